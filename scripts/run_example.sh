@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the kernel and runs it on a shipped example: run_example.sh [name]
+# The example is copied to build/run/<name> so that the sources stay clean.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+name=${1:-mur_te}
+bash "$here/scripts/install_deps.sh"
+bash "$here/scripts/build.sh" build
+
+work="$here/build/run/$name"
+rm -rf "$work"
+mkdir -p "$work"
+cp -r "$here/examples/$name/." "$work/"
+cd "$work"
+OS=${OS:-LINUX} "$here/build/kob" "$name.kob" </dev/null
+echo "Documents written in $work"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the kernel and runs every test, then again with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+bash "$here/scripts/install_deps.sh"
+
+bash "$here/scripts/build.sh" build
+ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
+
+bash "$here/scripts/build.sh" build-asan -DKOB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)"

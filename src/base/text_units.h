@@ -1,0 +1,35 @@
+// Text units: the small integers by which the system names its open text files
+// (12 general note, 99 log, ...). Every document, the log and the error files
+// are opened, written and closed here; nothing else opens an output stream.
+//
+// A line written to a unit that is not open goes nowhere: the system sets some
+// units before their files exist, and such a write must not stop a run.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kob::units {
+
+// Opens `path` for writing on `unit`, replacing an existing file (a file open
+// on the unit is closed first). False when the file cannot be opened.
+bool open_write(int unit, const std::string& path);
+// Opens an existing file for reading on `unit`. False when it cannot be opened.
+bool open_read(int unit, const std::string& path);
+bool is_open(int unit);
+
+// Writes `text` and ends the line (completing a line left open by write_open).
+void write_line(int unit, std::string_view text);
+// Writes `text` and leaves the line open: the next write continues it.
+void write_open(int unit, std::string_view text);
+// Reads the next line (without its line end, nor a trailing carriage return).
+// False at the end of the file or when the unit is not open for reading.
+bool read_line(int unit, std::string& line);
+
+// Closes the unit; with `keep` false the file is deleted. Closing a unit that
+// is not open does nothing.
+void close(int unit, bool keep = true);
+// Closes every open unit, keeping the files: used before the program stops.
+void close_all();
+
+}  // namespace kob::units

@@ -1,0 +1,55 @@
+#include "kob_aa_principal.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "console.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "run_switches.h"
+#include "text.h"
+#include "text_units.h"
+
+namespace kob {
+namespace {
+
+constexpr int log_unit = 99;
+constexpr int err_data_file = 1001020;
+
+bool can_be_read(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    return in.is_open();
+}
+
+// End of a run that recorded an error: the message naming the error file goes
+// to the log and the console, and the error state is cleared for the next run.
+void end_with_error(int& ierr) {
+    const std::string message = T_("Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html");
+    units::write_line(log_unit, " " + message);
+    console::write_line(" " + message);
+    ierr = 0;
+    KOB_00_ERR_RAZ_ERREUR();
+}
+
+}  // namespace
+
+bool KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std::optional<int> /*type_exec*/) {
+    int ierr = 0;
+    reset_glb_seisme();
+
+    const std::string data_file = std::string(rtrim(repertoire)) + std::string(rtrim(nom_base)) + ".kob";
+    if (!can_be_read(data_file)) {
+        KOB_00_ERR_ACTU_EDIT(err_data_file, &ierr, std::nullopt, data_file);
+    }
+
+    if (ierr != 0) {
+        end_with_error(ierr);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kob

@@ -1,0 +1,203 @@
+#include "kob_executer.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+#include "kob_00_sys_system.h"
+#include "kob_00_t_traduction.h"
+#include "kob_aa_principal.h"
+#include "text.h"
+#include "text_units.h"
+
+namespace kob {
+namespace {
+
+constexpr int list_unit = 4;
+constexpr int log_unit = 99;
+
+// Widths of the start-up's texts.
+constexpr std::size_t largeur_os = 200;
+constexpr std::size_t largeur_langue = 3;
+constexpr std::size_t largeur_argument = 200;
+// Widths of the batch list.
+constexpr std::size_t largeur_ligne = 100;
+constexpr std::size_t largeur_nom = 60;
+constexpr std::size_t largeur_option = 10;
+constexpr int max_lignes = 100;
+
+constexpr std::string_view projects_folder = "../Projets/";
+constexpr std::size_t banner_width = 95;
+
+int decide_code_os(const std::optional<std::string>& os) {
+    const std::string text = os.value_or("");
+    const std::string_view value = rtrim(cut(text, largeur_os));
+    if (value.empty() || value == "Windows_NT") return code_os::windows_system;
+    if (value == "LINUX") return code_os::linux_system;
+    if (value == "OSX") return code_os::macos_system;
+    return code_os::no_system;
+}
+
+// The five language words, compared case-sensitively without trailing blanks.
+int code_of_language_text(std::string_view text) {
+    const std::string_view value = rtrim(text);
+    if (value == "fr") return code_langue::french;
+    if (value == "en") return code_langue::english;
+    if (value == "it") return code_langue::italian;
+    if (value == "es") return code_langue::spanish;
+    if (value == "de") return code_langue::german;
+    return code_langue::french;
+}
+
+int decide_code_langue(const std::optional<std::string>& lang) {
+    const std::string text = lang.value_or("");
+    const std::string_view value = cut(text, largeur_langue);
+    return is_blank(value) ? code_langue::french : code_of_language_text(value);
+}
+
+// A fatal start-up error: the message in the language decided so far, the wait
+// for Enter, and the end of the program.
+int fatal_startup_error(std::string_view french_message) {
+    console::write_line(" " + T_(french_message));
+    console::wait_for_enter();
+    return exit_failure;
+}
+
+// The output places of a run: the notes folder emptied and re-created with its
+// svg sub-folder, the previous general notes deleted.
+void prepare_output_places(std::string_view folder, std::string_view base) {
+    const std::string stem = std::string(rtrim(folder)) + std::string(rtrim(base));
+    KOB_00_SYS_FOLDERDELETE(stem + "_NDC_fichiers");
+    KOB_00_SYS_FILEDELETE(stem + "_NDC.html");
+    KOB_00_SYS_FILEDELETE(stem + "_NDC.txt");
+    KOB_00_SYS_FOLDERCREATE(stem + "_NDC_fichiers");
+    KOB_00_SYS_FOLDERCREATE(stem + "_NDC_fichiers/svg");
+}
+
+void write_banner(std::string_view base) {
+    const std::string rule(banner_width, '=');
+    console::write_line("");
+    console::write_line(rule);
+    console::write_line(T_("FICHIER :") + " " + std::string(rtrim(base)));
+    console::write_line(rule);
+    console::write_line("");
+}
+
+bool change_directory(std::string_view folder) {
+    std::error_code ec;
+    std::filesystem::current_path(std::filesystem::path(std::string(rtrim(folder))), ec);
+    return !ec;
+}
+
+int run_one_data_file(const std::vector<std::string>& arguments) {
+    const std::size_t count = arguments.size();
+
+    if (arguments[0].size() > largeur_argument) return fatal_startup_error("ERREUR : Premier argument du programme invalide");
+    std::string string_path = arguments[0];
+    for (char& c : string_path) {
+        if (c == '\\') c = '/';
+    }
+
+    if (count >= 2) {
+        if (arguments[1].size() > largeur_langue) return fatal_startup_error("ERREUR : Second argument du programme invalide");
+        set_glb_code_langue(code_of_language_text(arguments[1]));
+    }
+
+    int type_exec = 1;
+    if (count >= 3) {
+        if (arguments[2].size() > largeur_argument) return fatal_startup_error("ERREUR : Troisieme argument du programme invalide");
+        type_exec = rtrim(arguments[2]) == "RAPPEL" ? 0 : 1;
+    }
+
+    if (count >= 4) {
+        if (arguments[3].size() > largeur_argument) return fatal_startup_error("ERREUR : Quatrieme argument du programme invalide");
+        if (!change_directory(arguments[3]))
+            return fatal_startup_error("ERREUR : Impossible d'acceder au repertoire d installation");
+    }
+
+    // Data folder up to its last slash; base name between that slash and the
+    // last point (blank when no point follows the slash).
+    const std::size_t slash = string_path.rfind('/');
+    const std::size_t p = slash == std::string::npos ? 0 : slash + 1;
+    const std::string chemin_calcul = string_path.substr(0, p);
+    const std::size_t point = string_path.rfind('.');
+    const std::size_t d = point == std::string::npos ? 0 : point + 1;
+    const std::string nom_fichier = d >= p + 2 ? string_path.substr(p, d - 1 - p) : std::string{};
+
+    const std::string stem = chemin_calcul + std::string(rtrim(nom_fichier));
+    if (!units::open_write(log_unit, stem + ".LOG")) {
+        units::close(log_unit);
+        return exit_failure;
+    }
+    write_banner(nom_fichier);
+    prepare_output_places(chemin_calcul, nom_fichier);
+    const bool failed = KOB_AA_EXECUTER(chemin_calcul, rtrim(nom_fichier), type_exec);
+    units::close(log_unit);
+    return failed ? exit_failure : exit_success;
+}
+
+}  // namespace
+
+void INT_DECODE(std::string& ligne, std::string& name, int& flag) {
+    ligne = adjustl(pad(ligne, largeur_ligne));
+    const std::size_t p = ligne.find(' ');
+    std::string option;
+    if (p == std::string::npos) {
+        name.clear();
+    } else {
+        name = std::string(rtrim(cut(ligne.substr(0, p + 1), largeur_nom)));
+        option = std::string(cut(adjustl(ligne.substr(p)), largeur_option));
+    }
+    const std::string_view chosen = rtrim(option);
+    flag = (chosen == "RAPPEL" || chosen == "rappel") ? 0 : 1;
+}
+
+bool KOB_LISTE(const std::string& list_file) {
+    if (!units::open_read(list_unit, std::string(projects_folder) + std::string(rtrim(list_file)))) {
+        console::write_line(" " + T_("==> Liste des fichiers introuvable."));
+        console::wait_for_enter();
+        console::stop_program(exit_failure);
+    }
+    struct example {
+        std::string name;
+        int flag;
+    };
+    std::vector<example> examples;
+    std::string ligne;
+    for (int n = 1; n <= max_lignes && units::read_line(list_unit, ligne); ++n) {
+        ligne = std::string(cut(ligne, largeur_ligne));
+        example e;
+        INT_DECODE(ligne, e.name, e.flag);
+        examples.push_back(e);
+    }
+    units::close(list_unit);
+
+    bool all_succeeded = true;
+    for (const auto& e : examples) {
+        if (e.name.empty() || e.name.front() == '#') continue;
+        const std::string folder = std::string(projects_folder) + e.name + "/";
+        prepare_output_places(folder, e.name);
+        if (!units::open_write(log_unit, folder + e.name + ".LOG")) {
+            units::close(log_unit);
+            console::stop_program(exit_failure);
+        }
+        if (KOB_AA_EXECUTER(folder, e.name, e.flag)) all_succeeded = false;
+        units::close(log_unit);
+    }
+    return all_succeeded;
+}
+
+int KOB_EXECUTER(const std::vector<std::string>& arguments, const startup_environment& environment) {
+    set_glb_code_os(decide_code_os(environment.os));
+    set_glb_code_langue(decide_code_langue(environment.lang));
+
+    if (arguments.empty()) return KOB_LISTE("A_Liste_Exemples.txt") ? exit_success : exit_failure;
+    if (arguments.size() >= 5) {
+        set_glb_code_langue(code_langue::french);
+        return fatal_startup_error("ERREUR : nombre d'argument du programme invalide");
+    }
+    return run_one_data_file(arguments);
+}
+
+}  // namespace kob

@@ -1,0 +1,103 @@
+#include "kob_00_err_erreurs.h"
+
+#include <array>
+#include <string>
+
+#include "console.h"
+#include "kob_00_t_traduction.h"
+#include "text.h"
+#include "text_units.h"
+#include "utl_02_ecriture_resu.h"
+
+namespace kob {
+namespace {
+
+constexpr int log_unit = 99;
+
+struct error_state {
+    int GLB_CODE_ERREUR = 0;
+    std::array<int, 12> GLB_UNITES_ERREUR{};
+    bool GLB_ECHO_LOG = true;
+    std::string GLB_LIGNE_ERREUR;
+};
+
+error_state state;
+
+// Every assignment of the line keeps its first 150 characters.
+void set_line(std::string text) {
+    state.GLB_LIGNE_ERREUR = std::string(cut(text, largeur_ligne_erreur));
+}
+
+std::string then(std::string_view line, std::string_view more) {
+    std::string out(rtrim(line));
+    out += ' ';
+    out += more;
+    return out;
+}
+
+}  // namespace
+
+void KOB_00_ERR_INITIALISER(int u1, int u2, int u3, int u4, int u5, int u6, int u7, int u8, int u9, int u10,
+                            int u11, int u12, bool echo_log) {
+    state.GLB_UNITES_ERREUR = {u1, u2, u3, u4, u5, u6, u7, u8, u9, u10, u11, u12};
+    state.GLB_ECHO_LOG = echo_log;
+    state.GLB_CODE_ERREUR = 0;
+}
+
+void KOB_00_ERR_VALEUR(int* ierr) {
+    if (ierr) *ierr = state.GLB_CODE_ERREUR;
+}
+
+void KOB_00_ERR_ACTUALISER(int code, int* ierr) {
+    if (state.GLB_CODE_ERREUR == 0 && code > 0) state.GLB_CODE_ERREUR = code;
+    if (ierr) *ierr = state.GLB_CODE_ERREUR;
+}
+
+bool KOB_00_ERR_EXISTE() { return state.GLB_CODE_ERREUR != 0; }
+
+void KOB_00_ERR_RAZ_ERREUR() {
+    state.GLB_CODE_ERREUR = 0;
+    // The wall library's and the section library's error families are cleared
+    // here too once those libraries are part of the program.
+}
+
+void KOB_00_ERR_ACTU_EDIT(int code, int* ierr, std::optional<std::string_view> texte_1,
+                          std::optional<std::string_view> texte_2) {
+    const bool recorded_before = KOB_00_ERR_EXISTE();
+    KOB_00_ERR_ACTUALISER(code, ierr);
+    if (!recorded_before) KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte_1, .texte_2 = texte_2});
+}
+
+void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
+    if (o.ierr) *o.ierr = state.GLB_CODE_ERREUR;
+
+    set_line(T_("ERREUR :"));
+    if (o.num_ligne && *o.num_ligne > 0) {
+        set_line(T_("ERREUR LIGNE") + " " + std::to_string(*o.num_ligne) + " " + T_(":"));
+    }
+    if (o.texte_1) {
+        set_line(then(state.GLB_LIGNE_ERREUR, *o.texte_1));
+    } else {
+        set_line(then(state.GLB_LIGNE_ERREUR, KOB_00_ERR_CH_MESSAGE(code)));
+    }
+    if (o.texte_2) set_line(then(state.GLB_LIGNE_ERREUR, *o.texte_2));
+
+    const std::string line(rtrim(state.GLB_LIGNE_ERREUR));
+    const auto& u = state.GLB_UNITES_ERREUR;
+    for (const int unit : {u[0], u[1]}) {
+        if (unit > 0) UTL_02_ECRIRE_TEXTE_TXT(line, unit);
+    }
+    for (const int unit : {u[6], u[7]}) {
+        if (unit > 0) UTL_02_ECRIRE_TEXTE_HTML(line, {.unite = unit});
+    }
+    if (state.GLB_ECHO_LOG) {
+        units::write_line(log_unit, line);
+        console::write_line(" " + line);
+    }
+}
+
+const std::string& KOB_00_ERR_LIGNE() { return state.GLB_LIGNE_ERREUR; }
+
+void KOB_00_ERR_RESET_ETAT() { state = error_state{}; }
+
+}  // namespace kob

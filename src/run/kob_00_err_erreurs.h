@@ -1,0 +1,63 @@
+// The kernel's error state and its error line.
+//
+// The state is the first error code recorded since the last reset (first error
+// wins), the units that receive the error line and the echo to the log and the
+// console. Every part of the kernel records its failures here and tests the
+// state after each step.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kob {
+
+// Width of the error line (GLB_LIGNE_ERREUR) and of a catalogue message.
+inline constexpr std::size_t largeur_ligne_erreur = 150;
+inline constexpr std::size_t largeur_message_erreur = 180;
+
+// Stores the twelve units (error file text, general note text, four partial
+// notes text, then the same six in HTML) and the echo switch, and clears the
+// recorded code. Only units 1, 2, 7 and 8 receive the error line.
+void KOB_00_ERR_INITIALISER(int unite_err_txt, int unite_ndc_txt, int unite_efforts_txt, int unite_criteres_txt,
+                            int unite_sections_txt, int unite_aciers_txt, int unite_err_html, int unite_ndc_html,
+                            int unite_efforts_html, int unite_criteres_html, int unite_sections_html,
+                            int unite_aciers_html, bool echo_log);
+
+// IERR receives the recorded code (0 when none).
+void KOB_00_ERR_VALEUR(int* ierr);
+// Records CODE when no error is recorded and CODE > 0; IERR then receives the
+// recorded code. CODE is read before IERR is written (they may alias).
+void KOB_00_ERR_ACTUALISER(int code, int* ierr = nullptr);
+// True when an error is recorded.
+bool KOB_00_ERR_EXISTE();
+// Clears the recorded code and the error families of the wall and section
+// libraries; units and echo stay.
+void KOB_00_ERR_RAZ_ERREUR();
+
+// Records CODE like KOB_00_ERR_ACTUALISER and, when no error was recorded
+// before, writes the error line. TEXTE_1 replaces the catalogue message;
+// TEXTE_2 is appended after it.
+void KOB_00_ERR_ACTU_EDIT(int code, int* ierr, std::optional<std::string_view> texte_1 = std::nullopt,
+                          std::optional<std::string_view> texte_2 = std::nullopt);
+
+struct KOB_00_ERR_EDIT_OPTIONS {
+    int* ierr = nullptr;                          // receives the recorded code
+    std::optional<int> num_ligne{};                 // line of an input text
+    std::optional<std::string_view> texte_1{};      // replaces the message
+    std::optional<std::string_view> texte_2{};      // appended to the message
+};
+// Writes one error line for CODE and records nothing.
+void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& options = {});
+
+// The message of a code (at most 180 characters, never blank): the kernel's
+// catalogue, translated; else the wall library's, the XML loader's and the
+// section library's catalogues, in French.
+std::string KOB_00_ERR_CH_MESSAGE(int code);
+
+// The last error line written, without trailing blanks (tests).
+const std::string& KOB_00_ERR_LIGNE();
+// Back to the load state: no code, every unit 0, echo on (tests, driver).
+void KOB_00_ERR_RESET_ETAT();
+
+}  // namespace kob

@@ -1,0 +1,74 @@
+#include "kob_00_sys_system.h"
+
+#include <filesystem>
+#include <string>
+
+#include "console.h"
+#include "kob_00_t_traduction.h"
+#include "text.h"
+#include "text_units.h"
+
+namespace kob {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kob::literals;
+
+int code_os_value = code_os::no_system;
+
+// The unit that no part of the system opens, and the log.
+constexpr int never_open_unit = 98;
+constexpr int log_unit = 99;
+
+// With no known system nothing is done: the message, the wait and the stop.
+// Returns when the system is known.
+void require_known_system(int message_unit) {
+    if (code_os_value == code_os::windows_system || code_os_value == code_os::linux_system ||
+        code_os_value == code_os::macos_system)
+        return;
+    units::write_line(message_unit, T_("Erreur du Sytème d'exploitation"_l1));
+    console::write_line(" " + T_("Erreur du Sytème d'exploitation"_l1));
+    console::wait_for_enter();
+    console::stop_program(1);
+}
+
+// The path as the operation uses it: trailing blanks do not count.
+fs::path path_of(std::string_view text) { return fs::path(std::string(rtrim(text))); }
+
+}  // namespace
+
+
+
+int glb_code_os() { return code_os_value; }
+void set_glb_code_os(int code) { code_os_value = code; }
+
+void KOB_00_SYS_FILEDELETE(std::string_view path) {
+    require_known_system(never_open_unit);
+    std::error_code ec;
+    const fs::path target = path_of(path);
+    if (fs::is_directory(fs::symlink_status(target, ec))) return;
+    fs::remove(target, ec);
+}
+
+void KOB_00_SYS_FOLDERDELETE(std::string_view path) {
+    require_known_system(log_unit);
+    std::error_code ec;
+    const fs::path target = path_of(path);
+    // A plain file of that name is not a folder and stays.
+    if (!fs::is_directory(fs::symlink_status(target, ec))) return;
+    fs::remove_all(target, ec);
+}
+
+void KOB_00_SYS_FOLDERCREATE(std::string_view path) {
+    require_known_system(log_unit);
+    std::error_code ec;
+    fs::create_directory(path_of(path), ec);
+}
+
+void KOB_00_SYS_FILERENAME(std::string_view old_path, std::string_view new_path) {
+    require_known_system(log_unit);
+    std::error_code ec;
+    fs::rename(path_of(old_path), path_of(new_path), ec);
+}
+
+}  // namespace kob

@@ -1,0 +1,35 @@
+// File and folder operations of a run, and the operating-system code.
+//
+// The operations act through std::filesystem on the path as given (forward
+// slashes work everywhere); no command interpreter is ever started. They report
+// nothing: a missing file or an existing folder is not a failure. With no
+// known operating system (code 0) the first operation shows the system error,
+// waits for Enter and stops the program.
+#pragma once
+
+#include <string_view>
+
+namespace kob {
+
+// Operating-system codes (CODE_OS).
+namespace code_os {
+inline constexpr int no_system = 0;
+inline constexpr int windows_system = 291085;
+inline constexpr int linux_system = 291086;
+inline constexpr int macos_system = 291087;
+}  // namespace code_os
+
+// GLB_CODE_OS: 0 at load, set once by the start-up.
+int glb_code_os();
+void set_glb_code_os(int code);
+
+// Deletes the named file (only that file; a folder of that name stays).
+void KOB_00_SYS_FILEDELETE(std::string_view path);
+// Deletes the named folder with everything in it.
+void KOB_00_SYS_FOLDERDELETE(std::string_view path);
+// Creates the named folder (its parent must exist).
+void KOB_00_SYS_FOLDERCREATE(std::string_view path);
+// Renames a file, replacing an existing file of the new name.
+void KOB_00_SYS_FILERENAME(std::string_view old_path, std::string_view new_path);
+
+}  // namespace kob

@@ -1,0 +1,207 @@
+#include "utl_02_ecriture_resu.h"
+
+#include <algorithm>
+
+#include "text.h"
+#include "text_units.h"
+#include "utl_02_interne.h"
+#include "utl_03_convertion_resu.h"
+
+namespace kob {
+namespace {
+
+OPTIONS_ECRITURE settings;
+UTL_02_ETAT_PUCE bullets;
+
+// Width of the HTML work texts of paragraphs.
+constexpr std::size_t largeur_travail_html = 500;
+
+// Type of link of an HTML element (TYPE_ANCRE).
+constexpr int ancre_aucune = 0;
+constexpr int ancre_cible = 1;
+constexpr int ancre_lien = 2;
+
+std::string joined(std::string_view a, std::string_view b) {
+    std::string out(a);
+    out += b;
+    return out;
+}
+
+// Checks the range against the text and completes it in place: a count of 0 or
+// less, or one running past the text, stops at its last non-blank character.
+bool LOC_EST_SUBSTRING_VALIDE(std::string_view texte, UTL_02_PLAGE& plage) {
+    const int length = static_cast<int>(rtrim(texte).size());
+    const bool valid = !(plage[0] <= 0 || plage[0] > length);
+    if (plage[1] <= 0) plage[1] = length - plage[0] + 1;
+    if (plage[0] + plage[1] - 1 > length) plage[1] = length - plage[0] + 1;
+    return valid;
+}
+
+}  // namespace
+
+const OPTIONS_ECRITURE& UTL_02_OPTIONS() { return settings; }
+const UTL_02_ETAT_PUCE& UTL_02_PUCE() { return bullets; }
+
+void UTL_02_RESET() {
+    settings = OPTIONS_ECRITURE{};
+    bullets = UTL_02_ETAT_PUCE{};
+}
+
+void UTL_02_INITIALISER(const UTL_02_INITIALISER_OPTIONS& o) {
+    settings = OPTIONS_ECRITURE{};
+    bullets = UTL_02_ETAT_PUCE{};
+    if (o.unite_txt) settings.UNITE_TXT = *o.unite_txt;
+    if (o.unite_html) settings.UNITE_HTML = *o.unite_html;
+    if (o.ecriture_txt) settings.ECRITURE_TXT = *o.ecriture_txt;
+    if (o.ecriture_html) settings.ECRITURE_HTML = *o.ecriture_html;
+    if (o.espace_colonnes) settings.ESPACE_COLONNES = *o.espace_colonnes;
+    if (o.type_logiciel) settings.TYPE_LOGICIEL = *o.type_logiciel;
+    if (o.largeur_page) settings.LARGEUR_PAGE = *o.largeur_page;
+    // Each of these switches, when on, makes the titles recorded.
+    if (o.sommaire_statique) {
+        settings.SOMMAIRE_STATIQUE = *o.sommaire_statique;
+        settings.SOMMAIRE_ACTIF = settings.SOMMAIRE_ACTIF || *o.sommaire_statique;
+    }
+    if (o.sommaire_dynamique) {
+        settings.SOMMAIRE_DYNAMIQUE = *o.sommaire_dynamique;
+        settings.SOMMAIRE_ACTIF = settings.SOMMAIRE_ACTIF || *o.sommaire_dynamique;
+    }
+    if (o.numerotation_titres) {
+        settings.NUMEROTATION_TITRES = *o.numerotation_titres;
+        settings.SOMMAIRE_ACTIF = settings.SOMMAIRE_ACTIF || *o.numerotation_titres;
+    }
+    settings.SOMMAIRE_PROFONDEUR =
+        o.sommaire_profondeur ? std::min(*o.sommaire_profondeur, PROFONDEUR_MAX_SOMMAIRE) : PROFONDEUR_MAX_SOMMAIRE;
+    if (o.langue) settings.LANGUE = pad(*o.langue, 2);
+}
+
+void LOC_ALINEA(int unite, int count) {
+    if (count <= 0 || count > 128) return;
+    units::write_open(unite, std::string(static_cast<std::size_t>(2 * count), ' '));
+}
+
+void LOC_SAUT_LIGNE(int unite, int count) {
+    for (int i = 0; i < count; ++i) units::write_line(unite, "");
+}
+
+void UTL_02_ECRIRE_TEXTE_TXT(std::string_view texte, std::optional<int> unite) {
+    const int unit = unite.value_or(settings.UNITE_TXT);
+    const std::string_view text = rtrim(texte);
+    const std::size_t width = static_cast<std::size_t>(std::max(settings.LARGEUR_PAGE - 2, 1));
+    if (text.size() <= width) {
+        units::write_line(unit, text);
+        return;
+    }
+    LOC_ALINEA(unit, 1);
+    std::size_t start = 0;
+    while (text.size() - start > width) {
+        const std::string_view window = text.substr(start, width);
+        // The break is the last blank of the window that follows a non-blank.
+        const std::size_t first_word = window.find_first_not_of(' ');
+        const std::size_t brk = window.rfind(' ');
+        if (first_word == std::string_view::npos || brk == std::string_view::npos || brk < first_word) {
+            // A word longer than the line is cut at the line width.
+            units::write_line(unit, window);
+            start += width;
+        } else {
+            units::write_line(unit, rtrim(window.substr(0, brk)));
+            start += brk + 1;
+        }
+    }
+    units::write_line(unit, text.substr(start));
+}
+
+void UTL_02_ECRIRE_CODE_MOT_HTML(std::string_view texte_html, int type_ancre, std::string_view label,
+                                 std::string& balise, std::string& mot_texte, std::size_t longueur,
+                                 const UTL_02_CODE_MOT_OPTIONS& o) {
+    const std::string_view text = rtrim(texte_html);
+    std::string content;
+    if (o.opt_style_html) {
+        const std::string tag(1, *o.opt_style_html);
+        UTL_02_PLAGE plage{-1, -1};
+        bool valid = false;
+        if (o.plage) {
+            plage = *o.plage;
+            valid = LOC_EST_SUBSTRING_VALIDE(text, plage);
+        }
+        if (valid) {
+            const auto first = static_cast<std::size_t>(plage[0] - 1);
+            const auto count = static_cast<std::size_t>(std::max(plage[1], 0));
+            content = joined(rtrim(text.substr(0, first)), "<" + tag + ">");
+            content += rtrim(text.substr(first, count));
+            content += "</" + tag + ">";
+            content += rtrim(first + count < text.size() ? text.substr(first + count) : std::string_view{});
+        } else {
+            content = "<" + tag + ">" + std::string(text) + "</" + tag + ">";
+        }
+    } else {
+        content = std::string(text);
+    }
+    content = std::string(rtrim(cut(content, longueur)));
+
+    switch (type_ancre) {
+        case ancre_aucune: mot_texte = ">" + content; break;
+        case ancre_cible: mot_texte = " id='" + std::string(rtrim(label)) + "'>" + content; break;
+        case ancre_lien:
+            mot_texte = o.lien_fichier ? " href='" + std::string(rtrim(*o.lien_fichier)) + "#" : std::string(" href='#");
+            mot_texte += std::string(rtrim(label)) + "'>" + content;
+            balise = "a";
+            break;
+        default: mot_texte = content; break;
+    }
+    mot_texte = std::string(rtrim(cut(mot_texte, longueur)));
+}
+
+void UTL_02_ECRIRE_TEXTE_HTML(std::string_view texte, const UTL_02_TEXTE_HTML_OPTIONS& o) {
+    const int unit = o.unite.value_or(settings.UNITE_HTML);
+    std::string work(cut(texte, largeur_travail_html));
+    UTL_03_CARACTERE_INTERDIT_HTML(work, largeur_travail_html);
+
+    int type_ancre = ancre_aucune;
+    std::string label;
+    if (o.id) {
+        type_ancre = ancre_cible;
+        label = std::string(rtrim(*o.id));
+    }
+    if (o.lien_ancre) {
+        type_ancre = ancre_lien;
+        label = *o.lien_ancre;
+    }
+    std::string balise;
+    std::string mot_texte;
+    UTL_02_CODE_MOT_OPTIONS code_mot;
+    if (type_ancre == ancre_lien && o.lien_fichier) code_mot.lien_fichier = o.lien_fichier;
+    if (o.opt_style_html) {
+        code_mot.opt_style_html = o.opt_style_html;
+        code_mot.plage = o.plage.value_or(UTL_02_PLAGE{-1, -1});
+    }
+    UTL_02_ECRIRE_CODE_MOT_HTML(work, type_ancre, label, balise, mot_texte, largeur_travail_html, code_mot);
+
+    if (type_ancre == ancre_lien) {
+        units::write_line(unit, "<" + balise + mot_texte + "</" + balise + "><br>");
+    } else {
+        units::write_line(unit, "<p" + mot_texte + "</p>");
+    }
+}
+
+void UTL_02_ECRIRE_TEXTE(std::string_view texte, const UTL_02_TEXTE_OPTIONS& o) {
+    if (settings.ECRITURE_TXT) UTL_02_ECRIRE_TEXTE_TXT(texte, o.unite_txt ? o.unite_txt : std::optional<int>{});
+    if (settings.ECRITURE_HTML) {
+        UTL_02_TEXTE_HTML_OPTIONS html;
+        html.unite = o.unite_html;
+        // An id excludes the link; the link file goes only with its anchor.
+        if (o.id) {
+            html.id = o.id;
+        } else if (o.lien_ancre) {
+            html.lien_ancre = o.lien_ancre;
+            html.lien_fichier = o.lien_fichier;
+        }
+        if (o.opt_style) {
+            html.opt_style_html = o.opt_style;
+            html.plage = o.plage.value_or(UTL_02_PLAGE{-1, -1});
+        }
+        UTL_02_ECRIRE_TEXTE_HTML(texte, html);
+    }
+}
+
+}  // namespace kob

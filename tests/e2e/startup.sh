@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# Runs the built program as a user would, in a temporary folder: command line,
+# environment, output places, batch list and exit status.
+set -u
+: "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# check <description> <expected> <actual>
+check() { [ "$2" == "$3" ] || fail "$1: expected [$2], got [$3]"; }
+contains() { grep -qF -- "$2" <<<"$3" || fail "$1: [$2] not in [$3]"; }
+lacks() { ! grep -qF -- "$2" <<<"$3" || fail "$1: [$2] found in [$3]"; }
+
+# run <folder> <env...> -- <args...>: sets out and status; stdin at its end.
+run() {
+  local folder=$1; shift
+  local envs=()
+  while [ "$1" != "--" ]; do envs+=("$1"); shift; done
+  shift
+  out=$(cd "$folder" && env -u OS -u LANG "${envs[@]}" "$KOB" "$@" </dev/null 2>&1)
+  status=$?
+}
+
+fresh() { rm -rf "$work/case"; mkdir -p "$work/case"; echo "$work/case"; }
+example=$EXAMPLES/mur_te/mur_te.kob
+
+# --- argument count and lengths -------------------------------------------
+d=$(fresh)
+run "$d" LANG=en -- a b c d e
+check "five arguments" " ERREUR : nombre d'argument du programme invalide" "$out"
+check "five arguments status" 1 "$status"
+check "five arguments write nothing" "" "$(ls "$d")"
+
+name200=$(printf 'a%.0s' $(seq 1 196)).kob
+run "$d" -- "$name200"
+lacks "200 characters accepted" "Premier argument" "$out"
+contains "200 characters: the data file is looked for" "Impossible d'ouvrir le fichier de donnees XML : aaaa" "$out"
+check "missing data file status" 1 "$status"
+run "$d" -- "x$name200"
+check "201 characters" " ERREUR : Premier argument du programme invalide" "$out"
+check "201 characters status" 1 "$status"
+
+run "$d" -- a.kob english
+check "long language" " ERREUR : Second argument du programme invalide" "$out"
+run "$d" -- a.kob fr "$(printf 'r%.0s' $(seq 1 201))"
+check "long third argument" " ERREUR : Troisieme argument du programme invalide" "$out"
+run "$d" -- a.kob fr RAPPEL "$(printf 'r%.0s' $(seq 1 201))"
+check "long fourth argument" " ERREUR : Quatrieme argument du programme invalide" "$out"
+run "$d" -- a.kob fr RAPPEL "$d/no/such/folder"
+check "installation folder" " ERREUR : Impossible d'acceder au repertoire d installation" "$out"
+check "installation folder status" 1 "$status"
+
+# --- languages --------------------------------------------------------------
+d=$(fresh)
+run "$d" LANG=de -- a.kob
+contains "LANG=de" "UNBEKANNTER TEXT a" "$out"
+run "$d" LANG=de -- a.kob EN
+contains "argument 2 EN gives French" "FICHIER : a" "$out"
+run "$d" LANG=en_US.UTF-8 -- a.kob
+contains "LANG=en_US.UTF-8 gives French" "FICHIER : a" "$out"
+run "$d" LANG=fr -- a.kob es
+contains "argument 2 es" "TEXTO DESCONOCIDO a" "$out"
+run "$d" LANG=es -- a.kob english
+check "argument 2 error in the language of LANG" " TEXTO DESCONOCIDO" "$out"
+run "$d" LANG=fr -- a.kob it RAPPEL "$d/none"
+check "installation folder error in the language of argument 2" " TESTO SCONOSCIUTO" "$out"
+
+# --- operating system ------------------------------------------------------
+for os in linux " LINUX" Windows; do
+  d=$(fresh)
+  run "$d" "OS=$os" -- a.kob
+  contains "OS=[$os] banner first" "FICHIER : a" "$out"
+  contains "OS=[$os] stops" $'Erreur du Syt\xe8me d\'exploitation' "$out"
+  check "OS=[$os] status" 1 "$status"
+  check "OS=[$os] no notes folder" "" "$(ls "$d" | grep NDC)"
+done
+for os in LINUX OSX Windows_NT; do
+  d=$(fresh)
+  cp "$example" "$d/mur_te.kob"
+  run "$d" "OS=$os" -- mur_te.kob
+  check "OS=$os status" 0 "$status"
+  [ -d "$d/mur_te_NDC_fichiers/svg" ] || fail "OS=$os: notes folder"
+done
+
+# --- data folder and base name -------------------------------------------------
+d=$(fresh)
+mkdir -p "$d/Etudes/Projet A"
+cp "$example" "$d/Etudes/Projet A/Ouvrage.2024.kob"
+run "$d" -- 'Etudes\Projet A/Ouvrage.2024.xml'
+check "backslash path status" 0 "$status"
+contains "base name keeps its inner point" "FICHIER : Ouvrage.2024" "$out"
+[ -f "$d/Etudes/Projet A/Ouvrage.2024.LOG" ] || fail "log beside the data file"
+[ -d "$d/Etudes/Projet A/Ouvrage.2024_NDC_fichiers/svg" ] || fail "notes folder beside the data file"
+
+d=$(fresh)
+mkdir -p "$d/Etudes"
+run "$d" -- ../case/Etudes/Ouvrage
+check "no point after the last slash: blank base name" "FICHIER : " "$(sed -n 3p <<<"$out")"
+[ -f "$d/Etudes/.LOG" ] || fail "blank base name gives the log .LOG"
+contains "blank base name: data file .kob" "XML : ../case/Etudes/.kob" "$out"
+
+d=$(fresh)
+mkdir -p "$d/inst/data"
+cp "$example" "$d/inst/data/mur_te.kob"
+run "$d" -- data/mur_te.kob fr CALCUL "$d/inst"
+check "relative to the installation folder" 0 "$status"
+[ -f "$d/inst/data/mur_te.LOG" ] || fail "log in the installation folder's data folder"
+
+# --- a run on the same data file twice -------------------------------------
+d=$(fresh)
+cp "$example" "$d/mur_te.kob"
+run "$d" -- mur_te.kob
+touch "$d/mur_te_NDC_fichiers/old.txt" "$d/mur_te_NDC.txt" "$d/mur_te_NDC.html"
+echo previous > "$d/mur_te.LOG"
+run "$d" -- mur_te.kob fr RAPPEL
+check "second run status" 0 "$status"
+[ -e "$d/mur_te_NDC_fichiers/old.txt" ] && fail "notes folder emptied"
+[ -e "$d/mur_te_NDC.txt" ] && fail "previous general note deleted"
+check "log replaced" "" "$(cat "$d/mur_te.LOG")"
+banner=$(printf '=%.0s' $(seq 1 95))
+check "banner" "$(printf '\n%s\nFICHIER : mur_te\n%s\n' "$banner" "$banner")" "$out"
+
+# --- missing data file -----------------------------------------------------
+d=$(fresh)
+run "$d" -- absent.kob
+check "missing data file status" 1 "$status"
+contains "error line" " ERREUR : Impossible d'ouvrir le fichier de donnees XML : absent.kob" "$out"
+contains "end of a failed run" " Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" "$out"
+check "log of a failed run" "ERREUR : Impossible d'ouvrir le fichier de donnees XML : absent.kob
+ Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" "$(cat "$d/absent.LOG")"
+
+# --- log that cannot be opened -----------------------------------------------
+d=$(fresh)
+mkdir "$d/x.LOG"
+run "$d" -- x.kob
+check "log cannot be opened: nothing shown" "" "$out"
+check "log cannot be opened: status" 1 "$status"
+
+# --- batch list ------------------------------------------------------------
+root=$(fresh)
+mkdir -p "$root/bin" "$root/Projets/ex1" "$root/Projets/ex2"
+run "$root/bin" LANG=en --
+check "missing list" " ==> Liste des fichiers introuvable." "$out"
+check "missing list status" 1 "$status"
+
+cp "$example" "$root/Projets/ex1/ex1.kob"
+cp "$example" "$root/Projets/ex2/ex2.kob"
+touch "$root/Projets/ex1/ex1_NDC.txt"
+printf '# examples\n\n   ex1\nex2 RAPPEL\n  #ex3\n' > "$root/Projets/A_Liste_Exemples.txt"
+run "$root/bin" --
+check "batch writes nothing to the console" "" "$out"
+check "batch status" 0 "$status"
+for n in ex1 ex2; do
+  [ -f "$root/Projets/$n/$n.LOG" ] || fail "batch log of $n"
+  [ -d "$root/Projets/$n/${n}_NDC_fichiers/svg" ] || fail "batch notes folder of $n"
+done
+[ -e "$root/Projets/ex1/ex1_NDC.txt" ] && fail "batch deletes the previous general note"
+[ -e "$root/Projets/ex3" ] && fail "comment line runs nothing"
+
+printf 'ex1\nmissing\n' > "$root/Projets/A_Liste_Exemples.txt"
+mkdir -p "$root/Projets/missing"
+run "$root/bin" --
+check "batch with a failed example" 1 "$status"
+contains "failed example reported" "missing/missing.kob" "$out"
+[ -f "$root/Projets/ex1/ex1.LOG" ] || fail "first example still ran"
+
+{ for i in $(seq 1 100); do echo "# $i"; done; echo ex1; } > "$root/Projets/A_Liste_Exemples.txt"
+rm -f "$root/Projets/ex1/ex1.LOG"
+run "$root/bin" --
+check "only 100 lines are read" 0 "$status"
+[ -e "$root/Projets/ex1/ex1.LOG" ] && fail "line 101 ignored"
+
+printf 'ex1\nnofolder\nex2\n' > "$root/Projets/A_Liste_Exemples.txt"
+rm -f "$root/Projets/ex2/ex2.LOG"
+run "$root/bin" --
+check "example folder missing: the batch stops" 1 "$status"
+check "example folder missing: silent" "" "$out"
+[ -e "$root/Projets/ex2/ex2.LOG" ] && fail "examples after a log failure do not run"
+
+[ "$failures" -eq 0 ] && echo "all start-up checks passed"
+exit $((failures > 0))

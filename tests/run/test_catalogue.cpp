@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "text.h"
+
+using namespace kob;
+using namespace kob::literals;
+
+namespace {
+
+class Catalogue : public ::testing::Test {
+protected:
+    void SetUp() override { set_glb_code_langue(code_langue::french); }
+    void TearDown() override { reset_glb_code_langue(); }
+};
+
+}  // namespace
+
+TEST_F(Catalogue, KernelMessages) {
+    const struct {
+        int code;
+        std::string_view message;
+    } cases[] = {
+        {0, "Aucune erreur detectee"},
+        {1001010, "Impossible d'ouvrir le fichier de donnees :"},
+        {1001160, "Impossible d'ouvrir le fichier de note de calculs des aciers .html :"},
+        {1002060, "Mot non trouve dans le dictionnaire"},
+        {1003070, "Problème de chargement des classes"_l1},
+        {1003080, "Problème de stabilité générale du kob !"_l1},
+        {1004110, "Redefiniton de valeur"},
+        {1005040, "Hauteur du voile incorrecte"},
+        {1005270, "Hauteur de la bêche dans le sol de fondation trop faible"_l1},
+        {1009190, "Nombre de chargements superieur a 20"},
+        {1011280, "Combinaison ELU non valide au règlement français pour le calcul au séisme"_l1},
+        {1014350, "Gamma RH  ELU fond trop faible"},
+        {1016140, "Erreur : calcul de la charge amont non effectue dans KOB_ZZ"},
+        {1017040, "Erreur SECTION : Nombre de sections ELS et ELU differentes"},
+        {1018070, "Capacité portante ultime Nmax négative"_l1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(c.code), c.message) << c.code;
+}
+
+TEST_F(Catalogue, CodesOutsideEveryCatalogue) {
+    // The seismic notes' opening codes have no message of their own.
+    for (const int code : {1001170, 1001320, 1001330, 1019010, 99, -5})
+        EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(code), "ERR_NON_CONNUE") << code;
+}
+
+TEST_F(Catalogue, EveryKernelCodeHasAMessage) {
+    // 282 codes of the form 10TTNNN, NNN counting by tens from 010.
+    int found = 0;
+    for (int topic = 1; topic <= 18; ++topic) {
+        for (int n = 10; n <= 990; n += 10) {
+            const int code = 1000000 + topic * 1000 + n;
+            const std::string message = KOB_00_ERR_CH_MESSAGE(code);
+            ASSERT_FALSE(is_blank(message));
+            if (message != "ERR_NON_CONNUE") ++found;
+        }
+    }
+    EXPECT_EQ(found, 282);
+}
+
+TEST_F(Catalogue, MessagesFollowTheLanguage) {
+    set_glb_code_langue(code_langue::italian);
+    EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(1005040), "TESTO SCONOSCIUTO");
+    EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(1009190), "TESTO SCONOSCIUTO 20");
+    EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(0), "TESTO SCONOSCIUTO");
+    EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(99), "ERR_NON_CONNUE");  // never translated
+}

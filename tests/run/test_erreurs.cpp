@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "test_files.h"
+#include "text.h"
+#include "text_units.h"
+#include "utl_02_ecriture_resu.h"
+
+using namespace kob;
+using lines = std::vector<std::string>;
+
+namespace {
+
+class ErrorState : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KOB_00_ERR_RESET_ETAT();
+        set_glb_code_langue(code_langue::french);
+    }
+    void TearDown() override {
+        units::close_all();
+        KOB_00_ERR_RESET_ETAT();
+        reset_glb_code_langue();
+    }
+    // Opens the error files, the general note and the log on their units and
+    // gives the error state the units of the driver's second call.
+    void open_all_units(bool echo = true) {
+        for (const auto& [unit, name] : files) ASSERT_TRUE(units::open_write(unit, dir.file(name)));
+        KOB_00_ERR_INITIALISER(11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26, echo);
+    }
+    lines written(int unit) {
+        units::close(unit);
+        for (const auto& [u, name] : files)
+            if (u == unit) return test_support::read_lines(dir.file(name));
+        return {};
+    }
+    test_support::temp_dir dir;
+    const std::vector<std::pair<int, std::string>> files{
+        {11, "e.txt"}, {12, "n.txt"}, {21, "e.html"}, {22, "n.html"}, {99, "r.LOG"}, {13, "efforts.txt"}};
+};
+
+}  // namespace
+
+TEST_F(ErrorState, FirstErrorWins) {
+    int ierr = -1;
+    KOB_00_ERR_ACTUALISER(0, &ierr);
+    EXPECT_EQ(ierr, 0);
+    KOB_00_ERR_ACTUALISER(-5, &ierr);
+    EXPECT_FALSE(KOB_00_ERR_EXISTE());
+    KOB_00_ERR_ACTUALISER(1005040, &ierr);
+    EXPECT_EQ(ierr, 1005040);
+    EXPECT_TRUE(KOB_00_ERR_EXISTE());
+    KOB_00_ERR_ACTUALISER(1005060, &ierr);
+    EXPECT_EQ(ierr, 1005040);
+    int same = 1007020;  // the callee's code handed on in the same variable
+    KOB_00_ERR_ACTUALISER(same, &same);
+    EXPECT_EQ(same, 1005040);
+    int value = 0;
+    KOB_00_ERR_VALEUR(&value);
+    EXPECT_EQ(value, 1005040);
+    KOB_00_ERR_VALEUR(nullptr);
+
+    KOB_00_ERR_RAZ_ERREUR();
+    EXPECT_FALSE(KOB_00_ERR_EXISTE());
+    KOB_00_ERR_ACTUALISER(1005060);
+    KOB_00_ERR_INITIALISER(11, 0, 0, 0, 0, 0, 21, 0, 0, 0, 0, 0, true);
+    EXPECT_FALSE(KOB_00_ERR_EXISTE());
+}
+
+TEST_F(ErrorState, LineGoesToErrorFilesGeneralNoteLogAndConsole) {
+    open_all_units();
+    ::testing::internal::CaptureStdout();
+    int ierr = 0;
+    KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, "dossier/ouvrage.kob");
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ierr, 1001020);
+    const std::string line = "ERREUR : Impossible d'ouvrir le fichier de donnees XML : dossier/ouvrage.kob";
+    EXPECT_EQ(console, " " + line + "\n");
+    EXPECT_EQ(written(11), lines{line});
+    EXPECT_EQ(written(12), lines{line});
+    EXPECT_EQ(written(21),
+              lines{"<p>ERREUR : Impossible d&#39;ouvrir le fichier de donnees XML : dossier/ouvrage.kob</p>"});
+    EXPECT_EQ(written(22), written(21));
+    EXPECT_EQ(written(99), lines{line});
+    EXPECT_EQ(written(13), lines{});  // the partial notes never receive the line
+}
+
+TEST_F(ErrorState, ActuEditWritesOnlyTheFirstError) {
+    open_all_units(false);
+    int ierr = 0;
+    KOB_00_ERR_ACTU_EDIT(1005040, &ierr);
+    KOB_00_ERR_ACTU_EDIT(1005060, &ierr, "ignored");
+    EXPECT_EQ(ierr, 1005040);
+    EXPECT_EQ(written(11), lines{"ERREUR : Hauteur du voile incorrecte"});
+    EXPECT_EQ(written(99), lines{});  // echo off
+}
+
+TEST_F(ErrorState, LineForms) {
+    open_all_units(false);
+    // A code of 0 with no error recorded records nothing but writes the line.
+    KOB_00_ERR_ACTU_EDIT(0, nullptr);
+    EXPECT_FALSE(KOB_00_ERR_EXISTE());
+    KOB_00_ERR_EDIT_SEULEMENT(1005040, {.num_ligne = 7});
+    KOB_00_ERR_EDIT_SEULEMENT(1005040, {.num_ligne = 0});
+    KOB_00_ERR_EDIT_SEULEMENT(1005040, {.texte_1 = "   ", .texte_2 = "suite"});
+    KOB_00_ERR_EDIT_SEULEMENT(1005040, {.texte_1 = "   "});
+    KOB_00_ERR_EDIT_SEULEMENT(1005040, {.texte_1 = "Combinaison ELU 3 :", .texte_2 = "detail"});
+    EXPECT_FALSE(KOB_00_ERR_EXISTE());
+    EXPECT_EQ(written(11), (lines{
+                               "ERREUR : Aucune erreur detectee",
+                               "ERREUR LIGNE 7 : Hauteur du voile incorrecte",
+                               "ERREUR : Hauteur du voile incorrecte",
+                               "ERREUR : suite",
+                               "ERREUR :",
+                               "ERREUR : Combinaison ELU 3 : detail",
+                           }));
+}
+
+TEST_F(ErrorState, LineIsCutAt150Characters) {
+    open_all_units(false);
+    KOB_00_ERR_EDIT_SEULEMENT(1001020, {.texte_2 = std::string(200, 'n')});
+    const std::string expected =
+        std::string("ERREUR : Impossible d'ouvrir le fichier de donnees XML : ") + std::string(150 - 57, 'n');
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), expected);
+    // The text file breaks a line longer than 128 characters at a blank.
+    const lines text = written(11);
+    ASSERT_EQ(text.size(), 2u);
+    EXPECT_EQ(text[0], "  ERREUR : Impossible d'ouvrir le fichier de donnees XML :");
+    EXPECT_EQ(text[1], std::string(93, 'n'));
+}
+
+TEST_F(ErrorState, UnitsNotOpenAreSkipped) {
+    // Units set before their files exist: the line reaches the log alone.
+    ASSERT_TRUE(units::open_write(99, dir.file("r.LOG")));
+    KOB_00_ERR_INITIALISER(11, 12, 0, 0, 0, 0, 21, 22, 0, 0, 0, 0, true);
+    ::testing::internal::CaptureStdout();
+    KOB_00_ERR_ACTU_EDIT(1001040, nullptr, std::nullopt, "x_ERR.txt");
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(written(99), lines{"ERREUR : Impossible d'ouvrir le fichier de rappel des erreurs .txt : x_ERR.txt"});
+}
+
+TEST_F(ErrorState, LineInAnotherLanguage) {
+    open_all_units(false);
+    set_glb_code_langue(code_langue::german);
+    KOB_00_ERR_EDIT_SEULEMENT(1005040);
+    EXPECT_EQ(written(11), lines{"UNBEKANNTER TEXT UNBEKANNTER TEXT"});
+}

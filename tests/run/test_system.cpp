@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "kob_00_sys_system.h"
+#include "kob_00_t_traduction.h"
+#include "test_files.h"
+#include "text_units.h"
+
+using namespace kob;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileOperations : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        set_glb_code_os(GetParam());
+        set_glb_code_langue(code_langue::french);
+    }
+    void TearDown() override {
+        set_glb_code_os(code_os::no_system);
+        reset_glb_code_langue();
+    }
+    test_support::temp_dir dir;
+};
+
+}  // namespace
+
+TEST_P(FileOperations, DeleteCreateRename) {
+    const fs::path root = dir.path();
+    fs::create_directories(root / "sub");
+    test_support::write_file((root / "f_NDC.txt").string(), "x");
+    test_support::write_file((root / "sub" / "f_NDC.txt").string(), "x");
+
+    // Only the named file goes, not same-named files in sub-folders.
+    KOB_00_SYS_FILEDELETE((root / "f_NDC.txt").string() + "   ");
+    EXPECT_FALSE(fs::exists(root / "f_NDC.txt"));
+    EXPECT_TRUE(fs::exists(root / "sub" / "f_NDC.txt"));
+    KOB_00_SYS_FILEDELETE((root / "missing.txt").string());
+    KOB_00_SYS_FILEDELETE((root / "sub").string());  // a folder is no file
+    EXPECT_TRUE(fs::exists(root / "sub"));
+
+    KOB_00_SYS_FOLDERCREATE((root / "f_NDC_fichiers").string());
+    KOB_00_SYS_FOLDERCREATE((root / "f_NDC_fichiers/svg").string());
+    KOB_00_SYS_FOLDERCREATE((root / "f_NDC_fichiers/svg").string());  // already there
+    KOB_00_SYS_FOLDERCREATE((root / "no/parent").string());
+    EXPECT_TRUE(fs::is_directory(root / "f_NDC_fichiers" / "svg"));
+    EXPECT_FALSE(fs::exists(root / "no"));
+
+    test_support::write_file((root / "f_NDC_fichiers/svg/a.svg").string(), "x");
+    test_support::write_file((root / "plain").string(), "x");
+    KOB_00_SYS_FOLDERDELETE((root / "f_NDC_fichiers").string());
+    KOB_00_SYS_FOLDERDELETE((root / "plain").string());  // a file is no folder
+    KOB_00_SYS_FOLDERDELETE((root / "missing").string());
+    EXPECT_FALSE(fs::exists(root / "f_NDC_fichiers"));
+    EXPECT_TRUE(fs::exists(root / "plain"));
+
+    KOB_00_SYS_FILERENAME((root / "plain").string(), (root / "renamed").string());
+    EXPECT_FALSE(fs::exists(root / "plain"));
+    EXPECT_TRUE(fs::exists(root / "renamed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(KnownSystems, FileOperations,
+                         ::testing::Values(code_os::windows_system, code_os::linux_system, code_os::macos_system));
+
+TEST(FileOperationsUnknownSystem, StopBeforeAnything) {
+    test_support::temp_dir dir;
+    const auto log = dir.file("r.LOG");
+    const auto target = dir.path() / "keep";
+    fs::create_directories(target);
+    set_glb_code_os(code_os::no_system);
+    set_glb_code_langue(code_langue::french);
+    EXPECT_EXIT(
+        {
+            units::open_write(99, log);
+            KOB_00_SYS_FOLDERDELETE(target.string());
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(test_support::read_file(log), "Erreur du Syt\xE8me d'exploitation\n");
+    // The file deletion writes its line to a unit that is never open.
+    EXPECT_EXIT(KOB_00_SYS_FILEDELETE(log), ::testing::ExitedWithCode(1), "");
+    EXPECT_TRUE(fs::exists(log));
+    reset_glb_code_langue();
+}

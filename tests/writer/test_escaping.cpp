@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text.h"
+#include "utl_03_convertion_resu.h"
+
+using namespace kob;
+using namespace kob::literals;
+
+namespace {
+
+std::string escaped(std::string text, std::size_t width) {
+    UTL_03_CARACTERE_INTERDIT_HTML(text, width);
+    return text;
+}
+
+}  // namespace
+
+TEST(HtmlEscaping, TableOfCharacters) {
+    const struct {
+        std::string_view in;
+        std::string_view out;
+    } cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"plain text 1.5 m", "plain text 1.5 m"},
+        {"a & b", "a &#38; b"},
+        {"&#38;", "&#38;#38;"},
+        {"<p>", "&#60;p&#62;"},
+        {"l'eau \"x\" `y`", "l&#39;eau &#34;x&#34; &#96;y&#96;"},
+        {"été"_l1, "&#233;t&#233;"},
+        {"20°, m² ×"_l1, "20°, m² ×"_l1},  // degree, superscript two, multiplication: kept
+        {"ÀÏÑÖØÜßàïñ÷üÿ"_l1, "&#192;&#207;&#209;&#214;&#216;&#220;&#223;&#224;&#239;&#241;&#247;&#252;&#255;"},
+        {"\x91quoted\x92", "&#145;quoted&#146;"},
+        {"ÐÝÞðýþ"_l1, "ÐÝÞðýþ"_l1},
+        {"\xA0\xB0\xD7", "\xA0\xB0\xD7"},
+        {"  lead", "  lead"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(escaped(std::string(c.in), 500), c.out) << latin1_to_utf8(c.in);
+}
+
+TEST(HtmlEscaping, ResultIsCutToTheTextWidth) {
+    EXPECT_EQ(escaped(std::string(10, '\''), 10), "&#39;&#39;");
+    const std::string title = std::string(30, '\xE9') + std::string(100, 'x');
+    const std::string out = escaped(title, 130);
+    EXPECT_EQ(out.size(), 130u);
+    EXPECT_EQ(out.substr(0, 12), "&#233;&#233;");
+    EXPECT_EQ(escaped("ab&", 4), "ab&#");  // cut inside a reference
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_files.h"
+#include "text.h"
+#include "text_units.h"
+#include "utl_02_ecriture_resu.h"
+
+using namespace kob;
+using namespace kob::literals;
+using lines = std::vector<std::string>;
+
+namespace {
+
+constexpr int txt = 12;
+constexpr int html = 22;
+
+class Paragraphs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UTL_02_RESET();
+        ASSERT_TRUE(units::open_write(txt, dir.file("a.txt")));
+        ASSERT_TRUE(units::open_write(html, dir.file("a.html")));
+    }
+    void TearDown() override {
+        units::close_all();
+        UTL_02_RESET();
+    }
+    lines text_lines() {
+        units::close(txt);
+        return test_support::read_lines(dir.file("a.txt"));
+    }
+    lines html_lines() {
+        units::close(html);
+        return test_support::read_lines(dir.file("a.html"));
+    }
+    test_support::temp_dir dir;
+};
+
+// Words of `n` characters followed by one blank, `count` times.
+std::string words(int count, int n) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += std::string(static_cast<std::size_t>(n), static_cast<char>('a' + i % 26)) + " ";
+    return out;
+}
+
+}  // namespace
+
+TEST(WriterSettings, InitialisationDefaultsAndDepth) {
+    UTL_02_INITIALISER();
+    const auto& s = UTL_02_OPTIONS();
+    EXPECT_EQ(s.UNITE_TXT, 0);
+    EXPECT_EQ(s.UNITE_HTML, 0);
+    EXPECT_TRUE(s.ECRITURE_TXT);
+    EXPECT_TRUE(s.ECRITURE_HTML);
+    EXPECT_EQ(s.ESPACE_COLONNES, 3);
+    EXPECT_EQ(s.TYPE_LOGICIEL, 0);
+    EXPECT_EQ(s.LARGEUR_PAGE, 130);
+    EXPECT_FALSE(s.NUMEROTATION_TITRES || s.SOMMAIRE_STATIQUE || s.SOMMAIRE_DYNAMIQUE || s.SOMMAIRE_ACTIF);
+    EXPECT_EQ(s.SOMMAIRE_PROFONDEUR, 5);
+    EXPECT_EQ(s.LANGUE, "fr");
+    EXPECT_EQ(UTL_02_PUCE().GLB_Tiret, "  ");
+
+    const struct {
+        std::optional<int> given;
+        int stored;
+    } depths[] = {{7, 5}, {3, 3}, {0, 0}, {std::nullopt, 5}};
+    for (const auto& d : depths) {
+        UTL_02_INITIALISER({.sommaire_profondeur = d.given});
+        EXPECT_EQ(UTL_02_OPTIONS().SOMMAIRE_PROFONDEUR, d.stored);
+    }
+
+    UTL_02_INITIALISER({.unite_txt = 12, .unite_html = 22, .type_logiciel = 2, .numerotation_titres = true,
+                        .langue = "en"});
+    EXPECT_EQ(UTL_02_OPTIONS().UNITE_TXT, 12);
+    EXPECT_EQ(UTL_02_OPTIONS().TYPE_LOGICIEL, 2);
+    EXPECT_TRUE(UTL_02_OPTIONS().SOMMAIRE_ACTIF);  // numbering alone records titles
+    EXPECT_EQ(UTL_02_OPTIONS().LANGUE, "en");
+    UTL_02_RESET();
+}
+
+TEST_F(Paragraphs, ShortTextIsOneLine) {
+    UTL_02_ECRIRE_TEXTE_TXT(std::string(128, 'x') + "   ", txt);
+    UTL_02_ECRIRE_TEXTE_TXT("   ", txt);
+    EXPECT_EQ(text_lines(), (lines{std::string(128, 'x'), ""}));
+}
+
+TEST_F(Paragraphs, LongTextIsWrappedAtBlanks) {
+    // 129 characters: two lines, the first indented by two blanks.
+    const std::string text129 = std::string(100, 'a') + " " + std::string(28, 'b');
+    UTL_02_ECRIRE_TEXTE_TXT(text129, txt);
+    // 300 characters of 9-letter words: the first line holds the words that
+    // end within the first 128 characters, later lines at most 128.
+    const std::string text300 = words(30, 9);
+    UTL_02_ECRIRE_TEXTE_TXT(text300, txt);
+    const lines got = text_lines();
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_EQ(got[0], "  " + std::string(100, 'a'));
+    EXPECT_EQ(got[1], std::string(28, 'b'));
+    EXPECT_EQ(got[2], "  " + std::string(rtrim(words(12, 9))));
+    EXPECT_EQ(got[3], std::string(rtrim(text300.substr(120, 120))));
+    EXPECT_EQ(got[4], std::string(rtrim(text300.substr(240))));
+    for (const auto& line : got) EXPECT_LE(line.size(), 130u);
+}
+
+TEST_F(Paragraphs, WordLongerThanTheLineIsCut) {
+    UTL_02_ECRIRE_TEXTE_TXT(std::string(200, 'w') + " end", txt);
+    EXPECT_EQ(text_lines(), (lines{"  " + std::string(128, 'w'), std::string(72, 'w') + " end"}));
+}
+
+TEST_F(Paragraphs, PageWidthComesFromTheSettings) {
+    UTL_02_INITIALISER({.unite_txt = txt, .largeur_page = 20});
+    UTL_02_ECRIRE_TEXTE_TXT("one two three four five six");
+    EXPECT_EQ(text_lines(), (lines{"  one two three", "four five six"}));
+}
+
+TEST_F(Paragraphs, HtmlParagraphForms) {
+    UTL_02_ECRIRE_TEXTE_HTML("Résultat < 2 & b"_l1, {.unite = html});
+    UTL_02_ECRIRE_TEXTE_HTML("   ", {.unite = html});
+    UTL_02_ECRIRE_TEXTE_HTML("Titre", {.unite = html, .id = "t1  "});
+    UTL_02_ECRIRE_TEXTE_HTML("Vers", {.unite = html, .lien_ancre = "t1", .lien_fichier = "autre.html"});
+    UTL_02_ECRIRE_TEXTE_HTML("Vers", {.unite = html, .lien_ancre = "t1"});
+    UTL_02_ECRIRE_TEXTE_HTML("Both", {.unite = html, .id = "i", .lien_ancre = "t1"});
+    UTL_02_ECRIRE_TEXTE_HTML("one two three", {.unite = html, .opt_style_html = 'b', .plage = UTL_02_PLAGE{5, 3}});
+    EXPECT_EQ(html_lines(), (lines{
+                                "<p>R&#233;sultat &#60; 2 &#38; b</p>",
+                                "<p></p>",
+                                "<p id='t1'>Titre</p>",
+                                "<a href='autre.html#t1'>Vers</a><br>",
+                                "<a href='#t1'>Vers</a><br>",
+                                "<a href='#t1'>Both</a><br>",
+                                "<p>one<b>two</b> three</p>",
+                            }));
+}
+
+TEST_F(Paragraphs, DispatcherFollowsTheSwitchesAndPrefersTheId) {
+    UTL_02_INITIALISER({.unite_txt = txt, .unite_html = html});
+    UTL_02_ECRIRE_TEXTE("Both", {.id = "i", .lien_ancre = "t1"});
+    UTL_02_INITIALISER({.unite_html = html, .ecriture_txt = false});
+    UTL_02_ECRIRE_TEXTE("html only");
+    UTL_02_ECRIRE_TEXTE_TXT("half called directly", txt);
+    EXPECT_EQ(text_lines(), (lines{"Both", "half called directly"}));
+    EXPECT_EQ(html_lines(), (lines{"<p id='i'>Both</p>", "<p>html only</p>"}));
+}
+
+TEST(CodeMot, StyleRangesAndLinks) {
+    const struct {
+        std::string text;
+        int kind;
+        std::string label;
+        UTL_02_CODE_MOT_OPTIONS options;
+        std::string expected;
+    } cases[] = {
+        {"abc def", 0, "", {}, ">abc def"},
+        {"abc def", 0, "", {.plage = UTL_02_PLAGE{1, 2}}, ">abc def"},  // a range alone is ignored
+        {"abc def", 0, "", {.opt_style_html = 'i', .plage = UTL_02_PLAGE{1, 0}}, "><i>abc def</i>"},
+        {"abcdefgh", 0, "", {.opt_style_html = 'u', .plage = UTL_02_PLAGE{5, 1000}}, ">abcd<u>efgh</u>"},
+        {"abc", 0, "", {.opt_style_html = 'b', .plage = UTL_02_PLAGE{0, 3}}, "><b>abc</b>"},
+        {"abc", 0, "", {.opt_style_html = 'b', .plage = UTL_02_PLAGE{-1, -1}}, "><b>abc</b>"},
+        {"abc", 0, "", {.opt_style_html = 'b', .plage = UTL_02_PLAGE{4, 1}}, "><b>abc</b>"},
+        {"abc", 0, "", {.opt_style_html = 'b'}, "><b>abc</b>"},
+        {"abc", 1, "lab  ", {}, " id='lab'>abc"},
+        {"abc", 2, "lab", {.lien_fichier = "f.html "}, " href='f.html#lab'>abc"},
+        {"abc", 2, "lab", {}, " href='#lab'>abc"},
+        {"abc", 7, "lab", {}, "abc"},
+    };
+    for (const auto& c : cases) {
+        std::string balise = "p";
+        std::string mot;
+        UTL_02_ECRIRE_CODE_MOT_HTML(c.text, c.kind, c.label, balise, mot, 500, c.options);
+        EXPECT_EQ(mot, c.expected) << c.text << " kind " << c.kind;
+        EXPECT_EQ(balise, c.kind == 2 ? "a" : "p");
+    }
+    std::string balise;
+    std::string mot;
+    UTL_02_ECRIRE_CODE_MOT_HTML(std::string(140, 'x'), 0, "", balise, mot, 130);
+    EXPECT_EQ(mot, ">" + std::string(129, 'x'));
+}
