@@ -1,5 +1,6 @@
 // The French-to-English table of the documents and messages.
-#include <array>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -12,8 +13,14 @@ namespace {
 
 using namespace kob::literals;
 
+// Number of rows of the French-to-English table.
+constexpr std::size_t table_en_rows = 971;
+
 // (French key, English text), in the table's fixed order.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 0> table_en{};
+constexpr std::pair<std::string_view, std::string_view> table_en[] = {
+#include "kob_00_t_table_en.inc"
+};
+static_assert(std::size(table_en) == table_en_rows);
 
 }  // namespace
 
