@@ -84,6 +84,9 @@ TEST(TableEn, HoldsUniqueKeysEachWithItsEnglish) {
         EXPECT_EQ(is_blank(key_of(row)), row == 15);
         EXPECT_EQ(is_blank(english_row(row)), row == 15);
         EXPECT_LE(rtrim(english_row(row)).size(), texte_traduit_width);
+        // The longest key and English text of the table.
+        EXPECT_LE(rtrim(key_of(row)).size(), 113u);
+        EXPECT_LE(rtrim(english_row(row)).size(), 105u);
         // Every byte is a letter of the documents' character set.
         for (const unsigned char c : std::string(key_of(row)) + std::string(english_row(row))) {
             EXPECT_TRUE(c >= 0x20 && c != 0x7F && (c < 0x80 || c >= 0xA0)) << "byte " << int(c);
