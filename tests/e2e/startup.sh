@@ -143,7 +143,7 @@ check "log cannot be opened: status" 1 "$status"
 root=$(fresh)
 mkdir -p "$root/bin" "$root/Projets/ex1" "$root/Projets/ex2"
 run "$root/bin" LANG=en --
-check "missing list" " ==> Liste des fichiers introuvable." "$out"
+check "missing list (English)" " ==> List of files not found." "$out"
 check "missing list status" 1 "$status"
 
 cp "$example" "$root/Projets/ex1/ex1.kob"
