@@ -265,6 +265,7 @@ public:
         return_links(start, no_end);
     }
 
+private:
     // The status receives the code when one is asked for; otherwise a failure
     // stops the run with the message.
     static void report(int code, int* status, std::string_view fatal_message) {
@@ -279,7 +280,6 @@ public:
     static constexpr std::string_view link_failure_message = "Erreur fatale MLS_Nouveau_Maillon.";
     static constexpr std::string_view copy_failure_message = "Erreur fatale LST_Copier_Elt.";
 
-private:
     static int order(const E& a, const E& b) {
         const int c = list_compare(a, b);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
