@@ -95,14 +95,15 @@ TEST(RecordTexts, StoredAndReadOnHundredCharacters) {
 
 namespace {
 
-// Records of one limit state with `combs` combinations, `backfill` upstream
-// backfill loadings and `stem` stem-head loadings; the component's rank is in
-// TYPE so that a component landing in the wrong place shows.
+// The fourteen arrays of one limit state with `combs` combinations,
+// `backfill` upstream backfill loadings and `stem` stem-head loadings.
 struct effort_arrays {
     std::array<std::vector<EFF>, 12> one_index;  // container order, loading components left out
     std::vector<EFF> remblai, tete;
     std::size_t combs, backfill, stem;
 
+    // Records that tell their place: the component's rank is in TYPE, so that
+    // a component landing in the wrong place shows.
     effort_arrays(std::size_t combs_, std::size_t backfill_, std::size_t stem_)
         : combs(combs_), backfill(backfill_), stem(stem_) {
         for (int k = 0; k < 12; ++k)
@@ -111,59 +112,46 @@ struct effort_arrays {
                 KOB_00_OBJ_SET_EFFORT(e, {.OPT_TYPE = k + 1});
                 one_index[k].push_back(e);
             }
-        for (std::size_t i = 1; i <= combs; ++i) {
-            for (std::size_t j = 1; j <= backfill; ++j) remblai.push_back(effort(static_cast<int>(i), static_cast<int>(j)));
-            for (std::size_t j = 1; j <= stem; ++j) tete.push_back(effort(static_cast<int>(i), static_cast<int>(j) + 50));
+        for (int i = 1; i <= static_cast<int>(combs); ++i) {
+            for (int j = 1; j <= static_cast<int>(backfill); ++j) remblai.push_back(effort(i, j));
+            for (int j = 1; j <= static_cast<int>(stem); ++j) tete.push_back(effort(i, j + 50));
         }
+    }
+    // Outputs sized as the reader sizes them, holding `filler` before the call.
+    effort_arrays(std::size_t combs_, std::size_t backfill_, std::size_t stem_, const EFF& filler)
+        : remblai(combs_ * backfill_, filler), tete(combs_ * stem_, filler),
+          combs(combs_), backfill(backfill_), stem(stem_) {
+        for (auto& v : one_index) v.assign(combs, filler);
     }
 
     KOB_00_OBJ_SET_RESU_EFFORT_OPTIONS all(std::optional<int> nb_comb) const {
-        return {.OPT_POUSSEE_SOL_AMONT = one_index[0],
-                .OPT_POUSSEE_SOL_AVAL = one_index[1],
-                .OPT_POUSSEE_EAU_AMONT = one_index[2],
-                .OPT_POUSSEE_EAU_AVAL = one_index[3],
-                .OPT_POUSSEE_EAU_SEMELLE = one_index[4],
-                .OPT_POIDS_SOL_TERRES_AMONT = one_index[5],
-                .OPT_POIDS_SOL_TERRES_AVAL = one_index[6],
-                .OPT_POIDS_SOL_EAU_AMONT = one_index[7],
-                .OPT_POIDS_SOL_EAU_AVAL = one_index[8],
-                .OPT_POIDS_KOB = one_index[9],
-                .OPT_ACTION_CHGMT_REMBLAI_AMONT = matrix_view<const EFF>(remblai.data(), combs, backfill),
-                .OPT_ACTION_CHGMT_TETE_VOILE = matrix_view<const EFF>(tete.data(), combs, stem),
-                .OPT_ACTION_CHARGE_AVAL = one_index[10],
-                .OPT_SOLLICITATIONS = one_index[11],
-                .OPT_NB_COMB = nb_comb};
+        auto options = over<KOB_00_OBJ_SET_RESU_EFFORT_OPTIONS, const EFF>(*this);
+        options.OPT_NB_COMB = nb_comb;
+        return options;
     }
-};
-
-// Outputs of the reader, sized as it sizes them, filled with garbage first.
-struct effort_outputs {
-    std::array<std::vector<EFF>, 12> one_index;
-    std::vector<EFF> remblai, tete;
-    std::size_t combs, backfill, stem;
-
-    effort_outputs(std::size_t combs_, std::size_t backfill_, std::size_t stem_)
-        : remblai(combs_ * backfill_, effort(77)), tete(combs_ * stem_, effort(77)),
-          combs(combs_), backfill(backfill_), stem(stem_) {
-        for (auto& v : one_index) v.assign(combs, effort(77));
+    KOB_00_OBJ_GET_RESU_EFFORT_OPTIONS outputs(int* nb_comb = nullptr) {
+        auto options = over<KOB_00_OBJ_GET_RESU_EFFORT_OPTIONS, EFF>(*this);
+        options.OPT_NB_COMB = nb_comb;
+        return options;
     }
 
-    KOB_00_OBJ_GET_RESU_EFFORT_OPTIONS all(int* nb_comb = nullptr) {
-        return {.OPT_POUSSEE_SOL_AMONT = one_index[0],
-                .OPT_POUSSEE_SOL_AVAL = one_index[1],
-                .OPT_POUSSEE_EAU_AMONT = one_index[2],
-                .OPT_POUSSEE_EAU_AVAL = one_index[3],
-                .OPT_POUSSEE_EAU_SEMELLE = one_index[4],
-                .OPT_POIDS_SOL_TERRES_AMONT = one_index[5],
-                .OPT_POIDS_SOL_TERRES_AVAL = one_index[6],
-                .OPT_POIDS_SOL_EAU_AMONT = one_index[7],
-                .OPT_POIDS_SOL_EAU_AVAL = one_index[8],
-                .OPT_POIDS_KOB = one_index[9],
-                .OPT_ACTION_CHGMT_REMBLAI_AMONT = matrix_view<EFF>(remblai.data(), combs, backfill),
-                .OPT_ACTION_CHGMT_TETE_VOILE = matrix_view<EFF>(tete.data(), combs, stem),
-                .OPT_ACTION_CHARGE_AVAL = one_index[10],
-                .OPT_SOLLICITATIONS = one_index[11],
-                .OPT_NB_COMB = nb_comb};
+private:
+    template <class Options, class T, class Self>
+    static Options over(Self& a) {
+        return {.OPT_POUSSEE_SOL_AMONT = strided_span<T>(a.one_index[0]),
+                .OPT_POUSSEE_SOL_AVAL = strided_span<T>(a.one_index[1]),
+                .OPT_POUSSEE_EAU_AMONT = strided_span<T>(a.one_index[2]),
+                .OPT_POUSSEE_EAU_AVAL = strided_span<T>(a.one_index[3]),
+                .OPT_POUSSEE_EAU_SEMELLE = strided_span<T>(a.one_index[4]),
+                .OPT_POIDS_SOL_TERRES_AMONT = strided_span<T>(a.one_index[5]),
+                .OPT_POIDS_SOL_TERRES_AVAL = strided_span<T>(a.one_index[6]),
+                .OPT_POIDS_SOL_EAU_AMONT = strided_span<T>(a.one_index[7]),
+                .OPT_POIDS_SOL_EAU_AVAL = strided_span<T>(a.one_index[8]),
+                .OPT_POIDS_KOB = strided_span<T>(a.one_index[9]),
+                .OPT_ACTION_CHGMT_REMBLAI_AMONT = matrix_view<T>(a.remblai.data(), a.combs, a.backfill),
+                .OPT_ACTION_CHGMT_TETE_VOILE = matrix_view<T>(a.tete.data(), a.combs, a.stem),
+                .OPT_ACTION_CHARGE_AVAL = strided_span<T>(a.one_index[10]),
+                .OPT_SOLLICITATIONS = strided_span<T>(a.one_index[11])};
     }
 };
 
@@ -184,9 +172,9 @@ TEST(ForceContainer, StoredAndReadBackComponentByComponent) {
     EXPECT_EQ(resu.ACTION_CHGMT_TETE_VOILE(2, 1), effort(2, 51));
 
     for (int pass = 0; pass < 2; ++pass) {  // a second read gives the same
-        effort_outputs out(3, 2, 1);
+        effort_arrays out(3, 2, 1, effort(77));
         int nb_comb = -1;
-        KOB_00_OBJ_GET_RESU_EFFORT(resu, out.all(&nb_comb));
+        KOB_00_OBJ_GET_RESU_EFFORT(resu, out.outputs(&nb_comb));
         EXPECT_EQ(nb_comb, 3);
         for (int k = 0; k < 12; ++k) EXPECT_EQ(out.one_index[k], given.one_index[k]) << "component " << k;
         EXPECT_EQ(out.remblai, given.remblai);
@@ -260,9 +248,9 @@ TEST(ForceContainer, ArgumentsAreTakenByPosition) {
 TEST(ForceContainer, ReadingResetsOutputsAndFillsOnlyWhatFits) {
     KOB_00_TYPE_RESU_EFFORT resu;
     {  // a default container: count 0, every output back to default records
-        effort_outputs out(2, 2, 3);
+        effort_arrays out(2, 2, 3, effort(77));
         int nb_comb = -1;
-        KOB_00_OBJ_GET_RESU_EFFORT(resu, out.all(&nb_comb));
+        KOB_00_OBJ_GET_RESU_EFFORT(resu, out.outputs(&nb_comb));
         EXPECT_EQ(nb_comb, 0);
         for (const auto& v : out.one_index) EXPECT_EQ(v, std::vector<EFF>(2));
         EXPECT_EQ(out.remblai, std::vector<EFF>(4));
@@ -308,14 +296,14 @@ TEST(ForceContainer, SeismicCaseShape) {
     int n = -1;
     KOB_00_OBJ_GET_RESU_EFFORT(els, {.OPT_NB_COMB = &n});
     EXPECT_EQ(n, 0);
-    effort_outputs empty(0, 2, 2);
-    KOB_00_OBJ_GET_RESU_EFFORT(els, empty.all());
+    effort_arrays empty(0, 2, 2, effort(77));
+    KOB_00_OBJ_GET_RESU_EFFORT(els, empty.outputs());
     EXPECT_EQ(els.ACTION_CHGMT_TETE_VOILE.rows(), 0u);
     EXPECT_EQ(els.SOLLICITATIONS.size(), 0u);
 
     KOB_00_OBJ_GET_RESU_EFFORT(elu, {.OPT_NB_COMB = &n});
-    effort_outputs out(static_cast<std::size_t>(n), 2, 2);
-    KOB_00_OBJ_GET_RESU_EFFORT(elu, out.all());
+    effort_arrays out(static_cast<std::size_t>(n), 2, 2, effort(77));
+    KOB_00_OBJ_GET_RESU_EFFORT(elu, out.outputs());
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= 2; ++j) {
             const EFF& e = out.tete[static_cast<std::size_t>((i - 1) * 2 + (j - 1))];
