@@ -27,8 +27,13 @@ public:
     template <std::ranges::contiguous_range R>
         requires std::ranges::sized_range<R> &&
                  std::is_convertible_v<std::remove_reference_t<std::ranges::range_reference_t<R>> (*)[], T (*)[]>
-    constexpr strided_span(R&& range) noexcept  // NOLINT: implicit on purpose
+    constexpr strided_span(R&& range) noexcept  // implicit: arrays pass as they are
         : first_(std::ranges::data(range)), extent_(std::ranges::size(range)) {}
+    // A view of non-const records reads as a view of const ones.
+    template <class U>
+        requires std::is_convertible_v<U (*)[], T (*)[]> && (!std::is_same_v<U, T>)
+    constexpr strided_span(const strided_span<U>& other) noexcept
+        : first_(other.first_), extent_(other.extent_), stride_(other.stride_) {}
 
     constexpr std::size_t size() const noexcept { return extent_; }
     constexpr T& operator[](std::size_t position) const noexcept {
@@ -37,6 +42,8 @@ public:
     }
 
 private:
+    template <class>
+    friend class strided_span;
     T* first_ = nullptr;
     std::size_t extent_ = 0;
     std::ptrdiff_t stride_ = 1;

@@ -225,7 +225,7 @@ TEST(ForceContainer, ArgumentsAreTakenByPosition) {
     KOB_00_TYPE_RESU_EFFORT resu;
     KOB_00_OBJ_SET_RESU_EFFORT(
         resu, {.OPT_POUSSEE_EAU_AVAL = from_zero,
-               .OPT_POIDS_SOL_EAU_AMONT = strided_span<const EFF>(longer.data(), 5, 2),
+               .OPT_POIDS_SOL_EAU_AMONT = strided_span<EFF>(longer.data(), 5, 2),
                .OPT_ACTION_CHGMT_REMBLAI_AMONT = matrix_view<const EFF>(column_major.data(), 2, 3, 1, 2)});
     ASSERT_EQ(resu.POUSSEE_EAU_AVAL.size(), 5u);
     for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(resu.POUSSEE_EAU_AVAL(i), from_zero[i - 1]);
