@@ -1,11 +1,15 @@
 #include "m_affaire.h"
 
+#include <new>
+
 #include "chargement.h"
 
 namespace kob {
 namespace {
 
 using namespace xml_detail;
+
+constexpr int code_memoire = 11030;
 
 // Children in the order of the record's components.
 const ENFANT<AFFAIRE> enfants[] = {
@@ -29,7 +33,14 @@ void CHARGER_AFFAIRE(const XML_FILE& fichier, std::string_view nom, AFFAIRE& rec
     // One load per data file: an error left by an earlier file must neither
     // hide this file's first error nor be reported as its own.
     M_ERR_RAZ_ERREUR();
-    charger_element<AFFAIRE>(fichier, nom, record, enfants, occurrence, ierr);
+    try {
+        charger_element<AFFAIRE>(fichier, nom, record, enfants, occurrence, ierr);
+    } catch (const std::bad_alloc&) {
+        // A tree too large for memory fails the load like a file that cannot
+        // be read back; nothing escapes to the data readers.
+        int own = 0;
+        M_ERR_ACTUALISER(code_memoire, ierr ? ierr : &own);
+    }
 }
 
 void CHARGER_VECT_AFFAIRE(const XML_FILE& fichier, std::string_view nom, TABLEAU<AFFAIRE>& LESTYPES, int* ierr) {

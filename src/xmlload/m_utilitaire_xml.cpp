@@ -211,6 +211,17 @@ void read_vector(const XML_FILE& f, std::string_view name, TABLEAU<T>& values, s
     UTIL_XML_SYNC(f, ierr);
 }
 
+// The number and boolean readers: the text into 1000 characters, with a
+// status of their own, then the conversion.
+template <class T, class Convert>
+void read_scalar(const XML_FILE& f, std::string_view name, T& value, std::optional<int> occurrence, int* ierr,
+                 Convert convert) {
+    int own = 0;
+    std::string text;
+    UTIL_XML_CHARGER_CHARACTER(f, name, text, capacite_texte_xml, occurrence, &own);
+    convert(own == 0, text, rtrim(name), value, ierr);
+}
+
 void open_document(XML_FILE& f, int& ierr, const std::string& path) {
     f = XML_FILE{};
     try {
@@ -298,26 +309,17 @@ void UTIL_XML_CHARGER_CHARACTER(const XML_FILE& fichier, std::string_view nom, s
 
 void UTIL_XML_CHARGER_DOUBLE(const XML_FILE& fichier, std::string_view nom, double& valeur,
                              std::optional<int> occurrence, int* ierr) {
-    int own = 0;
-    std::string text;
-    UTIL_XML_CHARGER_CHARACTER(fichier, nom, text, capacite_texte_xml, occurrence, &own);
-    to_double(own == 0, text, rtrim(nom), valeur, ierr);
+    read_scalar(fichier, nom, valeur, occurrence, ierr, to_double);
 }
 
 void UTIL_XML_CHARGER_LOGICAL(const XML_FILE& fichier, std::string_view nom, bool& valeur,
                               std::optional<int> occurrence, int* ierr) {
-    int own = 0;
-    std::string text;
-    UTIL_XML_CHARGER_CHARACTER(fichier, nom, text, capacite_texte_xml, occurrence, &own);
-    to_logical(own == 0, text, rtrim(nom), valeur, ierr);
+    read_scalar(fichier, nom, valeur, occurrence, ierr, to_logical);
 }
 
 void UTIL_XML_CHARGER_INTEGER(const XML_FILE& fichier, std::string_view nom, int& valeur,
                               std::optional<int> occurrence, int* ierr) {
-    int own = 0;
-    std::string text;
-    UTIL_XML_CHARGER_CHARACTER(fichier, nom, text, capacite_texte_xml, occurrence, &own);
-    to_integer(own == 0, text, rtrim(nom), valeur, ierr);
+    read_scalar(fichier, nom, valeur, occurrence, ierr, to_integer);
 }
 
 void UTIL_XML_CHARGER_VECT_CHARACTER(const XML_FILE& fichier, std::string_view nom, TABLEAU<std::string>& LESVAL,

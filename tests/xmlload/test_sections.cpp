@@ -131,6 +131,12 @@ TEST_F(Sections, Accueil) {
     EXPECT_TRUE(a.SYSTEMEUNITE.ABSENT);
     EXPECT_TRUE(a.SITUATIONCALCUL.ABSENT);  // not read after it
     EXPECT_TRUE(a.REGLEMENT.ABSENT);
+
+    // A word longer than 100 characters: the text reader's error is the one.
+    a = load("<ACCUEIL><TYPEPROGRAMME>KOB_TE" + std::string(95, ' ') + "</TYPEPROGRAMME></ACCUEIL>", "ACCUEIL",
+             CHARGER_ACCUEIL, ierr);
+    EXPECT_EQ(ierr, 11040);
+    EXPECT_TRUE(a.TYPEPROGRAMME.ABSENT);
 }
 
 TEST_F(Sections, Administratif) {
@@ -421,4 +427,11 @@ TEST_F(Sections, VectorLoadersOfferedForEveryType) {
     EXPECT_EQ((*concretes)[1].FCK, 30.0);
     ASSERT_TRUE(none.has_value());  // a count of 0: an empty array, no error
     EXPECT_TRUE(none->empty());
+
+    BETON second;
+    CHARGER_BETON(f, "BETON", second, 2, &ierr);
+    EXPECT_EQ(second.FCK, 30.0);
+    CHARGER_BETON(f, "BETON", second, 3, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_TRUE(second.ABSENT);
 }

@@ -219,6 +219,8 @@ TEST_F(Readers, ChildLookupRule) {
     UTIL_XML_MARQUER_NOEUD(g, "A", {.occurrence = 3, .trouve = &found, .ierr = &ierr});
     EXPECT_FALSE(found);
     EXPECT_EQ(ierr, 0);
+    UTIL_XML_MARQUER_NOEUD(g, "A", {.occurrence = 0, .trouve = &found, .ierr = &ierr});
+    EXPECT_FALSE(found);  // no occurrence before the first
     UTIL_XML_MARQUER_NOEUD(g, "A", {.occurrence = 4, .trouve = &found, .ierr = &ierr});
     EXPECT_EQ(ierr, 11090);
 }
