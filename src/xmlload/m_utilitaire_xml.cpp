@@ -1,11 +1,12 @@
 #include "m_utilitaire_xml.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 #include <new>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "m_erreurs_xml.h"
 #include "text.h"

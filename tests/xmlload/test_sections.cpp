@@ -416,15 +416,20 @@ TEST_F(Sections, OutputSeismicAndAdvanced) {
 }
 
 TEST_F(Sections, VectorLoadersOfferedForEveryType) {
-    const XML_FILE f = in_parent("<BETON><FCK>20</FCK></BETON><X/><BETON><FCK>30</FCK></BETON>");
+    const XML_FILE f = in_parent("<BETON><FCK>20</FCK></BETON><X/><BETON><FCK>30</FCK></BETON>"
+                                 "<TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT><TYPECHARGEMENT> PERMANENT</TYPECHARGEMENT>");
     TABLEAU<BETON> concretes;
-    TABLEAU<TYPECHARGEMENT> none;
+    TABLEAU<TYPECHARGEMENT> kinds;
+    TABLEAU<SOLS> none;
     int ierr = 0;
     CHARGER_VECT_BETON(f, "BETON", concretes, &ierr);
-    CHARGER_VECT_TYPECHARGEMENT(f, "TYPECHARGEMENT", none, &ierr);
+    CHARGER_VECT_TYPECHARGEMENT(f, "TYPECHARGEMENT", kinds, &ierr);
+    CHARGER_VECT_SOLS(f, "SOLS", none, &ierr);
     EXPECT_EQ(ierr, 0);
     ASSERT_EQ(concretes->size(), 2u);
     EXPECT_EQ((*concretes)[1].FCK, 30.0);
+    ASSERT_EQ(kinds->size(), 2u);
+    EXPECT_EQ((*kinds)[1].VALEUR, "PERMANENT");
     ASSERT_TRUE(none.has_value());  // a count of 0: an empty array, no error
     EXPECT_TRUE(none->empty());
 
