@@ -6,6 +6,7 @@
 
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
+#include "m_erreurs_xml.h"
 #include "text.h"
 
 namespace kob {
@@ -31,10 +32,18 @@ const std::string_view* kernel_text(int code) {
     return it == std::end(catalogue) ? nullptr : &it->second;
 }
 
-// The catalogues of the libraries below the kernel, in French. Until those
-// libraries are part of the program the chain ends with the section library's
-// answer for a code it does not know.
-std::string outside_kernel(int /*code*/) { return "ERR_NON_CONNUE"; }
+// The loader's answer for a code outside its family begins with this text.
+constexpr std::string_view hors_catalogue_xml = "Erreur non cataloguee";
+
+// The catalogues of the libraries below the kernel, in French, in the order of
+// the chain: the wall library's (to come first once that library is part of
+// the program), the XML loader's, then the section library's, whose answer for
+// a code it does not know either ends the chain.
+std::string outside_kernel(int code) {
+    std::string message = M_ERR_CH_MESSAGE(code);
+    if (message.starts_with(hors_catalogue_xml)) message = "ERR_NON_CONNUE";
+    return message;
+}
 
 }  // namespace
 

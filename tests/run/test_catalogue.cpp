@@ -49,6 +49,24 @@ TEST_F(Catalogue, CodesOutsideEveryCatalogue) {
         EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(code), "ERR_NON_CONNUE") << code;
 }
 
+TEST_F(Catalogue, LoaderCodesGiveTheLoadersFrenchMessageInEveryLanguage) {
+    const struct {
+        int code;
+        std::string_view message;
+    } cases[] = {
+        {11010, "Impossible d'ouvrir le fichier de donnees XML :"},
+        {11030, "Erreur de synchronisation du fichier XML"},
+        {11090, "Impossible de charger un noeud"},
+        {12020, "Entier trop eleve pour l ecrire"},
+    };
+    for (const auto language : {code_langue::french, code_langue::english, code_langue::german}) {
+        set_glb_code_langue(language);
+        for (const auto& c : cases) EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(c.code), c.message) << c.code;
+        // Next to the family: not the loader's, so the chain's last answer.
+        EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(11035), "ERR_NON_CONNUE");
+    }
+}
+
 TEST_F(Catalogue, EveryKernelCodeHasAMessage) {
     // 282 codes of the form 10TTNNN, NNN counting by tens from 010.
     int found = 0;

@@ -1,0 +1,34 @@
+#include "m_coeffsecuritefr.h"
+
+#include "chargement.h"
+
+namespace kob {
+namespace {
+
+using namespace xml_detail;
+
+// Children in the order of the record's components.
+const ENFANT<COEFFSECURITEFR> enfants[] = {
+    reel("GAMMAPOINCONNEMENTVELSCARA", &COEFFSECURITEFR::GAMMAPOINCONNEMENTVELSCARA),
+    reel("GAMMAPOINCONNEMENTHELSCARA", &COEFFSECURITEFR::GAMMAPOINCONNEMENTHELSCARA),
+    reel("RHODECOMPRESSIONELSQPERM", &COEFFSECURITEFR::RHODECOMPRESSIONELSQPERM),
+    reel("RHODECOMPRESSIONELSCARA", &COEFFSECURITEFR::RHODECOMPRESSIONELSCARA),
+    reel("GAMMAPOINCONNEMENTVELUFOND", &COEFFSECURITEFR::GAMMAPOINCONNEMENTVELUFOND),
+    reel("GAMMAPOINCONNEMENTHELUFOND", &COEFFSECURITEFR::GAMMAPOINCONNEMENTHELUFOND),
+    reel("GAMMAGLISSEMENT1ELUFOND", &COEFFSECURITEFR::GAMMAGLISSEMENT1ELUFOND),
+    reel("GAMMAGLISSEMENT2ELUFOND", &COEFFSECURITEFR::GAMMAGLISSEMENT2ELUFOND),
+    reel("RHORENVERSEMENTELUFOND", &COEFFSECURITEFR::RHORENVERSEMENTELUFOND),
+};
+
+}  // namespace
+
+void CHARGER_COEFFSECURITEFR(const XML_FILE& fichier, std::string_view nom, COEFFSECURITEFR& record, std::optional<int> occurrence,
+                             int* ierr) {
+    charger_element<COEFFSECURITEFR>(fichier, nom, record, enfants, occurrence, ierr);
+}
+
+void CHARGER_VECT_COEFFSECURITEFR(const XML_FILE& fichier, std::string_view nom, TABLEAU<COEFFSECURITEFR>& LESTYPES, int* ierr) {
+    charger_vecteur<COEFFSECURITEFR>(fichier, nom, LESTYPES, enfants, ierr);
+}
+
+}  // namespace kob

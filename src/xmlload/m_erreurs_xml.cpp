@@ -1,0 +1,103 @@
+#include "m_erreurs_xml.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "console.h"
+#include "text.h"
+#include "text_units.h"
+
+namespace kob {
+namespace {
+
+constexpr std::pair<int, std::string_view> catalogue[] = {
+    {0, "Aucune erreur detectee"},
+    {11010, "Impossible d'ouvrir le fichier de donnees XML : "},
+    {11020, "Impossible de marquer le noeud : "},
+    {11030, "Erreur de synchronisation du fichier XML"},
+    {11040, "Impossible de charger le texte : "},
+    {11050, "Impossible de charger la valeur (DP) de : "},
+    {11060, "Impossible de charger le logical : "},
+    {11070, "Impossible de charger l'entier : "},
+    {11080, "Aucun noeud trouve pour la variable : "},
+    {11090, "Impossible de charger un noeud"},
+    {12010, "Entier negatif : Impossible de l ecrire"},
+    {12020, "Entier trop eleve pour l ecrire"},
+};
+
+struct error_state {
+    int code = 0;
+    int unite = 0;
+    bool echo_console = true;
+    std::string ligne;
+};
+
+error_state state;
+
+void set_line(std::string_view text) { state.ligne = std::string(cut(text, largeur_ligne_erreur_xml)); }
+
+std::string then(std::string_view line, std::string_view more) {
+    std::string out(rtrim(line));
+    out += ' ';
+    out += more;
+    return out;
+}
+
+}  // namespace
+
+void M_ERR_INITIALISER(int unite, bool echo_console) {
+    state.unite = unite;
+    state.echo_console = echo_console;
+    state.code = 0;
+}
+
+void M_ERR_RAZ_ERREUR() { state.code = 0; }
+
+void M_ERR_VALEUR(int* ierr) {
+    if (ierr) *ierr = state.code;
+}
+
+void M_ERR_ACTUALISER(int code, int* ierr) {
+    if (state.code == 0 && code > 0) state.code = code;
+    if (ierr) *ierr = state.code;
+}
+
+bool M_ERR_EXISTE() { return state.code != 0; }
+
+void M_ERR_ACTU_EDIT(int code, int* ierr, std::optional<std::string_view> texte_1,
+                     std::optional<std::string_view> texte_2) {
+    const bool recorded_before = M_ERR_EXISTE();
+    M_ERR_ACTUALISER(code, ierr);
+    if (!recorded_before) M_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte_1, .texte_2 = texte_2});
+}
+
+void M_ERR_EDIT_SEULEMENT(int code, const M_ERR_EDIT_OPTIONS& o) {
+    if (o.ierr) *o.ierr = state.code;
+
+    set_line("ERREUR :");
+    if (o.num_ligne && *o.num_ligne > 0) set_line("ERREUR LIGNE " + std::to_string(*o.num_ligne) + " :");
+    // The message takes its full width before the cut, so a long second text
+    // is what the 150-character cut shortens.
+    set_line(then(state.ligne, o.texte_1 ? std::string(*o.texte_1) : pad(M_ERR_CH_MESSAGE(code), largeur_message_erreur_xml)));
+    if (o.texte_2) set_line(then(state.ligne, *o.texte_2));
+
+    state.ligne = std::string(rtrim(state.ligne));
+    if (state.unite > 0) units::write_line(state.unite, state.ligne);
+    if (state.echo_console) console::write_line(state.ligne);
+}
+
+std::string M_ERR_CH_MESSAGE(int code) {
+    const auto* it = std::find_if(std::begin(catalogue), std::end(catalogue),
+                                  [code](const auto& entry) { return entry.first == code; });
+    const std::string text =
+        it != std::end(catalogue) ? std::string(it->second) : "Erreur non cataloguee : " + std::to_string(code);
+    return std::string(rtrim(cut(text, largeur_message_erreur_xml)));
+}
+
+const std::string& M_ERR_LIGNE() { return state.ligne; }
+
+void M_ERR_RESET_ETAT() { state = error_state{}; }
+
+}  // namespace kob

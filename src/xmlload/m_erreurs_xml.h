@@ -1,0 +1,56 @@
+// The XML loader's own error state, apart from the kernel's.
+//
+// It keeps the first error recorded by the loader (first error wins), the
+// French catalogue of the loader's codes 11010 to 12020 and the writing of the
+// error line to an optional file unit and to the console. The messages are
+// never translated.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kob {
+
+// Width of the error line and of a catalogue message.
+inline constexpr std::size_t largeur_ligne_erreur_xml = 150;
+inline constexpr std::size_t largeur_message_erreur_xml = 180;
+
+// Sets the error file unit (no file when not positive) and the console echo,
+// and clears the recorded code.
+void M_ERR_INITIALISER(int unite, bool echo_console);
+// Clears the recorded code.
+void M_ERR_RAZ_ERREUR();
+// IERR receives the recorded code (0 when none).
+void M_ERR_VALEUR(int* ierr);
+// Records CODE when no error is recorded and CODE > 0; IERR then receives the
+// recorded code. Writes nothing.
+void M_ERR_ACTUALISER(int code, int* ierr = nullptr);
+// True when an error is recorded.
+bool M_ERR_EXISTE();
+// Records CODE like M_ERR_ACTUALISER and, only when no error was recorded
+// before, writes the error line of CODE with the two texts.
+void M_ERR_ACTU_EDIT(int code, int* ierr = nullptr, std::optional<std::string_view> texte_1 = std::nullopt,
+                     std::optional<std::string_view> texte_2 = std::nullopt);
+
+struct M_ERR_EDIT_OPTIONS {
+    int* ierr = nullptr;                        // receives the recorded code
+    std::optional<int> num_ligne{};             // shown when positive
+    std::optional<std::string_view> texte_1{};  // replaces the message
+    std::optional<std::string_view> texte_2{};  // appended after it
+};
+// Builds and writes the error line of CODE; records nothing.
+void M_ERR_EDIT_SEULEMENT(int code, const M_ERR_EDIT_OPTIONS& options = {});
+
+// The message of a code, never blank, at most 180 characters, without its
+// trailing blanks. A code outside the family gives "Erreur non cataloguee :"
+// followed by the code.
+std::string M_ERR_CH_MESSAGE(int code);
+
+// The last error line built, without trailing blanks (tests).
+const std::string& M_ERR_LIGNE();
+// Back to the program-start state: no code, no file, echo on (tests).
+void M_ERR_RESET_ETAT();
+
+}  // namespace kob

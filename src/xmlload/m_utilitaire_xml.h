@@ -1,0 +1,136 @@
+// Access to the elements of an XML data file and typed readers of their texts.
+//
+// A child is looked up among the direct children of the current element only,
+// by exact name, in document order; its value is the character data standing
+// directly in it. The readers turn that text into a text (two-byte UTF-8
+// letters turned into single ISO 8859-1 bytes), a real, a boolean, an integer
+// or a vector of these. Every reader that fails records its code in the
+// loader's error state (m_erreurs_xml.h) and hands the recorded code back in
+// its status, which is written only on failure.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pugi {
+class xml_document;
+struct xml_node_struct;
+}  // namespace pugi
+
+namespace kob {
+
+// An integer that the data file does not give.
+inline constexpr int ENTIER_VIDE = 1073741823;
+// Capacity of the working text of the lookups and of the number and boolean
+// readers: a longer element text is a failure, never a truncation.
+inline constexpr std::size_t capacite_texte_xml = 1000;
+// Capacities of the word of an enumeration element and of the free texts
+// (administrative texts, titles of loadings and combinations).
+inline constexpr std::size_t capacite_mot_xml = 100;
+inline constexpr std::size_t capacite_titre_xml = 500;
+
+// An owned array of the loaded tree: no value while not allocated; entry i,
+// counted from 1 as the data file's occurrences are, is element [i - 1].
+template <class T>
+using TABLEAU = std::optional<std::vector<T>>;
+
+// The parser's file object: the parsed document of one open data file and
+// the current element, which bounds every lookup. Copying the object saves a
+// reading position; copying it back restores it. A default object holds no
+// document: every lookup on it fails.
+struct XML_FILE {
+    std::shared_ptr<const pugi::xml_document> document;
+    pugi::xml_node_struct* courant = nullptr;  // null: the start of the file
+};
+
+// Parses the named file (trailing blanks ignored) into FICHIER, positioned at
+// its start. IERR receives 0, or 11010 when the file cannot be read, is empty
+// or is not well-formed XML; nothing is recorded. No DTD is read and no entity
+// other than the predefined ones and character references is replaced.
+void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr);
+
+// Whether the current element has a child NOM. A child whose own text exceeds
+// 1000 characters cannot be looked up: 11030 is recorded without a line, the
+// answer is false and IERR, when given, receives the recorded code.
+bool UTIL_XML_EXISTE(const XML_FILE& fichier, std::string_view nom, int* ierr = nullptr);
+
+struct UTIL_XML_MARQUER_OPTIONS {
+    std::optional<int> occurrence{};  // 1 when not given
+    bool* trouve = nullptr;           // whether the element was there
+    int* ierr = nullptr;
+};
+// Moves FICHIER onto the occurrence-th child NOM, which becomes the current
+// element. An earlier occurrence that cannot be read records 11090.
+void UTIL_XML_MARQUER_NOEUD(XML_FILE& fichier, std::string_view nom, const UTIL_XML_MARQUER_OPTIONS& options = {});
+
+// NOMBRE receives the number of children NOM. The count stops before an
+// occurrence whose own text exceeds 1000 characters; 11030 is then recorded
+// without a line and IERR, when given, receives the recorded code.
+void UTIL_XML_NB_NOEUDS(const XML_FILE& fichier, std::string_view nom, int& nombre, int* ierr = nullptr);
+
+// Brings the reading position into line with FICHIER; a file object without a
+// document records 11030 when a status is given.
+void UTIL_XML_SYNC(const XML_FILE& fichier, int* ierr = nullptr);
+
+// Typed readers of the occurrence-th child NOM (the first when not given).
+// FICHIER is never moved; a failing reader leaves its value unchanged.
+//
+// Text of at most CAPACITE characters, counted before the letters are
+// cleaned; stored left-adjusted without trailing blanks. Failure: 11040,
+// recorded only when a status is given.
+void UTIL_XML_CHARGER_CHARACTER(const XML_FILE& fichier, std::string_view nom, std::string& valeur,
+                                std::size_t capacite, std::optional<int> occurrence = std::nullopt,
+                                int* ierr = nullptr);
+// Free-form real: the first item of the text (ended by a blank, a comma, a
+// slash or the end) is an optional sign, digits with or without a decimal
+// point, and an optional exponent E or D. A first item that is empty (a
+// comma) or a slash leaves the value unchanged. Failure (text missing, blank,
+// not a number, out of the range of a double): 11050.
+void UTIL_XML_CHARGER_DOUBLE(const XML_FILE& fichier, std::string_view nom, double& valeur,
+                             std::optional<int> occurrence = std::nullopt, int* ierr = nullptr);
+// Exactly "true" or "false"; anything else: 11060.
+void UTIL_XML_CHARGER_LOGICAL(const XML_FILE& fichier, std::string_view nom, bool& valeur,
+                              std::optional<int> occurrence = std::nullopt, int* ierr = nullptr);
+// The real truncated toward zero. The real reader's failure stays the
+// recorded error; a real outside the 32-bit range records 11070.
+void UTIL_XML_CHARGER_INTEGER(const XML_FILE& fichier, std::string_view nom, int& valeur,
+                              std::optional<int> occurrence = std::nullopt, int* ierr = nullptr);
+
+// One value per child NOM in document order, each read by the typed reader.
+// No child, with a status given: 11080 and LESVAL not allocated.
+void UTIL_XML_CHARGER_VECT_CHARACTER(const XML_FILE& fichier, std::string_view nom, TABLEAU<std::string>& LESVAL,
+                                     std::size_t capacite, int* ierr = nullptr);
+void UTIL_XML_CHARGER_VECT_DOUBLE(const XML_FILE& fichier, std::string_view nom, TABLEAU<double>& LESVAL,
+                                  int* ierr = nullptr);
+void UTIL_XML_CHARGER_VECT_INTEGER(const XML_FILE& fichier, std::string_view nom, TABLEAU<int>& LESVAL,
+                                   int* ierr = nullptr);
+void UTIL_XML_CHARGER_VECT_LOGICAL(const XML_FILE& fichier, std::string_view nom, TABLEAU<bool>& LESVAL,
+                                   int* ierr = nullptr);
+
+// Turns each two-byte UTF-8 form of a Latin letter (lead byte 0xC3) into its
+// ISO 8859-1 byte, or into a blank for the forms that are not letters; the
+// text keeps its length. Other multi-byte forms stay as they are.
+void UTIL_XML_FORMATAGE_TEXTE(std::string& TEXTE);
+
+// Tests of the values not given.
+bool UTIL_XML_EST_VIDE_CHARACTER(std::string_view texte);
+bool UTIL_XML_EST_VIDE_DOUBLE(double valeur);
+bool UTIL_XML_EST_VIDE_INTEGER(int valeur);
+
+// Writes a number from 0 to 999999999 into STR_NUM with as many digits as it
+// has. Negative: IERR = 12010; ten digits or more: 12020; STR_NUM then stays.
+void UTIL_XML_CONV_NUM_STRING(int nombre, std::string& STR_NUM, int& ierr);
+
+namespace xml_detail {
+// The first N children NOM of the current element, each as a file object
+// whose current element is that child (the vector loaders walk them once).
+std::vector<XML_FILE> enfants_nommes(const XML_FILE& fichier, std::string_view nom, int n);
+// True when a status is given and holds an error.
+inline bool echec(const int* ierr) { return ierr != nullptr && *ierr != 0; }
+}  // namespace xml_detail
+
+}  // namespace kob

@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+
+#include "m_affaire.h"
+#include "text.h"
+#include "valeur_vide.h"
+#include "xml_fixture.h"
+
+using namespace kob;
+using namespace kob::literals;
+using kob::test_support::XmlTest;
+
+namespace {
+
+class WholeFile : public XmlTest {
+protected:
+    // Loads the data file at PATH as the data readers do; IERR is the status
+    // of the opening, then of the load.
+    AFFAIRE load_path(const std::string& path, int& ierr) {
+        AFFAIRE affaire;
+        XML_FILE f;
+        UTIL_XML_LIRE_FICHIER(path, f, ierr);
+        if (ierr != 0) return affaire;
+        CHARGER_AFFAIRE(f, "affaire", affaire, std::nullopt, &ierr);
+        return affaire;
+    }
+    AFFAIRE load_text(const std::string& content, int& ierr) {
+        const std::string path = dir.file("whole" + std::to_string(++files) + ".kob");
+        test_support::write_file(path, content);
+        return load_path(path, ierr);
+    }
+};
+
+}  // namespace
+
+TEST_F(WholeFile, GravityWallLoadsEveryValue) {
+    int ierr = -1;
+    const AFFAIRE a = load_path(KOB_XMLLOAD_FIXTURES_DIR "/mur_poids.kob", ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_FALSE(a.ABSENT);
+
+    EXPECT_EQ(a.ACCUEIL.TYPEPROGRAMME.VALEUR, "KOB_POIDS");
+    EXPECT_EQ(a.ACCUEIL.SYSTEMEUNITE.VALEUR, "METRE_TONNE");
+    EXPECT_EQ(a.ACCUEIL.SITUATIONCALCUL.VALEUR, "SOL_NON_DRAINE");
+    EXPECT_EQ(a.ACCUEIL.OPTIMISATION.VALEUR, "BASE");
+    EXPECT_EQ(a.ACCUEIL.REGLEMENT.VALEUR, "FRANCAIS");
+
+    const auto& adm = a.ADMINISTRATIF;
+    EXPECT_EQ(adm.PROGRAMME.VERSION, "2.1");
+    EXPECT_EQ(adm.PROGRAMME.CALCUL, "Mur poids");
+    EXPECT_EQ(adm.PROGRAMME.SUFFIXE, "B");
+    EXPECT_EQ(adm.PROGRAMME.DATE, "02/09/2025");
+    EXPECT_EQ(adm.PROGRAMME.HEURE, "16:45");
+    EXPECT_EQ(adm.UTILISATEUR.SOCIETE, "Société Générale d'Études"_l1);
+    EXPECT_EQ(adm.UTILISATEUR.RESPONSABLE, "Zoé Müller"_l1);
+    EXPECT_EQ(adm.PROJET.TITRE, "Mur poids - quai & rampe");
+    EXPECT_EQ(adm.PROJET.MAITREOEUVRE, "Cabinet Ôrée"_l1);
+    EXPECT_EQ(adm.PROJET.MAITREOUVRAGE, "Département"_l1);
+
+    const auto& voile = a.KOB.VOILE;
+    EXPECT_EQ(voile.HAUTEUR, 3.2);
+    EXPECT_EQ(voile.LONGUEURPLOT, 5.0);
+    EXPECT_EQ(voile.EPAISSEUR.HAUT, 0.6);
+    EXPECT_EQ(voile.EPAISSEUR.BAS, 1.8);
+    EXPECT_EQ(voile.FRUITAVANT, 10.0);
+    EXPECT_EQ(voile.DENIVELEARRIERE, 0.15);
+    EXPECT_TRUE(a.KOB.SEMELLE.ABSENT);
+    EXPECT_TRUE(a.KOB.BECHE.ABSENT);
+    EXPECT_EQ(a.KOB.POINTINTERMEDIAIRE.HAUTEUR, 0.1);
+    EXPECT_EQ(a.KOB.POINTINTERMEDIAIRE.LARGEUR, 0.9);
+    EXPECT_EQ(a.KOB.SECTIONSCALCUL.ORDONNEE, (std::vector<double>{1.6}));
+
+    const auto& sols = a.SOLS;
+    EXPECT_EQ(sols.COTETERRE.AVAL, 0.6);
+    EXPECT_EQ(sols.COTETERRE.AMONT, 3.2);
+    EXPECT_EQ(sols.COTEEAU.AVAL, 0.2);
+    EXPECT_EQ(sols.COTEEAU.AMONT, 1.4);
+    ASSERT_EQ(sols.GEOMETRIEREMBLAIAMONT.SEGMENTREMBLAI->size(), 2u);
+    EXPECT_EQ((*sols.GEOMETRIEREMBLAIAMONT.SEGMENTREMBLAI)[0].LONGUEUR, 2.0);
+    EXPECT_EQ((*sols.GEOMETRIEREMBLAIAMONT.SEGMENTREMBLAI)[0].HAUTEUR, 0.5);
+    EXPECT_EQ((*sols.GEOMETRIEREMBLAIAMONT.SEGMENTREMBLAI)[1].LONGUEUR, 8.0);
+    EXPECT_EQ((*sols.GEOMETRIEREMBLAIAMONT.SEGMENTREMBLAI)[1].HAUTEUR, 0.0);
+    const auto& fond = sols.CARAFONDATION;
+    EXPECT_EQ(fond.TYPESOLFONDATION.VALEUR, "SOL_COHERENT_FROTTANT");
+    EXPECT_EQ(fond.PHI, 28.0);
+    EXPECT_EQ(fond.COHESION, 0.5);
+    EXPECT_EQ(fond.COHESION_NON_DRAINEE, 2.5);
+    EXPECT_EQ(fond.TAU_CYCLIQUE_NON_DRAINEE, 1.5);
+    EXPECT_EQ(fond.CONTRAINTERUPTURE, 45.0);
+    EXPECT_EQ(fond.GAMMA_RD, 1.4);
+    EXPECT_EQ(fond.GAMMA_FONDATION, 2.0);
+    EXPECT_EQ(fond.TYPEFONDATION.VALEUR, "FOND_PREFA");
+    const auto& remblai = sols.CARAREMBLAIS;
+    EXPECT_EQ(remblai.PHI, 32.0);
+    EXPECT_EQ(remblai.GAMMA, 1.9);
+    EXPECT_EQ(remblai.GAMMAP, 1.0);
+    EXPECT_EQ(remblai.GAMMAD, 1.7);
+    EXPECT_EQ(remblai.DELTA0, 21.33);
+    EXPECT_EQ(remblai.COEFFICIENTBUTEE, 0.5);
+    EXPECT_EQ(remblai.PERMEABILITE, 1E-5);
+
+    const auto& ch = a.CHARGEMENTS;
+    ASSERT_EQ(ch.REMBLAIAMONT->size(), 1u);
+    const auto& amont = (*ch.REMBLAIAMONT)[0];
+    EXPECT_EQ(amont.NUMERO, 1);
+    EXPECT_EQ(amont.TYPECHARGEMENT.VALEUR, "VARIABLE");
+    EXPECT_EQ(amont.TITRECHARGEMENT, "Circulation");
+    ASSERT_EQ(amont.SURCHARGE->size(), 1u);
+    const auto& surcharge = (*amont.SURCHARGE)[0];
+    EXPECT_EQ(surcharge.NUMERO, 1);
+    EXPECT_EQ(surcharge.ABSCISSEDEBUT, 0.5);
+    EXPECT_EQ(surcharge.ABSCISSEFIN, 3.5);
+    EXPECT_EQ(surcharge.DENSITE, 1.0);
+    EXPECT_EQ(surcharge.INCLINAISON, 5.0);
+    EXPECT_EQ(ch.REMBLAIAVAL.DENSITE, 0.25);
+    ASSERT_EQ(ch.TETEVOILE->size(), 1u);
+    const auto& tete = (*ch.TETEVOILE)[0];
+    EXPECT_EQ(tete.NUMERO, 1);
+    EXPECT_EQ(tete.TYPECHARGEMENT.VALEUR, "PERMANENT");
+    EXPECT_EQ(tete.TITRECHARGEMENT, "Garde-corps");
+    EXPECT_EQ(tete.MOMENT, 0.2);
+    EXPECT_EQ(tete.FORCEVERTICALE, 0.5);
+    EXPECT_EQ(tete.FORCEHORIZONTALE, 0.1);
+    EXPECT_EQ(tete.TANGENTEDIFFUSION, 0.5);
+
+    const auto& pond = a.PONDERATION;
+    EXPECT_EQ(pond.REGLEMENT.VALEUR, "FRANCAIS");
+    EXPECT_TRUE(pond.ISPERSONNALISE);
+    const struct {
+        const COEFFPONDERATION& list;
+        int numero;
+        const char* type;
+        std::string titre;
+        double s3, kob, terre, poussee, eau, aval, amont, tete;
+    } lists[] = {
+        {pond.ELS, 1, "CARACTERISTIQUE", std::string("ELS caractéristique"_l1), 1, 1, 1, 1, 1, 0, 1, 1},
+        {pond.ELU, 2, "FONDAMENTALE", "ELU fondamental", 1.125, 1.35, 1.35, 1.35, 1.2, 0, 1.5, 1.35},
+        {pond.ELUSISMIQUE, 3, "ACCIDENTELLE", std::string("Séisme"_l1), 1, 1, 1, 1, 1, 0, 0.2, 1},
+    };
+    for (const auto& l : lists) {
+        ASSERT_EQ(l.list.COMBINAISON->size(), 1u);
+        const COMBINAISON& c = (*l.list.COMBINAISON)[0];
+        EXPECT_EQ(c.NUMERO, l.numero);
+        EXPECT_EQ(c.TYPECOMBINAISON.VALEUR, l.type);
+        EXPECT_EQ(c.TITRE, l.titre);
+        EXPECT_EQ(c.GAMMAS3, l.s3);
+        EXPECT_EQ(c.GAMMAPOIDSKOB, l.kob);
+        EXPECT_EQ(c.GAMMAPOIDSTERRE, l.terre);
+        EXPECT_EQ(c.GAMMAPOUSSEETERRE, l.poussee);
+        EXPECT_EQ(c.GAMMAEAU, l.eau);
+        EXPECT_EQ(c.GAMMACHARGEAVAL, l.aval);
+        EXPECT_EQ(c.GAMMACHARGEMENTREMBLAIAMONT, (std::vector<double>{l.amont}));
+        EXPECT_EQ(c.GAMMACHARGEMENTTETEVOILE, (std::vector<double>{l.tete}));
+    }
+
+    EXPECT_EQ(a.MATERIAUX.BETON.FCK, 2000.0);
+    EXPECT_EQ(a.MATERIAUX.BETON.POIDSVOLUMIQUE, 2.3);
+    EXPECT_TRUE(a.MATERIAUX.ACIERPASSIF.ABSENT);
+    EXPECT_EQ(a.MATERIAUX.ACIERPASSIF.FYK, VALEUR_VIDE);
+
+    const auto& fr = a.JUSTIFICATION.COEFFSECURITEFR;
+    EXPECT_EQ(a.JUSTIFICATION.REGLEMENT.VALEUR, "FRANCAIS");
+    EXPECT_EQ(fr.GAMMAPOINCONNEMENTVELSCARA, 3.0);
+    EXPECT_EQ(fr.GAMMAPOINCONNEMENTHELSCARA, 3.1);
+    EXPECT_EQ(fr.RHODECOMPRESSIONELSQPERM, 1.0);
+    EXPECT_EQ(fr.RHODECOMPRESSIONELSCARA, 0.75);
+    EXPECT_EQ(fr.GAMMAPOINCONNEMENTVELUFOND, 2.0);
+    EXPECT_EQ(fr.GAMMAPOINCONNEMENTHELUFOND, 2.1);
+    EXPECT_EQ(fr.GAMMAGLISSEMENT1ELUFOND, 1.2);
+    EXPECT_EQ(fr.GAMMAGLISSEMENT2ELUFOND, 1.5);
+    EXPECT_EQ(fr.RHORENVERSEMENTELUFOND, 0.1);
+    EXPECT_TRUE(a.JUSTIFICATION.COEFFSECURITEEC.ABSENT);
+
+    const auto& ed = a.EDITIONRESULTATS;
+    EXPECT_TRUE(ed.SORTIRRAPPELDONNEE);
+    EXPECT_TRUE(ed.SORTIRRESULTATCULLMAN);
+    EXPECT_FALSE(ed.SORTIRRESULTATTHETA);
+    EXPECT_FALSE(ed.SORTIRPAGEGARDE);
+
+    const auto& s = a.SEISME;
+    EXPECT_TRUE(s.SEISME);
+    EXPECT_EQ(s.COEFFICIENTSISMIQUEHORIZONTAL, 0.1);
+    EXPECT_EQ(s.COEFFICIENTSISMIQUEVERTICAL, 0.05);
+    EXPECT_EQ(s.ACCELERATIONCALCUL, 1.6);
+    EXPECT_EQ(s.PARAMETRESOL, 1.35);
+    EXPECT_EQ(s.N_MAX, 120.0);
+    EXPECT_TRUE(s.ANNEXE_F);
+
+    const auto& p = a.PARAMETRESAVANCES;
+    EXPECT_EQ(p.NOMBREPOINTSCULLMAN, 20);
+    EXPECT_EQ(p.LARGEURIMPACT, 0.3);
+    EXPECT_EQ(p.ABCISSECURVILIGNEIMPACT, 1.2);
+    EXPECT_EQ(p.POIDSVOLUMIQUEEAU, 1.0);
+    EXPECT_TRUE(p.ACIERSCOMPRIMES);
+    EXPECT_FALSE(p.FLEXIONCOMPOSEE);
+    EXPECT_TRUE(p.FATIGUEFORFAITAIRE);
+    EXPECT_EQ(p.FERRAILLAGEPEAU, 2.5);
+}
+
+TEST_F(WholeFile, ShippedTWallExampleLoads) {
+    int ierr = -1;
+    const AFFAIRE a = load_path(KOB_EXAMPLES_DIR "/mur_te/mur_te.kob", ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_EQ(a.ACCUEIL.TYPEPROGRAMME.VALEUR, "KOB_TE");
+    EXPECT_EQ(a.ACCUEIL.SYSTEMEUNITE.VALEUR, "METRE_KILONEWTON");
+    EXPECT_EQ(a.ACCUEIL.OPTIMISATION.VALEUR, "AUCUNE");
+    EXPECT_EQ(a.ADMINISTRATIF.UTILISATEUR.SOCIETE, "Bureau d'études Exemple"_l1);
+    EXPECT_EQ(a.ADMINISTRATIF.PROJET.TITRE, "Mur de soutènement en T - hauteur 4,50 m"_l1);
+    EXPECT_EQ(a.KOB.VOILE.HAUTEUR, 4.0);
+    EXPECT_EQ(a.KOB.VOILE.EPAISSEUR.HAUT, 0.25);
+    EXPECT_EQ(a.KOB.VOILE.EPAISSEUR.BAS, 0.35);
+    EXPECT_EQ(a.KOB.VOILE.DENIVELEARRIERE, VALEUR_VIDE);
+    EXPECT_EQ(a.KOB.SEMELLE.LONGUEUR.PATIN, 0.8);
+    EXPECT_EQ(a.KOB.SEMELLE.LONGUEUR.TALON, 1.8);
+    EXPECT_EQ(a.KOB.SEMELLE.HAUTEUR.SOUSVOILE, 0.5);
+    EXPECT_EQ(a.KOB.SEMELLE.HAUTEUR.ARRIERETALON, 0.5);
+    EXPECT_TRUE(a.KOB.BECHE.ABSENT);
+    EXPECT_EQ(a.KOB.SECTIONSCALCUL.ORDONNEE, (std::vector<double>{1.5, 3.0}));
+    EXPECT_EQ(a.SOLS.COTETERRE.AMONT, 4.5);
+    EXPECT_TRUE(a.SOLS.COTEEAU.ABSENT);
+    EXPECT_EQ(a.SOLS.GEOMETRIEREMBLAIAMONT.SEGMENTREMBLAI->size(), 1u);
+    EXPECT_EQ(a.SOLS.CARAFONDATION.TYPESOLFONDATION.VALEUR, "SOL_FROTTANT");
+    EXPECT_EQ(a.SOLS.CARAFONDATION.CONTRAINTERUPTURE, 800.0);
+    EXPECT_EQ(a.SOLS.CARAREMBLAIS.DELTA0, 20.0);
+    EXPECT_EQ((*(*a.CHARGEMENTS.REMBLAIAMONT)[0].SURCHARGE)[0].DENSITE, 10.0);
+    EXPECT_FALSE(a.CHARGEMENTS.TETEVOILE.has_value());
+    EXPECT_FALSE(a.PONDERATION.ISPERSONNALISE);
+    EXPECT_EQ(a.PONDERATION.REGLEMENT.VALEUR, "EUROCODES");
+    EXPECT_EQ(a.MATERIAUX.ACIERPASSIF.DIAMETREARMATURE, 0.016);
+    EXPECT_EQ(a.JUSTIFICATION.COEFFSECURITEEC.GAMMAEXCENTREMENTELUFOND, 15.0);
+    EXPECT_TRUE(a.JUSTIFICATION.COEFFSECURITEFR.ABSENT);
+    EXPECT_TRUE(a.EDITIONRESULTATS.SORTIRRESULTATTHETA);
+    EXPECT_FALSE(a.SEISME.SEISME);
+    EXPECT_EQ(a.PARAMETRESAVANCES.NOMBREPOINTSCULLMAN, 10);
+    EXPECT_EQ(a.PARAMETRESAVANCES.FERRAILLAGEPEAU, 3.0);
+}
+
+TEST_F(WholeFile, RootRules) {
+    int ierr = -1;
+    AFFAIRE a = load_text("<affaire/>", ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_FALSE(a.ABSENT);
+    EXPECT_TRUE(a.SOLS.ABSENT);
+
+    for (const char* root : {"AFFAIRE", "Affaire"}) {
+        a = load_text(std::string("<") + root + "><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME></ACCUEIL></" + root +
+                          ">",
+                      ierr);
+        EXPECT_EQ(ierr, 0) << root;
+        EXPECT_TRUE(a.ABSENT) << root;
+        EXPECT_TRUE(a.ACCUEIL.ABSENT) << root;
+    }
+
+    a = load_text("<affaire><MATERIAUX><BETON><FCK>20</FCK></BETON></MATERIAUX><AUTRE/>"
+                  "<SOLS><COTEEAU><AVAL>1</AVAL></COTEEAU></SOLS><SOLS><COTETERRE><AVAL>2</AVAL></COTETERRE></SOLS>"
+                  "</affaire>",
+                  ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(a.MATERIAUX.BETON.FCK, 20.0);
+    EXPECT_EQ(a.SOLS.COTEEAU.AVAL, 1.0);
+    EXPECT_TRUE(a.SOLS.COTETERRE.ABSENT);  // in the second SOLS, never read
+
+    // An error in the third section leaves the later ones unread.
+    a = load_text("<affaire><SOLS><COTEEAU><AVAL>1</AVAL></COTEEAU></SOLS><KOB><VOILE><HAUTEUR/></VOILE></KOB>"
+                  "<ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME></ACCUEIL></affaire>",
+                  ierr);
+    EXPECT_EQ(ierr, 11050);
+    EXPECT_EQ(a.ACCUEIL.TYPEPROGRAMME.VALEUR, "KOB_TE");
+    EXPECT_TRUE(a.SOLS.ABSENT);
+}
+
+TEST_F(WholeFile, EachFileStartsWithAClearLoaderErrorState) {
+    int ierr = 0;
+    testing::internal::CaptureStdout();
+    load_text("<affaire><KOB><VOILE><HAUTEUR/></VOILE></KOB></affaire>", ierr);
+    EXPECT_EQ(ierr, 11050);
+    load_text("<affaire><SEISME><SEISME>oui</SEISME></SEISME></affaire>", ierr);
+    EXPECT_EQ(ierr, 11060);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ERREUR : Impossible de charger la valeur (DP) de : HAUTEUR\n"
+              "ERREUR : Impossible de charger le logical : SEISME\n");
+}
+
+TEST_F(WholeFile, LatinOneFileGivesSingleByteLetters) {
+    int ierr = -1;
+    const AFFAIRE a = load_text("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                "<affaire><ADMINISTRATIF><PROJET><TITRE>Mur \xE0 redents \xB0</TITRE></PROJET>"
+                                "</ADMINISTRATIF></affaire>",
+                                ierr);
+    EXPECT_EQ(ierr, 0);
+    // Letters become single bytes; the degree sign stays in its two-byte form.
+    EXPECT_EQ(a.ADMINISTRATIF.PROJET.TITRE, "Mur \xE0 redents \xC2\xB0");
+}
+
+TEST_F(WholeFile, MalformedInputEndsInTheLoadersCodes) {
+    const std::string secret_path = dir.file("secret.txt");
+    test_support::write_file(secret_path, "SECRET-CONTENT\n");
+    const std::string example = test_support::read_file(KOB_EXAMPLES_DIR "/mur_te/mur_te.kob");
+
+    std::string garbage(4096, '\0');
+    std::mt19937 random(7);
+    for (auto& c : garbage) c = static_cast<char>(random());
+
+    std::string big_title = "<affaire><ADMINISTRATIF><PROJET><TITRE>";
+    big_title.append(10u << 20, 'x');
+    big_title += "</TITRE></PROJET></ADMINISTRATIF></affaire>";
+
+    std::string many_segments = "<affaire><SOLS><GEOMETRIEREMBLAIAMONT>";
+    const std::string segment = "<SEGMENTREMBLAI><LONGUEUR>1</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI>\n";
+    while (many_segments.size() < (10u << 20)) many_segments += segment;
+    many_segments += "</GEOMETRIEREMBLAIAMONT></SOLS></affaire>";
+
+    std::string deep = "<affaire><KOB>";
+    constexpr int depth = 100000;
+    for (int i = 0; i < depth; ++i) deep += "<N>";
+    for (int i = 0; i < depth; ++i) deep += "</N>";
+    deep += "<VOILE><HAUTEUR>2</HAUTEUR></VOILE></KOB></affaire>";
+
+    const std::string laughs =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE affaire [\n<!ENTITY lol \"lol\">\n"
+        "<!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
+        "<!ENTITY lol2 \"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">\n"
+        "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">\n]>\n"
+        "<affaire><ADMINISTRATIF><PROJET><TITRE>&lol3;</TITRE></PROJET></ADMINISTRATIF>"
+        "<KOB><VOILE><HAUTEUR>&lol3;</HAUTEUR></VOILE></KOB></affaire>";
+    const std::string external = "<?xml version=\"1.0\"?>\n<!DOCTYPE affaire [\n<!ENTITY xxe SYSTEM \"file://" +
+                                 secret_path +
+                                 "\">\n]>\n<affaire><ADMINISTRATIF><PROJET><TITRE>&xxe;</TITRE></PROJET>"
+                                 "</ADMINISTRATIF><MATERIAUX><BETON><FCK>&xxe;</FCK></BETON></MATERIAUX></affaire>";
+
+    const struct {
+        const char* name;
+        std::string content;
+        int ierr;
+    } cases[] = {
+        {"truncated", example.substr(0, example.size() / 2), 11010},
+        {"empty", "", 11010},
+        {"garbage", garbage, 11010},
+        {"wrong root", "<AFFAIRE><KOB/></AFFAIRE>", 0},
+        {"10 MB text", big_title, 11030},
+        {"10 MB of segments", many_segments, 0},
+        {"deep nesting", deep, 0},
+        {"nested entities", laughs, 11050},
+        {"external entity", external, 11050},
+    };
+    for (const auto& c : cases) {
+        M_ERR_RESET_ETAT();
+        const auto start = std::chrono::steady_clock::now();
+        int ierr = -1;
+        testing::internal::CaptureStdout();
+        const AFFAIRE a = load_text(c.content, ierr);
+        const std::string console = testing::internal::GetCapturedStdout();
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(ierr, c.ierr) << c.name;
+        EXPECT_LT(seconds, 20.0) << c.name;
+        EXPECT_EQ(console.find("SECRET"), std::string::npos) << c.name;
+        EXPECT_EQ(a.ADMINISTRATIF.PROJET.TITRE.find("SECRET"), std::string::npos) << c.name;
+        EXPECT_EQ(a.ADMINISTRATIF.PROJET.TITRE.find("lollol"), std::string::npos) << c.name;
+    }
+
+    int ierr = -1;
+    AFFAIRE a = load_path(dir.file("missing.kob"), ierr);
+    EXPECT_EQ(ierr, 11010);
+    a = load_text(external, ierr);
+    EXPECT_EQ(a.ADMINISTRATIF.PROJET.TITRE, "&xxe;");  // left as written, never resolved
+    a = load_text(many_segments, ierr);
+    EXPECT_GT(a.SOLS.GEOMETRIEREMBLAIAMONT.SEGMENTREMBLAI->size(), 100000u);
+    a = load_text(deep, ierr);
+    EXPECT_EQ(a.KOB.VOILE.HAUTEUR, 2.0);
+}

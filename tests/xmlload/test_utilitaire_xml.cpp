@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "m_erreurs_xml.h"
+#include "m_utilitaire_xml.h"
+#include "text.h"
+#include "valeur_vide.h"
+#include "xml_fixture.h"
+
+using namespace kob;
+using namespace kob::literals;
+using kob::test_support::XmlTest;
+
+namespace {
+
+class Readers : public XmlTest {
+protected:
+    // Reads <X>TEXT</X> as a real; IERR receives the status.
+    double real_of(const std::string& element, int& ierr, double start = -1.0) {
+        M_ERR_RESET_ETAT();
+        const XML_FILE f = in_parent(element);
+        double value = start;
+        ierr = 0;
+        UTIL_XML_CHARGER_DOUBLE(f, "X", value, std::nullopt, &ierr);
+        return value;
+    }
+};
+
+}  // namespace
+
+TEST_F(Readers, RealForms) {
+    const struct {
+        const char* element;
+        double value;  // -1 (the starting value) when left unchanged
+        int ierr;
+    } cases[] = {
+        {"<X>2.5</X>", 2.5, 0},
+        {"<X>  2.5E0  </X>", 2.5, 0},
+        {"<X>25e-1</X>", 2.5, 0},
+        {"<X>2,5</X>", 2.0, 0},  // the comma ends the item
+        {"<X>1.5D2</X>", 150.0, 0},
+        {"<X>1.5d3</X>", 1500.0, 0},
+        {"<X>3</X>", 3.0, 0},
+        {"<X>-0.5 m</X>", -0.5, 0},  // the rest of the text is ignored
+        {"<X>+.5</X>", 0.5, 0},
+        {"<X>7/</X>", 7.0, 0},
+        {"<X>\n4.0\n</X>", 4.0, 0},
+        {"<X>,</X>", -1.0, 0},  // an empty first item leaves the value
+        {"<X>/</X>", -1.0, 0},
+        {"<X></X>", -1.0, 11050},
+        {"<X/>", -1.0, 11050},
+        {"<X>   </X>", -1.0, 11050},
+        {"<X>abc</X>", -1.0, 11050},
+        {"<X>1.2.3</X>", -1.0, 11050},
+        {"<X>2.5kN</X>", -1.0, 11050},
+        {"<X>1E</X>", -1.0, 11050},
+        {"<X>.</X>", -1.0, 11050},
+        {"<X>1E400</X>", -1.0, 11050},
+        {"<X>nan</X>", -1.0, 11050},
+        {"<Y>1</Y>", -1.0, 11040},  // missing: the text reader fails first
+    };
+    for (const auto& c : cases) {
+        int ierr = 0;
+        EXPECT_EQ(real_of(c.element, ierr), c.value) << c.element;
+        EXPECT_EQ(ierr, c.ierr) << c.element;
+    }
+}
+
+TEST_F(Readers, RealErrorIsShownWithTheElementName) {
+    const XML_FILE f = in_parent("<HAUTEUR></HAUTEUR>");
+    double value = 1.0;
+    int ierr = 0;
+    testing::internal::CaptureStdout();
+    UTIL_XML_CHARGER_DOUBLE(f, "HAUTEUR", value, std::nullopt, &ierr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger la valeur (DP) de : HAUTEUR\n");
+    EXPECT_EQ(ierr, 11050);
+    EXPECT_EQ(value, 1.0);
+}
+
+TEST_F(Readers, Integers) {
+    const struct {
+        const char* element;
+        int value;  // 5 (the starting value) when left unchanged
+        int ierr;
+    } cases[] = {
+        {"<X>3.9</X>", 3, 0},
+        {"<X>-3.9</X>", -3, 0},
+        {"<X>1E3</X>", 1000, 0},
+        {"<X>2147483647.5</X>", 2147483647, 0},
+        {"<X>-2147483648</X>", std::numeric_limits<int>::min(), 0},
+        {"<X>,</X>", 5, 0},
+        {"<X></X>", 5, 11050},  // the real reader's error comes first
+        {"<X>2147483648</X>", 5, 11070},
+        {"<X>-1E10</X>", 5, 11070},
+    };
+    for (const auto& c : cases) {
+        M_ERR_RESET_ETAT();
+        const XML_FILE f = in_parent(c.element);
+        int value = 5;
+        int ierr = 0;
+        UTIL_XML_CHARGER_INTEGER(f, "X", value, std::nullopt, &ierr);
+        EXPECT_EQ(value, c.value) << c.element;
+        EXPECT_EQ(ierr, c.ierr) << c.element;
+    }
+}
+
+TEST_F(Readers, Booleans) {
+    const struct {
+        const char* element;
+        bool accepted;
+        bool value;
+    } cases[] = {
+        {"<X>true</X>", true, true},   {"<X>  false  </X>", true, false}, {"<X>\nfalse</X>", true, false},
+        {"<X>TRUE</X>", false, false}, {"<X>True</X>", false, false},      {"<X>1</X>", false, false},
+        {"<X></X>", false, false},     {"<X>false\n</X>", false, false},
+    };
+    for (const auto& c : cases) {
+        M_ERR_RESET_ETAT();
+        const XML_FILE f = in_parent(c.element);
+        bool value = !c.value;
+        int ierr = 0;
+        UTIL_XML_CHARGER_LOGICAL(f, "X", value, std::nullopt, &ierr);
+        EXPECT_EQ(ierr, c.accepted ? 0 : 11060) << c.element;
+        if (c.accepted) {
+            EXPECT_EQ(value, c.value) << c.element;
+        }
+    }
+}
+
+TEST_F(Readers, TextCapacityIsCountedBeforeTheLettersAreCleaned) {
+    const std::string fits(500, 'a');
+    const XML_FILE f = in_parent("<A>" + fits + "</A><B>" + fits + "b</B><C>" + std::string(498, 'c') +
+                                 "\xC3\xA9</C><D>" + std::string(499, 'd') + "\xC3\xA9</D>");
+    std::string text;
+    int ierr = 0;
+    UTIL_XML_CHARGER_CHARACTER(f, "A", text, 500, std::nullopt, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(text, fits);
+    UTIL_XML_CHARGER_CHARACTER(f, "C", text, 500, std::nullopt, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(text, std::string(498, 'c') + "\xE9");
+    UTIL_XML_CHARGER_CHARACTER(f, "D", text, 500, std::nullopt, &ierr);
+    EXPECT_EQ(ierr, 11040);
+    M_ERR_RESET_ETAT();
+    ierr = 0;
+    UTIL_XML_CHARGER_CHARACTER(f, "B", text, 500, std::nullopt, &ierr);
+    EXPECT_EQ(ierr, 11040);
+}
+
+TEST_F(Readers, TextIsCleanedAndLeftAdjusted) {
+    const XML_FILE f = in_parent("<T>  Mur de soutènement élevé  </T><U>\n  à la ligne</U><V>KOB_TE\n</V>"
+                                 "<W>&lt;a&amp;b&gt; &#233;</W>");
+    std::string text;
+    UTIL_XML_CHARGER_CHARACTER(f, "T", text, 500);
+    EXPECT_EQ(text, "Mur de soutènement élevé"_l1);
+    UTIL_XML_CHARGER_CHARACTER(f, "U", text, 500);
+    EXPECT_EQ(text, "à la ligne"_l1);
+    UTIL_XML_CHARGER_CHARACTER(f, "V", text, 500);
+    EXPECT_EQ(text, "KOB_TE\n");  // a line break before the end tag stays
+    UTIL_XML_CHARGER_CHARACTER(f, "W", text, 500);
+    EXPECT_EQ(text, "<a&b> \xE9");
+}
+
+TEST_F(Readers, LetterCleaningTable) {
+    // Every second byte after 0xC3: a letter of ISO 8859-1 (byte + 0x40), or a
+    // blank for the forms that are not letters or lie outside 0x80..0xBF.
+    const std::string blanks = "\x83\x90\x97\x9D\x9E\x9F\xB0\xB7\xBD\xBE";
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        std::string text = "\xC3";
+        text += static_cast<char>(b);
+        text += "z";
+        UTIL_XML_FORMATAGE_TEXTE(text);
+        const bool letter = b >= 0x80 && b <= 0xBF && blanks.find(static_cast<char>(b)) == std::string::npos;
+        std::string expected(1, letter ? static_cast<char>(b + 0x40) : ' ');
+        expected += "z ";
+        EXPECT_EQ(text, expected) << std::hex << b;
+    }
+    std::string other = "\xC5\x93 \xC2\xB0 \xE2\x82\xAC \xC3";
+    UTIL_XML_FORMATAGE_TEXTE(other);
+    EXPECT_EQ(other, "\xC5\x93 \xC2\xB0 \xE2\x82\xAC  ");  // a lone lead byte at the end: a blank
+
+    // At most 501 pairs are replaced.
+    std::string many;
+    for (int i = 0; i < 502; ++i) many += "\xC3\xA9";
+    UTIL_XML_FORMATAGE_TEXTE(many);
+    EXPECT_EQ(many.substr(0, 501), std::string(501, '\xE9'));
+    EXPECT_EQ(many.substr(501, 2), "\xC3\xA9");
+    EXPECT_EQ(many.size(), 1004u);
+}
+
+TEST_F(Readers, ChildLookupRule) {
+    const XML_FILE f = in_parent(
+        "<B>2</B><NID><C>9</C></NID><A>1</A><A>3</A>"
+        "<ORDONNEE>1</ORDONNEE><AUTRE/><ORDONNEE>2</ORDONNEE><G><ORDONNEE>7</ORDONNEE></G>");
+    double a = 0;
+    double b = 0;
+    UTIL_XML_CHARGER_DOUBLE(f, "A", a);
+    UTIL_XML_CHARGER_DOUBLE(f, "B", b);
+    EXPECT_EQ(a, 1.0);  // any order, the first occurrence
+    EXPECT_EQ(b, 2.0);
+    UTIL_XML_CHARGER_DOUBLE(f, "A  ", a, 2);  // trailing blanks of a name ignored
+    EXPECT_EQ(a, 3.0);
+    EXPECT_TRUE(UTIL_XML_EXISTE(f, "A"));
+    EXPECT_FALSE(UTIL_XML_EXISTE(f, "C"));  // a grandchild
+    EXPECT_FALSE(UTIL_XML_EXISTE(f, "a"));  // names are case-sensitive
+    int count = -1;
+    UTIL_XML_NB_NOEUDS(f, "ORDONNEE", count);
+    EXPECT_EQ(count, 2);
+    UTIL_XML_NB_NOEUDS(f, "ABSENT", count);
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(M_ERR_EXISTE());
+
+    // Occurrence 3 does not exist: the marking skips two, then finds nothing.
+    XML_FILE g = f;
+    bool found = true;
+    int ierr = 0;
+    UTIL_XML_MARQUER_NOEUD(g, "A", {.occurrence = 3, .trouve = &found, .ierr = &ierr});
+    EXPECT_FALSE(found);
+    EXPECT_EQ(ierr, 0);
+    UTIL_XML_MARQUER_NOEUD(g, "A", {.occurrence = 0, .trouve = &found, .ierr = &ierr});
+    EXPECT_FALSE(found);  // no occurrence before the first
+    UTIL_XML_MARQUER_NOEUD(g, "A", {.occurrence = 4, .trouve = &found, .ierr = &ierr});
+    EXPECT_EQ(ierr, 11090);
+}
+
+TEST_F(Readers, ChildOfALaterParentIsNotFound) {
+    XML_FILE f = open("<affaire><SOLS><A>1</A></SOLS><SOLS><B>2</B></SOLS></affaire>");
+    bool found = false;
+    UTIL_XML_MARQUER_NOEUD(f, "AFFAIRE", {.trouve = &found});
+    EXPECT_FALSE(found);
+    UTIL_XML_MARQUER_NOEUD(f, "affaire", {.trouve = &found});
+    ASSERT_TRUE(found);
+    UTIL_XML_MARQUER_NOEUD(f, "SOLS", {.trouve = &found});
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(UTIL_XML_EXISTE(f, "A"));
+    EXPECT_FALSE(UTIL_XML_EXISTE(f, "B"));
+}
+
+TEST_F(Readers, TooLongChildTextFailsLookupAndCount) {
+    // The lookups read a child's text into 1000 characters.
+    const std::string long_text(1001, '1');
+    const XML_FILE f = in_parent("<P>1</P><P>" + long_text + "</P><Q>" + long_text + "</Q>");
+    int ierr = 0;
+    int count = -1;
+    UTIL_XML_NB_NOEUDS(f, "P", count, &ierr);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(ierr, 11030);
+    M_ERR_RESET_ETAT();
+    ierr = 0;
+    EXPECT_FALSE(UTIL_XML_EXISTE(f, "Q", &ierr));
+    EXPECT_EQ(ierr, 11030);
+}
+
+TEST_F(Readers, VectorReaders) {
+    const XML_FILE f = in_parent("<V>1.5</V><W/><V>0.5</V><V>1.5</V><L>true</L><L>false</L><S> a </S><S>b</S>");
+    TABLEAU<double> reals;
+    TABLEAU<bool> flags;
+    TABLEAU<std::string> texts;
+    TABLEAU<int> none = std::vector<int>{1};
+    int ierr = 0;
+    UTIL_XML_CHARGER_VECT_DOUBLE(f, "V", reals, &ierr);
+    UTIL_XML_CHARGER_VECT_LOGICAL(f, "L", flags, &ierr);
+    UTIL_XML_CHARGER_VECT_CHARACTER(f, "S", texts, 10, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(reals, (std::vector<double>{1.5, 0.5, 1.5}));
+    EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "b"}));
+
+    UTIL_XML_CHARGER_VECT_INTEGER(f, "N", none, &ierr);
+    EXPECT_EQ(ierr, 11080);
+    EXPECT_FALSE(none.has_value());
+}
+
+TEST_F(Readers, VectorReaderReadsEveryOccurrenceAfterAFailure) {
+    const XML_FILE f = in_parent("<V>1</V><V>x</V><V>3</V>");
+    TABLEAU<double> reals;
+    int ierr = 0;
+    UTIL_XML_CHARGER_VECT_DOUBLE(f, "V", reals, &ierr);
+    EXPECT_EQ(ierr, 11050);
+    ASSERT_TRUE(reals.has_value());
+    EXPECT_EQ((*reals)[0], 1.0);
+    EXPECT_EQ((*reals)[2], 3.0);
+}
+
+TEST_F(Readers, EmptyValueMarkersAndNumberText) {
+    EXPECT_TRUE(UTIL_XML_EST_VIDE_DOUBLE(VALEUR_VIDE));
+    EXPECT_FALSE(UTIL_XML_EST_VIDE_DOUBLE(0.0));
+    EXPECT_TRUE(UTIL_XML_EST_VIDE_INTEGER(1073741823));
+    EXPECT_TRUE(UTIL_XML_EST_VIDE_CHARACTER("   "));
+    EXPECT_FALSE(UTIL_XML_EST_VIDE_CHARACTER(" a"));
+
+    const struct {
+        int number;
+        const char* text;
+        int ierr;
+    } cases[] = {{0, "0", 0}, {42, "42", 0}, {123456789, "123456789", 0}, {999999999, "999999999", 0},
+                 {-1, "old", 12010}, {1000000000, "old", 12020}};
+    for (const auto& c : cases) {
+        std::string text = "old";
+        int ierr = 0;
+        UTIL_XML_CONV_NUM_STRING(c.number, text, ierr);
+        EXPECT_EQ(text, c.text) << c.number;
+        EXPECT_EQ(ierr, c.ierr) << c.number;
+    }
+}
+
+TEST_F(Readers, FileObjectWithoutDocument) {
+    XML_FILE none;
+    int ierr = 0;
+    UTIL_XML_SYNC(none, &ierr);
+    EXPECT_EQ(ierr, 11030);
+}
