@@ -169,12 +169,13 @@ TEST(CodeMot, StyleRangesAndLinks) {
     for (const auto& c : cases) {
         std::string balise = "p";
         std::string mot;
-        UTL_02_ECRIRE_CODE_MOT_HTML(c.text, c.kind, c.label, balise, mot, 500, c.options);
+        UTL_02_ECRIRE_CODE_MOT_HTML(c.text, c.kind, c.label, balise, mot, c.options);
         EXPECT_EQ(mot, c.expected) << c.text << " kind " << c.kind;
         EXPECT_EQ(balise, c.kind == 2 ? "a" : "p");
     }
     std::string balise;
     std::string mot;
-    UTL_02_ECRIRE_CODE_MOT_HTML(std::string(140, 'x'), 0, "", balise, mot, 130);
-    EXPECT_EQ(mot, ">" + std::string(129, 'x'));
+    // Nothing is cut: the closing style tag of a long text stays.
+    UTL_02_ECRIRE_CODE_MOT_HTML(std::string(140, 'x'), 2, "7", balise, mot, {.opt_style_html = 'b'});
+    EXPECT_EQ(mot, " href='#7'><b>" + std::string(140, 'x') + "</b>");
 }
