@@ -29,6 +29,13 @@ protected:
         units::close_all();
         UTL_02_RESET();
     }
+    // A fresh writer and fresh files, for a second document in one test.
+    void reopen() {
+        units::close_all();
+        UTL_02_RESET();
+        ASSERT_TRUE(units::open_write(txt, dir.file("doc.txt")));
+        ASSERT_TRUE(units::open_write(html, dir.file("doc.html")));
+    }
     // A document with both forms on the test's units.
     void start(UTL_02_INITIALISER_OPTIONS options = {}) {
         options.unite_txt = txt;
