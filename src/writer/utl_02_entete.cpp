@@ -51,11 +51,12 @@ titres settle_titles(int numero_module, const UTL_02_ENTETE_DEMI_OPTIONS& o) {
 }
 
 // A file copied into the HTML head, from "../exe/" or the working folder,
-// followed by a blank line and a form-feed line.
+// followed by a line of one blank and an empty line: a form feed there is a
+// character that HTML parsers reject inside a script or a style sheet.
 void include_file(const std::string& name, int unite_lecture, int unit) {
     if (LOC_COPIER_FICHIER({"../exe/" + name, name}, unite_lecture, unit)) {
         units::write_line(unit, " ");
-        units::write_line(unit, std::string(1, SAUT_PAGE));
+        units::write_line(unit, "");
     }
 }
 

@@ -74,9 +74,9 @@ TEST_F(Document, HtmlHeaderIncludesAndLogos) {
     UTL_02_ECRIRE_ENTETE(0, {.sous_titre = "ignored without a title"});
     const lines h = html_lines();
     EXPECT_EQ(slice(h, 0, 14), (lines{"<html>", "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>",
-                                      "<script type='text/javascript'>", "function f() {}", " ", "\f", "</script>",
+                                      "<script type='text/javascript'>", "function f() {}", " ", "", "</script>",
                                       "<head>", "<style type=\"text/css\" media=\"screen\">", "body { color: red; }",
-                                      " ", "\f", "</style>", "<!--[if(!IE)|(gte IE 9)]><!-->"}));
+                                      " ", "", "</style>", "<!--[if(!IE)|(gte IE 9)]><!-->"}));
     const auto at = [&](std::string_view start) {
         for (const auto& l : h)
             if (l.rfind(start, 0) == 0) return l;
