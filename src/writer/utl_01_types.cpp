@@ -35,15 +35,20 @@ void UTL_01_GET_TABLEAU(const UTL_01_TYPE_TABLEAU& table, tableau_texte* tableau
     if (dim) *dim = table.DIM_TABLEAU;
 }
 
-void UTL_01_RECOPIER_TABLEAU(const UTL_01_TYPE_TABLEAU& source, UTL_01_TYPE_TABLEAU& destination) {
-    destination = UTL_01_TYPE_TABLEAU{};
+table_contents read_table(const UTL_01_TYPE_TABLEAU& table) {
     std::array<int, 2> dim{};
-    UTL_01_GET_TABLEAU(source, nullptr, nullptr, nullptr, &dim);
-    tableau_texte cells(dim[0], dim[1]);
-    std::string titre;
-    int contour = 0;
-    UTL_01_GET_TABLEAU(source, &cells, &titre, &contour);
-    UTL_01_SET_TABLEAU(destination, {.tableau = std::move(cells), .titre = titre, .contour = contour, .dim = dim});
+    UTL_01_GET_TABLEAU(table, nullptr, nullptr, nullptr, &dim);
+    table_contents out;
+    out.cells = tableau_texte(dim[0], dim[1]);
+    UTL_01_GET_TABLEAU(table, &out.cells, &out.titre, &out.contour);
+    return out;
+}
+
+void UTL_01_RECOPIER_TABLEAU(const UTL_01_TYPE_TABLEAU& source, UTL_01_TYPE_TABLEAU& destination) {
+    table_contents t = read_table(source);  // read first: the two may be one record
+    destination = UTL_01_TYPE_TABLEAU{};
+    const std::array<int, 2> dim{t.cells.rows(), t.cells.cols()};
+    UTL_01_SET_TABLEAU(destination, {.tableau = std::move(t.cells), .titre = t.titre, .contour = t.contour, .dim = dim});
 }
 
 void UTL_01_SET_SOMMAIRE(UTL_01_TYPE_SOMMAIRE& s, const UTL_01_SOMMAIRE_CHAMPS& c) {

@@ -69,6 +69,15 @@ void UTL_01_GET_TABLEAU(const UTL_01_TYPE_TABLEAU& table, tableau_texte* tableau
                         std::string* titre = nullptr, int* contour = nullptr,
                         std::array<int, 2>* dim = nullptr);
 
+// A table read whole: the cells through a buffer of its dimensions, the
+// title and the border style.
+struct table_contents {
+    tableau_texte cells;
+    std::string titre;
+    int contour = 0;
+};
+table_contents read_table(const UTL_01_TYPE_TABLEAU& table);
+
 // Makes `destination` an independent copy of `source`.
 void UTL_01_RECOPIER_TABLEAU(const UTL_01_TYPE_TABLEAU& source, UTL_01_TYPE_TABLEAU& destination);
 

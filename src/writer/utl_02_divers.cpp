@@ -45,13 +45,7 @@ void UTL_02_ECRIRE_AVERTISSEMENT(std::string_view texte, const UTL_02_LIEN_OPTIO
     if (s.ECRITURE_TXT) UTL_02_ECRIRE_AVERTISSEMENT_TXT(texte, LOC_UNITE_TXT(o.unite_txt));
     if (s.ECRITURE_HTML) {
         UTL_02_LIEN_DEMI_OPTIONS html{.unite = LOC_UNITE_HTML(o.unite_html)};
-        // An id excludes the link; a link file goes only with its anchor.
-        if (o.id) {
-            html.id = o.id;
-        } else if (o.lien_ancre) {
-            html.lien_ancre = o.lien_ancre;
-            html.lien_fichier = o.lien_fichier;
-        }
+        LOC_PASSER_LIEN(o.id, o.lien_ancre, o.lien_fichier, html);
         UTL_02_ECRIRE_AVERTISSEMENT_HTML(texte, html);
     }
 }
@@ -63,22 +57,13 @@ void UTL_02_ECRIRE_AVERTISSEMENT_TXT(std::string_view texte, std::optional<int> 
 void UTL_02_ECRIRE_AVERTISSEMENT_HTML(std::string_view texte, const UTL_02_LIEN_DEMI_OPTIONS& o) {
     const int unit = LOC_UNITE_HTML(o.unite);
     const std::string escaped = LOC_ECHAPPER(texte, LARGEUR_TRAVAIL_HTML);
-    int kind = ANCRE_AUCUNE;
-    std::string label;
-    if (o.id) {
-        kind = ANCRE_CIBLE;
-        label = std::string(rtrim(*o.id));
-    }
-    if (o.lien_ancre) {
-        kind = ANCRE_LIEN;
-        label = std::string(rtrim(*o.lien_ancre));
-    }
+    const lien_html l = LOC_LIEN_HTML(o.id, o.lien_ancre);
     UTL_02_CODE_MOT_OPTIONS code;
-    if (kind == ANCRE_LIEN && o.lien_fichier) code.lien_fichier = o.lien_fichier;
+    if (l.kind == ANCRE_LIEN && o.lien_fichier) code.lien_fichier = o.lien_fichier;
     std::string balise;
     std::string mot;
-    UTL_02_ECRIRE_CODE_MOT_HTML(escaped, kind, label, balise, mot, code);
-    if (kind == ANCRE_LIEN) units::write_line(unit, "<p class='avert'><" + balise + mot + "</" + balise + "></p><br>");
+    UTL_02_ECRIRE_CODE_MOT_HTML(escaped, l.kind, l.label, balise, mot, code);
+    if (l.kind == ANCRE_LIEN) units::write_line(unit, "<p class='avert'><" + balise + mot + "</" + balise + "></p><br>");
     else units::write_line(unit, "<p class='avert'" + mot + "</p>");
 }
 

@@ -43,6 +43,19 @@ const UTL_01_TYPE_SOMMAIRE& UTL_02_SOMMAIRE_DOCUMENT() { return sommaire_documen
 int LOC_UNITE_TXT(std::optional<int> unite) { return unite.value_or(settings.UNITE_TXT); }
 int LOC_UNITE_HTML(std::optional<int> unite) { return unite.value_or(settings.UNITE_HTML); }
 
+lien_html LOC_LIEN_HTML(const std::optional<std::string>& id, const std::optional<std::string>& ancre) {
+    lien_html l;
+    if (id) {
+        l.kind = ANCRE_CIBLE;
+        l.label = std::string(rtrim(*id));
+    }
+    if (ancre) {
+        l.kind = ANCRE_LIEN;
+        l.label = std::string(rtrim(*ancre));
+    }
+    return l;
+}
+
 std::string LOC_ECHAPPER(std::string_view texte, std::size_t longueur) {
     std::string work(cut(texte, longueur));
     UTL_03_CARACTERE_INTERDIT_HTML(work);
@@ -176,27 +189,15 @@ void UTL_02_ECRIRE_TEXTE_HTML(std::string_view texte, const UTL_02_TEXTE_HTML_OP
     const int unit = LOC_UNITE_HTML(o.unite);
     const std::string work = LOC_ECHAPPER(texte, LARGEUR_TRAVAIL_HTML);
 
-    int type_ancre = ANCRE_AUCUNE;
-    std::string label;
-    if (o.id) {
-        type_ancre = ANCRE_CIBLE;
-        label = std::string(rtrim(*o.id));
-    }
-    if (o.lien_ancre) {
-        type_ancre = ANCRE_LIEN;
-        label = *o.lien_ancre;
-    }
+    const lien_html l = LOC_LIEN_HTML(o.id, o.lien_ancre);
     std::string balise;
     std::string mot_texte;
     UTL_02_CODE_MOT_OPTIONS code_mot;
-    if (type_ancre == ANCRE_LIEN && o.lien_fichier) code_mot.lien_fichier = o.lien_fichier;
-    if (o.opt_style_html) {
-        code_mot.opt_style_html = o.opt_style_html;
-        code_mot.plage = o.plage.value_or(UTL_02_PLAGE{-1, -1});
-    }
-    UTL_02_ECRIRE_CODE_MOT_HTML(work, type_ancre, label, balise, mot_texte, code_mot);
+    if (l.kind == ANCRE_LIEN && o.lien_fichier) code_mot.lien_fichier = o.lien_fichier;
+    LOC_PASSER_STYLE(o.opt_style_html, o.plage, code_mot);
+    UTL_02_ECRIRE_CODE_MOT_HTML(work, l.kind, l.label, balise, mot_texte, code_mot);
 
-    if (type_ancre == ANCRE_LIEN) {
+    if (l.kind == ANCRE_LIEN) {
         units::write_line(unit, "<" + balise + mot_texte + "</" + balise + "><br>");
     } else {
         units::write_line(unit, "<p" + mot_texte + "</p>");
@@ -206,19 +207,9 @@ void UTL_02_ECRIRE_TEXTE_HTML(std::string_view texte, const UTL_02_TEXTE_HTML_OP
 void UTL_02_ECRIRE_TEXTE(std::string_view texte, const UTL_02_TEXTE_OPTIONS& o) {
     if (settings.ECRITURE_TXT) UTL_02_ECRIRE_TEXTE_TXT(texte, o.unite_txt);
     if (settings.ECRITURE_HTML) {
-        UTL_02_TEXTE_HTML_OPTIONS html;
-        html.unite = o.unite_html;
-        // An id excludes the link; the link file goes only with its anchor.
-        if (o.id) {
-            html.id = o.id;
-        } else if (o.lien_ancre) {
-            html.lien_ancre = o.lien_ancre;
-            html.lien_fichier = o.lien_fichier;
-        }
-        if (o.opt_style) {
-            html.opt_style_html = o.opt_style;
-            html.plage = o.plage.value_or(UTL_02_PLAGE{-1, -1});
-        }
+        UTL_02_TEXTE_HTML_OPTIONS html{.unite = o.unite_html};
+        LOC_PASSER_LIEN(o.id, o.lien_ancre, o.lien_fichier, html);
+        LOC_PASSER_STYLE(o.opt_style, o.plage, html);
         UTL_02_ECRIRE_TEXTE_HTML(texte, html);
     }
 }

@@ -25,6 +25,11 @@ constexpr std::size_t marge_chapitre = 37;
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
+// One line: `lead` blanks, the text, and a blank after it when asked.
+void write_indented(int unit, std::size_t lead, std::string_view text, bool trailing = false) {
+    units::write_line(unit, blanks(lead) + std::string(text) + (trailing ? " " : ""));
+}
+
 // Title and subtitle of a header: those given, else the module's title from
 // the module list and the default subtitle.
 struct titres {
@@ -166,30 +171,27 @@ void UTL_02_ECRIRE_ENTETE_HTML(int numero_module, const UTL_02_ENTETE_DEMI_OPTIO
     t.sous_titre = LOC_ECHAPPER(t.sous_titre, LONGUEUR_TITRE);
     const logo lg = product_logo(s.TYPE_LOGICIEL);
     auto w = [unit](std::size_t lead, std::string_view text, bool trailing = false) {
-        units::write_line(unit, blanks(lead) + std::string(text) + (trailing ? " " : ""));
+        write_indented(unit, lead, text, trailing);
     };
 
     w(0, "<html>");
     w(0, "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>");
-    if (s.SOMMAIRE_DYNAMIQUE) {
-        w(0, "<script type='text/javascript'>");
-        include_file("NDC.js", unite_script, unit);
-        w(0, "</script>");
-    }
+    // An included file between its opening and closing tags.
+    auto block = [&](std::string_view open, const std::string& name, int unite_lecture, std::string_view close) {
+        w(0, open);
+        include_file(name, unite_lecture, unit);
+        w(0, close);
+    };
+    constexpr std::string_view screen = "<style type=\"text/css\" media=\"screen\">";
+    if (s.SOMMAIRE_DYNAMIQUE) block("<script type='text/javascript'>", "NDC.js", unite_script, "</script>");
     w(0, "<head>");
-    w(0, "<style type=\"text/css\" media=\"screen\">");
-    include_file("default.css", unite_feuille_style, unit);
-    w(0, "</style>");
+    block(screen, "default.css", unite_feuille_style, "</style>");
     if (s.SOMMAIRE_DYNAMIQUE) {
         w(0, "<!--[if(!IE)|(gte IE 9)]><!-->");
-        w(0, "<style type=\"text/css\" media=\"screen\">");
-        include_file("ajout_dyn.css", unite_feuille_style, unit);
-        w(0, "</style>");
+        block(screen, "ajout_dyn.css", unite_feuille_style, "</style>");
         w(0, "<!--<![endif]-->");
     }
-    w(0, "<style type=\"text/css\" media=\"print\">");
-    include_file("print.css", unite_feuille_style, unit);
-    w(0, "</style>");
+    block("<style type=\"text/css\" media=\"print\">", "print.css", unite_feuille_style, "</style>");
     w(2, "<title>" + t.titre + "</title>");
     w(0, "</head>");
     w(0, "<body>");
@@ -280,7 +282,7 @@ void UTL_02_FINALISER_HTML(std::optional<std::string> nom_base, std::optional<in
     const int unit = LOC_UNITE_HTML(unite);
     const auto& s = LOC_SETTINGS();
     auto w = [unit](std::size_t lead, std::string_view text, bool trailing = false) {
-        units::write_line(unit, blanks(lead) + std::string(text) + (trailing ? " " : ""));
+        write_indented(unit, lead, text, trailing);
     };
     UTL_02_FERMER_CONTENT_HTML(unit);
     if (s.SOMMAIRE_STATIQUE) LOC_ECRIRE_SOMMAIRE_HTML(unit);

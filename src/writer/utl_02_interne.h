@@ -34,6 +34,34 @@ void LOC_RESET_TITRES();
 int LOC_UNITE_TXT(std::optional<int> unite);
 int LOC_UNITE_HTML(std::optional<int> unite);
 
+// The link options a dispatcher hands to its HTML half: an id excludes the
+// link, a link file goes only with its anchor, and the style tag takes the
+// range along (no range given is (-1, -1)).
+template <class Half>
+void LOC_PASSER_LIEN(const std::optional<std::string>& id, const std::optional<std::string>& ancre,
+                     const std::optional<std::string>& fichier, Half& half) {
+    if (id) {
+        half.id = id;
+    } else if (ancre) {
+        half.lien_ancre = ancre;
+        half.lien_fichier = fichier;
+    }
+}
+template <class Half>
+void LOC_PASSER_STYLE(const std::optional<char>& style, const std::optional<UTL_02_PLAGE>& plage, Half& half) {
+    if (!style) return;
+    half.opt_style_html = style;
+    half.plage = plage.value_or(UTL_02_PLAGE{-1, -1});
+}
+
+// Link kind of an HTML element and its label (without trailing blanks): an
+// id gives kind 1, an anchor kind 2, the anchor winning over the id.
+struct lien_html {
+    int kind = ANCRE_AUCUNE;
+    std::string label;
+};
+lien_html LOC_LIEN_HTML(const std::optional<std::string>& id, const std::optional<std::string>& ancre);
+
 // The text cut to `longueur` characters, then escaped for HTML.
 std::string LOC_ECHAPPER(std::string_view texte, std::size_t longueur);
 

@@ -106,16 +106,8 @@ void UTL_02_ECRIRE_PUCE(std::string_view texte, const UTL_02_TEXTE_OPTIONS& o) {
     if (s.ECRITURE_TXT) UTL_02_ECRIRE_PUCE_TXT(texte, LOC_UNITE_TXT(o.unite_txt));
     if (s.ECRITURE_HTML) {
         UTL_02_PUCE_HTML_OPTIONS html{.unite = LOC_UNITE_HTML(o.unite_html)};
-        if (o.id) {
-            html.id = o.id;
-        } else if (o.lien_ancre) {
-            html.lien_ancre = o.lien_ancre;
-            html.lien_fichier = o.lien_fichier;
-        }
-        if (o.opt_style) {
-            html.opt_style_html = o.opt_style;
-            html.plage = o.plage.value_or(UTL_02_PLAGE{-1, -1});
-        }
+        LOC_PASSER_LIEN(o.id, o.lien_ancre, o.lien_fichier, html);
+        LOC_PASSER_STYLE(o.opt_style, o.plage, html);
         UTL_02_ECRIRE_PUCE_HTML(texte, html);
     }
 }
@@ -140,10 +132,7 @@ void UTL_02_ECRIRE_PUCE_HTML(std::string_view texte, const UTL_02_PUCE_HTML_OPTI
     const item_link l = link_of(o);
     UTL_02_CODE_MOT_OPTIONS code;
     if (l.kind == ANCRE_LIEN && o.lien_fichier) code.lien_fichier = o.lien_fichier;
-    if (o.opt_style_html) {
-        code.opt_style_html = o.opt_style_html;
-        code.plage = o.plage.value_or(UTL_02_PLAGE{-1, -1});
-    }
+    LOC_PASSER_STYLE(o.opt_style_html, o.plage, code);
     std::string balise;
     std::string mot;
     UTL_02_ECRIRE_CODE_MOT_HTML(escaped, l.kind, l.label, balise, mot, code);

@@ -13,21 +13,6 @@ namespace {
 // Border styles with a meaning; any other gives blank gaps, no rules, BORDER=0.
 constexpr int contour_max = 6;
 
-struct table_copy {
-    tableau_texte cells;
-    std::string titre;
-    int contour = 0;
-};
-
-table_copy read_table(const UTL_01_TYPE_TABLEAU& table) {
-    std::array<int, 2> dim{};
-    UTL_01_GET_TABLEAU(table, nullptr, nullptr, nullptr, &dim);
-    table_copy t;
-    t.cells = tableau_texte(dim[0], dim[1]);
-    UTL_01_GET_TABLEAU(table, &t.cells, &t.titre, &t.contour);
-    return t;
-}
-
 int column_gap() { return std::clamp(LOC_SETTINGS().ESPACE_COLONNES, 0, ESPACE_COLONNES_MAX); }
 
 // Repeated columns within the table's own columns.
@@ -191,7 +176,7 @@ void UTL_02_ECRIRE_TABLEAU(const UTL_01_TYPE_TABLEAU& table, const UTL_02_TABLEA
 void UTL_02_ECRIRE_TABLEAU_TXT(const UTL_01_TYPE_TABLEAU& table, std::optional<int> unite,
                                std::optional<int> n_colonnes_repetees) {
     const int unit = LOC_UNITE_TXT(unite);
-    const table_copy t = read_table(table);
+    const table_contents t = read_table(table);
     const int rep = repeated_columns(n_colonnes_repetees, t.cells);
     const int g = column_gap();
     const int contour = t.contour;
@@ -237,7 +222,7 @@ void UTL_02_ECRIRE_TABLEAU_TXT(const UTL_01_TYPE_TABLEAU& table, std::optional<i
 
 void UTL_02_ECRIRE_TABLEAU_HTML(const UTL_01_TYPE_TABLEAU& table, const UTL_02_TABLEAU_HTML_OPTIONS& o) {
     const int unit = LOC_UNITE_HTML(o.unite);
-    table_copy t = read_table(table);
+    table_contents t = read_table(table);
 
     const bool kinds = o.tab_type_ancre.has_value();
     const bool labels = kinds && o.tab_intit_ancre.has_value();

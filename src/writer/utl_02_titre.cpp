@@ -115,6 +115,37 @@ void list_item(int unit, const std::string& label, int entry, bool toggle) {
     else UTL_02_ECRIRE_PUCE_HTML(label, item);
 }
 
+// The nested lists of a contents: the first entry opens the top list; an
+// entry deeper than the one before opens one list per level (or a single
+// sub-list when `one_sublist`); a shallower one closes lists, never the top
+// one, so that every item stands in a list; the lists still open are closed
+// after the last entry.
+template <class Open, class Item>
+void write_lists(const contents_view& v, int unit, bool one_sublist, Open open_list, Item item) {
+    const int wanted = std::min(LOC_SETTINGS().SOMMAIRE_PROFONDEUR, v.profondeur);
+    int open = 0;
+    int previous = 1;
+    for (int i = 1; i <= v.taille; ++i) {
+        const int level = level_of(v.hierarchie, i);
+        if (level < 1 || level > wanted) continue;  // the placeholder of an empty record
+        if (open == 0) {
+            open_list(true, i);
+            open = 1;
+        } else if (previous < level) {
+            const int count = one_sublist ? 1 : level - previous;
+            for (int k = 0; k < count; ++k) open_list(false, i);
+            open += count;
+        } else if (level < previous) {
+            const int closing = std::min(previous - level, open - 1);
+            for (int k = 0; k < closing; ++k) units::write_line(unit, "</ol>");
+            open -= closing;
+        }
+        item(i, level);
+        previous = level;
+    }
+    for (int k = 0; k < open; ++k) units::write_line(unit, "</ol>");
+}
+
 }  // namespace
 
 std::string& LOC_NUMERO_LIEN() { return numero_lien; }
@@ -188,20 +219,13 @@ void UTL_02_ECRIRE_TITRE_HTML(std::string_view titre, int niveau, const UTL_02_L
     const int unit = LOC_UNITE_HTML(o.unite);
     const std::string escaped = LOC_ECHAPPER(titre, LONGUEUR_TITRE);
     std::string balise = html_tag(niveau);
-    int kind = ANCRE_AUCUNE;
-    std::string label;
-    if (o.id) {
-        kind = ANCRE_CIBLE;
-        label = std::string(rtrim(ltrim(*o.id)));
-    }
-    if (o.lien_ancre) {
-        kind = ANCRE_LIEN;
-        label = std::string(rtrim(*o.lien_ancre));
-    }
+    // A heading's id loses its leading blanks too.
+    const std::optional<std::string> id = o.id ? std::optional<std::string>(ltrim(*o.id)) : std::nullopt;
+    const lien_html l = LOC_LIEN_HTML(id, o.lien_ancre);
     UTL_02_CODE_MOT_OPTIONS code;
-    if (kind == ANCRE_LIEN && o.lien_fichier) code.lien_fichier = o.lien_fichier;
+    if (l.kind == ANCRE_LIEN && o.lien_fichier) code.lien_fichier = o.lien_fichier;
     std::string mot;
-    UTL_02_ECRIRE_CODE_MOT_HTML(escaped, kind, label, balise, mot, code);
+    UTL_02_ECRIRE_CODE_MOT_HTML(escaped, l.kind, l.label, balise, mot, code);
     if (niveau < 5) {
         units::write_line(unit, "<" + balise + mot + "</" + balise + ">");
     } else if (niveau == 5) {
@@ -215,7 +239,6 @@ void UTL_02_ECRIRE_TITRE_HTML(std::string_view titre, int niveau, const UTL_02_L
 void LOC_ECRIRE_SOMMAIRE_HTML(std::optional<int> unite) {
     const int unit = LOC_UNITE_HTML(unite);
     const contents_view v = read_contents();
-    const int wanted = std::min(LOC_SETTINGS().SOMMAIRE_PROFONDEUR, v.profondeur);
     // Pushes the content down by 20 pixels an entry plus 25.
     const std::string shift = fmt::format("{:>20}", 20 * v.taille + 25);
     auto w = [unit](std::string_view text) { units::write_line(unit, text); };
@@ -230,32 +253,18 @@ void LOC_ECRIRE_SOMMAIRE_HTML(std::optional<int> unite) {
     w("</style> ");
     w("<div class = \"Tab_sommaire\" id= \"tab_sommaire\">");
     w("<h2>Sommaire</h2>");
-    int open = 0;
-    int previous = 1;
-    for (int i = 1; i <= v.taille; ++i) {
-        const int level = level_of(v.hierarchie, i);
-        if (level < 1 || level > wanted) continue;
-        if (open == 0) {
-            w("<ol style=\"list-style-type:upper-roman;\">");
-            open = 1;
-        } else if (previous < level) {
-            for (int k = previous; k < level; ++k) w("<ol style=\"list-style-type:arabic-numbers;\">");
-            open += level - previous;
-        } else if (level < previous) {
-            for (int k = level; k < previous; ++k) w("</ol>");
-            open -= previous - level;
-        }
-        list_item(unit, v.libelles[static_cast<std::size_t>(i - 1)], i, false);
-        previous = level;
-    }
-    for (int k = 0; k < open; ++k) w("</ol>");
+    write_lists(
+        v, unit, false,
+        [&](bool first, int) {
+            w(first ? "<ol style=\"list-style-type:upper-roman;\">" : "<ol style=\"list-style-type:arabic-numbers;\">");
+        },
+        [&](int entry, int) { list_item(unit, v.libelles[static_cast<std::size_t>(entry - 1)], entry, false); });
     w("</div> <!-- fin du sommaire-->");
 }
 
 void LOC_ECRIRE_SOMMAIRE_DYNAMIQUE_HTML(std::optional<int> unite, std::optional<std::string> nom_base) {
     const int unit = LOC_UNITE_HTML(unite);
     const contents_view v = read_contents();
-    const int wanted = std::min(LOC_SETTINGS().SOMMAIRE_PROFONDEUR, v.profondeur);
     auto w = [unit](std::string_view text) { units::write_line(unit, text); };
 
     // LOC_ECRIRE_MENU_BAR
@@ -275,29 +284,20 @@ void LOC_ECRIRE_SOMMAIRE_DYNAMIQUE_HTML(std::optional<int> unite, std::optional<
     w("<div class = \"Tab_sommaire_dynam\" id= \"Tab_sommaire_dynam\">");
     w("<h2>Sommaire</h2>");
 
-    int open = 0;
-    int previous = 1;
-    for (int i = 1; i <= v.taille; ++i) {
-        const int level = level_of(v.hierarchie, i);
-        if (level < 1 || level > wanted) continue;
-        if (open == 0) {
-            w("<ol style=\"list-style-type:none;\">");  // LOC_ECRIRE_BALISE
-            open = 1;
-        } else if (previous < level) {
-            // One collapsible sub-list whatever the difference (LOC_ECRIRE_BALISE_DYNAMIQUE).
-            w("<ol class=\"switchcontent\" id=\"sc" + std::to_string(i - 1) + "\" style=\"list-style-type:none;\">");
-            ++open;
-        } else if (level < previous) {
-            // LOC_ECRIRE_FIN_BALISE; never more than the lists still open.
-            const int closing = std::min(previous - level, open - 1);
-            for (int k = 0; k < closing; ++k) w("</ol>");
-            open -= closing;
-        }
-        const bool children = level < wanted && i < v.taille && level_of(v.hierarchie, i + 1) == level + 1;
-        list_item(unit, v.libelles[static_cast<std::size_t>(i - 1)], i, children);  // LOC_ECRIRE_PUCE_DYNAMIQUE
-        previous = level;
-    }
-    for (int k = 0; k < open; ++k) w("</ol>");
+    const int wanted = std::min(LOC_SETTINGS().SOMMAIRE_PROFONDEUR, v.profondeur);
+    write_lists(
+        v, unit, true,
+        [&](bool first, int entry) {
+            // LOC_ECRIRE_BALISE, then LOC_ECRIRE_BALISE_DYNAMIQUE: the sub-list that
+            // the previous entry's toggle opens.
+            if (first) w("<ol style=\"list-style-type:none;\">");
+            else w("<ol class=\"switchcontent\" id=\"sc" + std::to_string(entry - 1) + "\" style=\"list-style-type:none;\">");
+        },
+        [&](int entry, int level) {
+            // LOC_ECRIRE_PUCE_DYNAMIQUE: a toggle when the next entry is one level deeper.
+            const bool children = level < wanted && entry < v.taille && level_of(v.hierarchie, entry + 1) == level + 1;
+            list_item(unit, v.libelles[static_cast<std::size_t>(entry - 1)], entry, children);
+        });
     w("<br>");
     w("</div> <!-- fin du sommaire dynamique-->");
     w("</div> ");

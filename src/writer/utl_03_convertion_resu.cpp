@@ -29,22 +29,6 @@ constexpr auto escaped_codes = make_escaped();
 // Width of the format text of the real conversion.
 constexpr std::size_t longueur_format_dp = 8;
 
-// A table read whole: cells through a buffer of its dimensions.
-struct table_read {
-    tableau_texte cells;
-    std::string titre;
-    int contour = 0;
-};
-
-table_read read_table(const UTL_01_TYPE_TABLEAU& table) {
-    std::array<int, 2> dim{};
-    UTL_01_GET_TABLEAU(table, nullptr, nullptr, nullptr, &dim);
-    table_read out;
-    out.cells = tableau_texte(dim[0], dim[1]);
-    UTL_01_GET_TABLEAU(table, &out.cells, &out.titre, &out.contour);
-    return out;
-}
-
 std::string cell_or_blank(const tableau_texte& cells, int i, int j) {
     return cells.contains(i, j) ? cells(i, j) : std::string();
 }
@@ -53,8 +37,8 @@ std::string cell_or_blank(const tableau_texte& cells, int i, int j) {
 // inputs are read before the output is reset, so the output may be one of them.
 void join(const UTL_01_TYPE_TABLEAU& tab_1, const UTL_01_TYPE_TABLEAU& tab_2, UTL_01_TYPE_TABLEAU& fusion,
           bool lateral, std::optional<int> opt_contour, const std::optional<std::string>& opt_titre) {
-    const table_read a = read_table(tab_1);
-    const table_read b = read_table(tab_2);
+    const table_contents a = read_table(tab_1);
+    const table_contents b = read_table(tab_2);
     fusion = UTL_01_TYPE_TABLEAU{};
     const int r1 = a.cells.rows();
     const int c1 = a.cells.cols();
@@ -174,7 +158,7 @@ void UTL_03_FUSION_MULTIPLE(const std::vector<UTL_01_TYPE_TABLEAU>& tab_obj_tab,
 
 void UTL_03_INSERER_SAUTS(const UTL_01_TYPE_TABLEAU& tab_1, const std::vector<int>& tab_taille_blocs, int dimen,
                           UTL_01_TYPE_TABLEAU& resultat, std::optional<int> opt_contour) {
-    const table_read in = read_table(tab_1);
+    const table_contents in = read_table(tab_1);
     resultat = UTL_01_TYPE_TABLEAU{};
     if (dimen != 1 && dimen != 2) return misuse(message_dimen);
     const int extent = dimen == 1 ? in.cells.rows() : in.cells.cols();

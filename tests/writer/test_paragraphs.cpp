@@ -3,41 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "test_files.h"
 #include "text.h"
 #include "text_units.h"
 #include "utl_02_ecriture_resu.h"
+#include "writer_fixture.h"
 
 using namespace kob;
 using namespace kob::literals;
-using lines = std::vector<std::string>;
+using kob::test_support::lines;
 
 namespace {
 
-constexpr int txt = 12;
-constexpr int html = 22;
-
-class Paragraphs : public ::testing::Test {
-protected:
-    void SetUp() override {
-        UTL_02_RESET();
-        ASSERT_TRUE(units::open_write(txt, dir.file("a.txt")));
-        ASSERT_TRUE(units::open_write(html, dir.file("a.html")));
-    }
-    void TearDown() override {
-        units::close_all();
-        UTL_02_RESET();
-    }
-    lines text_lines() {
-        units::close(txt);
-        return test_support::read_lines(dir.file("a.txt"));
-    }
-    lines html_lines() {
-        units::close(html);
-        return test_support::read_lines(dir.file("a.html"));
-    }
-    test_support::temp_dir dir;
-};
+class Paragraphs : public test_support::writer_test {};
 
 // Words of `n` characters followed by one blank, `count` times.
 std::string words(int count, int n) {
