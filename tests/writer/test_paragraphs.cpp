@@ -118,8 +118,11 @@ TEST_F(Paragraphs, DispatcherFollowsTheSwitchesAndPrefersTheId) {
     UTL_02_INITIALISER({.unite_html = html, .ecriture_txt = false});
     UTL_02_ECRIRE_TEXTE("html only");
     UTL_02_ECRIRE_TEXTE_TXT("half called directly", txt);
-    EXPECT_EQ(text_lines(), (lines{"Both", "half called directly"}));
-    EXPECT_EQ(html_lines(), (lines{"<p id='i'>Both</p>", "<p>html only</p>"}));
+    // Explicit units are used although the default units are 0.
+    UTL_02_INITIALISER();
+    UTL_02_ECRIRE_TEXTE("explicit", {.unite_txt = txt, .unite_html = html});
+    EXPECT_EQ(text_lines(), (lines{"Both", "half called directly", "explicit"}));
+    EXPECT_EQ(html_lines(), (lines{"<p id='i'>Both</p>", "<p>html only</p>", "<p>explicit</p>"}));
 }
 
 TEST(CodeMot, StyleRangesAndLinks) {
