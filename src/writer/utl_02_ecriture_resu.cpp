@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console.h"
 #include "text.h"
 #include "text_units.h"
 #include "utl_02_interne.h"
@@ -12,14 +13,7 @@ namespace {
 
 OPTIONS_ECRITURE settings;
 UTL_02_ETAT_PUCE bullets;
-
-// Width of the HTML work texts of paragraphs.
-constexpr std::size_t largeur_travail_html = 500;
-
-// Type of link of an HTML element (TYPE_ANCRE).
-constexpr int ancre_aucune = 0;
-constexpr int ancre_cible = 1;
-constexpr int ancre_lien = 2;
+UTL_01_TYPE_SOMMAIRE sommaire_document;
 
 std::string joined(std::string_view a, std::string_view b) {
     std::string out(a);
@@ -39,12 +33,46 @@ bool LOC_EST_SUBSTRING_VALIDE(std::string_view texte, UTL_02_PLAGE& plage) {
 
 }  // namespace
 
+OPTIONS_ECRITURE& LOC_SETTINGS() { return settings; }
+UTL_02_ETAT_PUCE& LOC_BULLETS() { return bullets; }
+UTL_01_TYPE_SOMMAIRE& LOC_SOMMAIRE() { return sommaire_document; }
 const OPTIONS_ECRITURE& UTL_02_OPTIONS() { return settings; }
 const UTL_02_ETAT_PUCE& UTL_02_PUCE() { return bullets; }
+const UTL_01_TYPE_SOMMAIRE& UTL_02_SOMMAIRE_DOCUMENT() { return sommaire_document; }
+
+int LOC_UNITE_TXT(std::optional<int> unite) { return unite.value_or(settings.UNITE_TXT); }
+int LOC_UNITE_HTML(std::optional<int> unite) { return unite.value_or(settings.UNITE_HTML); }
+
+lien_html LOC_LIEN_HTML(const std::optional<std::string>& id, const std::optional<std::string>& ancre) {
+    lien_html l;
+    if (id) {
+        l.kind = ANCRE_CIBLE;
+        l.label = std::string(rtrim(*id));
+    }
+    if (ancre) {
+        l.kind = ANCRE_LIEN;
+        l.label = std::string(rtrim(*ancre));
+    }
+    return l;
+}
+
+std::string LOC_ECHAPPER(std::string_view texte, std::size_t longueur) {
+    std::string work(cut(texte, longueur));
+    UTL_03_CARACTERE_INTERDIT_HTML(work);
+    return work;
+}
+
+void LOC_ERREUR_PROGRAMMATION(std::string_view message) {
+    console::write_line(" " + std::string(message));
+    console::stop_program(1);
+}
 
 void UTL_02_RESET() {
     settings = OPTIONS_ECRITURE{};
     bullets = UTL_02_ETAT_PUCE{};
+    sommaire_document = UTL_01_TYPE_SOMMAIRE{};
+    LOC_RESET_TITRES();
+    UTL_02_FIXER_ADRESSE_SITE_WEB(".");
 }
 
 void UTL_02_INITIALISER(const UTL_02_INITIALISER_OPTIONS& o) {
@@ -70,6 +98,8 @@ void UTL_02_INITIALISER(const UTL_02_INITIALISER_OPTIONS& o) {
         settings.NUMEROTATION_TITRES = *o.numerotation_titres;
         settings.SOMMAIRE_ACTIF = settings.SOMMAIRE_ACTIF || *o.numerotation_titres;
     }
+    // A document without contents leaves the previous record as it was.
+    if (settings.SOMMAIRE_ACTIF) UTL_01_INI_SOMMAIRE(sommaire_document);
     settings.SOMMAIRE_PROFONDEUR =
         o.sommaire_profondeur ? std::min(*o.sommaire_profondeur, PROFONDEUR_MAX_SOMMAIRE) : PROFONDEUR_MAX_SOMMAIRE;
     if (o.langue) settings.LANGUE = pad(*o.langue, 2);
@@ -84,15 +114,10 @@ void LOC_SAUT_LIGNE(int unite, int count) {
     for (int i = 0; i < count; ++i) units::write_line(unite, "");
 }
 
-void UTL_02_ECRIRE_TEXTE_TXT(std::string_view texte, std::optional<int> unite) {
-    const int unit = unite.value_or(settings.UNITE_TXT);
+std::vector<std::string_view> LOC_LIGNES_COUPEES(std::string_view texte, std::size_t largeur) {
     const std::string_view text = rtrim(texte);
-    const std::size_t width = static_cast<std::size_t>(std::max(settings.LARGEUR_PAGE - 2, 1));
-    if (text.size() <= width) {
-        units::write_line(unit, text);
-        return;
-    }
-    LOC_ALINEA(unit, 1);
+    const std::size_t width = std::max<std::size_t>(largeur, 1);
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (text.size() - start > width) {
         const std::string_view window = text.substr(start, width);
@@ -101,19 +126,28 @@ void UTL_02_ECRIRE_TEXTE_TXT(std::string_view texte, std::optional<int> unite) {
         const std::size_t brk = window.rfind(' ');
         if (first_word == std::string_view::npos || brk == std::string_view::npos || brk < first_word) {
             // A word longer than the line is cut at the line width.
-            units::write_line(unit, window);
+            lines.push_back(window);
             start += width;
         } else {
-            units::write_line(unit, rtrim(window.substr(0, brk)));
+            lines.push_back(rtrim(window.substr(0, brk)));
             start += brk + 1;
         }
     }
-    units::write_line(unit, text.substr(start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+void UTL_02_ECRIRE_TEXTE_TXT(std::string_view texte, std::optional<int> unite) {
+    const int unit = LOC_UNITE_TXT(unite);
+    const int width = std::max(settings.LARGEUR_PAGE - 2, 1);
+    const auto lines = LOC_LIGNES_COUPEES(texte, static_cast<std::size_t>(width));
+    // Only a wrapped paragraph has its first line indented.
+    if (lines.size() > 1) LOC_ALINEA(unit, 1);
+    for (const auto line : lines) units::write_line(unit, line);
 }
 
 void UTL_02_ECRIRE_CODE_MOT_HTML(std::string_view texte_html, int type_ancre, std::string_view label,
-                                 std::string& balise, std::string& mot_texte, std::size_t longueur,
-                                 const UTL_02_CODE_MOT_OPTIONS& o) {
+                                 std::string& balise, std::string& mot_texte, const UTL_02_CODE_MOT_OPTIONS& o) {
     const std::string_view text = rtrim(texte_html);
     std::string content;
     if (o.opt_style_html) {
@@ -137,47 +171,33 @@ void UTL_02_ECRIRE_CODE_MOT_HTML(std::string_view texte_html, int type_ancre, st
     } else {
         content = std::string(text);
     }
-    content = std::string(rtrim(cut(content, longueur)));
 
     switch (type_ancre) {
-        case ancre_aucune: mot_texte = ">" + content; break;
-        case ancre_cible: mot_texte = " id='" + std::string(rtrim(label)) + "'>" + content; break;
-        case ancre_lien:
+        case ANCRE_AUCUNE: mot_texte = ">" + content; break;
+        case ANCRE_CIBLE: mot_texte = " id='" + std::string(rtrim(label)) + "'>" + content; break;
+        case ANCRE_LIEN:
             mot_texte = o.lien_fichier ? " href='" + std::string(rtrim(*o.lien_fichier)) + "#" : std::string(" href='#");
             mot_texte += std::string(rtrim(label)) + "'>" + content;
             balise = "a";
             break;
         default: mot_texte = content; break;
     }
-    mot_texte = std::string(rtrim(cut(mot_texte, longueur)));
+    mot_texte = std::string(rtrim(mot_texte));
 }
 
 void UTL_02_ECRIRE_TEXTE_HTML(std::string_view texte, const UTL_02_TEXTE_HTML_OPTIONS& o) {
-    const int unit = o.unite.value_or(settings.UNITE_HTML);
-    std::string work(cut(texte, largeur_travail_html));
-    UTL_03_CARACTERE_INTERDIT_HTML(work, largeur_travail_html);
+    const int unit = LOC_UNITE_HTML(o.unite);
+    const std::string work = LOC_ECHAPPER(texte, LARGEUR_TRAVAIL_HTML);
 
-    int type_ancre = ancre_aucune;
-    std::string label;
-    if (o.id) {
-        type_ancre = ancre_cible;
-        label = std::string(rtrim(*o.id));
-    }
-    if (o.lien_ancre) {
-        type_ancre = ancre_lien;
-        label = *o.lien_ancre;
-    }
+    const lien_html l = LOC_LIEN_HTML(o.id, o.lien_ancre);
     std::string balise;
     std::string mot_texte;
     UTL_02_CODE_MOT_OPTIONS code_mot;
-    if (type_ancre == ancre_lien && o.lien_fichier) code_mot.lien_fichier = o.lien_fichier;
-    if (o.opt_style_html) {
-        code_mot.opt_style_html = o.opt_style_html;
-        code_mot.plage = o.plage.value_or(UTL_02_PLAGE{-1, -1});
-    }
-    UTL_02_ECRIRE_CODE_MOT_HTML(work, type_ancre, label, balise, mot_texte, largeur_travail_html, code_mot);
+    if (l.kind == ANCRE_LIEN && o.lien_fichier) code_mot.lien_fichier = o.lien_fichier;
+    LOC_PASSER_STYLE(o.opt_style_html, o.plage, code_mot);
+    UTL_02_ECRIRE_CODE_MOT_HTML(work, l.kind, l.label, balise, mot_texte, code_mot);
 
-    if (type_ancre == ancre_lien) {
+    if (l.kind == ANCRE_LIEN) {
         units::write_line(unit, "<" + balise + mot_texte + "</" + balise + "><br>");
     } else {
         units::write_line(unit, "<p" + mot_texte + "</p>");
@@ -185,23 +205,42 @@ void UTL_02_ECRIRE_TEXTE_HTML(std::string_view texte, const UTL_02_TEXTE_HTML_OP
 }
 
 void UTL_02_ECRIRE_TEXTE(std::string_view texte, const UTL_02_TEXTE_OPTIONS& o) {
-    if (settings.ECRITURE_TXT) UTL_02_ECRIRE_TEXTE_TXT(texte, o.unite_txt ? o.unite_txt : std::optional<int>{});
+    if (settings.ECRITURE_TXT) UTL_02_ECRIRE_TEXTE_TXT(texte, o.unite_txt);
     if (settings.ECRITURE_HTML) {
-        UTL_02_TEXTE_HTML_OPTIONS html;
-        html.unite = o.unite_html;
-        // An id excludes the link; the link file goes only with its anchor.
-        if (o.id) {
-            html.id = o.id;
-        } else if (o.lien_ancre) {
-            html.lien_ancre = o.lien_ancre;
-            html.lien_fichier = o.lien_fichier;
-        }
-        if (o.opt_style) {
-            html.opt_style_html = o.opt_style;
-            html.plage = o.plage.value_or(UTL_02_PLAGE{-1, -1});
-        }
+        UTL_02_TEXTE_HTML_OPTIONS html{.unite = o.unite_html};
+        LOC_PASSER_LIEN(o.id, o.lien_ancre, o.lien_fichier, html);
+        LOC_PASSER_STYLE(o.opt_style, o.plage, html);
         UTL_02_ECRIRE_TEXTE_HTML(texte, html);
     }
+}
+
+void UTL_02_ECRIRE_NOTE(std::string_view texte, const UTL_02_UNITES& u) {
+    if (settings.ECRITURE_TXT) UTL_02_ECRIRE_TEXTE_TXT(texte, u.unite_txt);
+    if (settings.ECRITURE_HTML) UTL_02_ECRIRE_NOTE_HTML(texte, u.unite_html);
+}
+
+void UTL_02_ECRIRE_NOTE_HTML(std::string_view texte, std::optional<int> unite) {
+    // The note keeps the blanks that fill its work text.
+    const std::string work = LOC_ECHAPPER(texte, LARGEUR_TRAVAIL_HTML);
+    units::write_line(LOC_UNITE_HTML(unite),
+                      "<span class=\"surlign\">" + pad(work, std::max(work.size(), LARGEUR_TRAVAIL_HTML)) + "</span>");
+}
+
+void UTL_02_ECRIRE_PASSAGE_LIGNE_HTML(std::optional<int> unite) { units::write_line(LOC_UNITE_HTML(unite), "<br>"); }
+
+void UTL_02_ECRIRE_CLEANER_HTML(std::optional<int> unite) {
+    units::write_line(LOC_UNITE_HTML(unite), "<div class=\"cleaner\">&nbsp;</div>");
+}
+
+bool LOC_COPIER_FICHIER(const std::vector<std::string>& candidats, int unite_lecture, int unite) {
+    for (const auto& path : candidats) {
+        if (!units::open_read(unite_lecture, path)) continue;
+        const auto width = static_cast<std::size_t>(std::max(settings.LARGEUR_PAGE, 0));
+        for (std::string line; units::read_line(unite_lecture, line);) units::write_line(unite, rtrim(cut(line, width)));
+        units::close(unite_lecture);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace kob

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "utl_01_types.h"
+
 namespace kob {
 
 // Deepest contents level (PROFONDEUR_MAX_SOMMAIRE).
@@ -106,9 +108,187 @@ struct UTL_02_CODE_MOT_OPTIONS {
 // Builds the inside of an HTML element from an already escaped text: the
 // optional style tag around a range (or the whole text), then the closing
 // bracket of the opening tag with an id (kind 1) or a link (kind 2, which
-// sets `balise` to "a"). `mot_texte` holds at most `longueur` characters.
+// sets `balise` to "a"). Nothing is cut, so no reference or tag is broken.
 void UTL_02_ECRIRE_CODE_MOT_HTML(std::string_view texte_html, int type_ancre, std::string_view label,
-                                 std::string& balise, std::string& mot_texte, std::size_t longueur,
+                                 std::string& balise, std::string& mot_texte,
                                  const UTL_02_CODE_MOT_OPTIONS& options = {});
+
+// Link kinds of an HTML element or table cell (TYPE_ANCRE).
+inline constexpr int ANCRE_AUCUNE = 0;
+inline constexpr int ANCRE_CIBLE = 1;
+inline constexpr int ANCRE_LIEN = 2;
+
+// ---- Highlighted note, line break, cleaner block ----
+
+struct UTL_02_UNITES {
+    std::optional<int> unite_txt{};
+    std::optional<int> unite_html{};
+};
+// A note: an ordinary text paragraph, and in HTML one highlighted line.
+void UTL_02_ECRIRE_NOTE(std::string_view texte, const UTL_02_UNITES& unites = {});
+void UTL_02_ECRIRE_NOTE_HTML(std::string_view texte, std::optional<int> unite = std::nullopt);
+// The line "<br>", whatever the output switches.
+void UTL_02_ECRIRE_PASSAGE_LIGNE_HTML(std::optional<int> unite = std::nullopt);
+// The cleaner block line, whatever the output switches.
+void UTL_02_ECRIRE_CLEANER_HTML(std::optional<int> unite = std::nullopt);
+
+// ---- Document header and end ----
+
+// Address of the maker's web site from which the HTML documents take their
+// logos (without a final slash); "." by default, so that the logo paths are
+// relative to the document.
+void UTL_02_FIXER_ADRESSE_SITE_WEB(std::string_view adresse);
+const std::string& UTL_02_ADRESSE_SITE_WEB();
+
+// Product name (10 characters at most) of a program-type code.
+std::string NOM_LOGICIEL(int type_logiciel);
+
+struct UTL_02_ENTETE_OPTIONS {
+    std::optional<int> unite_txt{};
+    std::optional<int> unite_html{};
+    std::optional<std::string> titre{};
+    std::optional<std::string> sous_titre{};  // used only with a title
+};
+struct UTL_02_ENTETE_DEMI_OPTIONS {
+    std::optional<int> unite{};
+    std::optional<std::string> titre{};
+    std::optional<std::string> sous_titre{};
+};
+// Document header: module 0 is a whole document (title page), any other
+// number a chapter.
+void UTL_02_ECRIRE_ENTETE(int numero_module, const UTL_02_ENTETE_OPTIONS& options = {});
+void UTL_02_ECRIRE_ENTETE_TXT(int numero_module, const UTL_02_ENTETE_DEMI_OPTIONS& options = {});
+void UTL_02_ECRIRE_ENTETE_HTML(int numero_module, const UTL_02_ENTETE_DEMI_OPTIONS& options = {});
+// The line that closes the block "content" opened by the header.
+void UTL_02_FERMER_CONTENT_HTML(std::optional<int> unite = std::nullopt);
+// The foreword block.
+void UTL_02_ECRIRE_AVANT_PROPOS_HTML(std::optional<int> unite = std::nullopt);
+
+struct UTL_02_FINALISER_OPTIONS {
+    std::optional<std::string> nom_base{};
+    std::optional<int> unite_txt{};
+    std::optional<int> unite_html{};
+};
+// End of a document. The text half first checks that every bullet level was
+// closed (else the program stops), then writes the end banner.
+void UTL_02_FINALISER(const UTL_02_FINALISER_OPTIONS& options = {});
+void UTL_02_FINALISER_TXT(std::optional<int> unite = std::nullopt);
+void UTL_02_FINALISER_HTML(std::optional<std::string> nom_base = std::nullopt, std::optional<int> unite = std::nullopt);
+
+// ---- Warnings and the default units' files ----
+
+struct UTL_02_LIEN_OPTIONS {
+    std::optional<int> unite_txt{};
+    std::optional<int> unite_html{};
+    std::optional<std::string> id{};
+    std::optional<std::string> lien_ancre{};
+    std::optional<std::string> lien_fichier{};
+};
+struct UTL_02_LIEN_DEMI_OPTIONS {
+    std::optional<int> unite{};
+    std::optional<std::string> id{};
+    std::optional<std::string> lien_ancre{};
+    std::optional<std::string> lien_fichier{};
+};
+void UTL_02_ECRIRE_AVERTISSEMENT(std::string_view texte, const UTL_02_LIEN_OPTIONS& options = {});
+void UTL_02_ECRIRE_AVERTISSEMENT_TXT(std::string_view texte, std::optional<int> unite = std::nullopt);
+void UTL_02_ECRIRE_AVERTISSEMENT_HTML(std::string_view texte, const UTL_02_LIEN_DEMI_OPTIONS& options = {});
+
+struct UTL_02_OUVRIR_OPTIONS {
+    std::optional<std::string> nom_html{};
+    std::optional<std::string> statut{};  // "OLD", "NEW", "REPLACE" or "UNKNOWN" (the default)
+};
+// Opens the default units on the named files; `iostat` is 0 when every
+// opening asked for succeeded, else the code of the first that failed (1 when
+// HTML output is on and no HTML file is named).
+void UTL_02_OUVRIR_FICHIER(std::string_view nom_txt, const UTL_02_OUVRIR_OPTIONS& options, int& iostat);
+// Closes the default units of the forms switched on, keeping the files.
+void UTL_02_FERMER_FICHIER();
+
+// ---- Tables ----
+
+struct UTL_02_TABLEAU_OPTIONS {
+    std::optional<int> unite_txt{};
+    std::optional<int> unite_html{};
+    std::optional<int> n_colonnes_repetees{};
+    std::optional<tableau_2d<int>> tab_type_ancre{};
+    std::optional<tableau_texte> tab_intit_ancre{};
+    std::optional<tableau_texte> opt_tab_nom_fic{};
+};
+struct UTL_02_TABLEAU_HTML_OPTIONS {
+    std::optional<int> unite{};
+    std::optional<int> n_colonnes_repetees{};
+    std::optional<tableau_2d<int>> tab_type_ancre{};
+    std::optional<tableau_texte> tab_intit_ancre{};  // read only with the kinds
+    std::optional<tableau_texte> opt_tab_nom_fic{};
+};
+// A table in both forms. A table wider than the page is cut into partial
+// tables that repeat the first `n_colonnes_repetees` columns.
+void UTL_02_ECRIRE_TABLEAU(const UTL_01_TYPE_TABLEAU& table, const UTL_02_TABLEAU_OPTIONS& options = {});
+void UTL_02_ECRIRE_TABLEAU_TXT(const UTL_01_TYPE_TABLEAU& table, std::optional<int> unite = std::nullopt,
+                               std::optional<int> n_colonnes_repetees = std::nullopt);
+void UTL_02_ECRIRE_TABLEAU_HTML(const UTL_01_TYPE_TABLEAU& table, const UTL_02_TABLEAU_HTML_OPTIONS& options = {});
+
+// Anchor arrays of partial table `i`: the part's own columns from
+// `premiere_colonne` on, after the repeated columns (kind 0, blank label and
+// file) in every part but the first. The partial arrays are made here.
+void UTL_02_RECUPERER_TABLEAU_PARTIEL_ANCRE(int i, int premiere_colonne, int n_colonnes_repetees,
+                                            int n_colonne_et_infos, const tableau_2d<int>& tab_type_ancre,
+                                            const tableau_texte& tab_intit_ancre,
+                                            tableau_2d<int>& tab_type_ancre_partiel,
+                                            tableau_texte& tab_intit_ancre_partiel,
+                                            const tableau_texte* opt_tab_nom_fic = nullptr,
+                                            tableau_texte* opt_tab_fic_partiel = nullptr);
+
+// ---- Titles ----
+
+// A heading at `niveau`: recorded in the contents and numbered when the
+// settings ask, then written in both forms.
+void UTL_02_ECRIRE_TITRE(std::string_view titre, int niveau, const UTL_02_LIEN_OPTIONS& options = {});
+void UTL_02_ECRIRE_TITRE_TXT(std::string_view titre, int niveau, std::optional<int> unite = std::nullopt);
+void UTL_02_ECRIRE_TITRE_HTML(std::string_view titre, int niveau, const UTL_02_LIEN_DEMI_OPTIONS& options = {});
+// The contents record of the current document (read-only view).
+const UTL_01_TYPE_SOMMAIRE& UTL_02_SOMMAIRE_DOCUMENT();
+
+// ---- Bullet lists ----
+
+void UTL_02_DEBUT_PUCE(const UTL_02_UNITES& unites = {});
+void UTL_02_DEBUT_PUCE_TXT(std::optional<int> unite = std::nullopt);
+void UTL_02_DEBUT_PUCE_HTML(std::optional<int> unite = std::nullopt);
+void UTL_02_FIN_PUCE(const UTL_02_UNITES& unites = {});
+void UTL_02_FIN_PUCE_TXT(std::optional<int> unite = std::nullopt);
+void UTL_02_FIN_PUCE_HTML(std::optional<int> unite = std::nullopt);
+
+struct UTL_02_PUCE_HTML_OPTIONS {
+    std::optional<int> unite{};
+    std::optional<std::string> id{};
+    std::optional<std::string> lien_ancre{};
+    std::optional<std::string> lien_fichier{};
+    std::optional<int> numero_entree{};
+    std::optional<char> opt_style_html{};
+    std::optional<UTL_02_PLAGE> plage{};
+};
+// Item dispatcher: the same optional arguments as a paragraph.
+void UTL_02_ECRIRE_PUCE(std::string_view texte, const UTL_02_TEXTE_OPTIONS& options = {});
+void UTL_02_ECRIRE_PUCE_TXT(std::string_view texte, std::optional<int> unite = std::nullopt);
+void UTL_02_ECRIRE_PUCE_HTML(std::string_view texte, const UTL_02_PUCE_HTML_OPTIONS& options = {});
+// Item with the expander of the collapsible contents.
+void UTL_02_ECRIRE_PUCE_HTML_DYNAM(std::string_view texte, const UTL_02_PUCE_HTML_OPTIONS& options = {});
+
+// ---- Hyperlinks, embedded objects, page breaks ----
+
+void UTL_02_ECRIRE_LIEN_HYPERTEXTE(std::string_view cible, std::string_view texte, const UTL_02_UNITES& unites = {});
+void UTL_02_ECRIRE_LIEN_HYPERTEXTE_TXT(std::string_view cible, std::string_view texte,
+                                       std::optional<int> unite = std::nullopt);
+void UTL_02_ECRIRE_LIEN_HYPERTEXTE_HTML(std::string_view cible, std::string_view texte,
+                                        std::optional<int> unite = std::nullopt);
+void UTL_02_ECRIRE_SAUT_PAGE(const UTL_02_UNITES& unites = {});
+void UTL_02_ECRIRE_SAUT_PAGE_TXT(std::optional<int> unite = std::nullopt);
+void UTL_02_ECRIRE_SAUT_PAGE_HTML(std::optional<int> unite = std::nullopt);
+// Embeds a file (an SVG drawing) of `taille` pixels (width, height; default
+// 10 x 10), whatever the output switches.
+void UTL_02_ECRIRE_INCLUSION_OBJET_HTML(std::string_view fichier,
+                                        std::optional<std::array<int, 2>> taille = std::nullopt,
+                                        std::optional<int> unite = std::nullopt);
 
 }  // namespace kob

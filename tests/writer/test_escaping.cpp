@@ -10,8 +10,8 @@ using namespace kob::literals;
 
 namespace {
 
-std::string escaped(std::string text, std::size_t width) {
-    UTL_03_CARACTERE_INTERDIT_HTML(text, width);
+std::string escaped(std::string text) {
+    UTL_03_CARACTERE_INTERDIT_HTML(text);
     return text;
 }
 
@@ -37,14 +37,17 @@ TEST(HtmlEscaping, TableOfCharacters) {
         {"\xA0\xB0\xD7", "\xA0\xB0\xD7"},
         {"  lead", "  lead"},
     };
-    for (const auto& c : cases) EXPECT_EQ(escaped(std::string(c.in), 500), c.out) << latin1_to_utf8(c.in);
+    for (const auto& c : cases) EXPECT_EQ(escaped(std::string(c.in)), c.out) << latin1_to_utf8(c.in);
 }
 
-TEST(HtmlEscaping, ResultIsCutToTheTextWidth) {
-    EXPECT_EQ(escaped(std::string(10, '\''), 10), "&#39;&#39;");
+// The escaped text is kept whole, so that no reference is cut in two: a
+// 130-character title with 30 accented letters becomes 280 characters.
+TEST(HtmlEscaping, EveryReferenceIsKeptWhole) {
+    std::string quotes(10, '\'');
+    EXPECT_EQ(escaped(quotes), "&#39;&#39;&#39;&#39;&#39;&#39;&#39;&#39;&#39;&#39;");
     const std::string title = std::string(30, '\xE9') + std::string(100, 'x');
-    const std::string out = escaped(title, 130);
-    EXPECT_EQ(out.size(), 130u);
-    EXPECT_EQ(out.substr(0, 12), "&#233;&#233;");
-    EXPECT_EQ(escaped("ab&", 4), "ab&#");  // cut inside a reference
+    const std::string out = escaped(title);
+    EXPECT_EQ(out.size(), 280u);
+    EXPECT_EQ(out.substr(180), std::string(100, 'x'));
+    EXPECT_EQ(escaped("ab&"), "ab&#38;");
 }

@@ -3,41 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "test_files.h"
 #include "text.h"
 #include "text_units.h"
 #include "utl_02_ecriture_resu.h"
+#include "writer_fixture.h"
 
 using namespace kob;
 using namespace kob::literals;
-using lines = std::vector<std::string>;
+using kob::test_support::lines;
 
 namespace {
 
-constexpr int txt = 12;
-constexpr int html = 22;
-
-class Paragraphs : public ::testing::Test {
-protected:
-    void SetUp() override {
-        UTL_02_RESET();
-        ASSERT_TRUE(units::open_write(txt, dir.file("a.txt")));
-        ASSERT_TRUE(units::open_write(html, dir.file("a.html")));
-    }
-    void TearDown() override {
-        units::close_all();
-        UTL_02_RESET();
-    }
-    lines text_lines() {
-        units::close(txt);
-        return test_support::read_lines(dir.file("a.txt"));
-    }
-    lines html_lines() {
-        units::close(html);
-        return test_support::read_lines(dir.file("a.html"));
-    }
-    test_support::temp_dir dir;
-};
+class Paragraphs : public test_support::writer_test {};
 
 // Words of `n` characters followed by one blank, `count` times.
 std::string words(int count, int n) {
@@ -141,8 +118,11 @@ TEST_F(Paragraphs, DispatcherFollowsTheSwitchesAndPrefersTheId) {
     UTL_02_INITIALISER({.unite_html = html, .ecriture_txt = false});
     UTL_02_ECRIRE_TEXTE("html only");
     UTL_02_ECRIRE_TEXTE_TXT("half called directly", txt);
-    EXPECT_EQ(text_lines(), (lines{"Both", "half called directly"}));
-    EXPECT_EQ(html_lines(), (lines{"<p id='i'>Both</p>", "<p>html only</p>"}));
+    // Explicit units are used although the default units are 0.
+    UTL_02_INITIALISER();
+    UTL_02_ECRIRE_TEXTE("explicit", {.unite_txt = txt, .unite_html = html});
+    EXPECT_EQ(text_lines(), (lines{"Both", "half called directly", "explicit"}));
+    EXPECT_EQ(html_lines(), (lines{"<p id='i'>Both</p>", "<p>html only</p>", "<p>explicit</p>"}));
 }
 
 TEST(CodeMot, StyleRangesAndLinks) {
@@ -169,12 +149,13 @@ TEST(CodeMot, StyleRangesAndLinks) {
     for (const auto& c : cases) {
         std::string balise = "p";
         std::string mot;
-        UTL_02_ECRIRE_CODE_MOT_HTML(c.text, c.kind, c.label, balise, mot, 500, c.options);
+        UTL_02_ECRIRE_CODE_MOT_HTML(c.text, c.kind, c.label, balise, mot, c.options);
         EXPECT_EQ(mot, c.expected) << c.text << " kind " << c.kind;
         EXPECT_EQ(balise, c.kind == 2 ? "a" : "p");
     }
     std::string balise;
     std::string mot;
-    UTL_02_ECRIRE_CODE_MOT_HTML(std::string(140, 'x'), 0, "", balise, mot, 130);
-    EXPECT_EQ(mot, ">" + std::string(129, 'x'));
+    // Nothing is cut: the closing style tag of a long text stays.
+    UTL_02_ECRIRE_CODE_MOT_HTML(std::string(140, 'x'), 2, "7", balise, mot, {.opt_style_html = 'b'});
+    EXPECT_EQ(mot, " href='#7'><b>" + std::string(140, 'x') + "</b>");
 }
