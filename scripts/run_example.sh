@@ -11,6 +11,9 @@ work="$here/build/run/$name"
 rm -rf "$work"
 mkdir -p "$work"
 cp -r "$here/examples/$name/." "$work/"
+# The HTML documents inline the style sheets and script found in ../exe/.
+rm -rf "$here/build/run/exe"
+cp -r "$here/exe" "$here/build/run/exe"
 cd "$work"
 OS=${OS:-LINUX} "$here/build/kob" "$name.kob" </dev/null
 echo "Documents written in $work"

@@ -130,26 +130,32 @@ TEST(CodeMot, StyleRangesAndLinks) {
         std::string text;
         int kind;
         std::string label;
-        UTL_02_CODE_MOT_OPTIONS options;
+        std::optional<char> style;
+        std::optional<UTL_02_PLAGE> plage;
+        const char* file;  // null: no link file
         std::string expected;
     } cases[] = {
-        {"abc def", 0, "", {}, ">abc def"},
-        {"abc def", 0, "", {.plage = UTL_02_PLAGE{1, 2}}, ">abc def"},  // a range alone is ignored
-        {"abc def", 0, "", {.opt_style_html = 'i', .plage = UTL_02_PLAGE{1, 0}}, "><i>abc def</i>"},
-        {"abcdefgh", 0, "", {.opt_style_html = 'u', .plage = UTL_02_PLAGE{5, 1000}}, ">abcd<u>efgh</u>"},
-        {"abc", 0, "", {.opt_style_html = 'b', .plage = UTL_02_PLAGE{0, 3}}, "><b>abc</b>"},
-        {"abc", 0, "", {.opt_style_html = 'b', .plage = UTL_02_PLAGE{-1, -1}}, "><b>abc</b>"},
-        {"abc", 0, "", {.opt_style_html = 'b', .plage = UTL_02_PLAGE{4, 1}}, "><b>abc</b>"},
-        {"abc", 0, "", {.opt_style_html = 'b'}, "><b>abc</b>"},
-        {"abc", 1, "lab  ", {}, " id='lab'>abc"},
-        {"abc", 2, "lab", {.lien_fichier = "f.html "}, " href='f.html#lab'>abc"},
-        {"abc", 2, "lab", {}, " href='#lab'>abc"},
-        {"abc", 7, "lab", {}, "abc"},
+        {"abc def", 0, "", {}, {}, nullptr, ">abc def"},
+        {"abc def", 0, "", {}, UTL_02_PLAGE{1, 2}, nullptr, ">abc def"},  // a range alone is ignored
+        {"abc def", 0, "", 'i', UTL_02_PLAGE{1, 0}, nullptr, "><i>abc def</i>"},
+        {"abcdefgh", 0, "", 'u', UTL_02_PLAGE{5, 1000}, nullptr, ">abcd<u>efgh</u>"},
+        {"abc", 0, "", 'b', UTL_02_PLAGE{0, 3}, nullptr, "><b>abc</b>"},
+        {"abc", 0, "", 'b', UTL_02_PLAGE{-1, -1}, nullptr, "><b>abc</b>"},
+        {"abc", 0, "", 'b', UTL_02_PLAGE{4, 1}, nullptr, "><b>abc</b>"},
+        {"abc", 0, "", 'b', {}, nullptr, "><b>abc</b>"},
+        {"abc", 1, "lab  ", {}, {}, nullptr, " id='lab'>abc"},
+        {"abc", 2, "lab", {}, {}, "f.html ", " href='f.html#lab'>abc"},
+        {"abc", 2, "lab", {}, {}, nullptr, " href='#lab'>abc"},
+        {"abc", 7, "lab", {}, {}, nullptr, "abc"},
     };
     for (const auto& c : cases) {
         std::string balise = "p";
         std::string mot;
-        UTL_02_ECRIRE_CODE_MOT_HTML(c.text, c.kind, c.label, balise, mot, c.options);
+        UTL_02_CODE_MOT_OPTIONS options;
+        if (c.file) options.lien_fichier = c.file;
+        options.opt_style_html = c.style;
+        options.plage = c.plage;
+        UTL_02_ECRIRE_CODE_MOT_HTML(c.text, c.kind, c.label, balise, mot, options);
         EXPECT_EQ(mot, c.expected) << c.text << " kind " << c.kind;
         EXPECT_EQ(balise, c.kind == 2 ? "a" : "p");
     }
