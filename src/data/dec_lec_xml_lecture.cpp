@@ -59,8 +59,6 @@ const AFFAIRE& DEC_LEC_XML_AFFAIRE() { return affaire_chargee(); }
 
 void DEC_LEC_XML_RESET_ETAT() { affaire_chargee() = AFFAIRE{}; }
 
-void DEC_LEC_XML_CHARGER_AFFAIRE_TEST(const AFFAIRE& affaire) { affaire_chargee() = affaire; }
-
 int code_du_mot(bool absent, const std::string& valeur) {
     if (absent) return 0;
     int code = 0;

@@ -58,8 +58,6 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr);
 const AFFAIRE& DEC_LEC_XML_AFFAIRE();
 // Drops the loaded record.
 void DEC_LEC_XML_RESET_ETAT();
-// Replaces the loaded record (tests build records without a file).
-void DEC_LEC_XML_CHARGER_AFFAIRE_TEST(const AFFAIRE& affaire);
 
 // Code of an enumeration element: 0 when absent or not a keyword.
 int code_du_mot(bool absent, const std::string& valeur);

@@ -77,6 +77,18 @@ void calculer_bornes() {
     b.largeur_base = ou_zero(eb);
 }
 
+// A required length: not given records CODE, not above 0 the next code.
+void requis_positif(double valeur, int code_non_defini) {
+    si(valeur == VALEUR_VIDE, code_non_defini);
+    si(valeur <= 0, code_non_defini + 10);
+}
+
+void verifier_fruit(double fruit) {
+    si(fruit == VALEUR_VIDE, 1005110);
+    si(fruit < 0, 1005120);
+    si(fruit > 100, 1005130);
+}
+
 // Rank check of a loading: 1003010 with its line written at once.
 bool rang_valide(int rang, int n, std::string_view texte) {
     if (rang >= 1 && rang <= n) return true;
@@ -299,17 +311,11 @@ void KOB_AB_VOILE_KOB_TE(double& hauteur, double& longueur_plot, double& epaisse
     double denivele = 0;
     DEC_LEC_XML_VOILE(present, hauteur, longueur_plot, epaisseur_haut, epaisseur_bas, denivele, fruit);
     si(!present, 1005020);
-    si(hauteur == VALEUR_VIDE, 1005030);
-    si(hauteur <= 0, 1005040);
-    si(longueur_plot == VALEUR_VIDE, 1005050);
-    si(longueur_plot <= 0, 1005060);
-    si(epaisseur_haut == VALEUR_VIDE, 1005070);
-    si(epaisseur_haut <= 0, 1005080);
-    si(epaisseur_bas == VALEUR_VIDE, 1005090);
-    si(epaisseur_bas <= 0, 1005100);
-    si(fruit == VALEUR_VIDE, 1005110);
-    si(fruit < 0, 1005120);
-    si(fruit > 100, 1005130);
+    requis_positif(hauteur, 1005030);
+    requis_positif(longueur_plot, 1005050);
+    requis_positif(epaisseur_haut, 1005070);
+    requis_positif(epaisseur_bas, 1005090);
+    verifier_fruit(fruit);
     rendre(ierr);
 }
 
@@ -318,17 +324,12 @@ void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& 
     bool present = false;
     DEC_LEC_XML_SEMELLE(present, patin, talon, h_sous_voile, h_avant_patin, h_arriere_talon);
     si(!present, 1005140);
-    si(patin == VALEUR_VIDE, 1005150);
-    si(patin <= 0, 1005160);
-    si(talon == VALEUR_VIDE, 1005170);
-    si(talon <= 0, 1005180);
-    si(h_sous_voile == VALEUR_VIDE, 1005190);
-    si(h_sous_voile <= 0, 1005200);
-    si(h_avant_patin == VALEUR_VIDE, 1005210);
-    si(h_avant_patin <= 0, 1005220);
+    requis_positif(patin, 1005150);
+    requis_positif(talon, 1005170);
+    requis_positif(h_sous_voile, 1005190);
+    requis_positif(h_avant_patin, 1005210);
     si(h_avant_patin > h_sous_voile, 1005230);
-    si(h_arriere_talon == VALEUR_VIDE, 1005240);
-    si(h_arriere_talon <= 0, 1005250);
+    requis_positif(h_arriere_talon, 1005240);
     si(h_arriere_talon > h_sous_voile, 1005260);
     rendre(ierr);
 }
@@ -355,19 +356,13 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
     bool present = false;
     DEC_LEC_XML_VOILE(present, hauteur, longueur_plot, epaisseur_haut, largeur_base, denivele, fruit);
     si(!present, 1005020);
-    si(hauteur == VALEUR_VIDE, 1005030);
-    si(hauteur <= 0, 1005040);
-    si(longueur_plot == VALEUR_VIDE, 1005050);
-    si(longueur_plot <= 0, 1005060);
-    si(epaisseur_haut == VALEUR_VIDE, 1005070);
-    si(epaisseur_haut <= 0, 1005080);
-    si(largeur_base == VALEUR_VIDE, 1005090);
-    si(largeur_base <= 0, 1005100);
+    requis_positif(hauteur, 1005030);
+    requis_positif(longueur_plot, 1005050);
+    requis_positif(epaisseur_haut, 1005070);
+    requis_positif(largeur_base, 1005090);
     si(denivele < -rapport_03 * bornes().largeur_base, 1005350);
     si(denivele > rapport_03 * bornes().largeur_base, 1005360);
-    si(fruit == VALEUR_VIDE, 1005110);
-    si(fruit < 0, 1005120);
-    si(fruit > 100, 1005130);
+    verifier_fruit(fruit);
     rendre(ierr);
 }
 
