@@ -1,12 +1,11 @@
 #include "kob_aa_principal.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "console.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
+#include "kob_ab_donnees.h"
 #include "run_switches.h"
 #include "text.h"
 #include "text_units.h"
@@ -15,14 +14,6 @@ namespace kob {
 namespace {
 
 constexpr int log_unit = 99;
-constexpr int err_data_file = 1001020;
-
-bool can_be_read(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open();
-}
 
 // End of a run that recorded an error: the message naming the error file goes
 // to the log and the console, and the error state is cleared for the next run.
@@ -41,9 +32,8 @@ bool KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std
     reset_glb_seisme();
 
     const std::string data_file = std::string(rtrim(repertoire)) + std::string(rtrim(nom_base)) + ".kob";
-    if (!can_be_read(data_file)) {
-        KOB_00_ERR_ACTU_EDIT(err_data_file, &ierr, std::nullopt, data_file);
-    }
+    KOB_AB_INITIALISER(data_file, ierr);
+    if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 
     if (ierr != 0) {
         end_with_error(ierr);

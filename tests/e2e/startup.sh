@@ -130,7 +130,15 @@ check "missing data file status" 1 "$status"
 contains "error line" " ERREUR : Impossible d'ouvrir le fichier de donnees XML : absent.kob" "$out"
 contains "end of a failed run" " Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" "$out"
 check "log of a failed run" "ERREUR : Impossible d'ouvrir le fichier de donnees XML : absent.kob
+ERREUR : Impossible d'ouvrir le fichier de donnees XML :
  Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" "$(cat "$d/absent.LOG")"
+
+# --- data file with a refused value ------------------------------------------
+d=$(fresh)
+sed 's|<HAUTEUR>4.0</HAUTEUR>|<HAUTEUR>quatre</HAUTEUR>|' "$example" > "$d/refus.kob"
+run "$d" -- refus.kob
+check "refused value status" 1 "$status"
+contains "refused value error line" $' ERREUR : Probl\xe8me de chargement des classes' "$out"
 
 # --- log that cannot be opened -----------------------------------------------
 d=$(fresh)
