@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 
 #include "data_fixture.h"
 #include "text.h"
@@ -31,10 +32,9 @@ public:
         for (const T& x : v) *this << " " << x;
         return *this << "\n";
     }
-    template <class C>
-    listing& range(const char* name, const C& v, std::size_t n) {
+    listing& range(const char* name, std::span<const double> v) {
         *this << name;
-        for (std::size_t i = 0; i < n; ++i) *this << " " << v[i];
+        for (const double x : v) *this << " " << x;
         return *this << "\n";
     }
     const std::string& text() const { return text_; }
@@ -57,8 +57,8 @@ void combinations(listing& out, const char* name, int n, void (*num_titre)(int, 
         out << "  " << c << " " << numero << " " << type << " " << bracketed(titre) << "\n";
         out.values("   ", {g.GAMMAS3, g.GAMMAPOIDSKOB, g.GAMMAPOIDSTERRE, g.GAMMAPOUSSEETERRE, g.GAMMAEAU,
                            g.GAMMACHARGEAVAL});
-        out.range("    tete", g.G_CHGMT_TETE_VOILE, static_cast<std::size_t>(nt));
-        out.range("    amont", g.G_CHGMT_RMB_AMONT, static_cast<std::size_t>(na));
+        out.range("    tete", std::span<const double>(g.G_CHGMT_TETE_VOILE).first(static_cast<std::size_t>(nt)));
+        out.range("    amont", std::span<const double>(g.G_CHGMT_RMB_AMONT).first(static_cast<std::size_t>(na)));
     }
 }
 
@@ -121,7 +121,7 @@ std::string dump() {
     KOB_AB_NBRE_SECTIONS_CALCUL(n);
     std::vector<double> ord(static_cast<std::size_t>(n));
     KOB_AB_SECTIONS_CALCUL(ord);
-    out.range("SECTIONS", ord, ord.size());
+    out.range("SECTIONS", ord);
 
     double g_av, g_am, w_av, w_am;
     bool av, am;
@@ -131,8 +131,8 @@ std::string dump() {
     KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
     std::vector<double> lg(static_cast<std::size_t>(n)), hr(static_cast<std::size_t>(n));
     KOB_AB_GEOM_REMBLAI(lg, hr);
-    out.range("REMBLAI LONGUEURS", lg, lg.size());
-    out.range("REMBLAI HAUTEURS", hr, hr.size());
+    out.range("REMBLAI LONGUEURS", lg);
+    out.range("REMBLAI HAUTEURS", hr);
     int type_sol, type_fondation;
     double phi, c, cu, q, grd, gf, tau;
     KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, c, cu, q, grd, gf, tau);
@@ -196,8 +196,8 @@ std::string dump() {
     std::array<double, nombre_coeff_ec> ec;
     KOB_AB_COEFF_SECURITE_FR(fr);
     KOB_AB_COEFF_SECURITE_EC(ec);
-    out.range("COEFF_FR", fr, fr.size());
-    out.range("COEFF_EC", ec, ec.size());
+    out.range("COEFF_FR", fr);
+    out.range("COEFF_EC", ec);
     return out.text();
 }
 
