@@ -1,32 +1,233 @@
 #include "kob_aa_principal.h"
 
+#include <array>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "console.h"
+#include "dec_lec_xml_lecture.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
+#include "kob_ab_donnees.h"
+#include "kob_rap_rappel.h"
 #include "run_switches.h"
 #include "text.h"
 #include "text_units.h"
+#include "utl_02_ecriture_resu.h"
 
 namespace kob {
 namespace {
 
-constexpr int log_unit = 99;
-constexpr int err_data_file = 1001020;
+namespace fs = std::filesystem;
 
-bool can_be_read(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open();
+constexpr int log_unit = 99;
+
+// Units of a run.
+constexpr int unite_err_txt = 11;
+constexpr int unite_err_html = 21;
+constexpr int unite_ndc_txt = 12;
+constexpr int unite_ndc_html = 22;
+constexpr int unite_rap_txt = 101;
+constexpr int unite_rap_html = 102;
+
+// Codes of the openings that fail.
+constexpr int err_fichier_err_txt = 1001040;
+constexpr int err_fichier_err_html = 1001110;
+constexpr int err_fichier_ndc_txt = 1001050;
+constexpr int err_fichier_ndc_html = 1001120;
+constexpr int err_fichier_rap_txt = 1001030;
+constexpr int err_fichier_rap_html = 1001100;
+
+// Kinds of partial notes, in the order of their units and codes.
+constexpr std::array<std::string_view, 4> note_kinds = {"_NDC_Efforts", "_NDC_Criteres", "_NDC_Sections",
+                                                        "_NDC_Aciers"};
+constexpr int nombre_cas_max = 3;
+
+// The file names of a run, rebuilt at every run and never cut: two names cut
+// at a fixed width could coincide and two units would write one file.
+struct run_files {
+    std::string dossier_ndc;  // notes folder, with its final slash
+    std::string dossier_svg;  // svg folder, with its final slash
+    std::string donnees;
+    std::string err_txt, err_html;
+    std::string rap_txt, rap_html;
+    std::string ndc_txt, ndc_html;
+    // Partial notes by case (1 to 3), kind (0 forces ... 3 steel) and form.
+    std::array<std::array<std::string, 4>, nombre_cas_max> notes_txt;
+    std::array<std::array<std::string, 4>, nombre_cas_max> notes_html;
+};
+
+run_files files;
+int GLB_NBRE_SITUATIONS = 1;
+
+void build_file_names(std::string_view repertoire, std::string_view nom_base) {
+    const std::string data_stem = std::string(rtrim(repertoire)) + std::string(rtrim(nom_base));
+    files = run_files{};
+    files.dossier_ndc = data_stem + "_NDC_fichiers/";
+    files.dossier_svg = files.dossier_ndc + "svg/";
+    const std::string notes_stem = files.dossier_ndc + std::string(rtrim(nom_base));
+    files.donnees = data_stem + ".kob";
+    files.err_txt = notes_stem + "_ERR.txt";
+    files.rap_txt = notes_stem + "_RAP.txt";
+    files.ndc_txt = data_stem + "_NDC.txt";
+    files.err_html = notes_stem + "_ERR.html";
+    files.rap_html = notes_stem + "_RAP.html";
+    files.ndc_html = data_stem + "_NDC.html";
+    constexpr std::array<std::string_view, nombre_cas_max> case_suffix = {"", "_Seisme_Asc", "_Seisme_Dsc"};
+    for (std::size_t c = 0; c < nombre_cas_max; ++c) {
+        for (std::size_t k = 0; k < note_kinds.size(); ++k) {
+            const std::string stem = notes_stem + std::string(note_kinds[k]) + std::string(case_suffix[c]);
+            files.notes_txt[c][k] = stem + ".txt";
+            files.notes_html[c][k] = stem + ".html";
+        }
+    }
 }
 
-// End of a run that recorded an error: the message naming the error file goes
-// to the log and the console, and the error state is cleared for the next run.
-void end_with_error(int& ierr) {
+// The partial-note name of a kind for a design case; any case other than 2 or
+// 3 gives the static case's name.
+const std::string& LOC_FIC_NDC(int kind, int cas, bool html) {
+    const std::size_t c = (cas == 2 || cas == 3) ? static_cast<std::size_t>(cas - 1) : 0;
+    const auto k = static_cast<std::size_t>(kind);
+    return html ? files.notes_html[c][k] : files.notes_txt[c][k];
+}
+
+// Units and opening codes of the partial notes: text b + k and HTML b + 10 + k,
+// with b = 13, 33, 53 for the design cases 1, 2, 3.
+int note_unit(int cas, int kind, bool html) { return 13 + 20 * (cas - 1) + kind + (html ? 10 : 0); }
+int note_code(int cas, int kind, bool html) {
+    static constexpr std::array<std::array<int, 2>, nombre_cas_max> first = {
+        {{1001060, 1001130}, {1001170, 1001210}, {1001250, 1001290}}};
+    return first[static_cast<std::size_t>(cas - 1)][html ? 1 : 0] + 10 * kind;
+}
+
+// Opens a document on its unit, replacing an earlier file. On failure the code
+// is recorded and its line, with the file name, written if it is the first.
+void LOC_OUVRIR_FICHIER(int unit, const std::string& name, int code, int& ierr) {
+    ierr = units::open_write(unit, name) ? 0 : code;
+    if (ierr != 0) KOB_00_ERR_ACTU_EDIT(code, &ierr, std::nullopt, name);
+}
+
+// Opens the eight partial notes of a design case, text then HTML.
+void open_case_notes(int cas, int& ierr) {
+    for (const bool html : {false, true}) {
+        for (int kind = 0; kind < static_cast<int>(note_kinds.size()); ++kind) {
+            LOC_OUVRIR_FICHIER(note_unit(cas, kind, html), LOC_FIC_NDC(kind, cas, html),
+                               note_code(cas, kind, html), ierr);
+            if (ierr != 0) return;
+        }
+    }
+}
+
+// Copies the pictures of the wall type (and of the seismic bearing formula)
+// from the working folder's Images into the svg folder, each when present.
+// Native paths and std::filesystem on every system; a failure is ignored.
+void LOC_COPIE_FICHIER_SVG(const std::string& path_svg, int type_mur) {
+    const auto copy_if_present = [&](std::string_view picture) {
+        const fs::path source = fs::path("Images") / picture;
+        std::error_code ec;
+        if (fs::is_regular_file(source, ec))
+            fs::copy_file(source, fs::path(path_svg) / picture, fs::copy_options::overwrite_existing, ec);
+    };
+    if (glb_seisme()) copy_if_present("Formule_Annexe_F_EN_1998_5.svg");
+    if (type_mur == code_mot::kob_poids) copy_if_present("Kob_Poids.svg");
+    if (type_mur == code_mot::kob_te) copy_if_present("Kob_Te.svg");
+}
+
+// The seismic situations are calculated when the data ask for them, neither
+// the ULS weighting rule nor the verification rule is the French rules, and
+// the foundation soil is not cohesive-frictional. Decided here from the data,
+// whatever the recall wrote.
+void decide_seismic_switch(int type_sol, int& ierr) {
+    double kh = 0, kv = 0, ag = 0, s = 0, n_max = 0;
+    bool seisme = false, annexe_f = false;
+    KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f, &ierr);
+    if (ierr != 0) return;
+    int regle_elu = 0, regle_verification = 0;
+    KOB_AB_REGLEMENT_PONDERATION_ELU(regle_elu, &ierr);
+    if (ierr != 0) return;
+    KOB_AB_REGLEMENT_VERIFICATION(regle_verification, &ierr);
+    if (ierr != 0) return;
+    set_glb_seisme(seisme && regle_elu != code_mot::francais && regle_verification != code_mot::francais &&
+                   type_sol != code_mot::sol_coherent_frottant);
+}
+
+// Steps of the run up to the design cases; returns with IERR set at the
+// first failure, its error line written.
+void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
+    KOB_00_ERR_INITIALISER(unite_err_txt, 0, 0, 0, 0, 0, unite_err_html, 0, 0, 0, 0, 0, true);
+    if (!units::open_write(unite_err_txt, files.err_txt)) {
+        KOB_00_ERR_ACTU_EDIT(err_fichier_err_txt, &ierr, std::nullopt, files.err_txt);
+        return;
+    }
+    if (!units::open_write(unite_err_html, files.err_html)) {
+        KOB_00_ERR_ACTU_EDIT(err_fichier_err_html, &ierr, std::nullopt, files.err_html);
+        return;
+    }
+
+    KOB_AB_INITIALISER(files.donnees, ierr);
+    if (ierr != 0) {
+        KOB_00_ERR_EDIT_SEULEMENT(ierr);
+        return;
+    }
+
+    // From here an error line also reaches the general note.
+    KOB_00_ERR_INITIALISER(unite_err_txt, unite_ndc_txt, 13, 14, 15, 16, unite_err_html, unite_ndc_html, 23, 24,
+                           25, 26, true);
+    LOC_OUVRIR_FICHIER(unite_ndc_txt, files.ndc_txt, err_fichier_ndc_txt, ierr);
+    for (int kind = 0; ierr == 0 && kind < static_cast<int>(note_kinds.size()); ++kind)
+        LOC_OUVRIR_FICHIER(note_unit(1, kind, false), LOC_FIC_NDC(kind, 1, false), note_code(1, kind, false), ierr);
+    if (ierr == 0) LOC_OUVRIR_FICHIER(unite_ndc_html, files.ndc_html, err_fichier_ndc_html, ierr);
+    for (int kind = 0; ierr == 0 && kind < static_cast<int>(note_kinds.size()); ++kind)
+        LOC_OUVRIR_FICHIER(note_unit(1, kind, true), LOC_FIC_NDC(kind, 1, true), note_code(1, kind, true), ierr);
+    if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_txt, files.rap_txt, err_fichier_rap_txt, ierr);
+    if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_html, files.rap_html, err_fichier_rap_html, ierr);
+    if (ierr != 0) return;
+
+    KOB_RAP_RAPPELLER(nom_base, type_exec, ierr);
+    if (ierr != 0) {
+        KOB_00_ERR_EDIT_SEULEMENT(ierr);
+        return;
+    }
+
+    int type_sol = 0, type_fondation = 0, ierr_sol = 0;
+    double phi = 0, cohesion = 0, cu = 0, qu = 0, gamma_rd = 0, gamma = 0, tau = 0;
+    KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cu, qu, gamma_rd, gamma, tau, &ierr_sol);
+    if (type_sol == code_mot::sol_coherent_frottant) set_glb_seisme(false);
+    units::close(unite_rap_txt);
+    units::close(unite_rap_html);
+    if (ierr_sol != 0) {
+        ierr = ierr_sol;
+        KOB_00_ERR_EDIT_SEULEMENT(ierr);
+        return;
+    }
+    decide_seismic_switch(type_sol, ierr);
+    if (ierr != 0) {
+        KOB_00_ERR_EDIT_SEULEMENT(ierr);
+        return;
+    }
+
+    GLB_NBRE_SITUATIONS = glb_seisme() ? 3 : 1;
+    for (int cas = 2; ierr == 0 && cas <= GLB_NBRE_SITUATIONS; ++cas) open_case_notes(cas, ierr);
+    if (ierr != 0) return;
+
+    int type_mur = 0;
+    KOB_AB_PROGRAMME_SEUL(type_mur);
+    LOC_COPIE_FICHIER_SVG(files.dossier_svg, type_mur);
+}
+
+// End of the run: error files deleted after a run without error; otherwise
+// they receive the closing line and stay, the log and the console get the
+// message naming the error file, and the error state is cleared for the next
+// run of a batch.
+void end_of_run(int& ierr) {
+    if (ierr == 0) {
+        units::close(unite_err_txt, false);
+        units::close(unite_err_html, false);
+        return;
+    }
+    UTL_02_ECRIRE_TEXTE(T_("==> EXECUTION ABANDONNEE"), {.unite_txt = unite_err_txt, .unite_html = unite_err_html});
+    units::close(unite_err_txt);
+    units::close(unite_err_html);
     const std::string message = T_("Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html");
     units::write_line(log_unit, " " + message);
     console::write_line(" " + message);
@@ -36,20 +237,20 @@ void end_with_error(int& ierr) {
 
 }  // namespace
 
-bool KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std::optional<int> /*type_exec*/) {
+bool KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std::optional<int> type_exec_arg) {
     int ierr = 0;
     reset_glb_seisme();
+    GLB_NBRE_SITUATIONS = 1;
+    build_file_names(repertoire, nom_base);
+    const int type_exec = type_exec_arg.value_or(1);
 
-    const std::string data_file = std::string(rtrim(repertoire)) + std::string(rtrim(nom_base)) + ".kob";
-    if (!can_be_read(data_file)) {
-        KOB_00_ERR_ACTU_EDIT(err_data_file, &ierr, std::nullopt, data_file);
+    read_and_prepare(nom_base, type_exec, ierr);
+    const bool failed = ierr != 0;
+    if (!failed && type_exec != 0) {
+        console::write_line(" " + T_("Calcul non disponible : seuls le rappel des donnees et les dessins sont produits."));
     }
-
-    if (ierr != 0) {
-        end_with_error(ierr);
-        return true;
-    }
-    return false;
+    end_of_run(ierr);
+    return failed;
 }
 
 }  // namespace kob

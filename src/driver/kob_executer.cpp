@@ -90,6 +90,12 @@ bool change_directory(std::string_view folder) {
     return !ec;
 }
 
+// A run succeeds when it ended without error and made what it was asked for:
+// until the calculation is part of the program, only a recall-only run does.
+int run_status(bool failed, int type_exec) {
+    return (failed || type_exec != 0) ? exit_failure : exit_success;
+}
+
 int run_one_data_file(const std::vector<std::string>& arguments) {
     const std::size_t count = arguments.size();
 
@@ -134,7 +140,7 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     prepare_output_places(chemin_calcul, nom_fichier);
     const bool failed = KOB_AA_EXECUTER(chemin_calcul, rtrim(nom_fichier), type_exec);
     units::close(log_unit);
-    return failed ? exit_failure : exit_success;
+    return run_status(failed, type_exec);
 }
 
 }  // namespace
@@ -182,7 +188,7 @@ bool KOB_LISTE(const std::string& list_file) {
             units::close(log_unit);
             console::stop_program(exit_failure);
         }
-        if (KOB_AA_EXECUTER(folder, e.name, e.flag)) all_succeeded = false;
+        if (run_status(KOB_AA_EXECUTER(folder, e.name, e.flag), e.flag) != exit_success) all_succeeded = false;
         units::close(log_unit);
     }
     return all_succeeded;

@@ -1,0 +1,249 @@
+#include "dec_lec_xml_lecture.h"
+
+#include <new>
+
+#include "dec_mot_mots_cles.h"
+#include "kob_00_err_erreurs.h"
+#include "text.h"
+#include "valeur_vide.h"
+
+namespace kob {
+namespace {
+
+constexpr int err_chargement_classes = 1003070;
+
+// The loaded record of the run; empty until a file has been read.
+AFFAIRE& affaire_chargee() {
+    static AFFAIRE affaire;
+    return affaire;
+}
+
+double reel_ou_zero(double valeur) { return valeur == VALEUR_VIDE ? 0.0 : valeur; }
+
+template <class T>
+const T* au_rang(const TABLEAU<T>& tableau, int rang) {
+    if (!tableau || rang < 1 || static_cast<std::size_t>(rang) > tableau->size()) return nullptr;
+    return &(*tableau)[static_cast<std::size_t>(rang - 1)];
+}
+
+template <class T>
+int taille(const TABLEAU<T>& tableau) {
+    return tableau ? static_cast<int>(tableau->size()) : 0;
+}
+
+}  // namespace
+
+void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
+    ierr = 0;
+    DEC_LEC_XML_RESET_ETAT();
+    DEC_MOT_INITIALISER(ierr);
+    if (ierr != 0) return;
+    try {
+        XML_FILE fichier;
+        int statut = 0;
+        UTIL_XML_LIRE_FICHIER(nom_fichier, fichier, statut);
+        AFFAIRE lue;
+        if (statut == 0) CHARGER_AFFAIRE(fichier, "affaire", lue, std::nullopt, &statut);
+        if (statut != 0) {
+            KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr);
+            return;
+        }
+        affaire_chargee() = std::move(lue);
+    } catch (const std::bad_alloc&) {
+        DEC_LEC_XML_RESET_ETAT();
+        KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr);
+    }
+}
+
+const AFFAIRE& DEC_LEC_XML_AFFAIRE() { return affaire_chargee(); }
+
+void DEC_LEC_XML_RESET_ETAT() { affaire_chargee() = AFFAIRE{}; }
+
+int code_du_mot(bool absent, const std::string& valeur) {
+    if (absent) return 0;
+    int code = 0;
+    DEC_MOT_CHERCHER(rtrim(std::string_view(valeur.c_str())), code);
+    return code;
+}
+
+std::string texte_donnees(std::string_view texte) {
+    return std::string(rtrim(cut(texte, longueur_texte_donnees)));
+}
+
+int entier_donnees(int valeur) { return valeur == ENTIER_VIDE ? 0 : valeur; }
+
+void DEC_LEC_XML_PROGRAMME(int& type, std::string& version, std::string& calcul, std::string& suffixe,
+                           std::string& date, std::string& heure) {
+    const AFFAIRE& a = affaire_chargee();
+    DEC_LEC_XML_PROGRAMME_SEUL(type);
+    const PROGRAMME& p = a.ADMINISTRATIF.PROGRAMME;
+    version = texte_donnees(p.VERSION);
+    calcul = texte_donnees(p.CALCUL);
+    suffixe = texte_donnees(p.SUFFIXE);
+    date = texte_donnees(p.DATE);
+    heure = texte_donnees(p.HEURE);
+}
+
+void DEC_LEC_XML_PROGRAMME_SEUL(int& type) { type = code_enumeration(affaire_chargee().ACCUEIL.TYPEPROGRAMME); }
+
+void DEC_LEC_XML_UTILISATEUR(std::string& societe, std::string& responsable) {
+    const UTILISATEUR& u = affaire_chargee().ADMINISTRATIF.UTILISATEUR;
+    societe = texte_donnees(u.SOCIETE);
+    responsable = texte_donnees(u.RESPONSABLE);
+}
+
+void DEC_LEC_XML_PROJET(std::string& titre, std::string& maitre_oeuvre, std::string& maitre_ouvrage) {
+    const PROJET& p = affaire_chargee().ADMINISTRATIF.PROJET;
+    titre = texte_donnees(p.TITRE);
+    maitre_oeuvre = texte_donnees(p.MAITREOEUVRE);
+    maitre_ouvrage = texte_donnees(p.MAITREOUVRAGE);
+}
+
+void DEC_LEC_XML_SYSTEME_UNITE(int& code) { code = code_enumeration(affaire_chargee().ACCUEIL.SYSTEMEUNITE); }
+
+void DEC_LEC_XML_SITUATION(int& code) {
+    code = code_enumeration(affaire_chargee().ACCUEIL.SITUATIONCALCUL);
+    if (code == 0) code = code_mot::sol_draine;
+}
+
+void DEC_LEC_XML_OPTIMISATION(int& code) {
+    code = code_enumeration(affaire_chargee().ACCUEIL.OPTIMISATION);
+    if (code == 0) code = code_mot::sans_optimisation;
+}
+
+void DEC_LEC_XML_REGLEMENT_VERIFICATION(int& code) {
+    const AFFAIRE& a = affaire_chargee();
+    code = code_enumeration(a.JUSTIFICATION.REGLEMENT);
+    if (code == 0) code = code_enumeration(a.ACCUEIL.REGLEMENT);
+    if (code == 0) code = code_mot::eurocodes;
+}
+
+void DEC_LEC_XML_REGLEMENT_PONDERATION(int& code) {
+    const AFFAIRE& a = affaire_chargee();
+    // The word list of the data cannot carry the custom rule: the switch does.
+    if (a.PONDERATION.ISPERSONNALISE) {
+        code = code_mot::personnalise;
+        return;
+    }
+    code = code_enumeration(a.PONDERATION.REGLEMENT);
+    if (code == 0) code = code_enumeration(a.ACCUEIL.REGLEMENT);
+    if (code == 0) code = code_mot::eurocodes;
+}
+
+void DEC_LEC_XML_VOILE(bool& present, double& hauteur, double& longueur_plot, double& epaisseur_haut,
+                       double& epaisseur_bas, double& denivele, double& fruit) {
+    const VOILE& v = affaire_chargee().KOB.VOILE;
+    present = !v.ABSENT;
+    hauteur = v.HAUTEUR;
+    longueur_plot = v.LONGUEURPLOT;
+    epaisseur_haut = v.EPAISSEUR.HAUT;
+    epaisseur_bas = v.EPAISSEUR.BAS;
+    denivele = v.DENIVELEARRIERE;
+    fruit = v.FRUITAVANT;
+}
+
+void DEC_LEC_XML_SEMELLE(bool& present, double& patin, double& talon, double& h_sous_voile, double& h_avant_patin,
+                         double& h_arriere_talon) {
+    const SEMELLE& s = affaire_chargee().KOB.SEMELLE;
+    present = !s.ABSENT;
+    patin = s.LONGUEUR.PATIN;
+    talon = s.LONGUEUR.TALON;
+    h_sous_voile = s.HAUTEUR.SOUSVOILE;
+    h_avant_patin = s.HAUTEUR.AVANTPATIN;
+    h_arriere_talon = s.HAUTEUR.ARRIERETALON;
+}
+
+void DEC_LEC_XML_BECHE(bool& present, double& hauteur, double& largeur) {
+    const ATTRIBUTKOBSUPPLEMENTAIRE& b = affaire_chargee().KOB.BECHE;
+    present = !b.ABSENT;
+    hauteur = reel_ou_zero(b.HAUTEUR);
+    largeur = reel_ou_zero(b.LARGEUR);
+}
+
+void DEC_LEC_XML_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse) {
+    const ATTRIBUTKOBSUPPLEMENTAIRE& p = affaire_chargee().KOB.POINTINTERMEDIAIRE;
+    present = !p.ABSENT;
+    hauteur = reel_ou_zero(p.HAUTEUR);
+    abscisse = reel_ou_zero(p.LARGEUR);
+}
+
+void DEC_LEC_XML_SECTIONS_CALCUL(std::vector<double>& ordonnees) {
+    const TABLEAU<double>& o = affaire_chargee().KOB.SECTIONSCALCUL.ORDONNEE;
+    ordonnees = o ? *o : std::vector<double>{};
+}
+
+void DEC_LEC_XML_COTE_TERRE(double& aval, double& amont) {
+    const COTE& c = affaire_chargee().SOLS.COTETERRE;
+    aval = c.AVAL;
+    amont = c.AMONT;
+}
+
+void DEC_LEC_XML_COTE_EAU(double& aval, double& amont) {
+    const COTE& c = affaire_chargee().SOLS.COTEEAU;
+    aval = c.AVAL;
+    amont = c.AMONT;
+}
+
+void DEC_LEC_XML_GEOM_REMBLAI(bool& present, std::vector<double>& longueurs, std::vector<double>& hauteurs) {
+    const GEOMETRIEREMBLAIAMONT& g = affaire_chargee().SOLS.GEOMETRIEREMBLAIAMONT;
+    present = !g.ABSENT;
+    longueurs.clear();
+    hauteurs.clear();
+    if (!g.SEGMENTREMBLAI) return;
+    for (const SEGMENTREMBLAI& s : *g.SEGMENTREMBLAI) {
+        longueurs.push_back(s.LONGUEUR);
+        hauteurs.push_back(s.HAUTEUR);
+    }
+}
+
+void DEC_LEC_XML_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
+                               double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd,
+                               double& gamma, double& tau_cyclique) {
+    const CARAFONDATION& f = affaire_chargee().SOLS.CARAFONDATION;
+    type_sol = code_enumeration(f.TYPESOLFONDATION);
+    if (type_sol == 0) type_sol = code_mot::sol_frottant;
+    type_fondation = code_enumeration(f.TYPEFONDATION);
+    if (type_fondation == 0) type_fondation = code_mot::fond_prefa;
+    phi = f.PHI;
+    cohesion = reel_ou_zero(f.COHESION);
+    cohesion_non_drainee = reel_ou_zero(f.COHESION_NON_DRAINEE);
+    contrainte_rupture = f.CONTRAINTERUPTURE;
+    gamma_rd = f.GAMMA_RD;
+    gamma = f.GAMMA_FONDATION;
+    tau_cyclique = reel_ou_zero(f.TAU_CYCLIQUE_NON_DRAINEE);
+}
+
+void DEC_LEC_XML_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, double& gamma_sec,
+                               double& delta0, double& coeff_butee, double& permeabilite) {
+    const CARAREMBLAI& r = affaire_chargee().SOLS.CARAREMBLAIS;
+    phi = reel_ou_zero(r.PHI);
+    gamma = r.GAMMA;
+    gamma_dejauge = r.GAMMAP;
+    gamma_sec = r.GAMMAD;
+    delta0 = r.DELTA0;
+    coeff_butee = reel_ou_zero(r.COEFFICIENTBUTEE);
+    permeabilite = reel_ou_zero(r.PERMEABILITE);
+}
+
+int DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT() { return taille(affaire_chargee().CHARGEMENTS.REMBLAIAMONT); }
+
+int DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE() { return taille(affaire_chargee().CHARGEMENTS.TETEVOILE); }
+
+const REMBLAIAMONT* DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(int rang) {
+    return au_rang(affaire_chargee().CHARGEMENTS.REMBLAIAMONT, rang);
+}
+
+const TETEVOILE* DEC_LEC_XML_CHARGEMENT_TETE_VOILE(int rang) {
+    return au_rang(affaire_chargee().CHARGEMENTS.TETEVOILE, rang);
+}
+
+void DEC_LEC_XML_CHARGEMENT_REMBLAI_AVAL(double& densite) {
+    densite = reel_ou_zero(affaire_chargee().CHARGEMENTS.REMBLAIAVAL.DENSITE);
+}
+
+int type_chargement(const TYPECHARGEMENT& type) {
+    const int code = code_enumeration(type);
+    return code == 0 ? code_mot::variable : code;
+}
+
+}  // namespace kob

@@ -1,0 +1,119 @@
+// Readers of the loaded data file, one per group of values.
+//
+// The file reader keeps a copy of the record loaded under "affaire"; every
+// reader takes its group from that copy again at each call. A reader turns the
+// loader's markers into the markers of values not given (VALEUR_VIDE for a
+// real, 0 for an integer or a keyword code, a blank text), turns enumeration
+// words into keyword codes and applies the defaults that the data path states.
+// Readers check no range: the accessors (kob_ab_donnees.h) do. Before a file
+// is read, or after a failed read, the readers see an empty record.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "m_affaire.h"
+
+namespace kob {
+
+// Keyword codes the data path uses.
+namespace code_mot {
+inline constexpr int kob_te = 2100;
+inline constexpr int kob_poids = 2110;
+inline constexpr int variable = 2120;
+inline constexpr int permanent = 2130;
+inline constexpr int eurocodes = 2150;
+inline constexpr int francais = 2160;
+inline constexpr int personnalise = 2170;
+inline constexpr int caracteristique = 2200;
+inline constexpr int frequente = 2210;
+inline constexpr int quasi_permanente = 2220;
+inline constexpr int fondamentale = 2230;
+inline constexpr int accidentelle = 2240;
+inline constexpr int metre_kn = 3180;
+inline constexpr int metre_t = 3190;
+inline constexpr int sol_draine = 3210;
+inline constexpr int semelle = 4050;
+inline constexpr int patin = 4060;
+inline constexpr int talon = 4070;
+inline constexpr int sol_frottant = 6050;
+inline constexpr int sol_coherent_frottant = 6110;
+inline constexpr int fond_prefa = 6130;
+inline constexpr int sans_optimisation = 12020;
+inline constexpr int base = 12030;
+inline constexpr int fruit = 12040;
+}  // namespace code_mot
+
+// Width of every text the readers hand out.
+inline constexpr std::size_t longueur_texte_donnees = 100;
+
+// Reads the data file: keyword table, then the loader. IERR: 0; the keyword
+// table's code; 1003070 when the file is not a well-formed XML document or the
+// loader refuses it (the line is written at once). The loaded record is kept
+// only on success. The caller checks first that the file can be opened.
+void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr);
+// The loaded record (an empty one when none is loaded).
+const AFFAIRE& DEC_LEC_XML_AFFAIRE();
+// Drops the loaded record.
+void DEC_LEC_XML_RESET_ETAT();
+
+// Code of an enumeration element: 0 when absent or not a keyword.
+int code_du_mot(bool absent, const std::string& valeur);
+template <class ENUM>
+int code_enumeration(const ENUM& e) {
+    return code_du_mot(e.ABSENT, e.VALEUR);
+}
+// A loaded text cut to the readers' width, without trailing blanks.
+std::string texte_donnees(std::string_view texte);
+// A loaded integer: the loader's "not given" becomes 0.
+int entier_donnees(int valeur);
+
+void DEC_LEC_XML_PROGRAMME(int& type, std::string& version, std::string& calcul, std::string& suffixe,
+                           std::string& date, std::string& heure);
+void DEC_LEC_XML_PROGRAMME_SEUL(int& type);
+void DEC_LEC_XML_UTILISATEUR(std::string& societe, std::string& responsable);
+void DEC_LEC_XML_PROJET(std::string& titre, std::string& maitre_oeuvre, std::string& maitre_ouvrage);
+void DEC_LEC_XML_SYSTEME_UNITE(int& code);
+void DEC_LEC_XML_SITUATION(int& code);
+void DEC_LEC_XML_OPTIMISATION(int& code);
+void DEC_LEC_XML_REGLEMENT_VERIFICATION(int& code);
+// The rule text of the weighting (PONDERATION, else ACCUEIL); 2170 when the
+// custom lists apply.
+void DEC_LEC_XML_REGLEMENT_PONDERATION(int& code);
+
+// VOILE: height, block length, thickness at the top and at the bottom, level
+// difference at the rear of the base, front batter.
+void DEC_LEC_XML_VOILE(bool& present, double& hauteur, double& longueur_plot, double& epaisseur_haut,
+                       double& epaisseur_bas, double& denivele, double& fruit);
+void DEC_LEC_XML_SEMELLE(bool& present, double& patin, double& talon, double& h_sous_voile, double& h_avant_patin,
+                         double& h_arriere_talon);
+// The key and the intermediate point: element presence and both values, a
+// value not given reading 0.
+void DEC_LEC_XML_BECHE(bool& present, double& hauteur, double& largeur);
+void DEC_LEC_XML_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse);
+// The ordinates of the data, in file order.
+void DEC_LEC_XML_SECTIONS_CALCUL(std::vector<double>& ordonnees);
+
+void DEC_LEC_XML_COTE_TERRE(double& aval, double& amont);
+void DEC_LEC_XML_COTE_EAU(double& aval, double& amont);
+// Segments of the backfill surface: element presence and both projections.
+void DEC_LEC_XML_GEOM_REMBLAI(bool& present, std::vector<double>& longueurs, std::vector<double>& hauteurs);
+void DEC_LEC_XML_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
+                               double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd,
+                               double& gamma, double& tau_cyclique);
+void DEC_LEC_XML_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, double& gamma_sec,
+                               double& delta0, double& coeff_butee, double& permeabilite);
+
+// Loadings by rank in file order (1 to the count); null for a rank out of
+// range.
+int DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT();
+int DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE();
+const REMBLAIAMONT* DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(int rang);
+const TETEVOILE* DEC_LEC_XML_CHARGEMENT_TETE_VOILE(int rang);
+void DEC_LEC_XML_CHARGEMENT_REMBLAI_AVAL(double& densite);
+// Kind of a loading: 2120 when not given, else the code of its word.
+int type_chargement(const TYPECHARGEMENT& type);
+
+}  // namespace kob

@@ -1,0 +1,431 @@
+// Load combinations of the serviceability (ELS), ultimate (ELU) and seismic
+// ultimate limit states: the data's own lists when PONDERATION/ISPERSONNALISE
+// is true, otherwise generated from the rule (2150 Eurocodes, 2160 French
+// rules) and the numbers nA of upstream-backfill loadings and nT of stem-head
+// loadings, n = nA + nT:
+//   ELS: 2n + 2 combinations (G, characteristic, frequent, downstream load);
+//   ELU: 4n + 8, in groups of four variants (base, each loading, downstream);
+//   seismic ELU: n + 2 (G, each loading, downstream), under 2150 only.
+#include <algorithm>
+#include <string>
+
+#include "dec_lec_xml_lecture.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "kob_ab_donnees.h"
+#include "kob_ab_interne.h"
+#include "text.h"
+#include "valeur_vide.h"
+
+namespace kob {
+namespace {
+
+using namespace donnees_detail;
+
+enum class etat_limite { els, elu, sismique };
+
+constexpr int err_trop_els = 1011010;
+constexpr int err_trop_elu = 1011020;
+constexpr int err_aucune_combinaison = 1011050;
+constexpr int err_rang = 1011240;
+constexpr int err_regle = 1011250;
+constexpr int err_sismique_francais = 1011280;
+
+// The facts a combination depends on, read again at each call.
+struct CONTEXTE {
+    int regle = 0;
+    int na = 0;
+    int nt = 0;
+    int n() const { return na + nt; }
+    bool genere() const { return regle == code_mot::eurocodes || regle == code_mot::francais; }
+    bool francais() const { return regle == code_mot::francais; }
+};
+
+CONTEXTE lire_contexte() {
+    CONTEXTE c;
+    DEC_LEC_XML_REGLEMENT_PONDERATION(c.regle);
+    c.na = DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT();
+    c.nt = DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE();
+    return c;
+}
+
+const TABLEAU<COMBINAISON>& liste(etat_limite e) {
+    const PONDERATION& p = DEC_LEC_XML_AFFAIRE().PONDERATION;
+    switch (e) {
+        case etat_limite::els: return p.ELS.COMBINAISON;
+        case etat_limite::elu: return p.ELU.COMBINAISON;
+        case etat_limite::sismique: break;
+    }
+    return p.ELUSISMIQUE.COMBINAISON;
+}
+
+int taille_liste(etat_limite e) {
+    const TABLEAU<COMBINAISON>& l = liste(e);
+    return l ? static_cast<int>(l->size()) : 0;
+}
+
+int nombre_genere(etat_limite e, const CONTEXTE& c) {
+    switch (e) {
+        case etat_limite::els: return 2 * c.n() + 2;
+        case etat_limite::elu: return 4 * c.n() + 8;
+        case etat_limite::sismique: break;
+    }
+    return c.n() + 2;
+}
+
+// The loading kinds, loading 1 first; capped at the arrays' capacity.
+bool permanent_amont(int k) {
+    const REMBLAIAMONT* r = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(k);
+    return r != nullptr && type_chargement(r->TYPECHARGEMENT) == code_mot::permanent;
+}
+bool permanent_tete(int l) {
+    const TETEVOILE* t = DEC_LEC_XML_CHARGEMENT_TETE_VOILE(l);
+    return t != nullptr && type_chargement(t->TYPECHARGEMENT) == code_mot::permanent;
+}
+int plafond(int n) { return std::min(n, max_chargements); }
+
+std::string sans_blancs(std::string_view cle) { return std::string(rtrim(T_(cle))); }
+
+// A title with a loading index: first text, the index in two characters,
+// second text, each text translated.
+std::string titre_indice(std::string_view premier, int indice, std::string_view second) {
+    std::string chiffres = std::to_string(indice);
+    if (chiffres.size() < 2) chiffres.insert(0, 2 - chiffres.size(), ' ');
+    return texte_donnees(sans_blancs(premier) + " " + chiffres + " " + sans_blancs(second));
+}
+
+std::string titre_simple(std::string_view cle) { return texte_donnees(T_(cle)); }
+
+std::string titre_vide() { return texte_donnees(T_("Titre combinaison non renseigne.")); }
+
+// Variant of an ultimate combination by its position p = c mod 4.
+std::string_view variante(int c) {
+    switch (c % 4) {
+        case 1: return "min (Wmin)";
+        case 2: return "min (Wmax)";
+        case 3: return "max (Wmin)";
+        default: break;
+    }
+    return "max (Wmax)";
+}
+
+// Type and title of generated combination C (1 <= c <= count).
+void titre_genere(etat_limite e, const CONTEXTE& x, int c, int& type, std::string& titre) {
+    const std::string prefixe = x.francais() ? "FR : " : "EC : ";
+    const int na = x.na, n = x.n();
+    if (e == etat_limite::els) {
+        if (c == 1) {
+            type = code_mot::quasi_permanente;
+            titre = titre_simple(prefixe + "ELS G");
+        } else if (c <= n + 1) {
+            type = code_mot::caracteristique;
+            const int i = c - 1;
+            titre = i <= na ? titre_indice(prefixe + "ELS Cara Q", i, "Rmb_Amont")
+                            : titre_indice(prefixe + "ELS Cara Q", i - na, "Tete_Voile");
+        } else if (c <= 2 * n + 1) {
+            type = code_mot::frequente;
+            const int i = c - n - 1;
+            titre = i <= na ? titre_indice(prefixe + "ELS Freq Q", i, "Rmb_Amont")
+                            : titre_indice(prefixe + "ELS Freq Q", i - na, "Tete_Voile");
+        } else {
+            type = code_mot::caracteristique;
+            titre = titre_simple(prefixe + "ELS Q aval");
+        }
+        return;
+    }
+    if (e == etat_limite::elu) {
+        const std::string v(variante(c));
+        type = code_mot::fondamentale;
+        if (c <= 4) {
+            titre = titre_simple(prefixe + "ELU G" + v);
+        } else if (c <= 4 * na + 4) {
+            titre = titre_indice(prefixe + "ELU Q", (c - 5) / 4 + 1, "Rmb_Amont " + v);
+        } else if (c <= 4 * n + 4) {
+            type = code_mot::accidentelle;
+            titre = titre_indice(prefixe + "ELU Q", (c - 4 * na - 5) / 4 + 1, "Tete_Voile " + v);
+        } else {
+            titre = titre_simple(prefixe + "ELU Q aval " + v);
+        }
+        return;
+    }
+    type = code_mot::accidentelle;
+    if (c == 1) {
+        titre = titre_simple("EC : ELU G Sismique");
+    } else if (c <= na + 1) {
+        titre = titre_indice("EC : ELU Q", c - 1, "Rmb_Amont Sismique");
+    } else if (c <= n + 1) {
+        titre = titre_indice("EC : ELU Q", c - 1 - na, "Tete_Voile Sismique");
+    } else {
+        titre = titre_simple("EC : ELU Q aval Sismique");
+    }
+}
+
+int numero_genere(etat_limite e, const CONTEXTE& x, int c) {
+    const int base = e == etat_limite::els ? 11000 : 12000;
+    return (x.francais() ? base + 10000 : base) + 10 * c;
+}
+
+// Checks a generated set can be made; records the code when not.
+bool generation_possible(etat_limite e, const CONTEXTE& x) {
+    if (!x.genere()) {
+        KOB_00_ERR_ACTUALISER(err_regle);
+        return false;
+    }
+    if (e == etat_limite::sismique && x.francais()) {
+        KOB_00_ERR_ACTUALISER(err_sismique_francais);
+        return false;
+    }
+    return true;
+}
+
+void nombre(etat_limite e, int& n, int* ierr) {
+    const CONTEXTE x = lire_contexte();
+    n = 0;
+    if (x.regle == code_mot::personnalise) {
+        n = taille_liste(e);
+        si(n == 0, err_aucune_combinaison);
+    } else if (x.genere()) {
+        n = nombre_genere(e, x);
+    } else {
+        KOB_00_ERR_ACTUALISER(err_regle);
+    }
+    si(n > max_combinaisons, e == etat_limite::els ? err_trop_els : err_trop_elu);
+    rendre(ierr);
+}
+
+void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& titre, int* ierr) {
+    numero = 0;
+    type = 0;
+    titre.clear();
+    const CONTEXTE x = lire_contexte();
+    if (x.regle == code_mot::personnalise) {
+        if (rang < 1 || rang > taille_liste(e)) {
+            KOB_00_ERR_ACTUALISER(err_rang);
+        } else {
+            const COMBINAISON& c = (*liste(e))[static_cast<std::size_t>(rang - 1)];
+            numero = entier_donnees(c.NUMERO);
+            type = code_enumeration(c.TYPECOMBINAISON);
+            titre = texte_donnees(c.TITRE);
+        }
+    } else if (generation_possible(e, x)) {
+        numero = numero_genere(e, x, rang);
+        if (rang < 1 || rang > nombre_genere(e, x)) {
+            if (e == etat_limite::els) type = code_mot::caracteristique;
+            KOB_00_ERR_ACTUALISER(err_rang);
+        } else {
+            titre_genere(e, x, rang, type, titre);
+        }
+    }
+    if (is_blank(titre)) titre = titre_vide();
+    rendre(ierr);
+}
+
+// Factors of the ultimate variants, positions p = 1, 2, 3, 0 in that order.
+struct FACTEURS_ELU {
+    double s3[4];
+    double poids[4];     // wall and soil weights, PERMANENT loadings
+    double poussee[4];
+    double eau[4];
+    double variable[4];  // the group's VARIABLE loading, the downstream load
+};
+constexpr FACTEURS_ELU facteurs_ec{{1.0, 1.0, 1.0, 1.0},
+                                   {1.0, 1.0, 1.35, 1.35},
+                                   {1.35, 1.35, 1.0, 1.0},
+                                   {1.0, 1.2, 1.0, 1.2},
+                                   {1.0, 1.0, 1.35, 1.35}};
+constexpr FACTEURS_ELU facteurs_fr{{1.125, 1.125, 1.125, 1.125},
+                                   {0.9, 0.9, 1.2, 1.2},
+                                   {1.2, 1.2, 1.0, 1.0},
+                                   {1.0, 1.05, 1.0, 1.05},
+                                   {0.9, 0.9, 1.33, 1.33}};
+
+constexpr double frequent_tete_ec = 0.75;
+constexpr double frequent_tete_fr = 0.6;
+
+void vider(GAMMAS_COMBINAISON& g) {
+    g.GAMMAS3 = g.GAMMAPOIDSKOB = g.GAMMAPOIDSTERRE = g.GAMMAPOUSSEETERRE = g.GAMMAEAU = g.GAMMACHARGEAVAL =
+        VALEUR_VIDE;
+    g.G_CHGMT_TETE_VOILE.fill(VALEUR_VIDE);
+    g.G_CHGMT_RMB_AMONT.fill(VALEUR_VIDE);
+}
+
+void defaut(double& cible, double valeur) {
+    if (cible == VALEUR_VIDE) cible = valeur;
+}
+
+// Defaults of what is still not given: scalars S3 (given), the four others
+// 1.0, the downstream load 0.0; PERMANENT loadings PERMANENT (when not
+// negative); every other loading 0.0.
+void defauts(GAMMAS_COMBINAISON& g, const CONTEXTE& x, double s3, double permanent) {
+    defaut(g.GAMMAS3, s3);
+    defaut(g.GAMMAPOIDSKOB, 1.0);
+    defaut(g.GAMMAPOIDSTERRE, 1.0);
+    defaut(g.GAMMAPOUSSEETERRE, 1.0);
+    defaut(g.GAMMAEAU, 1.0);
+    defaut(g.GAMMACHARGEAVAL, 0.0);
+    if (permanent >= 0) {
+        for (int k = 1; k <= plafond(x.na); ++k) {
+            if (permanent_amont(k)) defaut(g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(k - 1)], permanent);
+        }
+        for (int l = 1; l <= plafond(x.nt); ++l) {
+            if (permanent_tete(l)) defaut(g.G_CHGMT_TETE_VOILE[static_cast<std::size_t>(l - 1)], permanent);
+        }
+    }
+    for (double& v : g.G_CHGMT_RMB_AMONT) defaut(v, 0.0);
+    for (double& v : g.G_CHGMT_TETE_VOILE) defaut(v, 0.0);
+}
+
+double& amont(GAMMAS_COMBINAISON& g, int k) { return g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(k - 1)]; }
+double& tete(GAMMAS_COMBINAISON& g, int l) { return g.G_CHGMT_TETE_VOILE[static_cast<std::size_t>(l - 1)]; }
+
+// The own factors of generated combination C (1 <= c <= count).
+void facteurs_generes(etat_limite e, const CONTEXTE& x, int c, GAMMAS_COMBINAISON& g) {
+    const int na = x.na, n = x.n();
+    // Loading I of the set "upstream loadings, then stem-head loadings".
+    const auto propre = [&](int i) -> double* {
+        if (i <= na) return i <= max_chargements ? &amont(g, i) : nullptr;
+        return i - na <= max_chargements ? &tete(g, i - na) : nullptr;
+    };
+    if (e == etat_limite::els) {
+        if (c >= 2 && c <= n + 1) {
+            if (double* f = propre(c - 1)) *f = 1.0;
+        } else if (c >= n + 2 && c <= 2 * n + 1) {
+            const int i = c - n - 1;
+            const double frequent = x.francais() ? frequent_tete_fr : frequent_tete_ec;
+            if (double* f = propre(i)) *f = i <= na ? 0.0 : frequent;
+        } else if (c == 2 * n + 2) {
+            g.GAMMACHARGEAVAL = 1.0;
+        }
+        return;
+    }
+    if (e == etat_limite::sismique) {
+        if (c >= 2 && c <= n + 1) {
+            if (double* f = propre(c - 1)) *f = 1.0;
+        } else if (c == n + 2) {
+            g.GAMMACHARGEAVAL = 1.0;
+        }
+        return;
+    }
+    const FACTEURS_ELU& t = x.francais() ? facteurs_fr : facteurs_ec;
+    const std::size_t p = static_cast<std::size_t>((c % 4 + 3) % 4);
+    g.GAMMAS3 = t.s3[p];
+    g.GAMMAPOIDSKOB = t.poids[p];
+    g.GAMMAPOIDSTERRE = t.poids[p];
+    g.GAMMAPOUSSEETERRE = t.poussee[p];
+    g.GAMMAEAU = t.eau[p];
+    g.GAMMACHARGEAVAL = c > 4 * n + 4 ? t.variable[p] : 0.0;
+    for (int k = 1; k <= plafond(na); ++k) {
+        if (permanent_amont(k)) amont(g, k) = t.poids[p];
+    }
+    for (int l = 1; l <= plafond(x.nt); ++l) {
+        if (permanent_tete(l)) tete(g, l) = t.poids[p];
+    }
+    if (c >= 5 && c <= 4 * n + 4) {
+        const int i = (c - 5) / 4 + 1;
+        const bool permanent = i <= na ? permanent_amont(i) : permanent_tete(i - na);
+        if (double* f = propre(i)) *f = permanent ? t.poids[p] : t.variable[p];
+    }
+}
+
+// The factors of custom combination C as the data list them.
+void facteurs_personnalises(const COMBINAISON& c, GAMMAS_COMBINAISON& g) {
+    g.GAMMAS3 = c.GAMMAS3;
+    g.GAMMAPOIDSKOB = c.GAMMAPOIDSKOB;
+    g.GAMMAPOIDSTERRE = c.GAMMAPOIDSTERRE;
+    g.GAMMAPOUSSEETERRE = c.GAMMAPOUSSEETERRE;
+    g.GAMMAEAU = c.GAMMAEAU;
+    g.GAMMACHARGEAVAL = c.GAMMACHARGEAVAL;
+    // Entries past the arrays' capacity have no loading to apply to.
+    const auto copier = [](const TABLEAU<double>& lus, GAMMAS_CHARGEMENTS& cible) {
+        if (!lus) return;
+        const std::size_t n = std::min(lus->size(), cible.size());
+        std::copy_n(lus->begin(), n, cible.begin());
+    };
+    copier(c.GAMMACHARGEMENTREMBLAIAMONT, g.G_CHGMT_RMB_AMONT);
+    copier(c.GAMMACHARGEMENTTETEVOILE, g.G_CHGMT_TETE_VOILE);
+}
+
+void verifier(const GAMMAS_COMBINAISON& g, const CONTEXTE& x) {
+    const double scalaires[] = {g.GAMMAS3,           g.GAMMAPOIDSKOB, g.GAMMAPOIDSTERRE,
+                                g.GAMMAPOUSSEETERRE, g.GAMMAEAU,      g.GAMMACHARGEAVAL};
+    int code = 1011080;
+    for (double v : scalaires) {
+        si(v < 0, code);
+        si(v > 10, code + 10);
+        code += 20;
+    }
+    for (int l = 1; l <= plafond(x.nt); ++l) {
+        const double v = g.G_CHGMT_TETE_VOILE[static_cast<std::size_t>(l - 1)];
+        si(v < 0, 1011200);
+        si(v > 10, 1011210);
+    }
+    for (int k = 1; k <= plafond(x.na); ++k) {
+        const double v = g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(k - 1)];
+        si(v < 0, 1011220);
+        si(v > 10, 1011230);
+    }
+}
+
+void gammas(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
+    vider(g);
+    const CONTEXTE x = lire_contexte();
+    const bool personnalise = x.regle == code_mot::personnalise;
+    if (personnalise) {
+        if (rang < 1 || rang > taille_liste(e)) {
+            KOB_00_ERR_ACTUALISER(err_rang);
+        } else {
+            facteurs_personnalises((*liste(e))[static_cast<std::size_t>(rang - 1)], g);
+        }
+    } else if (generation_possible(e, x)) {
+        if (rang < 1 || rang > nombre_genere(e, x)) {
+            KOB_00_ERR_ACTUALISER(err_rang);
+        } else {
+            facteurs_generes(e, x, rang, g);
+        }
+    }
+    // Unlisted PERMANENT loadings stay at 1.0 in a custom serviceability
+    // combination only; in a custom ultimate one every unlisted loading is 0.
+    const bool permanents = e == etat_limite::els || (e == etat_limite::sismique && !personnalise);
+    const double s3 = (e == etat_limite::elu && x.francais()) ? facteurs_fr.s3[0] : 1.0;
+    defauts(g, x, s3, permanents ? 1.0 : -1.0);
+    verifier(g, x);
+    rendre(ierr);
+}
+
+}  // namespace
+
+void KOB_AB_REGLEMENT_PONDERATION_ELS(int& regle, int* ierr) {
+    DEC_LEC_XML_REGLEMENT_PONDERATION(regle);
+    rendre(ierr);
+}
+
+void KOB_AB_REGLEMENT_PONDERATION_ELU(int& regle, int* ierr) {
+    DEC_LEC_XML_REGLEMENT_PONDERATION(regle);
+    rendre(ierr);
+}
+
+void KOB_AB_NBRE_COMB_PONDERATION_ELS(int& n, int* ierr) { nombre(etat_limite::els, n, ierr); }
+void KOB_AB_NBRE_COMB_PONDERATION_ELU(int& n, int* ierr) { nombre(etat_limite::elu, n, ierr); }
+void KOB_AB_NBRE_COMB_PONDERATION_ELU_SISMIQUE(int& n, int* ierr) { nombre(etat_limite::sismique, n, ierr); }
+
+void KOB_AB_NUM_TITRE_COMB_ELS(int rang, int& numero, int& type, std::string& titre, int* ierr) {
+    num_titre(etat_limite::els, rang, numero, type, titre, ierr);
+}
+void KOB_AB_NUM_TITRE_COMB_ELU(int rang, int& numero, int& type, std::string& titre, int* ierr) {
+    num_titre(etat_limite::elu, rang, numero, type, titre, ierr);
+}
+void KOB_AB_NUM_TITRE_COMB_ELU_SISMIQUE(int rang, int& numero, int& type, std::string& titre, int* ierr) {
+    num_titre(etat_limite::sismique, rang, numero, type, titre, ierr);
+}
+
+void KOB_AB_GAMMA_COMB_PONDERATION_ELS(int rang, GAMMAS_COMBINAISON& g, int* ierr) {
+    gammas(etat_limite::els, rang, g, ierr);
+}
+void KOB_AB_GAMMA_COMB_PONDERATION_ELU(int rang, GAMMAS_COMBINAISON& g, int* ierr) {
+    gammas(etat_limite::elu, rang, g, ierr);
+}
+void KOB_AB_GAMMA_COMB_PONDERATION_ELU_SISMIQUE(int rang, GAMMAS_COMBINAISON& g, int* ierr) {
+    gammas(etat_limite::sismique, rang, g, ierr);
+}
+
+}  // namespace kob

@@ -1,0 +1,768 @@
+#include "kob_ab_donnees.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <vector>
+
+#include "dec_lec_xml_lecture.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "kob_ab_interne.h"
+#include "run_switches.h"
+#include "text.h"
+#include "valeur_vide.h"
+
+namespace kob {
+namespace {
+
+using namespace donnees_detail;
+
+// Validity bounds derived from the geometry when the file is read.
+struct BORNES {
+    double sommet = 0.0;       // top of the wall, from the front bottom corner
+    double terre_aval = 0.0;   // lowest upstream ground level, highest downstream water
+    double terre_amont = 0.0;  // highest upstream water
+    double largeur_base = 0.0; // base width of a gravity wall
+};
+BORNES& bornes() {
+    static BORNES b;
+    return b;
+}
+
+// Ratios stated in single precision by the wall's rules.
+constexpr double rapport_03 = static_cast<double>(0.3f);
+constexpr double rapport_01 = static_cast<double>(0.1f);
+constexpr double rapport_09 = static_cast<double>(0.9f);
+constexpr double rapport_beche = 0.15;
+constexpr double cote_eau_minimale = -100.0;
+constexpr double tangente_non_donnee = 1.234578e66;
+constexpr double permeabilite_unite = 1e-6;
+
+double ou_zero(double v) { return v == VALEUR_VIDE ? 0.0 : v; }
+
+bool peut_etre_ouvert(const std::string& chemin) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(chemin, ec)) return false;
+    std::ifstream in(chemin, std::ios::binary);
+    return in.is_open();
+}
+
+bool type_connu(int type) { return type == code_mot::kob_te || type == code_mot::kob_poids; }
+
+bool tonnes() {
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    return unite == code_mot::metre_t;
+}
+
+int type_mur() {
+    int type = 0;
+    DEC_LEC_XML_PROGRAMME_SEUL(type);
+    return type;
+}
+
+void calculer_bornes() {
+    BORNES& b = bornes();
+    bool present = false;
+    double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
+    DEC_LEC_XML_VOILE(present, h, plot, eh, eb, d, fruit);
+    double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
+    DEC_LEC_XML_SEMELLE(present, p, t, hs, hp, ht);
+    b.sommet = type_mur() == code_mot::kob_te ? ou_zero(hs) + ou_zero(h) : ou_zero(h);
+    double aval = 0, amont = 0;
+    DEC_LEC_XML_COTE_TERRE(aval, amont);
+    b.terre_aval = ou_zero(aval);
+    b.terre_amont = ou_zero(amont);
+    b.largeur_base = ou_zero(eb);
+}
+
+// A required length: not given records CODE, not above 0 the next code.
+void requis_positif(double valeur, int code_non_defini) {
+    si(valeur == VALEUR_VIDE, code_non_defini);
+    si(valeur <= 0, code_non_defini + 10);
+}
+
+void verifier_fruit(double fruit) {
+    si(fruit == VALEUR_VIDE, 1005110);
+    si(fruit < 0, 1005120);
+    si(fruit > 100, 1005130);
+}
+
+// Rank check of a loading: 1003010 with its line written at once.
+bool rang_valide(int rang, int n, std::string_view texte) {
+    if (rang >= 1 && rang <= n) return true;
+    KOB_00_ERR_ACTU_EDIT(1003010, nullptr, std::string(rtrim(T_(texte))), fmt_rang(rang));
+    return false;
+}
+
+constexpr std::string_view texte_rang_amont = "rang de chargement sur remblai amont incorrect :";
+constexpr std::string_view texte_rang_tete = "rang de chargement en tete de voile incorrect :";
+
+// Number checks of a list of loadings or of surcharges, stopping at the first
+// fault: below 1, or already seen.
+template <class T>
+void verifier_numeros(const TABLEAU<T>& liste, int code_inferieur, int code_double) {
+    if (!liste) return;
+    std::set<int> vus;
+    for (const T& e : *liste) {
+        const int numero = entier_donnees(e.NUMERO);
+        if (numero < 1) {
+            KOB_00_ERR_ACTUALISER(code_inferieur);
+            return;
+        }
+        if (!vus.insert(numero).second) {
+            KOB_00_ERR_ACTUALISER(code_double);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+namespace donnees_detail {
+
+void rendre(int* ierr) {
+    if (ierr != nullptr) KOB_00_ERR_VALEUR(ierr);
+}
+
+void si(bool faute, int code) {
+    if (faute) KOB_00_ERR_ACTUALISER(code);
+}
+
+std::string fmt_rang(int rang) {
+    const std::string chiffres = std::to_string(rang);
+    return std::string(chiffres.size() < 8 ? 8 - chiffres.size() : 0, ' ') + chiffres;
+}
+
+}  // namespace donnees_detail
+
+void KOB_AB_RESET_ETAT() {
+    DEC_LEC_XML_RESET_ETAT();
+    bornes() = BORNES{};
+}
+
+void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr) {
+    ierr = 0;
+    KOB_AB_RESET_ETAT();
+    const std::string nom(rtrim(nom_fichier));
+    if (!peut_etre_ouvert(nom)) {
+        KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, nom);
+        return;
+    }
+    DEC_LEC_XML_LIRE_FICHIER(nom, ierr);
+    if (ierr != 0) return;
+    si(!type_connu(type_mur()), 1004130);
+    int unite = 0;
+    DEC_LEC_XML_SYSTEME_UNITE(unite);
+    si(unite != 0 && unite != code_mot::metre_kn && unite != code_mot::metre_t, 1003060);
+    calculer_bornes();
+    // The wall model holds 20 loadings: refuse more before any step sees them.
+    si(DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT() + DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE() > max_chargements,
+       1009190);
+    KOB_00_ERR_VALEUR(&ierr);
+}
+
+// ---------------------------------------------------------------- general
+
+void KOB_AB_PROGRAMME(int& type, std::string& version, std::string& calcul, std::string& suffixe,
+                      std::string& date, std::string& heure, int* ierr) {
+    DEC_LEC_XML_PROGRAMME(type, version, calcul, suffixe, date, heure);
+    if (!type_connu(type)) {
+        type = 0;
+        KOB_00_ERR_ACTUALISER(1004130);
+    }
+    rendre(ierr);
+}
+
+void KOB_AB_PROGRAMME_SEUL(int& type, int* ierr) {
+    type = type_mur();
+    if (!type_connu(type)) {
+        type = 0;
+        KOB_00_ERR_ACTUALISER(1004130);
+    }
+    rendre(ierr);
+}
+
+void KOB_AB_UTILISATEUR(std::string& societe, std::string& responsable, int* ierr) {
+    DEC_LEC_XML_UTILISATEUR(societe, responsable);
+    if (societe.empty()) societe = texte_donnees(T_("Non connue."));
+    if (responsable.empty()) responsable = texte_donnees(T_("Non connu."));
+    rendre(ierr);
+}
+
+void KOB_AB_PROJET(std::string& titre, std::string& maitre_oeuvre, std::string& maitre_ouvrage, int* ierr) {
+    DEC_LEC_XML_PROJET(titre, maitre_oeuvre, maitre_ouvrage);
+    if (maitre_oeuvre.empty()) maitre_oeuvre = texte_donnees(T_("Non connu."));
+    if (maitre_ouvrage.empty()) maitre_ouvrage = texte_donnees(T_("Non connu."));
+    rendre(ierr);
+}
+
+void KOB_AB_SYSTEME_UNITE(int& code, int* ierr) {
+    DEC_LEC_XML_SYSTEME_UNITE(code);
+    if (code != code_mot::metre_t) code = code_mot::metre_kn;
+    rendre(ierr);
+}
+
+void KOB_AB_SITUATION(int& code, int* ierr) {
+    DEC_LEC_XML_SITUATION(code);
+    rendre(ierr);
+}
+
+void KOB_AB_OPTIMISATION(int& code, int* ierr) {
+    DEC_LEC_XML_OPTIMISATION(code);
+    const int type = type_mur();
+    const bool mur_te = code == code_mot::semelle || code == code_mot::patin || code == code_mot::talon;
+    const bool mur_poids = code == code_mot::base || code == code_mot::fruit;
+    const bool convient = code == code_mot::sans_optimisation || (mur_te && type != code_mot::kob_poids) ||
+                          (mur_poids && type != code_mot::kob_te);
+    // A code that does not fit the wall would send the caller down a branch
+    // that does not exist for it.
+    if (!convient) {
+        code = code_mot::sans_optimisation;
+        KOB_00_ERR_ACTUALISER(1013010);
+    }
+    rendre(ierr);
+}
+
+void KOB_AB_REGLEMENT_VERIFICATION(int& code, int* ierr) {
+    DEC_LEC_XML_REGLEMENT_VERIFICATION(code);
+    rendre(ierr);
+}
+
+void KOB_AB_PARAMETRE_AVANCE_NDC(SORTIES_NDC& s, int* ierr) {
+    const EDITIONRESULTATS& e = DEC_LEC_XML_AFFAIRE().EDITIONRESULTATS;
+    s = SORTIES_NDC{};
+    if (!e.ABSENT) {
+        s = {e.SORTIRRAPPELDONNEE,
+             e.SORTIRPAGEGARDE,
+             e.SORTIRRESULTATSOLLICITATION,
+             e.SORTIRRESULTATGLISSEMENT,
+             e.SORTIRRESULTATRENVERSEMENT,
+             e.SORTIRRESULTATPOINCONNEMENT,
+             e.SORTIRRESULTATCULLMAN,
+             e.SORTIRRESULTATEAU,
+             e.SORTIRRESULTATCHARGEMENTSEXTERIEURS,
+             e.SORTIRRESULTATSECTIONS,
+             e.SORTIRRESULTATRDMELS,
+             e.SORTIRRESULTATRDMELU,
+             e.SORTIRRESULTATTHETA};
+    }
+    if (ierr != nullptr) *ierr = 0;
+}
+
+void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact, double& abscisse_impact,
+                                    double& poids_eau, double& ferraillage_peau, bool& aciers_comprimes,
+                                    bool& flexion_composee, bool& fatigue_forfaitaire, int* ierr) {
+    const PARAMETRESAVANCES& p = DEC_LEC_XML_AFFAIRE().PARAMETRESAVANCES;
+    points_cullman = entier_donnees(p.NOMBREPOINTSCULLMAN);
+    if (points_cullman == 0) points_cullman = 10;
+    largeur_impact = ou_zero(p.LARGEURIMPACT);
+    abscisse_impact = p.ABCISSECURVILIGNEIMPACT == VALEUR_VIDE ? 0.5 : p.ABCISSECURVILIGNEIMPACT;
+    poids_eau = p.POIDSVOLUMIQUEEAU == VALEUR_VIDE ? (tonnes() ? 1.0 : 10.0) : p.POIDSVOLUMIQUEEAU;
+    ferraillage_peau = p.FERRAILLAGEPEAU == VALEUR_VIDE ? 3.0 : p.FERRAILLAGEPEAU;
+    if (p.ABSENT) {
+        aciers_comprimes = false;
+        flexion_composee = false;
+        fatigue_forfaitaire = true;
+    } else {
+        aciers_comprimes = p.ACIERSCOMPRIMES;
+        flexion_composee = p.FLEXIONCOMPOSEE;
+        fatigue_forfaitaire = p.FATIGUEFORFAITAIRE;
+    }
+    si(points_cullman < 2, 1015010);
+    si(points_cullman > 20, 1015020);
+    si(largeur_impact < 0, 1015030);
+    si(largeur_impact > 100, 1015040);
+    si(abscisse_impact < 0, 1015050);
+    si(abscisse_impact > 1, 1015060);
+    si(poids_eau < 0, 1015070);
+    si(poids_eau > 20, 1015080);
+    si(ferraillage_peau < 0, 1015090);
+    si(ferraillage_peau > 10, 1015100);
+    rendre(ierr);
+}
+
+void KOB_AB_SEISME(double& kh, double& kv, double& ag, double& s, bool& seisme, double& n_max, bool& annexe_f,
+                   int* ierr) {
+    const SEISME& d = DEC_LEC_XML_AFFAIRE().SEISME;
+    kh = ou_zero(d.COEFFICIENTSISMIQUEHORIZONTAL);
+    kv = ou_zero(d.COEFFICIENTSISMIQUEVERTICAL);
+    ag = ou_zero(d.ACCELERATIONCALCUL);
+    s = d.PARAMETRESOL == VALEUR_VIDE ? 1.0 : d.PARAMETRESOL;
+    seisme = d.SEISME;
+    n_max = ou_zero(d.N_MAX);
+    annexe_f = d.ANNEXE_F;
+    si(kh < 0, 1018020);
+    si(kv < 0, 1018030);
+    si(ag < 0, 1018040);
+    si(s < 1, 1018050);
+    si(s > 1.8, 1018060);
+    si(n_max < 0, 1018070);
+    set_glb_seisme(seisme);
+    rendre(ierr);
+}
+
+// ---------------------------------------------------------------- geometry
+
+void KOB_AB_VOILE_KOB_TE(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& epaisseur_bas,
+                         double& fruit, int* ierr) {
+    bool present = false;
+    double denivele = 0;
+    DEC_LEC_XML_VOILE(present, hauteur, longueur_plot, epaisseur_haut, epaisseur_bas, denivele, fruit);
+    si(!present, 1005020);
+    requis_positif(hauteur, 1005030);
+    requis_positif(longueur_plot, 1005050);
+    requis_positif(epaisseur_haut, 1005070);
+    requis_positif(epaisseur_bas, 1005090);
+    verifier_fruit(fruit);
+    rendre(ierr);
+}
+
+void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& h_avant_patin,
+                    double& h_arriere_talon, int* ierr) {
+    bool present = false;
+    DEC_LEC_XML_SEMELLE(present, patin, talon, h_sous_voile, h_avant_patin, h_arriere_talon);
+    si(!present, 1005140);
+    requis_positif(patin, 1005150);
+    requis_positif(talon, 1005170);
+    requis_positif(h_sous_voile, 1005190);
+    requis_positif(h_avant_patin, 1005210);
+    si(h_avant_patin > h_sous_voile, 1005230);
+    requis_positif(h_arriere_talon, 1005240);
+    si(h_arriere_talon > h_sous_voile, 1005260);
+    rendre(ierr);
+}
+
+void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
+    DEC_LEC_XML_BECHE(present, hauteur, largeur);
+    if (hauteur == 0 && largeur == 0) present = false;
+    if (present) {
+        bool voile = false;
+        double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
+        DEC_LEC_XML_VOILE(voile, h, plot, eh, eb, d, fruit);
+        double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
+        DEC_LEC_XML_SEMELLE(voile, p, t, hs, hp, ht);
+        si(hauteur <= 0, 1005270);
+        si(largeur <= 0, 1005290);
+        si(hauteur >= rapport_beche * (p + eb + t), 1005280);
+        si(largeur >= t, 1005300);
+    }
+    rendre(ierr);
+}
+
+void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& largeur_base,
+                            double& denivele, double& fruit, int* ierr) {
+    bool present = false;
+    DEC_LEC_XML_VOILE(present, hauteur, longueur_plot, epaisseur_haut, largeur_base, denivele, fruit);
+    si(!present, 1005020);
+    requis_positif(hauteur, 1005030);
+    requis_positif(longueur_plot, 1005050);
+    requis_positif(epaisseur_haut, 1005070);
+    requis_positif(largeur_base, 1005090);
+    si(denivele < -rapport_03 * bornes().largeur_base, 1005350);
+    si(denivele > rapport_03 * bornes().largeur_base, 1005360);
+    verifier_fruit(fruit);
+    rendre(ierr);
+}
+
+void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse, int* ierr) {
+    DEC_LEC_XML_POINT_INTERMEDIAIRE(present, hauteur, abscisse);
+    if (hauteur == 0 && abscisse == 0) present = false;
+    if (present) {
+        const double b = bornes().largeur_base;
+        si(hauteur < 0, 1005370);
+        si(hauteur > rapport_03 * abscisse, 1005380);
+        si(abscisse < rapport_01 * b, 1005390);
+        si(abscisse > rapport_09 * b, 1005400);
+    }
+    rendre(ierr);
+}
+
+void KOB_AB_NBRE_SECTIONS_CALCUL(int& n, int* ierr) {
+    std::vector<double> ordonnees;
+    DEC_LEC_XML_SECTIONS_CALCUL(ordonnees);
+    const int type = type_mur();
+    const int fixes = type == code_mot::kob_te ? 3 : 1;
+    n = fixes + static_cast<int>(ordonnees.size());
+    si(!type_connu(type), 1004130);
+    if (ierr != nullptr) *ierr = 0;
+}
+
+void KOB_AB_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
+    int n = 0;
+    KOB_AB_NBRE_SECTIONS_CALCUL(n);
+    if (ord.size() != static_cast<std::size_t>(n)) {
+        KOB_00_ERR_ACTU_EDIT(1003030, nullptr, T_("(DEC_LEC_XML_Sections_Calcul)"));
+        rendre(ierr);
+        return;
+    }
+    std::vector<double> donnees;
+    DEC_LEC_XML_SECTIONS_CALCUL(donnees);
+    const bool mur_te = type_mur() == code_mot::kob_te;
+    double hs = 0.0;
+    if (mur_te) {
+        bool present = false;
+        double p = 0, t = 0, hp = 0, ht = 0;
+        DEC_LEC_XML_SEMELLE(present, p, t, hs, hp, ht);
+    }
+    std::size_t i = 0;
+    if (mur_te) {
+        ord[i++] = hs;
+        ord[i++] = hs / 2;
+        ord[i++] = hs / 2;
+    } else {
+        ord[i++] = 0.0;
+    }
+    const double minimum = mur_te ? hs : 0.0;
+    for (double y : donnees) {
+        ord[i++] = y;
+        si(y == VALEUR_VIDE, 1005310);
+        si(y < minimum, 1005320);
+        si(y >= bornes().sommet, 1005330);
+    }
+    rendre(ierr);
+}
+
+// ---------------------------------------------------------------- levels and soils
+
+void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
+    DEC_LEC_XML_COTE_TERRE(aval, amont);
+    aval = ou_zero(aval);
+    amont = ou_zero(amont);
+    const BORNES& b = bornes();
+    si(aval < 0, 1006030);
+    si(aval > b.sommet, 1006040);
+    si(amont < b.terre_aval, 1006060);
+    si(amont > b.sommet, 1006070);
+    rendre(ierr);
+}
+
+void KOB_AB_COTE_EAU(bool& aval_donne, bool& amont_donne, double& aval, double& amont, int* ierr) {
+    DEC_LEC_XML_COTE_EAU(aval, amont);
+    aval_donne = aval != VALEUR_VIDE;
+    amont_donne = amont != VALEUR_VIDE;
+    aval = ou_zero(aval);
+    amont = ou_zero(amont);
+    const BORNES& b = bornes();
+    if (aval_donne) {
+        si(aval < cote_eau_minimale, 1006090);
+        si(aval > b.terre_aval, 1006100);
+    }
+    if (amont_donne) {
+        si(amont < cote_eau_minimale, 1006120);
+        si(amont > b.terre_amont, 1006130);
+    }
+    rendre(ierr);
+}
+
+void KOB_AB_NBRE_SEGMENTS_REMBLAI(int& n, int* ierr) {
+    if (ierr != nullptr) *ierr = 0;
+    bool present = false;
+    std::vector<double> longueurs, hauteurs;
+    DEC_LEC_XML_GEOM_REMBLAI(present, longueurs, hauteurs);
+    n = std::max(1, static_cast<int>(longueurs.size()));
+    si(!present, 1006140);
+    rendre(ierr);
+}
+
+void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs, int* ierr) {
+    bool present = false;
+    std::vector<double> lg, ht;
+    DEC_LEC_XML_GEOM_REMBLAI(present, lg, ht);
+    const std::size_t n = std::max<std::size_t>(1, lg.size());
+    if (longueurs.size() < n || hauteurs.size() < n) {
+        KOB_00_ERR_ACTU_EDIT(1003030, nullptr, T_("(DEC_LEC_XML_Geom_Remblai)"));
+        rendre(ierr);
+        return;
+    }
+    if (!present) {
+        longueurs[0] = 10.0;
+        hauteurs[0] = 0.0;
+        KOB_00_ERR_ACTUALISER(1006140);
+        rendre(ierr);
+        return;
+    }
+    if (lg.size() <= 1) {
+        // A single segment: a horizontal backfill of 10 m unless the data say.
+        longueurs[0] = lg.empty() || lg[0] == VALEUR_VIDE ? 10.0 : lg[0];
+        hauteurs[0] = ht.empty() || ht[0] == VALEUR_VIDE ? 0.0 : ht[0];
+        si(longueurs[0] < 0, 1006160);
+        rendre(ierr);
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        longueurs[i] = lg[i];
+        hauteurs[i] = ht[i];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (lg[i] == VALEUR_VIDE) {
+            KOB_00_ERR_ACTUALISER(1006150);
+            break;
+        }
+        if (lg[i] < 0) {
+            KOB_00_ERR_ACTUALISER(1006160);
+            break;
+        }
+        if (ht[i] == VALEUR_VIDE) {
+            KOB_00_ERR_ACTUALISER(1006170);
+            break;
+        }
+    }
+    rendre(ierr);
+}
+
+void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
+                          double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd, double& gamma,
+                          double& tau_cyclique, int* ierr) {
+    DEC_LEC_XML_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cohesion_non_drainee, contrainte_rupture,
+                              gamma_rd, gamma, tau_cyclique);
+    si(phi <= 0, 1007020);
+    si(phi > 60, 1007030);
+    si(cohesion < 0, 1007040);
+    si(cohesion_non_drainee < 0, 1007130);
+    si(contrainte_rupture == VALEUR_VIDE, 1007060);
+    si(contrainte_rupture < 0, 1007070);
+    si(gamma_rd < 1, 1007090);
+    si(gamma_rd > 1.5, 1007100);
+    // Not given, it would reach the bearing calculation as 2^60.
+    si(gamma == VALEUR_VIDE || gamma < 0, 1007110);
+    si(tau_cyclique < 0, 1007120);
+    rendre(ierr);
+}
+
+void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, double& gamma_sec, double& delta0,
+                          double& coeff_butee, double& permeabilite, int* ierr) {
+    DEC_LEC_XML_CARA_REMBLAIS(phi, gamma, gamma_dejauge, gamma_sec, delta0, coeff_butee, permeabilite);
+    permeabilite *= permeabilite_unite;
+    const double maximum = tonnes() ? 10.0 : 100.0;
+    si(phi <= 0, 1008020);
+    si(phi > 60, 1008030);
+    si(gamma < 0, 1008040);
+    si(gamma >= maximum, 1008050);
+    si(gamma_dejauge < 0, 1008060);
+    si(gamma_dejauge >= maximum, 1008070);
+    si(gamma_dejauge > gamma, 1008080);
+    si(gamma_sec < 0, 1008150);
+    si(gamma_sec >= maximum, 1008160);
+    si(gamma_sec > gamma, 1008170);
+    si(delta0 < 0, 1008100);
+    si(delta0 > 60, 1008110);
+    si(coeff_butee < 0, 1008120);
+    si(coeff_butee >= 10, 1008130);
+    si(permeabilite < 0, 1008140);
+    rendre(ierr);
+}
+
+// ---------------------------------------------------------------- loadings
+
+void KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(int& n, int* ierr) {
+    n = DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT();
+    verifier_numeros(DEC_LEC_XML_AFFAIRE().CHARGEMENTS.REMBLAIAMONT, 1009030, 1009040);
+    rendre(ierr);
+}
+
+void KOB_AB_NBRE_CHARGEMENT_TETE_VOILE(int& n, int* ierr) {
+    n = DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE();
+    verifier_numeros(DEC_LEC_XML_AFFAIRE().CHARGEMENTS.TETEVOILE, 1009030, 1009040);
+    rendre(ierr);
+}
+
+void KOB_AB_NUM_CHARGEMENT_REMBLAI_AMONT(int rang, int& numero, int* ierr) {
+    numero = 0;
+    if (rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
+        numero = entier_donnees(DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang)->NUMERO);
+    }
+    rendre(ierr);
+}
+
+void KOB_AB_NUM_CHARGEMENT_TETE_VOILE(int rang, int& numero, int* ierr) {
+    numero = 0;
+    if (rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE(), texte_rang_tete)) {
+        numero = entier_donnees(DEC_LEC_XML_CHARGEMENT_TETE_VOILE(rang)->NUMERO);
+    }
+    rendre(ierr);
+}
+
+void KOB_AB_CHARGEMENT_REMBLAI_AMONT(int rang, int& type, std::string& titre, int* ierr) {
+    type = 0;
+    titre.clear();
+    // After an earlier error nothing is read: the notes only need a title.
+    if (!KOB_00_ERR_EXISTE() && rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
+        const REMBLAIAMONT& c = *DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang);
+        type = type_chargement(c.TYPECHARGEMENT);
+        titre = texte_donnees(c.TITRECHARGEMENT);
+    }
+    if (is_blank(titre)) titre = texte_donnees(T_("Titre chargement sur remblai amont non renseigne."));
+    rendre(ierr);
+}
+
+void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, double& moment, double& force_verticale,
+                                  double& force_horizontale, double& tangente_diffusion, int* ierr) {
+    type = 0;
+    titre.clear();
+    moment = force_verticale = force_horizontale = tangente_diffusion = VALEUR_VIDE;
+    if (!KOB_00_ERR_EXISTE() && rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE(), texte_rang_tete)) {
+        const TETEVOILE& c = *DEC_LEC_XML_CHARGEMENT_TETE_VOILE(rang);
+        type = type_chargement(c.TYPECHARGEMENT);
+        titre = texte_donnees(c.TITRECHARGEMENT);
+        moment = c.MOMENT;
+        force_verticale = c.FORCEVERTICALE;
+        force_horizontale = c.FORCEHORIZONTALE;
+        tangente_diffusion = c.TANGENTEDIFFUSION == VALEUR_VIDE ? tangente_non_donnee : c.TANGENTEDIFFUSION;
+        si(moment == VALEUR_VIDE, 1010020);
+        si(force_verticale == VALEUR_VIDE, 1010030);
+        si(force_horizontale == VALEUR_VIDE, 1010040);
+        si(tangente_diffusion < 0, 1010060);
+    }
+    if (is_blank(titre)) titre = texte_donnees(T_("Titre chargement en tete de voile non renseigne."));
+    rendre(ierr);
+}
+
+void KOB_AB_NBRE_CHARGES(int rang, int& m, int* ierr) {
+    m = 0;
+    if (rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
+        const TABLEAU<SURCHARGE>& s = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang)->SURCHARGE;
+        m = s ? static_cast<int>(s->size()) : 0;
+        si(m == 0, 1009050);
+        verifier_numeros(s, 1009060, 1009070);
+    }
+    rendre(ierr);
+}
+
+void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, std::span<double> x_fin,
+                   std::span<double> densite, std::span<double> inclinaison, int* ierr) {
+    const REMBLAIAMONT* c = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang);
+    const std::size_t m = c != nullptr && c->SURCHARGE ? c->SURCHARGE->size() : 0;
+    if (numeros.size() < m || x_debut.size() < m || x_fin.size() < m || densite.size() < m ||
+        inclinaison.size() < m) {
+        KOB_00_ERR_ACTU_EDIT(1003030, nullptr, T_("(DEC_LEC_XML_Charge)"));
+        rendre(ierr);
+        return;
+    }
+    if (!rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
+        rendre(ierr);
+        return;
+    }
+    double total = 0.0;
+    {
+        bool present = false;
+        std::vector<double> lg, ht;
+        DEC_LEC_XML_GEOM_REMBLAI(present, lg, ht);
+        if (lg.size() <= 1) {
+            total = lg.empty() || lg[0] == VALEUR_VIDE ? 10.0 : lg[0];
+        } else {
+            for (double l : lg) total += ou_zero(l);
+        }
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+        const SURCHARGE& s = (*c->SURCHARGE)[i];
+        numeros[i] = entier_donnees(s.NUMERO);
+        x_debut[i] = s.ABSCISSEDEBUT;
+        x_fin[i] = s.ABSCISSEFIN;
+        densite[i] = s.DENSITE;
+        inclinaison[i] = s.INCLINAISON;
+    }
+    for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
+        const double x0 = x_debut[i], x1 = x_fin[i], q = densite[i], a = inclinaison[i];
+        si(numeros[i] == 0, 1009050);
+        si(numeros[i] < 0, 1009060);
+        si(x0 == VALEUR_VIDE, 1009080);
+        si(x0 < 0, 1009090);
+        si(x0 >= total, 1009100);
+        si(x1 == VALEUR_VIDE, 1009110);
+        si(x1 <= x0, 1009120);
+        si(x1 > total, 1009130);
+        si(q == VALEUR_VIDE, 1009140);
+        si(q < 0, 1009150);
+        si(a == VALEUR_VIDE, 1009160);
+        si(a < -90, 1009170);
+        si(a > 90, 1009180);
+    }
+    rendre(ierr);
+}
+
+void KOB_AB_CHARGEMENT_REMBLAI_AVAL(double& densite, int* ierr) {
+    DEC_LEC_XML_CHARGEMENT_REMBLAI_AVAL(densite);
+    si(densite < 0, 1009150);
+    rendre(ierr);
+}
+
+// ---------------------------------------------------------------- materials
+
+void KOB_AB_BETON(double& fck, double& poids_volumique, int* ierr) {
+    const BETON& b = DEC_LEC_XML_AFFAIRE().MATERIAUX.BETON;
+    const bool t = tonnes();
+    fck = b.FCK == VALEUR_VIDE ? (t ? 3500.0 : 35.0) : b.FCK;
+    poids_volumique = b.POIDSVOLUMIQUE == VALEUR_VIDE ? (t ? 2.5 : 25.0) : b.POIDSVOLUMIQUE;
+    // The strength serves only the section design of the T-wall; the unit
+    // weight makes the weight of both wall types.
+    if (type_mur() == code_mot::kob_te) {
+        si(fck <= 0, 1012030);
+        si(fck >= (t ? 20000.0 : 200.0), 1012040);
+    }
+    si(poids_volumique <= 0, 1012050);
+    si(poids_volumique >= (t ? 10.0 : 100.0), 1012060);
+    rendre(ierr);
+}
+
+void KOB_AB_ACIER_PASSIF(double& fyk, double& diametre, double& enrobage, double& contrainte_fatigue,
+                         double& ouverture_fissure, int* ierr) {
+    const ACIERPASSIF& a = DEC_LEC_XML_AFFAIRE().MATERIAUX.ACIERPASSIF;
+    const bool t = tonnes();
+    const auto ou = [](double v, double defaut) { return v == VALEUR_VIDE ? defaut : v; };
+    fyk = ou(a.FYK, t ? 50000.0 : 500.0);
+    diametre = ou(a.DIAMETREARMATURE, 0.032);
+    enrobage = ou(a.ENROBAGE, 0.04);
+    contrainte_fatigue = ou(a.CRITEREFATIGUE, t ? 30000.0 : 300.0);
+    ouverture_fissure = ou(a.OUVERTUREFISSURE, 0.3);
+    si(fyk <= 0, 1012080);
+    si(fyk >= (t ? 100000.0 : 1000.0), 1012090);
+    si(diametre < 0.005, 1012100);
+    si(diametre > 0.1, 1012110);
+    si(enrobage <= 0.02, 1012120);
+    si(enrobage >= 0.1, 1012130);
+    si(contrainte_fatigue <= 0, 1012140);
+    si(contrainte_fatigue >= (t ? 60000.0 : 600.0), 1012150);
+    si(ouverture_fissure < 0.1, 1012160);
+    si(ouverture_fissure > 0.5, 1012170);
+    rendre(ierr);
+}
+
+namespace {
+template <std::size_t N>
+void coefficients(std::array<double, N>& c, const std::array<double, N>& lus, const std::array<double, N>& defauts,
+                  const std::array<double, N>& maximums, int premier_code) {
+    for (std::size_t k = 0; k < N; ++k) c[k] = lus[k] == VALEUR_VIDE ? defauts[k] : lus[k];
+    for (std::size_t k = 0; k < N; ++k) {
+        const int code = premier_code + 20 * static_cast<int>(k);
+        si(c[k] < 0, code);
+        si(c[k] > maximums[k], code + 10);
+    }
+}
+}  // namespace
+
+void KOB_AB_COEFF_SECURITE_FR(std::array<double, nombre_coeff_fr>& c, int* ierr) {
+    const COEFFSECURITEFR& f = DEC_LEC_XML_AFFAIRE().JUSTIFICATION.COEFFSECURITEFR;
+    coefficients<nombre_coeff_fr>(
+        c,
+        {f.GAMMAPOINCONNEMENTVELSCARA, f.GAMMAPOINCONNEMENTHELSCARA, f.RHODECOMPRESSIONELSQPERM,
+         f.RHODECOMPRESSIONELSCARA, f.GAMMAPOINCONNEMENTVELUFOND, f.GAMMAPOINCONNEMENTHELUFOND,
+         f.GAMMAGLISSEMENT1ELUFOND, f.GAMMAGLISSEMENT2ELUFOND, f.RHORENVERSEMENTELUFOND},
+        {3.0, 2.0, 0.75, 0.75, 2.0, 1.5, 1.2, 1.5, 0.1}, {10, 10, 10, 10, 10, 10, 10, 10, 10}, 1014030);
+    rendre(ierr);
+}
+
+void KOB_AB_COEFF_SECURITE_EC(std::array<double, nombre_coeff_ec>& c, int* ierr) {
+    const COEFFSECURITEEC& e = DEC_LEC_XML_AFFAIRE().JUSTIFICATION.COEFFSECURITEEC;
+    coefficients<nombre_coeff_ec>(
+        c,
+        {e.GAMMAPOINCONNEMENTRVDELSCARA, e.GAMMAPOINCONNEMENTRVKELSCARA, e.GAMMAEXCENTREMENTELSCARA,
+         e.GAMMAPOINCONNEMENTRVDELUFOND, e.GAMMAPOINCONNEMENTRVDELUACCI, e.GAMMAPOINCONNEMENTRVKELUFOND,
+         e.GAMMAEXCENTREMENTELUFOND, e.GAMMAGLISSEMENTRHELUFOND, e.GAMMAGLISSEMENTRDELUFOND,
+         e.GAMMAGLISSEMENTRHELUACCI},
+        {2.3, 1.0, 2.0, 1.4, 1.2, 1.0, 15, 1.1, 0.9, 1.0}, {10, 10, 10, 10, 10, 10, 30, 10, 10, 10}, 1014210);
+    rendre(ierr);
+}
+
+}  // namespace kob

@@ -1,0 +1,153 @@
+// The input data of a run: the only door to the values of the data file.
+//
+// KOB_AB_INITIALISER reads the file once per run and derives the validity
+// bounds of the levels; every other accessor reads its group again from the
+// loaded record, applies its defaults and range checks, and returns its
+// values even when a check fails. A failed check is recorded in the run's
+// error state (first error wins), silently unless stated. When the optional
+// error argument is given it receives the run's current code afterwards,
+// which may be an earlier error, or 0.
+//
+// Units: lengths in m, batters in %, angles in degrees; forces, pressures and
+// unit weights in the data's own system (kN or t), never converted. Texts are
+// at most 100 characters, without trailing blanks.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kob {
+
+// Loadings of a wall in all (upstream backfill plus stem head).
+inline constexpr int max_chargements = 20;
+// Combinations of one limit state.
+inline constexpr int max_combinaisons = 100;
+// Factors of the loadings of one combination, loading 1 first.
+using GAMMAS_CHARGEMENTS = std::array<double, max_chargements>;
+
+// Reads the data file NOM_FICHIER (trailing blanks ignored). Errors: 1001020
+// when the file cannot be opened and 1003070 when it cannot be loaded (both
+// lines written at once), 1004130 for a missing wall type, 1003060 for a
+// unit system that is neither kN nor t, 1009190 for more than 20 loadings.
+// IERR ends as the run's current code.
+void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr);
+// Drops the loaded data and the bounds (driver between runs, tests).
+void KOB_AB_RESET_ETAT();
+
+// General settings.
+void KOB_AB_PROGRAMME(int& type, std::string& version, std::string& calcul, std::string& suffixe,
+                      std::string& date, std::string& heure, int* ierr = nullptr);
+void KOB_AB_PROGRAMME_SEUL(int& type, int* ierr = nullptr);
+void KOB_AB_UTILISATEUR(std::string& societe, std::string& responsable, int* ierr = nullptr);
+void KOB_AB_PROJET(std::string& titre, std::string& maitre_oeuvre, std::string& maitre_ouvrage,
+                   int* ierr = nullptr);
+void KOB_AB_SYSTEME_UNITE(int& code, int* ierr = nullptr);
+void KOB_AB_SITUATION(int& code, int* ierr = nullptr);
+void KOB_AB_OPTIMISATION(int& code, int* ierr = nullptr);
+void KOB_AB_REGLEMENT_VERIFICATION(int& code, int* ierr = nullptr);
+
+// The thirteen output switches in the order of the data file. Never fails:
+// IERR receives 0.
+struct SORTIES_NDC {
+    bool rappel_donnees = true;
+    bool page_garde = true;
+    bool sollicitations = true;
+    bool glissement = true;
+    bool renversement = true;
+    bool poinconnement = true;
+    bool cullman = true;
+    bool eau = true;
+    bool chargements_exterieurs = true;
+    bool sections = true;
+    bool rdm_els = true;
+    bool rdm_elu = true;
+    bool theta = true;
+};
+void KOB_AB_PARAMETRE_AVANCE_NDC(SORTIES_NDC& sorties, int* ierr = nullptr);
+void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact, double& abscisse_impact,
+                                    double& poids_eau, double& ferraillage_peau, bool& aciers_comprimes,
+                                    bool& flexion_composee, bool& fatigue_forfaitaire, int* ierr = nullptr);
+// Also sets GLB_SEISME to the seismic switch, whatever the checks give.
+void KOB_AB_SEISME(double& kh, double& kv, double& ag, double& s, bool& seisme, double& n_max, bool& annexe_f,
+                   int* ierr = nullptr);
+
+// Wall geometry.
+void KOB_AB_VOILE_KOB_TE(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& epaisseur_bas,
+                         double& fruit, int* ierr = nullptr);
+void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& h_avant_patin,
+                    double& h_arriere_talon, int* ierr = nullptr);
+void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr = nullptr);
+void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& largeur_base,
+                            double& denivele, double& fruit, int* ierr = nullptr);
+void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse, int* ierr = nullptr);
+// IERR always receives 0.
+void KOB_AB_NBRE_SECTIONS_CALCUL(int& n, int* ierr = nullptr);
+// ORD must hold exactly the count of KOB_AB_NBRE_SECTIONS_CALCUL.
+void KOB_AB_SECTIONS_CALCUL(std::span<double> ordonnees, int* ierr = nullptr);
+
+// Levels and soils.
+void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr = nullptr);
+void KOB_AB_COTE_EAU(bool& aval_donne, bool& amont_donne, double& aval, double& amont, int* ierr = nullptr);
+// IERR is cleared first.
+void KOB_AB_NBRE_SEGMENTS_REMBLAI(int& n, int* ierr = nullptr);
+// Both arrays must hold at least the count of KOB_AB_NBRE_SEGMENTS_REMBLAI.
+void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs, int* ierr = nullptr);
+void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
+                          double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd,
+                          double& gamma, double& tau_cyclique, int* ierr = nullptr);
+// The permeability is returned in m/s (the data give it in 1e-6 m/s).
+void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, double& gamma_sec, double& delta0,
+                          double& coeff_butee, double& permeabilite, int* ierr = nullptr);
+
+// Loadings, addressed by their rank in the file (1 to the count).
+void KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(int& n, int* ierr = nullptr);
+void KOB_AB_NBRE_CHARGEMENT_TETE_VOILE(int& n, int* ierr = nullptr);
+void KOB_AB_NUM_CHARGEMENT_REMBLAI_AMONT(int rang, int& numero, int* ierr = nullptr);
+void KOB_AB_NUM_CHARGEMENT_TETE_VOILE(int rang, int& numero, int* ierr = nullptr);
+void KOB_AB_CHARGEMENT_REMBLAI_AMONT(int rang, int& type, std::string& titre, int* ierr = nullptr);
+void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, double& moment, double& force_verticale,
+                                  double& force_horizontale, double& tangente_diffusion, int* ierr = nullptr);
+void KOB_AB_NBRE_CHARGES(int rang, int& m, int* ierr = nullptr);
+// Every array must hold at least the count of KOB_AB_NBRE_CHARGES.
+void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, std::span<double> x_fin,
+                   std::span<double> densite, std::span<double> inclinaison, int* ierr = nullptr);
+void KOB_AB_CHARGEMENT_REMBLAI_AVAL(double& densite, int* ierr = nullptr);
+
+// Load combinations: generated from the rule, or the data's own lists.
+void KOB_AB_REGLEMENT_PONDERATION_ELS(int& regle, int* ierr = nullptr);
+void KOB_AB_REGLEMENT_PONDERATION_ELU(int& regle, int* ierr = nullptr);
+void KOB_AB_NBRE_COMB_PONDERATION_ELS(int& n, int* ierr = nullptr);
+void KOB_AB_NBRE_COMB_PONDERATION_ELU(int& n, int* ierr = nullptr);
+void KOB_AB_NBRE_COMB_PONDERATION_ELU_SISMIQUE(int& n, int* ierr = nullptr);
+void KOB_AB_NUM_TITRE_COMB_ELS(int rang, int& numero, int& type, std::string& titre, int* ierr = nullptr);
+void KOB_AB_NUM_TITRE_COMB_ELU(int rang, int& numero, int& type, std::string& titre, int* ierr = nullptr);
+void KOB_AB_NUM_TITRE_COMB_ELU_SISMIQUE(int rang, int& numero, int& type, std::string& titre,
+                                        int* ierr = nullptr);
+
+// The factors of one combination.
+struct GAMMAS_COMBINAISON {
+    double GAMMAS3 = 0.0;
+    double GAMMAPOIDSKOB = 0.0;
+    double GAMMAPOIDSTERRE = 0.0;
+    double GAMMAPOUSSEETERRE = 0.0;
+    double GAMMAEAU = 0.0;
+    double GAMMACHARGEAVAL = 0.0;
+    GAMMAS_CHARGEMENTS G_CHGMT_TETE_VOILE{};
+    GAMMAS_CHARGEMENTS G_CHGMT_RMB_AMONT{};
+};
+void KOB_AB_GAMMA_COMB_PONDERATION_ELS(int rang, GAMMAS_COMBINAISON& gammas, int* ierr = nullptr);
+void KOB_AB_GAMMA_COMB_PONDERATION_ELU(int rang, GAMMAS_COMBINAISON& gammas, int* ierr = nullptr);
+void KOB_AB_GAMMA_COMB_PONDERATION_ELU_SISMIQUE(int rang, GAMMAS_COMBINAISON& gammas, int* ierr = nullptr);
+
+// Materials and safety factors.
+void KOB_AB_BETON(double& fck, double& poids_volumique, int* ierr = nullptr);
+void KOB_AB_ACIER_PASSIF(double& fyk, double& diametre, double& enrobage, double& contrainte_fatigue,
+                         double& ouverture_fissure, int* ierr = nullptr);
+inline constexpr int nombre_coeff_fr = 9;
+inline constexpr int nombre_coeff_ec = 10;
+void KOB_AB_COEFF_SECURITE_FR(std::array<double, nombre_coeff_fr>& coeffs, int* ierr = nullptr);
+void KOB_AB_COEFF_SECURITE_EC(std::array<double, nombre_coeff_ec>& coeffs, int* ierr = nullptr);
+
+}  // namespace kob

@@ -1,0 +1,344 @@
+// Load combinations: counts, numbers, types, titles (French and English) and
+// factors of the generated sets, written out from the rule tables; the data's
+// own lists and the checks of their factors.
+#include "data_fixture.h"
+
+namespace kob::test_support {
+namespace {
+
+const std::string amont = "CHARGEMENTS/REMBLAIAMONT";
+const std::string tete = "CHARGEMENTS/TETEVOILE";
+
+// Two upstream loadings (the first VARIABLE, the second PERMANENT) and one
+// VARIABLE stem-head loading: nA = 2, nT = 1.
+edits three_loadings(const char* rule, const char* head_kind = "VARIABLE") {
+    return {{"PONDERATION/REGLEMENT", rule},
+            {amont + "[2]/NUMERO", "2"},
+            {amont + "[2]/TYPECHARGEMENT", "PERMANENT"},
+            {amont + "[2]/SURCHARGE/NUMERO", "1"},
+            {tete + "/NUMERO", "1"},
+            {tete + "/TYPECHARGEMENT", head_kind},
+            {tete + "/MOMENT", "0"},
+            {tete + "/FORCEVERTICALE", "10"},
+            {tete + "/FORCEHORIZONTALE", "2"}};
+}
+
+enum class state { els, elu, sismique };
+
+struct row {
+    state s;
+    int rank, number, type;
+    const char* french;
+    const char* english;
+    // GAMMAS3, POIDSKOB, POIDSTERRE, POUSSEETERRE, EAU, CHARGEAVAL; upstream 1-2; stem head 1
+    std::array<double, 6> scalars;
+    std::array<double, 2> upstream;
+    double head;
+};
+
+void num_titre(state s, int rank, int& number, int& type, std::string& title, int* ierr) {
+    switch (s) {
+        case state::els: KOB_AB_NUM_TITRE_COMB_ELS(rank, number, type, title, ierr); return;
+        case state::elu: KOB_AB_NUM_TITRE_COMB_ELU(rank, number, type, title, ierr); return;
+        case state::sismique: KOB_AB_NUM_TITRE_COMB_ELU_SISMIQUE(rank, number, type, title, ierr); return;
+    }
+}
+
+void gamma(state s, int rank, GAMMAS_COMBINAISON& g, int* ierr) {
+    switch (s) {
+        case state::els: KOB_AB_GAMMA_COMB_PONDERATION_ELS(rank, g, ierr); return;
+        case state::elu: KOB_AB_GAMMA_COMB_PONDERATION_ELU(rank, g, ierr); return;
+        case state::sismique: KOB_AB_GAMMA_COMB_PONDERATION_ELU_SISMIQUE(rank, g, ierr); return;
+    }
+}
+
+void expect_row(const row& r) {
+    int number = 0, type = 0, ierr = -1;
+    std::string title;
+    set_glb_code_langue(code_langue::french);
+    num_titre(r.s, r.rank, number, type, title, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(number, r.number);
+    EXPECT_EQ(type, r.type);
+    EXPECT_EQ(title, r.french);
+    set_glb_code_langue(code_langue::english);
+    num_titre(r.s, r.rank, number, type, title, &ierr);
+    EXPECT_EQ(title, r.english);
+    GAMMAS_COMBINAISON g;
+    gamma(r.s, r.rank, g, &ierr);
+    EXPECT_EQ(ierr, 0);
+    const std::array<double, 6> scalars{g.GAMMAS3,           g.GAMMAPOIDSKOB, g.GAMMAPOIDSTERRE,
+                                        g.GAMMAPOUSSEETERRE, g.GAMMAEAU,      g.GAMMACHARGEAVAL};
+    EXPECT_EQ(scalars, r.scalars);
+    EXPECT_EQ(g.G_CHGMT_RMB_AMONT[0], r.upstream[0]);
+    EXPECT_EQ(g.G_CHGMT_RMB_AMONT[1], r.upstream[1]);
+    EXPECT_EQ(g.G_CHGMT_TETE_VOILE[0], r.head);
+    // Entries past the loadings are 0.
+    for (std::size_t i = 2; i < g.G_CHGMT_RMB_AMONT.size(); ++i) EXPECT_EQ(g.G_CHGMT_RMB_AMONT[i], 0.0);
+    for (std::size_t i = 1; i < g.G_CHGMT_TETE_VOILE.size(); ++i) EXPECT_EQ(g.G_CHGMT_TETE_VOILE[i], 0.0);
+}
+
+constexpr std::array<double, 6> ones{1, 1, 1, 1, 1, 0};
+
+const row eurocode_rows[] = {
+    {state::els, 1, 11010, 2220, "EC : ELS G", "EC : SLS G", ones, {0, 1}, 0},
+    {state::els, 2, 11020, 2200, "EC : ELS Cara Q  1 Rmb_Amont", "EC : SLS Cara Q  1 Bckf_Upstream", ones, {1, 1}, 0},
+    {state::els, 3, 11030, 2200, "EC : ELS Cara Q  2 Rmb_Amont", "EC : SLS Cara Q  2 Bckf_Upstream", ones, {0, 1}, 0},
+    {state::els, 4, 11040, 2200, "EC : ELS Cara Q  1 Tete_Voile", "EC : SLS Cara Q  1 Top_wall", ones, {0, 1}, 1},
+    {state::els, 5, 11050, 2210, "EC : ELS Freq Q  1 Rmb_Amont", "EC : SLS Freq Q  1 Bckf_Upstream", ones, {0, 1}, 0},
+    // A PERMANENT loading has 0 in its own frequent combination.
+    {state::els, 6, 11060, 2210, "EC : ELS Freq Q  2 Rmb_Amont", "EC : SLS Freq Q  2 Bckf_Upstream", ones, {0, 0}, 0},
+    {state::els, 7, 11070, 2210, "EC : ELS Freq Q  1 Tete_Voile", "EC : SLS Freq Q  1 Top_wall", ones, {0, 1}, 0.75},
+    {state::els, 8, 11080, 2200, "EC : ELS Q aval", "EC : SLS Q downstream", {1, 1, 1, 1, 1, 1}, {0, 1}, 0},
+    {state::elu, 1, 12010, 2230, "EC : ELU Gmin (Wmin)", "EC : ULS Gmin (Wmin)", {1, 1, 1, 1.35, 1, 0}, {0, 1}, 0},
+    {state::elu, 4, 12040, 2230, "EC : ELU Gmax (Wmax)", "EC : ULS Gmax (Wmax)", {1, 1.35, 1.35, 1, 1.2, 0},
+     {0, 1.35}, 0},
+    {state::elu, 6, 12060, 2230, "EC : ELU Q  1 Rmb_Amont min (Wmax)", "EC : ULS Q  1 Bckf_Upstream min (Wmax)",
+     {1, 1, 1, 1.35, 1.2, 0}, {1, 1}, 0},
+    {state::elu, 11, 12110, 2230, "EC : ELU Q  2 Rmb_Amont max (Wmin)", "EC : ULS Q  2 Bckf_Upstream max (Wmin)",
+     {1, 1.35, 1.35, 1, 1, 0}, {0, 1.35}, 0},
+    {state::elu, 15, 12150, 2240, "EC : ELU Q  1 Tete_Voile max (Wmin)", "EC : ULS Q  1 Top_wall max (Wmin)",
+     {1, 1.35, 1.35, 1, 1, 0}, {0, 1.35}, 1.35},
+    {state::elu, 17, 12170, 2230, "EC : ELU Q aval min (Wmin)", "EC : ULS Q downstream min (Wmin)",
+     {1, 1, 1, 1.35, 1, 1}, {0, 1}, 0},
+    {state::elu, 20, 12200, 2230, "EC : ELU Q aval max (Wmax)", "EC : ULS Q downstream max (Wmax)",
+     {1, 1.35, 1.35, 1, 1.2, 1.35}, {0, 1.35}, 0},
+    {state::sismique, 1, 12010, 2240, "EC : ELU G Sismique", "EC : ULS G - Earthquake", ones, {0, 1}, 0},
+    {state::sismique, 2, 12020, 2240, "EC : ELU Q  1 Rmb_Amont Sismique",
+     "EC : ULS Q  1 Bckf_Upstream - Earthquake", ones, {1, 1}, 0},
+    {state::sismique, 4, 12040, 2240, "EC : ELU Q  1 Tete_Voile Sismique", "EC : ULS Q  1 Top_wall - Earthquake",
+     ones, {0, 1}, 1},
+    {state::sismique, 5, 12050, 2240, "EC : ELU Q aval Sismique", "EC : ULS Q downstream - Earthquake",
+     {1, 1, 1, 1, 1, 1}, {0, 1}, 0},
+};
+
+const row french_rows[] = {
+    {state::els, 1, 21010, 2220, "FR : ELS G", "FR : SLS G", ones, {0, 1}, 0},
+    {state::els, 7, 21070, 2210, "FR : ELS Freq Q  1 Tete_Voile", "FR : SLS Freq Q  1 Top_wall", ones, {0, 1}, 0.6},
+    {state::els, 8, 21080, 2200, "FR : ELS Q aval", "FR : SLS Q downstream", {1, 1, 1, 1, 1, 1}, {0, 1}, 0},
+    {state::elu, 1, 22010, 2230, "FR : ELU Gmin (Wmin)", "FR : ULS Gmin (Wmin)", {1.125, 0.9, 0.9, 1.2, 1, 0},
+     {0, 0.9}, 0},
+    {state::elu, 6, 22060, 2230, "FR : ELU Q  1 Rmb_Amont min (Wmax)", "FR : ULS Q  1 Bckf_Upstream min (Wmax)",
+     {1.125, 0.9, 0.9, 1.2, 1.05, 0}, {0.9, 0.9}, 0},
+    {state::elu, 16, 22160, 2240, "FR : ELU Q  1 Tete_Voile max (Wmax)", "FR : ULS Q  1 Top_wall max (Wmax)",
+     {1.125, 1.2, 1.2, 1, 1.05, 0}, {0, 1.2}, 1.33},
+    {state::elu, 19, 22190, 2230, "FR : ELU Q aval max (Wmin)", "FR : ULS Q downstream max (Wmin)",
+     {1.125, 1.2, 1.2, 1, 1, 1.33}, {0, 1.2}, 0},
+};
+
+TEST_F(DataTest, GeneratedCombinationsUnderEurocodes) {
+    ASSERT_EQ(load(three_loadings("EUROCODES")), 0);
+    int n = 0, ierr = -1;
+    KOB_AB_NBRE_COMB_PONDERATION_ELS(n, &ierr);
+    EXPECT_EQ(n, 8);
+    KOB_AB_NBRE_COMB_PONDERATION_ELU(n, &ierr);
+    EXPECT_EQ(n, 20);
+    KOB_AB_NBRE_COMB_PONDERATION_ELU_SISMIQUE(n, &ierr);
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(ierr, 0);
+    for (const row& r : eurocode_rows) {
+        SCOPED_TRACE(r.french);
+        expect_row(r);
+    }
+}
+
+TEST_F(DataTest, GeneratedCombinationsUnderFrenchRules) {
+    ASSERT_EQ(load(three_loadings("FRANCAIS")), 0);
+    for (const row& r : french_rows) {
+        SCOPED_TRACE(r.french);
+        expect_row(r);
+    }
+    // A PERMANENT stem-head loading takes 1.2 in its own group.
+    ASSERT_EQ(load(three_loadings("FRANCAIS", "PERMANENT")), 0);
+    GAMMAS_COMBINAISON g;
+    KOB_AB_GAMMA_COMB_PONDERATION_ELU(16, g);
+    EXPECT_EQ(g.G_CHGMT_TETE_VOILE[0], 1.2);
+    KOB_AB_GAMMA_COMB_PONDERATION_ELU(14, g);
+    EXPECT_EQ(g.G_CHGMT_TETE_VOILE[0], 0.9);
+    EXPECT_FALSE(KOB_00_ERR_EXISTE());
+
+    // No seismic set under the French rules.
+    int number, type, ierr = -1;
+    std::string title;
+    KOB_AB_NUM_TITRE_COMB_ELU_SISMIQUE(1, number, type, title, &ierr);
+    EXPECT_EQ(ierr, 1011280);
+    KOB_00_ERR_RESET_ETAT();
+    KOB_AB_GAMMA_COMB_PONDERATION_ELU_SISMIQUE(1, g, &ierr);
+    EXPECT_EQ(ierr, 1011280);
+}
+
+TEST_F(DataTest, RuleTextAndCountsWithoutLoadings) {
+    struct rule_case {
+        std::optional<std::string> ponderation, accueil;
+        int expected;
+    } const cases[] = {
+        {"FRANCAIS", "EUROCODES", 2160},
+        {std::nullopt, "FRANCAIS", 2160},
+        {std::nullopt, std::nullopt, 2150},
+    };
+    for (const rule_case& c : cases) {
+        ASSERT_EQ(load({{"PONDERATION/REGLEMENT", c.ponderation}, {"ACCUEIL/REGLEMENT", c.accueil}}), 0);
+        int els = 0, elu = 0;
+        KOB_AB_REGLEMENT_PONDERATION_ELS(els);
+        KOB_AB_REGLEMENT_PONDERATION_ELU(elu);
+        EXPECT_EQ(els, c.expected);
+        EXPECT_EQ(elu, c.expected);
+    }
+    ASSERT_EQ(load({{"CHARGEMENTS", std::nullopt}}), 0);
+    int n = 0, ierr = -1;
+    KOB_AB_NBRE_COMB_PONDERATION_ELS(n);
+    EXPECT_EQ(n, 2);
+    KOB_AB_NBRE_COMB_PONDERATION_ELU(n);
+    EXPECT_EQ(n, 8);
+    KOB_AB_NBRE_COMB_PONDERATION_ELU_SISMIQUE(n, &ierr);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(ierr, 0);
+}
+
+TEST_F(DataTest, GeneratedRankOutOfRange) {
+    ASSERT_EQ(load(three_loadings("EUROCODES")), 0);
+    int number = 0, type = -1, ierr = -1;
+    std::string title;
+    KOB_AB_NUM_TITRE_COMB_ELS(9, number, type, title, &ierr);
+    EXPECT_EQ(ierr, 1011240);
+    EXPECT_EQ(number, 11090);
+    EXPECT_EQ(type, 2200);
+    EXPECT_EQ(title, "Titre combinaison non renseigne.");
+    KOB_00_ERR_RESET_ETAT();
+    KOB_AB_NUM_TITRE_COMB_ELU(0, number, type, title, &ierr);
+    EXPECT_EQ(ierr, 1011240);
+    EXPECT_EQ(number, 12000);
+    EXPECT_EQ(type, 0);
+    KOB_00_ERR_RESET_ETAT();
+    // Only the defaults: the PERMANENT loading at 1.0, the rest at 0.
+    GAMMAS_COMBINAISON g;
+    KOB_AB_GAMMA_COMB_PONDERATION_ELS(9, g, &ierr);
+    EXPECT_EQ(ierr, 1011240);
+    EXPECT_EQ(g.GAMMAS3, 1.0);
+    EXPECT_EQ(g.GAMMACHARGEAVAL, 0.0);
+    EXPECT_EQ(g.G_CHGMT_RMB_AMONT[0], 0.0);
+    EXPECT_EQ(g.G_CHGMT_RMB_AMONT[1], 1.0);
+}
+
+TEST_F(DataTest, TwoDigitLoadingIndexInTitles) {
+    edits changes;
+    for (int i = 1; i <= 10; ++i) changes.push_back({amont + "[" + std::to_string(i) + "]/NUMERO", std::to_string(i)});
+    ASSERT_EQ(load(changes), 0);
+    int number = 0, type = 0;
+    std::string title;
+    KOB_AB_NUM_TITRE_COMB_ELS(11, number, type, title);
+    EXPECT_EQ(title, "EC : ELS Cara Q 10 Rmb_Amont");
+}
+
+// Custom lists: two SLS combinations, one ULS, no seismic list.
+edits custom() {
+    const std::string els = "PONDERATION/ELS/COMBINAISON";
+    const std::string elu = "PONDERATION/ELU/COMBINAISON";
+    return {{"PONDERATION/ISPERSONNALISE", "true"},
+            {amont + "[2]/NUMERO", "2"},
+            {amont + "[2]/TYPECHARGEMENT", "PERMANENT"},
+            {amont + "[2]/SURCHARGE/NUMERO", "1"},
+            {els + "[1]/NUMERO", "101"},
+            {els + "[1]/TYPECOMBINAISON", "CARACTERISTIQUE"},
+            {els + "[1]/TITRE", "Service"},
+            {els + "[1]/GAMMACHARGEAVAL", "1"},
+            {els + "[1]/GAMMACHARGEMENTREMBLAIAMONT", "1"},
+            // A ULS type in the SLS list passes through; the calculation refuses it.
+            {els + "[2]/TYPECOMBINAISON", "FONDAMENTALE"},
+            {elu + "[1]/NUMERO", "201"},
+            {elu + "[1]/TYPECOMBINAISON", "FONDAMENTALE"},
+            {elu + "[1]/TITRE", "Ultime"},
+            {elu + "[1]/GAMMAS3", "1.1"},
+            {elu + "[1]/GAMMAPOUSSEETERRE", "1.35"},
+            {elu + "[1]/GAMMACHARGEMENTREMBLAIAMONT", "1.5"}};
+}
+
+TEST_F(DataTest, CustomCombinations) {
+    ASSERT_EQ(load(custom()), 0);
+    int rule = 0, n = 0, ierr = -1;
+    KOB_AB_REGLEMENT_PONDERATION_ELU(rule);
+    EXPECT_EQ(rule, 2170);
+    KOB_AB_NBRE_COMB_PONDERATION_ELS(n);
+    EXPECT_EQ(n, 2);
+    KOB_AB_NBRE_COMB_PONDERATION_ELU(n, &ierr);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(ierr, 0);
+
+    int number = 0, type = 0;
+    std::string title;
+    KOB_AB_NUM_TITRE_COMB_ELS(1, number, type, title);
+    EXPECT_EQ(number, 101);
+    EXPECT_EQ(type, 2200);
+    EXPECT_EQ(title, "Service");
+    KOB_AB_NUM_TITRE_COMB_ELS(2, number, type, title);
+    EXPECT_EQ(number, 0);
+    EXPECT_EQ(type, 2230);
+    EXPECT_EQ(title, "Titre combinaison non renseigne.");
+
+    GAMMAS_COMBINAISON g;
+    // SLS: unlisted PERMANENT loadings stay at 1.0.
+    KOB_AB_GAMMA_COMB_PONDERATION_ELS(1, g);
+    EXPECT_EQ(g.GAMMAS3, 1.0);
+    EXPECT_EQ(g.GAMMACHARGEAVAL, 1.0);
+    EXPECT_EQ(g.G_CHGMT_RMB_AMONT[0], 1.0);
+    EXPECT_EQ(g.G_CHGMT_RMB_AMONT[1], 1.0);
+    KOB_AB_GAMMA_COMB_PONDERATION_ELS(2, g);
+    EXPECT_EQ(g.G_CHGMT_RMB_AMONT[0], 0.0);
+    EXPECT_EQ(g.G_CHGMT_RMB_AMONT[1], 1.0);
+    // ULS: every unlisted loading is 0, PERMANENT included.
+    KOB_AB_GAMMA_COMB_PONDERATION_ELU(1, g);
+    EXPECT_EQ(g.GAMMAS3, 1.1);
+    EXPECT_EQ(g.GAMMAPOIDSKOB, 1.0);
+    EXPECT_EQ(g.GAMMAPOUSSEETERRE, 1.35);
+    EXPECT_EQ(g.GAMMACHARGEAVAL, 0.0);
+    EXPECT_EQ(g.G_CHGMT_RMB_AMONT[0], 1.5);
+    EXPECT_EQ(g.G_CHGMT_RMB_AMONT[1], 0.0);
+    EXPECT_FALSE(KOB_00_ERR_EXISTE());
+
+    KOB_AB_NUM_TITRE_COMB_ELU(2, number, type, title, &ierr);
+    EXPECT_EQ(ierr, 1011240);
+    KOB_00_ERR_RESET_ETAT();
+    KOB_AB_NBRE_COMB_PONDERATION_ELU_SISMIQUE(n, &ierr);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(ierr, 1011050);
+}
+
+TEST_F(DataTest, CombinationFactorChecks) {
+    const std::string c = "PONDERATION/ELU/COMBINAISON/";
+    struct factor_case {
+        edits factors;
+        int expected;
+    } const cases[] = {
+        {{{"GAMMAS3", "0"}}, 0},
+        {{{"GAMMAS3", "10"}}, 0},
+        {{{"GAMMAS3", "-0.01"}}, 1011080},
+        {{{"GAMMAS3", "10.01"}}, 1011090},
+        {{{"GAMMAPOIDSKOB", "-1"}}, 1011100},
+        {{{"GAMMAPOIDSTERRE", "11"}}, 1011130},
+        {{{"GAMMAPOUSSEETERRE", "-1"}}, 1011140},
+        {{{"GAMMAEAU", "11"}}, 1011170},
+        {{{"GAMMACHARGEAVAL", "-1"}}, 1011180},
+        {{{"GAMMACHARGEAVAL", "10.5"}}, 1011190},
+        {{{"GAMMACHARGEMENTTETEVOILE", "-1"}}, 1011200},
+        {{{"GAMMACHARGEMENTTETEVOILE", "10.5"}}, 1011210},
+        {{{"GAMMACHARGEMENTREMBLAIAMONT", "-1"}}, 1011220},
+        {{{"GAMMACHARGEMENTREMBLAIAMONT", "10.5"}}, 1011230},
+        // Scalars first, then the stem-head loadings, then the upstream ones.
+        {{{"GAMMACHARGEMENTREMBLAIAMONT", "-1"}, {"GAMMAEAU", "11"}}, 1011170},
+        {{{"GAMMACHARGEMENTREMBLAIAMONT", "-1"}, {"GAMMACHARGEMENTTETEVOILE", "11"}}, 1011210},
+    };
+    for (const factor_case& f : cases) {
+        edits changes{{"PONDERATION/ISPERSONNALISE", "true"},
+                      {tete + "/NUMERO", "1"},
+                      {c + "TYPECOMBINAISON", "FONDAMENTALE"}};
+        for (const edit& e : f.factors) changes.push_back({c + e.path, e.value});
+        ASSERT_EQ(load(changes), 0);
+        GAMMAS_COMBINAISON g;
+        int ierr = -1;
+        KOB_AB_GAMMA_COMB_PONDERATION_ELU(1, g, &ierr);
+        EXPECT_EQ(ierr, f.expected) << f.factors[0].path << " " << *f.factors[0].value;
+    }
+}
+
+}  // namespace
+}  // namespace kob::test_support

@@ -1,0 +1,374 @@
+// Reading the data file, the defaults of the values not given, and the values
+// the accessors derive.
+#include "data_fixture.h"
+#include "kob_00_err_erreurs.h"
+#include "text.h"
+#include "valeur_vide.h"
+
+namespace kob::test_support {
+namespace {
+
+using namespace kob::literals;
+
+TEST_F(DataTest, ReadingTheFile) {
+    EXPECT_EQ(load(), 0);
+
+    KOB_00_ERR_RESET_ETAT();
+    int ierr = 0;
+    KOB_AB_INITIALISER(dir.file("absent.kob") + "   ", ierr);
+    EXPECT_EQ(ierr, 1001020);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Impossible d'ouvrir le fichier de donnees XML : " + dir.file("absent.kob"));
+
+    EXPECT_EQ(load_text("<affaire><ACCUEIL>"), 1003070);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Probl\xe8me de chargement des classes");
+    EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", "KOB_X"}}), 1003070);
+    EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", "quatre"}}), 1003070);
+    // A refused file leaves nothing behind for the accessors.
+    int type = -1;
+    KOB_AB_PROGRAMME_SEUL(type);
+    EXPECT_EQ(type, 0);
+
+    EXPECT_EQ(load_text("<projet><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME></ACCUEIL></projet>"), 1004130);
+    EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", std::nullopt}}), 1004130);
+}
+
+TEST_F(DataTest, MoreThanTwentyLoadingsAreRefused) {
+    edits twenty;
+    for (int i = 1; i <= 19; ++i) twenty.push_back({"CHARGEMENTS/TETEVOILE[" + std::to_string(i) + "]/NUMERO", "1"});
+    EXPECT_EQ(load(twenty), 0);
+    twenty.push_back({"CHARGEMENTS/TETEVOILE[20]/NUMERO", "1"});
+    EXPECT_EQ(load(twenty), 1009190);
+}
+
+TEST_F(DataTest, AccessorsBeforeAnyFileSeeEmptyData) {
+    int type = -1, ierr = 0;
+    KOB_AB_PROGRAMME_SEUL(type, &ierr);
+    EXPECT_EQ(type, 0);
+    EXPECT_EQ(ierr, 1004130);
+}
+
+TEST_F(DataTest, GeneralSettingsAndTheirDefaults) {
+    ASSERT_EQ(load({{"ACCUEIL/SYSTEMEUNITE", std::nullopt}, {"ACCUEIL/REGLEMENT", std::nullopt}}), 0);
+    int code = 0;
+    KOB_AB_SYSTEME_UNITE(code);
+    EXPECT_EQ(code, 3180);
+    KOB_AB_SITUATION(code);
+    EXPECT_EQ(code, 3210);
+    KOB_AB_OPTIMISATION(code);
+    EXPECT_EQ(code, 12020);
+    KOB_AB_REGLEMENT_VERIFICATION(code);
+    EXPECT_EQ(code, 2150);
+    std::string societe, responsable, titre, moe, mou;
+    KOB_AB_UTILISATEUR(societe, responsable);
+    EXPECT_EQ(societe, "Non connue.");
+    EXPECT_EQ(responsable, "Non connu.");
+    KOB_AB_PROJET(titre, moe, mou);
+    EXPECT_EQ(titre, "");
+    EXPECT_EQ(moe, "Non connu.");
+    EXPECT_EQ(mou, "Non connu.");
+    set_glb_code_langue(code_langue::english);
+    KOB_AB_UTILISATEUR(societe, responsable);
+    EXPECT_EQ(societe, "Unknown.");
+    EXPECT_FALSE(KOB_00_ERR_EXISTE());
+
+    ASSERT_EQ(load({{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"},
+                    {"ACCUEIL/SITUATIONCALCUL", "SOL_NON_DRAINE"},
+                    {"ACCUEIL/OPTIMISATION", "AUCUNE"},
+                    {"ADMINISTRATIF/PROJET/TITRE", std::string(120, 'x') + "  "},
+                    {"ADMINISTRATIF/UTILISATEUR/SOCIETE", "Soci\xc3\xa9t\xc3\xa9"}}),
+              0);
+    KOB_AB_SYSTEME_UNITE(code);
+    EXPECT_EQ(code, 3190);
+    KOB_AB_SITUATION(code);
+    EXPECT_EQ(code, 3220);
+    KOB_AB_OPTIMISATION(code);
+    EXPECT_EQ(code, 12020);
+    KOB_AB_PROJET(titre, moe, mou);
+    EXPECT_EQ(titre, std::string(100, 'x'));
+    KOB_AB_UTILISATEUR(societe, responsable);
+    EXPECT_EQ(societe, "Société"_l1);
+}
+
+TEST_F(DataTest, VerificationRuleTakesJustificationFirst) {
+    struct rule_case {
+        std::optional<std::string> accueil, justification;
+        int expected;
+    } const cases[] = {
+        {"FRANCAIS", std::nullopt, 2160},
+        {"FRANCAIS", "EUROCODES", 2150},
+        {"EUROCODES", "FRANCAIS", 2160},
+        {std::nullopt, std::nullopt, 2150},
+    };
+    for (const rule_case& c : cases) {
+        // JUSTIFICATION present without a rule: the welcome section decides.
+        ASSERT_EQ(load({{"ACCUEIL/REGLEMENT", c.accueil},
+                        {"JUSTIFICATION/COEFFSECURITEFR/RHORENVERSEMENTELUFOND", "0.1"},
+                        {"JUSTIFICATION/REGLEMENT", c.justification}}),
+                  0);
+        int code = 0;
+        KOB_AB_REGLEMENT_VERIFICATION(code);
+        EXPECT_EQ(code, c.expected) << c.accueil.value_or("-") << " " << c.justification.value_or("-");
+    }
+}
+
+TEST_F(DataTest, DefaultsFollowTheUnitSystem) {
+    struct unit_case {
+        const char* system;
+        double fck, concrete, fyk, fatigue, water;
+    } const cases[] = {{"METRE_KILONEWTON", 35, 25, 500, 300, 10}, {"METRE_TONNE", 3500, 2.5, 50000, 30000, 1}};
+    for (const unit_case& c : cases) {
+        ASSERT_EQ(load({{"ACCUEIL/SYSTEMEUNITE", c.system}}), 0);
+        double fck, gamma, fyk, diametre, enrobage, fatigue, fissure;
+        KOB_AB_BETON(fck, gamma);
+        KOB_AB_ACIER_PASSIF(fyk, diametre, enrobage, fatigue, fissure);
+        EXPECT_EQ(fck, c.fck);
+        EXPECT_EQ(gamma, c.concrete);
+        EXPECT_EQ(fyk, c.fyk);
+        EXPECT_EQ(diametre, 0.032);
+        EXPECT_EQ(enrobage, 0.04);
+        EXPECT_EQ(fatigue, c.fatigue);
+        EXPECT_EQ(fissure, 0.3);
+        int points;
+        double largeur, abscisse, eau, peau;
+        bool comprimes, composee, fatigue_f;
+        KOB_AB_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, eau, peau, comprimes, composee, fatigue_f);
+        EXPECT_EQ(points, 10);
+        EXPECT_EQ(largeur, 0.0);
+        EXPECT_EQ(abscisse, 0.5);
+        EXPECT_EQ(eau, c.water);
+        EXPECT_EQ(peau, 3.0);
+        // Section absent: only the fatigue switch is on.
+        EXPECT_FALSE(comprimes);
+        EXPECT_FALSE(composee);
+        EXPECT_TRUE(fatigue_f);
+        EXPECT_FALSE(KOB_00_ERR_EXISTE()) << c.system;
+    }
+}
+
+TEST_F(DataTest, AdvancedSwitchesAsLoadedWhenTheSectionIsPresent) {
+    // A point count of 0 reads as not given.
+    ASSERT_EQ(load({{"PARAMETRESAVANCES/NOMBREPOINTSCULLMAN", "0"}, {"PARAMETRESAVANCES/ACIERSCOMPRIMES", "true"}}),
+              0);
+    int points;
+    double largeur, abscisse, eau, peau;
+    bool comprimes, composee, fatigue;
+    KOB_AB_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, eau, peau, comprimes, composee, fatigue);
+    EXPECT_EQ(points, 10);
+    EXPECT_TRUE(comprimes);
+    EXPECT_FALSE(composee);
+    EXPECT_FALSE(fatigue);
+}
+
+TEST_F(DataTest, OutputSwitches) {
+    SORTIES_NDC s;
+    ASSERT_EQ(load(), 0);
+    int ierr = -1;
+    KOB_AB_PARAMETRE_AVANCE_NDC(s, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_TRUE(s.rappel_donnees && s.page_garde && s.sollicitations && s.glissement && s.renversement &&
+                s.poinconnement && s.cullman && s.eau && s.chargements_exterieurs && s.sections && s.rdm_els &&
+                s.rdm_elu && s.theta);
+    // A switch missing from a present section reads false.
+    ASSERT_EQ(load({{"EDITIONRESULTATS/SORTIRPAGEGARDE", "true"}, {"EDITIONRESULTATS/SORTIRRESULTATTHETA", "true"}}),
+              0);
+    KOB_00_ERR_ACTUALISER(1005040);
+    KOB_AB_PARAMETRE_AVANCE_NDC(s, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_TRUE(s.page_garde);
+    EXPECT_TRUE(s.theta);
+    EXPECT_FALSE(s.rappel_donnees || s.sollicitations || s.glissement || s.renversement || s.poinconnement ||
+                 s.cullman || s.eau || s.chargements_exterieurs || s.sections || s.rdm_els || s.rdm_elu);
+}
+
+TEST_F(DataTest, SeismicDataSetTheRunSwitch) {
+    double kh, kv, ag, s, n_max;
+    bool seisme, annexe_f;
+    ASSERT_EQ(load(), 0);
+    set_glb_seisme(true);
+    int ierr = -1;
+    KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(kh, 0.0);
+    EXPECT_EQ(kv, 0.0);
+    EXPECT_EQ(ag, 0.0);
+    EXPECT_EQ(s, 1.0);
+    EXPECT_EQ(n_max, 0.0);
+    EXPECT_FALSE(seisme);
+    EXPECT_FALSE(annexe_f);
+    EXPECT_FALSE(glb_seisme());
+
+    // The switch follows the data even when a check fails.
+    ASSERT_EQ(load({{"SEISME/SEISME", "true"}, {"SEISME/PARAMETRESOL", "2"}, {"SEISME/ANNEXE_F", "true"}}), 0);
+    KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f, &ierr);
+    EXPECT_EQ(ierr, 1018060);
+    EXPECT_EQ(s, 2.0);
+    EXPECT_TRUE(seisme);
+    EXPECT_TRUE(annexe_f);
+    EXPECT_TRUE(glb_seisme());
+}
+
+TEST_F(DataTest, OptimisationThatDoesNotFitReadsNone) {
+    ASSERT_EQ(load({{"ACCUEIL/OPTIMISATION", "BASE"}}), 0);
+    int code = 0;
+    KOB_AB_OPTIMISATION(code);
+    EXPECT_EQ(code, 12020);
+    ASSERT_EQ(load({{"ACCUEIL/OPTIMISATION", "TALON"}}), 0);
+    KOB_AB_OPTIMISATION(code);
+    EXPECT_EQ(code, 4070);
+}
+
+TEST_F(DataTest, KeyAndIntermediatePointPresence) {
+    struct presence_case {
+        const char* base;
+        const char* element;
+        std::optional<std::string> height, width;
+        bool present;
+        double h, w;
+    } const cases[] = {
+        {t_wall, "KOB/BECHE", std::nullopt, std::nullopt, true, 0, 0},  // element alone: both 0
+        {t_wall, "KOB/BECHE", "0.3", std::nullopt, true, 0.3, 0},
+        {t_wall, "KOB/BECHE", "0.3", "0.4", true, 0.3, 0.4},
+        {gravity_wall, "KOB/POINTINTERMEDIAIRE", "0", "0.8", true, 0, 0.8},
+    };
+    for (const presence_case& c : cases) {
+        const std::string e = c.element;
+        edits changes{{e + "/HAUTEUR", c.height}, {e + "/LARGEUR", c.width}};
+        if (!c.height && !c.width) changes = {{e + "/X", std::nullopt}};
+        ASSERT_EQ(load(changes, c.base), 0);
+        bool present = false;
+        double h = -1, w = -1;
+        if (c.base == t_wall) {
+            KOB_AB_BECHE(present, h, w);
+        } else {
+            KOB_AB_POINT_INTERMEDIAIRE(present, h, w);
+        }
+        // Both values 0 mean no key or point at all.
+        EXPECT_EQ(present, c.present && (c.h != 0 || c.w != 0)) << e;
+        EXPECT_EQ(h, c.h);
+        EXPECT_EQ(w, c.w);
+    }
+    ASSERT_EQ(load(), 0);
+    bool present = true;
+    double h = -1, w = -1;
+    KOB_AB_BECHE(present, h, w);
+    EXPECT_FALSE(present);
+    EXPECT_EQ(h, 0.0);
+    EXPECT_EQ(w, 0.0);
+}
+
+TEST_F(DataTest, SectionOrdinates) {
+    // T-wall: under-stem depth, its half twice, then the data in file order.
+    ASSERT_EQ(load({{"KOB/SECTIONSCALCUL/ORDONNEE[1]", "3.0"}, {"KOB/SECTIONSCALCUL/ORDONNEE[2]", "1.5"}}), 0);
+    int n = 0, ierr = -1;
+    KOB_AB_NBRE_SECTIONS_CALCUL(n, &ierr);
+    ASSERT_EQ(n, 5);
+    EXPECT_EQ(ierr, 0);
+    std::vector<double> ord(5);
+    KOB_AB_SECTIONS_CALCUL(ord, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(ord, (std::vector<double>{0.5, 0.25, 0.25, 3.0, 1.5}));
+
+    std::vector<double> short_array(4);
+    KOB_AB_SECTIONS_CALCUL(short_array, &ierr);
+    EXPECT_EQ(ierr, 1003030);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : (DEC_LEC_XML_Sections_Calcul)");
+
+    struct ordinate_case {
+        const char* base;
+        const char* y;
+        int expected;
+    } const cases[] = {
+        {t_wall, "0.5", 0}, {t_wall, "0.49", 1005320}, {t_wall, "4.49", 0}, {t_wall, "4.5", 1005330},
+        {gravity_wall, "0", 0}, {gravity_wall, "-0.01", 1005320}, {gravity_wall, "3", 1005330},
+    };
+    for (const ordinate_case& c : cases) {
+        ASSERT_EQ(load({{"KOB/SECTIONSCALCUL/ORDONNEE", c.y}}, c.base), 0);
+        KOB_AB_NBRE_SECTIONS_CALCUL(n);
+        std::vector<double> o(static_cast<std::size_t>(n));
+        KOB_AB_SECTIONS_CALCUL(o, &ierr);
+        EXPECT_EQ(ierr, c.expected) << c.y;
+        EXPECT_EQ(o.back(), std::stod(c.y));
+    }
+    ASSERT_EQ(load({}, gravity_wall), 0);
+    KOB_AB_NBRE_SECTIONS_CALCUL(n);
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(DataTest, BackfillSurface) {
+    int n = 0, ierr = -1;
+    std::vector<double> lg(3, -1), ht(3, -1);
+    // A single segment with nothing given: horizontal over 10 m.
+    ASSERT_EQ(load({{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI", std::nullopt}}), 0);
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n, &ierr);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(ierr, 0);
+    KOB_AB_GEOM_REMBLAI(lg, ht, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(lg[0], 10.0);
+    EXPECT_EQ(ht[0], 0.0);
+
+    ASSERT_EQ(load({{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/LONGUEUR", "2"},
+                    {"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/HAUTEUR", "1"},
+                    {"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/LONGUEUR", "8"},
+                    {"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR", "-0.5"}}),
+              0);
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+    EXPECT_EQ(n, 2);
+    KOB_AB_GEOM_REMBLAI(lg, ht, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(lg[1], 8.0);
+    EXPECT_EQ(ht[1], -0.5);
+    std::vector<double> one(1);
+    KOB_AB_GEOM_REMBLAI(one, one, &ierr);
+    EXPECT_EQ(ierr, 1003030);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : (DEC_LEC_XML_Geom_Remblai)");
+
+    struct surface_case {
+        edits changes;
+        int expected;
+    } const cases[] = {
+        {{{"SOLS/GEOMETRIEREMBLAIAMONT", std::nullopt}}, 1006140},
+        {{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/LONGUEUR", "-1"}}, 1006160},
+        {{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR", "1"}}, 1006150},
+        {{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/LONGUEUR", "1"}}, 1006170},
+        {{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/LONGUEUR", "-1"},
+          {"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[3]/LONGUEUR", "1"}},
+         1006160},
+    };
+    for (const surface_case& c : cases) {
+        ASSERT_EQ(load(c.changes), 0);
+        KOB_AB_GEOM_REMBLAI(lg, ht, &ierr);
+        EXPECT_EQ(ierr, c.expected);
+    }
+    ASSERT_EQ(load({{"SOLS/GEOMETRIEREMBLAIAMONT", std::nullopt}}), 0);
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n, &ierr);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(ierr, 1006140);
+}
+
+TEST_F(DataTest, SoilsValuesAndPermeabilityInMetresPerSecond) {
+    ASSERT_EQ(load({{"SOLS/CARAREMBLAIS/PERMEABILITE", "500"}, {"SOLS/COTEEAU/AMONT", "2"}}), 0);
+    double phi, g, gp, gd, delta, kp, k;
+    KOB_AB_CARA_REMBLAIS(phi, g, gp, gd, delta, kp, k);
+    EXPECT_DOUBLE_EQ(k, 5e-4);
+    EXPECT_EQ(kp, 0.0);
+    int type_sol, type_fondation;
+    double fphi, c, cu, q, grd, fg, tau;
+    KOB_AB_SOL_FONDATION(type_sol, type_fondation, fphi, c, cu, q, grd, fg, tau);
+    EXPECT_EQ(type_sol, 6050);
+    EXPECT_EQ(type_fondation, 6130);
+    EXPECT_EQ(c, 0.0);
+    EXPECT_EQ(cu, 0.0);
+    EXPECT_EQ(tau, 0.0);
+    bool av, am;
+    double wav, wam;
+    KOB_AB_COTE_EAU(av, am, wav, wam);
+    EXPECT_FALSE(av);
+    EXPECT_TRUE(am);
+    EXPECT_EQ(wav, 0.0);
+    EXPECT_EQ(wam, 2.0);
+    EXPECT_FALSE(KOB_00_ERR_EXISTE());
+}
+
+}  // namespace
+}  // namespace kob::test_support

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Runs the built program on the shipped examples and on failing data files:
+# the documents and error files a run leaves, its lines and its exit status.
+set -u
+: "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() { [ "$2" == "$3" ] || fail "$1: expected [$2], got [$3]"; }
+contains() { grep -qF -- "$2" <<<"$3" || fail "$1: [$2] not in [$3]"; }
+
+# run <folder> <args...>: sets out and status.
+run() {
+  local folder=$1; shift
+  out=$(cd "$folder" && env -u LANG OS=LINUX "$KOB" "$@" </dev/null 2>&1)
+  status=$?
+}
+# case_folder <name> <source example>: a fresh folder holding <name>.kob.
+case_folder() {
+  local d="$work/$1"
+  rm -rf "$d"; mkdir -p "$d"
+  cp "$EXAMPLES/$2/$2.kob" "$d/$1.kob"
+  echo "$d"
+}
+
+# --- every shipped example, recall only -------------------------------------
+for dir in "$EXAMPLES"/*/; do
+  name=$(basename "$dir")
+  d=$(case_folder "$name" "$name")
+  run "$d" "$name.kob" fr RAPPEL
+  check "$name: status" 0 "$status"
+  notes="$d/${name}_NDC_fichiers"
+  [ -e "$notes/${name}_ERR.txt" ] && fail "$name: error files deleted after a run without error"
+  [ -e "$notes/${name}_ERR.html" ] && fail "$name: error HTML deleted"
+  for f in "$notes/${name}_RAP.txt" "$notes/${name}_RAP.html" "$d/${name}_NDC.txt" "$d/${name}_NDC.html" \
+           "$notes/${name}_NDC_Efforts.txt" "$notes/${name}_NDC_Aciers.html"; do
+    [ -f "$f" ] || fail "$name: $(basename "$f") opened"
+  done
+  seismic=$(ls "$notes" | grep -c '_Seisme_')
+  case $name in
+    *sismique*) check "$name: seismic notes of cases 2 and 3" 16 "$seismic" ;;
+    *) check "$name: no seismic notes" 0 "$seismic" ;;
+  esac
+done
+
+# --- a full run stops before the calculation --------------------------------
+d=$(case_folder full mur_te)
+run "$d" full.kob
+check "full run: status" 1 "$status"
+contains "full run: console line" "Calcul non disponible" "$out"
+[ -e "$d/full_NDC_fichiers/full_ERR.txt" ] && fail "full run: error files deleted"
+
+# --- the seismic decision does not depend on the recall switch --------------
+d=$(case_folder norecall mur_te_sismique)
+sed -i 's|</affaire>|  <EDITIONRESULTATS><SORTIRRAPPELDONNEE>false</SORTIRRAPPELDONNEE></EDITIONRESULTATS>\n</affaire>|' "$d/norecall.kob"
+mkdir -p "$d/Images"
+echo '<svg xmlns="http://www.w3.org/2000/svg"/>' > "$d/Images/Kob_Te.svg"
+echo '<svg xmlns="http://www.w3.org/2000/svg"/>' > "$d/Images/Kob_Poids.svg"
+echo '<svg xmlns="http://www.w3.org/2000/svg"/>' > "$d/Images/Formule_Annexe_F_EN_1998_5.svg"
+run "$d" norecall.kob fr RAPPEL
+check "recall off: status" 0 "$status"
+check "recall off: recall empty" "" "$(cat "$d/norecall_NDC_fichiers/norecall_RAP.txt")"
+check "recall off: still three design cases" 16 "$(ls "$d/norecall_NDC_fichiers" | grep -c '_Seisme_')"
+check "pictures copied for a seismic T-wall" "Formule_Annexe_F_EN_1998_5.svg Kob_Te.svg" \
+  "$(ls "$d/norecall_NDC_fichiers/svg" | grep -v Geometrie | grep -v Chgmt | xargs)"
+
+d=$(case_folder cohesive mur_te_sismique)
+sed -i 's|<TYPESOLFONDATION>SOL_FROTTANT</TYPESOLFONDATION>|<TYPESOLFONDATION>SOL_COHERENT_FROTTANT</TYPESOLFONDATION>|' "$d/cohesive.kob"
+run "$d" cohesive.kob fr RAPPEL
+check "cohesive-frictional soil: status" 0 "$status"
+check "cohesive-frictional soil: one design case" 0 "$(ls "$d/cohesive_NDC_fichiers" | grep -c '_Seisme_')"
+
+# --- failing data files -------------------------------------------------------
+# expect_failure <label> <folder> <base> <error line>
+expect_failure() {
+  local label=$1 d=$2 base=$3 line=$4
+  run "$d" "$base.kob" fr RAPPEL
+  check "$label: status" 1 "$status"
+  contains "$label: console line" " $line" "$out"
+  contains "$label: console end" " Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" "$out"
+  contains "$label: log" "$line" "$(cat "$d/$base.LOG")"
+  local err="$d/${base}_NDC_fichiers/${base}_ERR"
+  contains "$label: error file" "$line" "$(cat "$err.txt" 2>/dev/null)"
+  contains "$label: error file ends" "==> EXECUTION ABANDONNEE" "$(cat "$err.txt" 2>/dev/null)"
+  contains "$label: error HTML ends" "<p>==&#62; EXECUTION ABANDONNEE</p>" "$(cat "$err.html" 2>/dev/null)"
+}
+
+d="$work/missing"; mkdir -p "$d"
+expect_failure "missing data file" "$d" absent "ERREUR : Impossible d'ouvrir le fichier de donnees XML : absent.kob"
+check "missing data file: the line twice in the error file" \
+  "ERREUR : Impossible d'ouvrir le fichier de donnees XML : absent.kob
+ERREUR : Impossible d'ouvrir le fichier de donnees XML :
+==> EXECUTION ABANDONNEE" "$(cat "$d/absent_NDC_fichiers/absent_ERR.txt")"
+
+d=$(case_folder notype mur_te)
+sed -i 's|<TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME>||' "$d/notype.kob"
+expect_failure "no wall type" "$d" notype "ERREUR : Bloc programme non defini"
+
+d=$(case_folder soil mur_te)
+sed -i '/<CARAFONDATION>/,/<\/CARAFONDATION>/s|<PHI>[^<]*</PHI>|<PHI>75.0</PHI>|' "$d/soil.kob"
+expect_failure "foundation soil out of range" "$d" soil \
+  "ERREUR : Angle de frottement interne du sol de fondation trop eleve"
+[ -f "$d/soil_NDC_fichiers/soil_RAP.txt" ] || fail "foundation soil: the recall files are written before the stop"
+
+d=$(case_folder many mur_te_eurocodes)
+loading=$(sed -n '/<TETEVOILE>/,/<\/TETEVOILE>/p' "$d/many.kob" | tr -d '\n')
+extra=""
+for i in $(seq 2 21); do extra+=$(sed "s|<NUMERO>1</NUMERO>|<NUMERO>$i</NUMERO>|" <<<"$loading"); done
+sed -i "s|</CHARGEMENTS>|$extra</CHARGEMENTS>|" "$d/many.kob"
+expect_failure "more than 20 loadings" "$d" many "ERREUR : Nombre de chargements superieur a 20"
+
+[ "$failures" -eq 0 ] && echo "all driver checks passed"
+exit $((failures > 0))
