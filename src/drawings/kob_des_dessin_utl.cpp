@@ -78,6 +78,12 @@ void lire_geometrie(wall_dimensions& mur, terrain& sol, int& ierr) {
     lire_corps(mur, true, true, ierr);
 }
 
+// The same, with the optimised dimensions in place of the data's.
+void lire_mur(const KOB_DES_DIMENSIONS_OPTIONS& dimensions, wall_dimensions& mur, terrain& sol, int& ierr) {
+    lire_geometrie(mur, sol, ierr);
+    if (ierr == 0) apply_optimised_dimensions(mur, dimensions);
+}
+
 backfill_surface surface_de(const wall_dimensions& mur, const terrain& sol) {
     return backfill_points(back_face_x(mur, sol.g_amont), sol.g_amont, sol.longueur_rb, sol.hauteur_rb);
 }
@@ -123,9 +129,8 @@ void LOC_DIMENSIONS_GRAPHIQUE_UTL(const KOB_DES_DIMENSIONS_OPTIONS& dimensions, 
     ierr = 0;
     wall_dimensions mur;
     terrain sol;
-    lire_geometrie(mur, sol, ierr);
+    lire_mur(dimensions, mur, sol, ierr);
     if (ierr != 0) return;
-    apply_optimised_dimensions(mur, dimensions);
     resultat = window_of(mur, sol.g_amont, sol.longueur_rb, sol.hauteur_rb, taille_dessin);
 }
 
@@ -182,9 +187,8 @@ void KOB_DES_GEOM_KOB_UTL(const KOB_DES_DIMENSIONS_OPTIONS& dimensions, int& ier
     ierr = 0;
     wall_dimensions mur;
     terrain sol;
-    lire_geometrie(mur, sol, ierr);
+    lire_mur(dimensions, mur, sol, ierr);
     if (ierr != 0) return;
-    apply_optimised_dimensions(mur, dimensions);
 
     const backfill_surface remblai = surface_de(mur, sol);
     const UTL_04_TAB_XY terre = ground_polygon(mur, sol.g_aval, remblai, fenetre);

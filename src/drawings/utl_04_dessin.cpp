@@ -101,6 +101,36 @@ void graduer(double pas, double sens, Continuer continuer, Dessiner dessiner) {
     }
 }
 
+// One axis through 0 with its ticks and labels from +-step outwards, stopping
+// short of the last tenth of each half-axis; a tick reaches 1 % of the other
+// range on both sides, its label stands at its end shifted outwards by 1 %.
+void afficher_axe(bool axe_x) {
+    const UTL_04_LIGNE_OPTIONS trait{.couleur = UTL_04_COULEUR{50, 50, 50}, .largeur = 1.5, .absolu = {}};
+    const auto [xmin, xmax] = etat.GLB_X_MIN_MAX;
+    const auto [ymin, ymax] = etat.GLB_Y_MIN_MAX;
+    const double ddx = (xmax - xmin) / 100.0;
+    const double ddy = (ymax - ymin) / 100.0;
+    if (axe_x) UTL_04_CREER_LIGNE_SVG({xmin, 0.0}, {xmax, 0.0}, trait);
+    else UTL_04_CREER_LIGNE_SVG({0.0, ymin}, {0.0, ymax}, trait);
+    const double pas = axe_x ? etat.GLB_PAS_X : etat.GLB_PAS_Y;
+    const double bas = axe_x ? xmin : ymin;
+    const double haut = axe_x ? xmax : ymax;
+    const std::string& format = axe_x ? etat.GLB_FORMAT_X : etat.GLB_FORMAT_Y;
+    const auto graduation = [&](double sens) {
+        return [&, sens](double v) {
+            if (axe_x) {
+                UTL_04_CREER_LIGNE_SVG({v, -ddy}, {v, ddy}, trait);
+                UTL_04_ECRIRE_TEXTE_SVG(libelle(format, v), {v, ddy}, {sens * ddx, 0.0});
+            } else {
+                UTL_04_CREER_LIGNE_SVG({-ddx, v}, {ddx, v}, trait);
+                UTL_04_ECRIRE_TEXTE_SVG(libelle(format, v), {ddx, v}, {0.0, -sens * ddy});
+            }
+        };
+    };
+    graduer(pas, 1.0, [&](double v) { return v < facteur_axe * haut; }, graduation(1.0));
+    graduer(pas, -1.0, [&](double v) { return v > facteur_axe * bas; }, graduation(-1.0));
+}
+
 void LOC_AFFICHER_LEGENDE_SVG() {
     const int n = std::clamp(etat.GLB_NB_LEGENDE, 0, UTL_04_NB_MAX_LEGENDE);
     const double pas = static_cast<double>(etat.GLB_HAUTEUR_LEGENDE / (n + 2));
@@ -191,39 +221,9 @@ void UTL_04_AFFICHER_GRILLE_SVG() {
     graduer(etat.GLB_PAS_Y, -1.0, [&](double y) { return y >= ymin; }, horizontale);
 }
 
-void UTL_04_AFFICHER_AXEX_SVG() {
-    const UTL_04_LIGNE_OPTIONS trait{.couleur = UTL_04_COULEUR{50, 50, 50}, .largeur = 1.5, .absolu = {}};
-    const auto [xmin, xmax] = etat.GLB_X_MIN_MAX;
-    const auto [ymin, ymax] = etat.GLB_Y_MIN_MAX;
-    const double ddx = (xmax - xmin) / 100.0;
-    const double ddy = (ymax - ymin) / 100.0;
-    UTL_04_CREER_LIGNE_SVG({xmin, 0.0}, {xmax, 0.0}, trait);
-    const auto graduation = [&](double decalage) {
-        return [&, decalage](double x) {
-            UTL_04_CREER_LIGNE_SVG({x, -ddy}, {x, ddy}, trait);
-            UTL_04_ECRIRE_TEXTE_SVG(libelle(etat.GLB_FORMAT_X, x), {x, ddy}, {decalage, 0.0});
-        };
-    };
-    graduer(etat.GLB_PAS_X, 1.0, [&](double x) { return x < facteur_axe * xmax; }, graduation(ddx));
-    graduer(etat.GLB_PAS_X, -1.0, [&](double x) { return x > facteur_axe * xmin; }, graduation(-ddx));
-}
+void UTL_04_AFFICHER_AXEX_SVG() { afficher_axe(true); }
 
-void UTL_04_AFFICHER_AXEY_SVG() {
-    const UTL_04_LIGNE_OPTIONS trait{.couleur = UTL_04_COULEUR{50, 50, 50}, .largeur = 1.5, .absolu = {}};
-    const auto [xmin, xmax] = etat.GLB_X_MIN_MAX;
-    const auto [ymin, ymax] = etat.GLB_Y_MIN_MAX;
-    const double ddx = (xmax - xmin) / 100.0;
-    const double ddy = (ymax - ymin) / 100.0;
-    UTL_04_CREER_LIGNE_SVG({0.0, ymin}, {0.0, ymax}, trait);
-    const auto graduation = [&](double decalage) {
-        return [&, decalage](double y) {
-            UTL_04_CREER_LIGNE_SVG({-ddx, y}, {ddx, y}, trait);
-            UTL_04_ECRIRE_TEXTE_SVG(libelle(etat.GLB_FORMAT_Y, y), {ddx, y}, {0.0, decalage});
-        };
-    };
-    graduer(etat.GLB_PAS_Y, 1.0, [&](double y) { return y < facteur_axe * ymax; }, graduation(-ddy));
-    graduer(etat.GLB_PAS_Y, -1.0, [&](double y) { return y > facteur_axe * ymin; }, graduation(ddy));
-}
+void UTL_04_AFFICHER_AXEY_SVG() { afficher_axe(false); }
 
 void UTL_04_CREER_LIGNE_SVG(const UTL_04_POINT& p1, const UTL_04_POINT& p2, const UTL_04_LIGNE_OPTIONS& options) {
     const bool absolu = options.absolu.value_or(false);

@@ -199,7 +199,10 @@ TEST_F(WallDrawings, TWallWithKeyWaterAndSeveralLoadings) {
     const auto& w = KOB_DES_FENETRE();
     for (int i = 0; i < 8; ++i) EXPECT_EQ(g[4 + i].fill, "rgb(192,192,192)");
     expect_at(g[4].points[0], w.x[1] - 0.06 * 1.5, 2.0 - 0.03 * 1.5, "first upstream stroke");
+    expect_at(g[7].points[0], w.x[1] - 0.138 * 1.5, 2.0 - 0.15 * 1.5, "last upstream stroke");
+    expect_at(g[7].points[1], w.x[1] - 0.142 * 1.5, 2.0 - 0.15 * 1.5, "last upstream stroke end");
     expect_at(g[8].points[0], w.x[0] + 0.06 * 1.5, 0.6 - 0.03 * 1.5, "first downstream stroke");
+    expect_at(g[8].points[1], w.x[0] + 0.22 * 1.5, 0.6 - 0.03 * 1.5, "first downstream stroke end");
     // The driver adds the y axis to the geometry drawing only.
     const auto axis_lines = [](const std::vector<element>& es) {
         int n = 0;
