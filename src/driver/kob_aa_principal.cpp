@@ -9,6 +9,7 @@
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
+#include "kob_des_dessin_utl.h"
 #include "kob_rap_rappel.h"
 #include "run_switches.h"
 #include "text.h"
@@ -213,6 +214,9 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
     int type_mur = 0;
     KOB_AB_PROGRAMME_SEUL(type_mur);
     LOC_COPIE_FICHIER_SVG(files.dossier_svg, type_mur);
+
+    KOB_DES_DESSINER_UTL(files.dossier_svg, ierr);
+    if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
 // End of the run: error files deleted after a run without error; otherwise
@@ -240,6 +244,7 @@ void end_of_run(int& ierr) {
 bool KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std::optional<int> type_exec_arg) {
     int ierr = 0;
     reset_glb_seisme();
+    KOB_DES_RESET_ETAT();
     GLB_NBRE_SITUATIONS = 1;
     build_file_names(repertoire, nom_base);
     const int type_exec = type_exec_arg.value_or(1);

@@ -38,6 +38,10 @@ for dir in "$EXAMPLES"/*/; do
            "$notes/${name}_NDC_Efforts.txt" "$notes/${name}_NDC_Aciers.html"; do
     [ -f "$f" ] || fail "$name: $(basename "$f") opened"
   done
+  [ -f "$notes/svg/Geometrie.svg" ] || fail "$name: wall drawing"
+  for svg in "$notes"/svg/*.svg; do
+    xmllint --noout "$svg" 2>/dev/null || fail "$name: $(basename "$svg") is not well-formed"
+  done
   seismic=$(ls "$notes" | grep -c '_Seisme_')
   case $name in
     *sismique*) check "$name: seismic notes of cases 2 and 3" 16 "$seismic" ;;
@@ -49,6 +53,7 @@ done
 d=$(case_folder full mur_te)
 run "$d" full.kob
 check "full run: status" 1 "$status"
+check "full run: drawings of the wall and of each loading" "Chgmt_Rmb_Amont_1.svg Geometrie.svg" "$(ls "$d/full_NDC_fichiers/svg" | xargs)"
 contains "full run: console line" "Calcul non disponible" "$out"
 [ -e "$d/full_NDC_fichiers/full_ERR.txt" ] && fail "full run: error files deleted"
 
