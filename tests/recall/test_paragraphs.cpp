@@ -1,0 +1,1 @@
+#include "recall_fixture.h"
