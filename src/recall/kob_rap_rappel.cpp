@@ -104,6 +104,9 @@ void write_numbered_table(const std::vector<std::string_view>& headers, const ta
     UTL_02_ECRIRE_TABLEAU(table);
 }
 
+// Size of an array of N entries; a count below 0 gives none.
+std::size_t entries(int n) { return static_cast<std::size_t>(n > 0 ? n : 0); }
+
 tableau_2d<int> numbered_rows(int n) {
     tableau_2d<int> numbers(n, 1);
     for (int i = 1; i <= n; ++i) numbers(i, 1) = i;
@@ -138,7 +141,7 @@ void LOC_RAPPEL_CHARGE(int rang, int& ierr) {
     int m = 0;
     KOB_AB_NBRE_CHARGES(rang, m, &ierr);
     if (ierr != 0) return;
-    std::vector<int> numeros(static_cast<std::size_t>(m));
+    std::vector<int> numeros(entries(m));
     std::vector<double> x_debut(numeros.size()), x_fin(numeros.size()), densite(numeros.size()),
         inclinaison(numeros.size());
     KOB_AB_CHARGE(rang, numeros, x_debut, x_fin, densite, inclinaison, &ierr);
@@ -497,7 +500,7 @@ void KOB_RAP_SECTIONS_CALCUL(int& ierr) {
     KOB_AB_NBRE_SECTIONS_CALCUL(n, &ierr);
     if (ierr != 0) return;
     tableau_2d<double> ordonnees(n, 1);
-    std::vector<double> values(static_cast<std::size_t>(ordonnees.rows()));
+    std::vector<double> values(entries(ordonnees.rows()));
     KOB_AB_SECTIONS_CALCUL(values, &ierr);
     if (ierr != 0) return;
     for (int i = 1; i <= ordonnees.rows(); ++i) ordonnees(i, 1) = values[static_cast<std::size_t>(i - 1)];
@@ -545,7 +548,7 @@ void KOB_RAP_GEOM_REMBLAI(int& ierr) {
     int n = 0;
     KOB_AB_NBRE_SEGMENTS_REMBLAI(n, &ierr);
     if (ierr != 0) return;
-    std::vector<double> longueurs(static_cast<std::size_t>(n)), hauteurs(longueurs.size());
+    std::vector<double> longueurs(entries(n)), hauteurs(longueurs.size());
     KOB_AB_GEOM_REMBLAI(longueurs, hauteurs, &ierr);
     if (ierr != 0) return;
     tableau_2d<double> projections(n, 2);
