@@ -1,11 +1,1030 @@
 #include "kob_rap_rappel.h"
 
+#include <array>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "dec_lec_xml_lecture.h"
+#include "format_codes.h"
+#include "kob_00_t_traduction.h"
+#include "kob_ab_donnees.h"
+#include "run_switches.h"
+#include "text.h"
+#include "utl_02_ecriture_resu.h"
+#include "utl_03_convertion_resu.h"
+
 namespace kob {
 
-// The paragraphs of the recall are written by the recall module once it lands.
-void KOB_RAP_RAPPELLER(std::string_view /*nom_base*/, int /*mode_entete*/, int& ierr,
-                       const KOB_RAP_DIMENSIONS& /*dimensions*/) {
+using namespace kob::literals;
+
+namespace {
+
+// Codes the recall sets itself (returned, never recorded).
+constexpr int err_programmation = 1003010;
+constexpr int err_bloc_programme = 1004130;
+constexpr int err_trop_de_chargements = 1009190;
+
+// Keyword codes the recall tells apart beyond those of the data readers.
+constexpr int code_sol_non_draine = 3220;
+constexpr int code_sol_coherent = 6060;
+constexpr int code_fond_coulee_place = 6120;
+
+// Size in pixels of every drawing embedded in the HTML recall.
+constexpr std::array<int, 2> taille_dessin{800, 500};
+
+// Heights above which the geometry warnings apply (m), strict comparisons.
+constexpr double hauteur_second_ordre = 9.0;
+constexpr double hauteur_sismique = 10.0;
+// Nmax is shown only above this value (0 is its default).
+constexpr double n_max_negligeable = 1e-7;
+// Permeability (m/s) above which the backfill is permeable under dynamic load.
+constexpr double permeabilite_limite = 5e-4;
+
+// A real right-aligned in Fw.d; asterisks when it does not fit.
+std::string fixed(double value, int width, int decimals) {
+    const auto text =
+        format_value("(F" + std::to_string(width) + "." + std::to_string(decimals) + ")", format_item{value});
+    return text ? *text : std::string(static_cast<std::size_t>(width), '*');
+}
+
+// An integer right-aligned in Iw; asterisks when it does not fit.
+std::string integer(int value, int width) {
+    const auto text = format_value("(I" + std::to_string(width) + ")", format_item{value});
+    return text ? *text : std::string(static_cast<std::size_t>(width), '*');
+}
+
+// Line forms shared by every paragraph. Labels are French keys of T_, whose
+// result never ends in blanks.
+void heading(std::string_view text, int level = 2) { UTL_02_ECRIRE_TITRE(rtrim(text), level); }
+void paragraph(std::string_view text) { UTL_02_ECRIRE_TEXTE(rtrim(text)); }
+void empty_paragraph() { UTL_02_ECRIRE_TEXTE(""); }
+void text_line(std::string_view label) { paragraph("  " + T_(label)); }
+void labelled_text(std::string_view label, std::string_view text) {
+    paragraph("  " + T_(label) + " " + std::string(rtrim(text)));
+}
+void value_line(std::string_view label, double value, int width, int decimals) {
+    paragraph("  " + T_(label) + " " + fixed(value, width, decimals));
+}
+void integer_line(std::string_view label, int value, int width) {
+    paragraph("  " + T_(label) + " " + integer(value, width));
+}
+// A heading made of a translated prefix, one blank and a translated text.
+std::string joined(std::string_view prefix, std::string_view text) { return T_(prefix) + " " + T_(text); }
+
+bool any_given(const KOB_RAP_DIMENSIONS& d) {
+    return d.patin || d.talon || d.largeur_semelle || d.fruit || d.largeur_base || d.epaisseur_haut;
+}
+
+// A header row above numbered rows of reals: the layout of the tables of
+// sections, backfill segments and strip surcharges.
+void write_numbered_table(const std::vector<std::string_view>& headers, const tableau_2d<int>& numbers,
+                          const tableau_2d<double>& values) {
+    const int columns = static_cast<int>(headers.size());
+    tableau_texte header_cells(1, columns);
+    for (int j = 1; j <= columns; ++j) header_cells(1, j) = std::string(cut(T_(headers[j - 1]), LONGUEUR_CELLULE));
+    UTL_01_TYPE_TABLEAU header_block;
+    UTL_01_SET_TABLEAU(header_block, {.tableau = header_cells, .dim = std::array<int, 2>{1, columns}});
+
+    tableau_texte number_cells;
+    UTL_03_CONVERTIR_TABLEAU_I_TXT(numbers, number_cells, 3);
+    UTL_01_TYPE_TABLEAU number_block;
+    UTL_01_SET_TABLEAU(number_block,
+                       {.tableau = number_cells, .dim = std::array<int, 2>{numbers.rows(), numbers.cols()}});
+
+    tableau_texte value_cells;
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(values, value_cells, std::string("(F10.2)"));
+    UTL_01_TYPE_TABLEAU value_block;
+    UTL_01_SET_TABLEAU(value_block, {.tableau = value_cells, .dim = std::array<int, 2>{values.rows(), values.cols()}});
+
+    UTL_01_TYPE_TABLEAU body;
+    UTL_03_FUSION_LATERALE_TAB(number_block, value_block, body);
+    UTL_01_TYPE_TABLEAU table;
+    UTL_03_FUSION_HORIZONTALE_TAB(header_block, body, table, 2);
+    UTL_02_ECRIRE_TABLEAU(table);
+}
+
+// Size of an array of N entries; a count below 0 gives none.
+std::size_t entries(int n) { return static_cast<std::size_t>(n > 0 ? n : 0); }
+
+tableau_2d<int> numbered_rows(int n) {
+    tableau_2d<int> numbers(n, 1);
+    for (int i = 1; i <= n; ++i) numbers(i, 1) = i;
+    return numbers;
+}
+
+// The heading line of a loading: kind, number and title; false (and 1003010)
+// for a kind the recall does not know, which gets no heading.
+bool loading_heading(int type, int numero, std::string_view titre, int& ierr) {
+    std::string kind;
+    if (type == code_mot::variable) {
+        kind = T_("Chargement variable "_l1);
+    } else if (type == code_mot::permanent) {
+        kind = T_("Chargement permanent"_l1);
+    } else {
+        ierr = err_programmation;
+        return false;
+    }
+    heading("  " + kind + " " + integer(numero, 4) + " : " + std::string(cut(titre, longueur_texte_donnees)), 4);
+    return true;
+}
+
+// Embeds the drawing of the loading of rank `rang` under `prefix`.
+void loading_drawing(std::string_view prefix, int rang) {
+    UTL_02_ECRIRE_INCLUSION_OBJET_HTML(std::string(prefix) + std::string(ltrim(integer(rang, 3))) + ".svg",
+                                       taille_dessin);
+}
+
+// Table of the strip surcharges of the upstream-backfill loading of rank
+// `rang`: number, start, end, density and inclination of each.
+void LOC_RAPPEL_CHARGE(int rang, int& ierr) {
+    int m = 0;
+    KOB_AB_NBRE_CHARGES(rang, m, &ierr);
+    if (ierr != 0) return;
+    std::vector<int> numeros(entries(m));
+    std::vector<double> x_debut(numeros.size()), x_fin(numeros.size()), densite(numeros.size()),
+        inclinaison(numeros.size());
+    KOB_AB_CHARGE(rang, numeros, x_debut, x_fin, densite, inclinaison, &ierr);
+    if (ierr != 0) return;
+
+    tableau_2d<int> numbers(m, 1);
+    tableau_2d<double> values(m, 4);
+    for (int i = 1; i <= m; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        numbers(i, 1) = numeros[k];
+        values(i, 1) = x_debut[k];
+        values(i, 2) = x_fin[k];
+        values(i, 3) = densite[k];
+        values(i, 4) = inclinaison[k];
+    }
+    write_numbered_table({"Charge", "X_debut", "X_fin", "Densité"_l1, "Inclinaison"}, numbers, values);
+}
+
+// One member of the family of load-combination tables.
+struct combination_table {
+    void (*regle)(int&, int*);
+    void (*nombre)(int&, int*);
+    void (*num_titre)(int, int&, int&, std::string&, int*);
+    void (*gammas)(int, GAMMAS_COMBINAISON&, int*);
+    std::string_view prefix_eurocodes;  // heading prefix under rule 2150
+    std::string_view prefix_other;      // under rules 2160 and 2170
+    std::string_view titre;             // table title
+    std::string_view format;            // factor format
+    bool clears_seismic_french;         // rule 2160 clears GLB_SEISME
+    bool seismic;                       // every row is typed ACCI
+    bool sls;                           // types CARA, FREQ, QPERM; else FOND, ACCI
+};
+
+// The type text of a combination. A type that this table does not know (only
+// a custom list can give one; the calculation refuses it later) gets a blank
+// cell rather than the text of another row.
+std::string type_text(const combination_table& member, int type) {
+    if (member.seismic) return T_("ACCI "_l1);
+    if (member.sls) {
+        if (type == code_mot::caracteristique) return T_("CARA "_l1);
+        if (type == code_mot::frequente) return T_("FREQ "_l1);
+        if (type == code_mot::quasi_permanente) return T_("QPERM"_l1);
+    } else {
+        if (type == code_mot::fondamentale) return T_("FOND "_l1);
+        if (type == code_mot::accidentelle) return T_("ACCI "_l1);
+    }
+    return {};
+}
+
+void write_combination_table(const combination_table& member, int& ierr) {
+    int regle = 0, n_tete = 0, n_amont = 0, n_comb = 0;
+    member.regle(regle, &ierr);
+    if (ierr != 0) return;
+    KOB_AB_NBRE_CHARGEMENT_TETE_VOILE(n_tete, &ierr);
+    if (ierr != 0) return;
+    KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(n_amont, &ierr);
+    if (ierr != 0) return;
+    member.nombre(n_comb, &ierr);
+    if (ierr != 0) return;
+
+    std::string titre;
+    if (regle == code_mot::eurocodes) {
+        titre = joined(member.prefix_eurocodes, "Règles Eurocodes"_l1);
+    } else if (regle == code_mot::francais) {
+        titre = joined(member.prefix_other, "Règles françaises"_l1);
+        if (member.clears_seismic_french) set_glb_seisme(false);
+    } else if (regle == code_mot::personnalise) {
+        titre = joined(member.prefix_other, "Règles personnalisées"_l1);
+    } else {
+        ierr = err_programmation;
+    }
+    heading(titre);
+    if (ierr != 0) return;
+    // The factors of the loadings are held for 20 loadings at most.
+    if (n_amont + n_tete > max_chargements) {
+        ierr = err_trop_de_chargements;
+        return;
+    }
+
+    const int n_cols = n_amont + n_tete + 8;
+    tableau_texte text_cells(n_comb, 2);
+    tableau_2d<double> factors(n_comb, n_cols - 2);
+    for (int c = 1; c <= n_comb; ++c) {
+        int numero = 0, type = 0;
+        std::string titre_comb;
+        member.num_titre(c, numero, type, titre_comb, &ierr);
+        if (ierr != 0) return;
+        GAMMAS_COMBINAISON g;
+        member.gammas(c, g, &ierr);
+        if (ierr != 0) return;
+        factors(c, 1) = g.GAMMAS3;
+        factors(c, 2) = g.GAMMAPOIDSKOB;
+        factors(c, 3) = g.GAMMAPOIDSTERRE;
+        factors(c, 4) = g.GAMMAPOUSSEETERRE;
+        factors(c, 5) = g.GAMMAEAU;
+        for (int j = 1; j <= n_amont; ++j) factors(c, 5 + j) = g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(j - 1)];
+        for (int j = 1; j <= n_tete; ++j)
+            factors(c, 5 + n_amont + j) = g.G_CHGMT_TETE_VOILE[static_cast<std::size_t>(j - 1)];
+        factors(c, n_cols - 2) = g.GAMMACHARGEAVAL;
+        text_cells(c, 1) = std::string(cut(titre_comb, LONGUEUR_CELLULE));
+        text_cells(c, 2) = type_text(member, type);
+    }
+
+    tableau_texte header(1, n_cols);
+    const std::array<std::string_view, 7> first = {"Combinaisons", "État Limite"_l1, "S3", "Poids Kob",
+                                                   "Poids Terres", "Poussée Terres"_l1, "Eau"};
+    for (int k = 1; k <= 7; ++k) header(1, k) = T_(first[static_cast<std::size_t>(k - 1)]);
+    for (int j = 1; j <= n_amont; ++j) header(1, 7 + j) = T_("Chgmt Remblai Amont") + " " + integer(j, 2);
+    for (int j = 1; j <= n_tete; ++j) header(1, 7 + n_amont + j) = T_("Chgmt Voile") + " " + integer(j, 2);
+    header(1, n_cols) = T_("Charge Aval");
+
+    UTL_01_TYPE_TABLEAU header_block, text_block, factor_block, body, table;
+    UTL_01_SET_TABLEAU(header_block, {.tableau = header,
+                                      .titre = std::string(cut(T_(member.titre), LONGUEUR_TITRE)),
+                                      .dim = std::array<int, 2>{1, n_cols}});
+    UTL_01_SET_TABLEAU(text_block, {.tableau = text_cells, .dim = std::array<int, 2>{n_comb, 2}});
+    tableau_texte factor_cells;
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(factors, factor_cells, std::string(member.format));
+    UTL_01_SET_TABLEAU(factor_block, {.tableau = factor_cells, .dim = std::array<int, 2>{n_comb, n_cols - 2}});
+    UTL_03_FUSION_LATERALE_TAB(text_block, factor_block, body);
+    UTL_03_FUSION_HORIZONTALE_TAB(header_block, body, table, 2);
+    UTL_02_ECRIRE_TABLEAU(table, {.n_colonnes_repetees = 1});
+}
+
+}  // namespace
+
+// ---- General data ----
+
+void KOB_RAP_PROGRAMME(int& ierr) {
+    int type = 0;
+    std::string version, calcul, suffixe, date, heure;
+    KOB_AB_PROGRAMME(type, version, calcul, suffixe, date, heure, &ierr);
+    if (ierr != 0) return;
+    std::string titre;
+    if (type == code_mot::kob_te) {
+        titre = joined("PROGRAMME", "KOB EN TÉ"_l1);
+    } else if (type == code_mot::kob_poids) {
+        titre = joined("PROGRAMME", "KOB POIDS");
+    } else {
+        ierr = err_bloc_programme;
+    }
+    heading(titre);
+    const std::array<std::pair<std::string_view, const std::string*>, 5> lines = {{{"Version IHM :", &version},
+                                                                                   {"Calcul      :", &calcul},
+                                                                                   {"Suffixe     :", &suffixe},
+                                                                                   {"Date        :", &date},
+                                                                                   {"Heure       :", &heure}}};
+    for (const auto& [label, text] : lines)
+        if (!is_blank(*text)) labelled_text(label, *text);
+    empty_paragraph();
+}
+
+void KOB_RAP_UTILISATEUR(int& ierr) {
+    std::string societe, responsable;
+    KOB_AB_UTILISATEUR(societe, responsable, &ierr);
+    if (ierr != 0) return;
+    heading(T_("UTILISATEUR :"));
+    labelled_text("Société     :"_l1, societe);
+    labelled_text("Responsable :", responsable);
+    empty_paragraph();
+}
+
+void KOB_RAP_PROJET(int& ierr) {
+    std::string titre, maitre_oeuvre, maitre_ouvrage;
+    KOB_AB_PROJET(titre, maitre_oeuvre, maitre_ouvrage, &ierr);
+    if (ierr != 0) return;
+    heading(T_("OUVRAGE :") + " " + std::string(rtrim(titre)));
+    labelled_text("Maître d'oeuvre  :"_l1, maitre_oeuvre);
+    labelled_text("Maître d'ouvrage :"_l1, maitre_ouvrage);
+    empty_paragraph();
+}
+
+void KOB_RAP_OPTIMISATION(int& ierr, const KOB_RAP_DIMENSIONS& d) {
+    int code = 0;
+    KOB_AB_OPTIMISATION(code, &ierr);
+    if (ierr != 0) return;
+    std::string_view mode;
+    switch (code) {
+        case code_mot::semelle: mode = "Semelle optimisée"_l1; break;
+        case code_mot::patin: mode = "Patin optimisé"_l1; break;
+        case code_mot::talon: mode = "Talon optimisé"_l1; break;
+        case code_mot::base: mode = "Base optimisée"_l1; break;
+        case code_mot::fruit: mode = "Fruit optimisé"_l1; break;
+        case code_mot::sans_optimisation: mode = "Calcul sans optimisation"; break;
+        default: ierr = err_programmation; return;
+    }
+    heading(joined("OPTIMISATION :", mode));
+    if (code == code_mot::semelle || code == code_mot::patin || code == code_mot::talon) {
+        if (d.largeur_semelle) value_line("Largeur de la semelle optimisée (m) :"_l1, *d.largeur_semelle, 6, 3);
+        if (d.patin) value_line("Largeur du patin optimisé (m)       :"_l1, *d.patin, 6, 3);
+        if (d.talon) {
+            value_line("Largeur du talon optimisé (m)       :"_l1, *d.talon, 6, 3);
+            empty_paragraph();
+        }
+    } else if (code == code_mot::base || code == code_mot::fruit) {
+        if (d.fruit) value_line("Fruit avant optimisé (pourcentage)    :"_l1, *d.fruit, 6, 3);
+        if (d.largeur_base && d.epaisseur_haut) {
+            value_line("Largeur de la base optimisée      (m) :"_l1, *d.largeur_base, 6, 3);
+            value_line("Largeur du haut du voile optimisé (m) :"_l1, *d.epaisseur_haut, 6, 3);
+            empty_paragraph();
+        }
+    }
+}
+
+void KOB_RAP_SYSTEME_UNITE(int& ierr) {
+    int code = 0;
+    KOB_AB_SYSTEME_UNITE(code, &ierr);
+    if (ierr != 0) return;
+    if (code == code_mot::metre_kn) {
+        heading(joined("SYSTÈME D'UNITÉ :"_l1, "mètre et newton"_l1));
+    } else if (code == code_mot::metre_t) {
+        heading(joined("SYSTÈME D'UNITÉ :"_l1, "mètre et tonne"_l1));
+    } else {
+        ierr = err_programmation;
+    }
+}
+
+// ---- Wall geometry ----
+
+void KOB_RAP_VOILE_KOB_TE(int& ierr) {
+    heading(T_("GEOMÉTRIE DU VOILE :"_l1));
+    double hauteur = 0, longueur = 0, haut = 0, bas = 0, fruit = 0;
+    KOB_AB_VOILE_KOB_TE(hauteur, longueur, haut, bas, fruit, &ierr);
+    if (ierr != 0) return;
+    value_line("Hauteur du voile (m)               :", hauteur, 6, 3);
+    value_line("Longueur transversale du plot (m)  :", longueur, 6, 3);
+    value_line("Épaisseur haute du voile (m)       :"_l1, haut, 6, 3);
+    value_line("Épaisseur basse du voile (m)       :"_l1, bas, 6, 3);
+    value_line("Fruit avant du voile (pourcentage) :", fruit, 4, 1);
+    empty_paragraph();
+}
+
+void KOB_RAP_SEMELLE(int& ierr, const KOB_RAP_DIMENSIONS& d) {
+    heading(T_("GEOMÉTRIE DE LA SEMELLE :"_l1));
+    double patin = 0, talon = 0, sous_voile = 0, avant_patin = 0, arriere_talon = 0;
+    KOB_AB_SEMELLE(patin, talon, sous_voile, avant_patin, arriere_talon, &ierr);
+    if (ierr != 0) return;
+    if (d.patin && d.talon && d.largeur_semelle) {
+        value_line("Longueur du patin initial                  (m) :", patin, 6, 3);
+        value_line("Longueur du patin optimisé                 (m) :"_l1, *d.patin, 6, 3);
+        value_line("Longueur du talon initial                  (m) :", talon, 6, 3);
+        value_line("Longueur du talon optimisé                 (m) :"_l1, *d.talon, 6, 3);
+        value_line("Longueur de la semelle optimisée           (m) :"_l1, *d.largeur_semelle, 6, 3);
+    } else {
+        value_line("Longueur du patin                          (m) :", patin, 6, 3);
+        value_line("Longueur du talon                          (m) :", talon, 6, 3);
+    }
+    value_line("Hauteur de la semelle sous voile           (m) :", sous_voile, 6, 3);
+    value_line("Hauteur de la semelle à l'avant du patin   (m) :"_l1, avant_patin, 6, 3);
+    value_line("Hauteur de la semelle à l'arrière du talon (m) :"_l1, arriere_talon, 6, 3);
+    bool beche = false;
+    double hauteur_beche = 0, largeur_beche = 0;
+    KOB_AB_BECHE(beche, hauteur_beche, largeur_beche, &ierr);
+    if (ierr != 0) return;
+    if (beche) {
+        value_line("Longueur de la bêche (m) :"_l1, largeur_beche, 6, 3);
+        value_line("Hauteur de la bêche  (m) :"_l1, hauteur_beche, 6, 3);
+    } else {
+        text_line("Semelle sans bêche"_l1);
+    }
+    empty_paragraph();
+}
+
+void KOB_RAP_VOILE_KOB_POIDS(int& ierr, const KOB_RAP_DIMENSIONS& d) {
+    heading(T_("GEOMÉTRIE DU KOB :"_l1));
+    double hauteur = 0, longueur = 0, haut = 0, base = 0, denivele = 0, fruit = 0;
+    KOB_AB_VOILE_KOB_POIDS(hauteur, longueur, haut, base, denivele, fruit, &ierr);
+    if (ierr != 0) return;
+    value_line("Hauteur du kob (m)                      :", hauteur, 6, 3);
+    value_line("Longueur transversale du plot (m)       :", longueur, 6, 3);
+    if (d.epaisseur_haut) {
+        value_line("Épaisseur haute du kob initiale (m)     :"_l1, haut, 6, 3);
+        value_line("Épaisseur haute du kob optimisé (m)     :"_l1, *d.epaisseur_haut, 6, 3);
+    } else {
+        value_line("Épaisseur haute du kob (m)              :"_l1, haut, 6, 3);
+    }
+    if (d.largeur_base) {
+        value_line("Épaisseur basse du kob initiale  (m)    :"_l1, base, 6, 3);
+        value_line("Épaisseur basse du kob optimisée (m)    :"_l1, *d.largeur_base, 6, 3);
+    } else {
+        value_line("Épaisseur basse du kob (m)              :"_l1, base, 6, 3);
+    }
+    value_line("Dénivelé de l'arrière de la semelle (m) :"_l1, denivele, 6, 3);
+    if (d.fruit) {
+        value_line("Fruit avant du kob initial  (pourcentage)   :", fruit, 4, 1);
+        value_line("Fruit avant du kob optimisé (pourcentage)   :"_l1, *d.fruit, 4, 1);
+    } else {
+        value_line("Fruit avant du kob (pourcentage)        :", fruit, 4, 1);
+    }
+    bool point = false;
+    double hauteur_point = 0, abscisse_point = 0;
+    KOB_AB_POINT_INTERMEDIAIRE(point, hauteur_point, abscisse_point, &ierr);
+    if (ierr != 0) return;
+    if (point) {
+        value_line("Abscisse du point intermédiaire (m) :"_l1, abscisse_point, 6, 3);
+        value_line("Hauteur du point intermédiaire  (m) :"_l1, hauteur_point, 6, 3);
+    } else {
+        text_line("Semelle sans point intermédiaire"_l1);
+    }
+    empty_paragraph();
+}
+
+void KOB_RAP_AVERTISSEMENT_GEOMETRIE(int type_programme, int& ierr) {
+    double h = 0;
+    if (type_programme == code_mot::kob_te) {
+        double hauteur = 0, longueur = 0, haut = 0, bas = 0, fruit = 0;
+        KOB_AB_VOILE_KOB_TE(hauteur, longueur, haut, bas, fruit, &ierr);
+        double patin = 0, talon = 0, sous_voile = 0, avant = 0, arriere = 0;
+        if (ierr == 0) KOB_AB_SEMELLE(patin, talon, sous_voile, avant, arriere, &ierr);
+        h = hauteur + sous_voile;
+    } else if (type_programme == code_mot::kob_poids) {
+        double longueur = 0, haut = 0, base = 0, denivele = 0, fruit = 0;
+        KOB_AB_VOILE_KOB_POIDS(h, longueur, haut, base, denivele, fruit, &ierr);
+    } else {
+        ierr = err_bloc_programme;
+    }
+    // The seismic data are read in every case: this sets GLB_SEISME.
+    double kh = 0, kv = 0, ag = 0, s = 0, n_max = 0;
+    bool seisme = false, annexe_f = false;
+    int ierr_seisme = 0;
+    KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f, &ierr_seisme);
+    if (ierr == 0) ierr = ierr_seisme;
+    if (ierr != 0) return;
+
+    const bool second_ordre = h > hauteur_second_ordre;
+    const bool sismique = h > hauteur_sismique && glb_seisme();
+    if (!second_ordre) return;
+    const std::string frame = "=========================";
+    empty_paragraph();
+    UTL_02_ECRIRE_PASSAGE_LIGNE_HTML();
+    paragraph(frame);
+    paragraph(sismique ? T_("===== AVERTISSEMENTS ====") : T_("===== AVERTISSEMENT ====="));
+    paragraph(frame);
+    empty_paragraph();
+    UTL_02_ECRIRE_PASSAGE_LIGNE_HTML();
+    if (sismique) {
+        paragraph("  " + T_("La hauteur du kob est de :") + " " + fixed(h, 6, 3) + T_(" m."));
+        paragraph(T_("- Avertissement pour une hauteur du kob supérieure à 9 m :"_l1));
+    }
+    paragraph(T_("Pour une hauteur du kob supérieure à 9 m , les effets du second ordre doivent être pris en "
+                 "compte dans le calcul."_l1));
+    paragraph(T_("Ceci n'est pas réalisé par le logiciel."_l1));
+    if (sismique) {
+        paragraph(T_("- Avertissement pour une hauteur du kob supérieure à 10 m :"_l1));
+        paragraph(T_("Selon le paragraphe 7.3.2.2 de la NF EN 1998-5, pour les kobs ne dépassant pas 10 m,"_l1));
+        paragraph(T_("le coefficient sismique doit etre pris constant sur toute la hauteur du kob."));
+        paragraph(T_("Pour une hauteur du kob supérieure à 10 m, la variabilité du coefficient sismique n'est pas "
+                     "prise en compte."_l1));
+    }
+    empty_paragraph();
+}
+
+void KOB_RAP_SECTIONS_CALCUL(int& ierr) {
+    heading(T_("SECTIONS DE CALCUL :"));
+    int n = 0;
+    KOB_AB_NBRE_SECTIONS_CALCUL(n, &ierr);
+    if (ierr != 0) return;
+    tableau_2d<double> ordonnees(n, 1);
+    std::vector<double> values(entries(ordonnees.rows()));
+    KOB_AB_SECTIONS_CALCUL(values, &ierr);
+    if (ierr != 0) return;
+    for (int i = 1; i <= ordonnees.rows(); ++i) ordonnees(i, 1) = values[static_cast<std::size_t>(i - 1)];
+    write_numbered_table({"Numéro"_l1, "Ordonnée"_l1}, numbered_rows(ordonnees.rows()), ordonnees);
+}
+
+// ---- Levels, situation, backfill profile ----
+
+void KOB_RAP_COTE_TERRE_ET_EAU(int& ierr) {
+    heading(T_("CÔTE DES TERRES ET DE L'EAU :"_l1));
+    double terre_aval = 0, terre_amont = 0, eau_aval = 0, eau_amont = 0;
+    bool aval_donne = false, amont_donne = false;
+    KOB_AB_COTE_TERRE(terre_aval, terre_amont, &ierr);
+    if (ierr != 0) return;
+    KOB_AB_COTE_EAU(aval_donne, amont_donne, eau_aval, eau_amont, &ierr);
+    if (ierr != 0) return;
+    value_line("Côte des terres aval (m)          :"_l1, terre_aval, 6, 3);
+    value_line("Côte des terres amont (talus) (m) :"_l1, terre_amont, 6, 3);
+    if (aval_donne)
+        value_line("Côte de l'eau aval (m)            :"_l1, eau_aval, 6, 3);
+    else
+        text_line("Pas de nappe à l'aval"_l1);
+    if (amont_donne)
+        value_line("Côte de l'eau amont (talus) (m)   :"_l1, eau_amont, 6, 3);
+    else
+        text_line("Pas de nappe en amont");
+    empty_paragraph();
+}
+
+void KOB_RAP_SITUATION(int& ierr) {
+    int code = 0;
+    KOB_AB_SITUATION(code, &ierr);
+    if (ierr != 0) return;
+    if (code == code_mot::sol_draine) {
+        heading(joined("SITUATION :", "sol drainé (long terme)"_l1));
+    } else if (code == code_sol_non_draine) {
+        heading(joined("SITUATION :", "sol non-drainé (court terme)"_l1));
+    } else {
+        ierr = err_programmation;
+    }
+}
+
+void KOB_RAP_GEOM_REMBLAI(int& ierr) {
+    heading(T_("GEOMÉTRIE DU REMBLAI :"_l1));
+    int n = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n, &ierr);
+    if (ierr != 0) return;
+    std::vector<double> longueurs(entries(n)), hauteurs(longueurs.size());
+    KOB_AB_GEOM_REMBLAI(longueurs, hauteurs, &ierr);
+    if (ierr != 0) return;
+    tableau_2d<double> projections(n, 2);
+    for (int i = 1; i <= n; ++i) {
+        projections(i, 1) = longueurs[static_cast<std::size_t>(i - 1)];
+        projections(i, 2) = hauteurs[static_cast<std::size_t>(i - 1)];
+    }
+    write_numbered_table({"Segment", "Delta_X", "Delta_Y"}, numbered_rows(n), projections);
+}
+
+// ---- Soils ----
+
+void KOB_RAP_SOL_FONDATION(int& ierr) {
+    heading(T_("SOL DE FONDATION :"));
+    int type_sol = 0, type_fondation = 0;
+    double phi = 0, c = 0, cu = 0, rupture = 0, gamma_rd = 0, gamma = 0, tau = 0;
+    KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, c, cu, rupture, gamma_rd, gamma, tau, &ierr);
+    if (ierr != 0) return;
+    if (type_fondation == code_fond_coulee_place)
+        text_line("Type de fondation   : Coulée en place"_l1);
+    else if (type_fondation == code_mot::fond_prefa)
+        text_line("Type de fondation   : Préfabriquée"_l1);
+    if (type_sol == code_mot::sol_frottant)
+        text_line("Type de sol   : Sol frottant");
+    else if (type_sol == code_sol_coherent)
+        text_line("Type de sol   : Sol cohérent"_l1);
+    else if (type_sol == code_mot::sol_coherent_frottant)
+        text_line("Type de sol   : Sol cohérent et frottant"_l1);
+    else
+        ierr = err_programmation;
+    value_line("Angle de frottement interne (degré) :"_l1, phi, 8, 3);
+    int unite = 0;
+    int ierr_unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite, &ierr_unite);
+    if (ierr_unite != 0) ierr = ierr_unite;
+    if (ierr != 0) return;
+    const bool frottant = type_sol == code_mot::sol_frottant;
+    if (unite == code_mot::metre_kn) {
+        value_line("Cohésion (kPa)                      :"_l1, c, 8, 3);
+        value_line("Cohésion non drainée (kPa)          :"_l1, cu, 8, 3);
+        if (frottant) value_line("Résistance au cisaillement cyclique non drainée (kPa) :"_l1, tau, 8, 3);
+        value_line("Contrainte de rupture (kPa)         :", rupture, 8, 3);
+        value_line("Poids volumique du sol de fondation (kN) :", gamma, 8, 3);
+    } else if (unite == code_mot::metre_t) {
+        value_line("Cohésion (t/m2)                     :"_l1, c, 8, 3);
+        value_line("Cohésion non drainée (t/m2)         :"_l1, cu, 8, 3);
+        if (frottant) value_line("Résistance au cisaillement cyclique non drainée (t/m2) :"_l1, tau, 8, 3);
+        value_line("Contrainte de rupture (t/m2)        :", rupture, 7, 3);
+        value_line("Poids volumique du sol de fondation (tonnes) :", gamma, 7, 3);
+    } else {
+        ierr = err_programmation;
+    }
+    value_line("Coefficient partiel de modèle       :"_l1, gamma_rd, 8, 3);
+    empty_paragraph();
+}
+
+void KOB_RAP_CARA_REMBLAIS(int& ierr) {
+    heading(T_("CARACTÉRISTIQUES DES REMBLAIS :"_l1));
+    double phi = 0, gamma = 0, dejauge = 0, sec = 0, delta0 = 0, butee = 0, k = 0;
+    KOB_AB_CARA_REMBLAIS(phi, gamma, dejauge, sec, delta0, butee, k, &ierr);
+    if (ierr != 0) return;
+    value_line("Angle de frottement interne (degré) :"_l1, phi, 8, 3);
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite, &ierr);
+    if (ierr != 0) return;
+    if (unite == code_mot::metre_kn) {
+        value_line("Poids spécifique (kN/m3)            :"_l1, gamma, 8, 3);
+        value_line("Poids spécifique déjaugé (kN/m3)    :"_l1, dejauge, 8, 3);
+        value_line("Poids spécifique du sol sec (kN/m3) :"_l1, sec, 8, 3);
+        value_line("Inclinaison de la poussée (degre)   :"_l1, delta0, 8, 3);
+        value_line("Coefficient de butée réduite        :"_l1, butee, 8, 3);
+    } else if (unite == code_mot::metre_t) {
+        value_line("Poids spécifique (t/m3)             :"_l1, gamma, 7, 3);
+        value_line("Poids spécifique déjaugé (t/m3)     :"_l1, dejauge, 7, 3);
+        value_line("Poids spécifique du sol sec (t/m3)  :"_l1, sec, 7, 3);
+        value_line("Inclinaison de la poussée (degre)   :"_l1, delta0, 7, 3);
+        value_line("Coefficient de butée réduite        :"_l1, butee, 7, 3);
+    } else {
+        ierr = err_programmation;
+    }
+    const std::string_view classe =
+        k > permeabilite_limite ? " ; Sol situé sous nappe (très) perméable dans des conditions dynamiques"_l1
+                                : " ; Sol situé sous nappe imperméable dans des conditions dynamiques"_l1;
+    paragraph("  " + T_("Perméabilité (10^(-6) m/s) :"_l1) + " " + fixed(k * 1e6, 8, 3) + T_(classe));
+    empty_paragraph();
+}
+
+// ---- Seismic data and note options ----
+
+void KOB_RAP_SEISME(int& ierr) {
+    double kh = 0, kv = 0, ag = 0, s = 0, n_max = 0;
+    bool seisme = false, annexe_f = false;
+    KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f, &ierr);
+    if (ierr != 0) return;
+    if (seisme) {
+        heading(T_("DONNÉES LIÉES AU SÉISME :"_l1));
+        value_line("Coefficient sismique horizontal :", kh, 8, 3);
+        value_line("Coefficient sismique vertical   :", kv, 8, 3);
+        value_line("Accélération de calcul (m/s2)   :"_l1, ag, 8, 3);
+        value_line("Paramètre de sol                :"_l1, s, 8, 3);
+        if (n_max > n_max_negligeable)
+            value_line("Capacité portante ultime sous charge centrée (kN) :"_l1, n_max, 8, 3);
+        if (annexe_f) paragraph(T_("Activation de l'annexe F de la norme EN1998-5 §F5"_l1));
+    }
+    empty_paragraph();
+}
+
+void KOB_RAP_PARAMETRE_AVANCE_NDC(int& ierr) {
+    heading(T_("PARAMÈTRES AVANCÉS POUR LA NOTE DE CALCUL :"_l1));
+    SORTIES_NDC s;
+    KOB_AB_PARAMETRE_AVANCE_NDC(s, &ierr);
+    if (ierr != 0) return;
+    // The eleventh switch (rdm_els) carries the text of the ULS results and the
+    // twelfth that of the SLS results, as the keyword vocabulary pairs them.
+    const std::array<std::pair<bool, std::string_view>, 13> switches = {{
+        {s.rappel_donnees, "NDC sans le rappel des données"_l1},
+        {s.page_garde, "NDC sans la page de garde"},
+        {s.sollicitations, "NDC sans les résultats des sollicitations"_l1},
+        {s.glissement, "NDC sans les résultats du glissement"_l1},
+        {s.renversement, "NDC sans les résultats du renversement"_l1},
+        {s.poinconnement, "NDC sans les résultats du poinçonnement "_l1},
+        {s.cullman, "NDC sans les résultats de Cullman "_l1},
+        {s.eau, "NDC sans les résultats de l'eau"_l1},
+        {s.chargements_exterieurs, "NDC sans les résultats des charges extérieures"_l1},
+        {s.sections, "NDC sans les résultats des sections"_l1},
+        {s.rdm_els, "NDC sans les résultats RDM à l'ELU"_l1},
+        {s.rdm_elu, "NDC sans les résultats RDM à l'ELS"_l1},
+        {s.theta, "NDC sans les résultats de l'inclinaison du parement fictif "_l1},
+    }};
+    bool all_on = true;
+    for (const auto& [on, text] : switches) {
+        if (on) continue;
+        all_on = false;
+        paragraph(T_(text));
+    }
+    if (all_on) paragraph(T_("Tous les résultats sont écrits dans la NDC"_l1));
+    empty_paragraph();
+}
+
+void KOB_RAP_PARAMETRE_AVANCE_CALCUL(int& ierr) {
+    heading(T_("PARAMÈTRES AVANCÉS DE CALCUL :"_l1));
+    int points = 0;
+    double largeur = 0, abscisse = 0, poids_eau = 0, peau = 0;
+    bool comprimes = false, composee = false, fatigue = false;
+    KOB_AB_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, poids_eau, peau, comprimes, composee, fatigue,
+                                   &ierr);
+    if (ierr != 0) return;
+    integer_line("Nombre de points de calcul sur le parement pour Cullman :", points, 4);
+    value_line("Largeur de l'impact                                     :", largeur, 8, 3);
+    value_line("Abscisse curviligne du point d'impact                   :", abscisse, 8, 3);
+    value_line("Quantité d'acier de peau règlementaire (cm²/ml largeur) :"_l1, peau, 8, 3);
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite, &ierr);
+    if (ierr != 0) return;
+    if (unite == code_mot::metre_kn)
+        value_line("Poids volumique de l'eau (kN/m3)                        :", poids_eau, 8, 3);
+    else if (unite == code_mot::metre_t)
+        value_line("Poids volumique de l'eau (t/m3)                         :", poids_eau, 7, 3);
+    else
+        ierr = err_programmation;
+    if (comprimes)
+        text_line("Les aciers comprimés sont pris en compte lors du dimensionnement des sections"_l1);
+    if (composee) text_line("La flexion composée est prise en compte lors du dimensionnement des sections"_l1);
+    if (fatigue)
+        text_line("Le critère de fatigue forfaitaire est pris en compte lors du dimensionnement des sections"_l1);
+    empty_paragraph();
+}
+
+// ---- Loadings ----
+
+void KOB_RAP_CHARGEMENT_REMBLAI_AMONT(int& ierr) {
+    heading(T_("RAPPEL DES CHARGEMENTS :"));
+    heading(T_("REMBLAI AMONT :"), 3);
+    int n = 0;
+    KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(n, &ierr);
+    if (ierr != 0) return;
+    for (int i = 1; i <= n; ++i) {
+        int numero = 0, type = 0;
+        std::string titre;
+        KOB_AB_NUM_CHARGEMENT_REMBLAI_AMONT(i, numero, &ierr);
+        if (ierr != 0) return;
+        KOB_AB_CHARGEMENT_REMBLAI_AMONT(i, type, titre, &ierr);
+        if (ierr != 0) return;
+        if (!loading_heading(type, numero, titre, ierr)) return;
+        LOC_RAPPEL_CHARGE(i, ierr);
+        if (ierr != 0) return;
+        loading_drawing("svg/Chgmt_Rmb_Amont_", i);
+    }
+}
+
+void KOB_RAP_CHARGEMENT_TETE_VOILE(int& ierr) {
+    heading(T_("TÊTE DE VOILE :"_l1), 3);
+    int n_tete = 0, n_amont = 0;
+    KOB_AB_NBRE_CHARGEMENT_TETE_VOILE(n_tete, &ierr);
+    if (ierr != 0) return;
+    KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(n_amont, &ierr);
+    if (ierr != 0) return;
+    if (n_tete + n_amont > max_chargements) {
+        ierr = err_trop_de_chargements;
+        return;
+    }
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite, &ierr);
+    if (ierr != 0) return;
+    for (int i = 1; i <= n_tete; ++i) {
+        int numero = 0, type = 0;
+        std::string titre;
+        double moment = 0, verticale = 0, horizontale = 0, tangente = 0;
+        KOB_AB_NUM_CHARGEMENT_TETE_VOILE(i, numero, &ierr);
+        if (ierr != 0) return;
+        KOB_AB_CHARGEMENT_TETE_VOILE(i, type, titre, moment, verticale, horizontale, tangente, &ierr);
+        if (ierr != 0) return;
+        loading_heading(type, numero, titre, ierr);
+        if (unite == code_mot::metre_kn) {
+            value_line("Moment (kN.m)                                 :", moment, 10, 3);
+            value_line("Force verticale (kN)                          :", verticale, 10, 3);
+            value_line("Force horizontale (kN)                        :", horizontale, 10, 3);
+            value_line("Tangente de l'angle de diffusion transversale :", tangente, 10, 3);
+        } else if (unite == code_mot::metre_t) {
+            value_line("Moment (t.m)                                  :", moment, 7, 3);
+            value_line("Force verticale (t)                           :", verticale, 7, 3);
+            value_line("Force horizontale (t)                         :", horizontale, 7, 3);
+            value_line("Tangente de l'angle de diffusion transversale :", tangente, 7, 3);
+        } else {
+            ierr = err_programmation;
+        }
+        if (ierr == 0) loading_drawing("svg/Chgmt_Tete_Voile_", i);
+        empty_paragraph();
+        if (ierr != 0) return;
+    }
+}
+
+void KOB_RAP_CHARGEMENT_REMBLAI_AVAL(int& ierr) {
+    heading(T_("REMBLAI AVAL :"), 3);
+    double densite = 0;
+    KOB_AB_CHARGEMENT_REMBLAI_AVAL(densite, &ierr);
+    if (ierr != 0) return;
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite, &ierr);
+    if (ierr != 0) return;
+    if (unite == code_mot::metre_kn)
+        value_line("Densité de la surcharge sur le remblai aval (kPa) :"_l1, densite, 8, 3);
+    else if (unite == code_mot::metre_t)
+        value_line("Densité de la surcharge sur le remblai aval (t/m2) :"_l1, densite, 7, 3);
+    else
+        ierr = err_programmation;
+    empty_paragraph();
+}
+
+// ---- Load-combination factors ----
+
+void KOB_RAP_PONDERATION_ELS(int& ierr) {
+    write_combination_table({.regle = KOB_AB_REGLEMENT_PONDERATION_ELS,
+                             .nombre = KOB_AB_NBRE_COMB_PONDERATION_ELS,
+                             .num_titre = KOB_AB_NUM_TITRE_COMB_ELS,
+                             .gammas = KOB_AB_GAMMA_COMB_PONDERATION_ELS,
+                             .prefix_eurocodes = "PONDÉRATIONS DES COMBINAISONS À L'ELS :"_l1,
+                             .prefix_other = "PONDÉRATIONS DES COMBINAISONS À L'ELS :"_l1,
+                             .titre = "Gamma ELS",
+                             .format = "(F8.2)",
+                             .clears_seismic_french = false,
+                             .seismic = false,
+                             .sls = true},
+                            ierr);
+}
+
+void KOB_RAP_PONDERATION_ELU(int& ierr) {
+    write_combination_table({.regle = KOB_AB_REGLEMENT_PONDERATION_ELU,
+                             .nombre = KOB_AB_NBRE_COMB_PONDERATION_ELU,
+                             .num_titre = KOB_AB_NUM_TITRE_COMB_ELU,
+                             .gammas = KOB_AB_GAMMA_COMB_PONDERATION_ELU,
+                             .prefix_eurocodes = "PONDÉRATIONS DES COMBINAISONS À L'ELU :"_l1,
+                             .prefix_other = "PONDÉRATIONS DES COMBINAISONS À L'ELU :"_l1,
+                             .titre = "Gamma ELU",
+                             .format = "(F8.3)",
+                             .clears_seismic_french = true,
+                             .seismic = false,
+                             .sls = false},
+                            ierr);
+}
+
+void KOB_RAP_PONDERATION_ELU_SISMIQUE(int& ierr) {
+    write_combination_table({.regle = KOB_AB_REGLEMENT_PONDERATION_ELU,
+                             .nombre = KOB_AB_NBRE_COMB_PONDERATION_ELU_SISMIQUE,
+                             .num_titre = KOB_AB_NUM_TITRE_COMB_ELU_SISMIQUE,
+                             .gammas = KOB_AB_GAMMA_COMB_PONDERATION_ELU_SISMIQUE,
+                             .prefix_eurocodes = "PONDÉRATIONS DES COMBINAISONS À L'ELU SISMIQUE :"_l1,
+                             .prefix_other = "PONDÉRATIONS DES COMBINAISONS À L'ELU :"_l1,
+                             .titre = "Gamma ELU",
+                             .format = "(F8.3)",
+                             .clears_seismic_french = false,
+                             .seismic = true,
+                             .sls = false},
+                            ierr);
+}
+
+// ---- Materials and safety factors ----
+
+// The strengths in t/m2 run to tens of thousands: ten characters hold them
+// where the seven of the other t lines cannot.
+constexpr int largeur_resistance_t = 10;
+
+void KOB_RAP_BETON(int& ierr) {
+    heading(T_("BÉTON :"_l1));
+    double fck = 0, poids = 0;
+    KOB_AB_BETON(fck, poids, &ierr);
+    if (ierr != 0) return;
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite, &ierr);
+    if (ierr != 0) return;
+    if (unite == code_mot::metre_kn) {
+        value_line("Résistance caractéristique à la compression (MPa)  :"_l1, fck, 8, 3);
+        value_line("Poids volumique (kN/m3)                            :", poids, 8, 3);
+    } else if (unite == code_mot::metre_t) {
+        value_line("Résistance caractéristique à la compression (t/m2) :"_l1, fck, largeur_resistance_t, 3);
+        value_line("Poids volumique (t/m3)                             :", poids, 7, 3);
+    } else {
+        ierr = err_programmation;
+    }
+    empty_paragraph();
+}
+
+void KOB_RAP_ACIER_PASSIF(int& ierr) {
+    heading(T_("ACIERS PASSIFS :"));
+    double fyk = 0, diametre = 0, enrobage = 0, fatigue = 0, fissure = 0;
+    KOB_AB_ACIER_PASSIF(fyk, diametre, enrobage, fatigue, fissure, &ierr);
+    if (ierr != 0) return;
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite, &ierr);
+    if (ierr != 0) return;
+    if (unite == code_mot::metre_kn) {
+        value_line("Limite élastique garantie (MPa)                            :"_l1, fyk, 8, 3);
+        value_line("Contrainte admissible ELS Cara (MPa) (Critère de fatigue)  :"_l1, fatigue, 8, 3);
+        value_line("Diamètre des armatures (m)                                 :"_l1, diametre, 8, 3);
+        value_line("Enrobage (m)                                               :", enrobage, 8, 3);
+        value_line("Ouverture de fissure maximale aux ELS fréquents (mm)       :"_l1, fissure, 8, 3);
+    } else if (unite == code_mot::metre_t) {
+        value_line("Limite élastique garantie (t/m2)                           :"_l1, fyk, largeur_resistance_t, 3);
+        value_line("Contrainte admissible ELS Cara (t/m2) (Critère de fatigue) :"_l1, fatigue,
+                   largeur_resistance_t, 3);
+        value_line("Diamètre des armatures (m)                                 :"_l1, diametre, 7, 3);
+        value_line("Enrobage (m)                                               :", enrobage, 7, 3);
+        value_line("Ouverture de fissure maximale aux ELS fréquents (mm)       :"_l1, fissure, 7, 3);
+    } else {
+        ierr = err_programmation;
+    }
+    empty_paragraph();
+}
+
+void KOB_RAP_COEFF_SECURITE(int& ierr) {
+    int regle = 0;
+    KOB_AB_REGLEMENT_VERIFICATION(regle, &ierr);
+    if (ierr != 0) return;
+    std::string titre;
+    if (regle == code_mot::eurocodes) {
+        titre = joined("PARAMÈTRES AVANCÉS DE JUSTIFICATION :"_l1, "Règles Eurocodes"_l1);
+    } else if (regle == code_mot::francais) {
+        titre = joined("PARAMÈTRES AVANCÉS DE JUSTIFICATION :"_l1, "Règles françaises"_l1);
+        // The seismic situations exist only under the Eurocodes.
+        set_glb_seisme(false);
+    } else {
+        ierr = err_programmation;
+    }
+    heading(titre);
+    if (regle == code_mot::eurocodes) {
+        std::array<double, nombre_coeff_ec> coeffs{};
+        KOB_AB_COEFF_SECURITE_EC(coeffs, &ierr);
+        if (ierr != 0) return;
+        const std::array<std::string_view, nombre_coeff_ec> labels = {
+            "Coeff. de secu portance ELS cara et QP                        :",
+            "Coeff. de secu methode calcul portance ELS cara et QP         :",
+            "Coeff. de secu limitation excentrement ELS cara               :",
+            "Coeff. de secu portance ELU fond                              :",
+            "Coeff. de secu portance ELU acci                              :",
+            "Coeff. de secu methode calcul portance ELU fond et acci       :",
+            "Coeff. de secu limitation excentrement ELU fond               :",
+            "Coeff. de secu glissement ELU fond                            :",
+            "Coeff. de secu methode estimation glissement ELU fond et acci :",
+            "Coeff. de secu glissement ELU acci                            :"};
+        for (std::size_t k = 0; k < labels.size(); ++k) value_line(labels[k], coeffs[k], 6, 3);
+    } else if (regle == code_mot::francais) {
+        std::array<double, nombre_coeff_fr> coeffs{};
+        KOB_AB_COEFF_SECURITE_FR(coeffs, &ierr);
+        if (ierr != 0) return;
+        const std::array<std::string_view, nombre_coeff_fr> labels = {
+            "Coeff. de secu vertical   ELS cara (non-poinçonnement)  :"_l1,
+            "Coeff. de secu horizontal ELS cara (non-poinçonnement)  :"_l1,
+            "Coeff. de secu ELS qperm           (largeur de semelle) :",
+            "Coeff. de secu ELS cara            (largeur de semelle) :",
+            "Coeff. de secu vertical   ELU fond (non-poinçonnement)  :"_l1,
+            "Coeff. de secu horizontal ELU fond (non-poinçonnement)  :"_l1,
+            "Coeff. de secu phi frottement ELU fond (non-glissement) :",
+            "Coeff. de secu cohésion       ELU fond (non-glissement) :"_l1,
+            "Coeff. de secu ELU fond            (largeur de semelle) :"};
+        for (std::size_t k = 0; k < labels.size(); ++k) value_line(labels[k], coeffs[k], 6, 3);
+    }
+    empty_paragraph();
+}
+
+// ---- The document ----
+
+void KOB_RAP_RAPPELLER(std::string_view nom_base, int mode_entete, int& ierr, const KOB_RAP_DIMENSIONS& d) {
     ierr = 0;
+    SORTIES_NDC sorties;
+    KOB_AB_PARAMETRE_AVANCE_NDC(sorties, &ierr);
+    if (ierr != 0) return;
+    const std::string langue = glb_code_langue() == code_langue::english ? "en" : "fr";
+    const std::string titre(cut(T_("Rappel des données"_l1), LONGUEUR_TITRE));
+    const std::string sous_titre(cut(T_("Logiciel KOB 3.10, VOSKARN"), LONGUEUR_TITRE));
+    if (!sorties.rappel_donnees) return;
+
+    UTL_02_INITIALISER({.unite_txt = UNITE_RAPPEL_TXT,
+                        .unite_html = UNITE_RAPPEL_HTML,
+                        .type_logiciel = 2,
+                        .numerotation_titres = true,
+                        .sommaire_dynamique = true,
+                        .sommaire_profondeur = 5,
+                        .langue = langue});
+    if (mode_entete == 1 || mode_entete == 0)
+        UTL_02_ECRIRE_ENTETE(mode_entete == 1 ? 1 : 0, {.titre = titre, .sous_titre = sous_titre});
+    heading(T_("RAPPEL DES DONNÉES"_l1), 1);
+
+    KOB_RAP_PROGRAMME(ierr);
+    if (ierr == 0) KOB_RAP_UTILISATEUR(ierr);
+    if (ierr == 0) KOB_RAP_PROJET(ierr);
+    if (ierr == 0) KOB_RAP_OPTIMISATION(ierr, d);
+    if (ierr == 0) KOB_RAP_SYSTEME_UNITE(ierr);
+    if (ierr != 0) return;
+
+    int type = 0;
+    KOB_AB_PROGRAMME_SEUL(type, &ierr);
+    if (ierr != 0) return;
+    if (type == code_mot::kob_te) {
+        KOB_RAP_VOILE_KOB_TE(ierr);
+        KOB_RAP_DIMENSIONS semelle;
+        if (d.patin && d.talon && d.largeur_semelle)
+            semelle = {.patin = d.patin, .talon = d.talon, .largeur_semelle = d.largeur_semelle};
+        if (ierr == 0) KOB_RAP_SEMELLE(ierr, semelle);
+    } else if (type == code_mot::kob_poids) {
+        KOB_RAP_DIMENSIONS corps;
+        if (d.fruit && d.largeur_base && d.epaisseur_haut)
+            corps = {.fruit = d.fruit, .largeur_base = d.largeur_base, .epaisseur_haut = d.epaisseur_haut};
+        KOB_RAP_VOILE_KOB_POIDS(ierr, corps);
+    } else {
+        ierr = err_bloc_programme;
+    }
+    if (ierr == 0) KOB_RAP_AVERTISSEMENT_GEOMETRIE(type, ierr);
+    if (ierr == 0) KOB_RAP_SECTIONS_CALCUL(ierr);
+    if (ierr == 0) KOB_RAP_COTE_TERRE_ET_EAU(ierr);
+    if (ierr == 0) KOB_RAP_SITUATION(ierr);
+    if (ierr == 0) KOB_RAP_GEOM_REMBLAI(ierr);
+    if (ierr == 0) KOB_RAP_SOL_FONDATION(ierr);
+    if (ierr == 0) KOB_RAP_CARA_REMBLAIS(ierr);
+    if (ierr == 0) KOB_RAP_SEISME(ierr);
+    if (ierr != 0) return;
+
+    heading(any_given(d) ? T_("DESSIN DU KOB OPTIMISÉ :"_l1) : T_("DESSIN DU KOB :"));
+    UTL_02_ECRIRE_INCLUSION_OBJET_HTML("svg/Geometrie.svg", taille_dessin);
+
+    KOB_RAP_CHARGEMENT_REMBLAI_AMONT(ierr);
+    if (ierr == 0) KOB_RAP_CHARGEMENT_TETE_VOILE(ierr);
+    if (ierr == 0) KOB_RAP_CHARGEMENT_REMBLAI_AVAL(ierr);
+    if (ierr == 0) KOB_RAP_PONDERATION_ELS(ierr);
+    if (ierr == 0) KOB_RAP_PONDERATION_ELU(ierr);
+    if (ierr == 0 && glb_seisme()) KOB_RAP_PONDERATION_ELU_SISMIQUE(ierr);
+    if (ierr == 0) KOB_RAP_BETON(ierr);
+    if (ierr == 0 && type == code_mot::kob_te) KOB_RAP_ACIER_PASSIF(ierr);
+    if (ierr == 0) KOB_RAP_COEFF_SECURITE(ierr);
+    if (ierr == 0) KOB_RAP_PARAMETRE_AVANCE_NDC(ierr);
+    if (ierr == 0) KOB_RAP_PARAMETRE_AVANCE_CALCUL(ierr);
+    if (ierr != 0) return;
+
+    if (mode_entete == 1)
+        UTL_02_FINALISER_HTML(std::string(nom_base));
+    else if (mode_entete == 0)
+        UTL_02_FINALISER_HTML();
 }
 
 }  // namespace kob
