@@ -2,7 +2,7 @@
 # Runs the built program on the shipped examples and on failing data files:
 # the documents and error files a run leaves, its lines and its exit status.
 set -u
-: "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}"
+: "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}" "${GOLDEN:?reviewed recalls}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -38,6 +38,12 @@ for dir in "$EXAMPLES"/*/; do
            "$notes/${name}_NDC_Efforts.txt" "$notes/${name}_NDC_Aciers.html"; do
     [ -f "$f" ] || fail "$name: $(basename "$f") opened"
   done
+  # The recall of a recall-only run in French, as reviewed.
+  for ext in txt html; do
+    cmp -s "$notes/${name}_RAP.$ext" "$GOLDEN/$name.fr.$ext" || fail "$name: recall .$ext differs from the reviewed one"
+  done
+  html_messages=$(xmllint --html --noout "$notes/${name}_RAP.html" 2>&1 | grep 'error' | grep -v 'misplaced <head>')
+  check "$name: HTML recall" "" "$html_messages"
   [ -f "$notes/svg/Geometrie.svg" ] || fail "$name: wall drawing"
   for svg in "$notes"/svg/*.svg; do
     xmllint --noout "$svg" 2>/dev/null || fail "$name: $(basename "$svg") is not well-formed"
@@ -108,6 +114,17 @@ sed -i '/<CARAFONDATION>/,/<\/CARAFONDATION>/s|<PHI>[^<]*</PHI>|<PHI>75.0</PHI>|
 expect_failure "foundation soil out of range" "$d" soil \
   "ERREUR : Angle de frottement interne du sol de fondation trop eleve"
 [ -f "$d/soil_NDC_fichiers/soil_RAP.txt" ] || fail "foundation soil: the recall files are written before the stop"
+
+d=$(case_folder height mur_te)
+sed -i '0,/<HAUTEUR>[^<]*<\/HAUTEUR>/s||<HAUTEUR>-1.0</HAUTEUR>|' "$d/height.kob"
+expect_failure "stem height out of range" "$d" height "ERREUR : Hauteur du voile incorrecte"
+
+# --- an English run --------------------------------------------------------------
+d=$(case_folder english mur_te_sismique)
+run "$d" english.kob en RAPPEL
+check "English run: status" 0 "$status"
+contains "English run: banner" "FILE : english" "$out"
+contains "English recall" "DATA SUMMARY" "$(cat "$d/english_NDC_fichiers/english_RAP.txt")"
 
 d=$(case_folder many mur_te_eurocodes)
 loading=$(sed -n '/<TETEVOILE>/,/<\/TETEVOILE>/p' "$d/many.kob" | tr -d '\n')
