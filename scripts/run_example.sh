@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds the kernel and runs it on a shipped example: run_example.sh [name]
+# Builds the kernel and runs it on a shipped example:
+#   run_example.sh [name [language [RAPPEL]]]     (default: mur_te fr RAPPEL)
 # The example is copied to build/run/<name> so that the sources stay clean.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 name=${1:-mur_te}
+shift || true
+args=("$@")
+[ ${#args[@]} -eq 0 ] && args=(fr RAPPEL)
 bash "$here/scripts/install_deps.sh"
 bash "$here/scripts/build.sh" build
 
@@ -15,5 +19,7 @@ cp -r "$here/examples/$name/." "$work/"
 rm -rf "$here/build/run/exe"
 cp -r "$here/exe" "$here/build/run/exe"
 cd "$work"
-OS=${OS:-LINUX} "$here/build/kob" "$name.kob" </dev/null
-echo "Documents written in $work"
+status=0
+OS=${OS:-LINUX} "$here/build/kob" "$name.kob" "${args[@]}" </dev/null || status=$?
+echo "Documents written in $work (exit status $status)"
+exit $status
