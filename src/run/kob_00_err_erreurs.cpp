@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console.h"
+#include "error_family.h"
 #include "kob_00_t_traduction.h"
 #include "text.h"
 #include "text_units.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int log_unit = 99;
 
 struct error_state {
-    int GLB_CODE_ERREUR = 0;
+    first_error GLB_CODE_ERREUR;
     std::array<int, 12> GLB_UNITES_ERREUR{};
     bool GLB_ECHO_LOG = true;
     std::string GLB_LIGNE_ERREUR;
@@ -24,15 +25,10 @@ struct error_state {
 error_state state;
 
 // Every assignment of the line keeps its first 150 characters.
-void set_line(std::string text) {
-    state.GLB_LIGNE_ERREUR = std::string(cut(text, largeur_ligne_erreur));
-}
+void set_line(std::string_view text) { state.GLB_LIGNE_ERREUR = std::string(cut(text, largeur_ligne_erreur)); }
 
-std::string then(std::string_view line, std::string_view more) {
-    std::string out(rtrim(line));
-    out += ' ';
-    out += more;
-    return out;
+void extend_line(std::string_view more) {
+    state.GLB_LIGNE_ERREUR = extend_error_line(state.GLB_LIGNE_ERREUR, more, largeur_ligne_erreur);
 }
 
 }  // namespace
@@ -41,22 +37,20 @@ void KOB_00_ERR_INITIALISER(int u1, int u2, int u3, int u4, int u5, int u6, int 
                             int u11, int u12, bool echo_log) {
     state.GLB_UNITES_ERREUR = {u1, u2, u3, u4, u5, u6, u7, u8, u9, u10, u11, u12};
     state.GLB_ECHO_LOG = echo_log;
-    state.GLB_CODE_ERREUR = 0;
+    state.GLB_CODE_ERREUR.clear();
 }
 
-void KOB_00_ERR_VALEUR(int* ierr) {
-    if (ierr) *ierr = state.GLB_CODE_ERREUR;
-}
+void KOB_00_ERR_VALEUR(int* ierr) { state.GLB_CODE_ERREUR.give(ierr); }
 
 void KOB_00_ERR_ACTUALISER(int code, int* ierr) {
-    if (state.GLB_CODE_ERREUR == 0 && code > 0) state.GLB_CODE_ERREUR = code;
-    if (ierr) *ierr = state.GLB_CODE_ERREUR;
+    state.GLB_CODE_ERREUR.record(code);
+    state.GLB_CODE_ERREUR.give(ierr);
 }
 
-bool KOB_00_ERR_EXISTE() { return state.GLB_CODE_ERREUR != 0; }
+bool KOB_00_ERR_EXISTE() { return state.GLB_CODE_ERREUR.exists(); }
 
 void KOB_00_ERR_RAZ_ERREUR() {
-    state.GLB_CODE_ERREUR = 0;
+    state.GLB_CODE_ERREUR.clear();
     // The wall library's and the section library's error families are cleared
     // here too once those libraries are part of the program.
 }
@@ -69,18 +63,14 @@ void KOB_00_ERR_ACTU_EDIT(int code, int* ierr, std::optional<std::string_view> t
 }
 
 void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
-    if (o.ierr) *o.ierr = state.GLB_CODE_ERREUR;
+    state.GLB_CODE_ERREUR.give(o.ierr);
 
     set_line(T_("ERREUR :"));
     if (o.num_ligne && *o.num_ligne > 0) {
         set_line(T_("ERREUR LIGNE") + " " + std::to_string(*o.num_ligne) + " " + T_(":"));
     }
-    if (o.texte_1) {
-        set_line(then(state.GLB_LIGNE_ERREUR, *o.texte_1));
-    } else {
-        set_line(then(state.GLB_LIGNE_ERREUR, KOB_00_ERR_CH_MESSAGE(code)));
-    }
-    if (o.texte_2) set_line(then(state.GLB_LIGNE_ERREUR, *o.texte_2));
+    extend_line(o.texte_1 ? std::string(*o.texte_1) : KOB_00_ERR_CH_MESSAGE(code));
+    if (o.texte_2) extend_line(*o.texte_2);
 
     const std::string line(rtrim(state.GLB_LIGNE_ERREUR));
     const auto& u = state.GLB_UNITES_ERREUR;

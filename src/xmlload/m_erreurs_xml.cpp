@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console.h"
+#include "error_family.h"
 #include "text.h"
 #include "text_units.h"
 
@@ -28,7 +29,7 @@ constexpr std::pair<int, std::string_view> catalogue[] = {
 };
 
 struct error_state {
-    int code = 0;
+    first_error code;
     int unite = 0;
     bool echo_console = true;
     std::string ligne;
@@ -38,11 +39,8 @@ error_state state;
 
 void set_line(std::string_view text) { state.ligne = std::string(cut(text, largeur_ligne_erreur_xml)); }
 
-std::string then(std::string_view line, std::string_view more) {
-    std::string out(rtrim(line));
-    out += ' ';
-    out += more;
-    return out;
+void extend_line(std::string_view more) {
+    state.ligne = extend_error_line(state.ligne, more, largeur_ligne_erreur_xml);
 }
 
 }  // namespace
@@ -50,21 +48,19 @@ std::string then(std::string_view line, std::string_view more) {
 void M_ERR_INITIALISER(int unite, bool echo_console) {
     state.unite = unite;
     state.echo_console = echo_console;
-    state.code = 0;
+    state.code.clear();
 }
 
-void M_ERR_RAZ_ERREUR() { state.code = 0; }
+void M_ERR_RAZ_ERREUR() { state.code.clear(); }
 
-void M_ERR_VALEUR(int* ierr) {
-    if (ierr) *ierr = state.code;
-}
+void M_ERR_VALEUR(int* ierr) { state.code.give(ierr); }
 
 void M_ERR_ACTUALISER(int code, int* ierr) {
-    if (state.code == 0 && code > 0) state.code = code;
-    if (ierr) *ierr = state.code;
+    state.code.record(code);
+    state.code.give(ierr);
 }
 
-bool M_ERR_EXISTE() { return state.code != 0; }
+bool M_ERR_EXISTE() { return state.code.exists(); }
 
 void M_ERR_ACTU_EDIT(int code, int* ierr, std::optional<std::string_view> texte_1,
                      std::optional<std::string_view> texte_2) {
@@ -74,14 +70,14 @@ void M_ERR_ACTU_EDIT(int code, int* ierr, std::optional<std::string_view> texte_
 }
 
 void M_ERR_EDIT_SEULEMENT(int code, const M_ERR_EDIT_OPTIONS& o) {
-    if (o.ierr) *o.ierr = state.code;
+    state.code.give(o.ierr);
 
     set_line("ERREUR :");
     if (o.num_ligne && *o.num_ligne > 0) set_line("ERREUR LIGNE " + std::to_string(*o.num_ligne) + " :");
     // The message takes its full width before the cut, so a long second text
     // is what the 150-character cut shortens.
-    set_line(then(state.ligne, o.texte_1 ? std::string(*o.texte_1) : pad(M_ERR_CH_MESSAGE(code), largeur_message_erreur_xml)));
-    if (o.texte_2) set_line(then(state.ligne, *o.texte_2));
+    extend_line(o.texte_1 ? std::string(*o.texte_1) : pad(M_ERR_CH_MESSAGE(code), largeur_message_erreur_xml));
+    if (o.texte_2) extend_line(*o.texte_2);
 
     state.ligne = std::string(rtrim(state.ligne));
     if (state.unite > 0) units::write_line(state.unite, state.ligne);
