@@ -4,12 +4,7 @@
 set -u
 : "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}" "${GOLDEN:?reviewed recalls}"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() { [ "$2" == "$3" ] || fail "$1: expected [$2], got [$3]"; }
-contains() { grep -qF -- "$2" <<<"$3" || fail "$1: [$2] not in [$3]"; }
+source "$(dirname "$0")/checks.sh"
 
 # run <folder> <args...>: sets out and status.
 run() {
@@ -133,5 +128,4 @@ for i in $(seq 2 21); do extra+=$(sed "s|<NUMERO>1</NUMERO>|<NUMERO>$i</NUMERO>|
 sed -i "s|</CHARGEMENTS>|$extra</CHARGEMENTS>|" "$d/many.kob"
 expect_failure "more than 20 loadings" "$d" many "ERREUR : Nombre de chargements superieur a 20"
 
-[ "$failures" -eq 0 ] && echo "all driver checks passed"
-exit $((failures > 0))
+finish driver

@@ -4,15 +4,7 @@
 set -u
 : "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# check <description> <expected> <actual>
-check() { [ "$2" == "$3" ] || fail "$1: expected [$2], got [$3]"; }
-contains() { grep -qF -- "$2" <<<"$3" || fail "$1: [$2] not in [$3]"; }
-lacks() { ! grep -qF -- "$2" <<<"$3" || fail "$1: [$2] found in [$3]"; }
+source "$(dirname "$0")/checks.sh"
 
 # run <folder> <env...> -- <args...>: sets out and status; stdin at its end.
 run() {
@@ -190,5 +182,4 @@ check "example folder missing: the batch stops" 1 "$status"
 check "example folder missing: silent" "" "$out"
 [ -e "$root/Projets/ex2/ex2.LOG" ] && fail "examples after a log failure do not run"
 
-[ "$failures" -eq 0 ] && echo "all start-up checks passed"
-exit $((failures > 0))
+finish start-up
