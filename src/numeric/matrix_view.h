@@ -1,4 +1,5 @@
-// A dense matrix stored column by column, viewed with its own index bases.
+// Dense matrices (stored column by column) and vectors, viewed with their own
+// index bases.
 //
 // The numeric components and the section library number rows and columns from
 // 0 or from 1 depending on the array (coefficients from 0, intervals from 1 ...).
@@ -20,6 +21,10 @@ namespace detail {
 [[noreturn]] inline void matrix_index_error(int i, int j, int rows, int cols, int row_base, int col_base) {
     std::fprintf(stderr, "matrix index (%d, %d) outside rows %d..%d, columns %d..%d\n", i, j, row_base,
                  row_base + rows - 1, col_base, col_base + cols - 1);
+    std::abort();
+}
+[[noreturn]] inline void vector_index_error(int i, int size, int base) {
+    std::fprintf(stderr, "vector index %d outside %d..%d\n", i, base, base + size - 1);
     std::abort();
 }
 }  // namespace detail
@@ -75,6 +80,51 @@ private:
     int cols_ = 0;
     int row_base_ = 1;
     int col_base_ = 1;
+};
+
+// A vector viewed with its own index base, every access checked.
+template <class T>
+class vector_view {
+public:
+    vector_view() = default;
+    explicit vector_view(std::span<T> data, int base = 1) : data_(data), base_(base) {}
+
+    int size() const { return static_cast<int>(data_.size()); }
+    int base() const { return base_; }
+    int last() const { return base_ + size() - 1; }
+
+    T& operator()(int i) const {
+        const int r = i - base_;
+        if (r < 0 || r >= size()) detail::vector_index_error(i, size(), base_);
+        return data_[static_cast<std::size_t>(r)];
+    }
+    std::span<T> data() const { return data_; }
+    void fill(const T& value) const {
+        for (auto& x : data_) x = value;
+    }
+
+private:
+    std::span<T> data_{};
+    int base_ = 1;
+};
+
+// Storage of a vector that a routine owns for one call, with the view on it;
+// may throw std::bad_alloc like dense_matrix.
+template <class T>
+class dense_vector {
+public:
+    explicit dense_vector(int size, int base = 1)
+        : storage_(static_cast<std::size_t>(size < 0 ? 0 : size)), view_(std::span<T>(storage_), base) {}
+    dense_vector(const dense_vector&) = delete;
+    dense_vector& operator=(const dense_vector&) = delete;
+
+    T& operator()(int i) { return view_(i); }
+    const T& operator()(int i) const { return view_(i); }
+    const vector_view<T>& view() const { return view_; }
+
+private:
+    std::vector<T> storage_;
+    vector_view<T> view_;
 };
 
 // Storage of a matrix that a routine owns for one call, with the view on it.
