@@ -16,7 +16,6 @@
 #include <array>
 #include <cstddef>
 
-#include "kob_remblai.h"
 
 namespace kob {
 

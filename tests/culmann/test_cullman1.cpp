@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include "culmann_fixture.h"
 #include "kob_cullman_interne.h"
@@ -199,8 +200,8 @@ TEST_F(CulmannStore, GlobalThrust) {
     int ierr = -1;
     KOB_CULL1_MATH_LECTURE_POUSSEE_GLOBALE_PAREMENT(1, ex, ey, ierr);
     EXPECT_EQ(ierr, 0);
-    EXPECT_NEAR(ex, 50 * std::cos(20 * M_PI / 180), 1e-12);
-    EXPECT_NEAR(ey, 50 * std::sin(20 * M_PI / 180), 1e-12);
+    EXPECT_NEAR(ex, 50 * std::cos(20 * std::numbers::pi / 180), 1e-12);
+    EXPECT_NEAR(ey, 50 * std::sin(20 * std::numbers::pi / 180), 1e-12);
     KOB_CULL1_MATH_LECTURE_POUSSEE_GLOBALE_PAREMENT(2, ex, ey, ierr);
     EXPECT_NEAR(ex, 69.96596433286476, 1e-12);
     EXPECT_NEAR(ey, 36.38463545687961, 1e-12);
