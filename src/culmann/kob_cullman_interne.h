@@ -1,0 +1,146 @@
+// What the modules of the Culmann engine share and nobody else reads: the
+// private data blocks, each owned by the module whose operations change it,
+// the engine's tolerance and the one-based arrays of the engine's formulas.
+#pragma once
+
+#include <array>
+#include <cassert>
+
+#include "kob_charg.h"
+#include "kob_cullman1.h"
+#include "kob_err_cullman.h"
+#include "kob_parmnt.h"
+#include "kob_remblai.h"
+
+namespace kob::cullman_detail {
+
+// Tolerance of every geometric comparison of the engine.
+inline constexpr double EPS_GEOM = 1e-7;
+inline constexpr double PI = 3.141592653589793;
+// Degrees to radians, the factor the limit slope is written with.
+inline constexpr double DEG_RAD = 0.017453292519943295;
+
+// Fixed array numbered 1..N, as the engine's formulas number segments, loads
+// and points; every index is checked by the operation before it reaches here.
+template <class T, int N>
+class tab1 {
+public:
+    T& operator()(int i) {
+        assert(i >= 1 && i <= N);
+        return v_[static_cast<std::size_t>(i - 1)];
+    }
+    const T& operator()(int i) const {
+        assert(i >= 1 && i <= N);
+        return v_[static_cast<std::size_t>(i - 1)];
+    }
+    void fill(const T& value) { v_.fill(value); }
+
+private:
+    std::array<T, static_cast<std::size_t>(N)> v_{};
+};
+
+// Fixed array numbered (1..N, 1..M).
+template <class T, int N, int M>
+class tab2 {
+public:
+    T& operator()(int i, int j) {
+        assert(i >= 1 && i <= N && j >= 1 && j <= M);
+        return v_[static_cast<std::size_t>((i - 1) * M + (j - 1))];
+    }
+    const T& operator()(int i, int j) const {
+        assert(i >= 1 && i <= N && j >= 1 && j <= M);
+        return v_[static_cast<std::size_t>((i - 1) * M + (j - 1))];
+    }
+    void fill(const T& value) { v_.fill(value); }
+
+private:
+    std::array<T, static_cast<std::size_t>(N * M)> v_{};
+};
+
+// Error codes raised by more than one module.
+inline constexpr int ERR_NUM_SEGR = 2200101;
+inline constexpr int ERR_REMBLAI_SECANT = 2200104;
+inline constexpr int ERR_NUM_SEGP = 2200201;
+inline constexpr int ERR_NB_PAS = 2200207;
+inline constexpr int ERR_INDICE_PAS = 2200208;
+
+// Stores CODE in IERR and signals it to the family (first code wins).
+inline void echec(int code, int& ierr) {
+    ierr = code;
+    KOB_ERR_CULLMAN_SIGNALER_ERREUR(code);
+}
+
+// Unstable slip-line record of the error family (kob_err_cullman.cpp).
+struct COM_CULL_ERR2 {
+    int etat = -1;  // -1 none, 0 backfill-backfill, 1 facing-backfill, 2 obliquity
+    int numero_1 = 0;
+    double abscisse_1 = 0.0;
+    int numero_2 = 0;
+    double abscisse_2 = 0.0;
+};
+COM_CULL_ERR2& com_cull_err2();
+
+// Backfill of the engine (kob_remblai.cpp); segment i ends at vertex i.
+struct COM_RMB2 {
+    int GLB_RMB2_NB_SEGR = 0;
+    tab1<double, cullman::NB_SEGR_MAX> GLB_RMB2_TAB_X_SEGR;
+    tab1<double, cullman::NB_SEGR_MAX> GLB_RMB2_TAB_Y_SEGR;
+    tab1<double, cullman::NB_SEGR_MAX> GLB_RMB2_TAB_L_SEGR;
+    tab1<double, cullman::NB_SEGR_MAX> GLB_RMB2_TAB_BETA_SEGR;
+    double phi = 0.0;
+    double c = 0.0;
+    double gamma = -1.0;  // -1: nature not given
+    double gamma_d = -1.0;
+    double cote_nappe = 1e33;    // +1e33: no water table
+    double gamma_prime = -1.0;   // -1: no water zone
+    int indicateur_eau = 0;
+    double gamma_w = 1.0;
+    int i_eau = 1;
+    int i_situation = 1;
+    double kh = 0.0;
+    double kv = 0.0;
+    double ag = 0.0;
+    double S = 1.0;
+    double limite_infinie = -1.0;  // -1: none
+};
+COM_RMB2& com_rmb2();
+
+// Facing of the engine (kob_parmnt.cpp); segment i ends at vertex i.
+struct COM_PRT1 {
+    int GLB_PRT1_NB_SEGP = 0;
+    tab1<double, cullman::NB_SEGP_MAX> GLB_PRT1_X_SEGP;
+    tab1<double, cullman::NB_SEGP_MAX> GLB_PRT1_Y_SEGP;
+    tab1<double, cullman::NB_SEGP_MAX> GLB_PRT1_L_SEGP;
+    tab1<double, cullman::NB_SEGP_MAX> PAR1INCV_SEGP;
+    tab1<double, cullman::NB_SEGP_MAX> GLB_PRT1_DELTA_SEGP;
+    tab1<int, cullman::NB_SEGP_MAX> GLB_PRT1_NB_PAS_SEGP;
+};
+COM_PRT1& com_prt1();
+
+// Loads on the backfill segments (kob_charg.cpp), indexed (segment, load).
+struct COM_CH2 {
+    tab1<int, cullman::NB_SEGR_MAX> GLB_CH2_NB_CHA_SEGR;
+    tab2<int, cullman::NB_SEGR_MAX, cullman::NB_CHA_SEGR_MAX> GLB_CH2_TYPE_SEGR;
+    tab2<double, cullman::NB_SEGR_MAX, cullman::NB_CHA_SEGR_MAX> GLB_CH2_P1_SEGR;
+    tab2<double, cullman::NB_SEGR_MAX, cullman::NB_CHA_SEGR_MAX> GLB_CH2_P2_SEGR;
+    tab2<double, cullman::NB_SEGR_MAX, cullman::NB_CHA_SEGR_MAX> GLB_CH2_INCN_SEGR;
+};
+COM_CH2& com_ch2();
+
+// Result store (kob_cullman1.cpp), indexed by the storage place of a point.
+struct COM_CU1 {
+    tab1<double, cullman::NB_PTS_MAX> GLB_CU1_POUSSEE;
+    tab1<int, cullman::NB_PTS_MAX> GLB_CU1_NUM_SEGR;
+    tab1<double, cullman::NB_PTS_MAX> GLB_CU1_ABSC_C;
+    tab1<double, cullman::NB_PTS_MAX> GLB_CU1_PRESSION;
+    tab1<double, cullman::NB_PTS_MAX> GLB_CU1_PRESSION_C1;
+    tab1<double, cullman::NB_PTS_MAX> GLB_CU1_PRESSION_C2;
+    tab1<double, cullman::NB_PTS_MAX> GLB_CU1_PRESSION_C3;
+};
+COM_CU1& com_cu1();
+
+// Places taken in the store by the points of facing segments 1..i-1: the sum
+// of their step counts plus one each. IERR receives a failed read's code.
+int places_avant_segment(int i, int& ierr);
+
+}  // namespace kob::cullman_detail

@@ -1,0 +1,47 @@
+// Error family of the Culmann engine (codes 22TTNNN: TT = 01 backfill,
+// 02 facing, 03 loads, 04 computation).
+//
+// It keeps the first code signalled since the last reset, gives the French
+// message of every code of the engine, and keeps the record of the last
+// unstable slip line met by the thrust search. The data-object family of the
+// wall library chains to it; messages are translated by the caller.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace kob {
+
+namespace cullman {
+// Width of the family's message text.
+inline constexpr std::size_t LONGUEUR_MESSAGE = 180;
+}  // namespace cullman
+
+// Records CODE when it is positive and nothing is recorded yet.
+void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code);
+// The recorded code, 0 when none.
+int KOB_ERR_CULLMAN_CODE_ERREUR();
+bool KOB_ERR_CULLMAN_UNE_ERREUR_EST_SIGNALEE();
+// Clears the recorded code; the slip-line record stays.
+void KOB_ERR_CULLMAN_RAZ_ERREUR();
+// French message of CODE, at most LONGUEUR_MESSAGE characters, without
+// trailing blanks; 0 gives "Aucune erreur detectee", a code outside the
+// catalogue an empty text.
+std::string KOB_ERR_CULLMAN_MESSAGE(int code);
+
+// Records an unstable slip line (state 0 backfill-backfill, 1 facing-backfill)
+// unless the record holds an incorrect obliquity (state 2): the last line wins.
+void KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(int etat, int numero_1, double abscisse_1, int numero_2,
+                                             double abscisse_2);
+// Records an incorrect obliquity on facing segment NUMERO_SEGP unless a slip
+// line is recorded (state 0 or 1).
+void KOB_ERR_CULLMAN_SIGNALER_OBLIQUITE_INCORRECTE(int numero_segp);
+// The recorded slip line when its state is 0 or 1, else -1 with zeros.
+void KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(int& etat, int& numero_1, double& abscisse_1, int& numero_2,
+                                            double& abscisse_2);
+
+// Back to the program-start state: no code, nothing in the slip-line record
+// (which no operation of the system clears).
+void KOB_ERR_CULLMAN_RESET_ETAT();
+
+}  // namespace kob

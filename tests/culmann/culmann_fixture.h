@@ -1,0 +1,69 @@
+// Shared set-up of the Culmann engine tests: every test starts from the
+// program-start state, and builds its backfill and facing from vertex lists.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "kob_charg.h"
+#include "kob_cullman1.h"
+#include "kob_cullman_math.h"
+#include "kob_err_cullman.h"
+#include "kob_parmnt.h"
+#include "kob_parmnt_seg.h"
+#include "kob_remblai.h"
+#include "kob_remblai_seg.h"
+
+namespace culmann_test {
+
+using vertices = std::initializer_list<std::pair<double, double>>;
+
+inline void reset_engine() {
+    kob::KOB_ERR_CULLMAN_RESET_ETAT();
+    kob::KOB_REMBLAI_RESET_ETAT();
+    kob::KOB_PARMNT_RESET_ETAT();
+    kob::KOB_CHARG_RESET_ETAT();
+    kob::KOB_CULL1_RESET_ETAT();
+}
+
+// Appends backfill segments ending at each vertex; the first failure's code.
+inline int add_backfill(vertices ends) {
+    for (const auto& [x, y] : ends) {
+        int ierr = -1;
+        kob::KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(x, y, ierr);
+        if (ierr != 0) return ierr;
+    }
+    return 0;
+}
+
+// Appends facing segments ending at each vertex; the first failure's code.
+inline int add_facing(vertices ends) {
+    for (const auto& [x, y] : ends) {
+        int ierr = -1;
+        kob::KOB_PARMNT_MATH_CREER_CARTESIEN_SEGMENT(x, y, ierr);
+        if (ierr != 0) return ierr;
+    }
+    return 0;
+}
+
+inline int set_nature(double phi, double c = 0.0, double gamma = 20.0, double gamma_d = 18.0) {
+    int ierr = -1;
+    kob::KOB_REMBLAI_MATH_CREER_NATURE(phi, c, gamma, gamma_d, ierr);
+    return ierr;
+}
+
+inline int check_infinite_segment() {
+    int ierr = -1;
+    kob::KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(ierr);
+    return ierr;
+}
+
+class Culmann : public ::testing::Test {
+protected:
+    void SetUp() override { reset_engine(); }
+    void TearDown() override { reset_engine(); }
+};
+
+}  // namespace culmann_test
