@@ -73,6 +73,8 @@ public:
     void fill(const T& value) const {
         for (auto& x : data_) x = value;
     }
+    // The same storage seen with other index bases.
+    matrix_view rebased(int row_base, int col_base) const { return matrix_view(data_, rows_, cols_, row_base, col_base); }
 
 private:
     std::span<T> data_{};
