@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace kob {
@@ -44,6 +45,13 @@ public:
         }
     }
 
+    // A view of mutable elements is also a read-only view.
+    template <class U>
+        requires std::is_same_v<const U, T>
+    matrix_view(const matrix_view<U>& other)
+        : data_(other.data()), rows_(other.rows()), cols_(other.cols()), row_base_(other.row_base()),
+          col_base_(other.col_base()) {}
+
     int rows() const { return rows_; }
     int cols() const { return cols_; }
     int row_base() const { return row_base_; }
@@ -73,6 +81,8 @@ public:
     void fill(const T& value) const {
         for (auto& x : data_) x = value;
     }
+    // The same storage seen with other index bases.
+    matrix_view rebased(int row_base, int col_base) const { return matrix_view(data_, rows_, cols_, row_base, col_base); }
 
 private:
     std::span<T> data_{};
@@ -88,6 +98,9 @@ class vector_view {
 public:
     vector_view() = default;
     explicit vector_view(std::span<T> data, int base = 1) : data_(data), base_(base) {}
+    template <class U>
+        requires std::is_same_v<const U, T>
+    vector_view(const vector_view<U>& other) : data_(other.data()), base_(other.base()) {}
 
     int size() const { return static_cast<int>(data_.size()); }
     int base() const { return base_; }

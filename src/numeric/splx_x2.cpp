@@ -37,10 +37,12 @@ struct travail {
     dense_vector<double> ECART;   // per row: excess, or rate along the artificial direction
     dense_vector<double> V;       // representation of the entering row
     dense_vector<double> Y;       // ratios of the exchange test
+    dense_vector<double> DASUM;   // pivot each row would give, during the first basis
     vector_view<int> I_LIGNE;     // flags of the caller
 
+    // Every work array is obtained here, before any flag is touched.
     travail(int m, int n, std::span<int> flags)
-        : M(m), N(n), A(m, n), B(m), U(n, n), LGN_BASE(n), W(n), ECART(m), V(n), Y(n), I_LIGNE(flags, 1) {}
+        : M(m), N(n), A(m, n), B(m), U(n, n), LGN_BASE(n), W(n), ECART(m), V(n), Y(n), DASUM(m), I_LIGNE(flags, 1) {}
 
     // V = representation of row r in the basis, small entries cut to 0.
     void representer(int r) {
@@ -94,7 +96,8 @@ struct travail {
 // Row of the next basis position, by pivot magnitude DASUM: a preferred row
 // unless its pivot is at the tolerance or another row's is over 1000 times
 // larger; 0 when no row has a pivot above the tolerance.
-int INT_MEILLEUR_IP(const travail& t, const dense_vector<double>& DASUM) {
+int INT_MEILLEUR_IP(const travail& t) {
+    const auto& DASUM = t.DASUM;
     double d0 = PLUS_NEGATIF, d2 = PLUS_NEGATIF;
     int i0 = 0, i2 = 0;
     for (int i = 1; i <= t.M; ++i) {
@@ -118,10 +121,10 @@ int INT_MEILLEUR_IP(const travail& t, const dense_vector<double>& DASUM) {
 int TROUVER_BASE(travail& t) {
     const int M = t.M, N = t.N;
     for (int i = 1; i <= M; ++i) t.I_LIGNE(i) = t.I_LIGNE(i) == EN_BASE ? PREFEREE : HORS_BASE;
-    dense_vector<double> DASUM(M);
+    auto& DASUM = t.DASUM;
     for (int i = 1; i <= M; ++i) DASUM(i) = std::fabs(t.A(i, 1));
 
-    int P = INT_MEILLEUR_IP(t, DASUM);
+    int P = INT_MEILLEUR_IP(t);
     if (P == 0) return splx_err_rank;
     t.LGN_BASE(1) = P;
     t.I_LIGNE(P) = EN_BASE;
@@ -136,7 +139,7 @@ int TROUVER_BASE(travail& t) {
             for (int k = 1; k < K; ++k) s += t.U(K, k) * t.A(i, k);
             DASUM(i) = std::fabs(s + t.A(i, K));
         }
-        P = INT_MEILLEUR_IP(t, DASUM);
+        P = INT_MEILLEUR_IP(t);
         if (P == 0) return splx_err_rank;
         t.LGN_BASE(K) = P;
         t.I_LIGNE(P) = EN_BASE;

@@ -19,6 +19,16 @@ TEST(MatrixView, ColumnMajorWithStatedBases) {
     EXPECT_TRUE(m.has_shape(2, 3));
 }
 
+TEST(MatrixView, MutableViewServesAsReadOnly) {
+    dense_matrix<double> m(2, 2, 0, 0);
+    m(1, 0) = 3.0;
+    const matrix_view<const double> read = m.view();
+    EXPECT_EQ(read(1, 0), 3.0);
+    EXPECT_EQ(read.row_base(), 0);
+    const matrix_view<const double> shifted = read.rebased(1, 1);
+    EXPECT_EQ(shifted(2, 1), 3.0);
+}
+
 TEST(MatrixView, StorageOfTheWrongSizeMakesAnEmptyView) {
     std::vector<double> data(5);
     const matrix_view<double> m(std::span<double>(data), 2, 3);
@@ -31,6 +41,9 @@ TEST(MatrixViewDeath, IndexOutsideTheExtentsStops) {
     m(2, 2) = 1.0;
     EXPECT_DEATH(m(3, 0), "outside rows 0..2");
     EXPECT_DEATH(m(0, -1), "columns 0..2");
+    dense_vector<int> v(3, 0);
+    v(2) = 1;
+    EXPECT_DEATH(v(3), "vector index 3 outside 0..2");
 }
 
 }  // namespace

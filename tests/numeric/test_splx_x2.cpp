@@ -81,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Preferred rows make the first basis, and the other end of the optimal edge is returned.
         splx_case{"corner_preferred_rows", corner, {1, 0, 1}, 0, {0, 1}, 1, {1, 0, 1}},
         splx_case{"one_variable", programme({{1}, {-1}}, {1, 2}, {1}), {}, 0, {-2}, -2, {0, 1}},
-        splx_case{"one_variable_empty", programme({{1}, {-1}}, {1, -2}, {1}), {}, splx_err_empty, {0}, 0, {}},
-        splx_case{"square_unbounded", programme({{1, 0}, {0, 1}}, {1, 1}, {-1, 1}), {}, splx_err_unbounded, {0, 0}, 0, {}},
+        splx_case{"one_variable_empty", programme({{1}, {-1}}, {1, -2}, {1}), {}, splx_err_empty, {0}, 0, {0, 1}},
+        // Row 1 comes back at the artificial row's side; row 2 cannot replace the artificial row.
+        splx_case{"square_unbounded", programme({{1, 0}, {0, 1}}, {1, 1}, {-1, 1}), {}, splx_err_unbounded, {0, 0}, 0, {1, 0}},
         splx_case{"square_bounded", programme({{1, 0}, {0, 1}}, {1, 2}, {-1, -3}), {}, 0, {1, 2}, -7, {1, 1}},
         // Rank below the number of variables: the flags stay as the choice left them.
         splx_case{"rows_all_parallel", programme({{1, 1}, {2, 2}, {-1, -1}}, {1, 2, 1}, {1, 0}), {}, splx_err_rank, {0, 0}, 0, {1, 0, 0}},
