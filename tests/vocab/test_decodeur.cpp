@@ -288,7 +288,7 @@ std::string block_of(int lines) {
 
 std::vector<load_error_case> load_error_cases() {
     return {
-        {"UnknownWord", "BLOC SOLS\n  PHI 30\n  PHY 30\nFIN\n", err_mot_absent,
+        {"UnknownWord", "# essai\nBLOC SOLS\n  PHY 30\nFIN\n", err_mot_absent,
          "ERREUR LIGNE 3 : MOT ABSENT DU DICTIONNAIRE :PHY"},
         {"UnknownWordAfterABlock", "# essai\nBLOC SOLS\nFIN\n\nBLOCK VOILE\n", err_mot_absent,
          "ERREUR LIGNE 5 : MOT ABSENT DU DICTIONNAIRE :BLOCK"},
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadError, ::testing::ValuesIn(load_error_cases(
 
 TEST_F(KeywordFile, ErrorLineInEnglish) {
     set_glb_code_langue(code_langue::english);
-    EXPECT_EQ(load("BLOC SOLS\n  PHI 30\n  PHY 30\nFIN\n"), err_mot_absent);
+    EXPECT_EQ(load("# essai\nBLOC SOLS\n  PHY 30\nFIN\n"), err_mot_absent);
     EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERROR LINE 3 : WORD NOT IN THE DICTIONARY :PHY");
 }
 
@@ -347,6 +347,24 @@ TEST_F(KeywordFile, BlockOf100LinesLoads) {
     DEC_DEC_LIGNE_SUIVANTE(end);
     EXPECT_TRUE(end);
     EXPECT_EQ(DEC_DEC_LIGNE_FICHIER(), 100);
+}
+
+// Letters are single bytes before the line and the strings are cut.
+TEST_F(KeywordFile, QuotedStringsKeepTheirAccentedLetters) {
+    std::string letters;
+    for (int i = 0; i < 100; ++i) letters += "\xC3\xA9";
+    ASSERT_EQ(load("BLOC PROJET \"Mur \xC3\xA0 redans\"\n  TITRE \"" + letters + "\"\nFIN\n"), 0);
+    bool ok = false;
+    std::string title;
+    DEC_DEX_BLOC_NOM(PROJET, ok, nullptr, &title);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(title, "Mur \xE0 redans");
+    bool end = true;
+    DEC_DEC_LIGNE_SUIVANTE(end);
+    title.clear();
+    DEC_DEX_SORTIR_CHAINE(title);
+    EXPECT_EQ(title, std::string(100, '\xE9'));
+    EXPECT_FALSE(KOB_00_ERR_EXISTE());
 }
 
 TEST_F(KeywordFile, EmptyFileLoadsWithoutBlocks) {
