@@ -57,12 +57,28 @@ void write_open(int unit, std::string_view text) {
     if (auto* out = writer(unit)) out->write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-bool read_line(int unit, std::string& line) {
+bool read_line(int unit, std::string& line) { return read_record(unit, line) == read_result::line; }
+
+read_result read_record(int unit, std::string& line) {
+    auto it = table().find(unit);
+    if (it == table().end() || !it->second.in) return read_result::failure;
+    std::ifstream& in = *it->second.in;
+    if (!std::getline(in, line)) return in.bad() || !in.eof() ? read_result::failure : read_result::end_of_file;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return read_result::line;
+}
+
+bool rewind(int unit) {
     auto it = table().find(unit);
     if (it == table().end() || !it->second.in) return false;
-    if (!std::getline(*it->second.in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+    it->second.in->clear();
+    it->second.in->seekg(0);
+    return static_cast<bool>(*it->second.in);
+}
+
+std::string path(int unit) {
+    auto it = table().find(unit);
+    return it == table().end() ? std::string() : it->second.path;
 }
 
 void close(int unit, bool keep) {

@@ -26,6 +26,16 @@ void write_open(int unit, std::string_view text);
 // False at the end of the file or when the unit is not open for reading.
 bool read_line(int unit, std::string& line);
 
+enum class read_result { line, end_of_file, failure };
+// Like read_line, telling the end of the file from a failure: a unit not open
+// for reading, or a read error.
+read_result read_record(int unit, std::string& line);
+// Puts a unit open for reading back at the start of its file. False when the
+// unit is not open for reading or cannot be repositioned.
+bool rewind(int unit);
+// The path a unit was opened with; empty when it is not open.
+std::string path(int unit);
+
 // Closes the unit; with `keep` false the file is deleted. Closing a unit that
 // is not open does nothing.
 void close(int unit, bool keep = true);

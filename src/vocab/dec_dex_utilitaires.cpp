@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "dec_mot_mots_cles.h"
 #include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "text.h"
 
 namespace kob {
 namespace {
@@ -78,5 +81,88 @@ void GEN_DEFAUT_L_L(bool valeur, bool& cible) {
 }
 
 void GEN_DEFAUT_D_TAB_D(double valeur, std::span<double> cible) { fill_not_given(valeur, cible); }
+
+namespace {
+
+// The header's number: the value of its term 2, truncated.
+bool numero_entete(int numero) {
+    double valeur = VALEUR_VIDE;
+    DEC_DEC_POINTER_TERME(2, {.valeur = &valeur});
+    return std::trunc(valeur) == static_cast<double>(numero);
+}
+
+}  // namespace
+
+void DEC_DEX_SORTIR_CHAINE(std::string& texte) {
+    if (!is_blank(texte)) KOB_00_ERR_ACTUALISER(err_value_given_twice);
+    int code = -1;
+    DEC_DEC_POINTER_TERME_SUIVANT({.code = &code, .texte = &texte});
+    if (code != CODE_CHAINE) KOB_00_ERR_ACTUALISER(err_syntaxe);
+}
+
+void DEC_DEX_RETOUR_ERREUR(int* ierr) {
+    int code = 0;
+    KOB_00_ERR_VALEUR(&code);
+    if (code != 0) DEC_DEC_EDIT_ERR(code);
+    if (ierr) *ierr = code;
+}
+
+void DEC_DEX_SYNTAXE() { KOB_00_ERR_ACTUALISER(err_syntaxe); }
+
+void DEC_DEX_VERIFIER_FIN_LIGNE() {
+    int code = -1;
+    DEC_DEC_POINTER_TERME_SUIVANT({.code = &code});
+    if (code != -1) DEC_DEX_SYNTAXE();
+}
+
+void DEC_DEX_VERIFIER_BLOC(int code, bool& trouve, int* ierr) {
+    bool entete = false;
+    DEC_DEC_POINTER_LIGNE(CODE_BLOC, &entete);
+    int nom = -1;
+    if (entete) DEC_DEC_POINTER_TERME(2, {.code = &nom});
+    trouve = entete && nom == code;
+    if (!ierr) return;
+    if (!trouve) {
+        KOB_00_ERR_ACTUALISER(err_bloc_non_charge);
+        const std::string texte =
+            std::string(rtrim(T_("PROGRAMMATION, BLOC ATTENDU NON CHARGE :"))) + std::string(rtrim(DEC_MOT_LIBELLE(code)));
+        DEC_DEC_EDIT_ERR(err_bloc_non_charge, texte, 0);
+    }
+    KOB_00_ERR_VALEUR(ierr);
+}
+
+void DEC_DEX_BLOC_NOM(int code, bool& ok, bool* present, std::string* titre) {
+    bool trouve = false;
+    DEC_DEC_CHARGER_BLOC(code, {.trouve = &trouve});
+    if (present) *present = trouve;
+    if (titre) titre->clear();
+    if (!trouve) {
+        ok = false;
+        return;
+    }
+    int terme = -1;
+    std::string texte;
+    DEC_DEC_POINTER_TERME(3, {.code = &terme, .texte = &texte});
+    if (terme != -1) {
+        if (terme == CODE_CHAINE && titre) {
+            *titre = std::move(texte);
+            DEC_DEX_VERIFIER_FIN_LIGNE();
+        } else {
+            DEC_DEX_SYNTAXE();
+        }
+    }
+    ok = !KOB_00_ERR_EXISTE();
+}
+
+void DEC_DEX_BLOC_NUMERO(int code, int numero, int code_erreur, int* ierr) {
+    bool trouve = false;
+    DEC_DEX_VERIFIER_BLOC(code, trouve);
+    if (!(trouve && numero_entete(numero))) {
+        DEC_DEC_CHARGER_BLOC(code, {.trouve = &trouve});
+        while (trouve && !numero_entete(numero)) DEC_DEC_CHARGER_BLOC(code, {.trouve = &trouve, .suivant = true});
+        if (!trouve) KOB_00_ERR_ACTUALISER(code_erreur);
+    }
+    DEC_DEX_RETOUR_ERREUR(ierr);
+}
 
 }  // namespace kob

@@ -88,4 +88,29 @@ void GEN_DEFAUT_D_D(double valeur, double& cible);
 void GEN_DEFAUT_L_L(bool valeur, bool& cible);
 void GEN_DEFAUT_D_TAB_D(double valeur, std::span<double> cible);
 
+// Checks of the block readers over the keyword file's cursor.
+
+// Takes the next term as a quoted string into TEXTE (empty when it is none:
+// 1004100). A TEXTE already given records 1004110.
+void DEC_DEX_SORTIR_CHAINE(std::string& texte);
+// When the run has an error, writes it with the current file line; IERR
+// receives the run's error code.
+void DEC_DEX_RETOUR_ERREUR(int* ierr = nullptr);
+// Records a syntax error (1004100).
+void DEC_DEX_SYNTAXE();
+// Records 1004100 when the current line holds a further term.
+void DEC_DEX_VERIFIER_FIN_LIGNE();
+// Whether the loaded block is named by the code (its header becomes the
+// current line). Not so, with a status asked for: 1004120 is recorded and
+// written without a line number.
+void DEC_DEX_VERIFIER_BLOC(int code, bool& trouve, int* ierr = nullptr);
+// Loads the first block of the name and checks its header: nothing after the
+// name, or a quoted title when TITRE is asked for (1004100 otherwise). OK when
+// the block is there and the run has no error.
+void DEC_DEX_BLOC_NOM(int code, bool& ok, bool* present = nullptr, std::string* titre = nullptr);
+// Makes current the block of the name whose header number (the value of its
+// name, truncated) is NUMERO; none: CODE_ERREUR is recorded. Ends with
+// DEC_DEX_RETOUR_ERREUR.
+void DEC_DEX_BLOC_NUMERO(int code, int numero, int code_erreur, int* ierr = nullptr);
+
 }  // namespace kob

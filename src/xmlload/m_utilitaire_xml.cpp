@@ -1,14 +1,13 @@
 #include "m_utilitaire_xml.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <new>
 #include <pugixml.hpp>
 #include <utility>
 
 #include "m_erreurs_xml.h"
+#include "real_text.h"
 #include "text.h"
 #include "valeur_vide.h"
 
@@ -91,53 +90,11 @@ std::string stored_text(std::string text) {
     return std::string(rtrim(ltrim(text)));
 }
 
-bool is_separator_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-enum class number_item { value, empty, invalid };
-
-// Reads the first item of a free-form number text.
-number_item read_number(std::string_view text, double& value) {
-    std::size_t i = 0;
-    while (i < text.size() && is_separator_blank(text[i])) ++i;
-    if (i == text.size()) return number_item::invalid;
-    if (text[i] == ',' || text[i] == '/') return number_item::empty;
-    std::size_t end = i;
-    while (end < text.size() && !is_separator_blank(text[end]) && text[end] != ',' && text[end] != '/') ++end;
-    std::string item(text.substr(i, end - i));
-
-    // Syntax: [sign] digits [. digits] | [sign] . digits, then [E|D [sign] digits].
-    std::size_t k = 0;
-    auto digits = [&] {
-        const std::size_t start = k;
-        while (k < item.size() && item[k] >= '0' && item[k] <= '9') ++k;
-        return k - start;
-    };
-    if (k < item.size() && (item[k] == '+' || item[k] == '-')) ++k;
-    std::size_t mantissa = digits();
-    if (k < item.size() && item[k] == '.') {
-        ++k;
-        mantissa += digits();
-    }
-    if (mantissa == 0) return number_item::invalid;
-    if (k < item.size() && (item[k] == 'E' || item[k] == 'e' || item[k] == 'D' || item[k] == 'd')) {
-        item[k++] = 'E';
-        if (k < item.size() && (item[k] == '+' || item[k] == '-')) ++k;
-        if (digits() == 0) return number_item::invalid;
-    }
-    if (k != item.size()) return number_item::invalid;
-
-    errno = 0;
-    const double v = std::strtod(item.c_str(), nullptr);
-    if (errno == ERANGE && std::isinf(v)) return number_item::invalid;
-    value = v;
-    return number_item::value;
-}
-
 // The typed conversions of a text read from the file (READ false when it
 // could not be read). TEXT is already cleaned and left-adjusted.
 void to_double(bool read, const std::string& text, std::string_view name, double& value, int* ierr) {
     double v = value;
-    if (!read || read_number(text, v) == number_item::invalid) {
+    if (!read || read_free_form_real(text, v) == free_form_real::invalid) {
         M_ERR_ACTU_EDIT(code_reel, ierr, std::nullopt, name);
         return;
     }
@@ -263,6 +220,7 @@ void UTIL_XML_MARQUER_NOEUD(XML_FILE& fichier, std::string_view nom, const UTIL_
     switch (find_child(fichier, nom, n, std::nullopt, &found)) {
         case lookup::found:
             fichier.courant = found.internal_object();
+            fichier.lecture = nullptr;
             if (o.trouve) *o.trouve = true;
             break;
         case lookup::not_found:

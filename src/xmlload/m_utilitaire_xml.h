@@ -45,6 +45,9 @@ using TABLEAU = std::optional<std::vector<T>>;
 struct XML_FILE {
     std::shared_ptr<const pugi::xml_document> document;
     pugi::xml_node_struct* courant = nullptr;  // null: the start of the file
+    // Where a forward search by path resumes: just after this element's start
+    // tag; null: just after the current element's (marking clears it).
+    pugi::xml_node_struct* lecture = nullptr;
 };
 
 // Parses the named file (trailing blanks ignored) into FICHIER, positioned at

@@ -55,3 +55,30 @@ TEST(TextUnits, FailuresAndUnitsNotOpen) {
     EXPECT_FALSE(units::read_line(98, line));
     units::close(98);
 }
+
+TEST(TextUnits, RecordsTellTheEndFromAFailureAndRewind) {
+    test_support::temp_dir dir;
+    const std::string path = dir.file("data.txt");
+    test_support::write_file(path, "first\r\nsecond");
+    ASSERT_TRUE(units::open_read(4, path));
+    EXPECT_EQ(units::path(4), path);
+    std::string line;
+    EXPECT_EQ(units::read_record(4, line), units::read_result::line);
+    EXPECT_EQ(line, "first");
+    EXPECT_EQ(units::read_record(4, line), units::read_result::line);
+    EXPECT_EQ(line, "second");
+    EXPECT_EQ(units::read_record(4, line), units::read_result::end_of_file);
+    ASSERT_TRUE(units::rewind(4));
+    EXPECT_EQ(units::read_record(4, line), units::read_result::line);
+    EXPECT_EQ(line, "first");
+    units::close(4);
+
+    // Not open, or open for writing only: a failure, not an end of file.
+    EXPECT_EQ(units::read_record(4, line), units::read_result::failure);
+    EXPECT_FALSE(units::rewind(4));
+    EXPECT_EQ(units::path(4), "");
+    ASSERT_TRUE(units::open_write(11, dir.file("out.txt")));
+    EXPECT_EQ(units::read_record(11, line), units::read_result::failure);
+    EXPECT_FALSE(units::rewind(11));
+    units::close(11);
+}
