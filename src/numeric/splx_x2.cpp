@@ -1,0 +1,335 @@
+#include "splx_x2.h"
+
+#include <cmath>
+#include <limits>
+#include <new>
+#include <string_view>
+
+#include "text.h"
+
+namespace kob {
+
+namespace {
+
+// Excesses, pivots and entering rows (the single-precision 1.1, times 1e-8).
+constexpr double TOL_PIVOT = 1.100000023841858e-8;
+// Entries of a representation below this magnitude count as 0.
+constexpr double TOL_REPRESENTATION = 1e-8;
+// Exchanges of the feasibility phase, and of the vertex search.
+constexpr int MAX_PASSES = 100;
+// A preferred row is passed over only for a pivot over 1000 times larger.
+constexpr double RAPPORT_PREFERENCE = 1000.0;
+constexpr double PLUS_NEGATIF = -std::numeric_limits<double>::max();
+
+constexpr int HORS_BASE = 0;
+constexpr int EN_BASE = 1;
+constexpr int PREFEREE = 2;
+
+// Working state of one solve. Rows 1..M, variables and basis positions 1..N.
+struct travail {
+    int M;
+    int N;
+    dense_matrix<double> A;       // normalised rows
+    dense_vector<double> B;       // normalised bounds
+    dense_matrix<double> U;       // transposed inverse of the basis matrix
+    dense_vector<int> LGN_BASE;   // row at each basis position (M + 1: artificial)
+    dense_vector<double> W;       // multipliers
+    dense_vector<double> ECART;   // per row: excess, or rate along the artificial direction
+    dense_vector<double> V;       // representation of the entering row
+    dense_vector<double> Y;       // ratios of the exchange test
+    vector_view<int> I_LIGNE;     // flags of the caller
+
+    travail(int m, int n, std::span<int> flags)
+        : M(m), N(n), A(m, n), B(m), U(n, n), LGN_BASE(n), W(n), ECART(m), V(n), Y(n), I_LIGNE(flags, 1) {}
+
+    // V = representation of row r in the basis, small entries cut to 0.
+    void representer(int r) {
+        for (int k = 1; k <= N; ++k) {
+            double s = 0.0;
+            for (int j = 1; j <= N; ++j) s += U(k, j) * A(r, j);
+            V(k) = std::fabs(s) < TOL_REPRESENTATION ? 0.0 : s;
+        }
+    }
+
+    // The row whose representation is V enters at position p.
+    void echanger(int p) {
+        const double piv = V(p);
+        for (int j = 1; j <= N; ++j) {
+            const double f = U(p, j) / piv;
+            for (int i = 1; i <= N; ++i) U(i, j) -= f * V(i);
+            U(p, j) = f;
+        }
+    }
+
+    // Among the rows out of the basis, the one with the largest ECART (the
+    // lowest row on ties); 0 when every row is in the basis.
+    int ecart_max() const {
+        int e = 0;
+        for (int i = 1; i <= M; ++i)
+            if (I_LIGNE(i) == HORS_BASE && (e == 0 || ECART(i) > ECART(e))) e = i;
+        return e;
+    }
+
+    // Among the positions with V > 0, the smallest W/V (lowest position on
+    // ties); 0 when no V is positive.
+    int rapport_min() {
+        int p = 0;
+        for (int k = 1; k <= N; ++k) {
+            if (!(V(k) > 0.0)) continue;
+            Y(k) = W(k) / V(k);
+            if (p == 0 || Y(k) < Y(p)) p = k;
+        }
+        return p;
+    }
+
+    // Multipliers after an exchange at position p with ratio r; they stay >= 0.
+    void mettre_a_jour_w(int p, double r) {
+        for (int k = 1; k <= N; ++k) W(k) -= r * V(k);
+        W(p) = r;
+        for (int k = 1; k <= N; ++k)
+            if (W(k) < 0.0) W(k) = 0.0;
+    }
+};
+
+// Row of the next basis position, by pivot magnitude DASUM: a preferred row
+// unless its pivot is at the tolerance or another row's is over 1000 times
+// larger; 0 when no row has a pivot above the tolerance.
+int INT_MEILLEUR_IP(const travail& t, const dense_vector<double>& DASUM) {
+    double d0 = PLUS_NEGATIF, d2 = PLUS_NEGATIF;
+    int i0 = 0, i2 = 0;
+    for (int i = 1; i <= t.M; ++i) {
+        if (t.I_LIGNE(i) == HORS_BASE && DASUM(i) > d0) {
+            d0 = DASUM(i);
+            i0 = i;
+        } else if (t.I_LIGNE(i) == PREFEREE && DASUM(i) > d2) {
+            d2 = DASUM(i);
+            i2 = i;
+        }
+    }
+    if (d2 > TOL_PIVOT && !(d0 > RAPPORT_PREFERENCE * d2)) return i2;
+    if (d0 > TOL_PIVOT) return i0;
+    return 0;
+}
+
+// First basis: N independent rows taken one at a time with partial pivoting,
+// building U column by column. Step K works in the matrix whose first K rows
+// are the rows taken and whose other rows are unit rows, so that only the
+// first K columns of U are ever stored.
+int TROUVER_BASE(travail& t) {
+    const int M = t.M, N = t.N;
+    for (int i = 1; i <= M; ++i) t.I_LIGNE(i) = t.I_LIGNE(i) == EN_BASE ? PREFEREE : HORS_BASE;
+    dense_vector<double> DASUM(M);
+    for (int i = 1; i <= M; ++i) DASUM(i) = std::fabs(t.A(i, 1));
+
+    int P = INT_MEILLEUR_IP(t, DASUM);
+    if (P == 0) return splx_err_rank;
+    t.LGN_BASE(1) = P;
+    t.I_LIGNE(P) = EN_BASE;
+    const double p1 = t.A(P, 1);
+    for (int j = 1; j <= N; ++j) t.U(j, 1) = -t.A(P, j) / p1;
+    t.U(1, 1) = 1.0 / p1;
+
+    for (int K = 2; K <= N; ++K) {
+        for (int i = 1; i <= M; ++i) {
+            if (t.I_LIGNE(i) == EN_BASE) continue;
+            double s = 0.0;
+            for (int k = 1; k < K; ++k) s += t.U(K, k) * t.A(i, k);
+            DASUM(i) = std::fabs(s + t.A(i, K));
+        }
+        P = INT_MEILLEUR_IP(t, DASUM);
+        if (P == 0) return splx_err_rank;
+        t.LGN_BASE(K) = P;
+        t.I_LIGNE(P) = EN_BASE;
+        for (int k = 1; k <= N; ++k) {
+            double s = 0.0;
+            for (int j = 1; j < K; ++j) s += t.U(k, j) * t.A(P, j);
+            t.V(k) = s;
+        }
+        for (int k = K; k <= N; ++k) t.V(k) += t.A(P, k);
+        const double p = t.V(K);
+        for (int J = 1; J < K; ++J) {
+            const double f = t.U(K, J) / p;
+            for (int k = 1; k <= N; ++k) t.U(k, J) -= f * t.V(k);
+            t.U(K, J) = f;
+        }
+        for (int k = 1; k <= N; ++k) t.U(k, K) = -t.V(k) / p;
+        t.U(K, K) = 1.0 / p;
+    }
+    for (int i = 1; i <= M; ++i)
+        if (t.I_LIGNE(i) == PREFEREE) t.I_LIGNE(i) = HORS_BASE;
+    return 0;
+}
+
+// From a basis with a negative multiplier to one whose multipliers are all
+// non-negative. The row at JNEG (largest |W|) is replaced by an artificial row
+// that makes every multiplier 1; real rows then enter along row JNEG of U until
+// the artificial row can leave. No entering row: 3110050 (unbounded or empty).
+int TROUVER_SOMMET(travail& t) {
+    const int M = t.M, N = t.N;
+    int jneg = 1;
+    for (int k = 2; k <= N; ++k)
+        if (std::fabs(t.W(k)) > std::fabs(t.W(jneg))) jneg = k;
+    for (int k = 1; k <= N; ++k) t.V(k) = t.W(k) - 1.0;
+    t.V(jneg) = t.W(jneg);
+    t.I_LIGNE(t.LGN_BASE(jneg)) = HORS_BASE;
+    t.LGN_BASE(jneg) = M + 1;
+    t.echanger(jneg);
+    for (int k = 1; k <= N; ++k) t.W(k) = 1.0;
+
+    for (int echanges = 0; echanges < MAX_PASSES; ++echanges) {
+        for (int i = 1; i <= M; ++i) {
+            if (t.I_LIGNE(i) != HORS_BASE) continue;
+            double s = 0.0;
+            for (int j = 1; j <= N; ++j) s += t.U(jneg, j) * t.A(i, j);
+            t.ECART(i) = s;
+        }
+        const int e = t.ecart_max();
+        if (e == 0 || !(t.ECART(e) >= TOL_PIVOT)) return splx_err_unbounded;
+        const double emax = t.ECART(e);
+        t.representer(e);
+        const double rart = t.W(jneg) / emax;
+        int l = t.rapport_min();
+        double r = 0.0;
+        // On a tie with the artificial position, the artificial row leaves.
+        if (l == 0 || t.Y(l) >= rart) {
+            l = jneg;
+            r = rart;
+        } else {
+            r = t.Y(l);
+        }
+        t.mettre_a_jour_w(l, r);
+        t.echanger(l);
+        if (l != jneg) t.I_LIGNE(t.LGN_BASE(l)) = HORS_BASE;
+        t.LGN_BASE(l) = e;
+        t.I_LIGNE(e) = EN_BASE;
+        if (l == jneg) return 0;
+    }
+    return splx_err_loop;
+}
+
+void zero(std::span<double> X, double& optimum) {
+    for (auto& x : X) x = 0.0;
+    optimum = 0.0;
+}
+
+// The three phases on the allocated state; X and optimum are the caller's.
+int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const double> BB,
+             const vector_view<const double>& C, const vector_view<double>& X, double& optimum) {
+    const int M = t.M, N = t.N;
+    // A row of norm 0 keeps zero coefficients and its bound: it can never
+    // enter a basis, and a negative bound makes the rows admit no point.
+    for (int i = 1; i <= M; ++i) {
+        const int ia = AA.row_base() + i - 1;
+        double somme = 0.0;
+        for (int j = 1; j <= N; ++j) somme += AA(ia, AA.col_base() + j - 1) * AA(ia, AA.col_base() + j - 1);
+        const double norme = std::sqrt(somme);
+        const double bb = BB[static_cast<std::size_t>(i - 1)];
+        if (norme > 0.0) {
+            for (int j = 1; j <= N; ++j) t.A(i, j) = AA(ia, AA.col_base() + j - 1) / norme;
+            t.B(i) = bb / norme;
+        } else {
+            for (int j = 1; j <= N; ++j) t.A(i, j) = 0.0;
+            t.B(i) = bb;
+        }
+    }
+
+    int code = TROUVER_BASE(t);
+    if (code != 0) return code;
+
+    double w_min = 0.0;
+    for (int k = 1; k <= N; ++k) {
+        double s = 0.0;
+        for (int j = 1; j <= N; ++j) s += t.U(k, j) * C(j);
+        t.W(k) = -s;
+        if (k == 1 || t.W(k) < w_min) w_min = t.W(k);
+    }
+    if (w_min < 0.0) {
+        code = TROUVER_SOMMET(t);
+        if (code != 0) return code;
+    }
+
+    // Vertex of the basis, and the negated objective, updated by increments.
+    double courant = 0.0;
+    for (int j = 1; j <= N; ++j) {
+        double s = 0.0;
+        for (int k = 1; k <= N; ++k) s += t.B(t.LGN_BASE(k)) * t.U(k, j);
+        X(j) = s;
+        courant -= C(j) * s;
+    }
+    if (M == N) {
+        optimum = -courant;
+        return 0;
+    }
+
+    // Feasibility phase: the most violated row enters; the smallest ratio
+    // keeps every multiplier non-negative, so the objective only grows and the
+    // first vertex that violates no row is the minimum.
+    for (int passe = 1; passe <= MAX_PASSES; ++passe) {
+        for (int i = 1; i <= M; ++i) {
+            if (t.I_LIGNE(i) != HORS_BASE) continue;
+            double s = 0.0;
+            for (int j = 1; j <= N; ++j) s += t.A(i, j) * X(j);
+            t.ECART(i) = s - t.B(i);
+        }
+        const int e = t.ecart_max();
+        const double emax = t.ECART(e);
+        if (!(emax > TOL_PIVOT)) {
+            optimum = -courant;
+            return 0;
+        }
+        t.representer(e);
+        const int p = t.rapport_min();
+        if (p == 0) return splx_err_empty;
+        const double rmin = t.Y(p);
+        t.I_LIGNE(t.LGN_BASE(p)) = HORS_BASE;
+        t.LGN_BASE(p) = e;
+        t.I_LIGNE(e) = EN_BASE;
+        t.mettre_a_jour_w(p, rmin);
+        courant -= rmin * emax;
+        t.echanger(p);
+        for (int j = 1; j <= N; ++j) X(j) -= t.U(p, j) * emax;
+    }
+    return splx_err_loop;
+}
+
+}  // namespace
+
+void SPLX_SOLVE(const matrix_view<const double>& AA, std::span<const double> BB, std::span<const double> C,
+                std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE) {
+    code = 0;
+    const int M = static_cast<int>(BB.size());
+    const int N = static_cast<int>(C.size());
+    // No variable leaves no basis to build: a size error like the others.
+    if (N < 1 || M < N || AA.rows() < M || AA.cols() != N || static_cast<int>(X.size()) != N ||
+        static_cast<int>(I_LIGNE.size()) != M) {
+        zero(X, optimum);
+        code = splx_err_dimensions;
+        return;
+    }
+    try {
+        travail t(M, N, I_LIGNE);
+        code = resoudre(t, AA, BB, vector_view<const double>(C), vector_view<double>(X), optimum);
+    } catch (const std::bad_alloc&) {
+        code = splx_err_allocation;
+        return;
+    }
+    if (code != 0) zero(X, optimum);
+}
+
+std::string SPLX_ERR_MESSAGE(int code) {
+    std::string_view texte;
+    switch (code) {
+        case 0: texte = "Aucune erreur detectee"; break;
+        case splx_err_dimensions: texte = "Dimensions des tableaux d'appel incorrectes"; break;
+        case splx_err_allocation: texte = "Echec d'allocation dynamique"; break;
+        case splx_err_rank: texte = "Rang de la matrice A plus petit que n"; break;
+        case splx_err_empty: texte = "Pas de solution, ensemble (AX <= B) vide"; break;
+        case splx_err_unbounded: texte = "Solution infinie ou ensemble (AX <= B) vide"; break;
+        case splx_err_loop: texte = "Boucle infinie"; break;
+        default: break;
+    }
+    if (is_blank(texte)) return pad("", 80);
+    return pad(std::string(rtrim(texte)) + " (SPLX_)", 80);
+}
+
+}  // namespace kob

@@ -1,0 +1,11 @@
+\ minimum on a tie of ratios
+Minimize
+ obj: +1 x1 +1 x2
+Subject To
+ r1: -1 x1 +0 x2 <= +0
+ r2: +0 x1 -1 x2 <= +0
+ r3: -1 x1 -1 x2 <= -1
+Bounds
+ x1 free
+ x2 free
+End

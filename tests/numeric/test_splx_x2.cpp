@@ -1,0 +1,279 @@
+#include "splx_x2.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_files.h"
+
+namespace kob {
+namespace {
+
+// A programme with its rows kept column by column, as the solver reads them.
+struct programme {
+    int m = 0;
+    int n = 0;
+    std::vector<double> aa;  // m x n, column-major
+    std::vector<double> bb;
+    std::vector<double> c;
+
+    programme() = default;
+    programme(const std::vector<std::vector<double>>& rows, std::vector<double> b, std::vector<double> cost)
+        : m(static_cast<int>(rows.size())), n(static_cast<int>(cost.size())), bb(std::move(b)), c(std::move(cost)) {
+        aa.assign(static_cast<std::size_t>(m * n), 0.0);
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < n; ++j) aa[static_cast<std::size_t>(j * m + i)] = rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+    }
+    matrix_view<const double> view() const { return matrix_view<const double>(std::span<const double>(aa), m, n); }
+};
+
+struct result {
+    int code = -1;
+    std::vector<double> x;
+    double optimum = 99.0;
+    std::vector<int> flags;
+};
+
+result solve(const programme& p, std::vector<int> flags = {}) {
+    result r;
+    r.x.assign(static_cast<std::size_t>(p.n), 99.0);
+    r.flags = flags.empty() ? std::vector<int>(static_cast<std::size_t>(p.m), 0) : flags;
+    SPLX_SOLVE(p.view(), p.bb, p.c, r.x, r.optimum, r.code, r.flags);
+    return r;
+}
+
+struct splx_case {
+    std::string name;
+    programme p;
+    std::vector<int> preferred;
+    int code;
+    std::vector<double> x;
+    double optimum;
+    std::vector<int> flags;  // empty: not checked
+};
+
+class SplxCases : public ::testing::TestWithParam<splx_case> {};
+
+TEST_P(SplxCases, VertexOptimumAndFlags) {
+    const auto& c = GetParam();
+    const auto r = solve(c.p, c.preferred);
+    EXPECT_EQ(r.code, c.code);
+    ASSERT_EQ(r.x.size(), c.x.size());
+    for (std::size_t j = 0; j < c.x.size(); ++j) EXPECT_NEAR(r.x[j], c.x[j], 1e-14) << "x" << j + 1;
+    EXPECT_NEAR(r.optimum, c.optimum, 1e-14);
+    if (!c.flags.empty()) {
+        EXPECT_EQ(r.flags, c.flags);
+    }
+}
+
+const programme corner({{-1, 0}, {0, -1}, {-1, -1}}, {0, 0, -1}, {1, 1});
+
+INSTANTIATE_TEST_SUITE_P(
+    Splx, SplxCases,
+    ::testing::Values(
+        // Both ratios are equal: the lowest position leaves.
+        splx_case{"corner_tie_of_ratios", corner, {}, 0, {1, 0}, 1, {0, 1, 1}},
+        // Preferred rows make the first basis, and the other end of the optimal edge is returned.
+        splx_case{"corner_preferred_rows", corner, {1, 0, 1}, 0, {0, 1}, 1, {1, 0, 1}},
+        splx_case{"one_variable", programme({{1}, {-1}}, {1, 2}, {1}), {}, 0, {-2}, -2, {0, 1}},
+        splx_case{"one_variable_empty", programme({{1}, {-1}}, {1, -2}, {1}), {}, splx_err_empty, {0}, 0, {}},
+        splx_case{"square_unbounded", programme({{1, 0}, {0, 1}}, {1, 1}, {-1, 1}), {}, splx_err_unbounded, {0, 0}, 0, {}},
+        splx_case{"square_bounded", programme({{1, 0}, {0, 1}}, {1, 2}, {-1, -3}), {}, 0, {1, 2}, -7, {1, 1}},
+        // Rank below the number of variables: the flags stay as the choice left them.
+        splx_case{"rows_all_parallel", programme({{1, 1}, {2, 2}, {-1, -1}}, {1, 2, 1}, {1, 0}), {}, splx_err_rank, {0, 0}, 0, {1, 0, 0}},
+        splx_case{"rows_all_parallel_preferred", programme({{1, 1}, {2, 2}, {-1, -1}}, {1, 2, 1}, {1, 0}), {1, 1, 1},
+                  splx_err_rank, {0, 0}, 0, {1, 2, 2}},
+        // A row without coefficients never enters a basis; a negative bound empties the set.
+        splx_case{"zero_row_negative_bound", programme({{1, 0}, {0, 1}, {-1, -1}, {0, 0}}, {1, 1, 0, -1}, {1, 1}), {},
+                  splx_err_empty, {0, 0}, 0, {}},
+        splx_case{"zero_row_positive_bound", programme({{0, 0}, {1, 0}, {-1, 0}, {0, -1}}, {2, 1, 0, 0}, {1, 1}), {1, 0, 0, 0},
+                  0, {0, 0}, 0, {0, 0, 1, 1}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Splx, SizeErrorsLeaveTheFlags) {
+    const programme p({{1, 0}, {0, 1}, {-1, -1}}, {1, 1, 0}, {1, 1});
+    struct size_case {
+        const char* what;
+        int rows_of_aa;
+        int cols_of_aa;
+        std::size_t m;
+        std::size_t n;
+        std::size_t x_size;
+        std::size_t flag_size;
+    };
+    const size_case cases[] = {
+        {"fewer rows than variables", 3, 2, 1, 2, 2, 1},
+        {"one column too many", 3, 3, 3, 2, 2, 3},
+        {"fewer matrix rows than bounds", 2, 2, 3, 2, 2, 3},
+        {"X of the wrong size", 3, 2, 3, 2, 3, 3},
+        {"flags of the wrong size", 3, 2, 3, 2, 2, 2},
+        {"no variable", 3, 0, 3, 0, 0, 3},
+    };
+    for (const auto& c : cases) {
+        std::vector<double> storage(static_cast<std::size_t>(c.rows_of_aa * c.cols_of_aa), 1.0);
+        const matrix_view<const double> aa(std::span<const double>(storage), c.rows_of_aa, c.cols_of_aa);
+        const std::vector<double> bb(c.m, 1.0), cost(c.n, 1.0);
+        std::vector<double> x(c.x_size, 5.0);
+        std::vector<int> flags(c.flag_size, 7);
+        double optimum = 5.0;
+        int code = -1;
+        SPLX_SOLVE(aa, bb, cost, x, optimum, code, flags);
+        EXPECT_EQ(code, splx_err_dimensions) << c.what;
+        EXPECT_EQ(x, std::vector<double>(c.x_size, 0.0)) << c.what;
+        EXPECT_EQ(optimum, 0.0) << c.what;
+        EXPECT_EQ(flags, std::vector<int>(c.flag_size, 7)) << c.what;
+    }
+}
+
+TEST(Splx, RowsBeyondTheBoundsAreIgnoredAndAnyIndexBaseServes) {
+    // Four rows of storage, three bounds: the fourth row would cut the optimum off.
+    std::vector<double> storage{-1, 0, -1, 1, 0, -1, -1, 1};
+    const matrix_view<const double> aa(std::span<const double>(storage), 4, 2, 0, 0);
+    const std::vector<double> bb{0, 0, -1}, cost{1, 1};
+    std::vector<double> x(2);
+    std::vector<int> flags(3, 0);
+    double optimum = 0;
+    int code = -1;
+    SPLX_SOLVE(aa, bb, cost, x, optimum, code, flags);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(x, (std::vector<double>{1, 0}));
+    EXPECT_EQ(optimum, 1.0);
+}
+
+TEST(Splx, RowGivenTwiceIsNeverTwiceInTheBasis) {
+    // x1 + x2 <= 4 given as is and doubled; the minimum is on that row.
+    const programme p({{1, 1}, {2, 2}, {-1, 0}, {0, -1}}, {4, 8, 0, 0}, {-1, -2});
+    for (const std::vector<int>& preferred : {std::vector<int>{}, std::vector<int>{1, 1, 0, 0}}) {
+        const auto r = solve(p, preferred);
+        ASSERT_EQ(r.code, 0);
+        EXPECT_NEAR(r.optimum, -8.0, 1e-14);
+        EXPECT_FALSE(r.flags[0] == 1 && r.flags[1] == 1);
+    }
+}
+
+TEST(Splx, WarmStartFromTheFinalBasis) {
+    const auto first = solve(corner);
+    ASSERT_EQ(first.code, 0);
+    const auto again = solve(corner, first.flags);
+    EXPECT_EQ(again.code, 0);
+    EXPECT_EQ(again.flags, first.flags);
+    EXPECT_EQ(again.x, first.x);
+}
+
+TEST(Splx, Messages) {
+    const std::map<int, std::string> texts{
+        {0, "Aucune erreur detectee"},
+        {3110010, "Dimensions des tableaux d'appel incorrectes"},
+        {3110020, "Echec d'allocation dynamique"},
+        {3110030, "Rang de la matrice A plus petit que n"},
+        {3110040, "Pas de solution, ensemble (AX <= B) vide"},
+        {3110050, "Solution infinie ou ensemble (AX <= B) vide"},
+        {3110060, "Boucle infinie"},
+    };
+    for (const auto& [code, text] : texts) {
+        const std::string expected = text + " (SPLX_)";
+        EXPECT_EQ(SPLX_ERR_MESSAGE(code), expected + std::string(80 - expected.size(), ' '));
+    }
+    EXPECT_EQ(SPLX_ERR_MESSAGE(1), std::string(80, ' '));
+    EXPECT_EQ(SPLX_ERR_MESSAGE(3110070), std::string(80, ' '));
+}
+
+// Programmes in the LP text format that glpsol reads, written with one row
+// per line: " rI: c1 x1 c2 x2 ... <= b".
+programme read_programme(const std::string& path) {
+    std::vector<std::vector<double>> rows;
+    std::vector<double> b, cost;
+    for (const auto& line : test_support::read_lines(path)) {
+        std::istringstream in(line);
+        std::string label;
+        in >> label;
+        if (label == "obj:" || (label.size() > 2 && label[0] == 'r' && label.back() == ':')) {
+            std::vector<double> coeffs;
+            for (std::string coef, var; in >> coef && coef != "<=";) {
+                in >> var;
+                coeffs.push_back(std::stod(coef));
+            }
+            if (label == "obj:") {
+                cost = coeffs;
+            } else {
+                std::string bound;
+                in >> bound;
+                rows.push_back(coeffs);
+                b.push_back(std::stod(bound));
+            }
+        }
+    }
+    return programme(rows, b, cost);
+}
+
+std::string reference_path() {
+#ifdef KOB_GLPSOL_REFERENCE_GENERATED
+    if (std::filesystem::exists(KOB_GLPSOL_REFERENCE_GENERATED)) return KOB_GLPSOL_REFERENCE_GENERATED;
+#endif
+    return KOB_GLPSOL_REFERENCE_COMMITTED;
+}
+
+// Optimum and feasibility agree with glpsol; the vertex may differ where the
+// minimum is not unique.
+TEST(Splx, AgreesWithGlpsol) {
+    int optimal = 0, without_minimum = 0;
+    for (const auto& line : test_support::read_lines(reference_path())) {
+        std::istringstream in(line);
+        std::string name, status;
+        in >> name >> status;
+        SCOPED_TRACE(name);
+        const programme p = read_programme(std::string(KOB_PROGRAMMES_DIR) + "/" + name + ".lp");
+        ASSERT_EQ(static_cast<int>(p.bb.size()), p.m);
+        const auto r = solve(p);
+        if (status == "optimal") {
+            double reference = 0.0;
+            in >> reference;
+            ASSERT_EQ(r.code, 0);
+            EXPECT_NEAR(r.optimum, reference, 1e-9 * std::max(1.0, std::fabs(reference)));
+            double cx = 0.0;
+            for (int j = 0; j < p.n; ++j) cx += p.c[static_cast<std::size_t>(j)] * r.x[static_cast<std::size_t>(j)];
+            EXPECT_NEAR(cx, r.optimum, 1e-9 * std::max(1.0, std::fabs(reference)));
+            int in_basis = 0;
+            for (int i = 0; i < p.m; ++i) {
+                double lhs = 0.0, norm = 0.0;
+                for (int j = 0; j < p.n; ++j) {
+                    const double a = p.aa[static_cast<std::size_t>(j * p.m + i)];
+                    lhs += a * r.x[static_cast<std::size_t>(j)];
+                    norm += a * a;
+                }
+                EXPECT_LE(lhs - p.bb[static_cast<std::size_t>(i)], 2e-8 * std::max(1.0, std::sqrt(norm))) << "row " << i + 1;
+                in_basis += r.flags[static_cast<std::size_t>(i)];
+            }
+            EXPECT_EQ(in_basis, p.n);
+            // The same programme started from its final basis ends where it started.
+            const auto again = solve(p, r.flags);
+            EXPECT_EQ(again.code, 0);
+            EXPECT_NEAR(again.optimum, r.optimum, 1e-9 * std::max(1.0, std::fabs(reference)));
+            ++optimal;
+        } else {
+            EXPECT_TRUE(r.code == splx_err_rank || r.code == splx_err_empty || r.code == splx_err_unbounded)
+                << status << " gave " << r.code;
+            EXPECT_EQ(r.optimum, 0.0);
+            ++without_minimum;
+        }
+    }
+    EXPECT_GT(optimal, 20);
+    EXPECT_GT(without_minimum, 5);
+}
+
+#ifdef KOB_GLPSOL_REFERENCE_GENERATED
+// The committed table is the one the build regenerates.
+TEST(Splx, CommittedGlpsolTableIsCurrent) {
+    if (!std::filesystem::exists(KOB_GLPSOL_REFERENCE_GENERATED)) GTEST_SKIP() << "no generated table";
+    EXPECT_EQ(test_support::read_file(KOB_GLPSOL_REFERENCE_GENERATED),
+              test_support::read_file(KOB_GLPSOL_REFERENCE_COMMITTED));
+}
+#endif
+
+}  // namespace
+}  // namespace kob
