@@ -28,17 +28,17 @@ void GBD_LOI_FIXER_NUMEROS(GBD_LOI& loi, int materiau, int etat_lim) {
     loi.NUM_ETAT_LIM = etat_lim;
 }
 
-void GBD_LOI_CREER(int materiau, int etat_lim, std::span<const double> epsilons, matrix_view<const double> coeffs,
-                   GBD_LOI& loi, SC2_STATUT& statut) {
+void GBD_LOI_CREER(int materiau, int etat_lim, std::span<const double> epsilons,
+                   const matrix_view<const double>& coeffs, GBD_LOI& loi, SC2_STATUT& statut) {
     GBD_LOI_VIDE(loi);
     statut = {};
     const std::size_t n = epsilons.size();
-    const int degre = coeffs.rows() == 0 ? 0 : static_cast<int>(coeffs.rows()) - 1;
+    const int degre = coeffs.rows() == 0 ? 0 : coeffs.rows() - 1;
     if (n == 0) {
         statut = ERR_NBRE_INT_LOI;
     } else if (degre > degre_max) {
         statut = with_detail(ERR_DEGRE_LOI, degre);
-    } else if (coeffs.columns() != n) {
+    } else if (static_cast<std::size_t>(coeffs.cols()) != n) {
         statut = with_detail(ERR_DIM_TAB, static_cast<int>(n));
     } else if (coeffs.rows() == 0) {
         // No row to copy from: refused rather than a law of invented values.
@@ -60,7 +60,7 @@ void GBD_LOI_CREER(int materiau, int etat_lim, std::span<const double> epsilons,
     if (statut.code == 0) {
         try {
             loi.EPSILONS.assign(epsilons.begin(), epsilons.end());
-            loi.COEFFS.resize(coeffs.rows() * n);
+            loi.COEFFS.resize(static_cast<std::size_t>(coeffs.rows()) * n);
         } catch (const std::bad_alloc&) {
             GBD_LOI_VIDE(loi);
             statut = ERR_ALLOC;
@@ -74,8 +74,8 @@ void GBD_LOI_CREER(int materiau, int etat_lim, std::span<const double> epsilons,
     loi.NUM_ETAT_LIM = etat_lim;
     loi.DEGRE = degre;
     const matrix_view<double> stored = GBD_LOI_PT_COEFFS(loi);
-    for (std::size_t j = 0; j < n; ++j)
-        for (std::size_t k = 0; k < coeffs.rows(); ++k) stored(k, j) = coeffs(k, j);
+    for (int i = 1; i <= stored.cols(); ++i)
+        for (int k = 0; k <= degre; ++k) stored(k, i) = coeffs(coeffs.row_base() + k, coeffs.col_base() + i - 1);
 }
 
 void GBD_LOI_MECA(GBD_LOI& loi) {
@@ -94,13 +94,13 @@ std::span<double> GBD_LOI_PT_EPSILONS(GBD_LOI& loi) { return loi.EPSILONS; }
 std::span<const double> GBD_LOI_PT_EPSILONS(const GBD_LOI& loi) { return loi.EPSILONS; }
 
 matrix_view<double> GBD_LOI_PT_COEFFS(GBD_LOI& loi) {
-    const std::size_t lignes = loi.EPSILONS.empty() ? 0 : static_cast<std::size_t>(loi.DEGRE + 1);
-    return {loi.COEFFS.data(), lignes, loi.EPSILONS.size(), 1, static_cast<std::ptrdiff_t>(lignes)};
+    const int lignes = loi.EPSILONS.empty() ? 0 : loi.DEGRE + 1;
+    return matrix_view<double>(loi.COEFFS, lignes, GBD_LOI_NBRE_INTERV(loi), 0, 1);
 }
 
 matrix_view<const double> GBD_LOI_PT_COEFFS(const GBD_LOI& loi) {
-    const std::size_t lignes = loi.EPSILONS.empty() ? 0 : static_cast<std::size_t>(loi.DEGRE + 1);
-    return {loi.COEFFS.data(), lignes, loi.EPSILONS.size(), 1, static_cast<std::ptrdiff_t>(lignes)};
+    const int lignes = loi.EPSILONS.empty() ? 0 : loi.DEGRE + 1;
+    return matrix_view<const double>(loi.COEFFS, lignes, GBD_LOI_NBRE_INTERV(loi), 0, 1);
 }
 
 void GBD_LOI_FIXER_TYPE_TROU(GBD_LOI& loi, int type_trou, SC2_STATUT& statut) {

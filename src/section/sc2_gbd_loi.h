@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "record_arrays.h"
+#include "matrix_view.h"
 #include "sc2_constantes.h"
 #include "sc2_err_erreurs.h"
 #include "sorted_list.h"
@@ -33,20 +33,21 @@ struct GBD_LOI {
 void GBD_LOI_VIDE(GBD_LOI& loi, std::optional<int> materiau = std::nullopt,
                   std::optional<int> etat_lim = std::nullopt);
 void GBD_LOI_FIXER_NUMEROS(GBD_LOI& loi, int materiau, int etat_lim);
-// COEFFS has deg + 1 rows (powers 0..deg) and n columns (intervals). Checks
+// COEFFS has deg + 1 rows (powers) and n columns (intervals), read from its
+// own first row and column whatever their bases. Checks
 // in order: n = 0 (43000, 0); deg > 3 (43010, deg); columns other than n
 // (42000, n); no row (42000, 0); from EPSILONS(2) on, a step not above 0
 // (43020, index of the smallest step, the first on a tie).
-void GBD_LOI_CREER(int materiau, int etat_lim, std::span<const double> epsilons, matrix_view<const double> coeffs,
-                   GBD_LOI& loi, SC2_STATUT& statut);
+void GBD_LOI_CREER(int materiau, int etat_lim, std::span<const double> epsilons,
+                   const matrix_view<const double>& coeffs, GBD_LOI& loi, SC2_STATUT& statut);
 // The identity law sigma = eps, both numbers SC2_INDEFINI.
 void GBD_LOI_MECA(GBD_LOI& loi);
 int GBD_LOI_NUM_MATERIAU(const GBD_LOI& loi);
 int GBD_LOI_NUM_ETAT_LIM(const GBD_LOI& loi);
 int GBD_LOI_NBRE_INTERV(const GBD_LOI& loi);
 int GBD_LOI_DEGRE(const GBD_LOI& loi);
-// Views of the law's own arrays: element (k, j) of COEFFS is the coefficient
-// of eps^k on interval j + 1.
+// Views of the law's own arrays: COEFFS(k, i), k from 0 and i from 1, is the
+// coefficient of eps^k on interval i (an empty view for a law without arrays).
 std::span<double> GBD_LOI_PT_EPSILONS(GBD_LOI& loi);
 std::span<const double> GBD_LOI_PT_EPSILONS(const GBD_LOI& loi);
 matrix_view<double> GBD_LOI_PT_COEFFS(GBD_LOI& loi);

@@ -1,5 +1,10 @@
 #include "sc2_rdm.h"
 
+#include <cmath>
+#include <vector>
+
+#include "rac_racines.h"
+
 namespace kob {
 namespace {
 
@@ -7,13 +12,23 @@ namespace {
 constexpr double largeur_bissection = static_cast<double>(1e-6f);
 
 // Interval of eps, 1-based: a comparison with NaN counts as satisfied.
-std::size_t LOC_INTERVALLE(double eps, std::span<const double> epsilons) {
-    std::size_t i = 1;
+int LOC_INTERVALLE(double eps, std::span<const double> epsilons) {
+    int i = 1;
     for (std::size_t j = 2; j <= epsilons.size(); ++j) {
         if (eps < epsilons[j - 1]) break;
-        i = j;
+        i = static_cast<int>(j);
     }
     return i;
+}
+
+// Stand-ins for the open ends of the first and last intervals.
+constexpr double borne_infinie = 0x1p78;
+
+// A candidate replaces the one held only when strictly nearer to zero; the
+// first one met is taken whatever it is.
+void garder_plus_proche(double candidat, bool& trouve, double& choix) {
+    if (!trouve || std::abs(candidat) < std::abs(choix)) choix = candidat;
+    trouve = true;
 }
 
 double plan_au_point(const std::array<double, 3>& plan, const std::array<double, 2>& yz) {
@@ -26,18 +41,56 @@ double RDM_CONTRAINTE_MATERIAU(const GBD_LOI& loi, double eps) {
     const int degre = GBD_LOI_DEGRE(loi);
     if (degre < 0) return 0.0;
     const matrix_view<const double> coeffs = GBD_LOI_PT_COEFFS(loi);
-    const std::size_t colonne = LOC_INTERVALLE(eps, GBD_LOI_PT_EPSILONS(loi)) - 1;
+    const int i = LOC_INTERVALLE(eps, GBD_LOI_PT_EPSILONS(loi));
     int k = degre;
-    while (k > 0 && coeffs(static_cast<std::size_t>(k), colonne) == 0.0) --k;
-    double sigma = coeffs(static_cast<std::size_t>(k), colonne);
-    for (int m = k - 1; m >= 0; --m) sigma = sigma * eps + coeffs(static_cast<std::size_t>(m), colonne);
+    while (k > 0 && coeffs(k, i) == 0.0) --k;
+    double sigma = coeffs(k, i);
+    for (int m = k - 1; m >= 0; --m) sigma = sigma * eps + coeffs(m, i);
     return sigma;
 }
 
 double RDM_YOUNG_MATERIAU(const GBD_LOI& loi, double eps) {
     if (GBD_LOI_DEGRE(loi) < 1) return 0.0;
-    const std::size_t colonne = LOC_INTERVALLE(eps, GBD_LOI_PT_EPSILONS(loi)) - 1;
-    return GBD_LOI_PT_COEFFS(loi)(1, colonne);
+    return GBD_LOI_PT_COEFFS(loi)(1, LOC_INTERVALLE(eps, GBD_LOI_PT_EPSILONS(loi)));
+}
+
+void RDM_DEFORMATION_MATERIAU(const GBD_LOI& loi, double sigma, double& eps, SC2_STATUT& statut) {
+    const int n = GBD_LOI_NBRE_INTERV(loi);
+    const int degre = GBD_LOI_DEGRE(loi);
+    const std::span<const double> epsilons = GBD_LOI_PT_EPSILONS(loi);
+    const matrix_view<const double> coeffs = GBD_LOI_PT_COEFFS(loi);
+    bool trouve = false;
+    double choix = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double bas = i == 1 ? -borne_infinie : epsilons[static_cast<std::size_t>(i - 1)];
+        const double haut = i == n ? borne_infinie : epsilons[static_cast<std::size_t>(i)];
+        std::array<double, 4> poly{};
+        for (int k = 0; k <= degre; ++k) poly[static_cast<std::size_t>(k)] = coeffs(k, i);
+        poly[0] -= sigma;
+        std::array<double, 3> racines{};
+        int nbre_racines = 0;
+        RAC_CHERCHER(std::span<const double>(poly.data(), static_cast<std::size_t>(degre + 1)), nbre_racines,
+                     racines, {.X_MIN = bas, .X_MAX = haut});
+        if (nbre_racines == RAC_TOUTES_RACINES) {
+            // The interval equals sigma throughout: its end nearest to zero.
+            const double bout = n == 1 ? 0.0 : (std::abs(haut) < std::abs(bas) ? haut : bas);
+            garder_plus_proche(bout, trouve, choix);
+        } else if (nbre_racines > 0) {
+            bool dans_intervalle = false;
+            double racine = 0.0;
+            for (int k = 0; k < nbre_racines; ++k)
+                garder_plus_proche(racines[static_cast<std::size_t>(k)], dans_intervalle, racine);
+            garder_plus_proche(racine, trouve, choix);
+        }
+    }
+    statut = {};
+    eps = 0.0;
+    if (!trouve) {
+        statut = ERR_NON_EPSILON;
+        ERR_TRAITER("RDM_Deformation_Materiau", statut);
+        return;
+    }
+    eps = choix;
 }
 
 void RDM_DEFORMATION_POINT_ZONE(const GBD_SECT& section, const GBD_ZONE& zone, const std::array<double, 2>& yz_point,

@@ -24,6 +24,13 @@ double RDM_CONTRAINTE_MATERIAU(const GBD_LOI& loi, double eps);
 // slope at eps = 0 of a curved one; 0 for a law of degree 0.
 double RDM_YOUNG_MATERIAU(const GBD_LOI& loi, double eps);
 
+// The strain nearest to zero at which the law gives sigma: each interval's
+// polynomial minus sigma is solved on the interval's own range (the first
+// from -2^78, the last up to +2^78); an interval equal to sigma throughout
+// gives its end nearest to zero (0 for a one-interval law). None: (48000, 0)
+// and eps = 0.
+void RDM_DEFORMATION_MATERIAU(const GBD_LOI& loi, double sigma, double& eps, SC2_STATUT& statut);
+
 // Strains of the zone at the point (y', z') under the section plane:
 // eps_s the section plane's part (0 when the zone's law factor k is 0), eps
 // the strain on the axis of the material's law (the section part for strain

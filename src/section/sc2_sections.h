@@ -13,7 +13,7 @@
 #include <optional>
 #include <span>
 
-#include "record_arrays.h"
+#include "matrix_view.h"
 #include "sc2_constantes.h"
 #include "sc2_err_erreurs.h"
 
@@ -98,15 +98,16 @@ void SC2_FIXER_FLUANTE(int section, int zone, bool fluante, SC2_STATUT& statut);
 void SC2_FIXER_C_FLUAGE(int section, int zone, double c_fluage, SC2_STATUT& statut);
 
 // Laws, keyed by (material, limit state). COEFFS has one row per power of the
-// strain (0..deg) and one column per interval.
-void SC2_CREER_LOI(int materiau, int etat_lim, std::span<const double> epsilons, matrix_view<const double> coeffs,
-                   SC2_STATUT& statut);
+// strain (0..deg) and one column per interval, read from its first row and
+// column whatever its bases.
+void SC2_CREER_LOI(int materiau, int etat_lim, std::span<const double> epsilons,
+                   const matrix_view<const double>& coeffs, SC2_STATUT& statut);
 void SC2_SUPPRIMER_LOI(int materiau, int etat_lim, SC2_STATUT& statut);
 // The copy keeps the hole type and the bounds.
 void SC2_COPIER_LOI(int materiau, int etat_lim, int nouveau_materiau, int nouvel_etat_lim, SC2_STATUT& statut);
 void SC2_LIRE_DIMS_LOI(int materiau, int etat_lim, int& nbre_interv, int& degre, SC2_STATUT& statut);  // [0, -1]
 // The arrays must have the law's extents (42000, 0); zero-filled on failure.
-void SC2_LIRE_TABS_LOI(int materiau, int etat_lim, std::span<double> epsilons, matrix_view<double> coeffs,
+void SC2_LIRE_TABS_LOI(int materiau, int etat_lim, std::span<double> epsilons, const matrix_view<double>& coeffs,
                        SC2_STATUT& statut);
 void SC2_FIXER_TYPE_TROU(int materiau, int etat_lim, int type_trou, SC2_STATUT& statut);
 void SC2_LIRE_TYPE_TROU(int materiau, int etat_lim, int& type_trou, SC2_STATUT& statut);  // [2000]

@@ -1,8 +1,8 @@
 // Public operations on laws, on the strain and stress at a point of a zone,
-// the cable operations that need no inverse of a law, and the release of the
-// library's state.
+// on cables, and the release of the library's state.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "sc2_gbd_loi.h"
 #include "sc2_gbd_sect.h"
@@ -72,8 +72,8 @@ bool preparer_injection(int section, int zone, std::span<const double> deform_se
 
 }  // namespace
 
-void SC2_CREER_LOI(int materiau, int etat_lim, std::span<const double> epsilons, matrix_view<const double> coeffs,
-                   SC2_STATUT& statut) {
+void SC2_CREER_LOI(int materiau, int etat_lim, std::span<const double> epsilons,
+                   const matrix_view<const double>& coeffs, SC2_STATUT& statut) {
     SC2_ERR_EFFACER();
     GBD_LOI_CREER(materiau, etat_lim, epsilons, coeffs, loi_creation, statut);
     if (statut.code == 0) GBD_LOI_LST_AJOUTER(loi_creation, statut);
@@ -112,26 +112,25 @@ void SC2_LIRE_DIMS_LOI(int materiau, int etat_lim, int& nbre_interv, int& degre,
     degre = GBD_LOI_DEGRE(*loi);
 }
 
-void SC2_LIRE_TABS_LOI(int materiau, int etat_lim, std::span<double> epsilons, matrix_view<double> coeffs,
+void SC2_LIRE_TABS_LOI(int materiau, int etat_lim, std::span<double> epsilons, const matrix_view<double>& coeffs,
                        SC2_STATUT& statut) {
     SC2_ERR_EFFACER();
     const GBD_LOI* loi = chercher_loi(materiau, etat_lim, statut);
     if (loi) {
-        const auto n = static_cast<std::size_t>(GBD_LOI_NBRE_INTERV(*loi));
-        const auto lignes = static_cast<std::size_t>(GBD_LOI_DEGRE(*loi) + 1);
-        if (epsilons.size() != n || coeffs.rows() != lignes || coeffs.columns() != n) statut = ERR_DIM_TAB;
+        const int n = GBD_LOI_NBRE_INTERV(*loi);
+        if (epsilons.size() != static_cast<std::size_t>(n) || !coeffs.has_shape(GBD_LOI_DEGRE(*loi) + 1, n))
+            statut = ERR_DIM_TAB;
     }
     if (echec("SC2_Lire_Tabs_Loi", statut)) {
         std::fill(epsilons.begin(), epsilons.end(), 0.0);
-        for (std::size_t j = 0; j < coeffs.columns(); ++j)
-            for (std::size_t k = 0; k < coeffs.rows(); ++k) coeffs(k, j) = 0.0;
+        coeffs.fill(0.0);
         return;
     }
     const std::span<const double> stored_eps = GBD_LOI_PT_EPSILONS(*loi);
     std::copy(stored_eps.begin(), stored_eps.end(), epsilons.begin());
     const matrix_view<const double> stored = GBD_LOI_PT_COEFFS(*loi);
-    for (std::size_t j = 0; j < coeffs.columns(); ++j)
-        for (std::size_t k = 0; k < coeffs.rows(); ++k) coeffs(k, j) = stored(k, j);
+    for (int i = 1; i <= stored.cols(); ++i)
+        for (int k = 0; k < stored.rows(); ++k) coeffs(coeffs.row_base() + k, coeffs.col_base() + i - 1) = stored(k, i);
 }
 
 void SC2_FIXER_TYPE_TROU(int materiau, int etat_lim, int type_trou, SC2_STATUT& statut) {
@@ -181,6 +180,14 @@ void SC2_YOUNG_MATERIAU(int materiau, int etat_lim, double eps, double& module, 
     module = RDM_YOUNG_MATERIAU(*loi, eps);
 }
 
+void SC2_DEFORMATION_MATERIAU(int materiau, int etat_lim, double sigma, double& eps, SC2_STATUT& statut) {
+    SC2_ERR_EFFACER();
+    eps = 0.0;
+    const GBD_LOI* loi = chercher_loi(materiau, etat_lim, statut);
+    if (loi) RDM_DEFORMATION_MATERIAU(*loi, sigma, eps, statut);
+    echec("SC2_Deformation_Materiau", statut);
+}
+
 void SC2_DEFORMATION_POINT_ZONE(int section, int zone, double y, double z, std::span<const double> deform_section,
                                 double& eps_section, double& eps_zone, double& eps_decale, SC2_STATUT& statut) {
     GBD_SECT* sect = nullptr;
@@ -226,6 +233,39 @@ void SC2_ETAT_POINT_ZONE_FLUAGE(int section, int zone, int etat_lim, double phi,
                                eps2, sigma1, sigma2);
 }
 
+void SC2_TENDRE_CABLE(int section, int etat_lim, bool sans_contrainte, std::span<const int> num_zones_cables,
+                      std::span<const double> tab_sigma, SC2_STATUT& statut) {
+    SC2_ERR_EFFACER();
+    GBD_SECT* sect = chercher_section(section, statut);
+    if (sect && tab_sigma.size() != num_zones_cables.size())
+        statut = with_detail(ERR_DIM_TAB, static_cast<int>(num_zones_cables.size()));
+    for (std::size_t i = 0; statut.code == 0 && i < num_zones_cables.size(); ++i) {
+        const int num_zone = num_zones_cables[i];
+        GBD_ZONE* cable = nullptr;
+        GBD_SECT_CHERCHER_ZONE(*sect, num_zone, &cable, &statut);
+        if (statut.code != 0) break;
+        if (GBD_ZONE_NBRE_POINTS(*cable) > 1) {
+            statut = with_detail(ERR_PTS_CABLE, num_zone);
+            break;
+        }
+        GBD_ZONE_FIXER_ACTIVATION(*cable, true);
+        const GBD_LOI* loi = chercher_loi(GBD_ZONE_NUM_MATERIAU(*cable), etat_lim, statut);
+        if (!loi) {
+            statut = with_detail(ERR_NON_LOI_CABLE, GBD_ZONE_NUM_MATERIAU(*cable));
+            break;
+        }
+        double eps_p = 0.0;
+        RDM_DEFORMATION_MATERIAU(*loi, tab_sigma[i], eps_p, statut);
+        if (statut.code != 0) {
+            statut.detail = num_zone;
+            break;
+        }
+        GBD_ZONE_FIXER_MODIF_LOI(*cable, 0.0, eps_p, sans_contrainte ? eps_p : 0.0, eps_p);
+        GBD_ZONE_FIXER_EPSILON_M_Z(*cable, eps_p, 0.0);
+    }
+    echec("SC2_Tendre_Cable", statut);
+}
+
 void SC2_REINITIALISER_CABLE(int section, std::span<const int> num_zones_cables, SC2_STATUT& statut) {
     SC2_ERR_EFFACER();
     GBD_SECT* sect = chercher_section(section, statut);
@@ -264,6 +304,64 @@ void SC2_INJECTER_CABLE_METHODE_BP_EC(int section, int zone, double k, std::span
         GBD_ZONE_FIXER_MODIF_LOI(*cable, k, m1 - e_s, e1, e2);
     }
     echec("SC2_Injecter_Cable", statut);
+}
+
+void SC2_ETAT_PERMANENT(int section, int materiau_cable, int etat_lim_1, int etat_lim_2, double c,
+                        bool sans_decalage, double k_a, double k_b, SC2_STATUT& statut) {
+    constexpr const char* nom = "SC2_Etat_Permanent";
+    SC2_ERR_EFFACER();
+    GBD_SECT* sect = chercher_section(section, statut);
+    if (echec(nom, statut)) return;
+    const GBD_LOI* loi_a = chercher_loi(materiau_cable, etat_lim_1, statut);
+    const GBD_LOI* loi_b = loi_a ? chercher_loi(materiau_cable, etat_lim_2, statut) : nullptr;
+    if (!loi_b) {
+        statut = with_detail(ERR_NON_LOI_CABLE, materiau_cable);
+        ERR_TRAITER(nom, statut);
+        return;
+    }
+    const double module = RDM_YOUNG_MATERIAU(*loi_b, 0.0);
+    if (module == 0.0) {
+        statut = with_detail(ERR_MODULE_CABLE, materiau_cable);
+        ERR_TRAITER(nom, statut);
+        return;
+    }
+    std::vector<GBD_ZONE*> cables;
+    GBD_ZONE* zone = GBD_SECT_PREMIERE_ZONE(*sect);
+    for (int i = 0; i < GBD_SECT_NBRE_ZONES(*sect); ++i, zone = GBD_SECT_ZONE_SUIVANTE(*sect))
+        if (GBD_ZONE_NUM_MATERIAU(*zone) == materiau_cable && GBD_ZONE_EST_ACTIVE(*zone)) cables.push_back(zone);
+    if (cables.empty()) statut = with_detail(ERR_NON_CABLE, materiau_cable);
+    for (GBD_ZONE* cable : cables) {
+        const int num_zone = GBD_ZONE_NUM_ZONE(*cable);
+        if (GBD_ZONE_NBRE_POINTS(*cable) > 1) {
+            statut = with_detail(ERR_PTS_CABLE, num_zone);
+            break;
+        }
+        double k, d, e1, e2, m1, m2;
+        GBD_ZONE_LIRE_MODIF_LOI(*cable, k, d, e1, e2);
+        GBD_ZONE_LIRE_EPSILON_M_Z(*cable, m1, m2);
+        k = k == 0.0 ? k_a : k_b;
+        const double sigma_p = RDM_CONTRAINTE_MATERIAU(*loi_a, m1);
+        GBD_ZONE* mere = nullptr;
+        GBD_SECT_PT_ZONE_MERE(*sect, *cable, mere, statut, true);
+        if (statut.code != 0) break;
+        const GBD_LOI* loi_mere = chercher_loi(GBD_ZONE_NUM_MATERIAU(*mere), etat_lim_1, statut);
+        if (!loi_mere) break;
+        double sigma_c = 0.0, delta_sigma = 0.0;
+        RDM_CONTRAINTE_POINT_ZONE(*mere, *loi_mere, m1 - d, sigma_c, delta_sigma, statut);
+        if (statut.code != 0) break;
+        d = (sigma_p - c * sigma_c) / module;
+        e2 = d;
+        double nouveau_e1 = 0.0;
+        RDM_DEFORMATION_MATERIAU(*loi_b, RDM_CONTRAINTE_MATERIAU(*loi_a, e1), nouveau_e1, statut);
+        if (statut.code != 0) {
+            statut.detail = num_zone;
+            break;
+        }
+        m2 = sans_decalage ? 0.0 : -c * sigma_c / module;
+        GBD_ZONE_FIXER_MODIF_LOI(*cable, k, d, nouveau_e1, e2);
+        GBD_ZONE_FIXER_EPSILON_M_Z(*cable, m1, m2);
+    }
+    echec(nom, statut);
 }
 
 void SC2_REINIT_LOI() { GBD_LOI_LST_QUITTER(); }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "matrix_view.h"
 #include "sc2_err_erreurs.h"
 #include "sc2_sections.h"
 
@@ -23,6 +24,11 @@ inline std::ostream& operator<<(std::ostream& out, const SC2_STATUT& s) {
 namespace kob::section_test {
 
 using trace_entries = std::vector<std::pair<std::string, int>>;
+
+// COEFFS of a law given interval after interval, each from the power 0.
+inline matrix_view<const double> coefficients(std::span<const double> by_interval, int rows, int columns) {
+    return matrix_view<const double>(by_interval, rows, columns, 0, 1);
+}
 
 inline trace_entries read_trace() {
     trace_entries entries;

@@ -50,7 +50,7 @@ protected:
         SC2_CREER_ETAT(1, SC2_ETAT_DIM, std::nullopt, st);
         const std::vector<double> epsilons{-1.0, 0.0};
         const double coeffs[] = {0.0, 0.0, 0.0, 30000.0};
-        SC2_CREER_LOI(1, 2230, epsilons, matrix_view<const double>(coeffs, 2, 2), st);
+        SC2_CREER_LOI(1, 2230, epsilons, section_test::coefficients(coeffs, 2, 2), st);
         ASSERT_EQ(st, (SC2_STATUT{0, 0}));
     }
 
@@ -148,9 +148,9 @@ TEST_F(Allocation, FailedOperationsLeaveTheLibraryAsItWas) {
           });
 
     const std::vector<double> epsilons{-1.0, 0.0, 0.002};
-    const double coeffs[] = {0, 0, 20, 0, 1, 0};
+    const double coeffs[] = {0, 0, 0, 1, 20, 0};
     sweep("creating a law",
-          [&](SC2_STATUT& s) { SC2_CREER_LOI(2, 2230, epsilons, matrix_view<const double>(coeffs, 2, 3), s); },
+          [&](SC2_STATUT& s) { SC2_CREER_LOI(2, 2230, epsilons, section_test::coefficients(coeffs, 2, 3), s); },
           [] { EXPECT_EQ(GBD_LOI_LST_NBRE(), 1); });
     sweep("copying a law", [](SC2_STATUT& s) { SC2_COPIER_LOI(1, 2230, 3, 2230, s); },
           [] { EXPECT_EQ(GBD_LOI_LST_NBRE(), 2); });

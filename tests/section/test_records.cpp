@@ -198,8 +198,8 @@ TEST_F(Records, ZoneListOrderSearchAndRecycledLinks) {
 TEST_F(Records, LawCreationChecksInOrder) {
     const struct {
         std::vector<double> epsilons;
-        std::size_t rows;
-        std::size_t columns;
+        int rows;
+        int columns;
         SC2_STATUT expected;
     } cases[] = {
         {{}, 2, 0, {43000, 0}},
@@ -214,23 +214,23 @@ TEST_F(Records, LawCreationChecksInOrder) {
         {{0, 0, std::nan(""), 1}, 1, 4, {0, 0}},  // a NaN step counts as positive
     };
     for (const auto& c : cases) {
-        const std::vector<double> values(c.rows * c.columns, 1.0);
+        const std::vector<double> values(static_cast<std::size_t>(c.rows * c.columns), 1.0);
         GBD_LOI law;
-        GBD_LOI_CREER(10, 2200, c.epsilons, matrix_view<const double>(values.data(), c.rows, c.columns), law, st);
+        GBD_LOI_CREER(10, 2200, c.epsilons, section_test::coefficients(values, c.rows, c.columns), law, st);
         EXPECT_EQ(st, c.expected) << c.epsilons.size() << " x " << c.rows;
         if (st.code != 0) {
             EXPECT_EQ(GBD_LOI_NBRE_INTERV(law), 0);
         }
     }
     const std::vector<double> epsilons{-1.0, 0.0, 0.002};
-    const double coeffs[] = {0, 0, 20, 0, 1, 0};
+    const double coeffs[] = {0, 0, 0, 1, 20, 0};
     GBD_LOI law;
-    GBD_LOI_CREER(10, 2200, epsilons, matrix_view<const double>(coeffs, 2, 3), law, st);
+    GBD_LOI_CREER(10, 2200, epsilons, section_test::coefficients(coeffs, 2, 3), law, st);
     EXPECT_EQ(GBD_LOI_NBRE_INTERV(law), 3);
     EXPECT_EQ(GBD_LOI_DEGRE(law), 1);
     EXPECT_EQ(GBD_LOI_TYPE_TROU(law), TROU_ENCOMBREMENT);
-    EXPECT_EQ(GBD_LOI_PT_COEFFS(law)(0, 2), 20.0);
-    EXPECT_EQ(GBD_LOI_PT_COEFFS(law)(1, 1), 1.0);
+    EXPECT_EQ(GBD_LOI_PT_COEFFS(law)(0, 3), 20.0);
+    EXPECT_EQ(GBD_LOI_PT_COEFFS(law)(1, 2), 1.0);
     double lo, hi;
     GBD_LOI_LIRE_BORNES(law, lo, hi);
     EXPECT_EQ(lo, SC2_SANS_BORNE);
@@ -253,7 +253,7 @@ TEST_F(Records, LawListOrderAndCopies) {
     const std::vector<double> epsilons{0.0};
     for (const auto& [material, state] : {std::pair{10, 2210}, {11, 2200}, {10, 2200}}) {
         GBD_LOI law;
-        GBD_LOI_CREER(material, state, epsilons, matrix_view<const double>(coeffs, 2, 1), law, st);
+        GBD_LOI_CREER(material, state, epsilons, section_test::coefficients(coeffs, 2, 1), law, st);
         GBD_LOI_LST_AJOUTER(law, st);
         ASSERT_EQ(st.code, 0);
     }
@@ -270,8 +270,8 @@ TEST_F(Records, LawListOrderAndCopies) {
     int code = -1;
     GBD_LOI_COPIER(copy, *stored, code);
     EXPECT_EQ(code, 0);
-    GBD_LOI_PT_COEFFS(*stored)(1, 0) = 5.0;
-    EXPECT_EQ(GBD_LOI_PT_COEFFS(copy)(1, 0), 1.0);
+    GBD_LOI_PT_COEFFS(*stored)(1, 1) = 5.0;
+    EXPECT_EQ(GBD_LOI_PT_COEFFS(copy)(1, 1), 1.0);
 
     GBD_LOI_LST_CHERCHER(12, 2200, &stored, st);
     EXPECT_EQ(st, (SC2_STATUT{43060, 12}));
