@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 
+#include "sc2_gbd_liste.h"
 #include "sc2_par_parametres.h"
 
 namespace kob {
@@ -12,8 +13,6 @@ namespace {
 GBD_LOI_LISTE liste_lois;
 
 constexpr int degre_max = 3;
-
-int comparer(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 }  // namespace
 
@@ -160,8 +159,8 @@ void GBD_LOI_COPIER(GBD_LOI& destination, const GBD_LOI& source, int& code) {
 }
 
 int GBD_LOI_COMPARER(const GBD_LOI& a, const GBD_LOI& b) {
-    const int c = comparer(a.NUM_ETAT_LIM, b.NUM_ETAT_LIM);
-    return c != 0 ? c : comparer(a.NUM_MATERIAU, b.NUM_MATERIAU);
+    const int c = comparer_numeros(a.NUM_ETAT_LIM, b.NUM_ETAT_LIM);
+    return c != 0 ? c : comparer_numeros(a.NUM_MATERIAU, b.NUM_MATERIAU);
 }
 
 int list_compare(const GBD_LOI& a, const GBD_LOI& b) { return GBD_LOI_COMPARER(a, b); }
@@ -176,20 +175,7 @@ GBD_LOI* GBD_LOI_LST_PREMIERE() { return liste_lois.go_first(); }
 GBD_LOI* GBD_LOI_LST_SUIVANTE() { return liste_lois.go_next(); }
 
 void GBD_LOI_LST_AJOUTER(const GBD_LOI& loi, SC2_STATUT& statut) {
-    statut = {};
-    bool present = false;
-    int code = 0;
-    liste_lois.insert_sorted(loi, present, &code);
-    if (code == link_allocation_failed) {
-        statut = ERR_ALLOC;
-    } else if (code != 0) {
-        statut = {code, 0};
-    } else if (present && PAR_REMPLACER()) {
-        liste_lois.replace(loi, nullptr, &code);
-        statut = {code, 0};
-    } else if (present) {
-        statut = with_detail(ERR_LOI_EXISTE, loi.NUM_MATERIAU);
-    }
+    statut = ajouter_element(liste_lois, loi, PAR_REMPLACER(), with_detail(ERR_LOI_EXISTE, loi.NUM_MATERIAU));
     if (statut.code != 0) ERR_TRAITER("GBD_LOI_LST_Ajouter", statut);
 }
 

@@ -1,5 +1,6 @@
 #include "sc2_gbd_point.h"
 
+#include "sc2_gbd_liste.h"
 #include "sc2_par_parametres.h"
 
 namespace kob {
@@ -19,7 +20,7 @@ void GBD_POINT_COPIER(GBD_POINT& destination, const GBD_POINT& source, int& code
 }
 
 int GBD_POINT_COMPARER(const GBD_POINT& a, const GBD_POINT& b) {
-    return a.NUMERO < b.NUMERO ? -1 : (a.NUMERO > b.NUMERO ? 1 : 0);
+    return comparer_numeros(a.NUMERO, b.NUMERO);
 }
 
 int list_compare(const GBD_POINT& a, const GBD_POINT& b) { return GBD_POINT_COMPARER(a, b); }
@@ -30,20 +31,7 @@ int list_copy(GBD_POINT& destination, const GBD_POINT& source) {
 }
 
 void GBD_POINT_LST_AJOUTER(GBD_POINT_LISTE& liste, const GBD_POINT& point, SC2_STATUT& statut) {
-    statut = {};
-    bool present = false;
-    int code = 0;
-    liste.insert_sorted(point, present, &code);
-    if (code == link_allocation_failed) {
-        statut = ERR_ALLOC;
-    } else if (code != 0) {
-        statut = {code, 0};
-    } else if (present && PAR_REMPLACER()) {
-        liste.replace(point, nullptr, &code);
-        statut = {code, 0};
-    } else if (present) {
-        statut = with_detail(ERR_POINT_EXISTE, point.NUMERO);
-    }
+    statut = ajouter_element(liste, point, PAR_REMPLACER(), with_detail(ERR_POINT_EXISTE, point.NUMERO));
     if (statut.code != 0) ERR_TRAITER("GBD_POINT_LST_Ajouter", statut);
 }
 

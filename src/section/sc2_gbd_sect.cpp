@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "sc2_gbd_liste.h"
 #include "sc2_par_parametres.h"
 
 namespace kob {
@@ -114,7 +115,7 @@ void GBD_SECT_COPIER(GBD_SECT& destination, const GBD_SECT& source, SC2_STATUT& 
 }
 
 int GBD_SECT_COMPARER(const GBD_SECT& a, const GBD_SECT& b) {
-    return a.NUMERO < b.NUMERO ? -1 : (a.NUMERO > b.NUMERO ? 1 : 0);
+    return comparer_numeros(a.NUMERO, b.NUMERO);
 }
 
 int list_compare(const GBD_SECT& a, const GBD_SECT& b) { return GBD_SECT_COMPARER(a, b); }
@@ -127,20 +128,7 @@ int list_copy(GBD_SECT& destination, const GBD_SECT& source) {
 int GBD_SECT_LST_NBRE() { return liste_sections.length(); }
 
 void GBD_SECT_LST_AJOUTER(const GBD_SECT& section, SC2_STATUT& statut) {
-    statut = {};
-    bool present = false;
-    int code = 0;
-    liste_sections.insert_sorted(section, present, &code);
-    if (code == link_allocation_failed) {
-        statut = ERR_ALLOC;
-    } else if (code != 0) {
-        statut = {code, 0};
-    } else if (present && PAR_REMPLACER()) {
-        liste_sections.replace(section, nullptr, &code);
-        statut = {code, 0};
-    } else if (present) {
-        statut = with_detail(ERR_SECT_EXISTE, section.NUMERO);
-    }
+    statut = ajouter_element(liste_sections, section, PAR_REMPLACER(), with_detail(ERR_SECT_EXISTE, section.NUMERO));
     tracer("GBD_SECT_LST_Ajouter", statut);
 }
 

@@ -1,5 +1,6 @@
 #include "sc2_gbd_sect_etat.h"
 
+#include "sc2_gbd_liste.h"
 #include "sc2_par_parametres.h"
 
 namespace kob {
@@ -65,7 +66,7 @@ void GBD_SECT_ETAT_COPIER(GBD_SECT_ETAT& destination, const GBD_SECT_ETAT& sourc
 }
 
 int GBD_SECT_ETAT_COMPARER(const GBD_SECT_ETAT& a, const GBD_SECT_ETAT& b) {
-    return a.NUMERO < b.NUMERO ? -1 : (a.NUMERO > b.NUMERO ? 1 : 0);
+    return comparer_numeros(a.NUMERO, b.NUMERO);
 }
 
 int list_compare(const GBD_SECT_ETAT& a, const GBD_SECT_ETAT& b) { return GBD_SECT_ETAT_COMPARER(a, b); }
@@ -76,21 +77,9 @@ int list_copy(GBD_SECT_ETAT& destination, const GBD_SECT_ETAT& source) {
 }
 
 void GBD_SECT_ETAT_LST_AJOUTER(GBD_SECT_ETAT_LISTE& liste, const GBD_SECT_ETAT& etat, SC2_STATUT& statut) {
-    statut = {};
-    bool present = false;
-    int code = 0;
-    liste.insert_sorted(etat, present, &code);
-    if (code == link_allocation_failed) {
-        statut = ERR_ALLOC;
-    } else if (code != 0) {
-        statut = {code, 0};
-    } else if (present && (PAR_REMPLACER() || etat.NUMERO == SC2_ETAT_DIM)) {
-        // The overwrite takes a status: a failed copy is reported, never fatal.
-        liste.replace(etat, nullptr, &code);
-        statut = {code, 0};
-    } else if (present) {
-        statut = with_detail(ERR_ETAT_EXISTE, etat.NUMERO);
-    }
+    // The design's own state is replaced at every saving.
+    statut = ajouter_element(liste, etat, PAR_REMPLACER() || etat.NUMERO == SC2_ETAT_DIM,
+                             with_detail(ERR_ETAT_EXISTE, etat.NUMERO));
     if (statut.code != 0) ERR_TRAITER("GBD_SECT_ETAT_LST_Ajouter", statut);
 }
 
@@ -125,16 +114,7 @@ void GBD_SECT_ETAT_LST_QUITTER() {
 }
 
 void GBD_ZONE_ETAT_LST_AJOUTER(GBD_ZONE_ETAT_LISTE& liste, const GBD_ZONE_ETAT& zone_etat, SC2_STATUT& statut) {
-    statut = {};
-    bool present = false;
-    int code = 0;
-    liste.insert_sorted(zone_etat, present, &code);
-    if (code == 0 && present) liste.replace(zone_etat, nullptr, &code);
-    if (code == link_allocation_failed) {
-        statut = ERR_ALLOC;
-    } else if (code != 0) {
-        statut = {code, 0};
-    }
+    statut = ajouter_element(liste, zone_etat, true, SC2_STATUT{});
     if (statut.code != 0) ERR_TRAITER("GBD_ZONE_ETAT_LST_Ajouter", statut);
 }
 

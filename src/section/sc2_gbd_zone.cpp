@@ -3,17 +3,26 @@
 #include <algorithm>
 #include <new>
 
+#include "sc2_gbd_liste.h"
 #include "sc2_par_parametres.h"
 
 namespace kob {
 namespace {
 
-bool est_profil_ou_semis(int type) { return type == ZONE_PROFIL || type == ZONE_SEMIS; }
-
 // Traces a setter's refusal.
 void refuser(SC2_STATUT erreur, int detail, const char* nom, SC2_STATUT& statut) {
     statut = with_detail(erreur, detail);
     ERR_TRAITER(nom, statut);
+}
+
+// The matter and encumbrance parameters: a profile or a cloud of points
+// only, never below zero.
+void fixer_parametre(GBD_ZONE& zone, double valeur, double& champ, SC2_STATUT erreur_signe, const char* nom,
+                     SC2_STATUT& statut) {
+    if (zone.TYPE != ZONE_PROFIL && zone.TYPE != ZONE_SEMIS) return refuser(ERR_TYPE_ZONE, zone.TYPE, nom, statut);
+    if (valeur < 0.0) return refuser(erreur_signe, 0, nom, statut);
+    champ = valeur;
+    statut = {};
 }
 
 }  // namespace
@@ -82,7 +91,7 @@ void GBD_ZONE_COPIER(GBD_ZONE& destination, const GBD_ZONE& source, int& code) {
 }
 
 int GBD_ZONE_COMPARER(const GBD_ZONE& a, const GBD_ZONE& b) {
-    return a.NUM_ZONE < b.NUM_ZONE ? -1 : (a.NUM_ZONE > b.NUM_ZONE ? 1 : 0);
+    return comparer_numeros(a.NUM_ZONE, b.NUM_ZONE);
 }
 
 int list_compare(const GBD_ZONE& a, const GBD_ZONE& b) { return GBD_ZONE_COMPARER(a, b); }
@@ -144,19 +153,11 @@ void GBD_ZONE_FIXER_NUM_MERE(GBD_ZONE& zone, int num_mere, SC2_STATUT& statut) {
 }
 
 void GBD_ZONE_FIXER_P_MATIERE(GBD_ZONE& zone, double valeur, SC2_STATUT& statut) {
-    constexpr const char* nom = "GBD_ZONE_Fixer_P_Matiere";
-    if (!est_profil_ou_semis(zone.TYPE)) return refuser(ERR_TYPE_ZONE, zone.TYPE, nom, statut);
-    if (valeur < 0.0) return refuser(ERR_MATIERE, 0, nom, statut);
-    zone.P_MATIERE = valeur;
-    statut = {};
+    fixer_parametre(zone, valeur, zone.P_MATIERE, ERR_MATIERE, "GBD_ZONE_Fixer_P_Matiere", statut);
 }
 
 void GBD_ZONE_FIXER_P_ENCOMBREMENT(GBD_ZONE& zone, double valeur, SC2_STATUT& statut) {
-    constexpr const char* nom = "GBD_ZONE_Fixer_P_Encombrement";
-    if (!est_profil_ou_semis(zone.TYPE)) return refuser(ERR_TYPE_ZONE, zone.TYPE, nom, statut);
-    if (valeur < 0.0) return refuser(ERR_ENCOMBREMENT, 0, nom, statut);
-    zone.P_ENCOMBREMENT = valeur;
-    statut = {};
+    fixer_parametre(zone, valeur, zone.P_ENCOMBREMENT, ERR_ENCOMBREMENT, "GBD_ZONE_Fixer_P_Encombrement", statut);
 }
 
 void GBD_ZONE_FIXER_C_REMPLISSAGE(GBD_ZONE& zone, double valeur, SC2_STATUT* statut) {
@@ -235,7 +236,7 @@ void GBD_ZONE_ETAT_COPIER(GBD_ZONE_ETAT& destination, const GBD_ZONE_ETAT& sourc
 }
 
 int GBD_ZONE_ETAT_COMPARER(const GBD_ZONE_ETAT& a, const GBD_ZONE_ETAT& b) {
-    return a.NUMERO < b.NUMERO ? -1 : (a.NUMERO > b.NUMERO ? 1 : 0);
+    return comparer_numeros(a.NUMERO, b.NUMERO);
 }
 
 int list_compare(const GBD_ZONE_ETAT& a, const GBD_ZONE_ETAT& b) { return GBD_ZONE_ETAT_COMPARER(a, b); }
@@ -246,20 +247,7 @@ int list_copy(GBD_ZONE_ETAT& destination, const GBD_ZONE_ETAT& source) {
 }
 
 void GBD_ZONE_AJOUTER(GBD_ZONE_LISTE& liste, const GBD_ZONE& zone, SC2_STATUT& statut) {
-    statut = {};
-    bool present = false;
-    int code = 0;
-    liste.insert_sorted(zone, present, &code);
-    if (code == link_allocation_failed) {
-        statut = ERR_ALLOC;
-    } else if (code != 0) {
-        statut = {code, 0};
-    } else if (present && PAR_REMPLACER()) {
-        liste.replace(zone, nullptr, &code);
-        statut = {code, 0};
-    } else if (present) {
-        statut = with_detail(ERR_ZONE_EXISTE, zone.NUM_ZONE);
-    }
+    statut = ajouter_element(liste, zone, PAR_REMPLACER(), with_detail(ERR_ZONE_EXISTE, zone.NUM_ZONE));
     if (statut.code != 0) ERR_TRAITER("GBD_ZONE_Ajouter", statut);
 }
 
