@@ -236,39 +236,48 @@ void fixer_zone(const char* nom, int section, int zone, SC2_STATUT& statut, Acti
 }  // namespace
 
 void SC2_LIRE_TYPE_ZONE(int section, int zone, int& type_zone, SC2_STATUT& statut) {
-    lire_zone("SC2_Lire_Type_Zone", section, zone, type_zone, ZONE_SEMIS, statut, [](const GBD_ZONE& z) { return GBD_ZONE_TYPE(z); });
+    lire_zone("SC2_Lire_Type_Zone", section, zone, type_zone, ZONE_SEMIS, statut,
+              [](const GBD_ZONE& z) { return GBD_ZONE_TYPE(z); });
 }
 
 void SC2_LIRE_NUM_MATERIAU(int section, int zone, int& materiau, SC2_STATUT& statut) {
-    lire_zone("SC2_Lire_Num_Materiau", section, zone, materiau, SC2_SANS_MATERIAU, statut, [](const GBD_ZONE& z) { return GBD_ZONE_NUM_MATERIAU(z); });
+    lire_zone("SC2_Lire_Num_Materiau", section, zone, materiau, SC2_SANS_MATERIAU, statut,
+              [](const GBD_ZONE& z) { return GBD_ZONE_NUM_MATERIAU(z); });
 }
 
 void SC2_LIRE_NBRE_PTS_ZONE(int section, int zone, int& nbre_points, SC2_STATUT& statut) {
-    lire_zone("SC2_Lire_Nbre_Pts_Zone", section, zone, nbre_points, 0, statut, [](const GBD_ZONE& z) { return GBD_ZONE_NBRE_POINTS(z); });
+    lire_zone("SC2_Lire_Nbre_Pts_Zone", section, zone, nbre_points, 0, statut,
+              [](const GBD_ZONE& z) { return GBD_ZONE_NBRE_POINTS(z); });
 }
 
 void SC2_LIRE_NUM_ZONE_MERE(int section, int zone, int& num_mere, SC2_STATUT& statut) {
-    lire_zone("SC2_Lire_Num_Zone_Mere", section, zone, num_mere, SC2_SANS_MERE, statut, [](const GBD_ZONE& z) { return GBD_ZONE_NUM_MERE(z); });
+    lire_zone("SC2_Lire_Num_Zone_Mere", section, zone, num_mere, SC2_SANS_MERE, statut,
+              [](const GBD_ZONE& z) { return GBD_ZONE_NUM_MERE(z); });
 }
 
 void SC2_LIRE_C_REMPLISSAGE(int section, int zone, double& c_remplissage, SC2_STATUT& statut) {
-    lire_zone("SC2_Lire_C_Remplissage", section, zone, c_remplissage, 0.0, statut, [](const GBD_ZONE& z) { return GBD_ZONE_C_REMPLISSAGE(z); });
+    lire_zone("SC2_Lire_C_Remplissage", section, zone, c_remplissage, 0.0, statut,
+              [](const GBD_ZONE& z) { return GBD_ZONE_C_REMPLISSAGE(z); });
 }
 
 void SC2_ACTIVITE_ZONE(int section, int zone, bool& active, SC2_STATUT& statut) {
-    lire_zone("SC2_Activite_Zone", section, zone, active, false, statut, [](const GBD_ZONE& z) { return GBD_ZONE_EST_ACTIVE(z); });
+    lire_zone("SC2_Activite_Zone", section, zone, active, false, statut,
+              [](const GBD_ZONE& z) { return GBD_ZONE_EST_ACTIVE(z); });
 }
 
 void SC2_LIRE_DIMENSIONNABLE(int section, int zone, bool& dimensionnable, SC2_STATUT& statut) {
-    lire_zone("SC2_Lire_Dimensionnable", section, zone, dimensionnable, false, statut, [](const GBD_ZONE& z) { return GBD_ZONE_EST_DIMENSIONNABLE(z); });
+    lire_zone("SC2_Lire_Dimensionnable", section, zone, dimensionnable, false, statut,
+              [](const GBD_ZONE& z) { return GBD_ZONE_EST_DIMENSIONNABLE(z); });
 }
 
 void SC2_LIRE_FLUANTE(int section, int zone, bool& fluante, SC2_STATUT& statut) {
-    lire_zone("SC2_Lire_Fluante", section, zone, fluante, false, statut, [](const GBD_ZONE& z) { return GBD_ZONE_EST_FLUANTE(z); });
+    lire_zone("SC2_Lire_Fluante", section, zone, fluante, false, statut,
+              [](const GBD_ZONE& z) { return GBD_ZONE_EST_FLUANTE(z); });
 }
 
 void SC2_LIRE_C_FLUAGE(int section, int zone, double& c_fluage, SC2_STATUT& statut) {
-    lire_zone("SC2_Lire_C_Fluage", section, zone, c_fluage, 0.0, statut, [](const GBD_ZONE& z) { return GBD_ZONE_C_FLUAGE(z); });
+    lire_zone("SC2_Lire_C_Fluage", section, zone, c_fluage, 0.0, statut,
+              [](const GBD_ZONE& z) { return GBD_ZONE_C_FLUAGE(z); });
 }
 
 void SC2_LIRE_LISTE_PTS_ZONE(int section, int zone, std::span<int> liste_points, SC2_STATUT& statut) {

@@ -206,7 +206,8 @@ void SC2_CONTRAINTE_POINT_ZONE(int section, int zone, int etat_lim, double eps, 
     GBD_SECT* sect = nullptr;
     GBD_ZONE* zon = nullptr;
     const GBD_LOI* loi = nullptr;
-    if (LOC_CHERCHER_ZONE(section, zone, sect, zon, statut)) loi = chercher_loi(GBD_ZONE_NUM_MATERIAU(*zon), etat_lim, statut);
+    if (LOC_CHERCHER_ZONE(section, zone, sect, zon, statut))
+        loi = chercher_loi(GBD_ZONE_NUM_MATERIAU(*zon), etat_lim, statut);
     if (loi) RDM_CONTRAINTE_POINT_ZONE(*zon, *loi, eps, sigma, delta_sigma, statut);
     echec("SC2_Contrainte_Point_Zone", statut);
 }

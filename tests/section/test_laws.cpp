@@ -255,7 +255,8 @@ TEST_F(PointOfZone, StressAtAPointTestsTheBounds) {
         EXPECT_EQ(sigma, reference_concrete(c.eps)) << c.eps;
         EXPECT_EQ(delta, sigma);
     }
-    EXPECT_EQ(read_trace(), (trace_entries{{"RDM_Contrainte_Point_Zone", 48020}, {"SC2_Contrainte_Point_Zone", 48020}}));
+    EXPECT_EQ(read_trace(),
+              (trace_entries{{"RDM_Contrainte_Point_Zone", 48020}, {"SC2_Contrainte_Point_Zone", 48020}}));
     // The offset m2 shifts both the stress difference and the tested strain.
     SC2_FIXER_MODIF_LOIS_ZONE(1, 10, 1.0, 0.0, 0.0, 0.0, 0.0, 0.001, st);
     double sigma = 0, delta = 0;
@@ -279,7 +280,8 @@ TEST_F(PointOfZone, CreepStateOfALinearLaw) {
     const std::vector<double> d1{0.001, 0.0, 0.0}, d2{0.002, 0.0, 0.0};
     std::array<double, 5> out{9, 9, 9, 9, 9};
     const auto creep = [&](double phi, std::span<const double> first, std::span<const double> second) {
-        SC2_ETAT_POINT_ZONE_FLUAGE(1, 10, uls, phi, 1.0, 0.0, first, second, out[0], out[1], out[2], out[3], out[4], st);
+        SC2_ETAT_POINT_ZONE_FLUAGE(1, 10, uls, phi, 1.0, 0.0, first, second, out[0], out[1], out[2], out[3], out[4],
+                                   st);
     };
     // Not a creeping zone: five zeros, whatever the planes.
     creep(1e-4, std::vector<double>{1.0}, d2);

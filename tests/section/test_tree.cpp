@@ -115,13 +115,15 @@ TEST_F(Tree, OwnPlaneKeepsThePhysicalStrainWhateverTheAxes) {
 
 TEST_F(Tree, AddingAPlaneTwiceStoresItTwice) {
     make_zones({{1, SC2_SANS_MERE}});
-    for (int i = 0; i < 2; ++i) GBD_SECT_FIXER_DEFORM_ZONE(section(), zone(1), true, DEFORM_AJOUTEE, {1.0, 2.0, 3.0}, st);
+    for (int i = 0; i < 2; ++i)
+        GBD_SECT_FIXER_DEFORM_ZONE(section(), zone(1), true, DEFORM_AJOUTEE, {1.0, 2.0, 3.0}, st);
     EXPECT_EQ(GBD_ZONE_DEFORMATION(zone(1)), (std::array<double, 3>{2.0, 4.0, 6.0}));
     SC2_ERR_EFFACER();
     GBD_SECT_FIXER_DEFORM_ZONE(section(), zone(1), false, 0, {9.0, 9.0, 9.0}, st);
     EXPECT_EQ(st, (SC2_STATUT{45060, 0}));
     EXPECT_EQ(GBD_ZONE_DEFORMATION(zone(1)), (std::array<double, 3>{2.0, 4.0, 6.0}));
-    EXPECT_EQ(read_trace(), (trace_entries{{"GBD_ZONE_Fixer_Deformation", 45060}, {"GBD_SECT_Fixer_Deform_Zone", 45060}}));
+    EXPECT_EQ(read_trace(),
+              (trace_entries{{"GBD_ZONE_Fixer_Deformation", 45060}, {"GBD_SECT_Fixer_Deform_Zone", 45060}}));
 }
 
 TEST_F(Tree, TotalActivation) {
