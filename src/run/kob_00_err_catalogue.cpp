@@ -7,6 +7,7 @@
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "m_erreurs_xml.h"
+#include "sc2_err_erreurs.h"
 #include "text.h"
 
 namespace kob {
@@ -41,7 +42,7 @@ constexpr std::string_view hors_catalogue_xml = "Erreur non cataloguee";
 // a code it does not know either ends the chain.
 std::string outside_kernel(int code) {
     std::string message = M_ERR_CH_MESSAGE(code);
-    if (message.starts_with(hors_catalogue_xml)) message = "ERR_NON_CONNUE";
+    if (message.starts_with(hors_catalogue_xml)) message = SC2_ERR_NOM_ERREUR(code);
     return message;
 }
 

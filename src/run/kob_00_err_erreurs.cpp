@@ -6,6 +6,7 @@
 #include "console.h"
 #include "error_family.h"
 #include "kob_00_t_traduction.h"
+#include "sc2_err_erreurs.h"
 #include "text.h"
 #include "text_units.h"
 #include "utl_02_ecriture_resu.h"
@@ -51,8 +52,9 @@ bool KOB_00_ERR_EXISTE() { return state.GLB_CODE_ERREUR.exists(); }
 
 void KOB_00_ERR_RAZ_ERREUR() {
     state.GLB_CODE_ERREUR.clear();
-    // The wall library's and the section library's error families are cleared
-    // here too once those libraries are part of the program.
+    // The wall library's error families are cleared here too once that
+    // library is part of the program.
+    SC2_ERR_EFFACER();
 }
 
 void KOB_00_ERR_ACTU_EDIT(int code, int* ierr, std::optional<std::string_view> texte_1,

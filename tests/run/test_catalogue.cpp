@@ -88,3 +88,23 @@ TEST_F(Catalogue, MessagesFollowTheLanguage) {
     EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(0), "TESTO SCONOSCIUTO");
     EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(99), "ERR_NON_CONNUE");  // never translated
 }
+
+TEST_F(Catalogue, SectionLibraryNamesEndTheChain) {
+    const struct {
+        int code;
+        std::string_view message;
+    } cases[] = {
+        {53010, "ERR_DIM_ACIERS"},
+        {45090, "ERR_FLUAGE"},
+        {49030, "ERR_EQUILIBRE_FLUAGE"},
+        {40020, "ERR_NON_CONNUE"},  // a code the section library does not name either
+    };
+    for (const auto language : {code_langue::french, code_langue::english}) {
+        set_glb_code_langue(language);
+        for (const auto& c : cases) EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(c.code), c.message) << c.code;
+    }
+    // The families before it keep their answers.
+    set_glb_code_langue(code_langue::french);
+    EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(11010), "Impossible d'ouvrir le fichier de donnees XML :");
+    EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(1005040), "Hauteur du voile incorrecte");
+}

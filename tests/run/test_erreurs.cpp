@@ -5,6 +5,7 @@
 
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
+#include "sc2_err_erreurs.h"
 #include "test_files.h"
 #include "text.h"
 #include "text_units.h"
@@ -64,8 +65,11 @@ TEST_F(ErrorState, FirstErrorWins) {
     EXPECT_EQ(value, 1005040);
     KOB_00_ERR_VALEUR(nullptr);
 
+    SC2_STATUT section_failure{47040, 3};
+    ERR_TRAITER("SC2_Lire_Section", section_failure);
     KOB_00_ERR_RAZ_ERREUR();
     EXPECT_FALSE(KOB_00_ERR_EXISTE());
+    EXPECT_EQ(SC2_ERR_NBRE_MESSAGES(), 0);  // the section library's trace goes too
     KOB_00_ERR_ACTUALISER(1005060);
     KOB_00_ERR_INITIALISER(11, 0, 0, 0, 0, 0, 21, 0, 0, 0, 0, 0, true);
     EXPECT_FALSE(KOB_00_ERR_EXISTE());

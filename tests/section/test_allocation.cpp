@@ -1,0 +1,164 @@
+// Allocation failures: this test program replaces the global allocation
+// functions so that a chosen allocation fails, and sweeps every allocation
+// of an operation in turn.
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <vector>
+
+#include "sc2_gbd_loi.h"
+#include "sc2_gbd_sect.h"
+#include "section_test_support.h"
+
+namespace {
+
+// 0: no failure; n > 0: the n-th allocation from now fails.
+int allocations_before_failure = 0;
+
+void* allocate(std::size_t size) {
+    if (allocations_before_failure > 0 && --allocations_before_failure == 0) throw std::bad_alloc();
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace kob {
+namespace {
+
+using section_test::read_trace;
+using section_test::trace_entries;
+
+class Allocation : public section_test::clean_library {
+protected:
+    // A section with points, zones and two saved states, and two laws.
+    void make_library() {
+        SC2_CREER_SECTION(1, st);
+        for (int p = 1; p <= 4; ++p) SC2_CREER_POINT(1, p, p * 0.1, p * 0.2, st);
+        SC2_CREER_ZONE(1, 1, ZONE_CONTOUR, 1, std::vector<int>{1, 2, 3, 4}, st);
+        SC2_CREER_ZONE(1, 10, ZONE_PROFIL, 2, std::vector<int>{1, 2}, st);
+        SC2_FIXER_NUM_ZONE_MERE(1, 10, 1, st);
+        SC2_ACTIVER_ZONE(1, 1, true, true, st);
+        SC2_CREER_ETAT(1, 1, std::nullopt, st);
+        SC2_CREER_ETAT(1, SC2_ETAT_DIM, std::nullopt, st);
+        const std::vector<double> epsilons{-1.0, 0.0};
+        const double coeffs[] = {0.0, 0.0, 0.0, 30000.0};
+        SC2_CREER_LOI(1, 2230, epsilons, section_test::coefficients(coeffs, 2, 2), st);
+        ASSERT_EQ(st, (SC2_STATUT{0, 0}));
+    }
+
+    // Runs `operation` with its n-th allocation failing, for n = 1, 2, ...
+    // until it runs without reaching the failure. After each failure the
+    // caller sees (40000, 0), the trace starts with the code of the cause, and
+    // `unchanged` holds.
+    void sweep(const char* what, const std::function<void(SC2_STATUT&)>& operation,
+               const std::function<void()>& unchanged) {
+        release_spare_links();
+        for (int n = 1; n < 10000; ++n) {
+            SC2_STATUT status{-1, -1};
+            allocations_before_failure = n;
+            operation(status);
+            const bool reached = allocations_before_failure == 0;
+            allocations_before_failure = 0;
+            if (!reached) {
+                EXPECT_EQ(status, (SC2_STATUT{0, 0})) << what;
+                EXPECT_GT(n, 1) << what << ": no allocation met";
+                return;
+            }
+            EXPECT_EQ(status, (SC2_STATUT{40000, 0})) << what << " at allocation " << n;
+            const trace_entries trace = read_trace();
+            ASSERT_FALSE(trace.empty()) << what;
+            EXPECT_EQ(trace.front().second, 40010) << what << " at allocation " << n;
+            unchanged();
+        }
+        ADD_FAILURE() << what << " never ended";
+    }
+
+    // With no spare link, every insertion allocates.
+    static void release_spare_links() {
+        const GBD_SECT empty_section = GBD_SECT_VIDE();
+        const GBD_LOI empty_law;
+        GBD_SECT_LISTE::release_pool(&empty_section);
+        GBD_POINT_LISTE::release_pool();
+        GBD_ZONE_LST_QUITTER();
+        GBD_SECT_ETAT_LST_QUITTER();
+        GBD_ZONE_ETAT_LISTE::release_pool();
+        GBD_LOI_LISTE::release_pool(&empty_law);
+    }
+
+    std::array<int, 3> counts(int section) {
+        std::array<int, 3> c{};
+        SC2_STATUT s;
+        SC2_LIRE_SECTION(section, c[0], c[1], c[2], s);
+        return c;
+    }
+};
+
+TEST_F(Allocation, FirstEntryShowsTheCause) {
+    SC2_CREER_SECTION(1, st);
+    allocations_before_failure = 1;
+    SC2_CREER_POINT(1, 1, 0.0, 0.0, st);
+    allocations_before_failure = 0;
+    EXPECT_EQ(st, (SC2_STATUT{40000, 0}));
+    EXPECT_EQ(read_trace(), (trace_entries{{"GBD_POINT_LST_Ajouter", 40010},
+                                           {"GBD_SECT_Creer_Point", 40000},
+                                           {"SC2_Creer_Point", 40000}}));
+    EXPECT_EQ(counts(1), (std::array<int, 3>{0, 0, 0}));
+
+    const std::vector<int> points{1, 2, 3};
+    allocations_before_failure = 1;
+    SC2_CREER_ZONE(1, 1, ZONE_CONTOUR, 1, points, st);
+    allocations_before_failure = 0;
+    EXPECT_EQ(st, (SC2_STATUT{40000, 0}));
+    EXPECT_EQ(read_trace(), (trace_entries{{"GBD_ZONE_Creer", 40010},
+                                           {"GBD_SECT_Creer_Zone", 40000},
+                                           {"SC2_Creer_Zone", 40000}}));
+}
+
+TEST_F(Allocation, FailedOperationsLeaveTheLibraryAsItWas) {
+    make_library();
+    sweep("copy of a section", [](SC2_STATUT& s) { SC2_COPIER_SECTION(1, 2, s); },
+          [&] {
+              EXPECT_EQ(GBD_SECT_LST_NBRE(), 1);
+              EXPECT_EQ(counts(1), (std::array<int, 3>{2, 4, 2}));
+          });
+    EXPECT_EQ(counts(2), (std::array<int, 3>{2, 4, 2}));
+
+    sweep("saving a state", [](SC2_STATUT& s) { SC2_CREER_ETAT(1, 7, std::nullopt, s); },
+          [&] { EXPECT_EQ(counts(1), (std::array<int, 3>{2, 4, 2})); });
+    // Overwriting the design's state takes a status: a failure is reported,
+    // never a stop of the program.
+    sweep("overwriting the design's state", [](SC2_STATUT& s) { SC2_CREER_ETAT(1, SC2_ETAT_DIM, std::nullopt, s); },
+          [&] { EXPECT_EQ(counts(1), (std::array<int, 3>{2, 4, 3})); });
+
+    SC2_ACTIVER_ZONE(1, 1, false, true, st);
+    sweep("restoring a state", [](SC2_STATUT& s) { SC2_RAPPELLER_ETAT(1, 1, std::nullopt, s); },
+          [&] {
+              bool active = true;
+              SC2_STATUT s;
+              SC2_ACTIVITE_ZONE(1, 1, active, s);
+              EXPECT_FALSE(active);
+          });
+
+    const std::vector<double> epsilons{-1.0, 0.0, 0.002};
+    const double coeffs[] = {0, 0, 0, 1, 20, 0};
+    sweep("creating a law",
+          [&](SC2_STATUT& s) { SC2_CREER_LOI(2, 2230, epsilons, section_test::coefficients(coeffs, 2, 3), s); },
+          [] { EXPECT_EQ(GBD_LOI_LST_NBRE(), 1); });
+    sweep("copying a law", [](SC2_STATUT& s) { SC2_COPIER_LOI(1, 2230, 3, 2230, s); },
+          [] { EXPECT_EQ(GBD_LOI_LST_NBRE(), 2); });
+    const std::vector<double> plane{1, 2, 3};
+    sweep("saving a copied section's state", [&](SC2_STATUT& s) { SC2_CREER_ETAT(2, 9, plane, s); },
+          [&] { EXPECT_EQ(counts(2)[2], 2); });
+    SC2_QUITTER();
+}
+
+}  // namespace
+}  // namespace kob
