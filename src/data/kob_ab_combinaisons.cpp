@@ -208,11 +208,13 @@ void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& tit
             titre = texte_donnees(c.TITRE);
         }
     } else if (generation_possible(e, x)) {
-        numero = numero_genere(e, x, rang);
+        // The rank is checked before the number is made from it: a huge
+        // rank would overflow.
         if (rang < 1 || rang > nombre_genere(e, x)) {
             if (e == etat_limite::els) type = code_mot::caracteristique;
             KOB_00_ERR_ACTUALISER(err_rang);
         } else {
+            numero = numero_genere(e, x, rang);
             titre_genere(e, x, rang, type, titre);
         }
     }
@@ -327,8 +329,9 @@ void facteurs_generes(etat_limite e, const CONTEXTE& x, int c, GAMMAS_COMBINAISO
     }
 }
 
-// The factors of custom combination C as the data list them.
-void facteurs_personnalises(const COMBINAISON& c, GAMMAS_COMBINAISON& g) {
+// The factors of custom combination C as the data list them; entries past
+// the numbers of loadings have no loading to apply to and are 0.
+void facteurs_personnalises(const COMBINAISON& c, const CONTEXTE& x, GAMMAS_COMBINAISON& g) {
     g.GAMMAS3 = c.GAMMAS3;
     g.GAMMAPOIDSKOB = c.GAMMAPOIDSKOB;
     g.GAMMAPOIDSTERRE = c.GAMMAPOIDSTERRE;
@@ -343,6 +346,8 @@ void facteurs_personnalises(const COMBINAISON& c, GAMMAS_COMBINAISON& g) {
     };
     copier(c.GAMMACHARGEMENTREMBLAIAMONT, g.G_CHGMT_RMB_AMONT);
     copier(c.GAMMACHARGEMENTTETEVOILE, g.G_CHGMT_TETE_VOILE);
+    std::fill(g.G_CHGMT_RMB_AMONT.begin() + plafond(std::max(x.na, 0)), g.G_CHGMT_RMB_AMONT.end(), 0.0);
+    std::fill(g.G_CHGMT_TETE_VOILE.begin() + plafond(std::max(x.nt, 0)), g.G_CHGMT_TETE_VOILE.end(), 0.0);
 }
 
 void verifier(const GAMMAS_COMBINAISON& g, const CONTEXTE& x) {
@@ -374,7 +379,7 @@ void gammas(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
         if (rang < 1 || rang > taille_liste(e)) {
             KOB_00_ERR_ACTUALISER(err_rang);
         } else {
-            facteurs_personnalises((*liste(e))[static_cast<std::size_t>(rang - 1)], g);
+            facteurs_personnalises((*liste(e))[static_cast<std::size_t>(rang - 1)], x, g);
         }
     } else if (generation_possible(e, x)) {
         if (rang < 1 || rang > nombre_genere(e, x)) {
