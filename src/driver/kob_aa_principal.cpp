@@ -108,6 +108,31 @@ void LOC_OUVRIR_FICHIER(int unit, const std::string& name, int code, int& ierr) 
     if (ierr != 0) KOB_00_ERR_ACTU_EDIT(code, &ierr, std::nullopt, name);
 }
 
+// Registers in the error state the units that are open on this run's files,
+// the notes' units only WITH_NOTES: a unit still open on an earlier run's
+// file, or not yet open, never receives this run's error line.
+void register_error_units(bool with_notes) {
+    const auto open = [](int unit) { return units::is_open(unit) ? unit : 0; };
+    const auto note = [&](int unit) { return with_notes ? open(unit) : 0; };
+    KOB_00_ERR_INITIALISER(open(unite_err_txt), note(unite_ndc_txt), note(note_unit(1, 0, false)),
+                           note(note_unit(1, 1, false)), note(note_unit(1, 2, false)), note(note_unit(1, 3, false)),
+                           open(unite_err_html), note(unite_ndc_html), note(note_unit(1, 0, true)),
+                           note(note_unit(1, 1, true)), note(note_unit(1, 2, true)), note(note_unit(1, 3, true)),
+                           true);
+}
+
+// Closes every document unit of the run, keeping the files, so that the next
+// run of a batch starts with none of them open.
+void close_run_units() {
+    for (const int unit : {unite_ndc_txt, unite_ndc_html, unite_rap_txt, unite_rap_html}) units::close(unit);
+    for (int cas = 1; cas <= nombre_cas_max; ++cas) {
+        for (int kind = 0; kind < static_cast<int>(note_kinds.size()); ++kind) {
+            units::close(note_unit(cas, kind, false));
+            units::close(note_unit(cas, kind, true));
+        }
+    }
+}
+
 // Opens the eight partial notes of a design case, text then HTML.
 void open_case_notes(int cas, int& ierr) {
     for (const bool html : {false, true}) {
@@ -155,15 +180,13 @@ void decide_seismic_switch(int type_sol, int& ierr) {
 // Steps of the run up to the design cases; returns with IERR set at the
 // first failure, its error line written.
 void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
-    KOB_00_ERR_INITIALISER(unite_err_txt, 0, 0, 0, 0, 0, unite_err_html, 0, 0, 0, 0, 0, true);
-    if (!units::open_write(unite_err_txt, files.err_txt)) {
-        KOB_00_ERR_ACTU_EDIT(err_fichier_err_txt, &ierr, std::nullopt, files.err_txt);
-        return;
-    }
-    if (!units::open_write(unite_err_html, files.err_html)) {
-        KOB_00_ERR_ACTU_EDIT(err_fichier_err_html, &ierr, std::nullopt, files.err_html);
-        return;
-    }
+    register_error_units(false);
+    LOC_OUVRIR_FICHIER(unite_err_txt, files.err_txt, err_fichier_err_txt, ierr);
+    if (ierr != 0) return;
+    register_error_units(false);
+    LOC_OUVRIR_FICHIER(unite_err_html, files.err_html, err_fichier_err_html, ierr);
+    if (ierr != 0) return;
+    register_error_units(false);
 
     KOB_AB_INITIALISER(files.donnees, ierr);
     if (ierr != 0) {
@@ -171,15 +194,18 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
         return;
     }
 
-    // From here an error line also reaches the general note.
-    KOB_00_ERR_INITIALISER(unite_err_txt, unite_ndc_txt, 13, 14, 15, 16, unite_err_html, unite_ndc_html, 23, 24,
-                           25, 26, true);
-    LOC_OUVRIR_FICHIER(unite_ndc_txt, files.ndc_txt, err_fichier_ndc_txt, ierr);
-    for (int kind = 0; ierr == 0 && kind < static_cast<int>(note_kinds.size()); ++kind)
-        LOC_OUVRIR_FICHIER(note_unit(1, kind, false), LOC_FIC_NDC(kind, 1, false), note_code(1, kind, false), ierr);
-    if (ierr == 0) LOC_OUVRIR_FICHIER(unite_ndc_html, files.ndc_html, err_fichier_ndc_html, ierr);
-    for (int kind = 0; ierr == 0 && kind < static_cast<int>(note_kinds.size()); ++kind)
-        LOC_OUVRIR_FICHIER(note_unit(1, kind, true), LOC_FIC_NDC(kind, 1, true), note_code(1, kind, true), ierr);
+    // From here an error line also reaches the general note, each unit once
+    // it is open on this run's file.
+    const auto open_note = [&](int unit, const std::string& name, int code) {
+        if (ierr == 0) LOC_OUVRIR_FICHIER(unit, name, code, ierr);
+        if (ierr == 0) register_error_units(true);
+    };
+    open_note(unite_ndc_txt, files.ndc_txt, err_fichier_ndc_txt);
+    for (int kind = 0; kind < static_cast<int>(note_kinds.size()); ++kind)
+        open_note(note_unit(1, kind, false), LOC_FIC_NDC(kind, 1, false), note_code(1, kind, false));
+    open_note(unite_ndc_html, files.ndc_html, err_fichier_ndc_html);
+    for (int kind = 0; kind < static_cast<int>(note_kinds.size()); ++kind)
+        open_note(note_unit(1, kind, true), LOC_FIC_NDC(kind, 1, true), note_code(1, kind, true));
     if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_txt, files.rap_txt, err_fichier_rap_txt, ierr);
     if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_html, files.rap_html, err_fichier_rap_html, ierr);
     if (ierr != 0) return;
@@ -224,6 +250,7 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
 // message naming the error file, and the error state is cleared for the next
 // run of a batch.
 void end_of_run(int& ierr) {
+    close_run_units();
     if (ierr == 0) {
         units::close(unite_err_txt, false);
         units::close(unite_err_html, false);
