@@ -10,6 +10,7 @@
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
 #include "kob_des_dessin_utl.h"
+#include "keyword_codes.h"
 #include "kob_rap_rappel.h"
 #include "run_switches.h"
 #include "text.h"
@@ -155,8 +156,8 @@ void LOC_COPIE_FICHIER_SVG(const std::string& path_svg, int type_mur) {
             fs::copy_file(source, fs::path(path_svg) / picture, fs::copy_options::overwrite_existing, ec);
     };
     if (glb_seisme()) copy_if_present("Formule_Annexe_F_EN_1998_5.svg");
-    if (type_mur == code_mot::kob_poids) copy_if_present("Kob_Poids.svg");
-    if (type_mur == code_mot::kob_te) copy_if_present("Kob_Te.svg");
+    if (type_mur == code_mot::KOB_POIDS) copy_if_present("Kob_Poids.svg");
+    if (type_mur == code_mot::KOB_TE) copy_if_present("Kob_Te.svg");
 }
 
 // The seismic situations are calculated when the data ask for them, neither
@@ -173,8 +174,8 @@ void decide_seismic_switch(int type_sol, int& ierr) {
     if (ierr != 0) return;
     KOB_AB_REGLEMENT_VERIFICATION(regle_verification, &ierr);
     if (ierr != 0) return;
-    set_glb_seisme(seisme && regle_elu != code_mot::francais && regle_verification != code_mot::francais &&
-                   type_sol != code_mot::sol_coherent_frottant);
+    set_glb_seisme(seisme && regle_elu != code_mot::FRANCAIS && regle_verification != code_mot::FRANCAIS &&
+                   type_sol != code_mot::SOL_COHERENT_FROTTANT);
 }
 
 // Steps of the run up to the design cases; returns with IERR set at the
@@ -219,7 +220,7 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
     int type_sol = 0, type_fondation = 0, ierr_sol = 0;
     double phi = 0, cohesion = 0, cu = 0, qu = 0, gamma_rd = 0, gamma = 0, tau = 0;
     KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cu, qu, gamma_rd, gamma, tau, &ierr_sol);
-    if (type_sol == code_mot::sol_coherent_frottant) set_glb_seisme(false);
+    if (type_sol == code_mot::SOL_COHERENT_FROTTANT) set_glb_seisme(false);
     units::close(unite_rap_txt);
     units::close(unite_rap_html);
     if (ierr_sol != 0) {
