@@ -13,6 +13,7 @@
 #include "keyword_codes.h"
 #include "kob_rap_rappel.h"
 #include "run_switches.h"
+#include "run_units.h"
 #include "text.h"
 #include "text_units.h"
 #include "utl_02_ecriture_resu.h"
@@ -22,28 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int log_unit = 99;
-
-// Units of a run.
-constexpr int unite_err_txt = 11;
-constexpr int unite_err_html = 21;
-constexpr int unite_ndc_txt = 12;
-constexpr int unite_ndc_html = 22;
-constexpr int unite_rap_txt = 101;
-constexpr int unite_rap_html = 102;
-
-// Codes of the openings that fail.
-constexpr int err_fichier_err_txt = 1001040;
-constexpr int err_fichier_err_html = 1001110;
-constexpr int err_fichier_ndc_txt = 1001050;
-constexpr int err_fichier_ndc_html = 1001120;
-constexpr int err_fichier_rap_txt = 1001030;
-constexpr int err_fichier_rap_html = 1001100;
+using namespace run_units;
 
 // Kinds of partial notes, in the order of their units and codes.
-constexpr std::array<std::string_view, 4> note_kinds = {"_NDC_Efforts", "_NDC_Criteres", "_NDC_Sections",
-                                                        "_NDC_Aciers"};
-constexpr int nombre_cas_max = 3;
+constexpr std::array<std::string_view, nombre_notes> note_kinds = {"_NDC_Efforts", "_NDC_Criteres", "_NDC_Sections",
+                                                                   "_NDC_Aciers"};
 
 // The file names of a run, rebuilt at every run and never cut: two names cut
 // at a fixed width could coincide and two units would write one file.
@@ -91,15 +75,6 @@ const std::string& LOC_FIC_NDC(int kind, int cas, bool html) {
     const std::size_t c = (cas == 2 || cas == 3) ? static_cast<std::size_t>(cas - 1) : 0;
     const auto k = static_cast<std::size_t>(kind);
     return html ? files.notes_html[c][k] : files.notes_txt[c][k];
-}
-
-// Units and opening codes of the partial notes: text b + k and HTML b + 10 + k,
-// with b = 13, 33, 53 for the design cases 1, 2, 3.
-int note_unit(int cas, int kind, bool html) { return 13 + 20 * (cas - 1) + kind + (html ? 10 : 0); }
-int note_code(int cas, int kind, bool html) {
-    static constexpr std::array<std::array<int, 2>, nombre_cas_max> first = {
-        {{1001060, 1001130}, {1001170, 1001210}, {1001250, 1001290}}};
-    return first[static_cast<std::size_t>(cas - 1)][html ? 1 : 0] + 10 * kind;
 }
 
 // Opens a document on its unit, replacing an earlier file. On failure the code
@@ -261,7 +236,7 @@ void end_of_run(int& ierr) {
     units::close(unite_err_txt);
     units::close(unite_err_html);
     const std::string message = T_("Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html");
-    units::write_line(log_unit, " " + message);
+    units::write_line(unite_log, " " + message);
     console::write_line(" " + message);
     ierr = 0;
     KOB_00_ERR_RAZ_ERREUR();

@@ -15,6 +15,7 @@
 #include "kob_ab_donnees.h"
 #include "kob_executer.h"
 #include "run_switches.h"
+#include "run_units.h"
 #include "test_files.h"
 #include "text.h"
 #include "text_units.h"
@@ -150,12 +151,12 @@ TEST_P(FailedOpening, EndsTheRunWithItsLine) {
     const fs::path blocked = d / file;
     fs::create_directory(blocked);
     fs::current_path(d);
-    ASSERT_TRUE(units::open_write(99, (d / "mur.LOG").string()));
+    ASSERT_TRUE(units::open_write(run_units::unite_log, (d / "mur.LOG").string()));
 
     testing::internal::CaptureStdout();
     const bool failed = KOB_AA_EXECUTER(d.string() + "/", "mur", 0);
     const std::string console = testing::internal::GetCapturedStdout();
-    units::close(99);
+    units::close(run_units::unite_log);
 
     EXPECT_TRUE(failed);
     // The error line is cut at its width of 150.
@@ -169,7 +170,15 @@ TEST_P(FailedOpening, EndsTheRunWithItsLine) {
     }
     // Nothing of the line reaches a document that stays open: every unit of
     // the run is closed at its end.
-    for (const int unit : {11, 12, 13, 16, 21, 22, 23, 26, 33, 66, 101, 102}) EXPECT_FALSE(units::is_open(unit)) << unit;
+    using namespace run_units;
+    for (const int unit : {unite_err_txt, unite_err_html, unite_ndc_txt, unite_ndc_html, unite_rap_txt, unite_rap_html})
+        EXPECT_FALSE(units::is_open(unit)) << unit;
+    for (int cas = 1; cas <= nombre_cas_max; ++cas) {
+        for (int kind = 0; kind < nombre_notes; ++kind) {
+            EXPECT_FALSE(units::is_open(note_unit(cas, kind, false)));
+            EXPECT_FALSE(units::is_open(note_unit(cas, kind, true)));
+        }
+    }
 }
 
 // The catalogue has no message for the openings of the seismic notes.
