@@ -244,7 +244,7 @@ void end_of_run(int& ierr) {
 
 }  // namespace
 
-bool KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std::optional<int> type_exec_arg) {
+run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std::optional<int> type_exec_arg) {
     int ierr = 0;
     reset_glb_seisme();
     KOB_DES_RESET_ETAT();
@@ -253,12 +253,15 @@ bool KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std
     const int type_exec = type_exec_arg.value_or(1);
 
     read_and_prepare(nom_base, type_exec, ierr);
-    const bool failed = ierr != 0;
-    if (!failed && type_exec != 0) {
+    run_outcome outcome = run_outcome::ended_without_error;
+    if (ierr != 0) {
+        outcome = run_outcome::ended_with_error;
+    } else if (type_exec != 0) {
+        outcome = run_outcome::calculation_not_available;
         console::write_line(" " + T_("Calcul non disponible : seuls le rappel des donnees et les dessins sont produits."));
     }
     end_of_run(ierr);
-    return failed;
+    return outcome;
 }
 
 }  // namespace kob

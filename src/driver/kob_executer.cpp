@@ -88,10 +88,9 @@ bool change_directory(std::string_view folder) {
     return !ec;
 }
 
-// A run succeeds when it ended without error and made what it was asked for:
-// until the calculation is part of the program, only a recall-only run does.
-int run_status(bool failed, int type_exec) {
-    return (failed || type_exec != 0) ? exit_failure : exit_success;
+// Only a run that ended without error made what it was asked for.
+int run_status(run_outcome outcome) {
+    return outcome == run_outcome::ended_without_error ? exit_success : exit_failure;
 }
 
 int run_one_data_file(const std::vector<std::string>& arguments) {
@@ -136,9 +135,9 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     }
     write_banner(nom_fichier);
     prepare_output_places(chemin_calcul, nom_fichier);
-    const bool failed = KOB_AA_EXECUTER(chemin_calcul, rtrim(nom_fichier), type_exec);
+    const run_outcome outcome = KOB_AA_EXECUTER(chemin_calcul, rtrim(nom_fichier), type_exec);
     units::close(run_units::unite_log);
-    return run_status(failed, type_exec);
+    return run_status(outcome);
 }
 
 }  // namespace
@@ -186,7 +185,7 @@ bool KOB_LISTE(const std::string& list_file) {
             units::close(run_units::unite_log);
             console::stop_program(exit_failure);
         }
-        if (run_status(KOB_AA_EXECUTER(folder, e.name, e.flag), e.flag) != exit_success) all_succeeded = false;
+        if (run_status(KOB_AA_EXECUTER(folder, e.name, e.flag)) != exit_success) all_succeeded = false;
         units::close(run_units::unite_log);
     }
     return all_succeeded;

@@ -127,6 +127,19 @@ TEST_F(DriverTest, NotesFolderThatIsALinkIsReplacedByAFolder) {
     EXPECT_EQ(snapshot(elsewhere), (std::map<std::string, std::string>{{"keep.txt", "kept\n"}}));
 }
 
+TEST_F(DriverTest, OutcomeOfARun) {
+    const fs::path d = data_folder("data", "mur", "mur_te");
+    fs::create_directories(d / "mur_NDC_fichiers/svg");
+    fs::current_path(d);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "mur", 0), run_outcome::ended_without_error);
+    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "mur"), run_outcome::calculation_not_available);
+    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "absent", 0), run_outcome::ended_with_error);
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_NE(console.find(" Calcul non disponible : seuls le rappel des donnees et les dessins sont produits.\n"),
+              std::string::npos);
+}
+
 // One file of a run that cannot be opened (a folder has its name): the run
 // stops with the code's line naming the file, in the log, the console and the
 // error files when these are open.
@@ -154,11 +167,11 @@ TEST_P(FailedOpening, EndsTheRunWithItsLine) {
     ASSERT_TRUE(units::open_write(run_units::unite_log, (d / "mur.LOG").string()));
 
     testing::internal::CaptureStdout();
-    const bool failed = KOB_AA_EXECUTER(d.string() + "/", "mur", 0);
+    const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur", 0);
     const std::string console = testing::internal::GetCapturedStdout();
     units::close(run_units::unite_log);
 
-    EXPECT_TRUE(failed);
+    EXPECT_EQ(outcome, run_outcome::ended_with_error);
     // The error line is cut at its width of 150.
     const std::string line(cut(std::string("ERREUR : ") + c.message + " " + blocked.string(), 150));
     EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
