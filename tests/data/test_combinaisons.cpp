@@ -205,9 +205,12 @@ TEST_F(DataTest, GeneratedRankOutOfRange) {
         state s;
         int rank, type;
     } cases[] = {
-        {state::els, 9, 2200},         {state::elu, 0, 0},
-        {state::sismique, 6, 2240},    {state::els, std::numeric_limits<int>::max(), 2200},
-        {state::elu, std::numeric_limits<int>::max(), 0}, {state::sismique, std::numeric_limits<int>::min(), 2240},
+        {state::els, 9, 2200},
+        {state::elu, 0, 0},
+        {state::sismique, 6, 0},
+        {state::els, std::numeric_limits<int>::max(), 2200},
+        {state::elu, std::numeric_limits<int>::max(), 0},
+        {state::sismique, std::numeric_limits<int>::min(), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rank);
@@ -217,7 +220,7 @@ TEST_F(DataTest, GeneratedRankOutOfRange) {
         num_titre(c.s, c.rank, number, type, title, &ierr);
         EXPECT_EQ(ierr, 1011240);
         EXPECT_EQ(number, 0);
-        EXPECT_EQ(type, c.s == state::sismique ? 0 : c.type);
+        EXPECT_EQ(type, c.type);
         EXPECT_EQ(title, "Titre combinaison non renseigne.");
     }
     KOB_00_ERR_RESET_ETAT();
@@ -414,8 +417,8 @@ TEST_F(DataTest, CombinationCountsAboveOneHundred) {
         SCOPED_TRACE(c.list);
         const std::string list = std::string("PONDERATION/") + c.list + "/COMBINAISON";
         for (const int size : {100, 101}) {
-            ASSERT_EQ(load({{"PONDERATION/ISPERSONNALISE", "true"}, {list + "[" + std::to_string(size) + "]/NUMERO", "1"}}),
-                      0);
+            const std::string last = list + "[" + std::to_string(size) + "]/NUMERO";
+            ASSERT_EQ(load({{"PONDERATION/ISPERSONNALISE", "true"}, {last, "1"}}), 0);
             int n = 0;
             EXPECT_EQ(code_of([&](int* e) { count(c.s, n, e); }), size == 100 ? 0 : c.expected);
             EXPECT_EQ(n, size);

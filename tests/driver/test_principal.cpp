@@ -75,7 +75,8 @@ std::string squeezed(const std::string& text) {
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = read_file(entry.path().string());
+        if (!entry.is_regular_file()) continue;
+        files[fs::relative(entry.path(), folder).string()] = read_file(entry.path().string());
     }
     return files;
 }
@@ -103,7 +104,8 @@ TEST_F(DriverTest, FailedOpeningInABatchStaysInItsOwnExample) {
     const auto after = snapshot(ex1);
     EXPECT_EQ(after.size(), alone.size());
     for (const auto& [name, content] : alone) EXPECT_TRUE(after.count(name) && after.at(name) == content) << name;
-    const std::string line = "ERREUR : Impossible d'ouvrir le fichier de note de calculs .txt : ../Projets/ex2/ex2_NDC.txt";
+    const std::string line =
+        "ERREUR : Impossible d'ouvrir le fichier de note de calculs .txt : ../Projets/ex2/ex2_NDC.txt";
     EXPECT_NE(read_file((ex2 / "ex2_NDC_fichiers/ex2_ERR.txt").string()).find(line), std::string::npos);
     EXPECT_NE(read_file((ex2 / "ex2.LOG").string()).find(line), std::string::npos);
 }

@@ -298,7 +298,8 @@ TEST_F(WholeFile, LatinOneFileGivesSingleByteLetters) {
 TEST_F(WholeFile, TitlesWrittenByAnEditorBecomeSingleBytes) {
     int ierr = -1;
     const AFFAIRE a = load_text("<affaire><ADMINISTRATIF><PROJET>"
-                                "<TITRE>Mur \xC2\xAB Quai \xC2\xBB n\xC2\xB0 2 \xE2\x80\x93 l\xE2\x80\x99" "acc\xC3\xA8s"
+                                "<TITRE>Mur \xC2\xAB Quai \xC2\xBB n\xC2\xB0 2 \xE2\x80\x93 "
+                                "l\xE2\x80\x99" "acc\xC3\xA8s"
                                 "\xE2\x80\xA6 5 \xE2\x82\xAC \xC2\xBD m\xC2\xB2</TITRE>"
                                 "<MAITREOEUVRE>Page&#12;suivante&#1;\x02</MAITREOEUVRE>"
                                 "<MAITREOUVRAGE>\xE9t\xE9</MAITREOUVRAGE>"
@@ -328,7 +329,8 @@ TEST_F(WholeFile, TextOverTheLookupCapacityNamesItsElement) {
     int ierr = -1;
     testing::internal::CaptureStdout();
     load_text("<affaire><SOLS><GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>1</LONGUEUR></SEGMENTREMBLAI>"
-                  "<SEGMENTREMBLAI>" + std::string(1001, ' ') + "</SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT></SOLS></affaire>",
+                  "<SEGMENTREMBLAI>" + std::string(1001, ' ') +
+                  "</SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT></SOLS></affaire>",
               ierr);
     EXPECT_EQ(ierr, 11030);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger le texte : SEGMENTREMBLAI\n");

@@ -175,8 +175,8 @@ TEST_F(Readers, LetterCleaningTable) {
         UTIL_XML_FORMATAGE_TEXTE(text);
         std::string expected;
         if (b >= 0x80 && b <= 0xBF) {
-            expected = blanks.find(static_cast<char>(b)) == std::string::npos ? std::string(1, static_cast<char>(b + 0x40))
-                                                                              : " ";
+            const bool letter = blanks.find(static_cast<char>(b)) == std::string::npos;
+            expected = letter ? std::string(1, static_cast<char>(b + 0x40)) : " ";
             expected += "z ";
         } else if (b >= 0xC0) {
             expected = "??z";  // the second lead byte has no continuation either
