@@ -103,31 +103,31 @@ void DEC_LEC_XML_SYSTEME_UNITE(int& code) { code = code_enumeration(affaire_char
 
 void DEC_LEC_XML_SITUATION(int& code) {
     code = code_enumeration(affaire_chargee().ACCUEIL.SITUATIONCALCUL);
-    if (code == 0) code = code_mot::sol_draine;
+    if (code == 0) code = code_mot::SOL_DRAINE;
 }
 
 void DEC_LEC_XML_OPTIMISATION(int& code) {
     code = code_enumeration(affaire_chargee().ACCUEIL.OPTIMISATION);
-    if (code == 0) code = code_mot::sans_optimisation;
+    if (code == 0) code = code_mot::NON;
 }
 
 void DEC_LEC_XML_REGLEMENT_VERIFICATION(int& code) {
     const AFFAIRE& a = affaire_chargee();
     code = code_enumeration(a.JUSTIFICATION.REGLEMENT);
     if (code == 0) code = code_enumeration(a.ACCUEIL.REGLEMENT);
-    if (code == 0) code = code_mot::eurocodes;
+    if (code == 0) code = code_mot::EUROCODES;
 }
 
 void DEC_LEC_XML_REGLEMENT_PONDERATION(int& code) {
     const AFFAIRE& a = affaire_chargee();
     // The word list of the data cannot carry the custom rule: the switch does.
     if (a.PONDERATION.ISPERSONNALISE) {
-        code = code_mot::personnalise;
+        code = code_mot::PERSONNALISE;
         return;
     }
     code = code_enumeration(a.PONDERATION.REGLEMENT);
     if (code == 0) code = code_enumeration(a.ACCUEIL.REGLEMENT);
-    if (code == 0) code = code_mot::eurocodes;
+    if (code == 0) code = code_mot::EUROCODES;
 }
 
 void DEC_LEC_XML_VOILE(bool& present, double& hauteur, double& longueur_plot, double& epaisseur_haut,
@@ -201,9 +201,9 @@ void DEC_LEC_XML_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, 
                                double& gamma, double& tau_cyclique) {
     const CARAFONDATION& f = affaire_chargee().SOLS.CARAFONDATION;
     type_sol = code_enumeration(f.TYPESOLFONDATION);
-    if (type_sol == 0) type_sol = code_mot::sol_frottant;
+    if (type_sol == 0) type_sol = code_mot::SOL_FROTTANT;
     type_fondation = code_enumeration(f.TYPEFONDATION);
-    if (type_fondation == 0) type_fondation = code_mot::fond_prefa;
+    if (type_fondation == 0) type_fondation = code_mot::FOND_PREFA;
     phi = f.PHI;
     cohesion = reel_ou_zero(f.COHESION);
     cohesion_non_drainee = reel_ou_zero(f.COHESION_NON_DRAINEE);
@@ -243,7 +243,7 @@ void DEC_LEC_XML_CHARGEMENT_REMBLAI_AVAL(double& densite) {
 
 int type_chargement(const TYPECHARGEMENT& type) {
     const int code = code_enumeration(type);
-    return code == 0 ? code_mot::variable : code;
+    return code == 0 ? code_mot::VARIABLE : code;
 }
 
 }  // namespace kob

@@ -14,37 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "keyword_codes.h"
 #include "m_affaire.h"
 
 namespace kob {
-
-// Keyword codes the data path uses.
-namespace code_mot {
-inline constexpr int kob_te = 2100;
-inline constexpr int kob_poids = 2110;
-inline constexpr int variable = 2120;
-inline constexpr int permanent = 2130;
-inline constexpr int eurocodes = 2150;
-inline constexpr int francais = 2160;
-inline constexpr int personnalise = 2170;
-inline constexpr int caracteristique = 2200;
-inline constexpr int frequente = 2210;
-inline constexpr int quasi_permanente = 2220;
-inline constexpr int fondamentale = 2230;
-inline constexpr int accidentelle = 2240;
-inline constexpr int metre_kn = 3180;
-inline constexpr int metre_t = 3190;
-inline constexpr int sol_draine = 3210;
-inline constexpr int semelle = 4050;
-inline constexpr int patin = 4060;
-inline constexpr int talon = 4070;
-inline constexpr int sol_frottant = 6050;
-inline constexpr int sol_coherent_frottant = 6110;
-inline constexpr int fond_prefa = 6130;
-inline constexpr int sans_optimisation = 12020;
-inline constexpr int base = 12030;
-inline constexpr int fruit = 12040;
-}  // namespace code_mot
 
 // Width of every text the readers hand out.
 inline constexpr std::size_t longueur_texte_donnees = 100;

@@ -37,8 +37,8 @@ struct CONTEXTE {
     int na = 0;
     int nt = 0;
     int n() const { return na + nt; }
-    bool genere() const { return regle == code_mot::eurocodes || regle == code_mot::francais; }
-    bool francais() const { return regle == code_mot::francais; }
+    bool genere() const { return regle == code_mot::EUROCODES || regle == code_mot::FRANCAIS; }
+    bool francais() const { return regle == code_mot::FRANCAIS; }
 };
 
 CONTEXTE lire_contexte() {
@@ -76,11 +76,11 @@ int nombre_genere(etat_limite e, const CONTEXTE& c) {
 // The loading kinds, loading 1 first; capped at the arrays' capacity.
 bool permanent_amont(int k) {
     const REMBLAIAMONT* r = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(k);
-    return r != nullptr && type_chargement(r->TYPECHARGEMENT) == code_mot::permanent;
+    return r != nullptr && type_chargement(r->TYPECHARGEMENT) == code_mot::PERMANENT;
 }
 bool permanent_tete(int l) {
     const TETEVOILE* t = DEC_LEC_XML_CHARGEMENT_TETE_VOILE(l);
-    return t != nullptr && type_chargement(t->TYPECHARGEMENT) == code_mot::permanent;
+    return t != nullptr && type_chargement(t->TYPECHARGEMENT) == code_mot::PERMANENT;
 }
 int plafond(int n) { return std::min(n, max_chargements); }
 
@@ -115,40 +115,40 @@ void titre_genere(etat_limite e, const CONTEXTE& x, int c, int& type, std::strin
     const int na = x.na, n = x.n();
     if (e == etat_limite::els) {
         if (c == 1) {
-            type = code_mot::quasi_permanente;
+            type = code_mot::QPERM;
             titre = titre_simple(prefixe + "ELS G");
         } else if (c <= n + 1) {
-            type = code_mot::caracteristique;
+            type = code_mot::CARA;
             const int i = c - 1;
             titre = i <= na ? titre_indice(prefixe + "ELS Cara Q", i, "Rmb_Amont")
                             : titre_indice(prefixe + "ELS Cara Q", i - na, "Tete_Voile");
         } else if (c <= 2 * n + 1) {
-            type = code_mot::frequente;
+            type = code_mot::FREQ;
             const int i = c - n - 1;
             titre = i <= na ? titre_indice(prefixe + "ELS Freq Q", i, "Rmb_Amont")
                             : titre_indice(prefixe + "ELS Freq Q", i - na, "Tete_Voile");
         } else {
-            type = code_mot::caracteristique;
+            type = code_mot::CARA;
             titre = titre_simple(prefixe + "ELS Q aval");
         }
         return;
     }
     if (e == etat_limite::elu) {
         const std::string v(variante(c));
-        type = code_mot::fondamentale;
+        type = code_mot::FOND;
         if (c <= 4) {
             titre = titre_simple(prefixe + "ELU G" + v);
         } else if (c <= 4 * na + 4) {
             titre = titre_indice(prefixe + "ELU Q", (c - 5) / 4 + 1, "Rmb_Amont " + v);
         } else if (c <= 4 * n + 4) {
-            type = code_mot::accidentelle;
+            type = code_mot::ACCI;
             titre = titre_indice(prefixe + "ELU Q", (c - 4 * na - 5) / 4 + 1, "Tete_Voile " + v);
         } else {
             titre = titre_simple(prefixe + "ELU Q aval " + v);
         }
         return;
     }
-    type = code_mot::accidentelle;
+    type = code_mot::ACCI;
     if (c == 1) {
         titre = titre_simple("EC : ELU G Sismique");
     } else if (c <= na + 1) {
@@ -181,7 +181,7 @@ bool generation_possible(etat_limite e, const CONTEXTE& x) {
 void nombre(etat_limite e, int& n, int* ierr) {
     const CONTEXTE x = lire_contexte();
     n = 0;
-    if (x.regle == code_mot::personnalise) {
+    if (x.regle == code_mot::PERSONNALISE) {
         n = taille_liste(e);
         si(n == 0, err_aucune_combinaison);
     } else if (x.genere()) {
@@ -198,7 +198,7 @@ void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& tit
     type = 0;
     titre.clear();
     const CONTEXTE x = lire_contexte();
-    if (x.regle == code_mot::personnalise) {
+    if (x.regle == code_mot::PERSONNALISE) {
         if (rang < 1 || rang > taille_liste(e)) {
             KOB_00_ERR_ACTUALISER(err_rang);
         } else {
@@ -208,11 +208,13 @@ void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& tit
             titre = texte_donnees(c.TITRE);
         }
     } else if (generation_possible(e, x)) {
-        numero = numero_genere(e, x, rang);
+        // The rank is checked before the number is made from it: a huge
+        // rank would overflow.
         if (rang < 1 || rang > nombre_genere(e, x)) {
-            if (e == etat_limite::els) type = code_mot::caracteristique;
+            if (e == etat_limite::els) type = code_mot::CARA;
             KOB_00_ERR_ACTUALISER(err_rang);
         } else {
+            numero = numero_genere(e, x, rang);
             titre_genere(e, x, rang, type, titre);
         }
     }
@@ -327,8 +329,9 @@ void facteurs_generes(etat_limite e, const CONTEXTE& x, int c, GAMMAS_COMBINAISO
     }
 }
 
-// The factors of custom combination C as the data list them.
-void facteurs_personnalises(const COMBINAISON& c, GAMMAS_COMBINAISON& g) {
+// The factors of custom combination C as the data list them; entries past
+// the numbers of loadings have no loading to apply to and are 0.
+void facteurs_personnalises(const COMBINAISON& c, const CONTEXTE& x, GAMMAS_COMBINAISON& g) {
     g.GAMMAS3 = c.GAMMAS3;
     g.GAMMAPOIDSKOB = c.GAMMAPOIDSKOB;
     g.GAMMAPOIDSTERRE = c.GAMMAPOIDSTERRE;
@@ -343,6 +346,8 @@ void facteurs_personnalises(const COMBINAISON& c, GAMMAS_COMBINAISON& g) {
     };
     copier(c.GAMMACHARGEMENTREMBLAIAMONT, g.G_CHGMT_RMB_AMONT);
     copier(c.GAMMACHARGEMENTTETEVOILE, g.G_CHGMT_TETE_VOILE);
+    std::fill(g.G_CHGMT_RMB_AMONT.begin() + plafond(std::max(x.na, 0)), g.G_CHGMT_RMB_AMONT.end(), 0.0);
+    std::fill(g.G_CHGMT_TETE_VOILE.begin() + plafond(std::max(x.nt, 0)), g.G_CHGMT_TETE_VOILE.end(), 0.0);
 }
 
 void verifier(const GAMMAS_COMBINAISON& g, const CONTEXTE& x) {
@@ -369,12 +374,12 @@ void verifier(const GAMMAS_COMBINAISON& g, const CONTEXTE& x) {
 void gammas(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
     vider(g);
     const CONTEXTE x = lire_contexte();
-    const bool personnalise = x.regle == code_mot::personnalise;
+    const bool personnalise = x.regle == code_mot::PERSONNALISE;
     if (personnalise) {
         if (rang < 1 || rang > taille_liste(e)) {
             KOB_00_ERR_ACTUALISER(err_rang);
         } else {
-            facteurs_personnalises((*liste(e))[static_cast<std::size_t>(rang - 1)], g);
+            facteurs_personnalises((*liste(e))[static_cast<std::size_t>(rang - 1)], x, g);
         }
     } else if (generation_possible(e, x)) {
         if (rang < 1 || rang > nombre_genere(e, x)) {

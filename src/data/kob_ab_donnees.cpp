@@ -48,12 +48,12 @@ bool peut_etre_ouvert(const std::string& chemin) {
     return in.is_open();
 }
 
-bool type_connu(int type) { return type == code_mot::kob_te || type == code_mot::kob_poids; }
+bool type_connu(int type) { return type == code_mot::KOB_TE || type == code_mot::KOB_POIDS; }
 
 bool tonnes() {
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite);
-    return unite == code_mot::metre_t;
+    return unite == code_mot::METRE_T;
 }
 
 int type_mur() {
@@ -69,7 +69,7 @@ void calculer_bornes() {
     DEC_LEC_XML_VOILE(present, h, plot, eh, eb, d, fruit);
     double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
     DEC_LEC_XML_SEMELLE(present, p, t, hs, hp, ht);
-    b.sommet = type_mur() == code_mot::kob_te ? ou_zero(hs) + ou_zero(h) : ou_zero(h);
+    b.sommet = type_mur() == code_mot::KOB_TE ? ou_zero(hs) + ou_zero(h) : ou_zero(h);
     double aval = 0, amont = 0;
     DEC_LEC_XML_COTE_TERRE(aval, amont);
     b.terre_aval = ou_zero(aval);
@@ -155,7 +155,7 @@ void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr) {
     si(!type_connu(type_mur()), 1004130);
     int unite = 0;
     DEC_LEC_XML_SYSTEME_UNITE(unite);
-    si(unite != 0 && unite != code_mot::metre_kn && unite != code_mot::metre_t, 1003060);
+    si(unite != 0 && unite != code_mot::METRE_KN && unite != code_mot::METRE_T, 1003060);
     calculer_bornes();
     // The wall model holds 20 loadings: refuse more before any step sees them.
     si(DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT() + DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE() > max_chargements,
@@ -200,7 +200,7 @@ void KOB_AB_PROJET(std::string& titre, std::string& maitre_oeuvre, std::string& 
 
 void KOB_AB_SYSTEME_UNITE(int& code, int* ierr) {
     DEC_LEC_XML_SYSTEME_UNITE(code);
-    if (code != code_mot::metre_t) code = code_mot::metre_kn;
+    if (code != code_mot::METRE_T) code = code_mot::METRE_KN;
     rendre(ierr);
 }
 
@@ -212,14 +212,14 @@ void KOB_AB_SITUATION(int& code, int* ierr) {
 void KOB_AB_OPTIMISATION(int& code, int* ierr) {
     DEC_LEC_XML_OPTIMISATION(code);
     const int type = type_mur();
-    const bool mur_te = code == code_mot::semelle || code == code_mot::patin || code == code_mot::talon;
-    const bool mur_poids = code == code_mot::base || code == code_mot::fruit;
-    const bool convient = code == code_mot::sans_optimisation || (mur_te && type != code_mot::kob_poids) ||
-                          (mur_poids && type != code_mot::kob_te);
+    const bool mur_te = code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON;
+    const bool mur_poids = code == code_mot::BASE || code == code_mot::FRUIT;
+    const bool convient = code == code_mot::NON || (mur_te && type != code_mot::KOB_POIDS) ||
+                          (mur_poids && type != code_mot::KOB_TE);
     // A code that does not fit the wall would send the caller down a branch
     // that does not exist for it.
     if (!convient) {
-        code = code_mot::sans_optimisation;
+        code = code_mot::NON;
         KOB_00_ERR_ACTUALISER(1013010);
     }
     rendre(ierr);
@@ -383,7 +383,7 @@ void KOB_AB_NBRE_SECTIONS_CALCUL(int& n, int* ierr) {
     std::vector<double> ordonnees;
     DEC_LEC_XML_SECTIONS_CALCUL(ordonnees);
     const int type = type_mur();
-    const int fixes = type == code_mot::kob_te ? 3 : 1;
+    const int fixes = type == code_mot::KOB_TE ? 3 : 1;
     n = fixes + static_cast<int>(ordonnees.size());
     si(!type_connu(type), 1004130);
     if (ierr != nullptr) *ierr = 0;
@@ -399,7 +399,7 @@ void KOB_AB_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
     }
     std::vector<double> donnees;
     DEC_LEC_XML_SECTIONS_CALCUL(donnees);
-    const bool mur_te = type_mur() == code_mot::kob_te;
+    const bool mur_te = type_mur() == code_mot::KOB_TE;
     double hs = 0.0;
     if (mur_te) {
         bool present = false;
@@ -697,7 +697,7 @@ void KOB_AB_BETON(double& fck, double& poids_volumique, int* ierr) {
     poids_volumique = b.POIDSVOLUMIQUE == VALEUR_VIDE ? (t ? 2.5 : 25.0) : b.POIDSVOLUMIQUE;
     // The strength serves only the section design of the T-wall; the unit
     // weight makes the weight of both wall types.
-    if (type_mur() == code_mot::kob_te) {
+    if (type_mur() == code_mot::KOB_TE) {
         si(fck <= 0, 1012030);
         si(fck >= (t ? 20000.0 : 200.0), 1012040);
     }

@@ -41,13 +41,13 @@ void lire_corps(wall_dimensions& mur, bool avec_beche, bool avec_point, int& ier
     if (ierr != 0) return;
     double longueur_plot = 0;
     bool present = false;
-    if (mur.type == code_mur_te) {
+    if (mur.type == code_mot::KOB_TE) {
         KOB_AB_VOILE_KOB_TE(mur.H, longueur_plot, mur.e, mur.E, mur.f, &ierr);
         if (ierr != 0) return;
         KOB_AB_SEMELLE(mur.P, mur.T, mur.hs, mur.hp, mur.ht, &ierr);
         if (ierr != 0 || !avec_beche) return;
         KOB_AB_BECHE(present, mur.Hk, mur.Wk, &ierr);
-    } else if (mur.type == code_mur_poids) {
+    } else if (mur.type == code_mot::KOB_POIDS) {
         KOB_AB_VOILE_KOB_POIDS(mur.H, longueur_plot, mur.e, mur.B, mur.d, mur.f, &ierr);
         if (ierr != 0 || !avec_point) return;
         KOB_AB_POINT_INTERMEDIAIRE(present, mur.hi, mur.xi, &ierr);
@@ -305,7 +305,7 @@ void KOB_DES_CHARGEMENTS_TETE_VOILE_UTL(int rang, const KOB_DES_DIMENSIONS_OPTIO
     KOB_DES_GEOM_KOB_UTL(dimensions, ierr);
     if (ierr != 0) return;
 
-    const bool te = mur.type == code_mur_te;
+    const bool te = mur.type == code_mot::KOB_TE;
     const double e = mur.e;
     const double x_t = te ? mur.P + mur.f * mur.H / 100.0 : mur.f * mur.H / 100.0;
     const double y_t = te ? mur.hs + mur.H : mur.H;

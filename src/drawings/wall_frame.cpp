@@ -22,10 +22,10 @@ bool finite(const drawing_window& w) {
 }  // namespace
 
 void apply_optimised_dimensions(wall_dimensions& mur, const KOB_DES_DIMENSIONS_OPTIONS& dimensions) {
-    if (mur.type == code_mur_te && (dimensions.patin || dimensions.talon || dimensions.largeur_semelle)) {
+    if (mur.type == code_mot::KOB_TE && (dimensions.patin || dimensions.talon || dimensions.largeur_semelle)) {
         mur.P = dimensions.patin.value_or(mur.P);
         mur.T = dimensions.talon.value_or(mur.T);
-    } else if (mur.type == code_mur_poids &&
+    } else if (mur.type == code_mot::KOB_POIDS &&
                (dimensions.fruit || dimensions.largeur_base || dimensions.epaisseur_haut)) {
         mur.f = dimensions.fruit.value_or(mur.f);
         mur.B = dimensions.largeur_base.value_or(mur.B);
@@ -41,12 +41,12 @@ double rear_slope(const wall_dimensions& mur) {
 }
 
 double front_face_x(const wall_dimensions& mur, double y) {
-    if (mur.type == code_mur_te) return mur.P + mur.f * (y - mur.hs) / 100.0;
+    if (mur.type == code_mot::KOB_TE) return mur.P + mur.f * (y - mur.hs) / 100.0;
     return mur.f * y / 100.0;
 }
 
 double back_face_x(const wall_dimensions& mur, double y) {
-    if (mur.type == code_mur_te) {
+    if (mur.type == code_mot::KOB_TE) {
         // The data checks keep the stem height above 0.
         const double fruit_arriere = mur.H != 0.0 ? (mur.e - mur.E) / mur.H : 0.0;
         return mur.P + (mur.f / 100.0 + fruit_arriere) * (y - mur.hs) + mur.E;
@@ -61,7 +61,7 @@ drawing_window window_of(const wall_dimensions& mur, double g_amont, std::span<c
     const double y_fin = g_amont + std::accumulate(hauteur_rb.begin(), hauteur_rb.end(), 0.0);
     drawing_window w;
     w.x[0] = -1.0;
-    if (mur.type == code_mur_te) {
+    if (mur.type == code_mot::KOB_TE) {
         w.x[1] = std::max(facteur_largeur * (mur.P + mur.E + mur.T), facteur_largeur * x_fin);
         w.y[0] = std::min(-1.5 * mur.Hk, -0.5);
         w.y[1] = std::max(facteur_hauteur * (mur.hs + mur.H), facteur_hauteur * y_fin);
@@ -147,7 +147,7 @@ UTL_04_TAB_XY water_polygon(const wall_dimensions& mur, double w_aval, double w_
     const double bas = fenetre.y[0];
     const double amont = std::max(w_amont, bas);
     const double aval = std::max(w_aval, bas);
-    const bool te = mur.type == code_mur_te;
+    const bool te = mur.type == code_mot::KOB_TE;
     const double milieu = te ? mur.P + mur.E * 0.5 : mur.B * 0.5;
     const UTL_04_POINT pied{milieu, te ? mur.hs : 0.0};
     UTL_04_TAB_XY p;
@@ -163,7 +163,7 @@ UTL_04_TAB_XY water_polygon(const wall_dimensions& mur, double w_aval, double w_
 }
 
 UTL_04_TAB_XY facing_line(const wall_dimensions& mur, const backfill_surface& remblai) {
-    if (mur.type == code_mur_te) {
+    if (mur.type == code_mot::KOB_TE) {
         const double x = mur.P + mur.E + mur.T;
         return {{x, mur.ht}, {x, Y_REMBLAI_QCQ(x, remblai.x, remblai.y)}};
     }
@@ -171,7 +171,7 @@ UTL_04_TAB_XY facing_line(const wall_dimensions& mur, const backfill_surface& re
 }
 
 UTL_04_TAB_XY wall_outline(const wall_dimensions& mur) {
-    if (mur.type == code_mur_te) {
+    if (mur.type == code_mot::KOB_TE) {
         const double arriere = mur.P + mur.E + mur.T;
         const double tete_avant = mur.P + mur.f * mur.H / 100.0;
         return {{arriere - mur.Wk, 0.0},

@@ -14,12 +14,10 @@
 #include <span>
 #include <vector>
 
+#include "keyword_codes.h"
 #include "utl_04_dessin.h"
 
 namespace kob {
-
-inline constexpr int code_mur_te = 2100;     // KOB_TE, T-shaped wall
-inline constexpr int code_mur_poids = 2110;  // KOB_POIDS, gravity wall
 
 // The six optimised dimensions, drawn in place of the data's values.
 struct KOB_DES_DIMENSIONS_OPTIONS {
@@ -33,7 +31,7 @@ struct KOB_DES_DIMENSIONS_OPTIONS {
 
 // Dimensions of the wall, with the symbols of the formulas.
 struct wall_dimensions {
-    int type = 0;  // code_mur_te or code_mur_poids
+    int type = 0;  // code_mot::KOB_TE or code_mot::KOB_POIDS
     double H = 0;  // stem height (T) or wall height (gravity)
     double e = 0;  // thickness at the top
     double f = 0;  // front batter, %

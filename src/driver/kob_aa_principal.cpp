@@ -10,8 +10,10 @@
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
 #include "kob_des_dessin_utl.h"
+#include "keyword_codes.h"
 #include "kob_rap_rappel.h"
 #include "run_switches.h"
+#include "run_units.h"
 #include "text.h"
 #include "text_units.h"
 #include "utl_02_ecriture_resu.h"
@@ -21,28 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int log_unit = 99;
-
-// Units of a run.
-constexpr int unite_err_txt = 11;
-constexpr int unite_err_html = 21;
-constexpr int unite_ndc_txt = 12;
-constexpr int unite_ndc_html = 22;
-constexpr int unite_rap_txt = 101;
-constexpr int unite_rap_html = 102;
-
-// Codes of the openings that fail.
-constexpr int err_fichier_err_txt = 1001040;
-constexpr int err_fichier_err_html = 1001110;
-constexpr int err_fichier_ndc_txt = 1001050;
-constexpr int err_fichier_ndc_html = 1001120;
-constexpr int err_fichier_rap_txt = 1001030;
-constexpr int err_fichier_rap_html = 1001100;
+using namespace run_units;
 
 // Kinds of partial notes, in the order of their units and codes.
-constexpr std::array<std::string_view, 4> note_kinds = {"_NDC_Efforts", "_NDC_Criteres", "_NDC_Sections",
-                                                        "_NDC_Aciers"};
-constexpr int nombre_cas_max = 3;
+constexpr std::array<std::string_view, nombre_notes> note_kinds = {"_NDC_Efforts", "_NDC_Criteres", "_NDC_Sections",
+                                                                   "_NDC_Aciers"};
 
 // The file names of a run, rebuilt at every run and never cut: two names cut
 // at a fixed width could coincide and two units would write one file.
@@ -92,20 +77,36 @@ const std::string& LOC_FIC_NDC(int kind, int cas, bool html) {
     return html ? files.notes_html[c][k] : files.notes_txt[c][k];
 }
 
-// Units and opening codes of the partial notes: text b + k and HTML b + 10 + k,
-// with b = 13, 33, 53 for the design cases 1, 2, 3.
-int note_unit(int cas, int kind, bool html) { return 13 + 20 * (cas - 1) + kind + (html ? 10 : 0); }
-int note_code(int cas, int kind, bool html) {
-    static constexpr std::array<std::array<int, 2>, nombre_cas_max> first = {
-        {{1001060, 1001130}, {1001170, 1001210}, {1001250, 1001290}}};
-    return first[static_cast<std::size_t>(cas - 1)][html ? 1 : 0] + 10 * kind;
-}
-
 // Opens a document on its unit, replacing an earlier file. On failure the code
 // is recorded and its line, with the file name, written if it is the first.
 void LOC_OUVRIR_FICHIER(int unit, const std::string& name, int code, int& ierr) {
     ierr = units::open_write(unit, name) ? 0 : code;
     if (ierr != 0) KOB_00_ERR_ACTU_EDIT(code, &ierr, std::nullopt, name);
+}
+
+// Registers in the error state the units that are open on this run's files,
+// the notes' units only WITH_NOTES: a unit still open on an earlier run's
+// file, or not yet open, never receives this run's error line.
+void register_error_units(bool with_notes) {
+    const auto open = [](int unit) { return units::is_open(unit) ? unit : 0; };
+    const auto note = [&](int unit) { return with_notes ? open(unit) : 0; };
+    KOB_00_ERR_INITIALISER(open(unite_err_txt), note(unite_ndc_txt), note(note_unit(1, 0, false)),
+                           note(note_unit(1, 1, false)), note(note_unit(1, 2, false)), note(note_unit(1, 3, false)),
+                           open(unite_err_html), note(unite_ndc_html), note(note_unit(1, 0, true)),
+                           note(note_unit(1, 1, true)), note(note_unit(1, 2, true)), note(note_unit(1, 3, true)),
+                           true);
+}
+
+// Closes every document unit of the run, keeping the files, so that the next
+// run of a batch starts with none of them open.
+void close_run_units() {
+    for (const int unit : {unite_ndc_txt, unite_ndc_html, unite_rap_txt, unite_rap_html}) units::close(unit);
+    for (int cas = 1; cas <= nombre_cas_max; ++cas) {
+        for (int kind = 0; kind < static_cast<int>(note_kinds.size()); ++kind) {
+            units::close(note_unit(cas, kind, false));
+            units::close(note_unit(cas, kind, true));
+        }
+    }
 }
 
 // Opens the eight partial notes of a design case, text then HTML.
@@ -130,8 +131,8 @@ void LOC_COPIE_FICHIER_SVG(const std::string& path_svg, int type_mur) {
             fs::copy_file(source, fs::path(path_svg) / picture, fs::copy_options::overwrite_existing, ec);
     };
     if (glb_seisme()) copy_if_present("Formule_Annexe_F_EN_1998_5.svg");
-    if (type_mur == code_mot::kob_poids) copy_if_present("Kob_Poids.svg");
-    if (type_mur == code_mot::kob_te) copy_if_present("Kob_Te.svg");
+    if (type_mur == code_mot::KOB_POIDS) copy_if_present("Kob_Poids.svg");
+    if (type_mur == code_mot::KOB_TE) copy_if_present("Kob_Te.svg");
 }
 
 // The seismic situations are calculated when the data ask for them, neither
@@ -148,22 +149,20 @@ void decide_seismic_switch(int type_sol, int& ierr) {
     if (ierr != 0) return;
     KOB_AB_REGLEMENT_VERIFICATION(regle_verification, &ierr);
     if (ierr != 0) return;
-    set_glb_seisme(seisme && regle_elu != code_mot::francais && regle_verification != code_mot::francais &&
-                   type_sol != code_mot::sol_coherent_frottant);
+    set_glb_seisme(seisme && regle_elu != code_mot::FRANCAIS && regle_verification != code_mot::FRANCAIS &&
+                   type_sol != code_mot::SOL_COHERENT_FROTTANT);
 }
 
 // Steps of the run up to the design cases; returns with IERR set at the
 // first failure, its error line written.
 void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
-    KOB_00_ERR_INITIALISER(unite_err_txt, 0, 0, 0, 0, 0, unite_err_html, 0, 0, 0, 0, 0, true);
-    if (!units::open_write(unite_err_txt, files.err_txt)) {
-        KOB_00_ERR_ACTU_EDIT(err_fichier_err_txt, &ierr, std::nullopt, files.err_txt);
-        return;
-    }
-    if (!units::open_write(unite_err_html, files.err_html)) {
-        KOB_00_ERR_ACTU_EDIT(err_fichier_err_html, &ierr, std::nullopt, files.err_html);
-        return;
-    }
+    register_error_units(false);
+    LOC_OUVRIR_FICHIER(unite_err_txt, files.err_txt, err_fichier_err_txt, ierr);
+    if (ierr != 0) return;
+    register_error_units(false);
+    LOC_OUVRIR_FICHIER(unite_err_html, files.err_html, err_fichier_err_html, ierr);
+    if (ierr != 0) return;
+    register_error_units(false);
 
     KOB_AB_INITIALISER(files.donnees, ierr);
     if (ierr != 0) {
@@ -171,15 +170,18 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
         return;
     }
 
-    // From here an error line also reaches the general note.
-    KOB_00_ERR_INITIALISER(unite_err_txt, unite_ndc_txt, 13, 14, 15, 16, unite_err_html, unite_ndc_html, 23, 24,
-                           25, 26, true);
-    LOC_OUVRIR_FICHIER(unite_ndc_txt, files.ndc_txt, err_fichier_ndc_txt, ierr);
-    for (int kind = 0; ierr == 0 && kind < static_cast<int>(note_kinds.size()); ++kind)
-        LOC_OUVRIR_FICHIER(note_unit(1, kind, false), LOC_FIC_NDC(kind, 1, false), note_code(1, kind, false), ierr);
-    if (ierr == 0) LOC_OUVRIR_FICHIER(unite_ndc_html, files.ndc_html, err_fichier_ndc_html, ierr);
-    for (int kind = 0; ierr == 0 && kind < static_cast<int>(note_kinds.size()); ++kind)
-        LOC_OUVRIR_FICHIER(note_unit(1, kind, true), LOC_FIC_NDC(kind, 1, true), note_code(1, kind, true), ierr);
+    // From here an error line also reaches the general note, each unit once
+    // it is open on this run's file.
+    const auto open_note = [&](int unit, const std::string& name, int code) {
+        if (ierr == 0) LOC_OUVRIR_FICHIER(unit, name, code, ierr);
+        if (ierr == 0) register_error_units(true);
+    };
+    open_note(unite_ndc_txt, files.ndc_txt, err_fichier_ndc_txt);
+    for (int kind = 0; kind < static_cast<int>(note_kinds.size()); ++kind)
+        open_note(note_unit(1, kind, false), LOC_FIC_NDC(kind, 1, false), note_code(1, kind, false));
+    open_note(unite_ndc_html, files.ndc_html, err_fichier_ndc_html);
+    for (int kind = 0; kind < static_cast<int>(note_kinds.size()); ++kind)
+        open_note(note_unit(1, kind, true), LOC_FIC_NDC(kind, 1, true), note_code(1, kind, true));
     if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_txt, files.rap_txt, err_fichier_rap_txt, ierr);
     if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_html, files.rap_html, err_fichier_rap_html, ierr);
     if (ierr != 0) return;
@@ -193,7 +195,7 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
     int type_sol = 0, type_fondation = 0, ierr_sol = 0;
     double phi = 0, cohesion = 0, cu = 0, qu = 0, gamma_rd = 0, gamma = 0, tau = 0;
     KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cu, qu, gamma_rd, gamma, tau, &ierr_sol);
-    if (type_sol == code_mot::sol_coherent_frottant) set_glb_seisme(false);
+    if (type_sol == code_mot::SOL_COHERENT_FROTTANT) set_glb_seisme(false);
     units::close(unite_rap_txt);
     units::close(unite_rap_html);
     if (ierr_sol != 0) {
@@ -224,6 +226,7 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
 // message naming the error file, and the error state is cleared for the next
 // run of a batch.
 void end_of_run(int& ierr) {
+    close_run_units();
     if (ierr == 0) {
         units::close(unite_err_txt, false);
         units::close(unite_err_html, false);
@@ -233,7 +236,7 @@ void end_of_run(int& ierr) {
     units::close(unite_err_txt);
     units::close(unite_err_html);
     const std::string message = T_("Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html");
-    units::write_line(log_unit, " " + message);
+    units::write_line(unite_log, " " + message);
     console::write_line(" " + message);
     ierr = 0;
     KOB_00_ERR_RAZ_ERREUR();
@@ -241,7 +244,7 @@ void end_of_run(int& ierr) {
 
 }  // namespace
 
-bool KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std::optional<int> type_exec_arg) {
+run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std::optional<int> type_exec_arg) {
     int ierr = 0;
     reset_glb_seisme();
     KOB_DES_RESET_ETAT();
@@ -250,12 +253,15 @@ bool KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std
     const int type_exec = type_exec_arg.value_or(1);
 
     read_and_prepare(nom_base, type_exec, ierr);
-    const bool failed = ierr != 0;
-    if (!failed && type_exec != 0) {
+    run_outcome outcome = run_outcome::ended_without_error;
+    if (ierr != 0) {
+        outcome = run_outcome::ended_with_error;
+    } else if (type_exec != 0) {
+        outcome = run_outcome::calculation_not_available;
         console::write_line(" " + T_("Calcul non disponible : seuls le rappel des donnees et les dessins sont produits."));
     }
     end_of_run(ierr);
-    return failed;
+    return outcome;
 }
 
 }  // namespace kob

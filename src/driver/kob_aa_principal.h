@@ -6,10 +6,15 @@
 
 namespace kob {
 
+// How a run ended. Until the calculation is part of the program, a run that
+// asks for more than the recall of the data ends without error but with its
+// calculation not available.
+enum class run_outcome { ended_without_error, ended_with_error, calculation_not_available };
+
 // Runs the data file REPERTOIRE + NOM_BASE + ".kob". TYPE_EXEC 0 asks for the
-// recall of the data only; absent means 1. Returns whether the run ended with
-// an error; the error state is clear again on return.
-bool KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base,
-                     std::optional<int> type_exec = std::nullopt);
+// recall of the data only; absent means 1. The error state is clear again on
+// return.
+run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base,
+                            std::optional<int> type_exec = std::nullopt);
 
 }  // namespace kob

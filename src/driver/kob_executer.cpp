@@ -8,14 +8,12 @@
 #include "kob_00_sys_system.h"
 #include "kob_00_t_traduction.h"
 #include "kob_aa_principal.h"
+#include "run_units.h"
 #include "text.h"
 #include "text_units.h"
 
 namespace kob {
 namespace {
-
-constexpr int list_unit = 4;
-constexpr int log_unit = 99;
 
 // Widths of the start-up's texts.
 constexpr std::size_t largeur_os = 200;
@@ -90,10 +88,9 @@ bool change_directory(std::string_view folder) {
     return !ec;
 }
 
-// A run succeeds when it ended without error and made what it was asked for:
-// until the calculation is part of the program, only a recall-only run does.
-int run_status(bool failed, int type_exec) {
-    return (failed || type_exec != 0) ? exit_failure : exit_success;
+// Only a run that ended without error made what it was asked for.
+int run_status(run_outcome outcome) {
+    return outcome == run_outcome::ended_without_error ? exit_success : exit_failure;
 }
 
 int run_one_data_file(const std::vector<std::string>& arguments) {
@@ -132,15 +129,15 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     const std::string nom_fichier = d >= p + 2 ? string_path.substr(p, d - 1 - p) : std::string{};
 
     const std::string stem = chemin_calcul + std::string(rtrim(nom_fichier));
-    if (!units::open_write(log_unit, stem + ".LOG")) {
-        units::close(log_unit);
+    if (!units::open_write(run_units::unite_log, stem + ".LOG")) {
+        units::close(run_units::unite_log);
         return exit_failure;
     }
     write_banner(nom_fichier);
     prepare_output_places(chemin_calcul, nom_fichier);
-    const bool failed = KOB_AA_EXECUTER(chemin_calcul, rtrim(nom_fichier), type_exec);
-    units::close(log_unit);
-    return run_status(failed, type_exec);
+    const run_outcome outcome = KOB_AA_EXECUTER(chemin_calcul, rtrim(nom_fichier), type_exec);
+    units::close(run_units::unite_log);
+    return run_status(outcome);
 }
 
 }  // namespace
@@ -160,7 +157,7 @@ void INT_DECODE(std::string& ligne, std::string& name, int& flag) {
 }
 
 bool KOB_LISTE(const std::string& list_file) {
-    if (!units::open_read(list_unit, std::string(projects_folder) + std::string(rtrim(list_file)))) {
+    if (!units::open_read(run_units::unite_liste, std::string(projects_folder) + std::string(rtrim(list_file)))) {
         console::write_line(" " + T_("==> Liste des fichiers introuvable."));
         console::wait_for_enter();
         console::stop_program(exit_failure);
@@ -171,25 +168,25 @@ bool KOB_LISTE(const std::string& list_file) {
     };
     std::vector<example> examples;
     std::string ligne;
-    for (int n = 1; n <= max_lignes && units::read_line(list_unit, ligne); ++n) {
+    for (int n = 1; n <= max_lignes && units::read_line(run_units::unite_liste, ligne); ++n) {
         ligne = std::string(cut(ligne, largeur_ligne));
         example e;
         INT_DECODE(ligne, e.name, e.flag);
         examples.push_back(e);
     }
-    units::close(list_unit);
+    units::close(run_units::unite_liste);
 
     bool all_succeeded = true;
     for (const auto& e : examples) {
         if (e.name.empty() || e.name.front() == '#') continue;
         const std::string folder = std::string(projects_folder) + e.name + "/";
         prepare_output_places(folder, e.name);
-        if (!units::open_write(log_unit, folder + e.name + ".LOG")) {
-            units::close(log_unit);
+        if (!units::open_write(run_units::unite_log, folder + e.name + ".LOG")) {
+            units::close(run_units::unite_log);
             console::stop_program(exit_failure);
         }
-        if (run_status(KOB_AA_EXECUTER(folder, e.name, e.flag), e.flag) != exit_success) all_succeeded = false;
-        units::close(log_unit);
+        if (run_status(KOB_AA_EXECUTER(folder, e.name, e.flag)) != exit_success) all_succeeded = false;
+        units::close(run_units::unite_log);
     }
     return all_succeeded;
 }

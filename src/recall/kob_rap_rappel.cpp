@@ -7,6 +7,7 @@
 
 #include "dec_lec_xml_lecture.h"
 #include "format_codes.h"
+#include "keyword_codes.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
 #include "run_switches.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr int err_programmation = 1003010;
 constexpr int err_bloc_programme = 1004130;
 constexpr int err_trop_de_chargements = 1009190;
-
-// Keyword codes the recall tells apart beyond those of the data readers.
-constexpr int code_sol_non_draine = 3220;
-constexpr int code_sol_coherent = 6060;
-constexpr int code_fond_coulee_place = 6120;
 
 // Size in pixels of every drawing embedded in the HTML recall.
 constexpr std::array<int, 2> taille_dessin{800, 500};
@@ -117,9 +113,9 @@ tableau_2d<int> numbered_rows(int n) {
 // for a kind the recall does not know, which gets no heading.
 bool loading_heading(int type, int numero, std::string_view titre, int& ierr) {
     std::string kind;
-    if (type == code_mot::variable) {
+    if (type == code_mot::VARIABLE) {
         kind = T_("Chargement variable "_l1);
-    } else if (type == code_mot::permanent) {
+    } else if (type == code_mot::PERMANENT) {
         kind = T_("Chargement permanent"_l1);
     } else {
         ierr = err_programmation;
@@ -181,12 +177,12 @@ struct combination_table {
 std::string type_text(const combination_table& member, int type) {
     if (member.seismic) return T_("ACCI "_l1);
     if (member.sls) {
-        if (type == code_mot::caracteristique) return T_("CARA "_l1);
-        if (type == code_mot::frequente) return T_("FREQ "_l1);
-        if (type == code_mot::quasi_permanente) return T_("QPERM"_l1);
+        if (type == code_mot::CARA) return T_("CARA "_l1);
+        if (type == code_mot::FREQ) return T_("FREQ "_l1);
+        if (type == code_mot::QPERM) return T_("QPERM"_l1);
     } else {
-        if (type == code_mot::fondamentale) return T_("FOND "_l1);
-        if (type == code_mot::accidentelle) return T_("ACCI "_l1);
+        if (type == code_mot::FOND) return T_("FOND "_l1);
+        if (type == code_mot::ACCI) return T_("ACCI "_l1);
     }
     return {};
 }
@@ -203,12 +199,12 @@ void write_combination_table(const combination_table& member, int& ierr) {
     if (ierr != 0) return;
 
     std::string titre;
-    if (regle == code_mot::eurocodes) {
+    if (regle == code_mot::EUROCODES) {
         titre = joined(member.prefix_eurocodes, "Règles Eurocodes"_l1);
-    } else if (regle == code_mot::francais) {
+    } else if (regle == code_mot::FRANCAIS) {
         titre = joined(member.prefix_other, "Règles françaises"_l1);
         if (member.clears_seismic_french) set_glb_seisme(false);
-    } else if (regle == code_mot::personnalise) {
+    } else if (regle == code_mot::PERSONNALISE) {
         titre = joined(member.prefix_other, "Règles personnalisées"_l1);
     } else {
         ierr = err_programmation;
@@ -276,9 +272,9 @@ void KOB_RAP_PROGRAMME(int& ierr) {
     KOB_AB_PROGRAMME(type, version, calcul, suffixe, date, heure, &ierr);
     if (ierr != 0) return;
     std::string titre;
-    if (type == code_mot::kob_te) {
+    if (type == code_mot::KOB_TE) {
         titre = joined("PROGRAMME", "KOB EN TÉ"_l1);
-    } else if (type == code_mot::kob_poids) {
+    } else if (type == code_mot::KOB_POIDS) {
         titre = joined("PROGRAMME", "KOB POIDS");
     } else {
         ierr = err_bloc_programme;
@@ -320,23 +316,23 @@ void KOB_RAP_OPTIMISATION(int& ierr, const KOB_RAP_DIMENSIONS& d) {
     if (ierr != 0) return;
     std::string_view mode;
     switch (code) {
-        case code_mot::semelle: mode = "Semelle optimisée"_l1; break;
-        case code_mot::patin: mode = "Patin optimisé"_l1; break;
-        case code_mot::talon: mode = "Talon optimisé"_l1; break;
-        case code_mot::base: mode = "Base optimisée"_l1; break;
-        case code_mot::fruit: mode = "Fruit optimisé"_l1; break;
-        case code_mot::sans_optimisation: mode = "Calcul sans optimisation"; break;
+        case code_mot::SEMELLE: mode = "Semelle optimisée"_l1; break;
+        case code_mot::PATIN: mode = "Patin optimisé"_l1; break;
+        case code_mot::TALON: mode = "Talon optimisé"_l1; break;
+        case code_mot::BASE: mode = "Base optimisée"_l1; break;
+        case code_mot::FRUIT: mode = "Fruit optimisé"_l1; break;
+        case code_mot::NON: mode = "Calcul sans optimisation"; break;
         default: ierr = err_programmation; return;
     }
     heading(joined("OPTIMISATION :", mode));
-    if (code == code_mot::semelle || code == code_mot::patin || code == code_mot::talon) {
+    if (code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON) {
         if (d.largeur_semelle) value_line("Largeur de la semelle optimisée (m) :"_l1, *d.largeur_semelle, 6, 3);
         if (d.patin) value_line("Largeur du patin optimisé (m)       :"_l1, *d.patin, 6, 3);
         if (d.talon) {
             value_line("Largeur du talon optimisé (m)       :"_l1, *d.talon, 6, 3);
             empty_paragraph();
         }
-    } else if (code == code_mot::base || code == code_mot::fruit) {
+    } else if (code == code_mot::BASE || code == code_mot::FRUIT) {
         if (d.fruit) value_line("Fruit avant optimisé (pourcentage)    :"_l1, *d.fruit, 6, 3);
         if (d.largeur_base && d.epaisseur_haut) {
             value_line("Largeur de la base optimisée      (m) :"_l1, *d.largeur_base, 6, 3);
@@ -350,9 +346,9 @@ void KOB_RAP_SYSTEME_UNITE(int& ierr) {
     int code = 0;
     KOB_AB_SYSTEME_UNITE(code, &ierr);
     if (ierr != 0) return;
-    if (code == code_mot::metre_kn) {
+    if (code == code_mot::METRE_KN) {
         heading(joined("SYSTÈME D'UNITÉ :"_l1, "mètre et newton"_l1));
-    } else if (code == code_mot::metre_t) {
+    } else if (code == code_mot::METRE_T) {
         heading(joined("SYSTÈME D'UNITÉ :"_l1, "mètre et tonne"_l1));
     } else {
         ierr = err_programmation;
@@ -446,13 +442,13 @@ void KOB_RAP_VOILE_KOB_POIDS(int& ierr, const KOB_RAP_DIMENSIONS& d) {
 
 void KOB_RAP_AVERTISSEMENT_GEOMETRIE(int type_programme, int& ierr) {
     double h = 0;
-    if (type_programme == code_mot::kob_te) {
+    if (type_programme == code_mot::KOB_TE) {
         double hauteur = 0, longueur = 0, haut = 0, bas = 0, fruit = 0;
         KOB_AB_VOILE_KOB_TE(hauteur, longueur, haut, bas, fruit, &ierr);
         double patin = 0, talon = 0, sous_voile = 0, avant = 0, arriere = 0;
         if (ierr == 0) KOB_AB_SEMELLE(patin, talon, sous_voile, avant, arriere, &ierr);
         h = hauteur + sous_voile;
-    } else if (type_programme == code_mot::kob_poids) {
+    } else if (type_programme == code_mot::KOB_POIDS) {
         double longueur = 0, haut = 0, base = 0, denivele = 0, fruit = 0;
         KOB_AB_VOILE_KOB_POIDS(h, longueur, haut, base, denivele, fruit, &ierr);
     } else {
@@ -534,9 +530,9 @@ void KOB_RAP_SITUATION(int& ierr) {
     int code = 0;
     KOB_AB_SITUATION(code, &ierr);
     if (ierr != 0) return;
-    if (code == code_mot::sol_draine) {
+    if (code == code_mot::SOL_DRAINE) {
         heading(joined("SITUATION :", "sol drainé (long terme)"_l1));
-    } else if (code == code_sol_non_draine) {
+    } else if (code == code_mot::SOL_NON_DRAINE) {
         heading(joined("SITUATION :", "sol non-drainé (court terme)"_l1));
     } else {
         ierr = err_programmation;
@@ -567,15 +563,15 @@ void KOB_RAP_SOL_FONDATION(int& ierr) {
     double phi = 0, c = 0, cu = 0, rupture = 0, gamma_rd = 0, gamma = 0, tau = 0;
     KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, c, cu, rupture, gamma_rd, gamma, tau, &ierr);
     if (ierr != 0) return;
-    if (type_fondation == code_fond_coulee_place)
+    if (type_fondation == code_mot::FOND_COULEE_PLACE)
         text_line("Type de fondation   : Coulée en place"_l1);
-    else if (type_fondation == code_mot::fond_prefa)
+    else if (type_fondation == code_mot::FOND_PREFA)
         text_line("Type de fondation   : Préfabriquée"_l1);
-    if (type_sol == code_mot::sol_frottant)
+    if (type_sol == code_mot::SOL_FROTTANT)
         text_line("Type de sol   : Sol frottant");
-    else if (type_sol == code_sol_coherent)
+    else if (type_sol == code_mot::SOL_COHERENT)
         text_line("Type de sol   : Sol cohérent"_l1);
-    else if (type_sol == code_mot::sol_coherent_frottant)
+    else if (type_sol == code_mot::SOL_COHERENT_FROTTANT)
         text_line("Type de sol   : Sol cohérent et frottant"_l1);
     else
         ierr = err_programmation;
@@ -585,14 +581,14 @@ void KOB_RAP_SOL_FONDATION(int& ierr) {
     KOB_AB_SYSTEME_UNITE(unite, &ierr_unite);
     if (ierr_unite != 0) ierr = ierr_unite;
     if (ierr != 0) return;
-    const bool frottant = type_sol == code_mot::sol_frottant;
-    if (unite == code_mot::metre_kn) {
+    const bool frottant = type_sol == code_mot::SOL_FROTTANT;
+    if (unite == code_mot::METRE_KN) {
         value_line("Cohésion (kPa)                      :"_l1, c, 8, 3);
         value_line("Cohésion non drainée (kPa)          :"_l1, cu, 8, 3);
         if (frottant) value_line("Résistance au cisaillement cyclique non drainée (kPa) :"_l1, tau, 8, 3);
         value_line("Contrainte de rupture (kPa)         :", rupture, 8, 3);
         value_line("Poids volumique du sol de fondation (kN) :", gamma, 8, 3);
-    } else if (unite == code_mot::metre_t) {
+    } else if (unite == code_mot::METRE_T) {
         value_line("Cohésion (t/m2)                     :"_l1, c, 8, 3);
         value_line("Cohésion non drainée (t/m2)         :"_l1, cu, 8, 3);
         if (frottant) value_line("Résistance au cisaillement cyclique non drainée (t/m2) :"_l1, tau, 8, 3);
@@ -614,13 +610,13 @@ void KOB_RAP_CARA_REMBLAIS(int& ierr) {
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite, &ierr);
     if (ierr != 0) return;
-    if (unite == code_mot::metre_kn) {
+    if (unite == code_mot::METRE_KN) {
         value_line("Poids spécifique (kN/m3)            :"_l1, gamma, 8, 3);
         value_line("Poids spécifique déjaugé (kN/m3)    :"_l1, dejauge, 8, 3);
         value_line("Poids spécifique du sol sec (kN/m3) :"_l1, sec, 8, 3);
         value_line("Inclinaison de la poussée (degre)   :"_l1, delta0, 8, 3);
         value_line("Coefficient de butée réduite        :"_l1, butee, 8, 3);
-    } else if (unite == code_mot::metre_t) {
+    } else if (unite == code_mot::METRE_T) {
         value_line("Poids spécifique (t/m3)             :"_l1, gamma, 7, 3);
         value_line("Poids spécifique déjaugé (t/m3)     :"_l1, dejauge, 7, 3);
         value_line("Poids spécifique du sol sec (t/m3)  :"_l1, sec, 7, 3);
@@ -703,9 +699,9 @@ void KOB_RAP_PARAMETRE_AVANCE_CALCUL(int& ierr) {
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite, &ierr);
     if (ierr != 0) return;
-    if (unite == code_mot::metre_kn)
+    if (unite == code_mot::METRE_KN)
         value_line("Poids volumique de l'eau (kN/m3)                        :", poids_eau, 8, 3);
-    else if (unite == code_mot::metre_t)
+    else if (unite == code_mot::METRE_T)
         value_line("Poids volumique de l'eau (t/m3)                         :", poids_eau, 7, 3);
     else
         ierr = err_programmation;
@@ -762,12 +758,12 @@ void KOB_RAP_CHARGEMENT_TETE_VOILE(int& ierr) {
         KOB_AB_CHARGEMENT_TETE_VOILE(i, type, titre, moment, verticale, horizontale, tangente, &ierr);
         if (ierr != 0) return;
         loading_heading(type, numero, titre, ierr);
-        if (unite == code_mot::metre_kn) {
+        if (unite == code_mot::METRE_KN) {
             value_line("Moment (kN.m)                                 :", moment, 10, 3);
             value_line("Force verticale (kN)                          :", verticale, 10, 3);
             value_line("Force horizontale (kN)                        :", horizontale, 10, 3);
             value_line("Tangente de l'angle de diffusion transversale :", tangente, 10, 3);
-        } else if (unite == code_mot::metre_t) {
+        } else if (unite == code_mot::METRE_T) {
             value_line("Moment (t.m)                                  :", moment, 7, 3);
             value_line("Force verticale (t)                           :", verticale, 7, 3);
             value_line("Force horizontale (t)                         :", horizontale, 7, 3);
@@ -789,9 +785,9 @@ void KOB_RAP_CHARGEMENT_REMBLAI_AVAL(int& ierr) {
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite, &ierr);
     if (ierr != 0) return;
-    if (unite == code_mot::metre_kn)
+    if (unite == code_mot::METRE_KN)
         value_line("Densité de la surcharge sur le remblai aval (kPa) :"_l1, densite, 8, 3);
-    else if (unite == code_mot::metre_t)
+    else if (unite == code_mot::METRE_T)
         value_line("Densité de la surcharge sur le remblai aval (t/m2) :"_l1, densite, 7, 3);
     else
         ierr = err_programmation;
@@ -859,10 +855,10 @@ void KOB_RAP_BETON(int& ierr) {
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite, &ierr);
     if (ierr != 0) return;
-    if (unite == code_mot::metre_kn) {
+    if (unite == code_mot::METRE_KN) {
         value_line("Résistance caractéristique à la compression (MPa)  :"_l1, fck, 8, 3);
         value_line("Poids volumique (kN/m3)                            :", poids, 8, 3);
-    } else if (unite == code_mot::metre_t) {
+    } else if (unite == code_mot::METRE_T) {
         value_line("Résistance caractéristique à la compression (t/m2) :"_l1, fck, largeur_resistance_t, 3);
         value_line("Poids volumique (t/m3)                             :", poids, 7, 3);
     } else {
@@ -879,13 +875,13 @@ void KOB_RAP_ACIER_PASSIF(int& ierr) {
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite, &ierr);
     if (ierr != 0) return;
-    if (unite == code_mot::metre_kn) {
+    if (unite == code_mot::METRE_KN) {
         value_line("Limite élastique garantie (MPa)                            :"_l1, fyk, 8, 3);
         value_line("Contrainte admissible ELS Cara (MPa) (Critère de fatigue)  :"_l1, fatigue, 8, 3);
         value_line("Diamètre des armatures (m)                                 :"_l1, diametre, 8, 3);
         value_line("Enrobage (m)                                               :", enrobage, 8, 3);
         value_line("Ouverture de fissure maximale aux ELS fréquents (mm)       :"_l1, fissure, 8, 3);
-    } else if (unite == code_mot::metre_t) {
+    } else if (unite == code_mot::METRE_T) {
         value_line("Limite élastique garantie (t/m2)                           :"_l1, fyk, largeur_resistance_t, 3);
         value_line("Contrainte admissible ELS Cara (t/m2) (Critère de fatigue) :"_l1, fatigue,
                    largeur_resistance_t, 3);
@@ -903,9 +899,9 @@ void KOB_RAP_COEFF_SECURITE(int& ierr) {
     KOB_AB_REGLEMENT_VERIFICATION(regle, &ierr);
     if (ierr != 0) return;
     std::string titre;
-    if (regle == code_mot::eurocodes) {
+    if (regle == code_mot::EUROCODES) {
         titre = joined("PARAMÈTRES AVANCÉS DE JUSTIFICATION :"_l1, "Règles Eurocodes"_l1);
-    } else if (regle == code_mot::francais) {
+    } else if (regle == code_mot::FRANCAIS) {
         titre = joined("PARAMÈTRES AVANCÉS DE JUSTIFICATION :"_l1, "Règles françaises"_l1);
         // The seismic situations exist only under the Eurocodes.
         set_glb_seisme(false);
@@ -913,7 +909,7 @@ void KOB_RAP_COEFF_SECURITE(int& ierr) {
         ierr = err_programmation;
     }
     heading(titre);
-    if (regle == code_mot::eurocodes) {
+    if (regle == code_mot::EUROCODES) {
         std::array<double, nombre_coeff_ec> coeffs{};
         KOB_AB_COEFF_SECURITE_EC(coeffs, &ierr);
         if (ierr != 0) return;
@@ -929,7 +925,7 @@ void KOB_RAP_COEFF_SECURITE(int& ierr) {
             "Coeff. de secu methode estimation glissement ELU fond et acci :",
             "Coeff. de secu glissement ELU acci                            :"};
         for (std::size_t k = 0; k < labels.size(); ++k) value_line(labels[k], coeffs[k], 6, 3);
-    } else if (regle == code_mot::francais) {
+    } else if (regle == code_mot::FRANCAIS) {
         std::array<double, nombre_coeff_fr> coeffs{};
         KOB_AB_COEFF_SECURITE_FR(coeffs, &ierr);
         if (ierr != 0) return;
@@ -981,13 +977,13 @@ void KOB_RAP_RAPPELLER(std::string_view nom_base, int mode_entete, int& ierr, co
     int type = 0;
     KOB_AB_PROGRAMME_SEUL(type, &ierr);
     if (ierr != 0) return;
-    if (type == code_mot::kob_te) {
+    if (type == code_mot::KOB_TE) {
         KOB_RAP_VOILE_KOB_TE(ierr);
         KOB_RAP_DIMENSIONS semelle;
         if (d.patin && d.talon && d.largeur_semelle)
             semelle = {.patin = d.patin, .talon = d.talon, .largeur_semelle = d.largeur_semelle};
         if (ierr == 0) KOB_RAP_SEMELLE(ierr, semelle);
-    } else if (type == code_mot::kob_poids) {
+    } else if (type == code_mot::KOB_POIDS) {
         KOB_RAP_DIMENSIONS corps;
         if (d.fruit && d.largeur_base && d.epaisseur_haut)
             corps = {.fruit = d.fruit, .largeur_base = d.largeur_base, .epaisseur_haut = d.epaisseur_haut};
@@ -1015,7 +1011,7 @@ void KOB_RAP_RAPPELLER(std::string_view nom_base, int mode_entete, int& ierr, co
     if (ierr == 0) KOB_RAP_PONDERATION_ELU(ierr);
     if (ierr == 0 && glb_seisme()) KOB_RAP_PONDERATION_ELU_SISMIQUE(ierr);
     if (ierr == 0) KOB_RAP_BETON(ierr);
-    if (ierr == 0 && type == code_mot::kob_te) KOB_RAP_ACIER_PASSIF(ierr);
+    if (ierr == 0 && type == code_mot::KOB_TE) KOB_RAP_ACIER_PASSIF(ierr);
     if (ierr == 0) KOB_RAP_COEFF_SECURITE(ierr);
     if (ierr == 0) KOB_RAP_PARAMETRE_AVANCE_NDC(ierr);
     if (ierr == 0) KOB_RAP_PARAMETRE_AVANCE_CALCUL(ierr);

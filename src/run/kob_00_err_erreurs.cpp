@@ -6,6 +6,7 @@
 #include "console.h"
 #include "error_family.h"
 #include "kob_00_t_traduction.h"
+#include "run_units.h"
 #include "sc2_err_erreurs.h"
 #include "text.h"
 #include "text_units.h"
@@ -13,8 +14,6 @@
 
 namespace kob {
 namespace {
-
-constexpr int log_unit = 99;
 
 struct error_state {
     first_error GLB_CODE_ERREUR;
@@ -83,7 +82,7 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
         if (unit > 0) UTL_02_ECRIRE_TEXTE_HTML(line, {.unite = unit});
     }
     if (state.GLB_ECHO_LOG) {
-        units::write_line(log_unit, line);
+        units::write_line(run_units::unite_log, line);
         console::write_line(" " + line);
     }
 }

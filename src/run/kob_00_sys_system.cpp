@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "kob_00_t_traduction.h"
+#include "run_units.h"
 #include "text.h"
 #include "text_units.h"
 
@@ -15,10 +16,6 @@ namespace fs = std::filesystem;
 using namespace kob::literals;
 
 int code_os_value = code_os::no_system;
-
-// The unit that no part of the system opens, and the log.
-constexpr int never_open_unit = 98;
-constexpr int log_unit = 99;
 
 // With no known system nothing is done: the message, the wait and the stop.
 // Returns when the system is known.
@@ -43,7 +40,7 @@ int glb_code_os() { return code_os_value; }
 void set_glb_code_os(int code) { code_os_value = code; }
 
 void KOB_00_SYS_FILEDELETE(std::string_view path) {
-    require_known_system(never_open_unit);
+    require_known_system(run_units::unite_jamais_ouverte);
     std::error_code ec;
     const fs::path target = path_of(path);
     if (fs::is_directory(fs::symlink_status(target, ec))) return;
@@ -51,22 +48,29 @@ void KOB_00_SYS_FILEDELETE(std::string_view path) {
 }
 
 void KOB_00_SYS_FOLDERDELETE(std::string_view path) {
-    require_known_system(log_unit);
+    require_known_system(run_units::unite_log);
     std::error_code ec;
     const fs::path target = path_of(path);
+    const fs::file_status own = fs::symlink_status(target, ec);
+    // A link to a folder goes itself, never what it points to: the folder
+    // then made in its place is a real one.
+    if (fs::is_symlink(own)) {
+        if (fs::is_directory(fs::status(target, ec))) fs::remove(target, ec);
+        return;
+    }
     // A plain file of that name is not a folder and stays.
-    if (!fs::is_directory(fs::symlink_status(target, ec))) return;
+    if (!fs::is_directory(own)) return;
     fs::remove_all(target, ec);
 }
 
 void KOB_00_SYS_FOLDERCREATE(std::string_view path) {
-    require_known_system(log_unit);
+    require_known_system(run_units::unite_log);
     std::error_code ec;
     fs::create_directory(path_of(path), ec);
 }
 
 void KOB_00_SYS_FILERENAME(std::string_view old_path, std::string_view new_path) {
-    require_known_system(log_unit);
+    require_known_system(run_units::unite_log);
     std::error_code ec;
     fs::rename(path_of(old_path), path_of(new_path), ec);
 }

@@ -25,7 +25,8 @@ void set_glb_code_os(int code);
 
 // Deletes the named file (only that file; a folder of that name stays).
 void KOB_00_SYS_FILEDELETE(std::string_view path);
-// Deletes the named folder with everything in it.
+// Deletes the named folder with everything in it. A link to a folder is
+// removed itself, its target left untouched; a file of that name stays.
 void KOB_00_SYS_FOLDERDELETE(std::string_view path);
 // Creates the named folder (its parent must exist).
 void KOB_00_SYS_FOLDERCREATE(std::string_view path);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <new>
 #include <pugixml.hpp>
 #include <utility>
@@ -82,6 +84,81 @@ lookup find_child(const XML_FILE& f, std::string_view name, int n, std::optional
     }
     if (text) text->clear();
     return lookup::not_found;
+}
+
+// Length of the well-formed UTF-8 sequence at POS (0 when ill-formed); CODE
+// receives its code point.
+std::size_t utf8_sequence(std::string_view text, std::size_t pos, char32_t& code) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[pos + k]); };
+    const unsigned lead = byte(0);
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;  // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;   // no overlong form
+        if (lead == 0xED) high = 0x9F;  // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (pos + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned b = byte(k);
+        if (b < (k == 1 ? low : 0x80u) || b > (k == 1 ? high : 0xBFu)) return 0;
+        code = (code << 6) | (b & 0x3F);
+    }
+    return length;
+}
+
+// How many bytes one "?" stands for at an ill-formed POS: the lead byte and
+// the continuation bytes that follow it, up to the length the lead announces,
+// so that a cut sequence is one "?" and the next character is kept.
+std::size_t ill_formed_length(std::string_view text, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    const std::size_t announced = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::size_t n = 1;
+    while (n < announced && pos + n < text.size() && (static_cast<unsigned char>(text[pos + n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+// The single byte of a code point beyond ASCII. The two-byte forms led by
+// 0xC3 keep the letter table: the forms of the other characters from U+00C0
+// to U+00FF become a blank.
+char single_byte(char32_t code) {
+    constexpr char32_t blanked[] = {0xC3, 0xD0, 0xD7, 0xDD, 0xDE, 0xDF, 0xF0, 0xF7, 0xFD, 0xFE};
+    if (code >= 0xC0 && code <= 0xFF) {
+        return std::find(std::begin(blanked), std::end(blanked), code) != std::end(blanked) ? ' '
+                                                                                              : static_cast<char>(code);
+    }
+    if (code >= 0xA0 && code <= 0xBF) return static_cast<char>(code);
+    // Typographic quotes, dashes, bullet, ellipsis and euro sign: their
+    // windows-1252 bytes.
+    constexpr std::pair<char32_t, unsigned char> windows_1252[] = {
+        {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
+        {0x2013, 0x96}, {0x2014, 0x97}, {0x2026, 0x85}, {0x20AC, 0x80}};
+    for (const auto& [from, to] : windows_1252) {
+        if (code == from) return static_cast<char>(to);
+    }
+    return '?';
+}
+
+// A child whose text is over the lookups' capacity cannot be looked up:
+// 11030. When a status is given the failure ends the load, so the line names
+// the element as the text reader's failure does.
+void record_text_too_long(std::string_view name, int* ierr) {
+    if (ierr) {
+        M_ERR_ACTU_EDIT(code_synchronisation, ierr, M_ERR_CH_MESSAGE(code_texte), rtrim(name));
+    } else {
+        M_ERR_ACTUALISER(code_synchronisation);
+    }
 }
 
 // Cleans and left-adjusts a text read from the file.
@@ -206,7 +283,11 @@ bool UTIL_XML_EXISTE(const XML_FILE& fichier, std::string_view nom, int* ierr) {
     const lookup outcome = find_child(fichier, nom, 1, capacite_texte_xml);
     int sync = 0;
     UTIL_XML_SYNC(fichier, &sync);
-    if (outcome == lookup::failed || sync != 0) M_ERR_ACTUALISER(code_synchronisation, ierr);
+    if (outcome == lookup::failed && current(fichier)) {
+        record_text_too_long(nom, ierr);
+    } else if (outcome == lookup::failed || sync != 0) {
+        M_ERR_ACTUALISER(code_synchronisation, ierr);
+    }
     return outcome == lookup::found;
 }
 
@@ -249,7 +330,11 @@ void UTIL_XML_NB_NOEUDS(const XML_FILE& fichier, std::string_view nom, int& nomb
     }
     int sync = 0;
     UTIL_XML_SYNC(fichier, &sync);
-    if (failed || sync != 0) M_ERR_ACTUALISER(code_synchronisation, ierr);
+    if (failed && parent) {
+        record_text_too_long(name, ierr);
+    } else if (failed || sync != 0) {
+        M_ERR_ACTUALISER(code_synchronisation, ierr);
+    }
 }
 
 void UTIL_XML_SYNC(const XML_FILE& fichier, int* ierr) {
@@ -301,22 +386,26 @@ void UTIL_XML_CHARGER_VECT_LOGICAL(const XML_FILE& fichier, std::string_view nom
 }
 
 void UTIL_XML_FORMATAGE_TEXTE(std::string& TEXTE) {
-    constexpr int max_passes = 501;
-    std::size_t from = 0;
-    for (int pass = 0; pass < max_passes; ++pass) {
-        const std::size_t p = TEXTE.find('\xC3', from);
-        if (p == std::string::npos) return;
-        // A lead byte with nothing after it has no letter to give: a blank.
-        const unsigned b = p + 1 < TEXTE.size() ? static_cast<unsigned char>(TEXTE[p + 1]) : 0u;
-        const bool letter = b >= 0x80 && b <= 0xBF && b != 0x83 && b != 0x90 && b != 0x97 && b != 0x9D &&
-                            b != 0x9E && b != 0x9F && b != 0xB0 && b != 0xB7 && b != 0xBD && b != 0xBE;
-        TEXTE[p] = letter ? static_cast<char>(b + 0x40) : ' ';
-        if (p + 1 < TEXTE.size()) {
-            TEXTE.erase(p + 1, 1);
-            TEXTE += ' ';
+    const std::size_t length = TEXTE.size();
+    std::string out;
+    out.reserve(length);
+    std::size_t i = 0;
+    while (i < length) {
+        const auto lead = static_cast<unsigned char>(TEXTE[i]);
+        if (lead < 0x80) {
+            // Control characters other than tab would break the documents.
+            const bool control = (lead < 0x20 && lead != '\t') || lead == 0x7F;
+            out += control ? ' ' : static_cast<char>(lead);
+            ++i;
+            continue;
         }
-        from = p + 1;
+        char32_t code = 0;
+        const std::size_t taken = utf8_sequence(TEXTE, i, code);
+        out += taken == 0 ? '?' : single_byte(code);
+        i += taken == 0 ? ill_formed_length(TEXTE, i) : taken;
     }
+    out.append(length - out.size(), ' ');
+    TEXTE = std::move(out);
 }
 
 bool UTIL_XML_EST_VIDE_CHARACTER(std::string_view texte) { return is_blank(texte); }

@@ -2,8 +2,8 @@
 //
 // A child is looked up among the direct children of the current element only,
 // by exact name, in document order; its value is the character data standing
-// directly in it. The readers turn that text into a text (two-byte UTF-8
-// letters turned into single ISO 8859-1 bytes), a real, a boolean, an integer
+// directly in it. The readers turn that text into a text (single bytes, see
+// UTIL_XML_FORMATAGE_TEXTE), a real, a boolean, an integer
 // or a vector of these. Every reader that fails records its code in the
 // loader's error state (m_erreurs_xml.h) and hands the recorded code back in
 // its status, which is written only on failure.
@@ -57,8 +57,10 @@ struct XML_FILE {
 void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr);
 
 // Whether the current element has a child NOM. A child whose own text exceeds
-// 1000 characters cannot be looked up: 11030 is recorded without a line, the
-// answer is false and IERR, when given, receives the recorded code.
+// 1000 characters cannot be looked up: 11030 is recorded, the answer is false
+// and IERR, when given, receives the recorded code; with a status given the
+// line "Impossible de charger le texte : NOM" is written, since the failure
+// then ends the load.
 bool UTIL_XML_EXISTE(const XML_FILE& fichier, std::string_view nom, int* ierr = nullptr);
 
 struct UTIL_XML_MARQUER_OPTIONS {
@@ -72,7 +74,7 @@ void UTIL_XML_MARQUER_NOEUD(XML_FILE& fichier, std::string_view nom, const UTIL_
 
 // NOMBRE receives the number of children NOM. The count stops before an
 // occurrence whose own text exceeds 1000 characters; 11030 is then recorded
-// without a line and IERR, when given, receives the recorded code.
+// as by UTIL_XML_EXISTE.
 void UTIL_XML_NB_NOEUDS(const XML_FILE& fichier, std::string_view nom, int& nombre, int* ierr = nullptr);
 
 // Brings the reading position into line with FICHIER; a file object without a
@@ -114,9 +116,13 @@ void UTIL_XML_CHARGER_VECT_INTEGER(const XML_FILE& fichier, std::string_view nom
 void UTIL_XML_CHARGER_VECT_LOGICAL(const XML_FILE& fichier, std::string_view nom, TABLEAU<bool>& LESVAL,
                                    int* ierr = nullptr);
 
-// Turns each two-byte UTF-8 form of a Latin letter (lead byte 0xC3) into its
-// ISO 8859-1 byte, or into a blank for the forms that are not letters; the
-// text keeps its length. Other multi-byte forms stay as they are.
+// Turns the UTF-8 text of the data file into single bytes, keeping its
+// length (blanks fill the end): U+00A0 to U+00FF give their ISO 8859-1 byte,
+// except the forms of Ã Ð × Ý Þ ß ð ÷ ý þ, which give a blank as the letter
+// table always did; the typographic quotes, dashes, bullet, ellipsis and euro
+// sign give their windows-1252 bytes (0x91-0x97, 0x85, 0x80); any other
+// character and any ill-formed sequence give "?". Control characters other
+// than tab become blanks.
 void UTIL_XML_FORMATAGE_TEXTE(std::string& TEXTE);
 
 // Tests of the values not given.

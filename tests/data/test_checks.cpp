@@ -87,6 +87,11 @@ const check_case check_cases[] = {
     {"downstream water above ground", {{"SOLS/COTEEAU/AVAL", "1.01"}}, call::cote_eau, 1006100},
     {"upstream water too low", {{"SOLS/COTEEAU/AMONT", "-100.5"}}, call::cote_eau, 1006120},
     {"upstream water above ground", {{"SOLS/COTEEAU/AMONT", "4.51"}}, call::cote_eau, 1006130},
+    // The upstream water is bounded by the upstream ground, not by the wall top.
+    {"upstream water at a lower ground", {{"SOLS/COTETERRE/AMONT", "3.0"}, {"SOLS/COTEEAU/AMONT", "3.0"}},
+     call::cote_eau, 0},
+    {"upstream water above a lower ground", {{"SOLS/COTETERRE/AMONT", "3.0"}, {"SOLS/COTEEAU/AMONT", "3.01"}},
+     call::cote_eau, 1006130},
     // Foundation soil.
     {"foundation phi 0", {{"SOLS/CARAFONDATION/PHI", "0"}}, call::sol, 1007020},
     {"foundation phi 60", {{"SOLS/CARAFONDATION/PHI", "60"}}, call::sol, 0},
@@ -150,10 +155,14 @@ const check_case check_cases[] = {
     {"concrete weight 0", {{"MATERIAUX/BETON/POIDSVOLUMIQUE", "0"}}, call::beton, 1012050},
     {"gravity concrete weight 100", {{"MATERIAUX/BETON/POIDSVOLUMIQUE", "100"}}, call::beton, 1012060,
      gravity_wall},
+    {"concrete weight 9.99 t", {{tonnes, "METRE_TONNE"}, {"MATERIAUX/BETON/POIDSVOLUMIQUE", "9.99"}}, call::beton, 0},
+    {"concrete weight 10 t", {{tonnes, "METRE_TONNE"}, {"MATERIAUX/BETON/POIDSVOLUMIQUE", "10"}}, call::beton,
+     1012060},
     // Reinforcing steel.
     {"fyk 0", {{"MATERIAUX/ACIERPASSIF/FYK", "0"}}, call::acier, 1012080},
     {"fyk 1000", {{"MATERIAUX/ACIERPASSIF/FYK", "1000"}}, call::acier, 1012090},
     {"fyk 99999 t", {{tonnes, "METRE_TONNE"}, {"MATERIAUX/ACIERPASSIF/FYK", "99999"}}, call::acier, 0},
+    {"fyk 100000 t", {{tonnes, "METRE_TONNE"}, {"MATERIAUX/ACIERPASSIF/FYK", "100000"}}, call::acier, 1012090},
     {"diameter 0.0049", {{"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.0049"}}, call::acier, 1012100},
     {"diameter 0.005", {{"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.005"}}, call::acier, 0},
     {"diameter 0.11", {{"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.11"}}, call::acier, 1012110},
@@ -161,6 +170,10 @@ const check_case check_cases[] = {
     {"cover 0.1", {{"MATERIAUX/ACIERPASSIF/ENROBAGE", "0.1"}}, call::acier, 1012130},
     {"fatigue 0", {{"MATERIAUX/ACIERPASSIF/CRITEREFATIGUE", "0"}}, call::acier, 1012140},
     {"fatigue 600", {{"MATERIAUX/ACIERPASSIF/CRITEREFATIGUE", "600"}}, call::acier, 1012150},
+    {"fatigue 59999 t", {{tonnes, "METRE_TONNE"}, {"MATERIAUX/ACIERPASSIF/CRITEREFATIGUE", "59999"}}, call::acier,
+     0},
+    {"fatigue 60000 t", {{tonnes, "METRE_TONNE"}, {"MATERIAUX/ACIERPASSIF/CRITEREFATIGUE", "60000"}}, call::acier,
+     1012150},
     {"crack 0.09", {{"MATERIAUX/ACIERPASSIF/OUVERTUREFISSURE", "0.09"}}, call::acier, 1012160},
     {"crack 0.51", {{"MATERIAUX/ACIERPASSIF/OUVERTUREFISSURE", "0.51"}}, call::acier, 1012170},
     // Safety factors: k-th factor 1014030 + 20 (k - 1) low, + 10 high.

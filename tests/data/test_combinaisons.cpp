@@ -1,6 +1,8 @@
 // Load combinations: counts, numbers, types, titles (French and English) and
 // factors of the generated sets, written out from the rule tables; the data's
 // own lists and the checks of their factors.
+#include <limits>
+
 #include "data_fixture.h"
 
 namespace kob::test_support {
@@ -197,21 +199,34 @@ TEST_F(DataTest, RuleTextAndCountsWithoutLoadings) {
 
 TEST_F(DataTest, GeneratedRankOutOfRange) {
     ASSERT_EQ(load(three_loadings("EUROCODES")), 0);
-    int number = 0, type = -1, ierr = -1;
-    std::string title;
-    KOB_AB_NUM_TITRE_COMB_ELS(9, number, type, title, &ierr);
-    EXPECT_EQ(ierr, 1011240);
-    EXPECT_EQ(number, 11090);
-    EXPECT_EQ(type, 2200);
-    EXPECT_EQ(title, "Titre combinaison non renseigne.");
-    KOB_00_ERR_RESET_ETAT();
-    KOB_AB_NUM_TITRE_COMB_ELU(0, number, type, title, &ierr);
-    EXPECT_EQ(ierr, 1011240);
-    EXPECT_EQ(number, 12000);
-    EXPECT_EQ(type, 0);
+    // The rank is checked before any number is made from it: no number, and
+    // no overflow for the extreme ranks.
+    const struct {
+        state s;
+        int rank, type;
+    } cases[] = {
+        {state::els, 9, 2200},
+        {state::elu, 0, 0},
+        {state::sismique, 6, 0},
+        {state::els, std::numeric_limits<int>::max(), 2200},
+        {state::elu, std::numeric_limits<int>::max(), 0},
+        {state::sismique, std::numeric_limits<int>::min(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rank);
+        KOB_00_ERR_RESET_ETAT();
+        int number = -1, type = -1, ierr = -1;
+        std::string title;
+        num_titre(c.s, c.rank, number, type, title, &ierr);
+        EXPECT_EQ(ierr, 1011240);
+        EXPECT_EQ(number, 0);
+        EXPECT_EQ(type, c.type);
+        EXPECT_EQ(title, "Titre combinaison non renseigne.");
+    }
     KOB_00_ERR_RESET_ETAT();
     // Only the defaults: the PERMANENT loading at 1.0, the rest at 0.
     GAMMAS_COMBINAISON g;
+    int ierr = -1;
     KOB_AB_GAMMA_COMB_PONDERATION_ELS(9, g, &ierr);
     EXPECT_EQ(ierr, 1011240);
     EXPECT_EQ(g.GAMMAS3, 1.0);
@@ -338,6 +353,85 @@ TEST_F(DataTest, CombinationFactorChecks) {
         KOB_AB_GAMMA_COMB_PONDERATION_ELU(1, g, &ierr);
         EXPECT_EQ(ierr, f.expected) << f.factors[0].path << " " << *f.factors[0].value;
     }
+}
+
+TEST_F(DataTest, CustomFactorsBeyondTheLoadingsAreZero) {
+    // One upstream loading and no stem-head loading, but the lists give more.
+    const std::string elu = "PONDERATION/ELU/COMBINAISON/";
+    const std::string sis = "PONDERATION/ELUSISMIQUE/COMBINAISON/";
+    edits changes{{"PONDERATION/ISPERSONNALISE", "true"}, {elu + "TYPECOMBINAISON", "FONDAMENTALE"},
+                  {sis + "TYPECOMBINAISON", "ACCIDENTELLE"}};
+    for (const std::string& c : {elu, sis}) {
+        changes.push_back({c + "GAMMACHARGEMENTREMBLAIAMONT[1]", "1.5"});
+        changes.push_back({c + "GAMMACHARGEMENTREMBLAIAMONT[2]", "50"});
+        changes.push_back({c + "GAMMACHARGEMENTREMBLAIAMONT[3]", "2"});
+        changes.push_back({c + "GAMMACHARGEMENTTETEVOILE[1]", "50"});
+        changes.push_back({c + "GAMMACHARGEMENTTETEVOILE[2]", "3"});
+    }
+    ASSERT_EQ(load(changes), 0);
+    for (const state s : {state::elu, state::sismique}) {
+        GAMMAS_COMBINAISON g;
+        int ierr = -1;
+        gamma(s, 1, g, &ierr);
+        EXPECT_EQ(ierr, 0);
+        GAMMAS_CHARGEMENTS upstream{};
+        upstream[0] = 1.5;
+        EXPECT_EQ(g.G_CHGMT_RMB_AMONT, upstream);
+        EXPECT_EQ(g.G_CHGMT_TETE_VOILE, GAMMAS_CHARGEMENTS{});
+    }
+}
+
+TEST_F(DataTest, UnlistedLoadingsOfACustomSeismicCombinationAreZero) {
+    // A PERMANENT and a VARIABLE upstream loading, a stem-head loading; the
+    // seismic combination lists none of them.
+    edits changes = three_loadings("EUROCODES");
+    changes.push_back({"PONDERATION/ISPERSONNALISE", "true"});
+    changes.push_back({"PONDERATION/ELUSISMIQUE/COMBINAISON/TYPECOMBINAISON", "ACCIDENTELLE"});
+    changes.push_back({"PONDERATION/ELUSISMIQUE/COMBINAISON/GAMMAEAU", "1.1"});
+    ASSERT_EQ(load(changes), 0);
+    GAMMAS_COMBINAISON g;
+    int ierr = -1;
+    KOB_AB_GAMMA_COMB_PONDERATION_ELU_SISMIQUE(1, g, &ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(g.GAMMAEAU, 1.1);
+    EXPECT_EQ(g.GAMMAPOIDSKOB, 1.0);
+    EXPECT_EQ(g.G_CHGMT_RMB_AMONT, GAMMAS_CHARGEMENTS{});
+    EXPECT_EQ(g.G_CHGMT_TETE_VOILE, GAMMAS_CHARGEMENTS{});
+}
+
+TEST_F(DataTest, CombinationCountsAboveOneHundred) {
+    // Custom lists of 101 combinations: the count comes back with its code.
+    const struct {
+        const char* list;
+        state s;
+        int expected;
+    } cases[] = {{"ELS", state::els, 1011010}, {"ELU", state::elu, 1011020}, {"ELUSISMIQUE", state::sismique, 1011020}};
+    const auto count = [](state s, int& n, int* e) {
+        switch (s) {
+            case state::els: KOB_AB_NBRE_COMB_PONDERATION_ELS(n, e); return;
+            case state::elu: KOB_AB_NBRE_COMB_PONDERATION_ELU(n, e); return;
+            case state::sismique: KOB_AB_NBRE_COMB_PONDERATION_ELU_SISMIQUE(n, e); return;
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const std::string list = std::string("PONDERATION/") + c.list + "/COMBINAISON";
+        for (const int size : {100, 101}) {
+            const std::string last = list + "[" + std::to_string(size) + "]/NUMERO";
+            ASSERT_EQ(load({{"PONDERATION/ISPERSONNALISE", "true"}, {last, "1"}}), 0);
+            int n = 0;
+            EXPECT_EQ(code_of([&](int* e) { count(c.s, n, e); }), size == 100 ? 0 : c.expected);
+            EXPECT_EQ(n, size);
+        }
+    }
+    // Generated sets stay within 100 at the largest number of loadings (20):
+    // 88 ultimate combinations.
+    edits twenty;
+    for (int i = 1; i <= 20; ++i) twenty.push_back({amont + "[" + std::to_string(i) + "]/NUMERO", std::to_string(i)});
+    ASSERT_EQ(load(twenty), 0);
+    int n = 0;
+    EXPECT_EQ(code_of([&](int* e) { KOB_AB_NBRE_COMB_PONDERATION_ELU(n, e); }), 0);
+    EXPECT_EQ(n, 88);
 }
 
 }  // namespace

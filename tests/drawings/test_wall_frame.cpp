@@ -14,7 +14,7 @@ namespace {
 // T-shaped wall: P = 1, E = 0.5, e = 0.3, T = 2, H = 4, hs = 0.5, no key.
 wall_dimensions t_wall() {
     wall_dimensions m;
-    m.type = code_mur_te;
+    m.type = code_mot::KOB_TE;
     m.P = 1;
     m.E = 0.5;
     m.e = 0.3;
@@ -29,7 +29,7 @@ wall_dimensions t_wall() {
 // Gravity wall: H = 3, e = 0.5, B = 2, d = 0.2, f = 10 %.
 wall_dimensions gravity_wall() {
     wall_dimensions m;
-    m.type = code_mur_poids;
+    m.type = code_mot::KOB_POIDS;
     m.H = 3;
     m.e = 0.5;
     m.B = 2;

@@ -61,6 +61,23 @@ TEST_P(FileOperations, DeleteCreateRename) {
     EXPECT_TRUE(fs::exists(root / "renamed"));
 }
 
+TEST_P(FileOperations, FolderLinkGoesNotItsTarget) {
+    const fs::path root = dir.path();
+    fs::create_directories(root / "target");
+    test_support::write_file((root / "target/kept.txt").string(), "x");
+    test_support::write_file((root / "file.txt").string(), "x");
+    fs::create_directory_symlink(root / "target", root / "f_NDC_fichiers");
+    fs::create_symlink(root / "file.txt", root / "g_NDC_fichiers");
+
+    KOB_00_SYS_FOLDERDELETE((root / "f_NDC_fichiers").string());
+    KOB_00_SYS_FOLDERDELETE((root / "g_NDC_fichiers").string());  // a link to a file is no folder
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "f_NDC_fichiers")));
+    EXPECT_TRUE(fs::exists(root / "target/kept.txt"));
+    EXPECT_TRUE(fs::is_symlink(root / "g_NDC_fichiers"));
+    KOB_00_SYS_FOLDERCREATE((root / "f_NDC_fichiers").string());
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(root / "f_NDC_fichiers")));
+}
+
 INSTANTIATE_TEST_SUITE_P(KnownSystems, FileOperations,
                          ::testing::Values(code_os::windows_system, code_os::linux_system, code_os::macos_system));
 

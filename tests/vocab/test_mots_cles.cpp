@@ -7,6 +7,7 @@
 #include "dec_mot_mots_cles.h"
 #include "dec_mot_table.h"
 #include "kob_00_err_erreurs.h"
+#include "keyword_codes.h"
 #include "kob_00_t_traduction.h"
 
 using namespace kob;
@@ -108,6 +109,27 @@ TEST_F(KeywordTable, EnumerationsGiveTheirMembers) {
         EXPECT_EQ(code_of(name), enumeration_codes[i++]) << name;
         for (const member& m : members) EXPECT_EQ(code_of(m.word), m.code) << name << ": " << m.word;
     }
+}
+
+// The generated constants carry the code the table gives their keyword and
+// its synonyms: first and last rows, and every code the program tells apart.
+TEST_F(KeywordTable, GeneratedConstantsAreTheTablesCodes) {
+    initialise();
+    const std::pair<int, const char*> cases[] = {
+        {code_mot::BLOC, "BLOC"}, {code_mot::KOB_TE, "KOB_EN_TE"}, {code_mot::KOB_POIDS, "KOB_MASSIF"},
+        {code_mot::VARIABLE, "VARIABLE"}, {code_mot::PERMANENT, "PERMANENTE"}, {code_mot::EUROCODES, "REGLES_EC"},
+        {code_mot::FRANCAIS, "REGLES_FR"}, {code_mot::PERSONNALISE, "PERSONNALISEE"},
+        {code_mot::CARA, "CARACTERISTIQUE"}, {code_mot::FREQ, "FREQUENTE"}, {code_mot::QPERM, "QUASI-PERMANENT"},
+        {code_mot::FOND, "FONDAMENTALE"}, {code_mot::ACCI, "ACCIDENTELLE"}, {code_mot::METRE_KN, "METRE_KILONEWTON"},
+        {code_mot::METRE_T, "METRE_TONNE"}, {code_mot::SOL_DRAINE, "LONG_TERME"},
+        {code_mot::SOL_NON_DRAINE, "COURT_TERME"}, {code_mot::SOL_FROTTANT, "SOL_FROTTANT"},
+        {code_mot::SOL_COHERENT, "SOL_COHERENT"}, {code_mot::SOL_COHERENT_FROTTANT, "SOL_COHERENT_FROTTANT"},
+        {code_mot::FOND_COULEE_PLACE, "FOND_COULEE_PLACE"}, {code_mot::FOND_PREFA, "FOND_PREFA"},
+        {code_mot::SEMELLE, "SEMELLE"}, {code_mot::PATIN, "DU_PATIN"}, {code_mot::TALON, "TALON"},
+        {code_mot::NON, "SANS"}, {code_mot::BASE, "BASE"}, {code_mot::FRUIT, "FRUIT"},
+        {code_mot::FERRAILLAGE_PEAU, "Q_PEAU"},
+    };
+    for (const auto& [constant, word] : cases) EXPECT_EQ(code_of(word), constant) << word;
 }
 
 // Words from every group of the table, written out here, near neighbours

@@ -291,8 +291,49 @@ TEST_F(WholeFile, LatinOneFileGivesSingleByteLetters) {
                                 "</ADMINISTRATIF></affaire>",
                                 ierr);
     EXPECT_EQ(ierr, 0);
-    // Letters become single bytes; the degree sign stays in its two-byte form.
-    EXPECT_EQ(a.ADMINISTRATIF.PROJET.TITRE, "Mur \xE0 redents \xC2\xB0");
+    // Letters and the degree sign become single bytes.
+    EXPECT_EQ(a.ADMINISTRATIF.PROJET.TITRE, "Mur \xE0 redents \xB0");
+}
+
+TEST_F(WholeFile, TitlesWrittenByAnEditorBecomeSingleBytes) {
+    int ierr = -1;
+    const AFFAIRE a = load_text("<affaire><ADMINISTRATIF><PROJET>"
+                                "<TITRE>Mur \xC2\xAB Quai \xC2\xBB n\xC2\xB0 2 \xE2\x80\x93 "
+                                "l\xE2\x80\x99" "acc\xC3\xA8s"
+                                "\xE2\x80\xA6 5 \xE2\x82\xAC \xC2\xBD m\xC2\xB2</TITRE>"
+                                "<MAITREOEUVRE>Page&#12;suivante&#1;\x02</MAITREOEUVRE>"
+                                "<MAITREOUVRAGE>\xE9t\xE9</MAITREOUVRAGE>"
+                                "</PROJET></ADMINISTRATIF></affaire>",
+                                ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(a.ADMINISTRATIF.PROJET.TITRE, "Mur \xAB Quai \xBB n\xB0 2 \x96 l\x92" "acc\xE8s\x85 5 \x80 \xBD m\xB2");
+    // Control characters become blanks; bytes that are not UTF-8 become "?".
+    EXPECT_EQ(a.ADMINISTRATIF.PROJET.MAITREOEUVRE, "Page suivante");
+    EXPECT_EQ(a.ADMINISTRATIF.PROJET.MAITREOUVRAGE, "?t?");
+}
+
+TEST_F(WholeFile, TextOverTheLookupCapacityNamesItsElement) {
+    // Over the title's 500 characters the text reader names the element; over
+    // the lookups' 1000 the failure comes earlier and must name it too.
+    for (const std::size_t length : {600u, 1200u}) {
+        SCOPED_TRACE(length);
+        int ierr = -1;
+        testing::internal::CaptureStdout();
+        load_text("<affaire><ADMINISTRATIF><PROJET><TITRE>" + std::string(length, 't') +
+                      "</TITRE></PROJET></ADMINISTRATIF></affaire>",
+                  ierr);
+        EXPECT_EQ(ierr, length == 600 ? 11040 : 11030);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger le texte : TITRE\n");
+    }
+    // Counting the occurrences of a vector fails the same way.
+    int ierr = -1;
+    testing::internal::CaptureStdout();
+    load_text("<affaire><SOLS><GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>1</LONGUEUR></SEGMENTREMBLAI>"
+                  "<SEGMENTREMBLAI>" + std::string(1001, ' ') +
+                  "</SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT></SOLS></affaire>",
+              ierr);
+    EXPECT_EQ(ierr, 11030);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger le texte : SEGMENTREMBLAI\n");
 }
 
 TEST_F(WholeFile, MalformedInputEndsInTheLoadersCodes) {

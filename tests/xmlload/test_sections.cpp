@@ -116,15 +116,16 @@ TEST_F(Sections, Accueil) {
     EXPECT_TRUE(a.ABSENT);
     EXPECT_TRUE(a.OPTIMISATION.ABSENT);
 
-    // Line breaks after the start tag do not count; one before the end tag does.
-    a = load_ok("<ACCUEIL><TYPEPROGRAMME>\nKOB_POIDS</TYPEPROGRAMME><OPTIMISATION>BASE</OPTIMISATION>"
+    // Line breaks after the start tag do not count; one before the end tag is
+    // a blank, trimmed with the others.
+    a = load_ok("<ACCUEIL><TYPEPROGRAMME>\nKOB_POIDS\n</TYPEPROGRAMME><OPTIMISATION>BASE</OPTIMISATION>"
                 "<TYPEPROGRAMME>faux</TYPEPROGRAMME></ACCUEIL>",
                 "ACCUEIL", CHARGER_ACCUEIL);
     EXPECT_EQ(a.TYPEPROGRAMME.VALEUR, "KOB_POIDS");  // the second one is never looked at
     EXPECT_EQ(a.OPTIMISATION.VALEUR, "BASE");
 
     a = load("<ACCUEIL><REGLEMENT>EUROCODES</REGLEMENT><SITUATIONCALCUL>SOL_DRAINE</SITUATIONCALCUL>"
-             "<SYSTEMEUNITE>METRE_KILONEWTON\n</SYSTEMEUNITE><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME></ACCUEIL>",
+             "<SYSTEMEUNITE>METRE KILONEWTON</SYSTEMEUNITE><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME></ACCUEIL>",
              "ACCUEIL", CHARGER_ACCUEIL, ierr);
     EXPECT_EQ(ierr, 11030);
     EXPECT_EQ(a.TYPEPROGRAMME.VALEUR, "KOB_TE");  // read before the refused word

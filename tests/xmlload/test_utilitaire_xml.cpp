@@ -114,7 +114,7 @@ TEST_F(Readers, Booleans) {
     } cases[] = {
         {"<X>true</X>", true, true},   {"<X>  false  </X>", true, false}, {"<X>\nfalse</X>", true, false},
         {"<X>TRUE</X>", false, false}, {"<X>True</X>", false, false},      {"<X>1</X>", false, false},
-        {"<X></X>", false, false},     {"<X>false\n</X>", false, false},
+        {"<X></X>", false, false},     {"<X>false\n</X>", true, false},
     };
     for (const auto& c : cases) {
         M_ERR_RESET_ETAT();
@@ -158,36 +158,72 @@ TEST_F(Readers, TextIsCleanedAndLeftAdjusted) {
     UTIL_XML_CHARGER_CHARACTER(f, "U", text, 500);
     EXPECT_EQ(text, "à la ligne"_l1);
     UTIL_XML_CHARGER_CHARACTER(f, "V", text, 500);
-    EXPECT_EQ(text, "KOB_TE\n");  // a line break before the end tag stays
+    EXPECT_EQ(text, "KOB_TE");  // a line break is a control character: a blank, trimmed
     UTIL_XML_CHARGER_CHARACTER(f, "W", text, 500);
     EXPECT_EQ(text, "<a&b> \xE9");
 }
 
 TEST_F(Readers, LetterCleaningTable) {
     // Every second byte after 0xC3: a letter of ISO 8859-1 (byte + 0x40), or a
-    // blank for the forms that are not letters or lie outside 0x80..0xBF.
+    // blank for the forms that are not letters; outside 0x80..0xBF the pair is
+    // ill-formed and its lead byte alone becomes "?".
     const std::string blanks = "\x83\x90\x97\x9D\x9E\x9F\xB0\xB7\xBD\xBE";
     for (int b = 0x20; b <= 0xFF; ++b) {
         std::string text = "\xC3";
         text += static_cast<char>(b);
         text += "z";
         UTIL_XML_FORMATAGE_TEXTE(text);
-        const bool letter = b >= 0x80 && b <= 0xBF && blanks.find(static_cast<char>(b)) == std::string::npos;
-        std::string expected(1, letter ? static_cast<char>(b + 0x40) : ' ');
-        expected += "z ";
+        std::string expected;
+        if (b >= 0x80 && b <= 0xBF) {
+            const bool letter = blanks.find(static_cast<char>(b)) == std::string::npos;
+            expected = letter ? std::string(1, static_cast<char>(b + 0x40)) : " ";
+            expected += "z ";
+        } else if (b >= 0xC0) {
+            expected = "??z";  // the second lead byte has no continuation either
+        } else {
+            expected = "?" + std::string(1, b == 0x7F ? ' ' : static_cast<char>(b)) + "z";
+        }
         EXPECT_EQ(text, expected) << std::hex << b;
     }
-    std::string other = "\xC5\x93 \xC2\xB0 \xE2\x82\xAC \xC3";
-    UTIL_XML_FORMATAGE_TEXTE(other);
-    EXPECT_EQ(other, "\xC5\x93 \xC2\xB0 \xE2\x82\xAC  ");  // a lone lead byte at the end: a blank
-
-    // At most 501 pairs are replaced.
+    // No limit on the number of pairs.
     std::string many;
     for (int i = 0; i < 502; ++i) many += "\xC3\xA9";
     UTIL_XML_FORMATAGE_TEXTE(many);
-    EXPECT_EQ(many.substr(0, 501), std::string(501, '\xE9'));
-    EXPECT_EQ(many.substr(501, 2), "\xC3\xA9");
-    EXPECT_EQ(many.size(), 1004u);
+    EXPECT_EQ(many, std::string(502, '\xE9') + std::string(502, ' '));
+}
+
+TEST_F(Readers, EveryUtf8SequenceBecomesOneByte) {
+    const struct {
+        const char* name;
+        std::string in;
+        std::string out;  // before the blanks that keep the length
+    } cases[] = {
+        {"degree", "\xC2\xB0", "\xB0"},
+        {"guillemets", "\xC2\xAB x \xC2\xBB", "\xAB x \xBB"},
+        {"half and square", "\xC2\xBD \xC2\xB2", "\xBD \xB2"},
+        {"no-break space", "\xC2\xA0", "\xA0"},
+        {"single quotes", "\xE2\x80\x98\xE2\x80\x99", "\x91\x92"},
+        {"double quotes", "\xE2\x80\x9C\xE2\x80\x9D", "\x93\x94"},
+        {"bullet and dashes", "\xE2\x80\xA2\xE2\x80\x93\xE2\x80\x94", "\x95\x96\x97"},
+        {"ellipsis", "\xE2\x80\xA6", "\x85"},
+        {"euro", "5 \xE2\x82\xAC", "5 \x80"},
+        {"other two-byte", "c\xC5\x93ur", "c?ur"},
+        {"C1 control", "\xC2\x85", "?"},
+        {"four bytes", "\xF0\x9F\x98\x80!", "?!"},
+        {"lone lead at the end", "a\xC3", "a?"},
+        {"cut three-byte form", "\xE2\x80z", "?z"},
+        {"stray continuation", "\x80\xBF", "??"},
+        {"overlong", "\xC0\xAF", "?"},
+        {"surrogate", "\xED\xA0\x80", "?"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "?"},
+        {"invalid bytes", "\xFE\xFF", "??"},
+        {"controls", "a\x0C" "b\tc\x01\x7F\r\nd", "a b\tc    d"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        UTIL_XML_FORMATAGE_TEXTE(text);
+        EXPECT_EQ(text, c.out + std::string(c.in.size() - c.out.size(), ' ')) << c.name;
+    }
 }
 
 TEST_F(Readers, ChildLookupRule) {

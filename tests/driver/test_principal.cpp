@@ -1,0 +1,218 @@
+// The principal driver run in-process: the files a run opens, what happens
+// when one cannot be opened, a batch of examples, the notes folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "dec_mot_mots_cles.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_00_sys_system.h"
+#include "kob_00_t_traduction.h"
+#include "kob_aa_principal.h"
+#include "kob_ab_donnees.h"
+#include "kob_executer.h"
+#include "run_switches.h"
+#include "run_units.h"
+#include "test_files.h"
+#include "text.h"
+#include "text_units.h"
+
+namespace kob::test_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string examples = KOB_EXAMPLES_DIR;
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        saved_ = fs::current_path();
+    }
+    void TearDown() override {
+        fs::current_path(saved_);
+        reset();
+    }
+    static void reset() {
+        units::close_all();
+        KOB_00_ERR_RESET_ETAT();
+        KOB_AB_RESET_ETAT();
+        DEC_MOT_RESET_ETAT();
+        reset_glb_seisme();
+        reset_glb_code_langue();
+        set_glb_code_langue(code_langue::french);
+        set_glb_code_os(code_os::linux_system);
+    }
+    // A folder FOLDER holding the shipped example EXAMPLE as NAME.kob.
+    fs::path data_folder(const std::string& folder, const std::string& name, const std::string& example) {
+        const fs::path d = dir.path() / folder;
+        fs::create_directories(d);
+        fs::copy_file(fs::path(examples) / example / (example + ".kob"), d / (name + ".kob"));
+        return d;
+    }
+
+    temp_dir dir;
+
+private:
+    fs::path saved_;
+};
+
+// TEXT without its blanks and line breaks: the text error file breaks its
+// lines at its own width.
+std::string squeezed(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c != ' ' && c != '\n') out += c;
+    }
+    return out;
+}
+
+// Every file under FOLDER with its content, by path relative to it.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        files[fs::relative(entry.path(), folder).string()] = read_file(entry.path().string());
+    }
+    return files;
+}
+
+TEST_F(DriverTest, FailedOpeningInABatchStaysInItsOwnExample) {
+    const fs::path projets = dir.path() / "Projets";
+    const fs::path ex1 = data_folder("Projets/ex1", "ex1", "mur_te");
+    const fs::path ex2 = data_folder("Projets/ex2", "ex2", "mur_te");
+    // The second example's general note cannot be opened: a folder has its name.
+    fs::create_directory(ex2 / "ex2_NDC.txt");
+    write_file((projets / "one.txt").string(), "ex1 RAPPEL\n");
+    write_file((projets / "two.txt").string(), "ex1 RAPPEL\nex2 RAPPEL\n");
+    fs::create_directory(dir.path() / "exe");
+    fs::current_path(dir.path() / "exe");
+
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(KOB_LISTE("one.txt"));
+    units::close_all();  // as the program's end would
+    const auto alone = snapshot(ex1);
+    EXPECT_FALSE(KOB_LISTE("two.txt"));
+    testing::internal::GetCapturedStdout();
+    units::close_all();
+
+    ASSERT_TRUE(alone.count("ex1_NDC.html"));
+    const auto after = snapshot(ex1);
+    EXPECT_EQ(after.size(), alone.size());
+    for (const auto& [name, content] : alone) EXPECT_TRUE(after.count(name) && after.at(name) == content) << name;
+    const std::string line =
+        "ERREUR : Impossible d'ouvrir le fichier de note de calculs .txt : ../Projets/ex2/ex2_NDC.txt";
+    EXPECT_NE(read_file((ex2 / "ex2_NDC_fichiers/ex2_ERR.txt").string()).find(line), std::string::npos);
+    EXPECT_NE(read_file((ex2 / "ex2.LOG").string()).find(line), std::string::npos);
+}
+
+TEST_F(DriverTest, NotesFolderThatIsALinkIsReplacedByAFolder) {
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    write_file((elsewhere / "keep.txt").string(), "kept\n");
+    const fs::path d = data_folder("data", "mur", "mur_te");
+    fs::create_directory_symlink(elsewhere, d / "mur_NDC_fichiers");
+
+    testing::internal::CaptureStdout();
+    const int status = KOB_EXECUTER({(d / "mur.kob").string(), "fr", "RAPPEL"}, {.os = "LINUX"});
+    testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(status, exit_success);
+    const fs::path notes = d / "mur_NDC_fichiers";
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(notes)));
+    EXPECT_TRUE(fs::is_regular_file(notes / "mur_RAP.txt"));
+    EXPECT_TRUE(fs::is_regular_file(notes / "svg/Geometrie.svg"));
+    EXPECT_EQ(snapshot(elsewhere), (std::map<std::string, std::string>{{"keep.txt", "kept\n"}}));
+}
+
+TEST_F(DriverTest, OutcomeOfARun) {
+    const fs::path d = data_folder("data", "mur", "mur_te");
+    fs::create_directories(d / "mur_NDC_fichiers/svg");
+    fs::current_path(d);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "mur", 0), run_outcome::ended_without_error);
+    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "mur"), run_outcome::calculation_not_available);
+    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "absent", 0), run_outcome::ended_with_error);
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_NE(console.find(" Calcul non disponible : seuls le rappel des donnees et les dessins sont produits.\n"),
+              std::string::npos);
+}
+
+// One file of a run that cannot be opened (a folder has its name): the run
+// stops with the code's line naming the file, in the log, the console and the
+// error files when these are open.
+struct opening_case {
+    const char* name;
+    const char* file;  // relative to the data folder; "N" stands for the notes folder
+    const char* message;
+};
+
+std::string case_name(const testing::TestParamInfo<opening_case>& info) { return info.param.name; }
+void PrintTo(const opening_case& c, std::ostream* os) { *os << c.name; }
+
+class FailedOpening : public DriverTest, public testing::WithParamInterface<opening_case> {};
+
+TEST_P(FailedOpening, EndsTheRunWithItsLine) {
+    const opening_case& c = GetParam();
+    const fs::path d = data_folder("data", "mur", "mur_te_sismique");
+    const fs::path notes = d / "mur_NDC_fichiers";
+    fs::create_directories(notes / "svg");
+    std::string file = c.file;
+    if (file.starts_with("N/")) file = "mur_NDC_fichiers/" + file.substr(2);
+    const fs::path blocked = d / file;
+    fs::create_directory(blocked);
+    fs::current_path(d);
+    ASSERT_TRUE(units::open_write(run_units::unite_log, (d / "mur.LOG").string()));
+
+    testing::internal::CaptureStdout();
+    const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur", 0);
+    const std::string console = testing::internal::GetCapturedStdout();
+    units::close(run_units::unite_log);
+
+    EXPECT_EQ(outcome, run_outcome::ended_with_error);
+    // The error line is cut at its width of 150.
+    const std::string line(cut(std::string("ERREUR : ") + c.message + " " + blocked.string(), 150));
+    EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
+    EXPECT_NE(read_file((d / "mur.LOG").string()).find(line), std::string::npos);
+    const std::string err_txt = read_file((notes / "mur_ERR.txt").string());
+    if (std::string(c.name) != "ErrorText") {
+        EXPECT_NE(squeezed(err_txt).find(squeezed(line)), std::string::npos) << err_txt;
+        EXPECT_NE(err_txt.find("==> EXECUTION ABANDONNEE"), std::string::npos);
+    }
+    // Nothing of the line reaches a document that stays open: every unit of
+    // the run is closed at its end.
+    using namespace run_units;
+    for (const int unit : {unite_err_txt, unite_err_html, unite_ndc_txt, unite_ndc_html, unite_rap_txt, unite_rap_html})
+        EXPECT_FALSE(units::is_open(unit)) << unit;
+    for (int cas = 1; cas <= nombre_cas_max; ++cas) {
+        for (int kind = 0; kind < nombre_notes; ++kind) {
+            EXPECT_FALSE(units::is_open(note_unit(cas, kind, false)));
+            EXPECT_FALSE(units::is_open(note_unit(cas, kind, true)));
+        }
+    }
+}
+
+// The catalogue has no message for the openings of the seismic notes.
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfRunFile, FailedOpening,
+    testing::Values(
+        opening_case{"ErrorText", "N/mur_ERR.txt", "Impossible d'ouvrir le fichier de rappel des erreurs .txt :"},
+        opening_case{"ErrorHtml", "N/mur_ERR.html", "Impossible d'ouvrir le fichier de rappel des erreurs .html :"},
+        opening_case{"GeneralNoteText", "mur_NDC.txt", "Impossible d'ouvrir le fichier de note de calculs .txt :"},
+        opening_case{"GeneralNoteHtml", "mur_NDC.html", "Impossible d'ouvrir le fichier de note de calculs .html :"},
+        opening_case{"ForcesNoteText", "N/mur_NDC_Efforts.txt",
+                     "Impossible d'ouvrir le fichier de note de calculs des efforts .txt :"},
+        opening_case{"SteelNoteHtml", "N/mur_NDC_Aciers.html",
+                     "Impossible d'ouvrir le fichier de note de calculs des aciers .html :"},
+        opening_case{"RecallText", "N/mur_RAP.txt", "Impossible d'ouvrir le fichier de rappel des donnees .txt :"},
+        opening_case{"RecallHtml", "N/mur_RAP.html", "Impossible d'ouvrir le fichier de rappel des donnees .html :"},
+        opening_case{"SeismicAscendingNote", "N/mur_NDC_Criteres_Seisme_Asc.txt", "ERR_NON_CONNUE"},
+        opening_case{"SeismicDescendingNote", "N/mur_NDC_Aciers_Seisme_Dsc.html", "ERR_NON_CONNUE"}),
+    case_name);
+
+}  // namespace
+}  // namespace kob::test_support
