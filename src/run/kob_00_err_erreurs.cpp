@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "error_family.h"
+#include "kob2_err.h"
 #include "kob_00_t_traduction.h"
 #include "text.h"
 #include "text_units.h"
@@ -51,8 +52,9 @@ bool KOB_00_ERR_EXISTE() { return state.GLB_CODE_ERREUR.exists(); }
 
 void KOB_00_ERR_RAZ_ERREUR() {
     state.GLB_CODE_ERREUR.clear();
-    // The wall library's and the section library's error families are cleared
-    // here too once those libraries are part of the program.
+    KOB2_ERR_RAZ_ERREUR();
+    // The section library's error trace is cleared here too once that library
+    // is part of the program.
 }
 
 void KOB_00_ERR_ACTU_EDIT(int code, int* ierr, std::optional<std::string_view> texte_1,
