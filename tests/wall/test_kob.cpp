@@ -44,7 +44,7 @@ void shoelace(const std::vector<point>& points, double& a, double& xg, double& y
 struct outline_case {
     std::string name;
     std::vector<point> points;
-    double a, xg, yg;  // a = 0: no recorded reference, the shoelace sums only
+    double a, xg, yg;  // worked out in exact rational arithmetic
 };
 
 class WallOutlines : public ::testing::TestWithParam<outline_case> {
@@ -84,11 +84,9 @@ TEST_P(WallOutlines, BuildsAndMeasuresTheWholeSection) {
     EXPECT_NEAR(a, a_ref, 1e-12);
     EXPECT_NEAR(xg, xg_ref, 1e-12);
     EXPECT_NEAR(yg, yg_ref, 1e-12);
-    if (c.a != 0) {
-        EXPECT_NEAR(a, c.a, 1e-12);
-        EXPECT_NEAR(xg, c.xg, 5e-7);
-        EXPECT_NEAR(yg, c.yg, 5e-7);
-    }
+    EXPECT_NEAR(a, c.a, 1e-12);
+    EXPECT_NEAR(xg, c.xg, 1e-12);
+    EXPECT_NEAR(yg, c.yg, 1e-12);
     // The computation leaves the cache alone.
     KOB_KOB_MATH_LECTURE_SECTION_CENTRE_KOB(a, xg, yg);
     EXPECT_EQ(a, -1.0);
@@ -97,18 +95,19 @@ TEST_P(WallOutlines, BuildsAndMeasuresTheWholeSection) {
 INSTANTIATE_TEST_SUITE_P(
     FourConfigurations, WallOutlines,
     ::testing::Values(
-        outline_case{"t_wall_with_key", t_wall_with_key, 3.6, 1.588981, 1.198148},
+        outline_case{"t_wall_with_key", t_wall_with_key, 3.6, 1.5889814814814816, 1.1981481481481482},
         outline_case{"t_wall_without_key",
                      {{3.5, 0}, {3.5, 0.4}, {1.5, 0.6}, {1.38, 4.6}, {1.08, 4.6}, {1, 0.6}, {0, 0.4}, {0, 0}},
                      3.4,
-                     1.488333,
-                     1.283333},
+                     1.4883333333333333,
+                     1.2833333333333334},
         outline_case{"gravity_wall_with_intermediate_point",
                      {{1, -0.1}, {2, -0.3}, {0.8, 3}, {0.3, 3}, {0, 0}},
-                     0,
-                     0,
-                     0},
-        outline_case{"gravity_wall_without", {{2, -0.2}, {0.8, 3}, {0.3, 3}, {0, 0}}, 3.83, 0.822367, 1.142211}),
+                     3.82,
+                     0.8212041884816754,
+                     1.1294938917975568},
+        outline_case{"gravity_wall_without", {{2, -0.2}, {0.8, 3}, {0.3, 3}, {0, 0}}, 3.83, 0.82236727589208,
+                     1.1422106179286335}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(WallBody, OutlineFaults) {
