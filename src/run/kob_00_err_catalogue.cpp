@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "kob_00_err_erreurs.h"
+#include "kob2_err.h"
 #include "kob_00_t_traduction.h"
 #include "m_erreurs_xml.h"
 #include "sc2_err_erreurs.h"
@@ -37,11 +38,12 @@ const std::string_view* kernel_text(int code) {
 constexpr std::string_view hors_catalogue_xml = "Erreur non cataloguee";
 
 // The catalogues of the libraries below the kernel, in French, in the order of
-// the chain: the wall library's (to come first once that library is part of
-// the program), the XML loader's, then the section library's, whose answer for
-// a code it does not know either ends the chain.
+// the chain: the wall library's, the XML loader's, then the section library's,
+// whose answer for a code it does not know either ends the chain.
 std::string outside_kernel(int code) {
-    std::string message = M_ERR_CH_MESSAGE(code);
+    std::string message = KOB2_ERR_MESSAGE(code);
+    if (!is_blank(message)) return message;
+    message = M_ERR_CH_MESSAGE(code);
     if (message.starts_with(hors_catalogue_xml)) message = SC2_ERR_NOM_ERREUR(code);
     return message;
 }

@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "error_family.h"
+#include "kob2_err.h"
 #include "kob_00_t_traduction.h"
 #include "run_units.h"
 #include "sc2_err_erreurs.h"
@@ -51,8 +52,7 @@ bool KOB_00_ERR_EXISTE() { return state.GLB_CODE_ERREUR.exists(); }
 
 void KOB_00_ERR_RAZ_ERREUR() {
     state.GLB_CODE_ERREUR.clear();
-    // The wall library's error families are cleared here too once that
-    // library is part of the program.
+    KOB2_ERR_RAZ_ERREUR();
     SC2_ERR_EFFACER();
 }
 

@@ -108,3 +108,24 @@ TEST_F(Catalogue, SectionLibraryNamesEndTheChain) {
     EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(11010), "Impossible d'ouvrir le fichier de donnees XML :");
     EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(1005040), "Hauteur du voile incorrecte");
 }
+
+TEST_F(Catalogue, WallLibraryCodesGiveTheirFrenchMessageInEveryLanguage) {
+    const struct {
+        int code;
+        std::string_view message;
+    } cases[] = {
+        {2400218, "Il n'existe pas de solution au probleme"},
+        {2400501, "Valeur de delta incorrecte"},
+        {2100016, "Coeff. sécurité sur la portance à l'ELS cara negatif"_l1},
+        {2300314, "Abscisse trop faible"},
+        {2200406, "Obliquite incorrecte: non respect de la courbe intrinseque d'une interface sol-kob"},
+        {2300705, "Acceleration de calcul ag incorrecte"},
+    };
+    for (const auto language : {code_langue::french, code_langue::english}) {
+        set_glb_code_langue(language);
+        for (const auto& c : cases) EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(c.code), c.message) << c.code;
+        // Known to no library: the chain goes on to its end.
+        EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(2300999), "ERR_NON_CONNUE");
+        EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(11010), "Impossible d'ouvrir le fichier de donnees XML :");
+    }
+}

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "kob1_err.h"
+#include "kob2_err.h"
 #include "kob_00_err_erreurs.h"
+#include "kob_err_crit.h"
+#include "kob_err_cullman.h"
 #include "kob_00_t_traduction.h"
 #include "sc2_err_erreurs.h"
 #include "test_files.h"
@@ -152,4 +156,35 @@ TEST_F(ErrorState, LineInAnotherLanguage) {
     set_glb_code_langue(code_langue::german);
     KOB_00_ERR_EDIT_SEULEMENT(1005040);
     EXPECT_EQ(written(11), lines{"UNBEKANNTER TEXT UNBEKANNTER TEXT"});
+}
+
+TEST_F(ErrorState, ResetClearsEveryFamilyOfTheWallLibrary) {
+    KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(0, 2, 0.5, 3, 0.125);
+    KOB_00_ERR_ACTUALISER(1005040);
+    KOB2_ERR_SIGNALER_ERREUR(2400101);
+    KOB1_ERR_SIGNALER_ERREUR(2300101);
+    KOB_ERR_CULLMAN_SIGNALER_ERREUR(2200403);
+    KOB_ERR_CRIT_SIGNALER_ERREUR(2100005);
+    ASSERT_EQ(KOB2_ERR_CODE_ERREUR(), 2100005);
+
+    KOB_00_ERR_RAZ_ERREUR();
+    EXPECT_FALSE(KOB_00_ERR_EXISTE());
+    EXPECT_FALSE(KOB2_ERR_UNE_ERREUR_EXISTE());
+    EXPECT_FALSE(KOB1_ERR_UNE_ERREUR_EST_SIGNALEE());
+    EXPECT_FALSE(KOB_ERR_CULLMAN_UNE_ERREUR_EST_SIGNALEE());
+    EXPECT_FALSE(KOB_ERR_CRIT_UNE_ERREUR_EXISTE());
+    EXPECT_EQ(KOB2_ERR_CODE_ERREUR(), 0);
+    // Each family records anew after the reset.
+    KOB2_ERR_SIGNALER_ERREUR(2400102);
+    EXPECT_EQ(KOB2_ERR_CODE_ERREUR(), 2400102);
+    KOB2_ERR_RAZ_ERREUR();
+
+    // The record of the last unstable slip line is no error state: it stays.
+    int etat = -9, n1 = 0, n2 = 0;
+    double a1 = 0, a2 = 0;
+    KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(etat, n1, a1, n2, a2);
+    EXPECT_EQ(etat, 0);
+    EXPECT_EQ(n1, 2);
+    EXPECT_EQ(a2, 0.125);
+    KOB_ERR_CULLMAN_RESET_ETAT();
 }

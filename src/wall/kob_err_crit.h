@@ -1,0 +1,24 @@
+// Error family of the formulas of the stability criteria (codes 21000NN).
+//
+// It keeps the first code signalled since its last reset and gives the French
+// message of its codes. Only the wall library's umbrella family reads it.
+#pragma once
+
+#include <string>
+
+namespace kob {
+
+// Records CODE when it is positive and nothing is recorded yet.
+void KOB_ERR_CRIT_SIGNALER_ERREUR(int code);
+// The recorded code, 0 when none; no other family is looked at.
+int KOB_ERR_CRIT_CODE_ERREUR();
+bool KOB_ERR_CRIT_UNE_ERREUR_EXISTE();
+void KOB_ERR_CRIT_RAZ_ERREUR();
+// French message of CODE without trailing blanks: 0 gives "Aucune erreur
+// detectee", a code outside the family an empty text.
+std::string KOB_ERR_CRIT_MESSAGE(int code);
+
+// Back to the program-start state.
+void KOB_ERR_CRIT_RESET_ETAT();
+
+}  // namespace kob
