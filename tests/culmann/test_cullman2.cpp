@@ -14,20 +14,6 @@ using culmann_test::Culmann;
 
 namespace {
 
-// Coefficients, constant term first, of the monic polynomial with these roots.
-std::vector<double> expand(const std::vector<double>& zeros) {
-    std::vector<double> c{1.0};
-    for (double z : zeros) {
-        std::vector<double> next(c.size() + 1, 0.0);
-        for (std::size_t k = 0; k < c.size(); ++k) {
-            next[k + 1] += c[k];
-            next[k] -= z * c[k];
-        }
-        c = next;
-    }
-    return c;
-}
-
 struct search {
     int count = -7;
     KOB_CULL2_TAB_RACINES roots{-9, -9, -9, -9};
@@ -82,7 +68,7 @@ TEST_F(Culmann, QuarticRootsFromKnownRoots) {
     };
     for (const known& k : cases) {
         SCOPED_TRACE(k.name);
-        std::vector<double> poly = expand(k.zeros);
+        std::vector<double> poly = culmann_test::polynomial_from_roots(k.zeros);
         for (double& c : poly) c *= 3.0;
         search s = find_roots(4, poly, k.start);
         ASSERT_EQ(s.ierr, 0);
@@ -112,7 +98,7 @@ TEST_F(Culmann, NewtonRootsThatTheRemainderRejects) {
 
     // A start where the slope vanishes is deflated as it stands: rejected
     // when it is no root, accepted when it is one.
-    s = find_roots(4, expand({-2, -1, 1, 2}), 0);
+    s = find_roots(4, culmann_test::polynomial_from_roots({-2, -1, 1, 2}), 0);
     EXPECT_EQ(s.success, 0);
     EXPECT_EQ(s.count, -7);
     s = find_roots(4, {0, 0, -1, 0, 1}, 0);  // t^2 (t^2 - 1)
@@ -232,7 +218,7 @@ TEST_F(Culmann, StationaryPointsOfAWetFunction) {
     };
     for (const wet_case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<double> prf = expand(c.zeros);
+        std::vector<double> prf = culmann_test::polynomial_from_roots(c.zeros);
         for (double& v : prf) v *= -2;
         const int degree = static_cast<int>(prf.size()) - 1;
         prf.push_back(c.g);
@@ -275,7 +261,7 @@ TEST_F(Culmann, StationaryPointsOfAWetFunction) {
 
 TEST_F(Culmann, StationaryPointsNotSoughtBetweenInterleavedPoles) {
     // Roots 0, 4, 8 with a pole in each gap: none is sought.
-    std::vector<double> prf = expand({0, 4, 8});
+    std::vector<double> prf = culmann_test::polynomial_from_roots({0, 4, 8});
     prf.push_back(-6);  // g + h t vanishes at 6
     prf.push_back(1);
     KOB_CULLM_TAB_RACINES trf{8, 0, 4};

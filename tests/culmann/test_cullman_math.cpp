@@ -428,29 +428,25 @@ TEST_F(Culmann, WetArraysPlaceTheirLinearFactorAfterTheKeptDegree) {
     const double gs = r_n * std::sin(omega_n * deg);
     const double hs = std::sin(std::atan2(0.5, 7));
 
-    record r = build_record(1, 7, 1, r_n, omega_n, 2);
-    ASSERT_EQ(r.ierr, 0);
-    EXPECT_EQ(r.deg1, 3);
-    EXPECT_EQ(r.deg2, 3);
-    EXPECT_EQ(r.degz, 2);
-    EXPECT_DOUBLE_EQ(r.prf1[4], gs);
-    EXPECT_DOUBLE_EQ(r.prf1[5], hs);
-    EXPECT_DOUBLE_EQ(r.prf2[4], gs);
-    EXPECT_DOUBLE_EQ(r.prf2[5], hs);
-    EXPECT_DOUBLE_EQ(r.pzone[3], gs);
-    EXPECT_DOUBLE_EQ(r.pzone[4], hs);
-
+    // Numerators of degree D, zone polynomial of degree D - 1, each followed by gs, hs.
+    const auto expect_layout = [&](int d) {
+        const record r = build_record(1, 7, 1, r_n, omega_n, 2);
+        ASSERT_EQ(r.ierr, 0);
+        EXPECT_EQ(r.deg1, d);
+        EXPECT_EQ(r.deg2, d);
+        EXPECT_EQ(r.degz, d - 1);
+        const auto at = [](int k) { return static_cast<std::size_t>(k); };
+        for (const KOB_CULLM_TAB_PRF& prf : {r.prf1, r.prf2}) {
+            EXPECT_DOUBLE_EQ(prf[at(d + 1)], gs);
+            EXPECT_DOUBLE_EQ(prf[at(d + 2)], hs);
+        }
+        EXPECT_DOUBLE_EQ(r.pzone[at(d)], gs);
+        EXPECT_DOUBLE_EQ(r.pzone[at(d + 1)], hs);
+    };
+    expect_layout(3);
     KOB_CHARG_MATH_CREER_SURFACIQUE_TRAPEZOIDALE(2, 10, 30, 0, ierr);
     ASSERT_EQ(ierr, 0);
-    r = build_record(1, 7, 1, r_n, omega_n, 2);
-    ASSERT_EQ(r.ierr, 0);
-    EXPECT_EQ(r.deg1, 4);
-    EXPECT_EQ(r.deg2, 4);
-    EXPECT_EQ(r.degz, 3);
-    EXPECT_DOUBLE_EQ(r.prf1[5], gs);
-    EXPECT_DOUBLE_EQ(r.prf1[6], hs);
-    EXPECT_DOUBLE_EQ(r.pzone[4], gs);
-    EXPECT_DOUBLE_EQ(r.pzone[5], hs);
+    expect_layout(4);
 }
 
 // Beyond the last segment its loads go on as densities: a line load is not

@@ -26,20 +26,6 @@ roots closed_form(int degree, const std::vector<double>& coef, int ierr_in = 0) 
     return r;
 }
 
-// Coefficients, constant term first, of the monic polynomial with these roots.
-std::vector<double> expand(const std::vector<double>& zeros) {
-    std::vector<double> c{1.0};
-    for (double z : zeros) {
-        std::vector<double> next(c.size() + 1, 0.0);
-        for (std::size_t k = 0; k < c.size(); ++k) {
-            next[k + 1] += c[k];
-            next[k] -= z * c[k];
-        }
-        c = next;
-    }
-    return c;
-}
-
 struct closed_form_case {
     std::string name;
     int degree;
@@ -93,7 +79,7 @@ TEST_F(Culmann, CubicRootsFromKnownRoots) {
     for (const known& k : cases) {
         SCOPED_TRACE(testing::Message() << k.zeros[0] << ", " << k.zeros[1] << ", " << k.zeros[2]);
         // Scaled so that the leading coefficient is not 1.
-        std::vector<double> coef = expand(k.zeros);
+        std::vector<double> coef = culmann_test::polynomial_from_roots(k.zeros);
         for (double& c : coef) c *= -2.5;
         roots r = closed_form(3, coef);
         ASSERT_EQ(r.ierr, 0);
