@@ -139,6 +139,15 @@ struct COM_CU1 {
 };
 COM_CU1& com_cu1();
 
+// Force of the loads standing on backfill segment J (1..n + 1) between its
+// start vertex and the point at distance t along it: (AX t^2 + BX t + CX,
+// AY t^2 + BY t + CY). Beyond the end of the last segment n the loads of
+// segment n continue as densities only, so the infinite segment carries no
+// t^2 term: a uniform load with its density, a trapezoidal one uniformly with
+// its end density, a line load not again. Code 2200101 for a bad J.
+void polynome_charges(int j, double& ax, double& bx, double& cx, double& ay, double& by, double& cy,
+                      int& ierr);
+
 // Places taken in the store by the points of facing segments 1..i-1: the sum
 // of their step counts plus one each. IERR receives a failed read's code.
 int places_avant_segment(int i, int& ierr);

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "kob_charg.h"
 #include "kob_cullman1.h"
@@ -58,6 +59,20 @@ inline int check_infinite_segment() {
     int ierr = -1;
     kob::KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(ierr);
     return ierr;
+}
+
+// Coefficients, constant term first, of the monic polynomial with these roots.
+inline std::vector<double> polynomial_from_roots(const std::vector<double>& zeros) {
+    std::vector<double> c{1.0};
+    for (double z : zeros) {
+        std::vector<double> next(c.size() + 1, 0.0);
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            next[k + 1] += c[k];
+            next[k] -= z * c[k];
+        }
+        c = next;
+    }
+    return c;
 }
 
 class Culmann : public ::testing::Test {
