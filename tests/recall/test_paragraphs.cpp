@@ -335,12 +335,16 @@ TEST_F(Recall, SoilLines) {
          {"  Résistance au cisaillement cyclique non drainée (kPa) :    0.000"}},
         {{{"SOLS/CARAFONDATION/TYPESOLFONDATION", "SOL_FROTTANT"}},
          {"  Résistance au cisaillement cyclique non drainée (kPa) :    0.000"}, {}},
+        // The foundation soil's unit weight is a weight per volume.
+        {{{"SOLS/CARAFONDATION/GAMMA_FONDATION", "19"}},
+         {"  Poids volumique du sol de fondation (kN/m3) :   19.000"}, {}},
         // Tonnes: the labels of their own, and the wider strength fields.
         {{{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}, {"SOLS/CARAFONDATION/COHESION_NON_DRAINEE", "2.5"},
           {"SOLS/CARAFONDATION/CONTRAINTERUPTURE", "80"}, {"SOLS/CARAFONDATION/GAMMA_FONDATION", "2"},
           {"SOLS/CARAREMBLAIS/GAMMA", "2"}, {"SOLS/CARAREMBLAIS/GAMMAP", "1"}, {"SOLS/CARAREMBLAIS/GAMMAD", "1.8"}},
          {"  Cohésion non drainée (t/m2)         :    2.500", "  Contrainte de rupture (t/m2)        :  80.000",
           "  Poids spécifique du sol sec (t/m3)  :   1.800",
+          "  Poids volumique du sol de fondation (t/m3) :   2.000",
           "  Résistance caractéristique à la compression (t/m2) :   3500.000",
           "  Limite élastique garantie (t/m2)                           :  50000.000",
           "  Contrainte admissible ELS Cara (t/m2) (Critère de fatigue) :  30000.000"},

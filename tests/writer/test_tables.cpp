@@ -130,6 +130,29 @@ TEST_F(Tables, WideTableIsCutInBothForms) {
     EXPECT_EQ(captions[2], "  <CAPTION> Large, Partie : 3 </CAPTION>");
 }
 
+// A repeated first column of accents and quotes, whose escaped form is six
+// times as long, must cut the HTML form as it cuts the text form.
+TEST_F(Tables, HtmlIsCutFromTheUnescapedTexts) {
+    start();
+    std::vector<std::vector<std::string>> rows(2);
+    rows[0].push_back(std::string("« Combinaison été » "_l1) + std::string(21, '\xE9'));
+    rows[1].push_back(std::string(40, '"'));
+    for (int j = 1; j <= 12; ++j) {
+        rows[0].push_back("colonne " + std::string(7, static_cast<char>('a' + j)));
+        rows[1].push_back(std::to_string(j));
+    }
+    const auto table = table_of(rows, 1, std::string("Titre « été »"_l1));
+    UTL_02_ECRIRE_TABLEAU(table, {.n_colonnes_repetees = 1});
+    int text_parts = 0;
+    for (const auto& l : text_lines())
+        if (l.find("colonne ") != std::string::npos) ++text_parts;
+    int html_parts = 0;
+    for (const auto& l : html_lines())
+        if (l.find("<CAPTION>") != std::string::npos) ++html_parts;
+    EXPECT_EQ(text_parts, 3);
+    EXPECT_EQ(html_parts, text_parts);
+}
+
 TEST_F(Tables, HtmlHeaderCellsEscapingAndAnchors) {
     start();
     const auto t = table_of({{"a<b", std::string("été"_l1)}, {"x", "y"}}, 5, "T & U");
