@@ -43,6 +43,8 @@ constexpr int err_fichier_rap_html = 1001100;
 constexpr std::array<std::string_view, 4> note_kinds = {"_NDC_Efforts", "_NDC_Criteres", "_NDC_Sections",
                                                         "_NDC_Aciers"};
 constexpr int nombre_cas_max = 3;
+// Program type of the documents' headers.
+constexpr int type_logiciel_kob = 2;
 
 // The file names of a run, rebuilt at every run and never cut: two names cut
 // at a fixed width could coincide and two units would write one file.
@@ -164,6 +166,7 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
         KOB_00_ERR_ACTU_EDIT(err_fichier_err_html, &ierr, std::nullopt, files.err_html);
         return;
     }
+    units::write_line(unite_err_html, UTL_02_META_CHARSET);
 
     KOB_AB_INITIALISER(files.donnees, ierr);
     if (ierr != 0) {
@@ -184,6 +187,8 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
     if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_html, files.rap_html, err_fichier_rap_html, ierr);
     if (ierr != 0) return;
 
+    // The logos that the HTML headers show, beside the documents of the notes folder.
+    UTL_02_COPIER_LOGOS(files.dossier_ndc, type_logiciel_kob);
     KOB_RAP_RAPPELLER(nom_base, type_exec, ierr);
     if (ierr != 0) {
         KOB_00_ERR_EDIT_SEULEMENT(ierr);
