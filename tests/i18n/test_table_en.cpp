@@ -230,6 +230,9 @@ TEST_F(EnglishRun, MessagesAndBannersOfARunAreEnglish) {
     EXPECT_EQ(T_("Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html"),
               "An error occured ! Please visit the error file : xxx_ERR.html");
     EXPECT_EQ(T_("FICHIER :"), "FILE :");
+    EXPECT_EQ(T_("==> EXECUTION ABANDONNEE"), "==> RUN ABORTED");
+    EXPECT_EQ(T_("Calcul non disponible : seuls le rappel des donnees et les dessins sont produits."),
+              "Calculation not available: only the data recall and the drawings are produced.");
     EXPECT_EQ(T_("                             Calcul des efforts"), "                              Force calculation");
 }
 
