@@ -401,7 +401,7 @@ TEST_F(Recall, EveryFixedTextHasItsEnglish) {
     std::vector<english_case> cases;
     for (const auto& folder : std::filesystem::directory_iterator(KOB_EXAMPLES_DIR)) {
         const auto file = folder.path() / (folder.path().filename().string() + ".kob");
-        cases.push_back({"example", read_file(file.string()), {.patin = 1.0, .talon = 2.5, .largeur_semelle = 3.9}});
+        cases.push_back({"example", read_file(file.string()), {.patin = 0.8, .talon = 2.75, .largeur_semelle = 3.9}});
     }
     edits switches_off;
     for (const char* name : {"SORTIRPAGEGARDE", "SORTIRRESULTATSOLLICITATION", "SORTIRRESULTATGLISSEMENT",
