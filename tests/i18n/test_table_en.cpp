@@ -200,7 +200,9 @@ TEST_F(EnglishRun, PinnedRowsGiveTheirEnglish) {
 }
 
 TEST_F(EnglishRun, LookupIsExactButForTrailingBlanks) {
-    const std::string beton(" Béton"_l1);
+    // Through a view: clang 14 crashes on a string variable initialised from a literal operator call.
+    const std::string_view beton_l1 = " Béton"_l1;
+    const std::string beton(beton_l1);
     const struct {
         std::string french;
         std::string expected;

@@ -141,7 +141,9 @@ TEST_F(Tables, HtmlIsCutFromTheUnescapedTexts) {
         rows[0].push_back("colonne " + std::string(7, static_cast<char>('a' + j)));
         rows[1].push_back(std::to_string(j));
     }
-    const auto table = table_of(rows, 1, std::string("Titre « été »"_l1));
+    // Through a view: clang 14 crashes on a variable initialised from a literal operator call.
+    const std::string_view titre = "Titre « été »"_l1;
+    const auto table = table_of(rows, 1, std::string(titre));
     UTL_02_ECRIRE_TABLEAU(table, {.n_colonnes_repetees = 1});
     int text_parts = 0;
     for (const auto& l : text_lines())
@@ -155,7 +157,8 @@ TEST_F(Tables, HtmlIsCutFromTheUnescapedTexts) {
 
 TEST_F(Tables, HtmlHeaderCellsEscapingAndAnchors) {
     start();
-    const auto t = table_of({{"a<b", std::string("été"_l1)}, {"x", "y"}}, 5, "T & U");
+    const std::string_view ete = "été"_l1;  // a view first: see HtmlIsCutFromTheUnescapedTexts
+    const auto t = table_of({{"a<b", std::string(ete)}, {"x", "y"}}, 5, "T & U");
     UTL_02_ECRIRE_TABLEAU_HTML(t);
     tableau_2d<int> kinds(2, 2, 0);
     kinds(1, 1) = ANCRE_CIBLE;
