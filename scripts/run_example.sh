@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the kernel and runs it on a shipped example:
+# Builds the program (not the tests) and runs it on a shipped example:
 #   run_example.sh [name [language [RAPPEL]]]     (default: mur_te fr RAPPEL)
 # The example is copied to build/run/<name> so that the sources stay clean.
 set -euo pipefail
@@ -9,17 +9,21 @@ shift || true
 args=("$@")
 [ ${#args[@]} -eq 0 ] && args=(fr RAPPEL)
 bash "$here/scripts/install_deps.sh"
-bash "$here/scripts/build.sh" build
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$here/build" --target kob -j "$(nproc)"
 
 work="$here/build/run/$name"
 rm -rf "$work"
 mkdir -p "$work"
 cp -r "$here/examples/$name/." "$work/"
-# The HTML documents inline the style sheets and script found in ../exe/.
+# The HTML documents inline the style sheets and script found in ../exe/ and
+# show the logos copied from there.
 rm -rf "$here/build/run/exe"
 cp -r "$here/exe" "$here/build/run/exe"
 cd "$work"
 status=0
 OS=${OS:-LINUX} "$here/build/kob" "$name.kob" "${args[@]}" </dev/null || status=$?
 echo "Documents written in $work (exit status $status)"
+recall="$work/${name}_NDC_fichiers/${name}_RAP.html"
+[ -f "$recall" ] && echo "Recall of the data: $recall"
 exit $status

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "format_codes.h"
+#include "kob_00_err_erreurs.h"
 #include "kob_ab_donnees.h"
 #include "text.h"
 #include "text_units.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int code_erreur_programmation = 1003010;  // also: a drawing file that cannot be opened
 constexpr int code_type_mur = 1004130;
+constexpr int code_nombre_incorrect = 1004030;  // a number of the drawing is not finite
 constexpr UTL_04_TAILLE taille_dessin{800, 400};
 constexpr UTL_04_COULEUR rouge{255, 0, 0};
 constexpr UTL_04_COULEUR noir{0, 0, 0};
@@ -137,21 +139,29 @@ void LOC_DIMENSIONS_GRAPHIQUE_UTL(const KOB_DES_DIMENSIONS_OPTIONS& dimensions, 
 using routine_dessin = void (*)(int rang, const KOB_DES_DIMENSIONS_OPTIONS&, int& ierr);
 
 // One drawing file from its opening to its closing. A failure still ends the
-// drawing and closes the file, so that it stays a whole SVG file.
-void dessiner(const std::string& chemin, int unite, int rang, routine_dessin routine, bool axe_y,
-              const KOB_DES_DIMENSIONS_OPTIONS& dimensions, int& ierr) {
+// drawing and closes the file, so that it stays a whole SVG file. A drawing
+// whose window or coordinates are not finite numbers is an error naming the
+// file, and the file is deleted: no such number reaches a document.
+void dessiner(const std::string& dossier, const std::string& nom, int unite, int rang, routine_dessin routine,
+              bool axe_y, const KOB_DES_DIMENSIONS_OPTIONS& dimensions, int& ierr) {
+    const std::string chemin = dossier + nom;
     if (!units::open_write(unite, chemin)) {
         ierr = code_erreur_programmation;
         return;
     }
     UTL_04_INITIALISER_FICHIER_DESSIN(unite);
     LOC_DIMENSIONS_GRAPHIQUE_UTL(dimensions, fenetre, ierr);
-    UTL_04_INITIALISE_SVG(taille_dessin, fenetre.x, fenetre.y);
+    // Ticks from the window's extent, so that a very long wall stays a small file.
+    UTL_04_INITIALISE_SVG(taille_dessin, fenetre.x, fenetre.y,
+                          {.pas_x = UTL_04_PAS_GRADUATION(fenetre.x[1] - fenetre.x[0]),
+                           .pas_y = UTL_04_PAS_GRADUATION(fenetre.y[1] - fenetre.y[0])});
     UTL_04_ENTETE_SVG();
     if (ierr == 0) routine(rang, dimensions, ierr);
     if (ierr == 0 && axe_y) UTL_04_AFFICHER_AXEY_SVG();
     UTL_04_FINALISER_SVG();
-    units::close(unite);
+    const bool non_fini = ierr == 0 && UTL_04_NON_FINI();
+    units::close(unite, !non_fini);
+    if (non_fini) KOB_00_ERR_ACTU_EDIT(code_nombre_incorrect, &ierr, std::nullopt, nom);
 }
 
 void geometrie(int, const KOB_DES_DIMENSIONS_OPTIONS& dimensions, int& ierr) {
@@ -167,19 +177,19 @@ void KOB_DES_RESET_ETAT() { fenetre = drawing_window{}; }
 void KOB_DES_DESSINER_UTL(std::string_view path_svg, int& ierr, const KOB_DES_DIMENSIONS_OPTIONS& dimensions) {
     ierr = 0;
     const std::string dossier(rtrim(path_svg));
-    dessiner(dossier + "Geometrie.svg", KOB_DES_UNITE_GEOMETRIE, 0, geometrie, true, dimensions, ierr);
+    dessiner(dossier, "Geometrie.svg", KOB_DES_UNITE_GEOMETRIE, 0, geometrie, true, dimensions, ierr);
     if (ierr != 0) return;
 
     int n = 0;
     KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(n, &ierr);
     for (int j = 1; ierr == 0 && j <= n; ++j)
-        dessiner(dossier + "Chgmt_Rmb_Amont_" + std::to_string(j) + ".svg", KOB_DES_UNITE_REMBLAI, j,
+        dessiner(dossier, "Chgmt_Rmb_Amont_" + std::to_string(j) + ".svg", KOB_DES_UNITE_REMBLAI, j,
                  KOB_DES_CHARGEMENTS_REMBLAI_UTL, false, dimensions, ierr);
     if (ierr != 0) return;
 
     KOB_AB_NBRE_CHARGEMENT_TETE_VOILE(n, &ierr);
     for (int l = 1; ierr == 0 && l <= n; ++l)
-        dessiner(dossier + "Chgmt_Tete_Voile_" + std::to_string(l) + ".svg", KOB_DES_UNITE_TETE_VOILE, l,
+        dessiner(dossier, "Chgmt_Tete_Voile_" + std::to_string(l) + ".svg", KOB_DES_UNITE_TETE_VOILE, l,
                  KOB_DES_CHARGEMENTS_TETE_VOILE_UTL, false, dimensions, ierr);
 }
 
@@ -201,7 +211,9 @@ void KOB_DES_GEOM_KOB_UTL(const KOB_DES_DIMENSIONS_OPTIONS& dimensions, int& ier
                                     .largeur = 2.0, .pointille = {}, .opacite = 0.55});
     UTL_04_CREER_CHEMIN_SVG(eau, {.couleur_trait = UTL_04_COULEUR{153, 204, 255},
                                   .couleur_remplissage = UTL_04_COULEUR{153, 204, 255},
-                                  .largeur = 2.0, .pointille = {}, .opacite = 0.6});
+                                  .largeur = 2.0, .pointille = {}, .opacite = 0.6,
+                                  // The ground shows through the water.
+                                  .opacite_remplissage = 0.5});
     UTL_04_CREER_CHEMIN_SVG(parement, {.couleur_trait = UTL_04_COULEUR{255, 105, 105},
                                        .couleur_remplissage = UTL_04_COULEUR{121, 235, 121},
                                        .largeur = 2.0, .pointille = 5, .opacite = {}});

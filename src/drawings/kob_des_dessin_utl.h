@@ -8,6 +8,9 @@
 // routine returns it; a wall type other than 2100 and 2110 gives 1004130 and a
 // drawing file that cannot be opened 1003010, neither recorded. A drawing that
 // fails is still ended and closed, so every file written is a whole SVG file.
+// A drawing whose window or coordinates are not finite (a huge dimension that
+// the data checks let through) records 1004030 with the drawing's file name
+// and is deleted.
 #pragma once
 
 #include <string_view>

@@ -24,6 +24,7 @@ constexpr UTL_04_COULEUR noir{0, 0, 0};
 constexpr UTL_04_COULEUR blanc{255, 255, 255};
 
 UTL_04_ETAT_DESSIN etat{};
+bool non_fini = false;
 
 // Settings of the arrows and arcs kept between calls.
 double echelle_fleche = 1.0;
@@ -38,10 +39,15 @@ bool echelle_egale_editer = false;
 bool echelle_egale_preparation = false;
 
 // A number in a fixed field; the field of asterisks when the code cannot hold
-// it.
+// it or the number is not finite (which is remembered).
 std::string champ(std::string_view code, const format_item& valeur, int largeur) {
+    const std::string asterisques(static_cast<std::size_t>(largeur), '*');
+    if (const double* v = std::get_if<double>(&valeur); v && !std::isfinite(*v)) {
+        non_fini = true;
+        return asterisques;
+    }
     auto texte = format_value(code, valeur);
-    return texte ? *texte : std::string(static_cast<std::size_t>(largeur), '*');
+    return texte ? *texte : asterisques;
 }
 
 std::string sans_blancs(std::string_view texte) { return std::string(ltrim(rtrim(texte))); }
@@ -106,8 +112,9 @@ void graduer(double pas, double sens, Continuer continuer, Dessiner dessiner) {
 // range on both sides, its label stands at its end shifted outwards by 1 %.
 void afficher_axe(bool axe_x) {
     const UTL_04_LIGNE_OPTIONS trait{.couleur = UTL_04_COULEUR{50, 50, 50}, .largeur = 1.5, .absolu = {}};
-    const auto [xmin, xmax] = etat.GLB_X_MIN_MAX;
-    const auto [ymin, ymax] = etat.GLB_Y_MIN_MAX;
+    // Plain names, not structured bindings: the lambdas below capture them.
+    const double xmin = etat.GLB_X_MIN_MAX[0], xmax = etat.GLB_X_MIN_MAX[1];
+    const double ymin = etat.GLB_Y_MIN_MAX[0], ymax = etat.GLB_Y_MIN_MAX[1];
     const double ddx = (xmax - xmin) / 100.0;
     const double ddy = (ymax - ymin) / 100.0;
     if (axe_x) UTL_04_CREER_LIGNE_SVG({xmin, 0.0}, {xmax, 0.0}, trait);
@@ -160,8 +167,21 @@ void ecrire_forme(const std::string& geometrie, const UTL_04_FORME_OPTIONS& opti
 
 const UTL_04_ETAT_DESSIN& UTL_04_ETAT() { return etat; }
 
+bool UTL_04_NON_FINI() { return non_fini; }
+
+double UTL_04_PAS_GRADUATION(double etendue) {
+    constexpr double graduations_max = 20.0;
+    if (!std::isfinite(etendue) || etendue <= graduations_max) return 1.0;
+    const double brut = etendue / graduations_max;
+    const double decade = std::pow(10.0, std::floor(std::log10(brut)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * decade >= brut) return m * decade;
+    return 10.0 * decade;
+}
+
 void UTL_04_RESET_ETAT() {
     etat = UTL_04_ETAT_DESSIN{};
+    non_fini = false;
     echelle_fleche = 1.0;
     echelle_arc = 1.0;
     largeur_arc = 2.0;
@@ -174,6 +194,9 @@ void UTL_04_INITIALISER_FICHIER_DESSIN(std::optional<int> unite) {
 
 void UTL_04_INITIALISE_SVG(const UTL_04_TAILLE& taille, const std::array<double, 2>& x_min_max,
                            const std::array<double, 2>& y_min_max, const UTL_04_INITIALISE_OPTIONS& options) {
+    non_fini = !std::isfinite(x_min_max[0]) || !std::isfinite(x_min_max[1]) || !std::isfinite(y_min_max[0]) ||
+               !std::isfinite(y_min_max[1]) || !std::isfinite(x_min_max[1] - x_min_max[0]) ||
+               !std::isfinite(y_min_max[1] - y_min_max[0]);
     etat.GLB_TAILLE_SVG = taille;
     etat.GLB_X_MIN_MAX = plage_sure(x_min_max);
     etat.GLB_Y_MIN_MAX = plage_sure(y_min_max);
@@ -211,8 +234,8 @@ void UTL_04_ENTETE_SVG(std::optional<UTL_04_COULEUR> couleur_fond) {
 
 void UTL_04_AFFICHER_GRILLE_SVG() {
     const UTL_04_LIGNE_OPTIONS trait{.couleur = UTL_04_COULEUR{180, 180, 180}, .largeur = 0.5, .absolu = {}};
-    const auto [xmin, xmax] = etat.GLB_X_MIN_MAX;
-    const auto [ymin, ymax] = etat.GLB_Y_MIN_MAX;
+    const double xmin = etat.GLB_X_MIN_MAX[0], xmax = etat.GLB_X_MIN_MAX[1];
+    const double ymin = etat.GLB_Y_MIN_MAX[0], ymax = etat.GLB_Y_MIN_MAX[1];
     const auto verticale = [&](double x) { UTL_04_CREER_LIGNE_SVG({x, ymin}, {x, ymax}, trait); };
     const auto horizontale = [&](double y) { UTL_04_CREER_LIGNE_SVG({xmin, y}, {xmax, y}, trait); };
     graduer(etat.GLB_PAS_X, 1.0, [&](double x) { return x <= xmax; }, verticale);
@@ -274,6 +297,8 @@ void UTL_04_CREER_CHEMIN_SVG(const UTL_04_TAB_XY& tab_xy, const UTL_04_CHEMIN_OP
     attributs += "  stroke=\"rgb(" + rgb(trait) + "\"";
     if (options.pointille) attributs += "  stroke-dasharray=\"" + champ("(I3)", *options.pointille, 3) + ",15\"";
     if (options.opacite) attributs += " stroke-opacity=\"" + opacite(*options.opacite) + "\" ";
+    if (contour_ferme && options.opacite_remplissage)
+        attributs += " fill-opacity=\"" + opacite(*options.opacite_remplissage) + "\" ";
     attributs += "  stroke-width=\"" + largeur_trait(options.largeur.value_or(2.0)) + "\" />";
     ecrire_ligne(attributs);
 }

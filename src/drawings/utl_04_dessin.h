@@ -53,6 +53,14 @@ struct UTL_04_ETAT_DESSIN {
 
 // Read-only view of the state (tests and callers that need the window).
 const UTL_04_ETAT_DESSIN& UTL_04_ETAT();
+// True when a number that is not finite was met since the last set-up
+// (UTL_04_INITIALISE_SVG): its field is written as asterisks, and the caller
+// must not keep the drawing.
+bool UTL_04_NON_FINI();
+// A tick step of 1, 2 or 5 times a power of ten, at least 1, giving at most
+// 20 ticks over the extent: ordinary walls keep ticks every metre, a very long
+// one gets a few ticks.
+double UTL_04_PAS_GRADUATION(double etendue);
 // Back to the state of program start, arrow and arc settings and remembered
 // equal-scales flags included (tests, driver between runs).
 void UTL_04_RESET_ETAT();
@@ -102,6 +110,7 @@ struct UTL_04_CHEMIN_OPTIONS {
     std::optional<double> largeur{};                      // 2.0
     std::optional<int> pointille{};                       // dash length in pixels, gaps of 15
     std::optional<double> opacite{};                      // stroke opacity
+    std::optional<double> opacite_remplissage{};          // fill opacity, opaque when absent
 };
 // A path without a point writes nothing.
 void UTL_04_CREER_CHEMIN_SVG(const UTL_04_TAB_XY& tab_xy, const UTL_04_CHEMIN_OPTIONS& options = {});

@@ -28,6 +28,8 @@ using namespace run_units;
 // Kinds of partial notes, in the order of their units and codes.
 constexpr std::array<std::string_view, nombre_notes> note_kinds = {"_NDC_Efforts", "_NDC_Criteres", "_NDC_Sections",
                                                                    "_NDC_Aciers"};
+// Program type of the documents' headers.
+constexpr int type_logiciel_kob = 2;
 
 // The file names of a run, rebuilt at every run and never cut: two names cut
 // at a fixed width could coincide and two units would write one file.
@@ -162,6 +164,7 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
     register_error_units(false);
     LOC_OUVRIR_FICHIER(unite_err_html, files.err_html, err_fichier_err_html, ierr);
     if (ierr != 0) return;
+    units::write_line(unite_err_html, UTL_02_META_CHARSET);
     register_error_units(false);
 
     KOB_AB_INITIALISER(files.donnees, ierr);
@@ -186,6 +189,8 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
     if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_html, files.rap_html, err_fichier_rap_html, ierr);
     if (ierr != 0) return;
 
+    // The logos that the HTML headers show, beside the documents of the notes folder.
+    UTL_02_COPIER_LOGOS(files.dossier_ndc, type_logiciel_kob);
     KOB_RAP_RAPPELLER(nom_base, type_exec, ierr);
     if (ierr != 0) {
         KOB_00_ERR_EDIT_SEULEMENT(ierr);

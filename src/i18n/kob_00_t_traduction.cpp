@@ -8,6 +8,7 @@ namespace kob {
 namespace {
 
 int code_langue_value = 0;
+std::vector<std::string>* untranslated_log = nullptr;
 
 constexpr int log_unit = 99;
 
@@ -28,8 +29,11 @@ int glb_code_langue() { return code_langue_value; }
 void set_glb_code_langue(int code) { code_langue_value = code; }
 void reset_glb_code_langue() { code_langue_value = 0; }
 
+void attach_untranslated_log(std::vector<std::string>* log) { untranslated_log = log; }
+
 std::string LOC_TRA_EN(std::string_view text) {
     if (const auto* english = english_of(text)) return result_of(*english);
+    if (untranslated_log && !is_blank(text)) untranslated_log->push_back(result_of(text));
     return result_of(text);
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kob {
 
@@ -38,6 +39,11 @@ std::string LOC_TRA_EN(std::string_view text);
 std::string LOC_TRA_ES(std::string_view text);
 std::string LOC_TRA_IT(std::string_view text);
 std::string LOC_TRA_DE(std::string_view text);
+
+// While a log is attached, an English run appends to it every non-blank text
+// that has no key in the table (tests: every fixed text a document writes must
+// be a key). Null detaches it.
+void attach_untranslated_log(std::vector<std::string>* log);
 
 // The English of a French key, exact equality without trailing blanks (case,
 // accents, leading and inner blanks count); the first key wins. Null when the

@@ -587,13 +587,13 @@ void KOB_RAP_SOL_FONDATION(int& ierr) {
         value_line("Cohésion non drainée (kPa)          :"_l1, cu, 8, 3);
         if (frottant) value_line("Résistance au cisaillement cyclique non drainée (kPa) :"_l1, tau, 8, 3);
         value_line("Contrainte de rupture (kPa)         :", rupture, 8, 3);
-        value_line("Poids volumique du sol de fondation (kN) :", gamma, 8, 3);
+        value_line("Poids volumique du sol de fondation (kN/m3) :", gamma, 8, 3);
     } else if (unite == code_mot::METRE_T) {
         value_line("Cohésion (t/m2)                     :"_l1, c, 8, 3);
         value_line("Cohésion non drainée (t/m2)         :"_l1, cu, 8, 3);
         if (frottant) value_line("Résistance au cisaillement cyclique non drainée (t/m2) :"_l1, tau, 8, 3);
         value_line("Contrainte de rupture (t/m2)        :", rupture, 7, 3);
-        value_line("Poids volumique du sol de fondation (tonnes) :", gamma, 7, 3);
+        value_line("Poids volumique du sol de fondation (t/m3) :", gamma, 7, 3);
     } else {
         ierr = err_programmation;
     }

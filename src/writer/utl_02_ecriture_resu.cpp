@@ -72,7 +72,7 @@ void UTL_02_RESET() {
     bullets = UTL_02_ETAT_PUCE{};
     sommaire_document = UTL_01_TYPE_SOMMAIRE{};
     LOC_RESET_TITRES();
-    UTL_02_FIXER_ADRESSE_SITE_WEB(".");
+    UTL_02_FIXER_ADRESSE_SITE_WEB("");
 }
 
 void UTL_02_INITIALISER(const UTL_02_INITIALISER_OPTIONS& o) {

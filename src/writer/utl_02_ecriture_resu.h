@@ -135,10 +135,21 @@ void UTL_02_ECRIRE_CLEANER_HTML(std::optional<int> unite = std::nullopt);
 // ---- Document header and end ----
 
 // Address of the maker's web site from which the HTML documents take their
-// logos (without a final slash); "." by default, so that the logo paths are
-// relative to the document.
+// logos (without a final slash). Blank by default: no address is set, so the
+// logos are looked up in "Images_Source_UTL/" beside the document and the
+// footer has no link to the site.
 void UTL_02_FIXER_ADRESSE_SITE_WEB(std::string_view adresse);
 const std::string& UTL_02_ADRESSE_SITE_WEB();
+
+// The documents are written in single bytes; windows-1252 holds ISO 8859-1
+// and the typographic characters that the loader keeps.
+inline constexpr std::string_view UTL_02_META_CHARSET = "<meta charset=\"windows-1252\">";
+
+// Copies the two logos that the HTML header of TYPE_LOGICIEL shows into
+// DOSSIER + "Images_Source_UTL/", from "../exe/Images_Source_UTL/" or else
+// from "Images_Source_UTL/" of the working folder. A logo found nowhere, or
+// that cannot be copied, is skipped: the header then shows its text.
+void UTL_02_COPIER_LOGOS(std::string_view dossier, int type_logiciel);
 
 // Product name (10 characters at most) of a program-type code.
 std::string NOM_LOGICIEL(int type_logiciel);

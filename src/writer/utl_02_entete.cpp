@@ -1,5 +1,6 @@
 // Document header (title page, HTML head and page header) and document end.
 #include <array>
+#include <filesystem>
 
 #include "text.h"
 #include "text_units.h"
@@ -12,7 +13,18 @@ namespace {
 
 using namespace kob::literals;
 
-std::string adresse_site_web = ".";
+// Blank while no web address is set: the logos are then looked up beside the
+// document and the footer has no site link.
+std::string adresse_site_web;
+
+// Folder of the logos, under the site address or beside the document.
+constexpr std::string_view dossier_logos = "Images_Source_UTL/";
+constexpr std::string_view logo_nordal = "logo nordal ZUBEN.jpg";
+
+std::string logo_source(std::string_view image) {
+    const std::string base = adresse_site_web.empty() ? std::string() : adresse_site_web + "/";
+    return base + std::string(dossier_logos) + std::string(image);
+}
 
 // Reading units of the template and included files.
 constexpr int unite_page_garde = 140;
@@ -112,6 +124,20 @@ constexpr std::array<std::string_view, 8> banner_fr = {
 void UTL_02_FIXER_ADRESSE_SITE_WEB(std::string_view adresse) { adresse_site_web = std::string(adresse); }
 const std::string& UTL_02_ADRESSE_SITE_WEB() { return adresse_site_web; }
 
+void UTL_02_COPIER_LOGOS(std::string_view dossier, int type_logiciel) {
+    namespace fs = std::filesystem;
+    const fs::path target = fs::path(std::string(rtrim(dossier))) / dossier_logos;
+    std::error_code ec;
+    fs::create_directories(target, ec);
+    for (const std::string_view image : {logo_nordal, product_logo(type_logiciel).image}) {
+        for (const fs::path& folder : {fs::path("../exe") / dossier_logos, fs::path(dossier_logos)}) {
+            if (!fs::is_regular_file(folder / image, ec)) continue;
+            fs::copy_file(folder / image, target / image, fs::copy_options::overwrite_existing, ec);
+            break;
+        }
+    }
+}
+
 std::string NOM_LOGICIEL(int type_logiciel) {
     switch (type_logiciel) {
         case 1: return "RV9";
@@ -175,6 +201,8 @@ void UTL_02_ECRIRE_ENTETE_HTML(int numero_module, const UTL_02_ENTETE_DEMI_OPTIO
     };
 
     w(0, "<html>");
+    // First in the file, where a browser looks for it.
+    w(0, UTL_02_META_CHARSET);
     w(0, "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>");
     // An included file between its opening and closing tags.
     auto block = [&](std::string_view open, const std::string& name, int unite_lecture, std::string_view close) {
@@ -200,7 +228,7 @@ void UTL_02_ECRIRE_ENTETE_HTML(int numero_module, const UTL_02_ENTETE_DEMI_OPTIO
     w(8, "<TR>");
     w(8, "<TD align=\"left\" >");
     w(15, "<img class=\"logo_nordal\" alt=\"NORDAL QEL VARDE\"");
-    w(1, "src =\"" + adresse_site_web + "/Images_Source_UTL/logo nordal ZUBEN.jpg\" height =\"110px \">");
+    w(1, "src =\"" + logo_source(logo_nordal) + "\" height =\"110px \">");
     w(8, "</TD>");
     w(8, "<TD>");
     w(10, "<div class=\"texte\">");
@@ -210,7 +238,7 @@ void UTL_02_ECRIRE_ENTETE_HTML(int numero_module, const UTL_02_ENTETE_DEMI_OPTIO
     w(8, "</TD>");
     w(8, "<TD align=\"right\">");
     w(9, "<img class=\"logo_logiciel\" alt=\"" + std::string(lg.alt) + "\"");
-    w(1, "src =\"" + adresse_site_web + "/Images_Source_UTL/" + std::string(lg.image) + std::string(lg.ending));
+    w(1, "src =\"" + logo_source(lg.image) + std::string(lg.ending));
     w(8, "</TD>", true);
     w(6, "</TR>", true);
     w(4, "</TABLE>", true);
@@ -306,7 +334,7 @@ void UTL_02_FINALISER_HTML(std::optional<std::string> nom_base, std::optional<in
     }
     w(6, "</TD>", true);
     w(6, "<TD align='right' width=25%>", true);
-    w(8, "<a href='" + adresse_site_web + "/'>Site Web TOSK</a>");
+    if (!adresse_site_web.empty()) w(8, "<a href='" + adresse_site_web + "/'>Site Web TOSK</a>");
     w(6, "</TD>", true);
     w(4, "</TR>", true);
     w(2, "</TABLE>", true);

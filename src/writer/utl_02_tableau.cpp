@@ -234,12 +234,12 @@ void UTL_02_ECRIRE_TABLEAU_HTML(const UTL_01_TYPE_TABLEAU& table, const UTL_02_T
     }
     const int rep = repeated_columns(o.n_colonnes_repetees, t.cells);
 
-    // Each cell is escaped from its text and kept whole.
+    // Cut from the texts as the reader sees them, as the text form is, then
+    // each cell escaped and kept whole: the references must not widen a column.
+    const tableaux_partiels parts = LOC_CALCUL_NB_TABLEAUX_PARTIELS(t.cells, rep);
     for (int i = 1; i <= t.cells.rows(); ++i)
         for (int j = 1; j <= t.cells.cols(); ++j) t.cells(i, j) = LOC_ECHAPPER(t.cells(i, j), LARGEUR_TRAVAIL_HTML);
     const std::string titre = LOC_ECHAPPER(t.titre, LONGUEUR_TITRE);
-
-    const tableaux_partiels parts = LOC_CALCUL_NB_TABLEAUX_PARTIELS(t.cells, rep);
     const int border = t.contour >= 1 && t.contour <= contour_max ? 1 : 0;
     int prises = 0;
     for (int k = 1; k <= parts.N_TABLEAU_A_ECRIRE; ++k) {

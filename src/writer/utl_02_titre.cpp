@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "kob_00_t_traduction.h"
 #include "text.h"
 #include "text_units.h"
 #include "utl_02_ecriture_resu.h"
@@ -11,6 +12,8 @@
 
 namespace kob {
 namespace {
+
+using namespace kob::literals;
 
 // Length of the composed title (number, blank, title).
 constexpr std::size_t longueur_titre_compose = 500;
@@ -103,6 +106,15 @@ std::string LOC_RECUPERER_NUMERO_TITRE() {
     return std::string(cut(number, LONGUEUR_TITRE));
 }
 
+// A fixed text of the contents and its menu, in English in an English
+// document, escaped.
+std::string fixed_text(std::string_view french) {
+    std::string_view text = french;
+    if (LOC_SETTINGS().LANGUE == "en")
+        if (const auto* english = english_of(french)) text = rtrim(*english);
+    return LOC_ECHAPPER(text, text.size());
+}
+
 std::string html_tag(int niveau) {
     if (niveau >= 0 && niveau <= 5) return "h" + std::to_string(niveau + 1);
     return "p";
@@ -189,7 +201,8 @@ void UTL_02_ECRIRE_TITRE(std::string_view titre, int niveau, const UTL_02_LIEN_O
 
 void UTL_02_ECRIRE_TITRE_TXT(std::string_view titre, int niveau, std::optional<int> unite) {
     const int unit = LOC_UNITE_TXT(unite);
-    const std::string copy(rtrim(cut(titre, LONGUEUR_TITRE)));
+    // A heading is kept whole: a long title with its number must not lose its end.
+    const std::string copy(rtrim(titre));
     const auto n = std::max<std::size_t>(rtrim(titre).size(), 1);
     char above = ' ';
     char below = ' ';
@@ -217,7 +230,7 @@ void UTL_02_ECRIRE_TITRE_TXT(std::string_view titre, int niveau, std::optional<i
 
 void UTL_02_ECRIRE_TITRE_HTML(std::string_view titre, int niveau, const UTL_02_LIEN_DEMI_OPTIONS& o) {
     const int unit = LOC_UNITE_HTML(o.unite);
-    const std::string escaped = LOC_ECHAPPER(titre, LONGUEUR_TITRE);
+    const std::string escaped = LOC_ECHAPPER(titre, titre.size());
     std::string balise = html_tag(niveau);
     // A heading's id loses its leading blanks too.
     const std::optional<std::string> id = o.id ? std::optional<std::string>(ltrim(*o.id)) : std::nullopt;
@@ -252,7 +265,7 @@ void LOC_ECRIRE_SOMMAIRE_HTML(std::optional<int> unite) {
     w("} ");
     w("</style> ");
     w("<div class = \"Tab_sommaire\" id= \"tab_sommaire\">");
-    w("<h2>Sommaire</h2>");
+    w("<h2>" + fixed_text("Sommaire") + "</h2>");
     write_lists(
         v, unit, false,
         [&](bool first, int) {
@@ -275,14 +288,15 @@ void LOC_ECRIRE_SOMMAIRE_DYNAMIQUE_HTML(std::optional<int> unite, std::optional<
     if (nom_base)
         w("<li><div class=\"bouton\"> <a href=\"../" + std::string(rtrim(*nom_base)) +
           "_NDC.html\">Retour Accueil</a></div></li>");
-    w("<li><div class=\"bouton\"><a href=\"\"> Retour haut de page</a></div></li>");
-    w("<li><div class=\"bouton\"  OnClick=\"location.reload() ; \"><a href=\"\" > R&#233;duire le "
-      "sommaire</a></div></li>");
-    w("<li><div class=\"bouton\"><a href=\"javascript:window.print()\">Imprimer</a></div></li>");
+    w("<li><div class=\"bouton\"><a href=\"\"> " + fixed_text("Retour haut de page") + "</a></div></li>");
+    w("<li><div class=\"bouton\"  OnClick=\"location.reload() ; \"><a href=\"\" > " +
+      fixed_text("Réduire le sommaire"_l1) + "</a></div></li>");
+    w("<li><div class=\"bouton\"><a href=\"javascript:window.print()\">" + fixed_text("Imprimer") +
+      "</a></div></li>");
     w("</ul>");
     w("</div> ");
     w("<div class = \"Tab_sommaire_dynam\" id= \"Tab_sommaire_dynam\">");
-    w("<h2>Sommaire</h2>");
+    w("<h2>" + fixed_text("Sommaire") + "</h2>");
 
     const int wanted = std::min(LOC_SETTINGS().SOMMAIRE_PROFONDEUR, v.profondeur);
     write_lists(

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -359,6 +361,60 @@ TEST_F(WallDrawings, FailedDrawingIsClosedAndReported) {
     int ierr = 0;
     KOB_DES_DESSINER_UTL(dir.file("absent/"), ierr);
     EXPECT_EQ(ierr, 1003010);
+}
+
+// A stem height the data checks let through but whose drawing window is not a
+// finite number: an error naming the drawing, and no file left with it.
+TEST_F(WallDrawings, NonFiniteDrawingIsAnErrorNamingIt) {
+    std::string stem = t_stem_and_footing;
+    stem.replace(stem.find("<HAUTEUR>4</HAUTEUR>"), 20, "<HAUTEUR>1.7e308</HAUTEUR>");
+    EXPECT_EQ(draw(data_file("KOB_TE", stem, t_soils, t_loadings)), 1004030);
+    int recorded = 0;
+    KOB_00_ERR_VALEUR(&recorded);
+    EXPECT_EQ(recorded, 1004030);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Nombre incorrect Geometrie.svg");
+    EXPECT_TRUE(svg_files().empty());
+    EXPECT_FALSE(units::is_open(KOB_DES_UNITE_GEOMETRIE));
+}
+
+// The water is drawn over the ground with a translucent fill; the ground and
+// the wall stay opaque.
+TEST_F(WallDrawings, WaterLetsTheGroundShowThrough) {
+    EXPECT_EQ(draw(data_file("KOB_TE", t_stem_and_footing, t_soils)), 0);
+    std::vector<std::string> filled;
+    for (const auto& line : read_lines(svg("Geometrie.svg")))
+        if (line.find("   fill=\"rgb(") == 0) filled.push_back(line);
+    ASSERT_GE(filled.size(), 4u);
+    EXPECT_EQ(attribute(filled[0], "fill-opacity"), "<absent>");  // ground
+    EXPECT_EQ(attribute(filled[1], "fill"), "rgb(153,204,255)");  // water
+    EXPECT_EQ(attribute(filled[1], "fill-opacity"), " 0.50");
+    EXPECT_EQ(attribute(filled[3], "fill-opacity"), "<absent>");  // wall
+}
+
+// Ticks every metre on ordinary walls; on a very long one a 1-2-5 step from
+// the window's extent keeps the drawings a few kilobytes.
+TEST(TickStep, FromTheExtent) {
+    const std::pair<double, double> cases[] = {{0.5, 1},    {13.43, 1},  {20, 1},      {20.1, 2}, {45, 5},
+                                               {150, 10},   {10800, 1000}, {2e4, 1000}, {1e6, 50000},
+                                               {std::numeric_limits<double>::infinity(), 1}};
+    for (const auto& [extent, step] : cases) {
+        EXPECT_DOUBLE_EQ(UTL_04_PAS_GRADUATION(extent), step) << extent;
+        if (std::isfinite(extent)) {
+            EXPECT_LE(extent / UTL_04_PAS_GRADUATION(extent), 20.0) << extent;
+        }
+    }
+}
+
+TEST_F(WallDrawings, LongBackfillGivesSmallDrawings) {
+    const std::string soils =
+        "<COTETERRE><AVAL>1.0</AVAL><AMONT>4.5</AMONT></COTETERRE><GEOMETRIEREMBLAIAMONT>"
+        "<SEGMENTREMBLAI><LONGUEUR>10800</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>";
+    EXPECT_EQ(draw(data_file("KOB_TE", t_stem_and_footing, soils,
+                             backfill_loading(1, strip(1, 0, 10000, 10, 0)) + head_loading(1, 10, 20, 5))),
+              0);
+    ASSERT_EQ(svg_files().size(), 3u);
+    expect_every_file_valid();
+    for (const auto& name : svg_files()) EXPECT_LT(std::filesystem::file_size(svg(name)), 20000u) << name;
 }
 
 // Geometry the data checks accept but that has no slope or no length: a

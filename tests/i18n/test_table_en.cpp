@@ -75,9 +75,9 @@ std::vector<std::string_view> numbers_and_codes(std::string_view text) {
 }  // namespace
 
 TEST(TableEn, HoldsUniqueKeysEachWithItsEnglish) {
-    ASSERT_EQ(std::size(rows), 971u);
+    ASSERT_EQ(std::size(rows), 979u);
     std::set<std::string_view> keys;
-    for (int row = 1; row <= 971; ++row) {
+    for (int row = 1; row <= static_cast<int>(std::size(rows)); ++row) {
         SCOPED_TRACE("row " + std::to_string(row) + ": " + show(key_of(row)));
         EXPECT_TRUE(keys.insert(rtrim(key_of(row))).second) << "key seen before";
         // Only row 15 is blank, on both sides.
@@ -115,7 +115,7 @@ TEST(TableEn, EnglishFollowsTheGlossaryRules) {
     const std::map<std::string_view, std::string_view> renamed_codes = {
         {"Rmb_Amont", "Bckf_Upstream"}, {"Tete_Voile", "Top_wall"}, {"X_debut", "X_beg"}, {"X_fin", "X_end"}};
 
-    for (int row = 1; row <= 971; ++row) {
+    for (int row = 1; row <= static_cast<int>(std::size(rows)); ++row) {
         const auto key = rtrim(key_of(row));
         const auto english = rtrim(english_row(row));
         SCOPED_TRACE("row " + std::to_string(row) + ": " + show(key) + " -> " + show(english));
@@ -200,7 +200,9 @@ TEST_F(EnglishRun, PinnedRowsGiveTheirEnglish) {
 }
 
 TEST_F(EnglishRun, LookupIsExactButForTrailingBlanks) {
-    const std::string beton(" Béton"_l1);
+    // Through a view: clang 14 crashes on a string variable initialised from a literal operator call.
+    const std::string_view beton_l1 = " Béton"_l1;
+    const std::string beton(beton_l1);
     const struct {
         std::string french;
         std::string expected;
@@ -230,6 +232,9 @@ TEST_F(EnglishRun, MessagesAndBannersOfARunAreEnglish) {
     EXPECT_EQ(T_("Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html"),
               "An error occured ! Please visit the error file : xxx_ERR.html");
     EXPECT_EQ(T_("FICHIER :"), "FILE :");
+    EXPECT_EQ(T_("==> EXECUTION ABANDONNEE"), "==> RUN ABORTED");
+    EXPECT_EQ(T_("Calcul non disponible : seuls le rappel des donnees et les dessins sont produits."),
+              "Calculation not available: only the data recall and the drawings are produced.");
     EXPECT_EQ(T_("                             Calcul des efforts"), "                              Force calculation");
 }
 

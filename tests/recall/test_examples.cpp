@@ -30,8 +30,9 @@ const example_case cases[] = {
     {"mur_poids_francais", code_langue::french, 0, {}, "fr", false},
     {"mur_te_sismique", code_langue::english, 1, {}, "en_chapitre", true},
     {"mur_poids_francais", code_langue::english, 1, {}, "en_chapitre", false},
-    // The second recall of an optimised run, with the retained dimensions.
-    {"mur_te_optimisation", code_langue::french, 1, {.patin = 1.25, .talon = 2.75, .largeur_semelle = 4.4},
+    // The second recall of a heel optimisation, with the dimensions it can
+    // give: the data's toe, a longer heel, width = toe + stem base + heel.
+    {"mur_te_optimisation", code_langue::french, 1, {.patin = 0.8, .talon = 2.75, .largeur_semelle = 0.8 + 0.35 + 2.75},
      "fr_optimise", false},
 };
 

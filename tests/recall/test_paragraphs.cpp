@@ -335,12 +335,16 @@ TEST_F(Recall, SoilLines) {
          {"  Résistance au cisaillement cyclique non drainée (kPa) :    0.000"}},
         {{{"SOLS/CARAFONDATION/TYPESOLFONDATION", "SOL_FROTTANT"}},
          {"  Résistance au cisaillement cyclique non drainée (kPa) :    0.000"}, {}},
+        // The foundation soil's unit weight is a weight per volume.
+        {{{"SOLS/CARAFONDATION/GAMMA_FONDATION", "19"}},
+         {"  Poids volumique du sol de fondation (kN/m3) :   19.000"}, {}},
         // Tonnes: the labels of their own, and the wider strength fields.
         {{{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}, {"SOLS/CARAFONDATION/COHESION_NON_DRAINEE", "2.5"},
           {"SOLS/CARAFONDATION/CONTRAINTERUPTURE", "80"}, {"SOLS/CARAFONDATION/GAMMA_FONDATION", "2"},
           {"SOLS/CARAREMBLAIS/GAMMA", "2"}, {"SOLS/CARAREMBLAIS/GAMMAP", "1"}, {"SOLS/CARAREMBLAIS/GAMMAD", "1.8"}},
          {"  Cohésion non drainée (t/m2)         :    2.500", "  Contrainte de rupture (t/m2)        :  80.000",
           "  Poids spécifique du sol sec (t/m3)  :   1.800",
+          "  Poids volumique du sol de fondation (t/m3) :   2.000",
           "  Résistance caractéristique à la compression (t/m2) :   3500.000",
           "  Limite élastique garantie (t/m2)                           :  50000.000",
           "  Contrainte admissible ELS Cara (t/m2) (Critère de fatigue) :  30000.000"},
@@ -382,4 +386,58 @@ TEST_F(Recall, ValuesTooWideShowAsterisks) {
     ASSERT_EQ(load({{"KOB/VOILE/FRUITAVANT", "100"}}), 0);
     ASSERT_EQ(paragraph_of([](int& e) { KOB_RAP_VOILE_KOB_TE(e); }), 0);
     EXPECT_TRUE(has_line(text(), "  Fruit avant du voile (pourcentage) : ****"));
+}
+
+// Every fixed text that the recall hands to the translation is a key of the
+// English table, so an English recall holds no French: the shipped examples
+// in both header modes, and the branches they do not reach (tonnes, soils,
+// switched-off note parts, optimised dimensions, warnings, custom lists).
+TEST_F(Recall, EveryFixedTextHasItsEnglish) {
+    struct english_case {
+        const char* name;
+        std::string data;  // a data file's text
+        KOB_RAP_DIMENSIONS dimensions;
+    };
+    std::vector<english_case> cases;
+    for (const auto& folder : std::filesystem::directory_iterator(KOB_EXAMPLES_DIR)) {
+        const auto file = folder.path() / (folder.path().filename().string() + ".kob");
+        cases.push_back({"example", read_file(file.string()), {.patin = 0.8, .talon = 2.75, .largeur_semelle = 3.9}});
+    }
+    edits switches_off;
+    for (const char* name : {"SORTIRPAGEGARDE", "SORTIRRESULTATSOLLICITATION", "SORTIRRESULTATGLISSEMENT",
+                             "SORTIRRESULTATRENVERSEMENT", "SORTIRRESULTATPOINCONNEMENT", "SORTIRRESULTATCULLMAN",
+                             "SORTIRRESULTATEAU", "SORTIRRESULTATCHARGEMENTSEXTERIEURS", "SORTIRRESULTATSECTIONS",
+                             "SORTIRRESULTATRDMELS", "SORTIRRESULTATRDMELU", "SORTIRRESULTATTHETA"})
+        switches_off.push_back({std::string("EDITIONRESULTATS/") + name, "false"});
+    const std::string sol = "SOLS/CARAFONDATION/TYPESOLFONDATION";
+    const auto wall = [](const edits& e, const std::string& base = t_wall) { return edited(base, e); };
+    cases.push_back({"tonnes, frictional soil", wall({{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"},
+                                                      {"SOLS/CARAFONDATION/CONTRAINTERUPTURE", "80"},
+                                                      {"SOLS/CARAFONDATION/GAMMA_FONDATION", "2"},
+                                                      {"SOLS/CARAREMBLAIS/GAMMA", "2"},
+                                                      {"SOLS/CARAREMBLAIS/GAMMAP", "1"},
+                                                      {"SOLS/CARAREMBLAIS/GAMMAD", "1.8"},
+                                                      {sol, "SOL_FROTTANT"}}), {}});
+    cases.push_back({"cohesive soil", wall({{sol, "SOL_COHERENT"}}), {}});
+    cases.push_back({"note parts off", wall(switches_off), {}});
+    cases.push_back({"footing optimised", wall({{"ACCUEIL/OPTIMISATION", "SEMELLE"}}),
+                     {.patin = 1.1, .talon = 2.2, .largeur_semelle = 3.65}});
+    cases.push_back({"batter optimised", edited(gravity(), {{"ACCUEIL/OPTIMISATION", "FRUIT"}}),
+                     {.fruit = 7.5, .largeur_base = 1.8, .epaisseur_haut = 0.4}});
+    cases.push_back({"12 m seismic gravity wall", edited(gravity(), edits{{"KOB/VOILE/HAUTEUR", "12"}} + seismic_on), {}});
+    cases.push_back({"French rules", wall(seismic_on + edits{{"PONDERATION/REGLEMENT", "FRANCAIS"},
+                                                             {"JUSTIFICATION/REGLEMENT", "FRANCAIS"}}), {}});
+
+    std::vector<std::string> untranslated;
+    attach_untranslated_log(&untranslated);
+    for (const auto& c : cases) {
+        for (const int mode : {0, 1}) {
+            ASSERT_EQ(load_text(c.data), 0) << c.name;
+            set_glb_code_langue(code_langue::english);
+            untranslated.clear();
+            EXPECT_EQ(recall(mode, c.dimensions), 0) << c.name;
+            for (const auto& text : untranslated) ADD_FAILURE() << c.name << ": no English for " << latin1_to_utf8(text);
+        }
+    }
+    attach_untranslated_log(nullptr);
 }

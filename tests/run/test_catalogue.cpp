@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
@@ -79,6 +80,20 @@ TEST_F(Catalogue, EveryKernelCodeHasAMessage) {
         }
     }
     EXPECT_EQ(found, 282);
+}
+
+// An English error line holds no French: every message the kernel's
+// catalogue writes is a key of the translation table.
+TEST_F(Catalogue, EveryKernelMessageHasItsEnglish) {
+    std::vector<int> codes = {0};
+    for (int topic = 1; topic <= 18; ++topic)
+        for (int n = 10; n <= 990; n += 10) codes.push_back(1000000 + topic * 1000 + n);
+    for (const int code : codes) {
+        std::string message = KOB_00_ERR_CH_MESSAGE(code);
+        if (message == "ERR_NON_CONNUE") continue;
+        if (code == 1009190) message.erase(message.rfind(" 20"));  // the number is added after translation
+        EXPECT_NE(english_of(message), nullptr) << code << " " << latin1_to_utf8(message);
+    }
 }
 
 TEST_F(Catalogue, MessagesFollowTheLanguage) {

@@ -79,7 +79,12 @@ TEST_P(FileOperations, FolderLinkGoesNotItsTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownSystems, FileOperations,
-                         ::testing::Values(code_os::windows_system, code_os::linux_system, code_os::macos_system));
+                         ::testing::Values(code_os::windows_system, code_os::linux_system, code_os::macos_system),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == code_os::windows_system ? "windows"
+                                                : info.param == code_os::linux_system ? "linux"
+                                                                                      : "macos");
+                         });
 
 TEST(FileOperationsUnknownSystem, StopBeforeAnything) {
     test_support::temp_dir dir;

@@ -30,6 +30,7 @@ protected:
         writer_test::TearDown();
     }
     void put(const std::string& relative, const std::string& content) {
+        fs::create_directories((dir.path() / relative).parent_path());
         test_support::write_file((dir.path() / relative).string(), content);
     }
     fs::path previous;
@@ -73,7 +74,8 @@ TEST_F(Document, HtmlHeaderIncludesAndLogos) {
     start({.type_logiciel = 6, .sommaire_dynamique = true});
     UTL_02_ECRIRE_ENTETE(0, {.sous_titre = "ignored without a title"});
     const lines h = html_lines();
-    EXPECT_EQ(slice(h, 0, 14), (lines{"<html>", "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>",
+    EXPECT_EQ(slice(h, 0, 15), (lines{"<html>", "<meta charset=\"windows-1252\">",
+                                      "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>",
                                       "<script type='text/javascript'>", "function f() {}", " ", "", "</script>",
                                       "<head>", "<style type=\"text/css\" media=\"screen\">", "body { color: red; }",
                                       " ", "", "</style>", "<!--[if(!IE)|(gte IE 9)]><!-->"}));
@@ -84,9 +86,41 @@ TEST_F(Document, HtmlHeaderIncludesAndLogos) {
     };
     EXPECT_EQ(at("            <h3>"), "            <h3>Logiciel TEMBRO, NORDAL QEL</h3>");
     EXPECT_EQ(at("         <img class=\"logo_logiciel\""), "         <img class=\"logo_logiciel\" alt=\"LUTEVA-P\"");
-    EXPECT_EQ(at(" src =\"./Images_Source_UTL/T"), " src =\"./Images_Source_UTL/TEMBRO.png\" height =\" 100px \" >");
+    // No web address set: the logos are looked up beside the document.
+    EXPECT_EQ(at(" src =\"Images_Source_UTL/l"), " src =\"Images_Source_UTL/logo nordal ZUBEN.jpg\" height =\"110px \">");
+    EXPECT_EQ(at(" src =\"Images_Source_UTL/T"), " src =\"Images_Source_UTL/TEMBRO.png\" height =\" 100px \" >");
     EXPECT_EQ(h.back(), "  <div class='content'> ");
-    EXPECT_EQ(h.size(), 54u);
+    EXPECT_EQ(h.size(), 55u);
+
+    reopen();
+    UTL_02_FIXER_ADRESSE_SITE_WEB("https://logiciels.example");
+    start({.type_logiciel = 2});
+    UTL_02_ECRIRE_ENTETE_HTML(0);
+    const lines with_site = html_lines();
+    EXPECT_NE(std::find(with_site.begin(), with_site.end(),
+                        " src =\"https://logiciels.example/Images_Source_UTL/Icone KOB.png\" height =\" 100px \">"),
+              with_site.end());
+}
+
+// The two logos that the header names are copied from the shipped folder
+// (or the working folder) beside the documents; a missing one is skipped.
+TEST_F(Document, LogosAreCopiedBesideTheDocuments) {
+    put("exe/Images_Source_UTL/logo nordal ZUBEN.jpg", "jpg");
+    put("exe/Images_Source_UTL/Icone KOB.png", "png");
+    put("run/Images_Source_UTL/Icone KOB.png", "local copy, not taken");
+    put("run/Images_Source_UTL/TEMBRO.png", "tembro");
+    fs::create_directories(dir.path() / "notes");
+    UTL_02_COPIER_LOGOS((dir.path() / "notes").string() + "/", 2);
+    const fs::path logos = dir.path() / "notes" / "Images_Source_UTL";
+    EXPECT_EQ(test_support::read_file((logos / "logo nordal ZUBEN.jpg").string()), "jpg");
+    EXPECT_EQ(test_support::read_file((logos / "Icone KOB.png").string()), "png");
+    EXPECT_FALSE(fs::exists(logos / "TEMBRO.png"));
+
+    fs::remove_all(dir.path() / "exe");
+    fs::remove_all(logos);
+    UTL_02_COPIER_LOGOS((dir.path() / "notes").string(), 6);
+    EXPECT_EQ(test_support::read_file((logos / "TEMBRO.png").string()), "tembro");
+    EXPECT_FALSE(fs::exists(logos / "logo nordal ZUBEN.jpg"));
 }
 
 TEST(ProductNames, ByProgramType) {
@@ -105,7 +139,8 @@ TEST_F(Document, EndBannersAndFooters) {
     EXPECT_EQ(slice(h, 9, 6), (lines{"      <TD align='center' width=40%> ", " <a href=\"../", "Mur",
                                      "_NDC.html\">Retour Accueil</a> ", "      </TD> ",
                                      "      <TD align='right' width=25%> "}));
-    EXPECT_EQ(h[15], "        <a href='./'>Site Web TOSK</a>");
+    // No web address set: no link to a site.
+    EXPECT_EQ(slice(h, 14, 2), (lines{"      <TD align='right' width=25%> ", "      </TD> "}));
     EXPECT_EQ(h.back(), "</html>");
 
     reopen();
@@ -114,6 +149,12 @@ TEST_F(Document, EndBannersAndFooters) {
     EXPECT_EQ(text_lines()[12], "  XXXXXX XX XX   XX    XXXX   XXXXX    XX     XXXX      XX   XX XXXX     XX  ");
     const lines general = html_lines();
     EXPECT_EQ(slice(general, 9, 2), (lines{"      <TD align='center' width=40%> ", "      </TD> "}));
+
+    reopen();
+    UTL_02_FIXER_ADRESSE_SITE_WEB("https://logiciels.example");
+    start();
+    UTL_02_FINALISER_HTML();
+    EXPECT_EQ(html_lines()[12], "        <a href='https://logiciels.example/'>Site Web TOSK</a>");
 }
 
 TEST_F(Document, BulletLevelsInText) {

@@ -130,9 +130,35 @@ TEST_F(Tables, WideTableIsCutInBothForms) {
     EXPECT_EQ(captions[2], "  <CAPTION> Large, Partie : 3 </CAPTION>");
 }
 
+// A repeated first column of accents and quotes, whose escaped form is six
+// times as long, must cut the HTML form as it cuts the text form.
+TEST_F(Tables, HtmlIsCutFromTheUnescapedTexts) {
+    start();
+    std::vector<std::vector<std::string>> rows(2);
+    rows[0].push_back(std::string("« Combinaison été » "_l1) + std::string(21, '\xE9'));
+    rows[1].push_back(std::string(40, '"'));
+    for (int j = 1; j <= 12; ++j) {
+        rows[0].push_back("colonne " + std::string(7, static_cast<char>('a' + j)));
+        rows[1].push_back(std::to_string(j));
+    }
+    // Through a view: clang 14 crashes on a variable initialised from a literal operator call.
+    const std::string_view titre = "Titre « été »"_l1;
+    const auto table = table_of(rows, 1, std::string(titre));
+    UTL_02_ECRIRE_TABLEAU(table, {.n_colonnes_repetees = 1});
+    int text_parts = 0;
+    for (const auto& l : text_lines())
+        if (l.find("colonne ") != std::string::npos) ++text_parts;
+    int html_parts = 0;
+    for (const auto& l : html_lines())
+        if (l.find("<CAPTION>") != std::string::npos) ++html_parts;
+    EXPECT_EQ(text_parts, 3);
+    EXPECT_EQ(html_parts, text_parts);
+}
+
 TEST_F(Tables, HtmlHeaderCellsEscapingAndAnchors) {
     start();
-    const auto t = table_of({{"a<b", std::string("été"_l1)}, {"x", "y"}}, 5, "T & U");
+    const std::string_view ete = "été"_l1;  // a view first: see HtmlIsCutFromTheUnescapedTexts
+    const auto t = table_of({{"a<b", std::string(ete)}, {"x", "y"}}, 5, "T & U");
     UTL_02_ECRIRE_TABLEAU_HTML(t);
     tableau_2d<int> kinds(2, 2, 0);
     kinds(1, 1) = ANCRE_CIBLE;

@@ -68,10 +68,24 @@ TEST_F(Titles, HtmlFormsByLevelAndLink) {
     EXPECT_EQ(html_lines(), (lines{"<h6>Fin : </h6>", "<br>", "<p>Six : </p><br>", "<h1>Z&#233;ro &#60; 1</h1>",
                                    "<h2 id='x'>Lien</h2>", "<a href='#cible'>Lien</a>",
                                    "<a href='f.html#cible'>Lien</a>"}));
-    // A title of 130 accented letters keeps every reference.
+    // A title of 150 accented letters is kept whole, every reference with it.
     reopen();
     UTL_02_ECRIRE_TITRE_HTML(std::string(150, '\xE9'), 1, {.unite = html});
-    EXPECT_EQ(html_lines()[0].size(), 4 + 130 * 6 + 5u);
+    EXPECT_EQ(html_lines()[0].size(), 4 + 150 * 6 + 5u);
+}
+
+// A loading title of 100 characters behind its number "1.1. " keeps its end
+// in both forms, not only in the contents.
+TEST_F(Titles, LongNumberedTitleKeepsItsEnd) {
+    start({.numerotation_titres = true});
+    const std::string titre = std::string(96, 'c') + " fin";
+    UTL_02_ECRIRE_TITRE("Chargements", 1);
+    UTL_02_ECRIRE_TITRE(titre, 2);
+    const lines t = text_lines();
+    ASSERT_EQ(t.size(), 8u);
+    EXPECT_EQ(t[5], "    1.1. " + titre + "   ");
+    EXPECT_EQ(t[6], "    " + std::string(5 + 100, '.'));
+    EXPECT_EQ(html_lines()[1], "<h3 id='2'>1.1. " + titre + "</h3>");
 }
 
 TEST_F(Titles, TextFormsByLevel) {
@@ -92,9 +106,27 @@ TEST_F(Titles, TextFormsByLevel) {
         "          Cinq : ", "",
         "            Six : ",
         "              Sept : suite",
-        "  " + std::string(150, '-'), "  " + std::string(130, 'L') + "   ", "  " + std::string(150, '-'), "",
+        "  " + std::string(150, '-'), "  " + std::string(150, 'L') + "   ", "  " + std::string(150, '-'), "",
     };
     EXPECT_EQ(got, expected);
+}
+
+// The fixed texts of the contents and its menu follow the document's language.
+TEST_F(Titles, ContentsAndMenuInEnglish) {
+    for (const bool statique : {false, true}) {
+        reopen();
+        start({.sommaire_statique = statique, .sommaire_dynamique = !statique, .langue = "en"});
+        UTL_02_ECRIRE_TITRE("E1", 1);
+        UTL_02_FINALISER_HTML();
+        std::string all;
+        for (const auto& l : html_lines()) all += l + "\n";
+        EXPECT_NE(all.find("<h2>Contents</h2>"), std::string::npos);
+        EXPECT_EQ(all.find("Sommaire"), std::string::npos);
+        if (statique) continue;
+        EXPECT_NE(all.find("<a href=\"\"> Back to top</a>"), std::string::npos);
+        EXPECT_NE(all.find("<a href=\"\" > Collapse the contents</a>"), std::string::npos);
+        EXPECT_NE(all.find("<a href=\"javascript:window.print()\">Print</a>"), std::string::npos);
+    }
 }
 
 // Titles at levels 1, 2, 3, 2, 1 in the static contents; 1, 2, 1, 3 in the
