@@ -76,7 +76,7 @@ void store(one_based_array<T>& component, const strided_span<const T>& argument,
 }
 
 template <class T, class Copy>
-void store(one_based_matrix<T>& component, const matrix_view<const T>& argument, Copy copy) {
+void store(one_based_matrix<T>& component, const record_matrix_view<const T>& argument, Copy copy) {
     std::vector<T> records(area(argument.rows(), argument.columns()));
     std::size_t p = 0;
     for (std::size_t r = 0; r < argument.rows(); ++r)
@@ -90,7 +90,7 @@ void reset(const strided_span<T>& output) {
 }
 
 template <class T>
-void reset(const matrix_view<T>& output) {
+void reset(const record_matrix_view<T>& output) {
     for (std::size_t r = 0; r < output.rows(); ++r)
         for (std::size_t c = 0; c < output.columns(); ++c) output(r, c) = T{};
 }
@@ -103,7 +103,7 @@ void read(const one_based_array<T>& component, const strided_span<T>& output, Co
 }
 
 template <class T, class Copy>
-void read(const one_based_matrix<T>& component, const matrix_view<T>& output, Copy copy) {
+void read(const one_based_matrix<T>& component, const record_matrix_view<T>& output, Copy copy) {
     const std::size_t rows = std::min(component.rows(), output.rows());
     const std::size_t columns = std::min(component.columns(), output.columns());
     for (std::size_t i = 1; i <= rows; ++i)

@@ -8,7 +8,7 @@
 //
 // Optional arguments: scalars and texts to store are std::optional members of
 // an options struct; receivers are pointers (nullptr = absent); arrays are
-// views over the caller's records (strided_span for one index, matrix_view for
+// views over the caller's records (strided_span for one index, record_matrix_view for
 // two), present when the std::optional holds one, also when it is empty.
 //
 // None of the operations reports an error. Running out of memory while a
@@ -32,7 +32,7 @@ inline constexpr std::size_t largeur_commentaire = 100;
 template <class T>
 using array_arg = std::optional<strided_span<T>>;
 template <class T>
-using matrix_arg = std::optional<matrix_view<T>>;
+using matrix_arg = std::optional<record_matrix_view<T>>;
 
 // ---------------------------------------------------------------- file names
 

@@ -52,18 +52,18 @@ private:
 // Two-index view, row-major by default: element (r, c) lies at
 // first[r * row_stride + c * column_stride]. Rows count combinations.
 template <class T>
-class matrix_view {
+class record_matrix_view {
 public:
-    constexpr matrix_view() noexcept = default;
-    constexpr matrix_view(T* first, std::size_t rows, std::size_t columns) noexcept
-        : matrix_view(first, rows, columns, static_cast<std::ptrdiff_t>(columns), 1) {}
-    constexpr matrix_view(T* first, std::size_t rows, std::size_t columns, std::ptrdiff_t row_stride,
+    constexpr record_matrix_view() noexcept = default;
+    constexpr record_matrix_view(T* first, std::size_t rows, std::size_t columns) noexcept
+        : record_matrix_view(first, rows, columns, static_cast<std::ptrdiff_t>(columns), 1) {}
+    constexpr record_matrix_view(T* first, std::size_t rows, std::size_t columns, std::ptrdiff_t row_stride,
                           std::ptrdiff_t column_stride) noexcept
         : first_(first), rows_(rows), columns_(columns), row_stride_(row_stride), column_stride_(column_stride) {}
     // A view of non-const records reads as a view of const ones.
     template <class U>
         requires std::is_convertible_v<U (*)[], T (*)[]> && (!std::is_same_v<U, T>)
-    constexpr matrix_view(const matrix_view<U>& other) noexcept
+    constexpr record_matrix_view(const record_matrix_view<U>& other) noexcept
         : first_(other.first_), rows_(other.rows_), columns_(other.columns_),
           row_stride_(other.row_stride_), column_stride_(other.column_stride_) {}
 
@@ -77,7 +77,7 @@ public:
 
 private:
     template <class>
-    friend class matrix_view;
+    friend class record_matrix_view;
     T* first_ = nullptr;
     std::size_t rows_ = 0;
     std::size_t columns_ = 0;

@@ -148,8 +148,8 @@ private:
                 .OPT_POIDS_SOL_EAU_AMONT = strided_span<T>(a.one_index[7]),
                 .OPT_POIDS_SOL_EAU_AVAL = strided_span<T>(a.one_index[8]),
                 .OPT_POIDS_KOB = strided_span<T>(a.one_index[9]),
-                .OPT_ACTION_CHGMT_REMBLAI_AMONT = matrix_view<T>(a.remblai.data(), a.combs, a.backfill),
-                .OPT_ACTION_CHGMT_TETE_VOILE = matrix_view<T>(a.tete.data(), a.combs, a.stem),
+                .OPT_ACTION_CHGMT_REMBLAI_AMONT = record_matrix_view<T>(a.remblai.data(), a.combs, a.backfill),
+                .OPT_ACTION_CHGMT_TETE_VOILE = record_matrix_view<T>(a.tete.data(), a.combs, a.stem),
                 .OPT_ACTION_CHARGE_AVAL = strided_span<T>(a.one_index[10]),
                 .OPT_SOLLICITATIONS = strided_span<T>(a.one_index[11])};
     }
@@ -226,7 +226,7 @@ TEST(ForceContainer, ArgumentsAreTakenByPosition) {
     KOB_00_OBJ_SET_RESU_EFFORT(
         resu, {.OPT_POUSSEE_EAU_AVAL = from_zero,
                .OPT_POIDS_SOL_EAU_AMONT = strided_span<EFF>(longer.data(), 5, 2),
-               .OPT_ACTION_CHGMT_REMBLAI_AMONT = matrix_view<const EFF>(column_major.data(), 2, 3, 1, 2)});
+               .OPT_ACTION_CHGMT_REMBLAI_AMONT = record_matrix_view<const EFF>(column_major.data(), 2, 3, 1, 2)});
     ASSERT_EQ(resu.POUSSEE_EAU_AVAL.size(), 5u);
     for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(resu.POUSSEE_EAU_AVAL(i), from_zero[i - 1]);
     ASSERT_EQ(resu.POIDS_SOL_EAU_AMONT.size(), 5u);
@@ -261,7 +261,7 @@ TEST(ForceContainer, ReadingResetsOutputsAndFillsOnlyWhatFits) {
 
     // 2 x 3 component into a 4 x 5 array: the six records, defaults elsewhere.
     std::vector<EFF> wide(20, effort(77));
-    KOB_00_OBJ_GET_RESU_EFFORT(resu, {.OPT_ACTION_CHGMT_REMBLAI_AMONT = matrix_view<EFF>(wide.data(), 4, 5)});
+    KOB_00_OBJ_GET_RESU_EFFORT(resu, {.OPT_ACTION_CHGMT_REMBLAI_AMONT = record_matrix_view<EFF>(wide.data(), 4, 5)});
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 5; ++j)
             EXPECT_EQ(wide[(i - 1) * 5 + (j - 1)], i <= 2 && j <= 3 ? effort(i, j) : EFF{}) << i << "," << j;
@@ -270,7 +270,7 @@ TEST(ForceContainer, ReadingResetsOutputsAndFillsOnlyWhatFits) {
     std::vector<EFF> short_row(3, effort(77));
     std::vector<EFF> small_matrix(4, effort(77));
     KOB_00_OBJ_GET_RESU_EFFORT(resu, {.OPT_POUSSEE_SOL_AMONT = strided_span<EFF>(short_row.data(), 1),
-                                      .OPT_ACTION_CHGMT_REMBLAI_AMONT = matrix_view<EFF>(small_matrix.data(), 1, 2)});
+                                      .OPT_ACTION_CHGMT_REMBLAI_AMONT = record_matrix_view<EFF>(small_matrix.data(), 1, 2)});
     EXPECT_EQ(short_row[0], given.one_index[0][0]);
     EXPECT_EQ(short_row[1], effort(77));
     EXPECT_EQ(small_matrix, (std::vector<EFF>{effort(1, 1), effort(1, 2), effort(77), effort(77)}));
@@ -280,9 +280,9 @@ TEST(ForceContainer, ReadingResetsOutputsAndFillsOnlyWhatFits) {
     EXPECT_EQ(resu.ACTION_CHGMT_TETE_VOILE.rows(), 2u);
     EXPECT_EQ(resu.ACTION_CHGMT_TETE_VOILE.columns(), 0u);
     std::vector<EFF> stem(2, effort(77));
-    KOB_00_OBJ_GET_RESU_EFFORT(resu, {.OPT_ACTION_CHGMT_TETE_VOILE = matrix_view<EFF>(stem.data(), 2, 0)});
+    KOB_00_OBJ_GET_RESU_EFFORT(resu, {.OPT_ACTION_CHGMT_TETE_VOILE = record_matrix_view<EFF>(stem.data(), 2, 0)});
     EXPECT_EQ(stem, std::vector<EFF>(2, effort(77)));
-    KOB_00_OBJ_GET_RESU_EFFORT(resu, {.OPT_ACTION_CHGMT_TETE_VOILE = matrix_view<EFF>(stem.data(), 2, 1)});
+    KOB_00_OBJ_GET_RESU_EFFORT(resu, {.OPT_ACTION_CHGMT_TETE_VOILE = record_matrix_view<EFF>(stem.data(), 2, 1)});
     EXPECT_EQ(stem, std::vector<EFF>(2));
 }
 
@@ -320,6 +320,6 @@ TEST(ForceContainerDeathTest, ImpossibleSizeStopsTheProgram) {
     const std::size_t huge = std::size_t{1} << 40;
     KOB_00_TYPE_RESU_EFFORT resu;
     EXPECT_EXIT(KOB_00_OBJ_SET_RESU_EFFORT(
-                    resu, {.OPT_ACTION_CHGMT_TETE_VOILE = matrix_view<const EFF>(&one, huge, huge, 0, 0)}),
+                    resu, {.OPT_ACTION_CHGMT_TETE_VOILE = record_matrix_view<const EFF>(&one, huge, huge, 0, 0)}),
                 ::testing::ExitedWithCode(1), "");
 }

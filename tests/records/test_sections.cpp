@@ -114,7 +114,7 @@ TEST(SectionRecord, FieldsSetInTwoStepsAndReadBack) {
 TEST(SectionContainer, RecordsKeepCombinationThenSection) {
     const auto els = section_array(2, 3);
     KOB_00_TYPE_RESU_SECTION resu;
-    KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = matrix_view<const SEC>(els.data(), 2, 3),
+    KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = record_matrix_view<const SEC>(els.data(), 2, 3),
                                        .OPT_NB_SECTIONS = 3,
                                        .OPT_NB_COMB_ELS = 2,
                                        .OPT_NB_COMB_ELU = 0});
@@ -134,15 +134,15 @@ TEST(SectionContainer, RecordsKeepCombinationThenSection) {
     EXPECT_EQ(nb_els, 2);
     EXPECT_EQ(nb_elu, 0);
     std::vector<SEC> out(6, section_record(9, 9));
-    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = matrix_view<SEC>(out.data(), 2, 3)});
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = record_matrix_view<SEC>(out.data(), 2, 3)});
     EXPECT_EQ(out, els);
 
     // RESERVE and the remark travel with the record.
     SEC odd = els[0];
     KOB_00_OBJ_SET_SECTION(odd, {.OPT_RESERVE = 1.5, .OPT_COMMENTAIRE = "Aciers amont"});
-    KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELU = matrix_view<const SEC>(&odd, 1, 1)});
+    KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELU = record_matrix_view<const SEC>(&odd, 1, 1)});
     SEC back;
-    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELU = matrix_view<SEC>(&back, 1, 1)});
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELU = record_matrix_view<SEC>(&back, 1, 1)});
     EXPECT_EQ(back, odd);
     EXPECT_EQ(resu.SECTIONS_ELS(2, 3), els[5]);  // ELU alone leaves ELS
 }
@@ -151,7 +151,7 @@ TEST(SectionContainer, ReplacementCountsAndDefaults) {
     KOB_00_TYPE_RESU_SECTION resu;
     std::vector<SEC> out(6, section_record(9, 9));
     int counts[3] = {-1, -1, -1};
-    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = matrix_view<SEC>(out.data(), 2, 3),
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = record_matrix_view<SEC>(out.data(), 2, 3),
                                        .OPT_NB_SECTIONS = &counts[0],
                                        .OPT_NB_COMB_ELS = &counts[1],
                                        .OPT_NB_COMB_ELU = &counts[2]});
@@ -160,12 +160,12 @@ TEST(SectionContainer, ReplacementCountsAndDefaults) {
 
     // Seismic case: 0 x 4 SLS records, stored and empty.
     const auto elu = section_array(3, 2);
-    KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = matrix_view<const SEC>(nullptr, 0, 4),
-                                       .OPT_SECTIONS_ELU = matrix_view<const SEC>(elu.data(), 3, 2)});
+    KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = record_matrix_view<const SEC>(nullptr, 0, 4),
+                                       .OPT_SECTIONS_ELU = record_matrix_view<const SEC>(elu.data(), 3, 2)});
     EXPECT_EQ(resu.SECTIONS_ELS.rows(), 0u);
     EXPECT_EQ(resu.SECTIONS_ELS.columns(), 4u);
     out.assign(4, section_record(9, 9));
-    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = matrix_view<SEC>(out.data(), 1, 4)});
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = record_matrix_view<SEC>(out.data(), 1, 4)});
     EXPECT_EQ(out, std::vector<SEC>(4));
 
     // Counts that disagree with the arrays are stored as given; counts only
@@ -178,36 +178,36 @@ TEST(SectionContainer, ReplacementCountsAndDefaults) {
 
     // 3 x 2 then 1 x 5: exactly 1 x 5 remain.
     const auto wider = section_array(1, 5);
-    KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELU = matrix_view<const SEC>(wider.data(), 1, 5)});
+    KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELU = record_matrix_view<const SEC>(wider.data(), 1, 5)});
     EXPECT_EQ(resu.SECTIONS_ELU.rows(), 1u);
     EXPECT_EQ(resu.SECTIONS_ELU.columns(), 5u);
     EXPECT_EQ(resu.NB_COMB_ELU, 1);  // arrays only: counts stay
     out.assign(6, section_record(9, 9));
-    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELU = matrix_view<SEC>(out.data(), 3, 2)});
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELU = record_matrix_view<SEC>(out.data(), 3, 2)});
     EXPECT_EQ(out, (std::vector<SEC>{section_record(1, 1), section_record(1, 2), SEC{}, SEC{}, SEC{}, SEC{}}));
 }
 
 TEST(SectionContainer, OutputsOfOtherShapes) {
     const auto els = section_array(2, 3);
     KOB_00_TYPE_RESU_SECTION resu;
-    KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = matrix_view<const SEC>(els.data(), 2, 3)});
+    KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = record_matrix_view<const SEC>(els.data(), 2, 3)});
 
     // 2 x 3 into 4 x 5: six records in place, defaults elsewhere.
     std::vector<SEC> wide(20, section_record(9, 9));
-    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = matrix_view<SEC>(wide.data(), 4, 5)});
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = record_matrix_view<SEC>(wide.data(), 4, 5)});
     for (int c = 1; c <= 4; ++c)
         for (int s = 1; s <= 5; ++s)
             EXPECT_EQ(wide[(c - 1) * 5 + (s - 1)], c <= 2 && s <= 3 ? section_record(c, s) : SEC{}) << c << "," << s;
 
     // Into a column-major 2 x 3 array: element (c, s) at c - 1 + 2 (s - 1).
     std::vector<SEC> column_major(6);
-    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = matrix_view<SEC>(column_major.data(), 2, 3, 1, 2)});
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = record_matrix_view<SEC>(column_major.data(), 2, 3, 1, 2)});
     EXPECT_EQ(column_major[1 + 2 * 2], section_record(2, 3));
     EXPECT_EQ(column_major[0 + 2 * 1], section_record(1, 2));
 
     // 1 x 2 inside a 3 x 3 block of the caller: what fits, nothing beyond.
     std::vector<SEC> block(9, section_record(9, 9));
-    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = matrix_view<SEC>(block.data(), 1, 2, 3, 1)});
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = record_matrix_view<SEC>(block.data(), 1, 2, 3, 1)});
     EXPECT_EQ(block[0], section_record(1, 1));
     EXPECT_EQ(block[1], section_record(1, 2));
     for (std::size_t p = 2; p < 9; ++p) EXPECT_EQ(block[p], section_record(9, 9)) << p;
