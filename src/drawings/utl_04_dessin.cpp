@@ -259,6 +259,22 @@ void UTL_04_CREER_LIGNE_SVG(const UTL_04_POINT& p1, const UTL_04_POINT& p2, cons
                  ";stroke-width:" + largeur_trait(options.largeur.value_or(2.0)) + "' />");
 }
 
+namespace {
+
+// The loader stores typographic quotes, dashes, the ellipsis and the euro sign
+// as their windows-1252 bytes 0x80-0x9F; an SVG reference needs the character
+// itself, not the C1 control of the same number. Bytes that windows-1252
+// leaves undefined become "?".
+int code_point_windows_1252(unsigned char c) {
+    static constexpr int c1[32] = {0x20AC, '?',    0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, '?',    0x017D, '?',
+                                   '?',    0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, '?',    0x017E, 0x0178};
+    return (c >= 0x80 && c < 0xA0) ? c1[c - 0x80] : c;
+}
+
+}  // namespace
+
 void UTL_04_ECRIRE_TEXTE_SVG(std::string_view texte, const UTL_04_POINT& position, const UTL_04_POINT& decalage,
                              std::optional<bool> absolu, std::optional<UTL_04_COULEUR> couleur) {
     std::string tampon(cut(texte, longueur_texte));
@@ -266,11 +282,28 @@ void UTL_04_ECRIRE_TEXTE_SVG(std::string_view texte, const UTL_04_POINT& positio
     // What the escaping table leaves of the upper half of Latin-1 becomes a
     // reference too, and control characters a blank: the file stays XML.
     std::string sur;
-    for (const char ch : ltrim(tampon)) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x80) sur += "&#" + std::to_string(c) + ";";
+    const std::string_view texte_sur = ltrim(tampon);
+    for (std::size_t i = 0; i < texte_sur.size(); ++i) {
+        const auto c = static_cast<unsigned char>(texte_sur[i]);
+        // The escaping table writes the quotes 0x91 and 0x92 as references of
+        // their byte, which HTML reads as windows-1252 but XML does not.
+        if (texte_sur.substr(i, 2) == "&#") {
+            const std::size_t fin = texte_sur.find(';', i);
+            if (fin != std::string_view::npos && fin - i == 5) {
+                const std::string_view nombre = texte_sur.substr(i + 2, 3);
+                if (std::all_of(nombre.begin(), nombre.end(), [](char d) { return d >= '0' && d <= '9'; })) {
+                    const int n = std::stoi(std::string(nombre));
+                    if (n >= 0x80 && n < 0xA0) {
+                        sur += "&#" + std::to_string(code_point_windows_1252(static_cast<unsigned char>(n))) + ";";
+                        i = fin;
+                        continue;
+                    }
+                }
+            }
+        }
+        if (c >= 0x80) sur += "&#" + std::to_string(code_point_windows_1252(c)) + ";";
         else if (c < 0x20 || c == 0x7F) sur += ' ';
-        else sur += ch;
+        else sur += texte_sur[i];
     }
     const bool pixels = absolu.value_or(false);
     const double x = pixels ? position[0] : LOC_X_GLOB(position[0]);

@@ -148,6 +148,15 @@ TEST_F(SvgWriter, TextIsEscapedAndCut) {
     for (const char c : out[4]) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << out[4];
 }
 
+TEST_F(SvgWriter, TypographicBytesBecomeTheirCharacters) {
+    frame(0, 8, 0, 4);
+    // Single-byte forms of the loader: right quote, en dash, euro sign, degree.
+    UTL_04_ECRIRE_TEXTE_SVG(std::string("l\x92" "eau \x96" " 5 \x80" " 20\xb0"), {4, 2}, {0, 0});
+    const auto out = lines();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NE(out[0].find("> l&#8217;eau &#8211; 5 &#8364; 20&#176;</text>"), std::string::npos) << out[0];
+}
+
 TEST_F(SvgWriter, PathClosedWhenFilled) {
     frame(0, 8, 0, 4);
     const UTL_04_TAB_XY trois{{0, 0}, {4, 2}, {8, 4}};
