@@ -404,19 +404,25 @@ void DEC_LEC_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
     DEC_DEX_RETOUR_ERREUR(ierr);
 }
 
+namespace {
+
+// The wall type of the programme; none: 1004130 is written with the
+// cursor's line, the status set, and false returned.
+bool type_de_mur(int& type, int* ierr) {
+    DEC_LEC_PROGRAMME_SEUL(type);
+    if (type == m::KOB_TE || type == m::KOB_POIDS) return true;
+    KOB_00_ERR_ACTUALISER(err_programme_non_defini);
+    DEC_DEX_RETOUR_ERREUR(ierr);
+    return false;
+}
+
+}  // namespace
+
 void DEC_LEC_NBRE_SECTIONS_CALCUL(int& n, int* ierr) {
     n = 0;
     int type = 0;
-    DEC_LEC_PROGRAMME_SEUL(type);
-    if (type == m::KOB_TE) {
-        n = 3;
-    } else if (type == m::KOB_POIDS) {
-        n = 1;
-    } else {
-        KOB_00_ERR_ACTUALISER(err_programme_non_defini);
-        DEC_DEX_RETOUR_ERREUR(ierr);
-        return;
-    }
+    if (!type_de_mur(type, ierr)) return;
+    n = type == m::KOB_TE ? 3 : 1;
     bool present = false;
     bool ok = false;
     DEC_DEX_BLOC_NOM(m::SECTIONSCALCUL, ok, &present);
@@ -447,8 +453,8 @@ void DEC_LEC_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
         return;
     }
     int type = 0;
-    DEC_LEC_PROGRAMME_SEUL(type);
-    std::size_t i = 0;  // index of the next free ordinate
+    if (!type_de_mur(type, ierr)) return;
+    std::size_t i = 1;  // index of the next free ordinate
     if (type == m::KOB_TE) {
         bool present = false;
         double patin = 0, talon = 0, h_sous_voile = 0, h_avant = 0, h_arriere = 0;
@@ -457,13 +463,8 @@ void DEC_LEC_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
         // Half a height not given stays not given.
         ord[1] = ord[2] = h_sous_voile == VALEUR_VIDE ? VALEUR_VIDE : 0.5 * h_sous_voile;
         i = 3;
-    } else if (type == m::KOB_POIDS) {
-        ord[0] = 0.0;
-        i = 1;
     } else {
-        KOB_00_ERR_ACTUALISER(err_programme_non_defini);
-        DEC_DEX_RETOUR_ERREUR(ierr);
-        return;
+        ord[0] = 0.0;
     }
     bool present = false;
     bool ok = false;
@@ -801,17 +802,14 @@ void DEC_LEC_ACIER_PASSIF(bool& present, double& fyk, double& diametre, double& 
 }
 
 void DEC_LEC_OPTIMISATION(int& code, int* ierr) {
-    int type = 0;
-    DEC_LEC_PROGRAMME_SEUL(type);
     code = 0;
+    int type = 0;
+    if (!type_de_mur(type, ierr)) return;
     vocabulaire mots;
     if (type == m::KOB_TE) {
         mots.enums = {{m::NON, &code}, {m::SEMELLE, &code}, {m::PATIN, &code}, {m::TALON, &code}};
-    } else if (type == m::KOB_POIDS) {
-        mots.enums = {{m::NON, &code}, {m::BASE, &code}, {m::FRUIT, &code}};
     } else {
-        DEC_DEX_RETOUR_ERREUR(ierr);
-        return;
+        mots.enums = {{m::NON, &code}, {m::BASE, &code}, {m::FRUIT, &code}};
     }
     if (!lire_bloc_entete(m::OPTIMISATION, mots, false)) code = m::NON;
     DEC_DEX_RETOUR_ERREUR(ierr);
