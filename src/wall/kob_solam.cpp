@@ -69,7 +69,7 @@ bool meets_outline(point p) {
 // abscissa on; appends it with length L and inclination BETA.
 void append_segment(point p, double l, double beta, int& ierr) {
     const point last = upstream.end_point(upstream.n);
-    if (p.x - last.x <= EPS_GEOM) return echec_kob1(ERR_ABSCISSE_SEGR, ierr);
+    if (!(p.x - last.x > EPS_GEOM)) return echec_kob1(ERR_ABSCISSE_SEGR, ierr);
     if (upstream.gamma_prime != wall::VALEUR_NON_SAISIE && p.y <= upstream.y_w)
         return echec_kob1(ERR_NAPPE, ierr);
     if (wall_detail::com_kob().nseg == 0) {
@@ -134,7 +134,7 @@ void KOB_SOLAM_MATH_CREER_POLAIRE_SEGMENT_REMBLAI(double l, double beta, int& ie
     ierr = 0;
     if (!upstream.origin_given()) return echec_kob1(ERR_ORIGINE_NON_SAISIE, ierr);
     if (upstream.n >= NB_SEGR_MAX) return echec_kob1(ERR_NB_SEGR, ierr);
-    if (l < EPS_GEOM) return echec_kob1(ERR_LONGUEUR_SEGR, ierr);
+    if (!(l >= EPS_GEOM)) return echec_kob1(ERR_LONGUEUR_SEGR, ierr);
     if (!(std::abs(beta) < 90.0)) return echec_kob1(ERR_INCLINAISON_SEGR, ierr);
     const point last = upstream.end_point(upstream.n);
     const double b = beta * wall::PI / 180.0;
