@@ -16,6 +16,8 @@
 #include "kob2_err.h"
 #include "kob_kob.h"
 #include "kob_math.h"
+#include "kob_solam.h"
+#include "kob_solav.h"
 #include "text.h"
 
 namespace kob::wall_detail {
@@ -87,6 +89,99 @@ struct COM_KOB {
     }
 };
 const COM_KOB& com_kob();
+
+// Area and centroid of a soil block, split at the water level: part 1 above
+// the water, part 2 below. A1 = -1 while not computed.
+struct bloc_sol {
+    double a1 = -1.0;
+    double xg1 = 0.0;
+    double yg1 = 0.0;
+    double a2 = 0.0;
+    double xg2 = 0.0;
+    double yg2 = 0.0;
+};
+
+// Water of a soil: unit weight, whether it moves with the soil in an
+// earthquake, whether the situation takes it into account.
+struct nature_eau {
+    double gamma_w = 1.0;
+    int i_eau = 1;
+    int i_situation = 1;
+};
+
+// Upstream soil (kob_solam.cpp; its segment layer kob_solam_seg.cpp reads and
+// writes it too). Internal segment i ends at (x[i-1], y[i-1]); segment 1
+// starts at the origin. premier[k-1] is the first internal segment of user
+// segment k.
+struct COM_SOLAM {
+    wall::point origine{};  // exactly (0, 0): not given
+    int iseg_origine = 0;
+    int n = 0;
+    std::array<double, wall::NB_SEGR_MAX> GLB_AM2_TAB_X_SEGR{};
+    std::array<double, wall::NB_SEGR_MAX> GLB_AM2_TAB_Y_SEGR{};
+    std::array<double, wall::NB_SEGR_MAX> GLB_AM2_TAB_L_SEGR{};
+    std::array<double, wall::NB_SEGR_MAX> GLB_AM2_TAB_BETA_SEGR{};
+    int nu = 0;
+    std::array<int, wall::NB_SEGR_MAX> GLB_AM1_PREMIER_NUM_SEGR_MATH{};
+    // Nature; gamma = -1: not given.
+    double phi = 0.0;
+    double c = 0.0;
+    double gamma = wall::VALEUR_NON_SAISIE;
+    double gamma_d = 0.0;
+    double k = 0.0;
+    // Water zone; gamma' = -1: none.
+    double y_w = wall::COTE_NAPPE_ABSENTE;
+    double gamma_prime = wall::VALEUR_NON_SAISIE;
+    int flag = 0;
+    nature_eau eau{};
+    bloc_sol bloc{};
+
+    bool origin_given() const { return !(origine.x == 0.0 && origine.y == 0.0); }
+    // End point of internal segment I (1..n); the origin for I = 0.
+    wall::point end_point(int i) const {
+        assert(i >= 0 && i <= n);
+        if (i == 0) return origine;
+        const auto j = static_cast<std::size_t>(i - 1);
+        return {GLB_AM2_TAB_X_SEGR[j], GLB_AM2_TAB_Y_SEGR[j]};
+    }
+    int& premier(int k) {
+        assert(k >= 1 && k <= wall::NB_SEGR_MAX);
+        return GLB_AM1_PREMIER_NUM_SEGR_MATH[static_cast<std::size_t>(k - 1)];
+    }
+    int premier(int k) const {
+        assert(k >= 1 && k <= wall::NB_SEGR_MAX);
+        return GLB_AM1_PREMIER_NUM_SEGR_MATH[static_cast<std::size_t>(k - 1)];
+    }
+    // Last internal segment of user segment K.
+    int dernier(int k) const { return k == nu ? n : premier(k + 1) - 1; }
+};
+COM_SOLAM& com_solam();
+
+// Downstream soil (kob_solav.cpp).
+struct COM_SOLAV {
+    // Ground point on the wall front; iseg_profil = 0: not given.
+    double x_p = 0.0;
+    double y_p = 0.0;
+    int iseg_profil = 0;
+    // Nature; gamma = -1: not given.
+    double gamma = wall::VALEUR_NON_SAISIE;
+    double gamma_d = 0.0;
+    double r3 = 0.0;
+    double y_inf = 0.0;
+    double k = 0.0;
+    // Foot of the vertical downstream facing; iseg_pied = 0: not placed.
+    int iseg_pied = 0;
+    double t_pied = 0.0;
+    // Water zone; gamma' = -1: none.
+    double y_w = wall::COTE_NAPPE_ABSENTE;
+    double gamma_prime = wall::VALEUR_NON_SAISIE;
+    nature_eau eau{};
+    // Whole block, block below the stem origin, block above it.
+    bloc_sol bloc{};
+    bloc_sol bloc_entre_0_et_origine_voile{};
+    bloc_sol bloc_au_dessus_origine_voile{};
+};
+const COM_SOLAV& com_solav();
 
 // A relative abscissa within [0, 1] up to the tolerance.
 inline bool relative_abscissa_ok(double t) { return t >= -wall::EPS_GEOM && t <= 1.0 + wall::EPS_GEOM; }

@@ -14,15 +14,8 @@ namespace {
 
 using WallBody = test_support::WallTest;
 
-// Builds the outline point by point; the first refusal is returned.
-int build(const std::vector<point>& points) {
-    for (const auto& p : points) {
-        int ierr = -1;
-        KOB_KOB_GEOM_CREER_SEGMENT_KOB(p.x, p.y, ierr);
-        if (ierr != 0) return ierr;
-    }
-    return 0;
-}
+using test_support::t_wall_with_key;
+const auto build = test_support::build_outline;
 
 // Area and centroid by the usual shoelace sums over the closed outline.
 void shoelace(const std::vector<point>& points, double& a, double& xg, double& yg) {
@@ -52,9 +45,6 @@ protected:
     void SetUp() override { test_support::reset_wall_library(); }
     void TearDown() override { test_support::reset_wall_library(); }
 };
-
-const std::vector<point> t_wall_with_key{{3.1, 0},  {3.1, -0.5}, {3.5, -0.5}, {3.5, 0.4}, {1.5, 0.6},
-                                         {1.38, 4.6}, {1.08, 4.6}, {1, 0.6},    {0, 0.4},   {0, 0}};
 
 }  // namespace
 

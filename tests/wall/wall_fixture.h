@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "kob1_err.h"
 #include "kob2_err.h"
 #include "kob2_sem.h"
 #include "kob_err_crit.h"
 #include "kob_err_cullman.h"
+#include "kob_calcul.h"
 #include "kob_kob.h"
+#include "kob_math.h"
+#include "kob_solam.h"
+#include "kob_solav.h"
+#include "kob_solfond.h"
 
 namespace kob::test_support {
 
@@ -20,7 +27,27 @@ inline void reset_wall_library() {
     KOB_ERR_CULLMAN_RESET_ETAT();
     KOB_KOB_RESET_ETAT();
     KOB2_SEM_RESET_ETAT();
+    KOB_SOLAM_RESET_ETAT();
+    KOB_SOLAV_RESET_ETAT();
+    KOB_SOLFOND_RESET_ETAT();
+    KOB_CALCUL_RESET_ETAT();
 }
+
+// Builds the outline point by point; the first refusal is returned.
+inline int build_outline(const std::vector<wall::point>& points) {
+    for (const auto& p : points) {
+        int ierr = -1;
+        KOB_KOB_GEOM_CREER_SEGMENT_KOB(p.x, p.y, ierr);
+        if (ierr != 0) return ierr;
+    }
+    return 0;
+}
+
+// T-shaped wall with a key: footing 0..3.5 m with the key under the heel,
+// stem from 0.6 to 4.6 m, 10 segments counter-clockwise from the toe.
+inline const std::vector<wall::point> t_wall_with_key{{3.1, 0},    {3.1, -0.5}, {3.5, -0.5}, {3.5, 0.4},
+                                                      {1.5, 0.6},  {1.38, 4.6}, {1.08, 4.6}, {1, 0.6},
+                                                      {0, 0.4},    {0, 0}};
 
 class WallTest : public ::testing::Test {
 protected:
