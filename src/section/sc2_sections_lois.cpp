@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "sc2_efforts.h"
 #include "sc2_gbd_loi.h"
 #include "sc2_gbd_sect.h"
 #include "sc2_par_parametres.h"
@@ -378,6 +379,7 @@ void SC2_QUITTER() {
     GBD_SECT_ETAT_LST_QUITTER();
     GBD_ZONE_ETAT_LISTE::release_pool();
     GBD_LOI_LST_QUITTER();
+    EFF_VIDER();
     PAR_RENITIALISER();
 }
 
@@ -385,6 +387,7 @@ void SC2_RESET_ETAT() {
     SC2_QUITTER();
     SC2_PAR_RESET_ETAT();
     SC2_ERR_RESET_ETAT();
+    SC2_EFFORTS_RESET_ETAT();
 }
 
 }  // namespace kob

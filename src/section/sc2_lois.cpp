@@ -1,0 +1,1 @@
+#include "sc2_lois.h"
