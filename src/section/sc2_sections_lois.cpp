@@ -7,6 +7,7 @@
 #include "sc2_efforts.h"
 #include "sc2_gbd_loi.h"
 #include "sc2_gbd_sect.h"
+#include "sc2_lois.h"
 #include "sc2_par_parametres.h"
 #include "sc2_rdm.h"
 #include "sc2_sections.h"
@@ -388,6 +389,7 @@ void SC2_RESET_ETAT() {
     SC2_PAR_RESET_ETAT();
     SC2_ERR_RESET_ETAT();
     SC2_EFFORTS_RESET_ETAT();
+    SC2_LOIS_RESET_ETAT();
 }
 
 }  // namespace kob

@@ -19,7 +19,7 @@ struct point_yz {
 };
 
 class section_fixture : public clean_library {
-protected:
+public:
     int next_point = 1;
 
     void create_section(int s = 1) {
