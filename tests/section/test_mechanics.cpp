@@ -352,6 +352,17 @@ TEST_F(Mechanics, NewtonOnALinearSection) {
     EXPECT_EQ(s.code, 0);
     const double size = std::sqrt(want[0] * want[0] + want[1] * want[1] + want[2] * want[2]);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(d[i], want[i], 1e-10 * size);
+    // The first step is tol^2 K^-1 F: with F scaled by 1e15 its squared norm
+    // is already above 1 and the second iteration stops on it. Scaled by
+    // 1e6, the plane K^-1 F (squared norm about 1e4) balances the forces and
+    // is accepted whatever its norm.
+    for (const double scale : {1e15, 1e6}) {
+        d = {0, 0, 0};
+        EFF_SOLLICITER_SECTION(true, {f[0] * scale, f[1] * scale, f[2] * scale}, d, s);
+        const double step = scale == 1e15 ? 1e-10 * scale : scale;
+        EXPECT_EQ(s.code, scale == 1e15 ? 49020 : 0) << scale;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(d[i], step * want[i], 1e-10 * step * size) << scale;
+    }
     // Zero target from the zero plane: the zero plane.
     d = {0, 0, 0};
     EFF_SOLLICITER_SECTION(true, {0, 0, 0}, d, s);
