@@ -149,4 +149,21 @@ void RDM_ETAT_POINT_ZONE_FLUAGE(const GBD_LOI& loi, const std::array<double, 2>&
     sigma2 = RDM_CONTRAINTE_MATERIAU(loi, eps2 - eps_f);
 }
 
+void RDM_MODIFIER_LOI(const GBD_ZONE& zone, GBD_LOI& loi) {
+    double k, d, e1, e2;
+    GBD_ZONE_LIRE_MODIF_LOI(zone, k, d, e1, e2);
+    const double c = (1.0 - k) * RDM_CONTRAINTE_MATERIAU(loi, e2) - RDM_CONTRAINTE_MATERIAU(loi, e1);
+    for (double& e : GBD_LOI_PT_EPSILONS(loi)) e -= d;
+    const matrix_view<double> coeffs = GBD_LOI_PT_COEFFS(loi);
+    const int g = GBD_LOI_DEGRE(loi);
+    for (int i = 1; i <= coeffs.cols(); ++i) {
+        std::array<double, 4> a{};
+        for (int j = 0; j <= g && j <= 3; ++j) a[j] = k * coeffs(j, i);
+        a[0] = ((a[3] * d + a[2]) * d + a[1]) * d + a[0] + c;
+        a[1] = (3.0 * a[3] * d + 2.0 * a[2]) * d + a[1];
+        a[2] = 3.0 * a[3] * d + a[2];
+        for (int j = 0; j <= g && j <= 3; ++j) coeffs(j, i) = a[j];
+    }
+}
+
 }  // namespace kob

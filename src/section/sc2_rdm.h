@@ -53,4 +53,10 @@ void RDM_ETAT_POINT_ZONE_FLUAGE(const GBD_LOI& loi, const std::array<double, 2>&
                                 const std::array<double, 3>& d1, const std::array<double, 3>& d2, double& eps1,
                                 double& eps_f, double& eps2, double& sigma1, double& sigma2);
 
+// Turns a copy of a material law into the zone's changed law
+// q(eps) = k L(eps + d) + (1 - k) L(e2) - L(e1), breakpoints moved by -d so
+// each piece serves the strains it served at eps + d. Degree, pieces, hole
+// type and bounds are kept.
+void RDM_MODIFIER_LOI(const GBD_ZONE& zone, GBD_LOI& loi);
+
 }  // namespace kob

@@ -138,6 +138,28 @@ void SC2_ETAT_POINT_ZONE_FLUAGE(int section, int zone, int etat_lim, double phi,
                                 std::span<const double> d1, std::span<const double> d2, double& eps1, double& eps2,
                                 double& eps_fluage, double& sigma1, double& sigma2, SC2_STATUT& statut);
 
+// Solicitation of a section under the limit state's laws. D (3 elements,
+// 42010) and F (3 elements, 42020) are in the load axes.
+// The plane that carries F, found from the D given; D holds the last iterate
+// also on failure. (49010, zone) at equilibrium only with `verifier`.
+void SC2_SOLLICITER_SECTION(bool verifier, int section, int etat_lim, std::span<const double> efforts,
+                            std::span<double> deform, SC2_STATUT& statut);
+// The forces of the plane; zeros on any failure, (49010, zone) included.
+void SC2_DEFORMER_SECTION(int section, int etat_lim, std::span<const double> deform,
+                          std::span<double> efforts_section, SC2_STATUT& statut);
+
+// Section properties. Areas are net of what the daughters take out: the gross
+// one under the identity law (no law needed), the net one under the limit
+// state's laws; 0 on failure.
+void SC2_SECTION_BRUTE_ZONE(int section, int zone, double& aire, SC2_STATUT& statut);
+void SC2_SECTION_NETTE_ZONE(int section, int zone, int etat_lim, double& aire, SC2_STATUT& statut);
+// Centre, principal angle and stiffnesses (axial, then the two bending ones)
+// in the section's own axes under the plane D (zero when absent); six zeros
+// on failure, (54000, section) for a zero axial stiffness.
+void SC2_CARACTERISTIQUES_MECANIQUES(int section, int etat_lim, double& y_centre, double& z_centre, double& angle,
+                                     double& raideur_axiale, double& raideur_flexion_1, double& raideur_flexion_2,
+                                     std::optional<std::span<const double>> deform, SC2_STATUT& statut);
+
 // Prestressing cables: single-point zones steered by their law change and
 // strain offsets. A failure inside a cable loop leaves the earlier cables
 // changed.

@@ -4,8 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "sc2_efforts.h"
 #include "sc2_gbd_loi.h"
 #include "sc2_gbd_sect.h"
+#include "sc2_lois.h"
 #include "sc2_par_parametres.h"
 #include "sc2_rdm.h"
 #include "sc2_sections.h"
@@ -378,6 +380,7 @@ void SC2_QUITTER() {
     GBD_SECT_ETAT_LST_QUITTER();
     GBD_ZONE_ETAT_LISTE::release_pool();
     GBD_LOI_LST_QUITTER();
+    EFF_VIDER();
     PAR_RENITIALISER();
 }
 
@@ -385,6 +388,8 @@ void SC2_RESET_ETAT() {
     SC2_QUITTER();
     SC2_PAR_RESET_ETAT();
     SC2_ERR_RESET_ETAT();
+    SC2_EFFORTS_RESET_ETAT();
+    SC2_LOIS_RESET_ETAT();
 }
 
 }  // namespace kob
