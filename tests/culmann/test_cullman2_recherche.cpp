@@ -1,0 +1,301 @@
+// Thrust search on one backfill segment: the interval walk on hand-made
+// functions, and the three methods against a brute-force wedge search and
+// the closed forms of Coulomb, Rankine and Mononobe-Okabe.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "culmann_fixture.h"
+#include "kob_cullman2.h"
+#include "wedge_reference.h"
+
+using namespace kob;
+using namespace culmann_test;
+
+namespace {
+
+// The four results of a search, preset to values no search writes.
+struct outcome {
+    double thrust = -7, at = -7, bound = -7, bound_at = -7;
+    int ierr = 0;
+};
+
+using method_fn = void (*)(int, double, double, double, int, double, double, double&, double&, double&, double&,
+                           int&);
+
+outcome run(method_fn method, int p, double s, double r_n, double omega_n, int j, double a, double b,
+            int ierr_in = 0) {
+    outcome o;
+    o.ierr = ierr_in;
+    method(p, s, r_n, omega_n, j, a, b, o.thrust, o.at, o.bound, o.bound_at, o.ierr);
+    return o;
+}
+
+// Hand-made thrust functions for the walk, with the lists a method would
+// give: roots of each numerator, its pole, its stationary points.
+struct walk_case {
+    int type = 0;
+    int deg1 = 0;
+    KOB_CULLM_TAB_PRF prf1{};
+    KOB_CULLM_TAB_PD pd1{};
+    std::vector<double> roots1, poles1, stationary1;
+    int deg2 = 0;
+    KOB_CULLM_TAB_PRF prf2{-100};
+    KOB_CULLM_TAB_PD pd2{-1, 0};
+    std::vector<double> roots2, poles2, stationary2;
+    int degz = 0;
+    KOB_CULLM_TAB_PZONE pzone{1};
+    std::vector<double> zone_roots;
+};
+
+void pack(const std::vector<double>& roots, const std::vector<double>& poles, const std::vector<double>& stationary,
+          KOB_CULL2_TAB_NOMBRES& counts, KOB_CULL2_TAB_POINTS& list) {
+    counts = {static_cast<int>(roots.size()), static_cast<int>(poles.size()), static_cast<int>(stationary.size())};
+    std::size_t k = 0;
+    for (const auto* part : {&roots, &poles, &stationary})
+        for (double v : *part) list[k++] = v;
+}
+
+outcome walk(const walk_case& c, int j, double a, double b, int ierr_in = 0, int p = 1) {
+    KOB_CULL2_TAB_NOMBRES n1{}, n2{};
+    KOB_CULL2_TAB_POINTS tr1{}, tr2{};
+    pack(c.roots1, c.poles1, c.stationary1, n1, tr1);
+    pack(c.roots2, c.poles2, c.stationary2, n2, tr2);
+    KOB_CULLM_TAB_RACINES zone{};
+    std::copy(c.zone_roots.begin(), c.zone_roots.end(), zone.begin());
+    outcome o;
+    o.ierr = ierr_in;
+    KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2_1(p, 2.5, c.type, j, a, b, c.deg1, c.prf1, c.pd1, n1, tr1, c.deg2, c.prf2,
+                                             c.pd2, n2, tr2, c.degz, c.pzone, static_cast<int>(c.zone_roots.size()),
+                                             zone, o.thrust, o.at, o.bound, o.bound_at, o.ierr);
+    return o;
+}
+
+struct slip_line {
+    int state = -9, facing = -9, backfill = -9;
+    double s = -9, t = -9;
+};
+
+slip_line recorded() {
+    slip_line l;
+    KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(l.state, l.facing, l.s, l.backfill, l.t);
+    return l;
+}
+
+// A facing and a backfill for the segment checks of the walk: one finite
+// backfill segment of 10 m, so that segment 2 is the infinite one.
+class Walk : public Culmann {
+protected:
+    void SetUp() override {
+        Culmann::SetUp();
+        ASSERT_EQ(add_backfill({{10, 0}}), 0);
+        ASSERT_EQ(add_facing({{0, -5}}), 0);
+        ASSERT_EQ(set_nature(30, 0, 18, 18), 0);
+        int ierr = -1;
+        KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, 0, ierr);
+        ASSERT_EQ(ierr, 0);
+    }
+};
+
+}  // namespace
+
+TEST(CulmannIntervalLists, ReductionAndPresence) {
+    const std::vector<double> list = {5, 2, 3, 2 + 1e-15, 1};
+    struct reduction {
+        std::string name;
+        double x, eta_a, xsup, eta_b, want;
+    };
+    const reduction cases[] = {
+        {"SmallestAheadWins", 1.5, 1e-14, 10, 1e-14, 2},
+        {"ValueAtXCountsWithPositiveEtaA", 2, 1e-14, 10, 1e-14, 2},
+        {"ValueAtXLeftOutWithNegativeEtaA", 2, -1e-14, 10, 1e-14, 3},
+        {"ValueNearXsupDoesNotReplaceIt", 0, 1e-14, 1 + 1e-15, 1e-14, 1 + 1e-15},
+        {"ValueNearXsupReplacesItWithNegativeEtaB", 0, 1e-14, 1 + 1e-15, -1e-14, 1},
+        {"NothingAhead", 6, 1e-14, 9, 1e-14, 9},
+    };
+    for (const reduction& c : cases) {
+        SCOPED_TRACE(c.name);
+        double xsup = c.xsup;
+        KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI(static_cast<int>(list.size()), list, c.x, c.eta_a, xsup, c.eta_b);
+        EXPECT_EQ(xsup, c.want);
+    }
+    // Only the first N values count.
+    double xsup = 10;
+    KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI(1, list, 0, 1e-14, xsup, 1e-14);
+    EXPECT_EQ(xsup, 5);
+
+    // Presence from a preset below x: the nearest value ahead, and how many.
+    struct presence {
+        std::string name;
+        double x, eta;
+        int count;
+        double want;
+    };
+    const presence ahead[] = {
+        {"AllAhead", 0.5, 1e-14, 5, 1},
+        {"OnAValueWithPositiveEta", 2, 1e-14, 4, 2},
+        {"OnAValueWithNegativeEta", 2, -1e-14, 2, 3},
+        {"NoneAheadKeepsThePreset", 6, 1e-14, 0, 6 - 1e-6},
+    };
+    for (const presence& c : ahead) {
+        SCOPED_TRACE(c.name);
+        double xs = c.x - 1e-6;
+        int count = -1;
+        KOB_CULL2_MATH_PRESENCE_INTERVALLE_INFINI(static_cast<int>(list.size()), list, c.x, c.eta, xs, count);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(xs, c.want);
+    }
+}
+
+// Both numerators negative: no thrust; the bound is the smallest magnitude
+// of each function where its denominator pushes the wedge back.
+TEST_F(Walk, NoThrustAnywhereGivesOnlyTheBound) {
+    walk_case c;
+    c.prf1 = {-1};
+    c.pd1 = {2, -2};  // pushes back beyond its pole t = 1
+    c.poles1 = {1};
+    c.prf2 = {-2};
+    c.pd2 = {1, 0};  // pushes back everywhere
+    const outcome o = walk(c, 1, 0, 3);
+    EXPECT_EQ(o.ierr, 0);
+    EXPECT_EQ(o.thrust, 0);
+    EXPECT_EQ(o.at, 0);
+    // |N1 / D1| at the end t = 3, or one step of 1e-7 beyond it.
+    EXPECT_NEAR(o.bound, 0.25, 1e-7);
+    EXPECT_NEAR(o.bound_at, 3, 2e-7);
+
+    // Neither function ever pushes back: no bound, its abscissa unwritten.
+    c.pd1 = {1, 0};
+    c.poles1 = {};
+    c.pd2 = {-1, 0};
+    const outcome none = walk(c, 1, 0, 3);
+    EXPECT_EQ(none.thrust, 0);
+    EXPECT_EQ(none.bound, 1e33);
+    EXPECT_EQ(none.bound_at, -7);
+}
+
+// The line is unstable where the governing function meets its pole, or where
+// the zone polynomial changes sign; a double root of it is no sign change.
+TEST_F(Walk, PolesAndZoneRootsInsideAGoverningPiece) {
+    walk_case pole;
+    pole.prf1 = {10};
+    pole.pd1 = {2, -1};
+    pole.poles1 = {2};
+    outcome o = walk(pole, 1, 0, 5);
+    EXPECT_EQ(o.ierr, 2200403);
+    EXPECT_EQ(KOB_ERR_CULLMAN_CODE_ERREUR(), 2200403);
+    slip_line l = recorded();
+    EXPECT_EQ(l.state, 1);
+    EXPECT_EQ(l.facing, 1);
+    EXPECT_EQ(l.s, 2.5);
+    EXPECT_EQ(l.backfill, 1);
+    EXPECT_EQ(l.t, 2);
+
+    walk_case zone;
+    zone.prf1 = {10};
+    zone.pd1 = {1, 0};
+    zone.degz = 2;
+    zone.pzone = {4, -4, 1};  // (t - 2)^2
+    zone.zone_roots = {2, 2};
+    o = walk(zone, 1, 0, 5);
+    EXPECT_EQ(o.ierr, 0);
+    EXPECT_EQ(o.thrust, 10);
+    EXPECT_EQ(o.at, 0);
+
+    zone.degz = 1;
+    zone.pzone = {2, -1};  // 2 - t
+    zone.zone_roots = {2};
+    o = walk(zone, 1, 0.5, 5);
+    EXPECT_EQ(o.ierr, 2200403);
+    EXPECT_EQ(recorded().t, 2);
+}
+
+// On the infinite segment a function that rises to a finite limit reaches
+// its maximum at infinity; an unstable line there is named on the last
+// finite segment, its abscissa measured from that segment's start.
+TEST_F(Walk, InfiniteSegment) {
+    walk_case c;
+    c.prf1 = {0, 10};  // 10 t / (1 + t), rising to 10
+    c.deg1 = 1;
+    c.pd1 = {1, 1};
+    c.roots1 = {0};
+    c.poles1 = {-1};
+    outcome o = walk(c, 2, 0, -1);
+    EXPECT_EQ(o.ierr, 0);
+    EXPECT_EQ(o.thrust, 10);
+    EXPECT_EQ(o.at, 1e33);
+    EXPECT_EQ(o.bound, 1e33);
+
+    c.degz = 1;
+    c.pzone = {1, -1};
+    c.zone_roots = {1};
+    o = walk(c, 2, 0, -1);
+    EXPECT_EQ(o.ierr, 2200403);
+    const slip_line l = recorded();
+    EXPECT_EQ(l.backfill, 1);
+    EXPECT_DOUBLE_EQ(l.t, 11);
+}
+
+// A start on a root that the lists do not hold: the zero band is halved down
+// to where the numerator turns positive, and the walk goes on.
+TEST_F(Walk, ZeroBandIsBisected) {
+    walk_case c;
+    c.deg1 = 1;
+    c.prf1 = {0, 1};
+    c.pd1 = {1, 0};
+    const outcome o = walk(c, 1, 0, 4);
+    EXPECT_EQ(o.ierr, 0);
+    EXPECT_NEAR(o.thrust, 4, 2e-7);
+    EXPECT_NEAR(o.at, 4, 2e-7);
+}
+
+TEST_F(Walk, CodesOnEntryAndSegmentNumbers) {
+    walk_case c;
+    c.prf1 = {10};
+    c.pd1 = {1, 0};
+    outcome o = walk(c, 1, 0, 4, 2200111);
+    EXPECT_EQ(o.ierr, 2200111);
+    EXPECT_EQ(o.thrust, -7);
+    EXPECT_EQ(o.bound, -7);
+    EXPECT_EQ(walk(c, 3, 0, 4).ierr, 2200101);
+    EXPECT_EQ(walk(c, 0, 0, 4).ierr, 2200101);
+    EXPECT_EQ(walk(c, 1, 0, 4, 0, 2).ierr, 2200201);
+
+    for (method_fn m : {&KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1, &KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2,
+                        &KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3}) {
+        o = run(m, 1, 5, 5, 90, 1, 0, 10, 2200404);
+        EXPECT_EQ(o.ierr, 2200404);
+        EXPECT_EQ(o.thrust, -7);
+        EXPECT_EQ(o.at, -7);
+        EXPECT_EQ(run(m, 2, 5, 5, 90, 1, 0, 10).ierr, 2200201);
+        EXPECT_EQ(run(m, 1, 5, 5, 90, 3, 0, 10).ierr, 2200101);
+    }
+    // Method 3 takes the finite segments only.
+    EXPECT_EQ(run(&KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3, 1, 5, 5, 90, 2, 0, 10).ierr, 2200101);
+    EXPECT_EQ(run(&KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1, 1, 5, std::hypot(10, 5), std::atan2(5, 10) / deg, 2, 0, -1).ierr,
+              0);
+}
+
+// Vertical smooth facing, flat dry backfill, H 5, phi 30, gamma 18: the
+// Coulomb maximum 75 = gamma H^2 / 2 tan^2(30) at t = H tan(30); the bound
+// is function 2 at the root H / tan(30) of function 1, the stretch from the
+// pole of function 2 to that root adding nothing.
+TEST_F(Walk, CoulombWedgeOnAFlatSegment) {
+    const outcome o = run(&KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1, 1, 5, 5, 90, 1, 0, 20);
+    EXPECT_EQ(o.ierr, 0);
+    EXPECT_NEAR(o.thrust, 75, 1e-10);
+    EXPECT_NEAR(o.at, 5 / std::sqrt(3.0), 1e-9);
+    EXPECT_NEAR(o.bound, 675, 1e-6);
+    EXPECT_NEAR(o.bound_at, 5 * std::sqrt(3.0), 1e-6);
+
+    // A single abscissa: the value there, perhaps one step of 1e-7 beyond.
+    const outcome one = run(&KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1, 1, 5, 5, 90, 1, 2, 2);
+    EXPECT_EQ(one.ierr, 0);
+    const double p2 = 18 * 5 * 2 * (5 * std::cos(30 * deg) - 2 * std::sin(30 * deg)) /
+                      (2 * (5 * std::sin(30 * deg) + 2 * std::cos(30 * deg)));
+    EXPECT_NEAR(one.thrust, p2, 1e-5);
+    EXPECT_GE(one.at, 2);
+    EXPECT_LE(one.at, 2 + 2e-7);
+}
