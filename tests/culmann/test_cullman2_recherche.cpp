@@ -299,3 +299,200 @@ TEST_F(Walk, CoulombWedgeOnAFlatSegment) {
     EXPECT_GE(one.at, 2);
     EXPECT_LE(one.at, 2 + 2e-7);
 }
+
+namespace {
+
+// Largest thrust of an admissible wedge over [a, b] by a dense scan of the
+// slip line's end, each wedge solved by its force polygon: admissible when
+// the slip line is in compression (wedges sliding down the slip line).
+struct best_wedge {
+    double thrust = 0.0;
+    double at = 0.0;
+};
+
+best_wedge brute_force(const wedge& geo, double a, double b, double step) {
+    best_wedge best;
+    for (double t = a; t <= b + 1e-12; t += step) {
+        const point pn = geo.solve(t, +1);
+        if (pn.second >= 0 && pn.first > best.thrust) best = {pn.first, t};
+    }
+    return best;
+}
+
+// A case of the search: its wedge, the interval [a, b] (b = -1 none) and how
+// far the brute force scans an open interval.
+struct search_case {
+    wedge_case w;
+    double a = 0.0;
+    double b = -1.0;
+    double scan_end = 60.0;
+};
+
+std::string name_of(const ::testing::TestParamInfo<search_case>& info) { return info.param.w.name; }
+
+outcome search(const wedge_case& w, const wedge& geo, double a, double b) {
+    method_fn m = geo.point_type() == 1 ? &KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2 : &KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1;
+    return run(m, w.p, w.s, geo.r_n(), geo.omega_n(), w.j, a, b);
+}
+
+// The admissible thrust at t from the engine's own functions: 0 without a
+// driving numerator, else the governing function's value when its
+// denominator holds the wedge (false when it does not).
+bool admissible_thrust(const wedge& geo, const wedge_case& w, double t, double& thrust) {
+    KOB_CULLM_TAB_PRF prf1{}, prf2{};
+    KOB_CULLM_TAB_PD pd1{}, pd2{};
+    KOB_CULLM_TAB_PZONE pzone{};
+    int deg1 = 0, deg2 = 0, degz = 0, ierr = 0;
+    const int type = geo.point_type();
+    KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(w.p, w.s, type, geo.r_n(), geo.omega_n(), w.j, deg1, prf1, pd1,
+                                                   deg2, prf2, pd2, degz, pzone, ierr);
+    double n1 = 0, n2 = 0, d1 = 0, d2 = 0;
+    KOB_CULLM_MATH_IMAGE_POLYNOME(type, deg1, prf1, t, n1, ierr);
+    KOB_CULLM_MATH_IMAGE_POLYNOME(type, deg2, prf2, t, n2, ierr);
+    KOB_CULLM_MATH_IMAGE_POLYNOME(0, 1, pd1, t, d1, ierr);
+    KOB_CULLM_MATH_IMAGE_POLYNOME(0, 1, pd2, t, d2, ierr);
+    EXPECT_EQ(ierr, 0);
+    thrust = 0.0;
+    if (n1 <= 1e-7 && n2 <= 1e-7) return true;
+    if (n1 > 1e-7 && n1 >= n2) {
+        thrust = n1 / d1;
+        return d1 > 1e-7;
+    }
+    thrust = -n2 / d2;
+    return d2 < -1e-7;
+}
+
+class SearchCase : public Culmann, public ::testing::WithParamInterface<search_case> {};
+
+const std::vector<search_case>& search_cases() {
+    static const std::vector<search_case> cases = {
+        {{.name = "DryWallFrictionSlope",
+          .facing = {{0, -6}}, .delta = {20},
+          .backfill = {{20 * std::cos(15 * deg), 20 * std::sin(15 * deg)}},
+          .phi = 32, .c = 0, .gamma = 19, .gamma_d = 19, .s = 6, .j = 1},
+         0, 20},
+        {{.name = "DryInclinedFacingSecondSegment",
+          .facing = {{1, -6}}, .delta = {20},
+          .backfill = {{3, 1}, {8, 2}},
+          .phi = 32, .c = 0, .gamma = 19, .gamma_d = 17, .s = 4, .j = 2},
+         0, std::hypot(5, 1)},
+        {{.name = "DryCohesionSeismicLoads",
+          .facing = {{-0.4, -6}}, .delta = {-10},
+          .backfill = {{2, 0.5}, {5, 0.5}, {9, 1.5}},
+          .phi = 28, .c = 6, .gamma = 20, .gamma_d = 18, .kh = 0.12, .kv = -0.06,
+          .loads = {{1, 2, 10, 10, 0}, {1, 1, 20, 0, 15}, {2, 3, 5, 15, 10}, {2, 1, 8, 0, -5}},
+          .s = 6, .j = 2},
+         0, 3},
+        {{.name = "DryInfiniteSegmentUnderLoads",
+          .facing = {{0, -6}}, .delta = {12},
+          .backfill = {{2, 0}, {4, 0.5}},
+          .phi = 34, .c = 0, .gamma = 18, .gamma_d = 18,
+          .loads = {{2, 1, 15, 0, 0}, {2, 2, 10, 10, 5}, {2, 3, 20, 5, -8}, {1, 3, 4, 9, 0}},
+          .s = 6, .j = 3},
+         0, -1, 40},
+        {{.name = "DryKnownThrustAbove",
+          .facing = {{0, -3}, {0.5, -7}}, .delta = {15, 10},
+          .backfill = {{1.5, 0.3}, {12, 0.3}},
+          .phi = 30, .c = 2, .gamma = 18, .gamma_d = 16,
+          .loads = {{1, 2, 12, 12, 0}},
+          .known_thrusts = {{1, 30}},
+          .p = 2, .s = 4, .j = 2},
+         0, 10.5},
+        {{.name = "WetFlatUniformLoad",
+          .facing = {{0, -8}}, .delta = {15},
+          .backfill = {{12, 0}},
+          .phi = 30, .c = 0, .gamma = 20, .gamma_d = 17,
+          .water = water_def{-3, 11, 10, 1, 1},
+          .loads = {{1, 2, 10, 10, 0}},
+          .s = 8, .j = 1},
+         0, 12},
+        {{.name = "WetSlopedCohesionSeismic",
+          .facing = {{0, -8}}, .delta = {10},
+          .backfill = {{3, 1}, {10, 1.5}},
+          .phi = 30, .c = 3, .gamma = 20, .gamma_d = 17, .kh = 0.1,
+          .water = water_def{-2, 11, 10, 1, 0},
+          .s = 8, .j = 2},
+         0, std::hypot(7, 0.5)},
+        {{.name = "WetInfiniteSegment",
+          .facing = {{0.3, -7}}, .delta = {20},
+          .backfill = {{4, 0.5}},
+          .phi = 33, .c = 0, .gamma = 19, .gamma_d = 16,
+          .water = water_def{-2.5, 10, 10, 0, 0},
+          .loads = {{1, 2, 15, 15, 0}},
+          .s = std::hypot(0.3, 7), .j = 2},
+         0, -1, 40},
+        // The stationary points of function 2 are not found: the pieces
+        // are sampled.
+        {{.name = "WetSampledWhenAnExtremumSearchFails",
+          .facing = {{2, -8}}, .delta = {25},
+          .backfill = {{15 * std::cos(10 * deg), 15 * std::sin(10 * deg)}},
+          .phi = 20, .c = 5, .gamma = 20, .gamma_d = 17,
+          .water = water_def{-1, 11, 10, 1, 0},
+          .loads = {{1, 2, 50, 50, 40}},
+          .s = std::hypot(2, 8), .j = 1},
+         0, 15},
+    };
+    return cases;
+}
+
+}  // namespace
+
+// The search's thrust against the brute-force wedge search, and against the
+// admissible-thrust rule sampled densely: no sample above it, the best one
+// below it by no more than the sampling's own error.
+TEST_P(SearchCase, MatchesDenseSampling) {
+    const search_case& c = GetParam();
+    build(c.w);
+    if (HasFatalFailure()) return;
+    const wedge geo(c.w);
+    const outcome o = search(c.w, geo, c.a, c.b);
+    ASSERT_EQ(o.ierr, 0);
+    ASSERT_GT(o.thrust, 0);
+    const double end = c.b < 0 ? c.scan_end : c.b;
+    const double step = 1e-3;
+
+    const best_wedge best = brute_force(geo, c.a, end, step);
+    EXPECT_NEAR(o.thrust, best.thrust, 1e-6 * o.thrust);
+    EXPECT_LE(best.thrust, o.thrust * (1 + 1e-9));
+    EXPECT_NEAR(o.at, best.at, 0.02);
+
+    double best_rule = 0.0;
+    for (double t = c.a; t <= end + 1e-12; t += step) {
+        double thrust = 0;
+        if (!admissible_thrust(geo, c.w, t, thrust)) continue;
+        EXPECT_LE(thrust, o.thrust * (1 + 1e-9)) << "t = " << t;
+        best_rule = std::max(best_rule, thrust);
+    }
+    EXPECT_NEAR(best_rule, o.thrust, 1e-6 * o.thrust);
+}
+
+// The case above really takes the sampling path: the extremum search of
+// function 1 succeeds, that of function 2 does not.
+TEST_F(Culmann, SampledCaseHasOneFailedExtremumSearch) {
+    const search_case& c = search_cases().back();
+    build(c.w);
+    if (HasFatalFailure()) return;
+    const wedge geo(c.w);
+    KOB_CULLM_TAB_PRF prf1{}, prf2{};
+    KOB_CULLM_TAB_PD pd1{}, pd2{};
+    KOB_CULLM_TAB_PZONE pzone{};
+    int deg1 = 0, deg2 = 0, degz = 0, ierr = 0;
+    KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(1, c.w.s, 1, geo.r_n(), geo.omega_n(), 1, deg1, prf1, pd1, deg2,
+                                                   prf2, pd2, degz, pzone, ierr);
+    std::array<int, 2> success{};
+    for (int k = 0; k < 2; ++k) {
+        KOB_CULLM_TAB_RACINES roots{};
+        int nb = 0, nb_stationary = 0;
+        KOB_CULL2_TAB_RACINES stationary{};
+        const int degree = k == 0 ? deg1 : deg2;
+        const KOB_CULLM_TAB_PRF& prf = k == 0 ? prf1 : prf2;
+        KOB_CULLM_MATH_RACINE_POLYNOME(degree, prf, nb, roots, ierr);
+        KOB_CULL2_MATH_RECHERCHE_EXTREMUM(degree, prf, nb, roots, k == 0 ? pd1 : pd2, nb_stationary, stationary,
+                                          success[static_cast<std::size_t>(k)], ierr);
+    }
+    ASSERT_EQ(ierr, 0);
+    EXPECT_EQ(success[0], 1);
+    EXPECT_EQ(success[1], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Culmann, SearchCase, ::testing::ValuesIn(search_cases()), name_of);

@@ -53,7 +53,7 @@ struct wedge_case {
     int p = 1;
     double s = 0.0;
     int j = 1;
-    std::vector<double> ts;
+    std::vector<double> ts{};
 };
 
 inline point operator-(point a, point b) { return {a.first - b.first, a.second - b.second}; }
