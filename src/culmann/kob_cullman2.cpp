@@ -807,9 +807,11 @@ std::span<const double> roots_span(int degre, std::span<const double> coef, std:
 }
 
 // Bisection of the best admissible thrust around its abscissa, within [a, b].
+// The bracket always holds the abscissa: a scan that started beyond its end
+// evaluated the end only, and is not refined outside [a, b].
 void refine(int type_point, const thrust_record& r, double a, double b, double& thrust, double& at) {
-    double lo = std::max(at - REFINE_HALF_WIDTH, a);
-    double hi = std::min(at + REFINE_HALF_WIDTH, b);
+    double lo = std::min(std::max(at - REFINE_HALF_WIDTH, a), at);
+    double hi = std::max(std::min(at + REFINE_HALF_WIDTH, b), at);
     int err = 0;
     KOB_CULL2_MATH_RECHERCHE_POUSSEE_DICHOTOMIE(type_point, r.deg1, r.prf1, r.pd1, r.deg2, r.prf2, r.pd2, lo, hi,
                                                 at, thrust, err);

@@ -496,3 +496,186 @@ TEST_F(Culmann, SampledCaseHasOneFailedExtremumSearch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Culmann, SearchCase, ::testing::ValuesIn(search_cases()), name_of);
+
+namespace {
+
+// The largest thrust at the bottom point over the first backfill segment
+// and the infinite one, and where it is reached along the surface.
+struct bottom_thrust {
+    double thrust = 0.0;
+    double along = 0.0;
+};
+
+bottom_thrust thrust_over_the_surface(wedge_case w) {
+    build(w);
+    bottom_thrust best;
+    for (int j : {1, 2}) {
+        w.j = j;
+        const wedge geo(w);
+        const outcome o = search(w, geo, 0, j == 1 ? geo.length(1) : -1);
+        EXPECT_EQ(o.ierr, 0);
+        if (o.thrust > best.thrust) best = {o.thrust, (j == 1 ? 0.0 : geo.length(1)) + o.at};
+    }
+    return best;
+}
+
+// Mononobe-Okabe coefficient of a vertical wall (Coulomb's when kh = kv =
+// 0), the weight taken as (1 + kv) gamma, kv positive downwards.
+double mononobe_okabe(double phi, double delta, double beta, double kh, double kv) {
+    const double psi = std::atan(kh / (1 + kv));
+    phi *= deg;
+    delta *= deg;
+    beta *= deg;
+    const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi - beta - psi) /
+                                  (std::cos(delta + psi) * std::cos(beta)));
+    return std::pow(std::cos(phi - psi), 2) / (std::cos(psi) * std::cos(delta + psi) * std::pow(1 + root, 2));
+}
+
+wedge_case sloped_backfill(double length, double beta, double delta, double kh, double kv) {
+    return {.name = "Sloped",
+            .facing = {{0, -6}}, .delta = {delta},
+            .backfill = {{length * std::cos(beta * deg), length * std::sin(beta * deg)}},
+            .phi = 32, .c = 0, .gamma = 19, .gamma_d = 19, .kh = kh, .kv = kv, .s = 6, .j = 1};
+}
+
+}  // namespace
+
+// Dry cohesionless backfill sloping at 15 degrees, wall friction 20, H 6:
+// Coulomb's thrust, reached 5.83058 m from the facing along the surface,
+// whether that point lies on the first segment or on the infinite one.
+TEST_F(Culmann, CoulombThrustWithWallFrictionAndSlope) {
+    const double coulomb = 0.5 * 19 * 36 * mononobe_okabe(32, 20, 15, 0, 0);
+    EXPECT_NEAR(coulomb, 115.74277, 5e-6);
+    for (double first : {20.0, 2.0}) {
+        SCOPED_TRACE(first);
+        reset_engine();
+        const bottom_thrust b = thrust_over_the_surface(sloped_backfill(first, 15, 20, 0, 0));
+        EXPECT_NEAR(b.thrust, coulomb, 1e-9 * coulomb);
+        EXPECT_NEAR(b.along, 5.83058, 1e-5);
+    }
+}
+
+// The same wall under seismic coefficients: the Mononobe-Okabe thrust.
+TEST_F(Culmann, MononobeOkabeThrust) {
+    struct seismic {
+        double beta, delta, kh, kv;
+    };
+    for (const seismic& s : {seismic{10, 15, 0.15, 0.05}, seismic{0, 20, 0.2, -0.1}, seismic{5, 0, 0.1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "beta " << s.beta << " kh " << s.kh << " kv " << s.kv);
+        reset_engine();
+        const double want = 0.5 * 19 * 36 * (1 + s.kv) * mononobe_okabe(32, s.delta, s.beta, s.kh, s.kv);
+        const bottom_thrust b = thrust_over_the_surface(sloped_backfill(30, s.beta, s.delta, s.kh, s.kv));
+        EXPECT_NEAR(b.thrust, want, 1e-9 * want);
+    }
+}
+
+// Vertical smooth facing, H 6, flat backfill, water level 3 m down, gamma
+// 18, gamma' 10, phi 30: the effective Rankine thrust
+// Ka H^2 (3 gamma + gamma') / 8 = 96, at t = H tan(30).
+TEST_F(Culmann, WetRankineThrust) {
+    const wedge_case w{.name = "WetRankine",
+                       .facing = {{0, -6}}, .delta = {0},
+                       .backfill = {{20, 0}},
+                       .phi = 30, .c = 0, .gamma = 18, .gamma_d = 18,
+                       .water = water_def{-3, 10, 10, 1, 1},
+                       .s = 6, .j = 1};
+    const bottom_thrust b = thrust_over_the_surface(w);
+    EXPECT_NEAR(b.thrust, 96, 1e-9 * 96);
+    EXPECT_NEAR(b.along, 6 / std::sqrt(3.0), 1e-6);
+}
+
+namespace {
+
+// Wet point under a trapezoidal load on a flat backfill; FACING_ANGLE is the
+// facing's inclination from the downward vertical, H 4.
+wedge_case trapezoid_case(double facing_angle, double delta, double phi, double c) {
+    const double h = 4;
+    return {.name = "Trapezoid",
+            .facing = {{h * std::tan(facing_angle * deg), -h}}, .delta = {delta},
+            .backfill = {{40, 0}},
+            .phi = phi, .c = c, .gamma = 20, .gamma_d = 17,
+            .water = water_def{-2, 11, 10, 1, 1},
+            .loads = {{1, 3, 5, 10, 0}},
+            .s = h / std::cos(facing_angle * deg), .j = 1};
+}
+
+outcome method3(const wedge_case& w, const wedge& geo, double a, double b) {
+    return run(&KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3, w.p, w.s, geo.r_n(), geo.omega_n(), w.j, a, b);
+}
+
+}  // namespace
+
+// The scan and its refinement give the brute-force wedge search's maximum.
+TEST_F(Culmann, Method3MatchesTheBruteForceSearch) {
+    const wedge_case w = trapezoid_case(0, 10, 30, 0);
+    build(w);
+    const wedge geo(w);
+    const outcome o = method3(w, geo, 0, 40);
+    ASSERT_EQ(o.ierr, 0);
+    const best_wedge best = brute_force(geo, 0, 40, 1e-4);
+    EXPECT_NEAR(o.thrust, best.thrust, 1e-9 * best.thrust);
+    EXPECT_LE(best.thrust, o.thrust * (1 + 1e-9));
+    EXPECT_NEAR(o.at, best.at, 1e-3);
+}
+
+// The scan's ends: the end abscissa is always evaluated once the scan comes
+// within a step of it; a start beyond the end by a step or more evaluates
+// nothing. The thrust rises on [0, 2], so a refinement would move the best
+// point off the end: a start just beyond the end keeps it there.
+TEST_F(Culmann, Method3ScanEnds) {
+    const wedge_case w = trapezoid_case(0, 10, 30, 0);
+    build(w);
+    const wedge geo(w);
+    struct ends {
+        std::string name;
+        double a, b;
+        double at;  // -1: no evaluation
+    };
+    const ends cases[] = {
+        {"StartOnTheEnd", 2, 2, 2},
+        {"LastStepBroughtBackOntoTheEnd", 0, 0.015, 0.015},
+        {"StartJustBeyondTheEnd", 1.005, 1, 1},
+        {"StartBeyondTheEnd", 1.01, 1, -1},
+    };
+    for (const ends& c : cases) {
+        SCOPED_TRACE(c.name);
+        const outcome o = method3(w, geo, c.a, c.b);
+        EXPECT_EQ(o.ierr, 0);
+        if (c.at < 0) {
+            EXPECT_EQ(o.thrust, 0);
+            EXPECT_EQ(o.at, 0);
+            EXPECT_EQ(o.bound, 1e33);
+            EXPECT_EQ(o.bound_at, -7);
+            continue;
+        }
+        double want = 0;
+        ASSERT_TRUE(admissible_thrust(geo, w, c.at, want));
+        EXPECT_EQ(o.at, c.at);
+        EXPECT_DOUBLE_EQ(o.thrust, want);
+    }
+}
+
+// A facing leaning far into the backfill: the slip line becomes
+// inadmissible 8.70 m along; the best thrust found before is returned as
+// scanned, without refinement.
+TEST_F(Culmann, Method3UnstableAfterAdmissiblePoints) {
+    const wedge_case w = trapezoid_case(70, 30, 35, 10);
+    build(w);
+    const wedge geo(w);
+    const outcome o = method3(w, geo, 0, 40);
+    EXPECT_EQ(o.ierr, 2200403);
+    const slip_line l = recorded();
+    EXPECT_EQ(l.state, 1);
+    EXPECT_EQ(l.backfill, 1);
+    EXPECT_DOUBLE_EQ(l.s, w.s);
+    EXPECT_NEAR(l.t, 8.70, 1e-9);
+    double best = 0;
+    for (int k = 0; k < 870; ++k) {
+        double thrust = 0;
+        ASSERT_TRUE(admissible_thrust(geo, w, k * 0.01, thrust));
+        best = std::max(best, thrust);
+    }
+    EXPECT_GT(o.thrust, 0);
+    EXPECT_NEAR(o.thrust, best, 1e-9 * best);
+    EXPECT_NEAR(o.at, 8.69, 1e-9);
+}
