@@ -324,9 +324,9 @@ fraction make_fraction(int deg, std::span<const double> prf, std::span<const dou
     return f;
 }
 
-// Splits a list of up to 8 points by its three counts, each count kept
-// within its places.
-void split(const KOB_CULL2_TAB_NOMBRES& counts, const KOB_CULL2_TAB_POINTS& list, fraction& f) {
+// Function F with its points: a list of up to 8 split by its three counts,
+// each count kept within its places.
+fraction with_points(fraction f, const KOB_CULL2_TAB_NOMBRES& counts, const KOB_CULL2_TAB_POINTS& list) {
     constexpr std::array<int, 3> places = {3, 3, 4};
     std::array<std::size_t, 3> nb{};
     std::size_t used = 0;
@@ -339,6 +339,7 @@ void split(const KOB_CULL2_TAB_NOMBRES& counts, const KOB_CULL2_TAB_POINTS& list
     f.roots = all.subspan(0, nb[0]);
     f.poles = all.subspan(nb[0], nb[1]);
     f.stationary = all.subspan(nb[0] + nb[1], nb[2]);
+    return f;
 }
 
 // Lowers XSUP to the next point of LIST (see KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI).
@@ -377,8 +378,7 @@ struct turn_counter {
 
 // The walk over [a, b] of one facing point and one backfill segment. With
 // SAMPLING the stationary points are replaced by samples every 0.01 m.
-class interval_walk {
-public:
+struct walk_input {
     int p = 0;
     double s = 0.0;
     int type = 0;
@@ -387,12 +387,15 @@ public:
     double b = NO_UPPER_END;
     std::array<fraction, 2> f{};
     int degz = 0;
-    std::span<const double> pzone;
-    std::span<const double> zone_roots;
+    std::span<const double> pzone{};
+    std::span<const double> zone_roots{};
     bool sampling = false;
+};
 
-    interval_walk(double& thrust, double& at, double& bound, double& bound_at)
-        : thrust_(thrust), at_(at), bound_(bound), bound_at_(bound_at) {}
+class interval_walk : private walk_input {
+public:
+    interval_walk(const walk_input& in, double& thrust, double& at, double& bound, double& bound_at)
+        : walk_input(in), thrust_(thrust), at_(at), bound_(bound), bound_at_(bound_at) {}
 
     // Runs the walk; returns 0 or ERR_INSTABLE, throws call_failed.
     int run(int& ierr) {
@@ -745,22 +748,14 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2_1(int i, double s, int type_point, i
                                               const KOB_CULLM_TAB_RACINES& racines_zone, double& poussee,
                                               double& abscisse, double& borne, double& abscisse_borne,
                                               int& ierr) {
-    if (!valid_segments(i, j, nb_backfill_segments() + 1, ierr)) return;
-    if (ierr != 0) return;
-    interval_walk walk(poussee, abscisse, borne, abscisse_borne);
-    walk.p = i;
-    walk.s = s;
-    walk.type = type_point;
-    walk.j = j;
-    walk.a = a;
-    walk.b = b;
-    walk.f[0] = make_fraction(deg1, prf1, pd1, 1.0);
-    walk.f[1] = make_fraction(deg2, prf2, pd2, -1.0);
-    split(nombres1, tr1, walk.f[0]);
-    split(nombres2, tr2, walk.f[1]);
-    walk.degz = degz;
-    walk.pzone = pzone;
-    walk.zone_roots = std::span<const double>(racines_zone).first(static_cast<std::size_t>(std::clamp(nb_racines_zone, 0, 3)));
+    if (!valid_segments(i, j, nb_backfill_segments() + 1, ierr) || ierr != 0) return;
+    const std::size_t nb_zone = static_cast<std::size_t>(std::clamp(nb_racines_zone, 0, 3));
+    interval_walk walk({.p = i, .s = s, .type = type_point, .j = j, .a = a, .b = b,
+                        .f = {with_points(make_fraction(deg1, prf1, pd1, 1.0), nombres1, tr1),
+                              with_points(make_fraction(deg2, prf2, pd2, -1.0), nombres2, tr2)},
+                        .degz = degz, .pzone = pzone,
+                        .zone_roots = std::span<const double>(racines_zone).first(nb_zone)},
+                       poussee, abscisse, borne, abscisse_borne);
     try {
         walk.run(ierr);
     } catch (const call_failed& failure) {
@@ -818,16 +813,67 @@ void refine(int type_point, const thrust_record& r, double a, double b, double& 
     check(err);
 }
 
+// Checks of a search, then its results preset; false when it must return
+// at once (a failed check, or a code on entry).
+bool start_search(int p, int j, int j_max, int& ierr, double& poussee, double& abscisse, double& borne) {
+    if (!valid_segments(p, j, j_max, ierr) || ierr != 0) return false;
+    poussee = 0.0;
+    abscisse = 0.0;
+    borne = NO_BOUND;
+    return true;
+}
+
+// Real roots of the numerators, the denominators and the zone polynomial of
+// a thrust-function record, and the walk over them.
+struct record_roots {
+    KOB_CULLM_TAB_RACINES trf1{}, trf2{}, trd1{}, trd2{}, zone{};
+    int nb1 = 0, nb2 = 0, nb_pole1 = 0, nb_pole2 = 0, nb_zone = 0;
+
+    explicit record_roots(const thrust_record& r)
+        : nb1(roots_of(r.deg1, r.prf1, trf1)),
+          nb2(roots_of(r.deg2, r.prf2, trf2)),
+          nb_pole1(roots_of(1, r.pd1, trd1)),
+          nb_pole2(roots_of(1, r.pd2, trd2)),
+          nb_zone(roots_of(r.degz, r.pzone, zone)) {}
+
+    std::span<const double> zone_roots() const {
+        return std::span<const double>(zone).first(static_cast<std::size_t>(nb_zone));
+    }
+
+    // Function K (0 or 1) of the record with its roots, poles and STATIONARY.
+    fraction function(const thrust_record& r, int k, std::span<const double> stationary) const {
+        const auto first = [](const KOB_CULLM_TAB_RACINES& v, int nb) {
+            return std::span<const double>(v).first(static_cast<std::size_t>(nb));
+        };
+        fraction f = k == 0 ? make_fraction(r.deg1, r.prf1, r.pd1, 1.0) : make_fraction(r.deg2, r.prf2, r.pd2, -1.0);
+        f.roots = k == 0 ? first(trf1, nb1) : first(trf2, nb2);
+        f.poles = k == 0 ? first(trd1, nb_pole1) : first(trd2, nb_pole2);
+        f.stationary = stationary;
+        return f;
+    }
+
+    // Hands the record and its points to the interval walk, as lists.
+    void walk(int p, double s, int type, int j, double a, double b, const thrust_record& r,
+              std::span<const double> stationary1, std::span<const double> stationary2, double& poussee,
+              double& abscisse, double& borne, double& abscisse_borne, int& ierr) const {
+        KOB_CULL2_TAB_NOMBRES counts1{}, counts2{};
+        KOB_CULL2_TAB_POINTS tr1{}, tr2{};
+        const fraction f1 = function(r, 0, stationary1);
+        const fraction f2 = function(r, 1, stationary2);
+        pack(f1.roots, f1.poles, f1.stationary, counts1, tr1);
+        pack(f2.roots, f2.poles, f2.stationary, counts2, tr2);
+        KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2_1(p, s, type, j, a, b, r.deg1, r.prf1, r.pd1, counts1, tr1, r.deg2,
+                                                 r.prf2, r.pd2, counts2, tr2, r.degz, r.pzone, nb_zone, zone,
+                                                 poussee, abscisse, borne, abscisse_borne, ierr);
+    }
+};
+
 }  // namespace
 
 void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1(int p, double s, double r_n, double omega_n, int j, double a, double b,
                                             double& poussee, double& abscisse, double& borne,
                                             double& abscisse_borne, int& ierr) {
-    if (!valid_segments(p, j, nb_backfill_segments() + 1, ierr)) return;
-    if (ierr != 0) return;
-    poussee = 0.0;
-    abscisse = 0.0;
-    borne = NO_BOUND;
+    if (!start_search(p, j, nb_backfill_segments() + 1, ierr, poussee, abscisse, borne)) return;
     try {
         thrust_record r;
         r.build(p, s, 0, r_n, omega_n, j);
@@ -835,22 +881,11 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1(int p, double s, double r_n, double 
         const std::array<double, 4> de2 = derivative_numerator(r.prf2, r.pd2);
         // Taken with the reduced degree of its numerator, the derivative drops
         // the terms the reduction made negligible.
-        std::array<double, 3> trde1{}, trde2{}, trf1{}, trf2{}, trd1{}, trd2{};
-        KOB_CULLM_TAB_RACINES zone_roots{};
+        std::array<double, 3> trde1{}, trde2{};
         const auto stationary1 = roots_span(r.deg1, de1, trde1);
         const auto stationary2 = roots_span(r.deg2, de2, trde2);
-        const auto roots1 = roots_span(r.deg1, r.prf1, trf1);
-        const auto roots2 = roots_span(r.deg2, r.prf2, trf2);
-        const auto poles1 = roots_span(1, r.pd1, trd1);
-        const auto poles2 = roots_span(1, r.pd2, trd2);
-        const int nb_zone = roots_of(r.degz, r.pzone, zone_roots);
-        KOB_CULL2_TAB_NOMBRES counts1{}, counts2{};
-        KOB_CULL2_TAB_POINTS tr1{}, tr2{};
-        pack(roots1, poles1, stationary1, counts1, tr1);
-        pack(roots2, poles2, stationary2, counts2, tr2);
-        KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2_1(p, s, 0, j, a, b, r.deg1, r.prf1, r.pd1, counts1, tr1, r.deg2,
-                                                 r.prf2, r.pd2, counts2, tr2, r.degz, r.pzone, nb_zone, zone_roots,
-                                                 poussee, abscisse, borne, abscisse_borne, ierr);
+        record_roots roots(r);
+        roots.walk(p, s, 0, j, a, b, r, stationary1, stationary2, poussee, abscisse, borne, abscisse_borne, ierr);
     } catch (const call_failed& failure) {
         ierr = failure.code;
     }
@@ -859,69 +894,39 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1(int p, double s, double r_n, double 
 void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2(int p, double s, double r_n, double omega_n, int j, double a, double b,
                                             double& poussee, double& abscisse, double& borne,
                                             double& abscisse_borne, int& ierr) {
-    if (!valid_segments(p, j, nb_backfill_segments() + 1, ierr)) return;
-    if (ierr != 0) return;
-    poussee = 0.0;
-    abscisse = 0.0;
-    borne = NO_BOUND;
+    if (!start_search(p, j, nb_backfill_segments() + 1, ierr, poussee, abscisse, borne)) return;
     try {
         thrust_record r;
         r.build(p, s, 1, r_n, omega_n, j);
         // A numerator still of degree 4 (a trapezoidal load) fails here.
-        std::array<double, 3> trf1{}, trf2{}, trd1{}, trd2{};
-        KOB_CULLM_TAB_RACINES zone_roots{};
-        const auto roots1 = roots_span(r.deg1, r.prf1, trf1);
-        const auto roots2 = roots_span(r.deg2, r.prf2, trf2);
-        const auto poles1 = roots_span(1, r.pd1, trd1);
-        const auto poles2 = roots_span(1, r.pd2, trd2);
-        const int nb_zone = roots_of(r.degz, r.pzone, zone_roots);
-
+        record_roots roots(r);
         std::array<int, 2> nb_stationary{};
         std::array<int, 2> success{};
         std::array<KOB_CULL2_TAB_RACINES, 2> stationary{};
         int err = 0;
-        KOB_CULL2_MATH_RECHERCHE_EXTREMUM(r.deg1, r.prf1, static_cast<int>(roots1.size()), trf1, r.pd1,
-                                          nb_stationary[0], stationary[0], success[0], err);
+        KOB_CULL2_MATH_RECHERCHE_EXTREMUM(r.deg1, r.prf1, roots.nb1, roots.trf1, r.pd1, nb_stationary[0],
+                                          stationary[0], success[0], err);
         check(err);
-        KOB_CULL2_MATH_RECHERCHE_EXTREMUM(r.deg2, r.prf2, static_cast<int>(roots2.size()), trf2, r.pd2,
-                                          nb_stationary[1], stationary[1], success[1], err);
+        KOB_CULL2_MATH_RECHERCHE_EXTREMUM(r.deg2, r.prf2, roots.nb2, roots.trf2, r.pd2, nb_stationary[1],
+                                          stationary[1], success[1], err);
         check(err);
-
-        KOB_CULL2_TAB_NOMBRES counts1{}, counts2{};
-        KOB_CULL2_TAB_POINTS tr1{}, tr2{};
         if (success[0] == 1 && success[1] == 1) {
             const auto listed = [&](std::size_t k) {
-                return std::span<const double>(stationary[k]).first(static_cast<std::size_t>(std::clamp(nb_stationary[k], 0, 4)));
+                const int nb = std::clamp(nb_stationary[k], 0, 4);
+                return std::span<const double>(stationary[k]).first(static_cast<std::size_t>(nb));
             };
-            pack(roots1, poles1, listed(0), counts1, tr1);
-            pack(roots2, poles2, listed(1), counts2, tr2);
-            KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2_1(p, s, 1, j, a, b, r.deg1, r.prf1, r.pd1, counts1, tr1, r.deg2,
-                                                     r.prf2, r.pd2, counts2, tr2, r.degz, r.pzone, nb_zone,
-                                                     zone_roots, poussee, abscisse, borne, abscisse_borne, ierr);
+            roots.walk(p, s, 1, j, a, b, r, listed(0), listed(1), poussee, abscisse, borne, abscisse_borne, ierr);
             return;
         }
 
         // The stationary points are missing: the same walk, sampling each piece.
-        pack(roots1, poles1, {}, counts1, tr1);
-        pack(roots2, poles2, {}, counts2, tr2);
-        interval_walk walk(poussee, abscisse, borne, abscisse_borne);
-        walk.p = p;
-        walk.s = s;
-        walk.type = 1;
-        walk.j = j;
-        walk.a = a;
-        walk.b = b;
-        walk.f[0] = make_fraction(r.deg1, r.prf1, r.pd1, 1.0);
-        walk.f[1] = make_fraction(r.deg2, r.prf2, r.pd2, -1.0);
-        split(counts1, tr1, walk.f[0]);
-        split(counts2, tr2, walk.f[1]);
+        std::array<fraction, 2> f = {roots.function(r, 0, {}), roots.function(r, 1, {})};
         // A cubic numerator with a single real root turns twice.
-        walk.f[0].expected_extrema = r.deg1 == 3 && roots1.size() == 1 ? 2 : 1;
-        walk.f[1].expected_extrema = r.deg2 == 3 && roots2.size() == 1 ? 2 : 1;
-        walk.degz = r.degz;
-        walk.pzone = r.pzone;
-        walk.zone_roots = std::span<const double>(zone_roots).first(static_cast<std::size_t>(nb_zone));
-        walk.sampling = true;
+        f[0].expected_extrema = r.deg1 == 3 && roots.nb1 == 1 ? 2 : 1;
+        f[1].expected_extrema = r.deg2 == 3 && roots.nb2 == 1 ? 2 : 1;
+        interval_walk walk({.p = p, .s = s, .type = 1, .j = j, .a = a, .b = b, .f = f, .degz = r.degz,
+                            .pzone = r.pzone, .zone_roots = roots.zone_roots(), .sampling = true},
+                           poussee, abscisse, borne, abscisse_borne);
         walk.run(ierr);
         if (ierr == 0 && poussee >= REFINE_MIN)
             refine(1, r, a, b == NO_UPPER_END ? AT_INFINITY : b, poussee, abscisse);
@@ -934,12 +939,8 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3(int p, double s, double r_n, double 
                                             double& poussee, double& abscisse, double& borne,
                                             double& abscisse_borne, int& ierr) {
     // The infinite segment carries no trapezoidal load: finite segments only.
-    if (!valid_segments(p, j, nb_backfill_segments(), ierr)) return;
-    if (ierr != 0) return;
+    if (!start_search(p, j, nb_backfill_segments(), ierr, poussee, abscisse, borne)) return;
     int status = 0;
-    poussee = 0.0;
-    abscisse = 0.0;
-    borne = NO_BOUND;
     const auto bound_candidate = [&](double v, double t) {
         if (v < borne) {
             borne = v;
