@@ -207,10 +207,6 @@ void KOB_CULL2_MATH_RECHERCHE_RACINE(int degre, std::span<const double> poly1, d
     succes = 1;
 }
 
-}  // namespace kob
-
-namespace kob {
-
 namespace {
 
 inline constexpr int ERR_INSTABLE = 2200403;

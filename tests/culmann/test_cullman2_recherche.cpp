@@ -212,6 +212,41 @@ TEST_F(Walk, PolesAndZoneRootsInsideAGoverningPiece) {
     EXPECT_EQ(recorded().t, 2);
 }
 
+// Function 2 in force: its thrust -N2 / D2 where D2 < 0 and the zone
+// polynomial is not positive; a bound of function 1 below that thrust makes
+// the line unstable where the bound was met.
+TEST_F(Walk, FunctionTwoGoverns) {
+    walk_case c;
+    c.prf1 = {-5};
+    c.pd1 = {-1, 0};  // function 1 pushes back everywhere, |P1| = 5
+    c.deg2 = 1;
+    c.prf2 = {0, 2};
+    c.pd2 = {-1, -1};  // P2 = 2 t / (1 + t)
+    c.roots2 = {0};
+    c.poles2 = {-1};
+    c.pzone = {-1};
+    outcome o = walk(c, 1, 0, 4);
+    EXPECT_EQ(o.ierr, 0);
+    // At the end t = 4, or one step of 1e-7 beyond it.
+    EXPECT_NEAR(o.thrust, 1.6, 1e-7);
+    EXPECT_NEAR(o.at, 4, 2e-7);
+    EXPECT_EQ(o.bound, 5);
+    EXPECT_EQ(o.bound_at, 0);
+
+    c.prf1 = {-1};
+    o = walk(c, 1, 0, 4);
+    EXPECT_EQ(o.ierr, 2200403);
+    EXPECT_EQ(o.bound, 1);
+    EXPECT_EQ(recorded().t, 0);
+
+    // A positive zone polynomial where function 2 is in force.
+    c.pzone = {1};
+    o = walk(c, 1, 1, 4);
+    EXPECT_EQ(o.ierr, 2200403);
+    EXPECT_EQ(recorded().t, 1);
+    EXPECT_EQ(o.thrust, 0);
+}
+
 // On the infinite segment a function that rises to a finite limit reaches
 // its maximum at infinity; an unstable line there is named on the last
 // finite segment, its abscissa measured from that segment's start.
