@@ -530,6 +530,26 @@ TEST_F(Culmann, SampledCaseHasOneFailedExtremumSearch) {
     EXPECT_EQ(success[1], 0);
 }
 
+// The same wedge continued on the infinite segment, still sampled: no
+// thrust anywhere, and function 2, pushing the wedge back and growing with
+// t, gives its bound at the start, whether the unbounded piece is sampled
+// up to 1000 m or, starting at 1200, for 0.1 m.
+TEST_F(Culmann, SampledWalkOnTheInfiniteSegment) {
+    search_case c = search_cases().back();
+    c.w.j = 2;
+    build(c.w);
+    if (HasFatalFailure()) return;
+    const wedge geo(c.w);
+    for (double a : {0.0, 1200.0}) {
+        SCOPED_TRACE(a);
+        const outcome o = search(c.w, geo, a, -1);
+        EXPECT_EQ(o.ierr, 0);
+        EXPECT_EQ(o.thrust, 0);
+        EXPECT_NEAR(o.bound, std::abs(geo.thrust(a, -1)), 1e-9 * o.bound);
+        EXPECT_EQ(o.bound_at, a);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Culmann, SearchCase, ::testing::ValuesIn(search_cases()), name_of);
 
 namespace {
