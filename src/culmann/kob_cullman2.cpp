@@ -6,6 +6,8 @@
 
 #include "kob_cullman_interne.h"
 #include "kob_cullman_math.h"
+#include "kob_parmnt_seg.h"
+#include "kob_remblai_seg.h"
 
 namespace kob {
 
@@ -203,6 +205,787 @@ void KOB_CULL2_MATH_RECHERCHE_RACINE(int degre, std::span<const double> poly1, d
     trac[static_cast<std::size_t>(nb)] = r;
     nb_racines = nb + 1;
     succes = 1;
+}
+
+namespace {
+
+inline constexpr int ERR_INSTABLE = 2200403;
+// Tolerance on listed points in the interval walk, EPS_GEOM squared.
+inline constexpr double ETA = EPS_GEOM * EPS_GEOM;
+// How far below the abscissa a search ahead on an unbounded piece starts.
+inline constexpr double DELTA = 1e-6;
+inline constexpr double MIDPOINT = 0.5;
+inline constexpr int HALVINGS_MAX = 1000;
+// Abscissa of a value reached at infinity, and the bound when none was met.
+inline constexpr double AT_INFINITY = 1e33;
+inline constexpr double NO_BOUND = 1e33;
+inline constexpr double NO_UPPER_END = -1.0;
+inline constexpr double SCAN_STEP = 0.01;
+// A scan abscissa within a step of the end is brought back onto it.
+inline constexpr double SCAN_EXIT = 0.0099999;
+inline constexpr double REFINE_HALF_WIDTH = 0.01;
+// Minimum thrust worth refining.
+inline constexpr double REFINE_MIN = 1e-7;
+// Sampling of an unbounded piece stops at max(SAMPLING_END, xa + SAMPLING_BEYOND).
+inline constexpr double SAMPLING_END = 1000.0;
+inline constexpr double SAMPLING_BEYOND = 0.1;
+
+// A called operation failed; its code is already signalled.
+struct call_failed {
+    int code;
+};
+
+void check(int err) {
+    if (err != 0) throw call_failed{err};
+}
+
+double value(int type_point, int degre, std::span<const double> coef, double t) {
+    double v = 0.0;
+    int err = 0;
+    KOB_CULLM_MATH_IMAGE_POLYNOME(type_point, degre, coef, t, v, err);
+    check(err);
+    return v;
+}
+
+int nb_facing_segments() {
+    int n = 0;
+    KOB_PARMNT_SEG_MATH_LECTURE_NOMBRE_SEGMENT(n);
+    return n;
+}
+
+int nb_backfill_segments() {
+    int n = 0;
+    KOB_REMBLAI_SEG_MATH_LECTURE_NOMBRE_SEGMENT(n);
+    return n;
+}
+
+// Checks of every search: facing segment, then backfill segment 1..J_MAX.
+bool valid_segments(int p, int j, int j_max, int& ierr) {
+    if (p < 1 || p > nb_facing_segments()) {
+        echec(ERR_NUM_SEGP, ierr);
+        return false;
+    }
+    if (j < 1 || j > j_max) {
+        echec(ERR_NUM_SEGR, ierr);
+        return false;
+    }
+    return true;
+}
+
+// Records the slip line from facing point (P, S) to abscissa U of backfill
+// segment J as unstable; a point of the infinite segment is named on segment
+// n, its abscissa measured from the start of segment n.
+void record_unstable(int p, double s, int j, double u) {
+    const int n = nb_backfill_segments();
+    if (j == n + 1) {
+        double l_n = 0, beta = 0;
+        int err = 0;
+        KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta, err);
+        check(err);
+        j = n;
+        u += l_n;
+    }
+    KOB_ERR_CULLMAN_SIGNALER_ERREUR(ERR_INSTABLE);
+    KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, p, s, j, u);
+}
+
+// Real roots of a polynomial of degree 0..3.
+int roots_of(int degre, std::span<const double> coef, std::span<double, 3> roots) {
+    int nb = 0;
+    int err = 0;
+    KOB_CULLM_MATH_RACINE_POLYNOME(degre, coef, nb, roots, err);
+    check(err);
+    return nb;
+}
+
+// One thrust function: P = SIGN N / D (function 1: +1, function 2: -1). It
+// holds the wedge where SIGN D > 0, and pushes it back where SIGN D < 0.
+struct fraction {
+    int deg = 0;
+    std::span<const double> prf;
+    std::array<double, 2> pd{};
+    double sign = 1.0;
+    std::span<const double> roots;       // of the numerator
+    std::span<const double> poles;       // of the denominator
+    std::span<const double> stationary;  // of the function
+    int expected_extrema = 1;            // sampling: turns met before it stops
+};
+
+fraction make_fraction(int deg, std::span<const double> prf, std::span<const double, 2> pd, double sign) {
+    fraction f;
+    f.deg = deg;
+    f.prf = prf;
+    f.pd = {pd[0], pd[1]};
+    f.sign = sign;
+    return f;
+}
+
+// Function F with its points: a list of up to 8 split by its three counts,
+// each count kept within its places.
+fraction with_points(fraction f, const KOB_CULL2_TAB_NOMBRES& counts, const KOB_CULL2_TAB_POINTS& list) {
+    constexpr std::array<int, 3> places = {3, 3, 4};
+    std::array<std::size_t, 3> nb{};
+    std::size_t used = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int room = std::min(places[k], static_cast<int>(list.size() - used));
+        nb[k] = static_cast<std::size_t>(std::clamp(counts[k], 0, room));
+        used += nb[k];
+    }
+    const std::span<const double> all(list);
+    f.roots = all.subspan(0, nb[0]);
+    f.poles = all.subspan(nb[0], nb[1]);
+    f.stationary = all.subspan(nb[0] + nb[1], nb[2]);
+    return f;
+}
+
+// Lowers XSUP to the next point of LIST (see KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI).
+void reduce(std::span<const double> list, double x, double eta_a, double& xsup, double eta_b) {
+    KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI(static_cast<int>(list.size()), list, x, eta_a, xsup, eta_b);
+}
+
+// Next point of LIST at or beyond X - ETA; returns how many lie there.
+int ahead(std::span<const double> list, double x, double eta, double& xsup) {
+    int nb = 0;
+    KOB_CULL2_MATH_PRESENCE_INTERVALLE_INFINI(static_cast<int>(list.size()), list, x, eta, xsup, nb);
+    return nb;
+}
+
+// Turning points met by a sampled function: a maximum when a sample falls
+// after a rise (or a level), a minimum when it rises after a fall.
+struct turn_counter {
+    double previous = 0.0;
+    double before = 0.0;
+    int count = 0;
+    bool maxima = true;
+
+    void start(double v, bool count_maxima) {
+        maxima = count_maxima;
+        previous = v;
+        // The start itself never counts as a turn.
+        before = maxima ? v + 1.0 : v - 1.0;
+        count = 0;
+    }
+    void add(double v) {
+        if (maxima ? (v < previous && !(previous < before)) : (v > previous && !(previous > before))) ++count;
+        before = previous;
+        previous = v;
+    }
+};
+
+// The walk over [a, b] of one facing point and one backfill segment. With
+// SAMPLING the stationary points are replaced by samples every 0.01 m.
+struct walk_input {
+    int p = 0;
+    double s = 0.0;
+    int type = 0;
+    int j = 0;
+    double a = 0.0;
+    double b = NO_UPPER_END;
+    std::array<fraction, 2> f{};
+    int degz = 0;
+    std::span<const double> pzone{};
+    std::span<const double> zone_roots{};
+    bool sampling = false;
+};
+
+class interval_walk : private walk_input {
+public:
+    interval_walk(const walk_input& in, double& thrust, double& at, double& bound, double& bound_at)
+        : walk_input(in), thrust_(thrust), at_(at), bound_(bound), bound_at_(bound_at) {}
+
+    // Runs the walk; returns 0 or ERR_INSTABLE, throws call_failed.
+    int run(int& ierr) {
+        bounded_ = b != NO_UPPER_END;
+        step_ = sampling ? SCAN_STEP : EPS_GEOM;
+        thrust_ = 0.0;
+        at_ = 0.0;
+        bound_ = NO_BOUND;
+        x_ = a;
+        outcome_ = 0;
+        more_ = 1;
+        switches_known_ = false;
+        while ((bounded_ ? x_ <= b + EPS_GEOM : more_ != 0) && outcome_ == 0) {
+            const double n1 = numerator(0, x_);
+            const double n2 = numerator(1, x_);
+            if (n1 <= EPS_GEOM && n2 <= EPS_GEOM) {
+                no_thrust(n1, n2);
+            } else if (sampling ? n1 > EPS_GEOM && n1 >= n2 : n1 > EPS_GEOM && n1 - n2 >= -EPS_GEOM) {
+                governed(0, n1);
+            } else {
+                governed(1, n2);
+            }
+            ierr = outcome_;
+        }
+        return outcome_;
+    }
+
+private:
+    double& thrust_;
+    double& at_;
+    double& bound_;
+    double& bound_at_;
+    bool bounded_ = true;
+    double step_ = EPS_GEOM;
+    double x_ = 0.0;
+    int outcome_ = 0;
+    int more_ = 1;
+    bool switches_known_ = false;
+    std::array<double, 3> switch_roots_{};
+    int nb_switches_ = 0;
+    turn_counter thrust_turns_{};
+    std::array<turn_counter, 2> bound_turns_{};
+
+    double numerator(int k, double t) const { return value(type, f[k].deg, f[k].prf, t); }
+    double denominator(int k, double t) const { return value(0, 1, f[k].pd, t); }
+    double zone(double t) const { return value(type, degz, pzone, t); }
+    double function(int k, double t) const { return f[k].sign * numerator(k, t) / denominator(k, t); }
+
+    // Sign of the function's value at infinity when it is finite.
+    bool limit(int k, double& l) const {
+        int sign = 0;
+        int err = 0;
+        KOB_CULLM_MATH_LIMITE_INFINIE_FRACTION_POLYNOME(type, f[k].deg, f[k].prf, f[k].pd, sign, l, err);
+        check(err);
+        l *= f[k].sign;
+        return sign == 0;
+    }
+
+    void unstable(double u) {
+        outcome_ = ERR_INSTABLE;
+        record_unstable(p, s, j, u);
+    }
+
+    void thrust_candidate(double v, double t) {
+        if (v > thrust_) {
+            thrust_ = v;
+            at_ = t;
+        }
+    }
+    void bound_candidate(double v, double t) {
+        if (v < bound_) {
+            bound_ = v;
+            bound_at_ = t;
+        }
+    }
+
+    // The walk's unbounded piece: the segment has no upper end and nothing
+    // listed lies ahead.
+    bool unbounded() const { return !bounded_ && more_ == 0; }
+
+    // Abscissae where the two numerators are equal, computed once a call.
+    std::span<const double> switches() {
+        if (!switches_known_) {
+            std::array<double, 7> diff{};
+            const int deg = std::max(f[0].deg, f[1].deg);
+            for (int k = 0; k <= deg; ++k) {
+                const auto u = static_cast<std::size_t>(k);
+                const double c1 = k <= f[0].deg ? f[0].prf[u] : 0.0;
+                const double c2 = k <= f[1].deg ? f[1].prf[u] : 0.0;
+                diff[u] = c1 - c2;
+            }
+            nb_switches_ = roots_of(deg, diff, switch_roots_);
+            switches_known_ = true;
+        }
+        return std::span<const double>(switch_roots_).first(static_cast<std::size_t>(nb_switches_));
+    }
+
+    // Case A: neither numerator drives the wedge.
+    void no_thrust(double n1, double n2) {
+        double xsup = 0.0;
+        if (bounded_) {
+            xsup = b;
+            reduce(f[0].roots, x_, ETA, xsup, ETA);
+            reduce(f[1].roots, x_, ETA, xsup, ETA);
+        } else {
+            more_ = 0;
+            xsup = x_ - DELTA;
+            more_ += ahead(f[0].roots, x_, ETA, xsup);
+            more_ += ahead(f[1].roots, x_, ETA, xsup);
+        }
+        xsup = std::max(xsup, x_);
+        // On a root, a numerator may turn positive before the next listed root.
+        if (std::abs(n1) <= EPS_GEOM || std::abs(n2) <= EPS_GEOM) {
+            const double m = MIDPOINT * (x_ + xsup);
+            if (numerator(0, m) > EPS_GEOM || numerator(1, m) > EPS_GEOM) {
+                if (sampling) {
+                    xsup = x_;
+                } else {
+                    shorten_zero_band(m, xsup);
+                }
+                more_ = 1;
+            }
+        }
+        bound_over_piece({true, true}, xsup, false);
+        x_ = xsup + step_;
+    }
+
+    // Bisects [x, m] down to where a numerator leaves the zero band.
+    void shorten_zero_band(double m, double& xsup) {
+        xsup = m;
+        int halvings = 0;
+        while (std::abs(xsup - x_) > EPS_GEOM && halvings <= HALVINGS_MAX) {
+            const double mid = MIDPOINT * (x_ + xsup);
+            const double v1 = numerator(0, mid);
+            const double v2 = numerator(1, mid);
+            if (std::abs(v1) <= EPS_GEOM && std::abs(v2) <= EPS_GEOM) {
+                x_ = mid;
+            } else if (v1 > EPS_GEOM || v2 > EPS_GEOM) {
+                xsup = mid;
+            } else {
+                xsup = mid;
+                break;
+            }
+            ++halvings;
+        }
+    }
+
+    // Cases B (K = 0) and C (K = 1): function K drives the wedge at x.
+    void governed(int k, double n_x) {
+        const fraction& g = f[static_cast<std::size_t>(k)];
+        const double d_x = denominator(k, x_);
+        const double z_x = zone(x_);
+        if (g.sign * d_x <= EPS_GEOM || g.sign * z_x < -EPS_GEOM) {
+            unstable(x_);
+            return;
+        }
+        const std::span<const double> sw = switches();
+
+        double xsup = 0.0;
+        double x0 = 0.0;
+        if (bounded_) {
+            xsup = b;
+            reduce(g.roots, x_, -ETA, xsup, ETA);
+            reduce(sw, x_, ETA, xsup, ETA);
+            x0 = xsup;
+            reduce(g.poles, x_, ETA, xsup, -ETA);
+            // A pole before the natural end of the piece.
+            if (xsup - x0 < -EPS_GEOM) unstable(xsup);
+            reduce(zone_roots, x_, ETA, xsup, -ETA);
+        } else {
+            more_ = 0;
+            xsup = x_ - DELTA;
+            more_ += ahead(g.roots, x_, -ETA, xsup);
+            more_ += ahead(sw, x_, ETA, xsup);
+            x0 = std::max(x_, xsup);
+            more_ += ahead(g.poles, x_, ETA, xsup);
+            xsup = std::max(xsup, x_);
+            if (std::abs(xsup - x0) > EPS_GEOM) unstable(xsup);
+            if (xsup == x_) xsup = x_ - DELTA;
+            more_ += ahead(zone_roots, x_, ETA, xsup);
+        }
+        xsup = std::max(xsup, x_);
+
+        // The zone polynomial changes sign at a simple root cutting the piece.
+        const bool sign_change =
+            zone_roots.size() == 1 || (zone_roots.size() == 2 && std::abs(zone_roots[0] - zone_roots[1]) > EPS_GEOM);
+        if (outcome_ == 0 && std::abs(xsup - x0) > EPS_GEOM && std::abs(xsup - x_) > EPS_GEOM &&
+            std::abs(z_x) > EPS_GEOM && sign_change)
+            unstable(xsup);
+        if (outcome_ != 0) return;
+
+        thrust_candidate(g.sign * n_x / d_x, x_);
+        if (!unbounded()) {
+            if (std::abs(numerator(k, xsup)) > EPS_GEOM) {
+                const double d_end = denominator(k, xsup);
+                if (g.sign * d_end > EPS_GEOM) {
+                    thrust_candidate(g.sign * numerator(k, xsup) / d_end, xsup);
+                } else {
+                    unstable(xsup);
+                }
+            }
+        } else if (double l = 0; limit(k, l)) {
+            thrust_candidate(l, AT_INFINITY);
+        }
+        if (!sampling) {
+            for (double t : g.stationary)
+                if (t > x_ + EPS_GEOM && (unbounded() || t < xsup - EPS_GEOM)) thrust_candidate(function(k, t), t);
+        } else {
+            thrust_turns_.start(g.sign * n_x / d_x, true);
+        }
+
+        std::array<bool, 2> other{true, true};
+        other[static_cast<std::size_t>(k)] = false;
+        bound_over_piece(other, xsup, true);
+        x_ = xsup + step_;
+    }
+
+    // The instability bound of the functions WHICH over [x, xsup], in
+    // sub-pieces cut at their poles. GOVERNED: one function drives the wedge
+    // on the piece (cases B and C), the other is the one scanned.
+    void bound_over_piece(std::array<bool, 2> which, double xsup, bool governed) {
+        double xa = x_;
+        bool go_on = true;
+        while (go_on && outcome_ == 0) {
+            double xs = 0.0;
+            bool open_end = false;
+            if (!unbounded()) {
+                xs = xsup;
+                for (std::size_t k = 0; k < 2; ++k)
+                    if (which[k]) reduce(f[k].poles, xa, ETA, xs, ETA);
+            } else {
+                xs = xa - DELTA;
+                int nb = 0;
+                for (std::size_t k = 0; k < 2; ++k)
+                    if (which[k]) nb += ahead(f[k].poles, xa, ETA, xs);
+                open_end = nb == 0;
+            }
+            xs = std::max(xs, xa);
+
+            std::array<bool, 2> qualifies{};
+            // Function 2 first, as the bound of case A is read.
+            for (int k : {1, 0}) {
+                const auto u = static_cast<std::size_t>(k);
+                if (which[u]) qualifies[u] = bound_on_sub_piece(k, xa, xs, open_end, governed);
+            }
+            if (sampling) sample_sub_piece(which, qualifies, xa, xs, open_end, governed);
+
+            const bool unstable_now = sampling ? bound_ < thrust_ : bound_ - thrust_ < -EPS_GEOM;
+            if (unstable_now) unstable(bound_at_);
+            xa = xs + step_;
+            go_on = open_end ? false : (unbounded() ? true : xa <= xsup + EPS_GEOM);
+        }
+    }
+
+    // Bound candidates of function K on [xa, xs] when it pushes the wedge
+    // back at xa: its start, its end (or its limit at infinity) and, unless
+    // sampled, its stationary points. Returns whether it qualified.
+    bool bound_on_sub_piece(int k, double xa, double xs, bool open_end, bool governed) {
+        const fraction& g = f[static_cast<std::size_t>(k)];
+        const double d_a = denominator(k, xa);
+        if (g.sign * d_a >= -EPS_GEOM) return false;
+        bound_candidate(std::abs(numerator(k, xa) / d_a), xa);
+        if (!open_end) {
+            const double d_s = denominator(k, xs);
+            if (std::abs(d_s) > EPS_GEOM) bound_candidate(std::abs(numerator(k, xs) / d_s), xs);
+        } else if (double l = 0; limit(k, l) && (!governed || l >= 0.0)) {
+            bound_candidate(l, AT_INFINITY);
+        }
+        if (!sampling) {
+            for (double t : g.stationary)
+                if (t > xa + EPS_GEOM && (open_end || t < xs - EPS_GEOM))
+                    bound_candidate(std::abs(numerator(k, t) / denominator(k, t)), t);
+        } else {
+            bound_turns_[static_cast<std::size_t>(k)].start(std::abs(numerator(k, xa) / d_a), false);
+        }
+        return true;
+    }
+
+    // Samples every 0.01 m of [xa, xs]: in case A each qualified function's
+    // bound in turn, in cases B and C the governing thrust together with the
+    // other function's bound; each stops once the expected turns are met.
+    void sample_sub_piece(std::array<bool, 2> which, std::array<bool, 2> qualifies, double xa, double xs,
+                          bool open_end, bool governed) {
+        const double end = open_end ? std::max(SAMPLING_END, xa + SAMPLING_BEYOND) : xs;
+        if (!governed) {
+            for (int k : {1, 0}) {
+                const auto u = static_cast<std::size_t>(k);
+                if (!which[u] || !qualifies[u]) continue;
+                for (double t = xa + SCAN_STEP; t < end; t += SCAN_STEP) {
+                    const double v = std::abs(numerator(k, t) / denominator(k, t));
+                    bound_candidate(v, t);
+                    bound_turns_[u].add(v);
+                    if (bound_turns_[u].count == f[u].expected_extrema) break;
+                }
+            }
+            return;
+        }
+        const int other = which[0] ? 0 : 1;
+        const int k = 1 - other;
+        const fraction& o = f[static_cast<std::size_t>(other)];
+        turn_counter& bound_turns = bound_turns_[static_cast<std::size_t>(other)];
+        for (double t = xa + SCAN_STEP; t < end; t += SCAN_STEP) {
+            const double v = function(k, t);
+            thrust_candidate(v, t);
+            thrust_turns_.add(v);
+            const double d_o = denominator(other, t);
+            if (o.sign * d_o < -EPS_GEOM) {
+                const double w = std::abs(numerator(other, t) / d_o);
+                bound_candidate(w, t);
+                bound_turns.add(w);
+            }
+            if (thrust_turns_.count == f[static_cast<std::size_t>(k)].expected_extrema &&
+                bound_turns.count == o.expected_extrema)
+                break;
+        }
+    }
+};
+
+}  // namespace
+
+void KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI(int n, std::span<const double> liste, double x, double eta_a,
+                                              double& xsup, double eta_b) {
+    const std::size_t count = std::min(liste.size(), static_cast<std::size_t>(std::max(n, 0)));
+    for (std::size_t k = 0; k < count; ++k) {
+        const double r = liste[k];
+        if (r - x > -eta_a && r - xsup < -eta_b) xsup = r;
+    }
+}
+
+void KOB_CULL2_MATH_PRESENCE_INTERVALLE_INFINI(int n, std::span<const double> liste, double x, double eta,
+                                               double& xsup, int& nombre) {
+    nombre = 0;
+    const std::size_t count = std::min(liste.size(), static_cast<std::size_t>(std::max(n, 0)));
+    for (std::size_t k = 0; k < count; ++k) {
+        const double r = liste[k];
+        if (r - x <= -eta) continue;
+        ++nombre;
+        xsup = xsup - x < -eta ? r : std::min(xsup, r);
+    }
+}
+
+void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2_1(int i, double s, int type_point, int j, double a, double b, int deg1,
+                                              std::span<const double> prf1, std::span<const double, 2> pd1,
+                                              const KOB_CULL2_TAB_NOMBRES& nombres1,
+                                              const KOB_CULL2_TAB_POINTS& tr1, int deg2,
+                                              std::span<const double> prf2, std::span<const double, 2> pd2,
+                                              const KOB_CULL2_TAB_NOMBRES& nombres2,
+                                              const KOB_CULL2_TAB_POINTS& tr2, int degz,
+                                              std::span<const double> pzone, int nb_racines_zone,
+                                              const KOB_CULLM_TAB_RACINES& racines_zone, double& poussee,
+                                              double& abscisse, double& borne, double& abscisse_borne,
+                                              int& ierr) {
+    if (!valid_segments(i, j, nb_backfill_segments() + 1, ierr) || ierr != 0) return;
+    const std::size_t nb_zone = static_cast<std::size_t>(std::clamp(nb_racines_zone, 0, 3));
+    interval_walk walk({.p = i, .s = s, .type = type_point, .j = j, .a = a, .b = b,
+                        .f = {with_points(make_fraction(deg1, prf1, pd1, 1.0), nombres1, tr1),
+                              with_points(make_fraction(deg2, prf2, pd2, -1.0), nombres2, tr2)},
+                        .degz = degz, .pzone = pzone,
+                        .zone_roots = std::span<const double>(racines_zone).first(nb_zone)},
+                       poussee, abscisse, borne, abscisse_borne);
+    try {
+        walk.run(ierr);
+    } catch (const call_failed& failure) {
+        ierr = failure.code;
+    }
+}
+
+namespace {
+
+// Thrust-function record of one facing point and one backfill segment.
+struct thrust_record {
+    int deg1 = 0, deg2 = 0, degz = 0;
+    KOB_CULLM_TAB_PRF prf1{}, prf2{};
+    KOB_CULLM_TAB_PD pd1{}, pd2{};
+    KOB_CULLM_TAB_PZONE pzone{};
+
+    void build(int p, double s, int type_point, double r_n, double omega_n, int j) {
+        int err = 0;
+        KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(p, s, type_point, r_n, omega_n, j, deg1, prf1, pd1, deg2,
+                                                       prf2, pd2, degz, pzone, err);
+        check(err);
+    }
+};
+
+// Numerator of the derivative of the dry function N / D, N of degree up to 3:
+// N' D - N D', whose t^4 terms cancel.
+std::array<double, 4> derivative_numerator(std::span<const double> n, std::span<const double, 2> d) {
+    return {d[0] * n[1] - d[1] * n[0], 2.0 * d[0] * n[2], 3.0 * d[0] * n[3] + d[1] * n[2], 2.0 * d[1] * n[3]};
+}
+
+// Packs the roots of the numerator, of the denominator and the stationary
+// points end to end, with their counts.
+void pack(std::span<const double> roots, std::span<const double> poles, std::span<const double> stationary,
+          KOB_CULL2_TAB_NOMBRES& counts, KOB_CULL2_TAB_POINTS& list) {
+    counts = {static_cast<int>(roots.size()), static_cast<int>(poles.size()), static_cast<int>(stationary.size())};
+    auto out = std::copy(roots.begin(), roots.end(), list.begin());
+    out = std::copy(poles.begin(), poles.end(), out);
+    std::copy(stationary.begin(), stationary.end(), out);
+}
+
+// Real roots, as a span over ROOTS.
+std::span<const double> roots_span(int degre, std::span<const double> coef, std::span<double, 3> roots) {
+    return std::span<const double>(roots).first(static_cast<std::size_t>(roots_of(degre, coef, roots)));
+}
+
+// Bisection of the best admissible thrust around its abscissa, within [a, b].
+// The bracket always holds the abscissa: a scan that started beyond its end
+// evaluated the end only, and is not refined outside [a, b].
+void refine(int type_point, const thrust_record& r, double a, double b, double& thrust, double& at) {
+    double lo = std::min(std::max(at - REFINE_HALF_WIDTH, a), at);
+    double hi = std::max(std::min(at + REFINE_HALF_WIDTH, b), at);
+    int err = 0;
+    KOB_CULL2_MATH_RECHERCHE_POUSSEE_DICHOTOMIE(type_point, r.deg1, r.prf1, r.pd1, r.deg2, r.prf2, r.pd2, lo, hi,
+                                                at, thrust, err);
+    check(err);
+}
+
+// Checks of a search, then its results preset; false when it must return
+// at once (a failed check, or a code on entry).
+bool start_search(int p, int j, int j_max, int& ierr, double& poussee, double& abscisse, double& borne) {
+    if (!valid_segments(p, j, j_max, ierr) || ierr != 0) return false;
+    poussee = 0.0;
+    abscisse = 0.0;
+    borne = NO_BOUND;
+    return true;
+}
+
+// Real roots of the numerators, the denominators and the zone polynomial of
+// a thrust-function record, and the walk over them.
+struct record_roots {
+    KOB_CULLM_TAB_RACINES trf1{}, trf2{}, trd1{}, trd2{}, zone{};
+    int nb1 = 0, nb2 = 0, nb_pole1 = 0, nb_pole2 = 0, nb_zone = 0;
+
+    explicit record_roots(const thrust_record& r)
+        : nb1(roots_of(r.deg1, r.prf1, trf1)),
+          nb2(roots_of(r.deg2, r.prf2, trf2)),
+          nb_pole1(roots_of(1, r.pd1, trd1)),
+          nb_pole2(roots_of(1, r.pd2, trd2)),
+          nb_zone(roots_of(r.degz, r.pzone, zone)) {}
+
+    std::span<const double> zone_roots() const {
+        return std::span<const double>(zone).first(static_cast<std::size_t>(nb_zone));
+    }
+
+    // Function K (0 or 1) of the record with its roots, poles and STATIONARY.
+    fraction function(const thrust_record& r, int k, std::span<const double> stationary) const {
+        const auto first = [](const KOB_CULLM_TAB_RACINES& v, int nb) {
+            return std::span<const double>(v).first(static_cast<std::size_t>(nb));
+        };
+        fraction f = k == 0 ? make_fraction(r.deg1, r.prf1, r.pd1, 1.0) : make_fraction(r.deg2, r.prf2, r.pd2, -1.0);
+        f.roots = k == 0 ? first(trf1, nb1) : first(trf2, nb2);
+        f.poles = k == 0 ? first(trd1, nb_pole1) : first(trd2, nb_pole2);
+        f.stationary = stationary;
+        return f;
+    }
+
+    // Hands the record and its points to the interval walk, as lists.
+    void walk(int p, double s, int type, int j, double a, double b, const thrust_record& r,
+              std::span<const double> stationary1, std::span<const double> stationary2, double& poussee,
+              double& abscisse, double& borne, double& abscisse_borne, int& ierr) const {
+        KOB_CULL2_TAB_NOMBRES counts1{}, counts2{};
+        KOB_CULL2_TAB_POINTS tr1{}, tr2{};
+        const fraction f1 = function(r, 0, stationary1);
+        const fraction f2 = function(r, 1, stationary2);
+        pack(f1.roots, f1.poles, f1.stationary, counts1, tr1);
+        pack(f2.roots, f2.poles, f2.stationary, counts2, tr2);
+        KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2_1(p, s, type, j, a, b, r.deg1, r.prf1, r.pd1, counts1, tr1, r.deg2,
+                                                 r.prf2, r.pd2, counts2, tr2, r.degz, r.pzone, nb_zone, zone,
+                                                 poussee, abscisse, borne, abscisse_borne, ierr);
+    }
+};
+
+}  // namespace
+
+void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1(int p, double s, double r_n, double omega_n, int j, double a, double b,
+                                            double& poussee, double& abscisse, double& borne,
+                                            double& abscisse_borne, int& ierr) {
+    if (!start_search(p, j, nb_backfill_segments() + 1, ierr, poussee, abscisse, borne)) return;
+    try {
+        thrust_record r;
+        r.build(p, s, 0, r_n, omega_n, j);
+        const std::array<double, 4> de1 = derivative_numerator(r.prf1, r.pd1);
+        const std::array<double, 4> de2 = derivative_numerator(r.prf2, r.pd2);
+        // Taken with the reduced degree of its numerator, the derivative drops
+        // the terms the reduction made negligible.
+        std::array<double, 3> trde1{}, trde2{};
+        const auto stationary1 = roots_span(r.deg1, de1, trde1);
+        const auto stationary2 = roots_span(r.deg2, de2, trde2);
+        record_roots roots(r);
+        roots.walk(p, s, 0, j, a, b, r, stationary1, stationary2, poussee, abscisse, borne, abscisse_borne, ierr);
+    } catch (const call_failed& failure) {
+        ierr = failure.code;
+    }
+}
+
+void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2(int p, double s, double r_n, double omega_n, int j, double a, double b,
+                                            double& poussee, double& abscisse, double& borne,
+                                            double& abscisse_borne, int& ierr) {
+    if (!start_search(p, j, nb_backfill_segments() + 1, ierr, poussee, abscisse, borne)) return;
+    try {
+        thrust_record r;
+        r.build(p, s, 1, r_n, omega_n, j);
+        // A numerator still of degree 4 (a trapezoidal load) fails here.
+        record_roots roots(r);
+        std::array<int, 2> nb_stationary{};
+        std::array<int, 2> success{};
+        std::array<KOB_CULL2_TAB_RACINES, 2> stationary{};
+        int err = 0;
+        KOB_CULL2_MATH_RECHERCHE_EXTREMUM(r.deg1, r.prf1, roots.nb1, roots.trf1, r.pd1, nb_stationary[0],
+                                          stationary[0], success[0], err);
+        check(err);
+        KOB_CULL2_MATH_RECHERCHE_EXTREMUM(r.deg2, r.prf2, roots.nb2, roots.trf2, r.pd2, nb_stationary[1],
+                                          stationary[1], success[1], err);
+        check(err);
+        if (success[0] == 1 && success[1] == 1) {
+            const auto listed = [&](std::size_t k) {
+                const int nb = std::clamp(nb_stationary[k], 0, 4);
+                return std::span<const double>(stationary[k]).first(static_cast<std::size_t>(nb));
+            };
+            roots.walk(p, s, 1, j, a, b, r, listed(0), listed(1), poussee, abscisse, borne, abscisse_borne, ierr);
+            return;
+        }
+
+        // The stationary points are missing: the same walk, sampling each piece.
+        std::array<fraction, 2> f = {roots.function(r, 0, {}), roots.function(r, 1, {})};
+        // A cubic numerator with a single real root turns twice.
+        f[0].expected_extrema = r.deg1 == 3 && roots.nb1 == 1 ? 2 : 1;
+        f[1].expected_extrema = r.deg2 == 3 && roots.nb2 == 1 ? 2 : 1;
+        interval_walk walk({.p = p, .s = s, .type = 1, .j = j, .a = a, .b = b, .f = f, .degz = r.degz,
+                            .pzone = r.pzone, .zone_roots = roots.zone_roots(), .sampling = true},
+                           poussee, abscisse, borne, abscisse_borne);
+        walk.run(ierr);
+        if (ierr == 0 && poussee >= REFINE_MIN)
+            refine(1, r, a, b == NO_UPPER_END ? AT_INFINITY : b, poussee, abscisse);
+    } catch (const call_failed& failure) {
+        ierr = failure.code;
+    }
+}
+
+void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3(int p, double s, double r_n, double omega_n, int j, double a, double b,
+                                            double& poussee, double& abscisse, double& borne,
+                                            double& abscisse_borne, int& ierr) {
+    // The infinite segment carries no trapezoidal load: finite segments only.
+    if (!start_search(p, j, nb_backfill_segments(), ierr, poussee, abscisse, borne)) return;
+    int status = 0;
+    const auto bound_candidate = [&](double v, double t) {
+        if (v < borne) {
+            borne = v;
+            abscisse_borne = t;
+        }
+    };
+    try {
+        thrust_record r;
+        r.build(p, s, 1, r_n, omega_n, j);
+        // Abscissae by repeated addition of the step.
+        for (double t = a; t - b < SCAN_EXIT && status == 0; t += SCAN_STEP) {
+            if (t > b) t = b;
+            const double n1 = value(1, r.deg1, r.prf1, t);
+            const double n2 = value(1, r.deg2, r.prf2, t);
+            const double d1 = value(0, 1, r.pd1, t);
+            const double d2 = value(0, 1, r.pd2, t);
+            if (n1 <= EPS_GEOM && n2 <= EPS_GEOM) {
+                if (d2 > EPS_GEOM) bound_candidate(std::abs(n2 / d2), t);
+                if (d1 < -EPS_GEOM) bound_candidate(std::abs(n1 / d1), t);
+            } else if (n1 > EPS_GEOM && n1 >= n2) {
+                const double z = value(1, r.degz, r.pzone, t);
+                if (d1 > EPS_GEOM && z >= -EPS_GEOM) {
+                    if (n1 / d1 > poussee) {
+                        poussee = n1 / d1;
+                        abscisse = t;
+                    }
+                    if (d2 > EPS_GEOM) bound_candidate(std::abs(n2 / d2), t);
+                } else {
+                    status = ERR_INSTABLE;
+                }
+            } else {
+                const double z = value(1, r.degz, r.pzone, t);
+                if (d2 >= -EPS_GEOM || z > EPS_GEOM) {
+                    status = ERR_INSTABLE;
+                } else {
+                    if (-n2 / d2 > poussee) {
+                        poussee = -n2 / d2;
+                        abscisse = t;
+                    }
+                    if (d1 < -EPS_GEOM) bound_candidate(std::abs(n1 / d1), t);
+                }
+            }
+            if (status != 0) record_unstable(p, s, j, t);
+            ierr = status;
+        }
+        if (ierr == 0 && poussee >= REFINE_MIN) refine(1, r, a, b, poussee, abscisse);
+    } catch (const call_failed& failure) {
+        ierr = failure.code;
+    }
 }
 
 }  // namespace kob
