@@ -16,6 +16,7 @@
 #include "kob2_err.h"
 #include "kob_kob.h"
 #include "kob_math.h"
+#include "kob_parem.h"
 #include "kob_solam.h"
 #include "kob_solav.h"
 #include "text.h"
@@ -182,6 +183,18 @@ struct COM_SOLAV {
     bloc_sol bloc_au_dessus_origine_voile{};
 };
 const COM_SOLAV& com_solav();
+
+// Facing (kob_parem.cpp; kob_parem_seg.cpp reads it). Facing segment i ends
+// at vertices[i-1].
+struct COM_PAREM {
+    int nf = 0;
+    std::array<wall::point, wall::NB_SEGP_MAX> vertices{};
+    std::array<nature_segment, wall::NB_SEGP_MAX> natures{};
+    int origine = 0;       // internal backfill segment starting there; 0: not given
+    int iseg_extremite = 0;  // 0: not given
+    double t_extremite = 0.0;
+};
+COM_PAREM& com_parem();
 
 // A relative abscissa within [0, 1] up to the tolerance.
 inline bool relative_abscissa_ok(double t) { return t >= -wall::EPS_GEOM && t <= 1.0 + wall::EPS_GEOM; }
