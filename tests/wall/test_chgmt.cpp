@@ -126,6 +126,16 @@ TEST_F(WallTest, FullBackfillRefusesTwoVerticesAndChangesNothing) {
     EXPECT_EQ(relative_vertices().size(), 61u);
 }
 
+TEST_F(LoadsTest, LineLoadsStayBeforeANewVertex) {
+    int ierr = 0;
+    for (int i = 0; i < 40 && ierr == 0; ++i) KOB_CHGMT_MATH_CREER_CHARGE_COUTEAU(1, 1, 1, 0, ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_EQ(load(2, 2, 0, 1, 3, 1), 2300603);  // starts at the full segment's start
+    ASSERT_EQ(load(2, 2, 1, 1, 3, 1), 0);        // the new part holds no line load
+    EXPECT_EQ(pieces(1).n, 40);
+    EXPECT_EQ(pieces(2).n, 1);
+}
+
 TEST_F(LoadsTest, BadTypeRefusedBeforeAnyInsertion) {
     EXPECT_EQ(load(1, 4, 2, 1, 5, 1), 2300606);
     EXPECT_EQ(relative_vertices().size(), 2u);
