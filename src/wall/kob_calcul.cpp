@@ -1,5 +1,6 @@
 #include "kob_calcul.h"
 
+#include "kob_chgmt.h"
 #include "kob_math.h"
 #include "kob_solam.h"
 #include "kob_solav.h"
@@ -17,6 +18,10 @@ constexpr int ERR_POND_ELU = 2300704;
 constexpr int ERR_AG = 2300705;
 constexpr int ERR_S = 2300706;
 
+constexpr int ERR_NUM_COMB = 2300701;
+constexpr int ERR_COEFF = 2300702;
+constexpr int ERR_NUM_CHGMT = 2300609;
+
 constexpr double S_MIN = 1.0;
 constexpr double S_MAX = 1.8;
 
@@ -33,7 +38,110 @@ struct COM_CAL1 {
     double GLB_CAL1_POND_GAM_ELU = 1.0;
 };
 
+// Partial factors of the combinations of one limit state, indexed by
+// combination - 1 (and loading - 1). Each combination carries its own
+// gamma_S3: custom combinations give different ones.
+struct facteurs_etat_limite {
+    std::array<double, wall::NB_COMB_MAX> gamma_s3{};
+    std::array<coeffs_comb, wall::NB_COMB_MAX> coeffs{};
+    std::array<std::array<double, wall::NB_CHGMT_MAX>, wall::NB_COMB_MAX> chgmt{};
+};
+
+facteurs_etat_limite defaults(bool elu) {
+    facteurs_etat_limite f;
+    for (std::size_t c = 0; c < f.coeffs.size(); ++c) {
+        f.gamma_s3[c] = elu ? 1.125 : 1.0;
+        auto& k = f.coeffs[c];
+        if (elu) {
+            const double g = c % 2 == 1 ? 1.35 : 1.0;  // index c is combination c + 1
+            k = {1.0, g, g, g, g, g, 1.18, 1.18, g};
+        }
+        f.chgmt[c].fill(0.0);
+    }
+    for (std::size_t k = 0; k < wall::NB_CHGMT_MAX; ++k) {
+        f.chgmt[2 * k][k] = elu ? 1.6 : 1.2;
+        f.chgmt[2 * k + 1][k] = elu ? 1.6 : 1.2;
+    }
+    return f;
+}
+
+// Settings and partial factors of the calculation; nobody else reads or
+// writes them.
+struct COM_CAL1_FACTEURS {
+    facteurs_etat_limite elu = defaults(true);
+    facteurs_etat_limite els = defaults(false);
+};
+
 COM_CAL1 settings;
+COM_CAL1_FACTEURS facteurs;
+
+bool above_tolerance(double v) { return v > -EPS_GEOM; }
+
+bool coeffs_ok(double gamma_s3, const coeffs_comb& f) {
+    for (const double v : {gamma_s3, f.pouss, f.gam_kob, f.gam_sol_sec_am, f.gam_sol_dej_am, f.gam_sol_sec_av,
+                           f.gam_sol_dej_av, f.gam_w_am, f.gam_w_av, f.gam_q_av})
+        if (!above_tolerance(v)) return false;
+    return true;
+}
+
+int nb_comb(bool elu) {
+    int n = 0;
+    if (elu)
+        KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_COMBINAISON_ELU(n);
+    else
+        KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_COMBINAISON_ELS(n);
+    return n;
+}
+
+// The stored counts are not checked when stored: the capacity guards here.
+bool combinaison_ok(int n, bool elu) { return n >= 1 && n <= nb_comb(elu) && n <= wall::NB_COMB_MAX; }
+
+void creer_combi(bool elu, int n, double gamma_s3, const coeffs_comb& f, int m, std::span<const double> tcpchg,
+                 int& ierr) {
+    ierr = 0;
+    int m_max = 0;
+    KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_CHARGEMENT(m_max);
+    if (!combinaison_ok(n, elu)) return echec_kob1(ERR_NUM_COMB, ierr);
+    if (!coeffs_ok(gamma_s3, f)) return echec_kob1(ERR_COEFF, ierr);
+    if (m > m_max || m > wall::NB_CHGMT_MAX || m < 0 || static_cast<std::size_t>(m) > tcpchg.size())
+        return echec_kob1(ERR_NUM_CHGMT, ierr);
+    for (int i = 0; i < m; ++i)
+        if (!above_tolerance(tcpchg[static_cast<std::size_t>(i)])) return echec_kob1(ERR_COEFF, ierr);
+    auto& fl = elu ? facteurs.elu : facteurs.els;
+    const auto c = static_cast<std::size_t>(n - 1);
+    fl.gamma_s3[c] = gamma_s3;
+    fl.coeffs[c] = f;
+    for (int i = 0; i < m; ++i) fl.chgmt[c][static_cast<std::size_t>(i)] = tcpchg[static_cast<std::size_t>(i)];
+}
+
+void lire_combi(bool elu, int n, double& gamma_s3, coeffs_comb& f, int& m,
+                std::array<double, wall::NB_CHGMT_MAX>& tcpchg, int& ierr) {
+    ierr = 0;
+    KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_CHARGEMENT(m);
+    if (!combinaison_ok(n, elu)) return echec_kob1(ERR_NUM_COMB, ierr);
+    const auto& fl = elu ? facteurs.elu : facteurs.els;
+    const auto c = static_cast<std::size_t>(n - 1);
+    gamma_s3 = fl.gamma_s3[c];
+    f = fl.coeffs[c];
+    const int mm = m < wall::NB_CHGMT_MAX ? m : wall::NB_CHGMT_MAX;
+    for (int i = 0; i < mm; ++i) tcpchg[static_cast<std::size_t>(i)] = fl.chgmt[c][static_cast<std::size_t>(i)];
+}
+
+// Combinations 2k (even) or 2k - 1 (odd), k = 1..NB_COMB_MAX / 2, built
+// around loading k.
+void creer_parite(bool elu, bool paire, double gamma_s3, const coeffs_comb& f, double own, double other,
+                  int& ierr) {
+    ierr = 0;
+    if (!coeffs_ok(gamma_s3, f) || !above_tolerance(own) || !above_tolerance(other))
+        return echec_kob1(ERR_COEFF, ierr);
+    auto& fl = elu ? facteurs.elu : facteurs.els;
+    for (std::size_t k = 1; k <= wall::NB_COMB_MAX / 2; ++k) {
+        const std::size_t c = paire ? 2 * k - 1 : 2 * k - 2;
+        fl.gamma_s3[c] = gamma_s3;
+        fl.coeffs[c] = f;
+        for (std::size_t j = 1; j <= wall::NB_CHGMT_MAX; ++j) fl.chgmt[c][j - 1] = j == k ? own : other;
+    }
+}
 
 bool factors_ok(double f_phi, double f_c, double f_gamma, int& ierr) {
     for (const double f : {f_phi, f_c, f_gamma})
@@ -48,7 +156,43 @@ double factor_or_one(double f) { return f < EPS_GEOM ? 1.0 : f; }
 
 }  // namespace
 
-void KOB_CALCUL_MATH_INITIAL() { settings = COM_CAL1{}; }
+void KOB_CALCUL_MATH_INITIAL() {
+    settings = COM_CAL1{};
+    facteurs = COM_CAL1_FACTEURS{};
+}
+
+void KOB_CALCUL_MATH_CREER_ELU_COEFF_COMBI(int n, double gamma_s3, const coeffs_comb& f, int m,
+                                           std::span<const double> tcpchg, int& ierr) {
+    creer_combi(true, n, gamma_s3, f, m, tcpchg, ierr);
+}
+void KOB_CALCUL_MATH_CREER_ELS_COEFF_COMBI(int n, double gamma_s3, const coeffs_comb& f, int m,
+                                           std::span<const double> tcpchg, int& ierr) {
+    creer_combi(false, n, gamma_s3, f, m, tcpchg, ierr);
+}
+void KOB_CALCUL_MATH_LECTURE_ELU_COEFF_COMB(int n, double& gamma_s3, coeffs_comb& f, int& m,
+                                            std::array<double, wall::NB_CHGMT_MAX>& tcpchg, int& ierr) {
+    lire_combi(true, n, gamma_s3, f, m, tcpchg, ierr);
+}
+void KOB_CALCUL_MATH_LECTURE_ELS_COEFF_COMB(int n, double& gamma_s3, coeffs_comb& f, int& m,
+                                            std::array<double, wall::NB_CHGMT_MAX>& tcpchg, int& ierr) {
+    lire_combi(false, n, gamma_s3, f, m, tcpchg, ierr);
+}
+void KOB_CALCUL_MATH_CREER_ELU_COEFF_COMBI_PAIRE(double gamma_s3, const coeffs_comb& f, double own, double other,
+                                                 int& ierr) {
+    creer_parite(true, true, gamma_s3, f, own, other, ierr);
+}
+void KOB_CALCUL_MATH_CREER_ELU_COEFF_COMBI_IMPAIRE(double gamma_s3, const coeffs_comb& f, double own,
+                                                   double other, int& ierr) {
+    creer_parite(true, false, gamma_s3, f, own, other, ierr);
+}
+void KOB_CALCUL_MATH_CREER_ELS_COEFF_COMBI_PAIRE(double gamma_s3, const coeffs_comb& f, double own, double other,
+                                                 int& ierr) {
+    creer_parite(false, true, gamma_s3, f, own, other, ierr);
+}
+void KOB_CALCUL_MATH_CREER_ELS_COEFF_COMBI_IMPAIRE(double gamma_s3, const coeffs_comb& f, double own,
+                                                   double other, int& ierr) {
+    creer_parite(false, false, gamma_s3, f, own, other, ierr);
+}
 
 void KOB_CALCUL_MATH_CREER_EFFET_SISMIQUE(double kh, double kv, double ag, double s, double nmax, int annexe_f,
                                           int& ierr) {
@@ -153,6 +297,50 @@ void KOB_CALCUL_GEOM_LECTURE_ELU_POND_PHI_COHE_GAM(double& f_phi, double& f_c, d
     KOB_CALCUL_MATH_LECTURE_ELU_POND_PHI_COHE_GAM(f_phi, f_c, f_gamma);
 }
 
-void KOB_CALCUL_RESET_ETAT() { settings = COM_CAL1{}; }
+void KOB_CALCUL_GEOM_CREER_ELU_COEFF_COMB(int n, double gamma_s3, const coeffs_comb& f, int m,
+                                          std::span<const double> tcpchg, int& ierr) {
+    ierr = 0;
+    KOB_CALCUL_MATH_CREER_ELU_COEFF_COMBI(n, gamma_s3, f, m, tcpchg, ierr);
+}
+void KOB_CALCUL_GEOM_CREER_ELS_COEFF_COMB(int n, double gamma_s3, const coeffs_comb& f, int m,
+                                          std::span<const double> tcpchg, int& ierr) {
+    ierr = 0;
+    KOB_CALCUL_MATH_CREER_ELS_COEFF_COMBI(n, gamma_s3, f, m, tcpchg, ierr);
+}
+void KOB_CALCUL_GEOM_LECTURE_ELU_COEFF_COMB(int n, double& gamma_s3, coeffs_comb& f, int& m,
+                                            std::array<double, wall::NB_CHGMT_MAX>& tcpchg, int& ierr) {
+    ierr = 0;
+    KOB_CALCUL_MATH_LECTURE_ELU_COEFF_COMB(n, gamma_s3, f, m, tcpchg, ierr);
+}
+void KOB_CALCUL_GEOM_LECTURE_ELS_COEFF_COMB(int n, double& gamma_s3, coeffs_comb& f, int& m,
+                                            std::array<double, wall::NB_CHGMT_MAX>& tcpchg, int& ierr) {
+    ierr = 0;
+    KOB_CALCUL_MATH_LECTURE_ELS_COEFF_COMB(n, gamma_s3, f, m, tcpchg, ierr);
+}
+void KOB_CALCUL_GEOM_CREER_ELU_COEFF_COMB_PAIRE(double gamma_s3, const coeffs_comb& f, double own, double other,
+                                                int& ierr) {
+    ierr = 0;
+    KOB_CALCUL_MATH_CREER_ELU_COEFF_COMBI_PAIRE(gamma_s3, f, own, other, ierr);
+}
+void KOB_CALCUL_GEOM_CREER_ELU_COEFF_COMB_IMPAIRE(double gamma_s3, const coeffs_comb& f, double own, double other,
+                                                  int& ierr) {
+    ierr = 0;
+    KOB_CALCUL_MATH_CREER_ELU_COEFF_COMBI_IMPAIRE(gamma_s3, f, own, other, ierr);
+}
+void KOB_CALCUL_GEOM_CREER_ELS_COEFF_COMB_PAIRE(double gamma_s3, const coeffs_comb& f, double own, double other,
+                                                int& ierr) {
+    ierr = 0;
+    KOB_CALCUL_MATH_CREER_ELS_COEFF_COMBI_PAIRE(gamma_s3, f, own, other, ierr);
+}
+void KOB_CALCUL_GEOM_CREER_ELS_COEFF_COMB_IMPAIRE(double gamma_s3, const coeffs_comb& f, double own, double other,
+                                                  int& ierr) {
+    ierr = 0;
+    KOB_CALCUL_MATH_CREER_ELS_COEFF_COMBI_IMPAIRE(gamma_s3, f, own, other, ierr);
+}
+
+void KOB_CALCUL_RESET_ETAT() {
+    settings = COM_CAL1{};
+    facteurs = COM_CAL1_FACTEURS{};
+}
 
 }  // namespace kob

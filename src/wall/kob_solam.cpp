@@ -5,6 +5,7 @@
 
 #include "kob_kob.h"
 #include "kob_math.h"
+#include "kob_parem_seg.h"
 #include "kob_solam_seg.h"
 #include "kob_wall_interne.h"
 
@@ -271,5 +272,66 @@ void KOB_SOLAM_GEOM_LECTURE_NATURE_EAU(double& gamma_w, int& i_eau, int& i_situa
 }
 
 void KOB_SOLAM_RESET_ETAT() { upstream = wall_detail::COM_SOLAM{}; }
+
+void KOB_SOLAM_MATH_CALCUL_SECTION_CENTRE(double& a1, double& xg1, double& yg1, double& a2, double& xg2,
+                                          double& yg2, int& ierr) {
+    ierr = 0;
+    double x0 = 0.0, y0 = 0.0;
+    int j0 = 0;
+    KOB_SOLAM_SEG_MATH_LECTURE_ORIGINE_PROFIL(x0, y0, j0, ierr);
+    if (ierr != 0) return;
+    int kf = 0, nf = 0, je = 0;
+    double te = 0.0;
+    KOB_PAREM_SEG_MATH_LECTURE_ORIGINE(kf);
+    KOB_PAREM_SEG_MATH_LECTURE_NOMBRE_SEGMENT(nf);
+    KOB_PAREM_SEG_MATH_LECTURE_EXTREMITE(je, te, ierr);
+    if (ierr != 0) return;
+    // Down the outline from the backfill origin to the facing's end, up the
+    // facing, back along the backfill to its origin.
+    std::vector<wall::point> poly{{x0, y0}};
+    for (int v = j0 - 1; v >= je; --v) {
+        wall::point p;
+        KOB_KOB_MATH_LECTURE_SEGMENT_KOB(v, p.x, p.y, ierr);
+        if (ierr != 0) return;
+        poly.push_back(p);
+    }
+    double xs = 0.0, ys = 0.0, xe = 0.0, ye = 0.0;
+    KOB_KOB_MATH_LECTURE_EXTREMITE_SEGMENT_KOB(je, xs, ys, xe, ye, ierr);
+    if (ierr != 0) return;
+    poly.push_back(wall::point_at({xs, ys}, {xe, ye}, te));
+    for (int i = nf; i >= 1; --i) {
+        KOB_PAREM_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(i, xs, ys, xe, ye, ierr);
+        if (ierr != 0) return;
+        poly.push_back({xs, ys});
+    }
+    for (int i = kf - 2; i >= 1; --i) {
+        KOB_SOLAM_SEG_MATH_LECTURE_CARTESIEN_SEGMENT_REMBLAI(i, xe, ye, ierr);
+        if (ierr != 0) return;
+        poly.push_back({xe, ye});
+    }
+    const auto& s = upstream;
+    const auto b = wall_detail::decouper_bloc(poly, s.gamma_prime != wall::VALEUR_NON_SAISIE, s.y_w);
+    a1 = b.a1;
+    xg1 = b.xg1;
+    yg1 = b.yg1;
+    a2 = b.a2;
+    xg2 = b.xg2;
+    yg2 = b.yg2;
+}
+
+void KOB_SOLAM_MATH_LECTURE_SECTION_CENTRE(double& a1, double& xg1, double& yg1, double& a2, double& xg2,
+                                           double& yg2) {
+    const auto& b = upstream.bloc;
+    a1 = b.a1;
+    xg1 = b.xg1;
+    yg1 = b.yg1;
+    a2 = b.a2;
+    xg2 = b.xg2;
+    yg2 = b.yg2;
+}
+
+void KOB_SOLAM_MATH_STOCKER_SECTION_CENTRE(double a1, double xg1, double yg1, double a2, double xg2, double yg2) {
+    upstream.bloc = {a1, xg1, yg1, a2, xg2, yg2};
+}
 
 }  // namespace kob

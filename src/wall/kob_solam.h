@@ -62,6 +62,17 @@ void KOB_SOLAM_MATH_LECTURE_ZONE_HYDRO(double& y_w, double& gamma_prime, int& fl
 void KOB_SOLAM_MATH_CREER_NATURE_EAU(double gamma_w, int i_eau, int i_situation, int& ierr);
 void KOB_SOLAM_MATH_LECTURE_NATURE_EAU(double& gamma_w, int& i_eau, int& i_situation);
 
+// Area and centroid of the soil between the wall and the facing, below the
+// backfill: part 1 above the water level, part 2 below it (zero without
+// water). Codes of the readers: 2300212, 2300201, 2300309, 2300103, 2300301.
+// The cache is not written.
+void KOB_SOLAM_MATH_CALCUL_SECTION_CENTRE(double& a1, double& xg1, double& yg1, double& a2, double& xg2,
+                                          double& yg2, int& ierr);
+// The block's cache: A1 = -1 while not computed.
+void KOB_SOLAM_MATH_LECTURE_SECTION_CENTRE(double& a1, double& xg1, double& yg1, double& a2, double& xg2,
+                                           double& yg2);
+void KOB_SOLAM_MATH_STOCKER_SECTION_CENTRE(double a1, double xg1, double yg1, double a2, double xg2, double yg2);
+
 // Data layer: each clears its error argument and forwards to its twin.
 
 // Also removes the user segments.

@@ -1,7 +1,10 @@
 #include "kob_solav.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
+#include "kob_kob.h"
 #include "kob_math.h"
 #include "kob_solam.h"
 #include "kob_wall_interne.h"
@@ -178,5 +181,104 @@ void KOB_SOLAV_GEOM_LECTURE_NATURE_EAU(double& gamma_w, int& i_eau, int& i_situa
 }
 
 void KOB_SOLAV_RESET_ETAT() { downstream = wall_detail::COM_SOLAV{}; }
+
+namespace {
+
+using wall::point;
+
+// The block: ground point on the front, the top and the foot of the vertical
+// downstream facing, then the outline back up to the ground point.
+bool bloc_aval(std::vector<point>& poly, int& ierr) {
+    double xp = 0.0, yp = 0.0;
+    int iseg_p = 0, iseg_f = 0;
+    double t_f = 0.0;
+    KOB_SOLAV_MATH_LECTURE_PROFIL(xp, yp, iseg_p, ierr);
+    if (ierr != 0) return false;
+    KOB_SOLAV_MATH_LECTURE_POSITION_PAREMENT(iseg_f, t_f, ierr);
+    if (ierr != 0) return false;
+    double xs = 0.0, ys = 0.0, xe = 0.0, ye = 0.0;
+    KOB_KOB_MATH_LECTURE_EXTREMITE_SEGMENT_KOB(iseg_f, xs, ys, xe, ye, ierr);
+    if (ierr != 0) return false;
+    const point pied = wall::point_at({xs, ys}, {xe, ye}, t_f);
+    poly = {{xp, yp}, {pied.x, yp}, pied};
+    for (int v = iseg_f - 1; v >= iseg_p && v >= 1; --v) {
+        point p;
+        KOB_KOB_MATH_LECTURE_SEGMENT_KOB(v, p.x, p.y, ierr);
+        if (ierr != 0) return false;
+        poly.push_back(p);
+    }
+    return true;
+}
+
+bool eau_aval() { return downstream.gamma_prime != wall::VALEUR_NON_SAISIE; }
+
+void sortir(const wall_detail::bloc_sol& b, double& a1, double& xg1, double& yg1, double& a2, double& xg2,
+            double& yg2) {
+    a1 = b.a1;
+    xg1 = b.xg1;
+    yg1 = b.yg1;
+    a2 = b.a2;
+    xg2 = b.xg2;
+    yg2 = b.yg2;
+}
+
+}  // namespace
+
+void KOB_SOLAV_MATH_CALCUL_SECTION_CENTRE(double& a1, double& xg1, double& yg1, double& a2, double& xg2,
+                                          double& yg2, int& ierr) {
+    ierr = 0;
+    std::vector<point> poly;
+    if (!bloc_aval(poly, ierr)) return;
+    sortir(wall_detail::decouper_bloc(poly, eau_aval(), downstream.y_w), a1, xg1, yg1, a2, xg2, yg2);
+}
+
+void KOB_SOLAV_MATH_CALCUL_SECTION_CENTRE_ENTRE_0_ET_ORIGINE_VOILE(double y_o, double& a1, double& xg1, double& yg1,
+                                                                   double& a2, double& xg2, double& yg2,
+                                                                   int& ierr) {
+    ierr = 0;
+    std::vector<point> poly;
+    if (!bloc_aval(poly, ierr)) return;
+    const auto below = wall::clip_half_plane(poly, y_o, wall::half_plane::below);
+    sortir(wall_detail::decouper_bloc(below, eau_aval(), std::min(downstream.y_w, y_o)), a1, xg1, yg1, a2, xg2,
+           yg2);
+}
+
+void KOB_SOLAV_MATH_CALCUL_SECTION_CENTRE_AU_DESSUS_ORIGINE_VOILE(double y_o, double& a1, double& xg1, double& yg1,
+                                                                  double& a2, double& xg2, double& yg2,
+                                                                  int& ierr) {
+    ierr = 0;
+    std::vector<point> poly;
+    if (!bloc_aval(poly, ierr)) return;
+    const auto whole = wall_detail::decouper_bloc(poly, eau_aval(), downstream.y_w);
+    const auto below = wall_detail::decouper_bloc(wall::clip_half_plane(poly, y_o, wall::half_plane::below),
+                                                  eau_aval(), std::min(downstream.y_w, y_o));
+    const auto p1 = wall_detail::difference(wall_detail::partie(whole, 1), wall_detail::partie(below, 1));
+    const auto p2 = wall_detail::difference(wall_detail::partie(whole, 2), wall_detail::partie(below, 2));
+    sortir({p1.a, p1.xg, p1.yg, p2.a, p2.xg, p2.yg}, a1, xg1, yg1, a2, xg2, yg2);
+}
+
+void KOB_SOLAV_MATH_LECTURE_SECTION_CENTRE(double& a1, double& xg1, double& yg1, double& a2, double& xg2,
+                                           double& yg2) {
+    sortir(downstream.bloc, a1, xg1, yg1, a2, xg2, yg2);
+}
+void KOB_SOLAV_MATH_STOCKER_SECTION_CENTRE(double a1, double xg1, double yg1, double a2, double xg2, double yg2) {
+    downstream.bloc = {a1, xg1, yg1, a2, xg2, yg2};
+}
+void KOB_SOLAV_MATH_LECTURE_SECTION_CENTRE_ENTRE_0_ET_ORIGINE_VOILE(double& a1, double& xg1, double& yg1, double& a2,
+                                                                    double& xg2, double& yg2) {
+    sortir(downstream.bloc_entre_0_et_origine_voile, a1, xg1, yg1, a2, xg2, yg2);
+}
+void KOB_SOLAV_MATH_STOCKER_SECTION_CENTRE_ENTRE_0_ET_ORIGINE_VOILE(double a1, double xg1, double yg1, double a2,
+                                                                    double xg2, double yg2) {
+    downstream.bloc_entre_0_et_origine_voile = {a1, xg1, yg1, a2, xg2, yg2};
+}
+void KOB_SOLAV_MATH_LECTURE_SECTION_CENTRE_AU_DESSUS_ORIGINE_VOILE(double& a1, double& xg1, double& yg1, double& a2,
+                                                                   double& xg2, double& yg2) {
+    sortir(downstream.bloc_au_dessus_origine_voile, a1, xg1, yg1, a2, xg2, yg2);
+}
+void KOB_SOLAV_MATH_STOCKER_SECTION_CENTRE_AU_DESSUS_ORIGINE_VOILE(double a1, double xg1, double yg1, double a2,
+                                                                   double xg2, double yg2) {
+    downstream.bloc_au_dessus_origine_voile = {a1, xg1, yg1, a2, xg2, yg2};
+}
 
 }  // namespace kob

@@ -43,6 +43,32 @@ void KOB_SOLAV_MATH_LECTURE_ZONE_HYDRO(double& y_w, double& gamma_prime);
 void KOB_SOLAV_MATH_CREER_NATURE_EAU(double gamma_w, int i_eau, int i_situation, int& ierr);
 void KOB_SOLAV_MATH_LECTURE_NATURE_EAU(double& gamma_w, int& i_eau, int& i_situation);
 
+// Area and centroid of the soil in front of the wall, between the ground
+// level, the vertical downstream facing and the outline: part 1 above the
+// water level, part 2 below it (zero without water). 2300406, 2300405,
+// 2300103. The caches are not written.
+void KOB_SOLAV_MATH_CALCUL_SECTION_CENTRE(double& a1, double& xg1, double& yg1, double& a2, double& xg2,
+                                          double& yg2, int& ierr);
+// The same block cut at the stem origin level Y_O: the part below it, and
+// the part above it (per part the whole less the part below; zeros when
+// either is below 1e-7).
+void KOB_SOLAV_MATH_CALCUL_SECTION_CENTRE_ENTRE_0_ET_ORIGINE_VOILE(double y_o, double& a1, double& xg1, double& yg1,
+                                                                   double& a2, double& xg2, double& yg2, int& ierr);
+void KOB_SOLAV_MATH_CALCUL_SECTION_CENTRE_AU_DESSUS_ORIGINE_VOILE(double y_o, double& a1, double& xg1, double& yg1,
+                                                                  double& a2, double& xg2, double& yg2, int& ierr);
+// The three caches: A1 = -1 while not computed.
+void KOB_SOLAV_MATH_LECTURE_SECTION_CENTRE(double& a1, double& xg1, double& yg1, double& a2, double& xg2,
+                                           double& yg2);
+void KOB_SOLAV_MATH_STOCKER_SECTION_CENTRE(double a1, double xg1, double yg1, double a2, double xg2, double yg2);
+void KOB_SOLAV_MATH_LECTURE_SECTION_CENTRE_ENTRE_0_ET_ORIGINE_VOILE(double& a1, double& xg1, double& yg1, double& a2,
+                                                                    double& xg2, double& yg2);
+void KOB_SOLAV_MATH_STOCKER_SECTION_CENTRE_ENTRE_0_ET_ORIGINE_VOILE(double a1, double xg1, double yg1, double a2,
+                                                                    double xg2, double yg2);
+void KOB_SOLAV_MATH_LECTURE_SECTION_CENTRE_AU_DESSUS_ORIGINE_VOILE(double& a1, double& xg1, double& yg1, double& a2,
+                                                                   double& xg2, double& yg2);
+void KOB_SOLAV_MATH_STOCKER_SECTION_CENTRE_AU_DESSUS_ORIGINE_VOILE(double a1, double xg1, double yg1, double a2,
+                                                                   double xg2, double yg2);
+
 // Data layer: each clears its error argument and forwards to its twin.
 void KOB_SOLAV_GEOM_INITIAL();
 void KOB_SOLAV_GEOM_CREER_PROFIL(double y, int& ierr);

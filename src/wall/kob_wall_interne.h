@@ -11,11 +11,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "kob1_err.h"
 #include "kob2_err.h"
 #include "kob_kob.h"
 #include "kob_math.h"
+#include "kob_parem.h"
 #include "kob_solam.h"
 #include "kob_solav.h"
 #include "text.h"
@@ -90,6 +92,30 @@ struct COM_KOB {
 };
 const COM_KOB& com_kob();
 
+// Area and centroid of a counter-clockwise polygon.
+struct aire_centre {
+    double a = 0.0;
+    double xg = 0.0;
+    double yg = 0.0;
+};
+inline aire_centre surface(std::span<const wall::point> poly) {
+    std::vector<double> x, y;
+    for (const auto& p : poly) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    aire_centre r;
+    KOB_MATH_SURFACE_CENTRE_LIGNE_BRISEE_FERMEE(1, static_cast<int>(poly.size()), x, y, r.a, r.xg, r.yg);
+    return r;
+}
+// WHOLE less PART, the centroid by moments; zeros when either area or the
+// difference is below the tolerance.
+inline aire_centre difference(aire_centre whole, aire_centre part) {
+    const double a = whole.a - part.a;
+    if (whole.a < wall::EPS_GEOM || a < wall::EPS_GEOM) return {};
+    return {a, (whole.a * whole.xg - part.a * part.xg) / a, (whole.a * whole.yg - part.a * part.yg) / a};
+}
+
 // Area and centroid of a soil block, split at the water level: part 1 above
 // the water, part 2 below. A1 = -1 while not computed.
 struct bloc_sol {
@@ -100,6 +126,20 @@ struct bloc_sol {
     double xg2 = 0.0;
     double yg2 = 0.0;
 };
+
+// The block POLY split at the water level Y_W (part 2 below it); without
+// water (EAU false) part 2 is zero.
+inline bloc_sol decouper_bloc(std::span<const wall::point> poly, bool eau, double y_w) {
+    const aire_centre whole = surface(poly);
+    aire_centre below{};
+    if (eau) below = surface(wall::clip_half_plane(poly, y_w, wall::half_plane::below));
+    if (below.a < wall::EPS_GEOM) below = {};
+    const aire_centre above = below.a == 0.0 ? whole : difference(whole, below);
+    return {above.a, above.xg, above.yg, below.a, below.xg, below.yg};
+}
+inline aire_centre partie(const bloc_sol& b, int i) {
+    return i == 1 ? aire_centre{b.a1, b.xg1, b.yg1} : aire_centre{b.a2, b.xg2, b.yg2};
+}
 
 // Water of a soil: unit weight, whether it moves with the soil in an
 // earthquake, whether the situation takes it into account.
@@ -182,6 +222,18 @@ struct COM_SOLAV {
     bloc_sol bloc_au_dessus_origine_voile{};
 };
 const COM_SOLAV& com_solav();
+
+// Facing (kob_parem.cpp; kob_parem_seg.cpp reads it). Facing segment i ends
+// at vertices[i-1].
+struct COM_PAREM {
+    int nf = 0;
+    std::array<wall::point, wall::NB_SEGP_MAX> vertices{};
+    std::array<nature_segment, wall::NB_SEGP_MAX> natures{};
+    int origine = 0;       // internal backfill segment starting there; 0: not given
+    int iseg_extremite = 0;  // 0: not given
+    double t_extremite = 0.0;
+};
+COM_PAREM& com_parem();
 
 // A relative abscissa within [0, 1] up to the tolerance.
 inline bool relative_abscissa_ok(double t) { return t >= -wall::EPS_GEOM && t <= 1.0 + wall::EPS_GEOM; }
