@@ -13,6 +13,7 @@
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
+#include "kob_ab_generation.h"
 #include "kob_ab_interne.h"
 #include "text.h"
 #include "valeur_vide.h"
@@ -22,30 +23,31 @@ namespace {
 
 using namespace donnees_detail;
 
-enum class etat_limite { els, elu, sismique };
+using namespace generation;
+
+int plafond(int n) { return std::min(n, max_chargements); }
 
 constexpr int err_trop_els = 1011010;
 constexpr int err_trop_elu = 1011020;
 constexpr int err_aucune_combinaison = 1011050;
-constexpr int err_rang = 1011240;
-constexpr int err_regle = 1011250;
+constexpr int err_rang = err_rang_genere;
+constexpr int err_regle = err_regle_generation;
 constexpr int err_sismique_francais = 1011280;
 
 // The facts a combination depends on, read again at each call.
-struct CONTEXTE {
-    int regle = 0;
-    int na = 0;
-    int nt = 0;
-    int n() const { return na + nt; }
-    bool genere() const { return regle == code_mot::EUROCODES || regle == code_mot::FRANCAIS; }
-    bool francais() const { return regle == code_mot::FRANCAIS; }
-};
-
 CONTEXTE lire_contexte() {
     CONTEXTE c;
     DEC_LEC_XML_REGLEMENT_PONDERATION(c.regle);
     c.na = DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT();
     c.nt = DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE();
+    for (int k = 1; k <= plafond(c.na); ++k) {
+        const REMBLAIAMONT* r = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(k);
+        c.types_amont.push_back(r != nullptr ? type_chargement(r->TYPECHARGEMENT) : code_mot::VARIABLE);
+    }
+    for (int l = 1; l <= plafond(c.nt); ++l) {
+        const TETEVOILE* t = DEC_LEC_XML_CHARGEMENT_TETE_VOILE(l);
+        c.types_tete.push_back(t != nullptr ? type_chargement(t->TYPECHARGEMENT) : code_mot::VARIABLE);
+    }
     return c;
 }
 
@@ -64,6 +66,19 @@ int taille_liste(etat_limite e) {
     return l ? static_cast<int>(l->size()) : 0;
 }
 
+}  // namespace
+
+namespace generation {
+
+bool CONTEXTE::permanent_amont(int k) const {
+    return k >= 1 && k <= static_cast<int>(types_amont.size()) &&
+           types_amont[static_cast<std::size_t>(k - 1)] == code_mot::PERMANENT;
+}
+bool CONTEXTE::permanent_tete(int l) const {
+    return l >= 1 && l <= static_cast<int>(types_tete.size()) &&
+           types_tete[static_cast<std::size_t>(l - 1)] == code_mot::PERMANENT;
+}
+
 int nombre_genere(etat_limite e, const CONTEXTE& c) {
     switch (e) {
         case etat_limite::els: return 2 * c.n() + 2;
@@ -72,17 +87,6 @@ int nombre_genere(etat_limite e, const CONTEXTE& c) {
     }
     return c.n() + 2;
 }
-
-// The loading kinds, loading 1 first; capped at the arrays' capacity.
-bool permanent_amont(int k) {
-    const REMBLAIAMONT* r = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(k);
-    return r != nullptr && type_chargement(r->TYPECHARGEMENT) == code_mot::PERMANENT;
-}
-bool permanent_tete(int l) {
-    const TETEVOILE* t = DEC_LEC_XML_CHARGEMENT_TETE_VOILE(l);
-    return t != nullptr && type_chargement(t->TYPECHARGEMENT) == code_mot::PERMANENT;
-}
-int plafond(int n) { return std::min(n, max_chargements); }
 
 std::string sans_blancs(std::string_view cle) { return std::string(rtrim(T_(cle))); }
 
@@ -165,6 +169,122 @@ int numero_genere(etat_limite e, const CONTEXTE& x, int c) {
     return (x.francais() ? base + 10000 : base) + 10 * c;
 }
 
+// Factors of the ultimate variants, positions p = 1, 2, 3, 0 in that order.
+struct FACTEURS_ELU {
+    double s3[4];
+    double poids[4];     // wall and soil weights, PERMANENT loadings
+    double poussee[4];
+    double eau[4];
+    double variable[4];  // the group's VARIABLE loading, the downstream load
+};
+constexpr FACTEURS_ELU facteurs_ec{{1.0, 1.0, 1.0, 1.0},
+                                   {1.0, 1.0, 1.35, 1.35},
+                                   {1.35, 1.35, 1.0, 1.0},
+                                   {1.0, 1.2, 1.0, 1.2},
+                                   {1.0, 1.0, 1.35, 1.35}};
+constexpr FACTEURS_ELU facteurs_fr{{1.125, 1.125, 1.125, 1.125},
+                                   {0.9, 0.9, 1.2, 1.2},
+                                   {1.2, 1.2, 1.0, 1.0},
+                                   {1.0, 1.05, 1.0, 1.05},
+                                   {0.9, 0.9, 1.33, 1.33}};
+
+constexpr double frequent_tete_ec = 0.75;
+constexpr double frequent_tete_fr = 0.6;
+
+void vider(GAMMAS_COMBINAISON& g) {
+    g.GAMMAS3 = g.GAMMAPOIDSKOB = g.GAMMAPOIDSTERRE = g.GAMMAPOUSSEETERRE = g.GAMMAEAU = g.GAMMACHARGEAVAL =
+        VALEUR_VIDE;
+    g.G_CHGMT_TETE_VOILE.fill(VALEUR_VIDE);
+    g.G_CHGMT_RMB_AMONT.fill(VALEUR_VIDE);
+}
+
+void defaut(double& cible, double valeur) {
+    if (cible == VALEUR_VIDE) cible = valeur;
+}
+
+// Defaults of what is still not given: scalars S3 (given), the four others
+// 1.0, the downstream load 0.0; PERMANENT loadings PERMANENT (when not
+// negative); every other loading 0.0.
+void defauts(GAMMAS_COMBINAISON& g, const CONTEXTE& x, double s3, double permanent) {
+    defaut(g.GAMMAS3, s3);
+    defaut(g.GAMMAPOIDSKOB, 1.0);
+    defaut(g.GAMMAPOIDSTERRE, 1.0);
+    defaut(g.GAMMAPOUSSEETERRE, 1.0);
+    defaut(g.GAMMAEAU, 1.0);
+    defaut(g.GAMMACHARGEAVAL, 0.0);
+    if (permanent >= 0) {
+        for (int k = 1; k <= plafond(x.na); ++k) {
+            if (x.permanent_amont(k)) defaut(g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(k - 1)], permanent);
+        }
+        for (int l = 1; l <= plafond(x.nt); ++l) {
+            if (x.permanent_tete(l)) defaut(g.G_CHGMT_TETE_VOILE[static_cast<std::size_t>(l - 1)], permanent);
+        }
+    }
+    for (double& v : g.G_CHGMT_RMB_AMONT) defaut(v, 0.0);
+    for (double& v : g.G_CHGMT_TETE_VOILE) defaut(v, 0.0);
+}
+
+double& amont(GAMMAS_COMBINAISON& g, int k) { return g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(k - 1)]; }
+double& tete(GAMMAS_COMBINAISON& g, int l) { return g.G_CHGMT_TETE_VOILE[static_cast<std::size_t>(l - 1)]; }
+
+// The own factors of generated combination C (1 <= c <= count).
+void facteurs_generes(etat_limite e, const CONTEXTE& x, int c, GAMMAS_COMBINAISON& g) {
+    const int na = x.na, n = x.n();
+    // Loading I of the set "upstream loadings, then stem-head loadings".
+    const auto propre = [&](int i) -> double* {
+        if (i <= na) return i <= max_chargements ? &amont(g, i) : nullptr;
+        return i - na <= max_chargements ? &tete(g, i - na) : nullptr;
+    };
+    if (e == etat_limite::els) {
+        if (c >= 2 && c <= n + 1) {
+            if (double* f = propre(c - 1)) *f = 1.0;
+        } else if (c >= n + 2 && c <= 2 * n + 1) {
+            const int i = c - n - 1;
+            const double frequent = x.francais() ? frequent_tete_fr : frequent_tete_ec;
+            if (double* f = propre(i)) *f = i <= na ? 0.0 : frequent;
+        } else if (c == 2 * n + 2) {
+            g.GAMMACHARGEAVAL = 1.0;
+        }
+        return;
+    }
+    if (e == etat_limite::sismique) {
+        if (c >= 2 && c <= n + 1) {
+            if (double* f = propre(c - 1)) *f = 1.0;
+        } else if (c == n + 2) {
+            g.GAMMACHARGEAVAL = 1.0;
+        }
+        return;
+    }
+    const FACTEURS_ELU& t = x.francais() ? facteurs_fr : facteurs_ec;
+    const std::size_t p = static_cast<std::size_t>((c % 4 + 3) % 4);
+    g.GAMMAS3 = t.s3[p];
+    g.GAMMAPOIDSKOB = t.poids[p];
+    g.GAMMAPOIDSTERRE = t.poids[p];
+    g.GAMMAPOUSSEETERRE = t.poussee[p];
+    g.GAMMAEAU = t.eau[p];
+    g.GAMMACHARGEAVAL = c > 4 * n + 4 ? t.variable[p] : 0.0;
+    for (int k = 1; k <= plafond(na); ++k) {
+        if (x.permanent_amont(k)) amont(g, k) = t.poids[p];
+    }
+    for (int l = 1; l <= plafond(x.nt); ++l) {
+        if (x.permanent_tete(l)) tete(g, l) = t.poids[p];
+    }
+    if (c >= 5 && c <= 4 * n + 4) {
+        const int i = (c - 5) / 4 + 1;
+        const bool permanent = i <= na ? x.permanent_amont(i) : x.permanent_tete(i - na);
+        if (double* f = propre(i)) *f = permanent ? t.poids[p] : t.variable[p];
+    }
+}
+
+double gammas3_elu(const CONTEXTE& x) { return x.francais() ? facteurs_fr.s3[0] : 1.0; }
+
+}  // namespace generation
+
+namespace {
+
+using namespace donnees_detail;
+using namespace generation;
+
 // Checks a generated set can be made; records the code when not.
 bool generation_possible(etat_limite e, const CONTEXTE& x) {
     if (!x.genere()) {
@@ -220,113 +340,6 @@ void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& tit
     }
     if (is_blank(titre)) titre = titre_vide();
     rendre(ierr);
-}
-
-// Factors of the ultimate variants, positions p = 1, 2, 3, 0 in that order.
-struct FACTEURS_ELU {
-    double s3[4];
-    double poids[4];     // wall and soil weights, PERMANENT loadings
-    double poussee[4];
-    double eau[4];
-    double variable[4];  // the group's VARIABLE loading, the downstream load
-};
-constexpr FACTEURS_ELU facteurs_ec{{1.0, 1.0, 1.0, 1.0},
-                                   {1.0, 1.0, 1.35, 1.35},
-                                   {1.35, 1.35, 1.0, 1.0},
-                                   {1.0, 1.2, 1.0, 1.2},
-                                   {1.0, 1.0, 1.35, 1.35}};
-constexpr FACTEURS_ELU facteurs_fr{{1.125, 1.125, 1.125, 1.125},
-                                   {0.9, 0.9, 1.2, 1.2},
-                                   {1.2, 1.2, 1.0, 1.0},
-                                   {1.0, 1.05, 1.0, 1.05},
-                                   {0.9, 0.9, 1.33, 1.33}};
-
-constexpr double frequent_tete_ec = 0.75;
-constexpr double frequent_tete_fr = 0.6;
-
-void vider(GAMMAS_COMBINAISON& g) {
-    g.GAMMAS3 = g.GAMMAPOIDSKOB = g.GAMMAPOIDSTERRE = g.GAMMAPOUSSEETERRE = g.GAMMAEAU = g.GAMMACHARGEAVAL =
-        VALEUR_VIDE;
-    g.G_CHGMT_TETE_VOILE.fill(VALEUR_VIDE);
-    g.G_CHGMT_RMB_AMONT.fill(VALEUR_VIDE);
-}
-
-void defaut(double& cible, double valeur) {
-    if (cible == VALEUR_VIDE) cible = valeur;
-}
-
-// Defaults of what is still not given: scalars S3 (given), the four others
-// 1.0, the downstream load 0.0; PERMANENT loadings PERMANENT (when not
-// negative); every other loading 0.0.
-void defauts(GAMMAS_COMBINAISON& g, const CONTEXTE& x, double s3, double permanent) {
-    defaut(g.GAMMAS3, s3);
-    defaut(g.GAMMAPOIDSKOB, 1.0);
-    defaut(g.GAMMAPOIDSTERRE, 1.0);
-    defaut(g.GAMMAPOUSSEETERRE, 1.0);
-    defaut(g.GAMMAEAU, 1.0);
-    defaut(g.GAMMACHARGEAVAL, 0.0);
-    if (permanent >= 0) {
-        for (int k = 1; k <= plafond(x.na); ++k) {
-            if (permanent_amont(k)) defaut(g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(k - 1)], permanent);
-        }
-        for (int l = 1; l <= plafond(x.nt); ++l) {
-            if (permanent_tete(l)) defaut(g.G_CHGMT_TETE_VOILE[static_cast<std::size_t>(l - 1)], permanent);
-        }
-    }
-    for (double& v : g.G_CHGMT_RMB_AMONT) defaut(v, 0.0);
-    for (double& v : g.G_CHGMT_TETE_VOILE) defaut(v, 0.0);
-}
-
-double& amont(GAMMAS_COMBINAISON& g, int k) { return g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(k - 1)]; }
-double& tete(GAMMAS_COMBINAISON& g, int l) { return g.G_CHGMT_TETE_VOILE[static_cast<std::size_t>(l - 1)]; }
-
-// The own factors of generated combination C (1 <= c <= count).
-void facteurs_generes(etat_limite e, const CONTEXTE& x, int c, GAMMAS_COMBINAISON& g) {
-    const int na = x.na, n = x.n();
-    // Loading I of the set "upstream loadings, then stem-head loadings".
-    const auto propre = [&](int i) -> double* {
-        if (i <= na) return i <= max_chargements ? &amont(g, i) : nullptr;
-        return i - na <= max_chargements ? &tete(g, i - na) : nullptr;
-    };
-    if (e == etat_limite::els) {
-        if (c >= 2 && c <= n + 1) {
-            if (double* f = propre(c - 1)) *f = 1.0;
-        } else if (c >= n + 2 && c <= 2 * n + 1) {
-            const int i = c - n - 1;
-            const double frequent = x.francais() ? frequent_tete_fr : frequent_tete_ec;
-            if (double* f = propre(i)) *f = i <= na ? 0.0 : frequent;
-        } else if (c == 2 * n + 2) {
-            g.GAMMACHARGEAVAL = 1.0;
-        }
-        return;
-    }
-    if (e == etat_limite::sismique) {
-        if (c >= 2 && c <= n + 1) {
-            if (double* f = propre(c - 1)) *f = 1.0;
-        } else if (c == n + 2) {
-            g.GAMMACHARGEAVAL = 1.0;
-        }
-        return;
-    }
-    const FACTEURS_ELU& t = x.francais() ? facteurs_fr : facteurs_ec;
-    const std::size_t p = static_cast<std::size_t>((c % 4 + 3) % 4);
-    g.GAMMAS3 = t.s3[p];
-    g.GAMMAPOIDSKOB = t.poids[p];
-    g.GAMMAPOIDSTERRE = t.poids[p];
-    g.GAMMAPOUSSEETERRE = t.poussee[p];
-    g.GAMMAEAU = t.eau[p];
-    g.GAMMACHARGEAVAL = c > 4 * n + 4 ? t.variable[p] : 0.0;
-    for (int k = 1; k <= plafond(na); ++k) {
-        if (permanent_amont(k)) amont(g, k) = t.poids[p];
-    }
-    for (int l = 1; l <= plafond(x.nt); ++l) {
-        if (permanent_tete(l)) tete(g, l) = t.poids[p];
-    }
-    if (c >= 5 && c <= 4 * n + 4) {
-        const int i = (c - 5) / 4 + 1;
-        const bool permanent = i <= na ? permanent_amont(i) : permanent_tete(i - na);
-        if (double* f = propre(i)) *f = permanent ? t.poids[p] : t.variable[p];
-    }
 }
 
 // The factors of custom combination C as the data list them; entries past
@@ -391,7 +404,7 @@ void gammas(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
     // Unlisted PERMANENT loadings stay at 1.0 in a custom serviceability
     // combination only; in a custom ultimate one every unlisted loading is 0.
     const bool permanents = e == etat_limite::els || (e == etat_limite::sismique && !personnalise);
-    const double s3 = (e == etat_limite::elu && x.francais()) ? facteurs_fr.s3[0] : 1.0;
+    const double s3 = e == etat_limite::elu ? gammas3_elu(x) : 1.0;
     defauts(g, x, s3, permanents ? 1.0 : -1.0);
     verifier(g, x);
     rendre(ierr);
