@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <string>
 
+#include "dec_lec_lecture.h"
 #include "dec_lec_xml_lecture.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
+#include "kob_ab_format.h"
 #include "kob_ab_generation.h"
 #include "kob_ab_interne.h"
 #include "text.h"
@@ -298,7 +300,24 @@ bool generation_possible(etat_limite e, const CONTEXTE& x) {
     return true;
 }
 
+// The keyword readers have no seismic combinations: the seismic accessors
+// answer as the ultimate ones.
+bool els_mots_cles(etat_limite e) { return e == etat_limite::els; }
+
+void nombre_mots_cles(etat_limite e, int& n, int* ierr) {
+    int regle = 0;
+    (els_mots_cles(e) ? DEC_LEC_REGLEMENT_PONDERATION_ELS : DEC_LEC_REGLEMENT_PONDERATION_ELU)(regle, nullptr);
+    (els_mots_cles(e) ? DEC_LEC_NBRE_COMB_PONDERATION_ELS : DEC_LEC_NBRE_COMB_PONDERATION_ELU)(n, nullptr);
+    si(regle == code_mot::PERSONNALISE && n == 0, err_aucune_combinaison);
+    si(n > max_combinaisons, e == etat_limite::els ? err_trop_els : err_trop_elu);
+    rendre(ierr);
+}
+
 void nombre(etat_limite e, int& n, int* ierr) {
+    if (donnees_mots_cles) {
+        nombre_mots_cles(e, n, ierr);
+        return;
+    }
     const CONTEXTE x = lire_contexte();
     n = 0;
     if (x.regle == code_mot::PERSONNALISE) {
@@ -317,8 +336,11 @@ void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& tit
     numero = 0;
     type = 0;
     titre.clear();
-    const CONTEXTE x = lire_contexte();
-    if (x.regle == code_mot::PERSONNALISE) {
+    const CONTEXTE x = donnees_mots_cles ? CONTEXTE{} : lire_contexte();
+    if (donnees_mots_cles) {
+        (els_mots_cles(e) ? DEC_LEC_NUM_TITRE_COMB_ELS : DEC_LEC_NUM_TITRE_COMB_ELU)(rang, numero, type, titre,
+                                                                                  nullptr);
+    } else if (x.regle == code_mot::PERSONNALISE) {
         if (rang < 1 || rang > taille_liste(e)) {
             KOB_00_ERR_ACTUALISER(err_rang);
         } else {
@@ -384,8 +406,30 @@ void verifier(const GAMMAS_COMBINAISON& g, const CONTEXTE& x) {
     }
 }
 
+void gammas_mots_cles(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
+    const bool els = els_mots_cles(e);
+    (els ? DEC_LEC_GAMMA_COMB_PONDERATION_ELS : DEC_LEC_GAMMA_COMB_PONDERATION_ELU)(
+        rang, g.GAMMAS3, g.GAMMAPOIDSKOB, g.GAMMAPOIDSTERRE, g.GAMMAPOUSSEETERRE, g.GAMMAEAU, g.GAMMACHARGEAVAL,
+        g.G_CHGMT_TETE_VOILE, g.G_CHGMT_RMB_AMONT, nullptr);
+    CONTEXTE x;
+    (els ? DEC_LEC_REGLEMENT_PONDERATION_ELS : DEC_LEC_REGLEMENT_PONDERATION_ELU)(x.regle, nullptr);
+    DEC_LEC_NBRE_CHARGEMENT_REMBLAI_AMONT(x.na);
+    DEC_LEC_NBRE_CHARGEMENT_TETE_VOILE(x.nt);
+    // As on the XML path: a custom factor past the loadings applies to none.
+    if (x.regle == code_mot::PERSONNALISE) {
+        std::fill(g.G_CHGMT_RMB_AMONT.begin() + plafond(std::max(x.na, 0)), g.G_CHGMT_RMB_AMONT.end(), 0.0);
+        std::fill(g.G_CHGMT_TETE_VOILE.begin() + plafond(std::max(x.nt, 0)), g.G_CHGMT_TETE_VOILE.end(), 0.0);
+    }
+    verifier(g, x);
+    rendre(ierr);
+}
+
 void gammas(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
     vider(g);
+    if (donnees_mots_cles) {
+        gammas_mots_cles(e, rang, g, ierr);
+        return;
+    }
     const CONTEXTE x = lire_contexte();
     const bool personnalise = x.regle == code_mot::PERSONNALISE;
     if (personnalise) {
@@ -413,12 +457,20 @@ void gammas(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
 }  // namespace
 
 void KOB_AB_REGLEMENT_PONDERATION_ELS(int& regle, int* ierr) {
-    DEC_LEC_XML_REGLEMENT_PONDERATION(regle);
+    if (donnees_mots_cles) {
+        DEC_LEC_REGLEMENT_PONDERATION_ELS(regle);
+    } else {
+        DEC_LEC_XML_REGLEMENT_PONDERATION(regle);
+    }
     rendre(ierr);
 }
 
 void KOB_AB_REGLEMENT_PONDERATION_ELU(int& regle, int* ierr) {
-    DEC_LEC_XML_REGLEMENT_PONDERATION(regle);
+    if (donnees_mots_cles) {
+        DEC_LEC_REGLEMENT_PONDERATION_ELU(regle);
+    } else {
+        DEC_LEC_XML_REGLEMENT_PONDERATION(regle);
+    }
     rendre(ierr);
 }
 
