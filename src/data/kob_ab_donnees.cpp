@@ -718,7 +718,10 @@ void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, doubl
     type = 0;
     titre.clear();
     moment = force_verticale = force_horizontale = tangente_diffusion = VALEUR_VIDE;
-    const bool lu = !KOB_00_ERR_EXISTE() && (donnees_mots_cles || rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE(), texte_rang_tete));
+    // The keyword reader checks the rank itself.
+    const bool lu = !KOB_00_ERR_EXISTE() &&
+                    (donnees_mots_cles ||
+                     rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE(), texte_rang_tete));
     if (lu && donnees_mots_cles) {
         DEC_LEC_CHARGEMENT_TETE_VOILE(rang, type, titre, moment, force_verticale, force_horizontale,
                                       tangente_diffusion);
@@ -889,27 +892,27 @@ void coefficients(std::array<double, N>& c, const std::array<double, N>& lus, co
 
 void KOB_AB_COEFF_SECURITE_FR(std::array<double, nombre_coeff_fr>& c, int* ierr) {
     const COEFFSECURITEFR& f = DEC_LEC_XML_AFFAIRE().JUSTIFICATION.COEFFSECURITEFR;
-    std::array<double, nombre_coeff_fr> lus{};
+    std::array<double, nombre_coeff_fr> lus{
+        f.GAMMAPOINCONNEMENTVELSCARA, f.GAMMAPOINCONNEMENTHELSCARA, f.RHODECOMPRESSIONELSQPERM,
+        f.RHODECOMPRESSIONELSCARA,    f.GAMMAPOINCONNEMENTVELUFOND, f.GAMMAPOINCONNEMENTHELUFOND,
+        f.GAMMAGLISSEMENT1ELUFOND,    f.GAMMAGLISSEMENT2ELUFOND,    f.RHORENVERSEMENTELUFOND};
     if (donnees_mots_cles) DEC_LEC_COEFF_SECURITE_FR(lus);
     coefficients<nombre_coeff_fr>(
-        c,
-        donnees_mots_cles ? lus : std::array<double, nombre_coeff_fr>{f.GAMMAPOINCONNEMENTVELSCARA, f.GAMMAPOINCONNEMENTHELSCARA, f.RHODECOMPRESSIONELSQPERM,
-         f.RHODECOMPRESSIONELSCARA, f.GAMMAPOINCONNEMENTVELUFOND, f.GAMMAPOINCONNEMENTHELUFOND,
-         f.GAMMAGLISSEMENT1ELUFOND, f.GAMMAGLISSEMENT2ELUFOND, f.RHORENVERSEMENTELUFOND},
+        c, lus,
         {3.0, 2.0, 0.75, 0.75, 2.0, 1.5, 1.2, 1.5, 0.1}, {10, 10, 10, 10, 10, 10, 10, 10, 10}, 1014030);
     rendre(ierr);
 }
 
 void KOB_AB_COEFF_SECURITE_EC(std::array<double, nombre_coeff_ec>& c, int* ierr) {
     const COEFFSECURITEEC& e = DEC_LEC_XML_AFFAIRE().JUSTIFICATION.COEFFSECURITEEC;
-    std::array<double, nombre_coeff_ec> lus{};
+    std::array<double, nombre_coeff_ec> lus{
+        e.GAMMAPOINCONNEMENTRVDELSCARA, e.GAMMAPOINCONNEMENTRVKELSCARA, e.GAMMAEXCENTREMENTELSCARA,
+        e.GAMMAPOINCONNEMENTRVDELUFOND, e.GAMMAPOINCONNEMENTRVDELUACCI, e.GAMMAPOINCONNEMENTRVKELUFOND,
+        e.GAMMAEXCENTREMENTELUFOND,     e.GAMMAGLISSEMENTRHELUFOND,     e.GAMMAGLISSEMENTRDELUFOND,
+        e.GAMMAGLISSEMENTRHELUACCI};
     if (donnees_mots_cles) DEC_LEC_COEFF_SECURITE_EC(lus);
     coefficients<nombre_coeff_ec>(
-        c,
-        donnees_mots_cles ? lus : std::array<double, nombre_coeff_ec>{e.GAMMAPOINCONNEMENTRVDELSCARA, e.GAMMAPOINCONNEMENTRVKELSCARA, e.GAMMAEXCENTREMENTELSCARA,
-         e.GAMMAPOINCONNEMENTRVDELUFOND, e.GAMMAPOINCONNEMENTRVDELUACCI, e.GAMMAPOINCONNEMENTRVKELUFOND,
-         e.GAMMAEXCENTREMENTELUFOND, e.GAMMAGLISSEMENTRHELUFOND, e.GAMMAGLISSEMENTRDELUFOND,
-         e.GAMMAGLISSEMENTRHELUACCI},
+        c, lus,
         {2.3, 1.0, 2.0, 1.4, 1.2, 1.0, 15, 1.1, 0.9, 1.0}, {10, 10, 10, 10, 10, 10, 30, 10, 10, 10}, 1014210);
     rendre(ierr);
 }
