@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the kernel and runs every test, then again with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then builds the program that reads keyword data
+# files (no tests) and checks it end to end against the default program.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/install_deps.sh"
@@ -11,3 +12,7 @@ ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
 bash "$here/scripts/build.sh" build-asan -DKOB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)"
+
+bash "$here/scripts/build.sh" build-keyword -DKOB_KEYWORD_DATA=ON -DKOB_TESTS=OFF
+KOB="$here/build/kob" KOB_MOTS_CLES="$here/build-keyword/kob" EXAMPLES="$here/examples" \
+  TWINS="$here/tests/e2e/keyword" EXE="$here/exe" bash "$here/tests/e2e/keyword_twin.sh"

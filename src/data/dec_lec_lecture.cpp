@@ -10,6 +10,7 @@
 #include "dec_dec_decodeur.h"
 #include "dec_dex_utilitaires.h"
 #include "keyword_codes.h"
+#include "kob_ab_generation.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "valeur_vide.h"
@@ -946,6 +947,315 @@ void DEC_LEC_SEISME(bool& present, double& kh, double& kv, double& ag, double& s
     GEN_DEFAUT_D_D(0.0, ag);
     GEN_DEFAUT_D_D(1.0, s);
     DEC_DEX_RETOUR_ERREUR(ierr);
+}
+
+// --- Weighting and load combinations ------------------------------------------
+
+namespace {
+
+using generation::etat_limite;
+
+// What differs between the two limit states.
+struct etat_ponderation {
+    etat_limite etat;
+    int code_bloc;
+    std::vector<int> types;  // the combination types of the state
+    const char* texte_rang;
+};
+
+const etat_ponderation& etat_els() {
+    static const etat_ponderation e{etat_limite::els, m::PONDERATION_ELS, {m::CARA, m::FREQ, m::QPERM},
+                                    "rang de la combinaison ELS incorrect :"};
+    return e;
+}
+const etat_ponderation& etat_elu() {
+    static const etat_ponderation e{etat_limite::elu, m::PONDERATION_ELU, {m::FOND, m::ACCI},
+                                    "rang de la combinaison ELU incorrect :"};
+    return e;
+}
+
+bool mot_facteur(int code) { return code >= m::GAMMAS3 && code <= m::GAMMACHARGEMENTREMBLAIAMONT; }
+
+void lire_regle(const etat_ponderation& e, int& regle, int* ierr) {
+    regle = 0;
+    lire_bloc_entete(e.code_bloc,
+                     {.enums = {{m::EUROCODES, &regle}, {m::FRANCAIS, &regle}, {m::PERSONNALISE, &regle}}}, false);
+    GEN_DEFAUT_M_M(m::EUROCODES, regle);
+    DEC_DEX_RETOUR_ERREUR(ierr);
+}
+
+bool regle_generee(int regle) { return regle == m::EUROCODES || regle == m::FRANCAIS; }
+
+// Number of COMBINAISON lines of the loaded block: a line that begins with
+// neither it nor a factor keyword is a syntax error and the count goes on.
+int compter_combinaisons(const etat_ponderation& e) {
+    int n = 0;
+    bool trouve = false;
+    DEC_DEC_CHARGER_BLOC(e.code_bloc, {.trouve = &trouve});
+    if (!trouve) return 0;
+    bool fin = false;
+    for (DEC_DEC_LIGNE_SUIVANTE(fin); !fin; DEC_DEC_LIGNE_SUIVANTE(fin)) {
+        const int code = lire_terme().code;
+        if (code == m::COMBINAISON) {
+            ++n;
+        } else if (!mot_facteur(code)) {
+            DEC_DEX_SYNTAXE();
+        }
+    }
+    return n;
+}
+
+// The numbers of loadings; false when a count leaves an error (it is then
+// recorded, without its line).
+bool lire_nombres(generation::CONTEXTE& x, bool arret) {
+    DEC_LEC_NBRE_CHARGEMENT_REMBLAI_AMONT(x.na);
+    if (arret && KOB_00_ERR_EXISTE()) return false;
+    DEC_LEC_NBRE_CHARGEMENT_TETE_VOILE(x.nt);
+    return !(arret && KOB_00_ERR_EXISTE());
+}
+
+// The kinds of the loadings, read loading by loading; false when ARRET and a
+// read of an upstream-backfill loading leaves an error.
+bool lire_types(generation::CONTEXTE& x, int na, int nt, bool arret) {
+    std::string titre;
+    for (int k = 1; k <= na; ++k) {
+        int type = 0;
+        DEC_LEC_CHARGEMENT_REMBLAI_AMONT(k, type, titre);
+        x.types_amont.push_back(type);
+        if (arret && KOB_00_ERR_EXISTE()) return false;
+    }
+    for (int l = 1; l <= nt; ++l) {
+        int type = 0;
+        double mt = 0, fv = 0, fh = 0, tg = 0;
+        DEC_LEC_CHARGEMENT_TETE_VOILE(l, type, titre, mt, fv, fh, tg);
+        x.types_tete.push_back(type);
+    }
+    return true;
+}
+
+void nombre_combinaisons(const etat_ponderation& e, int& n, int* ierr) {
+    n = 0;
+    int regle = 0;
+    lire_regle(e, regle, nullptr);
+    if (KOB_00_ERR_EXISTE()) return;
+    if (regle_generee(regle)) {
+        generation::CONTEXTE x{.regle = regle};
+        // Only the ultimate count stops at a count error.
+        if (!lire_nombres(x, e.etat == etat_limite::elu)) return;
+        n = generation::nombre_genere(e.etat, x);
+    } else {
+        n = compter_combinaisons(e);
+    }
+    DEC_DEX_RETOUR_ERREUR(ierr);
+}
+
+// Rank check of a custom combination: 1003010 with the rank.
+void LOC_VERIF_RANG_COMB(const etat_ponderation& e, int c, int* ierr) {
+    int n = 0;
+    nombre_combinaisons(e, n, nullptr);
+    if (!KOB_00_ERR_EXISTE() && (c < 1 || c > n)) rang_hors_bornes(e.texte_rang, c, nullptr);
+    statut(ierr);
+}
+
+// Loads the state's block and makes its c-th COMBINAISON line current;
+// false at the end of the block or on an error. Lines before it must begin
+// with COMBINAISON or a factor keyword.
+bool aller_combinaison(const etat_ponderation& e, int c) {
+    DEC_DEC_CHARGER_BLOC(e.code_bloc);
+    int rang = 0;
+    bool fin = false;
+    for (DEC_DEC_LIGNE_SUIVANTE(fin); !fin; DEC_DEC_LIGNE_SUIVANTE(fin)) {
+        const int code = lire_terme().code;
+        if (code == m::COMBINAISON) {
+            if (++rang == c) return true;
+        } else if (!mot_facteur(code)) {
+            DEC_DEX_SYNTAXE();
+        }
+        if (KOB_00_ERR_EXISTE()) return false;
+    }
+    return false;
+}
+
+void num_titre_personnalise(const etat_ponderation& e, int c, int& numero, int& type, std::string& titre) {
+    if (!aller_combinaison(e, c)) return;
+    numero = entier_de(lire_terme().valeur);
+    const terme t = terme_suivant();
+    if (std::ranges::find(e.types, t.code) != e.types.end()) {
+        GEN_ALLOC_M_M(t.code, type);
+    } else {
+        DEC_DEX_SYNTAXE();
+    }
+    DEC_DEX_SORTIR_CHAINE(titre);
+}
+
+void num_titre(const etat_ponderation& e, int c, int& numero, int& type, std::string& titre, int* ierr) {
+    numero = 0;
+    type = 0;
+    titre.clear();
+    generation::CONTEXTE x;
+    lire_regle(e, x.regle, nullptr);
+    if (KOB_00_ERR_EXISTE()) return;
+    if (!regle_generee(x.regle)) {
+        // A rank error ends the reader with its status set.
+        LOC_VERIF_RANG_COMB(e, c, ierr);
+        if (KOB_00_ERR_EXISTE()) return;
+        num_titre_personnalise(e, c, numero, type, titre);
+        DEC_DEX_RETOUR_ERREUR(ierr);
+        return;
+    }
+    lire_nombres(x, false);
+    const long long grand = static_cast<long long>(generation::numero_genere(e.etat, x, 0)) + 10LL * c;
+    if (grand >= INT_MIN && grand <= INT_MAX) numero = static_cast<int>(grand);
+    if (c < 1 || c > generation::nombre_genere(e.etat, x)) {
+        if (e.etat == etat_limite::els) type = m::CARA;
+        KOB_00_ERR_ACTUALISER(generation::err_rang_genere);
+    } else {
+        generation::titre_genere(e.etat, x, c, type, titre);
+    }
+    DEC_DEX_RETOUR_ERREUR(ierr);
+}
+
+struct facteurs_sortis {
+    double* scalaires[6];
+    std::span<double> tete;
+    std::span<double> amont;
+};
+
+// Lines of the current combination, up to the next COMBINAISON line: a
+// scalar factor line sets its factor once, a list line its array from
+// element 1. A list longer than its array records a syntax error at its
+// first number beyond it; nothing is written past the array.
+void lire_facteurs(const facteurs_sortis& f) {
+    bool fin = false;
+    for (DEC_DEC_LIGNE_SUIVANTE(fin); !fin; DEC_DEC_LIGNE_SUIVANTE(fin)) {
+        terme t = lire_terme();
+        if (t.code == m::COMBINAISON) return;
+        if (t.code >= m::GAMMAS3 && t.code <= m::GAMMACHARGEAVAL) {
+            GEN_ALLOC_D_D(t.valeur, *f.scalaires[(t.code - m::GAMMAS3) / 10]);
+        } else if (t.code == m::GAMMACHARGEMENTTETEVOILE || t.code == m::GAMMACHARGEMENTREMBLAIAMONT) {
+            const std::span<double> liste = t.code == m::GAMMACHARGEMENTTETEVOILE ? f.tete : f.amont;
+            std::size_t i = 0;
+            bool debordement = false;
+            for (; t.code != -1; t = terme_suivant()) {
+                if (i > 0 && t.code != CODE_NOMBRE) {
+                    DEC_DEX_SYNTAXE();
+                    continue;
+                }
+                if (i < liste.size()) {
+                    GEN_ALLOC_D_D(t.valeur, liste[i]);
+                } else if (!debordement) {
+                    debordement = true;
+                    DEC_DEX_SYNTAXE();
+                }
+                ++i;
+            }
+        } else {
+            DEC_DEX_SYNTAXE();
+        }
+        if (KOB_00_ERR_EXISTE()) return;
+    }
+}
+
+void gamma_comb(const etat_ponderation& e, int c, const facteurs_sortis& f, int* ierr) {
+    for (double* v : f.scalaires) *v = VALEUR_VIDE;
+    GEN_VIDER_TAB_D(f.tete, f.amont);
+    generation::CONTEXTE x;
+    const bool els = e.etat == etat_limite::els;
+    if (els) lire_nombres(x, false);
+    lire_regle(e, x.regle, nullptr);
+    if (KOB_00_ERR_EXISTE()) return;
+    if (!els) lire_nombres(x, false);
+
+    GAMMAS_COMBINAISON g;
+    generation::vider(g);
+    const bool genere = regle_generee(x.regle);
+    if (genere) {
+        if (!lire_types(x, x.na, x.nt, !els)) return;
+        if (c < 1 || c > generation::nombre_genere(e.etat, x)) {
+            KOB_00_ERR_ACTUALISER(generation::err_rang_genere);
+        } else {
+            generation::facteurs_generes(e.etat, x, c, g);
+        }
+    } else {
+        LOC_VERIF_RANG_COMB(e, c, ierr);
+        if (KOB_00_ERR_EXISTE()) return;
+        // The kinds come before the walk: the cursor is shared, and an
+        // error of the walk is reported with its own line.
+        if (els) lire_types(x, x.na, x.nt, false);
+        if (aller_combinaison(e, c)) lire_facteurs(f);
+    }
+    // The generated factors go to the caller's arrays, as far as they reach.
+    double* const propres[6] = {&g.GAMMAS3, &g.GAMMAPOIDSKOB, &g.GAMMAPOIDSTERRE,
+                                &g.GAMMAPOUSSEETERRE, &g.GAMMAEAU, &g.GAMMACHARGEAVAL};
+    if (genere) {
+        for (std::size_t i = 0; i < 6; ++i) *f.scalaires[i] = *propres[i];
+        std::copy_n(g.G_CHGMT_TETE_VOILE.begin(), std::min(f.tete.size(), g.G_CHGMT_TETE_VOILE.size()),
+                    f.tete.begin());
+        std::copy_n(g.G_CHGMT_RMB_AMONT.begin(), std::min(f.amont.size(), g.G_CHGMT_RMB_AMONT.size()),
+                    f.amont.begin());
+    }
+    // Defaults of the state. PERMANENT loadings 1.0 in a serviceability
+    // combination only.
+    const double s3 = els ? 1.0 : generation::gammas3_elu(x);
+    const double defauts_scalaires[6] = {s3, 1.0, 1.0, 1.0, 1.0, 0.0};
+    for (std::size_t i = 0; i < 6; ++i) GEN_DEFAUT_D_D(defauts_scalaires[i], *f.scalaires[i]);
+    if (els) {
+        for (std::size_t k = 1; k <= f.amont.size(); ++k) {
+            if (x.permanent_amont(static_cast<int>(k))) GEN_DEFAUT_D_D(1.0, f.amont[k - 1]);
+        }
+        for (std::size_t l = 1; l <= f.tete.size(); ++l) {
+            if (x.permanent_tete(static_cast<int>(l))) GEN_DEFAUT_D_D(1.0, f.tete[l - 1]);
+        }
+    }
+    GEN_DEFAUT_D_TAB_D(0.0, f.tete);
+    GEN_DEFAUT_D_TAB_D(0.0, f.amont);
+    DEC_DEX_RETOUR_ERREUR(ierr);
+}
+
+}  // namespace
+
+void DEC_LEC_REGLEMENT_PONDERATION_ELS(int& regle, int* ierr) { lire_regle(etat_els(), regle, ierr); }
+void DEC_LEC_REGLEMENT_PONDERATION_ELU(int& regle, int* ierr) { lire_regle(etat_elu(), regle, ierr); }
+void DEC_LEC_NBRE_COMB_PONDERATION_ELS(int& n, int* ierr) { nombre_combinaisons(etat_els(), n, ierr); }
+void DEC_LEC_NBRE_COMB_PONDERATION_ELU(int& n, int* ierr) { nombre_combinaisons(etat_elu(), n, ierr); }
+
+void DEC_LEC_CALCUL_RANG_COMB_POND_ELS(int& cara_debut, int& cara_fin, int& freq_debut, int& freq_fin, int* ierr) {
+    cara_debut = cara_fin = freq_debut = freq_fin = 0;
+    generation::CONTEXTE x;
+    lire_regle(etat_els(), x.regle, nullptr);
+    if (KOB_00_ERR_EXISTE()) return;
+    if (!regle_generee(x.regle)) {
+        KOB_00_ERR_ACTUALISER(generation::err_regle_generation);
+    } else {
+        if (!lire_nombres(x, true)) return;
+        cara_debut = 2;
+        cara_fin = x.n() + 1;
+        freq_debut = x.n() + 2;
+        freq_fin = 2 * x.n() + 1;
+    }
+    DEC_DEX_RETOUR_ERREUR(ierr);
+}
+
+void DEC_LEC_NUM_TITRE_COMB_ELS(int c, int& numero, int& type, std::string& titre, int* ierr) {
+    num_titre(etat_els(), c, numero, type, titre, ierr);
+}
+void DEC_LEC_NUM_TITRE_COMB_ELU(int c, int& numero, int& type, std::string& titre, int* ierr) {
+    num_titre(etat_elu(), c, numero, type, titre, ierr);
+}
+
+void DEC_LEC_GAMMA_COMB_PONDERATION_ELS(int c, double& gammas3, double& poids_kob, double& poids_terres,
+                                        double& poussee_terre, double& eau, double& charge_aval,
+                                        std::span<double> tete_voile, std::span<double> remblai_amont, int* ierr) {
+    gamma_comb(etat_els(), c,
+               {{&gammas3, &poids_kob, &poids_terres, &poussee_terre, &eau, &charge_aval}, tete_voile, remblai_amont},
+               ierr);
+}
+void DEC_LEC_GAMMA_COMB_PONDERATION_ELU(int c, double& gammas3, double& poids_kob, double& poids_terres,
+                                        double& poussee_terre, double& eau, double& charge_aval,
+                                        std::span<double> tete_voile, std::span<double> remblai_amont, int* ierr) {
+    gamma_comb(etat_elu(), c,
+               {{&gammas3, &poids_kob, &poids_terres, &poussee_terre, &eau, &charge_aval}, tete_voile, remblai_amont},
+               ierr);
 }
 
 }  // namespace kob

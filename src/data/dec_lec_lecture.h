@@ -110,6 +110,36 @@ void DEC_LEC_NUM_CHARGEMENT_TETE_VOILE(int k, int& numero, int* ierr = nullptr);
 void DEC_LEC_CHARGEMENT_TETE_VOILE(int k, int& type, std::string& titre, double& moment, double& force_verticale,
                                    double& force_horizontale, double& tangente_diffusion, int* ierr = nullptr);
 
+// Weighting and load combinations of the serviceability (ELS) and ultimate
+// (ELU) limit states. The rule is the word of the state's weighting block
+// header: EUROCODES (also without block or word), FRANCAIS or PERSONNALISE.
+// The first two generate the combinations from the loadings; PERSONNALISE
+// takes them from the COMBINAISON lines of the block. A rank outside 1..count
+// records 1011240 for a generated combination, 1003010 with its line for a
+// custom one. A reader returns at once, its status untouched, when the rule
+// or a count it depends on leaves an error.
+void DEC_LEC_REGLEMENT_PONDERATION_ELS(int& regle, int* ierr = nullptr);
+void DEC_LEC_REGLEMENT_PONDERATION_ELU(int& regle, int* ierr = nullptr);
+void DEC_LEC_NBRE_COMB_PONDERATION_ELS(int& n, int* ierr = nullptr);
+void DEC_LEC_NBRE_COMB_PONDERATION_ELU(int& n, int* ierr = nullptr);
+// Ranks of the generated characteristic and frequent groups; 1011250 under
+// any other rule.
+void DEC_LEC_CALCUL_RANG_COMB_POND_ELS(int& cara_debut, int& cara_fin, int& freq_debut, int& freq_fin,
+                                       int* ierr = nullptr);
+void DEC_LEC_NUM_TITRE_COMB_ELS(int c, int& numero, int& type, std::string& titre, int* ierr = nullptr);
+void DEC_LEC_NUM_TITRE_COMB_ELU(int c, int& numero, int& type, std::string& titre, int* ierr = nullptr);
+// Factors of combination c; the loading arrays are used up to their size (a
+// custom list longer than its array records 1004100 at its line), and every
+// element not given ends at its default.
+void DEC_LEC_GAMMA_COMB_PONDERATION_ELS(int c, double& gammas3, double& poids_kob, double& poids_terres,
+                                        double& poussee_terre, double& eau, double& charge_aval,
+                                        std::span<double> tete_voile, std::span<double> remblai_amont,
+                                        int* ierr = nullptr);
+void DEC_LEC_GAMMA_COMB_PONDERATION_ELU(int c, double& gammas3, double& poids_kob, double& poids_terres,
+                                        double& poussee_terre, double& eau, double& charge_aval,
+                                        std::span<double> tete_voile, std::span<double> remblai_amont,
+                                        int* ierr = nullptr);
+
 // Materials, with the defaults of the unit system.
 void DEC_LEC_BETON(bool& present, double& fck, double& poids_volumique, int* ierr = nullptr);
 void DEC_LEC_ACIER_PASSIF(bool& present, double& fyk, double& diametre, double& enrobage, double& critere_fatigue,

@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <string>
 
+#include "dec_lec_lecture.h"
 #include "dec_lec_xml_lecture.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
+#include "kob_ab_format.h"
+#include "kob_ab_generation.h"
 #include "kob_ab_interne.h"
 #include "text.h"
 #include "valeur_vide.h"
@@ -22,30 +25,31 @@ namespace {
 
 using namespace donnees_detail;
 
-enum class etat_limite { els, elu, sismique };
+using namespace generation;
+
+int plafond(int n) { return std::min(n, max_chargements); }
 
 constexpr int err_trop_els = 1011010;
 constexpr int err_trop_elu = 1011020;
 constexpr int err_aucune_combinaison = 1011050;
-constexpr int err_rang = 1011240;
-constexpr int err_regle = 1011250;
+constexpr int err_rang = err_rang_genere;
+constexpr int err_regle = err_regle_generation;
 constexpr int err_sismique_francais = 1011280;
 
 // The facts a combination depends on, read again at each call.
-struct CONTEXTE {
-    int regle = 0;
-    int na = 0;
-    int nt = 0;
-    int n() const { return na + nt; }
-    bool genere() const { return regle == code_mot::EUROCODES || regle == code_mot::FRANCAIS; }
-    bool francais() const { return regle == code_mot::FRANCAIS; }
-};
-
 CONTEXTE lire_contexte() {
     CONTEXTE c;
     DEC_LEC_XML_REGLEMENT_PONDERATION(c.regle);
     c.na = DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT();
     c.nt = DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE();
+    for (int k = 1; k <= plafond(c.na); ++k) {
+        const REMBLAIAMONT* r = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(k);
+        c.types_amont.push_back(r != nullptr ? type_chargement(r->TYPECHARGEMENT) : code_mot::VARIABLE);
+    }
+    for (int l = 1; l <= plafond(c.nt); ++l) {
+        const TETEVOILE* t = DEC_LEC_XML_CHARGEMENT_TETE_VOILE(l);
+        c.types_tete.push_back(t != nullptr ? type_chargement(t->TYPECHARGEMENT) : code_mot::VARIABLE);
+    }
     return c;
 }
 
@@ -64,6 +68,19 @@ int taille_liste(etat_limite e) {
     return l ? static_cast<int>(l->size()) : 0;
 }
 
+}  // namespace
+
+namespace generation {
+
+bool CONTEXTE::permanent_amont(int k) const {
+    return k >= 1 && k <= static_cast<int>(types_amont.size()) &&
+           types_amont[static_cast<std::size_t>(k - 1)] == code_mot::PERMANENT;
+}
+bool CONTEXTE::permanent_tete(int l) const {
+    return l >= 1 && l <= static_cast<int>(types_tete.size()) &&
+           types_tete[static_cast<std::size_t>(l - 1)] == code_mot::PERMANENT;
+}
+
 int nombre_genere(etat_limite e, const CONTEXTE& c) {
     switch (e) {
         case etat_limite::els: return 2 * c.n() + 2;
@@ -72,17 +89,6 @@ int nombre_genere(etat_limite e, const CONTEXTE& c) {
     }
     return c.n() + 2;
 }
-
-// The loading kinds, loading 1 first; capped at the arrays' capacity.
-bool permanent_amont(int k) {
-    const REMBLAIAMONT* r = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(k);
-    return r != nullptr && type_chargement(r->TYPECHARGEMENT) == code_mot::PERMANENT;
-}
-bool permanent_tete(int l) {
-    const TETEVOILE* t = DEC_LEC_XML_CHARGEMENT_TETE_VOILE(l);
-    return t != nullptr && type_chargement(t->TYPECHARGEMENT) == code_mot::PERMANENT;
-}
-int plafond(int n) { return std::min(n, max_chargements); }
 
 std::string sans_blancs(std::string_view cle) { return std::string(rtrim(T_(cle))); }
 
@@ -165,63 +171,6 @@ int numero_genere(etat_limite e, const CONTEXTE& x, int c) {
     return (x.francais() ? base + 10000 : base) + 10 * c;
 }
 
-// Checks a generated set can be made; records the code when not.
-bool generation_possible(etat_limite e, const CONTEXTE& x) {
-    if (!x.genere()) {
-        KOB_00_ERR_ACTUALISER(err_regle);
-        return false;
-    }
-    if (e == etat_limite::sismique && x.francais()) {
-        KOB_00_ERR_ACTUALISER(err_sismique_francais);
-        return false;
-    }
-    return true;
-}
-
-void nombre(etat_limite e, int& n, int* ierr) {
-    const CONTEXTE x = lire_contexte();
-    n = 0;
-    if (x.regle == code_mot::PERSONNALISE) {
-        n = taille_liste(e);
-        si(n == 0, err_aucune_combinaison);
-    } else if (x.genere()) {
-        n = nombre_genere(e, x);
-    } else {
-        KOB_00_ERR_ACTUALISER(err_regle);
-    }
-    si(n > max_combinaisons, e == etat_limite::els ? err_trop_els : err_trop_elu);
-    rendre(ierr);
-}
-
-void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& titre, int* ierr) {
-    numero = 0;
-    type = 0;
-    titre.clear();
-    const CONTEXTE x = lire_contexte();
-    if (x.regle == code_mot::PERSONNALISE) {
-        if (rang < 1 || rang > taille_liste(e)) {
-            KOB_00_ERR_ACTUALISER(err_rang);
-        } else {
-            const COMBINAISON& c = (*liste(e))[static_cast<std::size_t>(rang - 1)];
-            numero = entier_donnees(c.NUMERO);
-            type = code_enumeration(c.TYPECOMBINAISON);
-            titre = texte_donnees(c.TITRE);
-        }
-    } else if (generation_possible(e, x)) {
-        // The rank is checked before the number is made from it: a huge
-        // rank would overflow.
-        if (rang < 1 || rang > nombre_genere(e, x)) {
-            if (e == etat_limite::els) type = code_mot::CARA;
-            KOB_00_ERR_ACTUALISER(err_rang);
-        } else {
-            numero = numero_genere(e, x, rang);
-            titre_genere(e, x, rang, type, titre);
-        }
-    }
-    if (is_blank(titre)) titre = titre_vide();
-    rendre(ierr);
-}
-
 // Factors of the ultimate variants, positions p = 1, 2, 3, 0 in that order.
 struct FACTEURS_ELU {
     double s3[4];
@@ -267,10 +216,10 @@ void defauts(GAMMAS_COMBINAISON& g, const CONTEXTE& x, double s3, double permane
     defaut(g.GAMMACHARGEAVAL, 0.0);
     if (permanent >= 0) {
         for (int k = 1; k <= plafond(x.na); ++k) {
-            if (permanent_amont(k)) defaut(g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(k - 1)], permanent);
+            if (x.permanent_amont(k)) defaut(g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(k - 1)], permanent);
         }
         for (int l = 1; l <= plafond(x.nt); ++l) {
-            if (permanent_tete(l)) defaut(g.G_CHGMT_TETE_VOILE[static_cast<std::size_t>(l - 1)], permanent);
+            if (x.permanent_tete(l)) defaut(g.G_CHGMT_TETE_VOILE[static_cast<std::size_t>(l - 1)], permanent);
         }
     }
     for (double& v : g.G_CHGMT_RMB_AMONT) defaut(v, 0.0);
@@ -317,16 +266,102 @@ void facteurs_generes(etat_limite e, const CONTEXTE& x, int c, GAMMAS_COMBINAISO
     g.GAMMAEAU = t.eau[p];
     g.GAMMACHARGEAVAL = c > 4 * n + 4 ? t.variable[p] : 0.0;
     for (int k = 1; k <= plafond(na); ++k) {
-        if (permanent_amont(k)) amont(g, k) = t.poids[p];
+        if (x.permanent_amont(k)) amont(g, k) = t.poids[p];
     }
     for (int l = 1; l <= plafond(x.nt); ++l) {
-        if (permanent_tete(l)) tete(g, l) = t.poids[p];
+        if (x.permanent_tete(l)) tete(g, l) = t.poids[p];
     }
     if (c >= 5 && c <= 4 * n + 4) {
         const int i = (c - 5) / 4 + 1;
-        const bool permanent = i <= na ? permanent_amont(i) : permanent_tete(i - na);
+        const bool permanent = i <= na ? x.permanent_amont(i) : x.permanent_tete(i - na);
         if (double* f = propre(i)) *f = permanent ? t.poids[p] : t.variable[p];
     }
+}
+
+double gammas3_elu(const CONTEXTE& x) { return x.francais() ? facteurs_fr.s3[0] : 1.0; }
+
+}  // namespace generation
+
+namespace {
+
+using namespace donnees_detail;
+using namespace generation;
+
+// Checks a generated set can be made; records the code when not.
+bool generation_possible(etat_limite e, const CONTEXTE& x) {
+    if (!x.genere()) {
+        KOB_00_ERR_ACTUALISER(err_regle);
+        return false;
+    }
+    if (e == etat_limite::sismique && x.francais()) {
+        KOB_00_ERR_ACTUALISER(err_sismique_francais);
+        return false;
+    }
+    return true;
+}
+
+// The keyword readers have no seismic combinations: the seismic accessors
+// answer as the ultimate ones.
+bool els_mots_cles(etat_limite e) { return e == etat_limite::els; }
+
+void nombre_mots_cles(etat_limite e, int& n, int* ierr) {
+    int regle = 0;
+    (els_mots_cles(e) ? DEC_LEC_REGLEMENT_PONDERATION_ELS : DEC_LEC_REGLEMENT_PONDERATION_ELU)(regle, nullptr);
+    (els_mots_cles(e) ? DEC_LEC_NBRE_COMB_PONDERATION_ELS : DEC_LEC_NBRE_COMB_PONDERATION_ELU)(n, nullptr);
+    si(regle == code_mot::PERSONNALISE && n == 0, err_aucune_combinaison);
+    si(n > max_combinaisons, e == etat_limite::els ? err_trop_els : err_trop_elu);
+    rendre(ierr);
+}
+
+void nombre(etat_limite e, int& n, int* ierr) {
+    if (donnees_mots_cles) {
+        nombre_mots_cles(e, n, ierr);
+        return;
+    }
+    const CONTEXTE x = lire_contexte();
+    n = 0;
+    if (x.regle == code_mot::PERSONNALISE) {
+        n = taille_liste(e);
+        si(n == 0, err_aucune_combinaison);
+    } else if (x.genere()) {
+        n = nombre_genere(e, x);
+    } else {
+        KOB_00_ERR_ACTUALISER(err_regle);
+    }
+    si(n > max_combinaisons, e == etat_limite::els ? err_trop_els : err_trop_elu);
+    rendre(ierr);
+}
+
+void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& titre, int* ierr) {
+    numero = 0;
+    type = 0;
+    titre.clear();
+    const CONTEXTE x = donnees_mots_cles ? CONTEXTE{} : lire_contexte();
+    if (donnees_mots_cles) {
+        (els_mots_cles(e) ? DEC_LEC_NUM_TITRE_COMB_ELS : DEC_LEC_NUM_TITRE_COMB_ELU)(rang, numero, type, titre,
+                                                                                  nullptr);
+    } else if (x.regle == code_mot::PERSONNALISE) {
+        if (rang < 1 || rang > taille_liste(e)) {
+            KOB_00_ERR_ACTUALISER(err_rang);
+        } else {
+            const COMBINAISON& c = (*liste(e))[static_cast<std::size_t>(rang - 1)];
+            numero = entier_donnees(c.NUMERO);
+            type = code_enumeration(c.TYPECOMBINAISON);
+            titre = texte_donnees(c.TITRE);
+        }
+    } else if (generation_possible(e, x)) {
+        // The rank is checked before the number is made from it: a huge
+        // rank would overflow.
+        if (rang < 1 || rang > nombre_genere(e, x)) {
+            if (e == etat_limite::els) type = code_mot::CARA;
+            KOB_00_ERR_ACTUALISER(err_rang);
+        } else {
+            numero = numero_genere(e, x, rang);
+            titre_genere(e, x, rang, type, titre);
+        }
+    }
+    if (is_blank(titre)) titre = titre_vide();
+    rendre(ierr);
 }
 
 // The factors of custom combination C as the data list them; entries past
@@ -371,8 +406,30 @@ void verifier(const GAMMAS_COMBINAISON& g, const CONTEXTE& x) {
     }
 }
 
+void gammas_mots_cles(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
+    const bool els = els_mots_cles(e);
+    (els ? DEC_LEC_GAMMA_COMB_PONDERATION_ELS : DEC_LEC_GAMMA_COMB_PONDERATION_ELU)(
+        rang, g.GAMMAS3, g.GAMMAPOIDSKOB, g.GAMMAPOIDSTERRE, g.GAMMAPOUSSEETERRE, g.GAMMAEAU, g.GAMMACHARGEAVAL,
+        g.G_CHGMT_TETE_VOILE, g.G_CHGMT_RMB_AMONT, nullptr);
+    CONTEXTE x;
+    (els ? DEC_LEC_REGLEMENT_PONDERATION_ELS : DEC_LEC_REGLEMENT_PONDERATION_ELU)(x.regle, nullptr);
+    DEC_LEC_NBRE_CHARGEMENT_REMBLAI_AMONT(x.na);
+    DEC_LEC_NBRE_CHARGEMENT_TETE_VOILE(x.nt);
+    // As on the XML path: a custom factor past the loadings applies to none.
+    if (x.regle == code_mot::PERSONNALISE) {
+        std::fill(g.G_CHGMT_RMB_AMONT.begin() + plafond(std::max(x.na, 0)), g.G_CHGMT_RMB_AMONT.end(), 0.0);
+        std::fill(g.G_CHGMT_TETE_VOILE.begin() + plafond(std::max(x.nt, 0)), g.G_CHGMT_TETE_VOILE.end(), 0.0);
+    }
+    verifier(g, x);
+    rendre(ierr);
+}
+
 void gammas(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
     vider(g);
+    if (donnees_mots_cles) {
+        gammas_mots_cles(e, rang, g, ierr);
+        return;
+    }
     const CONTEXTE x = lire_contexte();
     const bool personnalise = x.regle == code_mot::PERSONNALISE;
     if (personnalise) {
@@ -391,7 +448,7 @@ void gammas(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
     // Unlisted PERMANENT loadings stay at 1.0 in a custom serviceability
     // combination only; in a custom ultimate one every unlisted loading is 0.
     const bool permanents = e == etat_limite::els || (e == etat_limite::sismique && !personnalise);
-    const double s3 = (e == etat_limite::elu && x.francais()) ? facteurs_fr.s3[0] : 1.0;
+    const double s3 = e == etat_limite::elu ? gammas3_elu(x) : 1.0;
     defauts(g, x, s3, permanents ? 1.0 : -1.0);
     verifier(g, x);
     rendre(ierr);
@@ -400,12 +457,20 @@ void gammas(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
 }  // namespace
 
 void KOB_AB_REGLEMENT_PONDERATION_ELS(int& regle, int* ierr) {
-    DEC_LEC_XML_REGLEMENT_PONDERATION(regle);
+    if (donnees_mots_cles) {
+        DEC_LEC_REGLEMENT_PONDERATION_ELS(regle);
+    } else {
+        DEC_LEC_XML_REGLEMENT_PONDERATION(regle);
+    }
     rendre(ierr);
 }
 
 void KOB_AB_REGLEMENT_PONDERATION_ELU(int& regle, int* ierr) {
-    DEC_LEC_XML_REGLEMENT_PONDERATION(regle);
+    if (donnees_mots_cles) {
+        DEC_LEC_REGLEMENT_PONDERATION_ELU(regle);
+    } else {
+        DEC_LEC_XML_REGLEMENT_PONDERATION(regle);
+    }
     rendre(ierr);
 }
 

@@ -8,7 +8,12 @@
 #include "dec_lec_xml_lecture.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
+#include "dec_dec_decodeur.h"
+#include "dec_lec_lecture.h"
+#include "kob_ab_format.h"
 #include "kob_ab_interne.h"
+#include "kob_ab_source.h"
+#include "text_units.h"
 #include "run_switches.h"
 #include "text.h"
 #include "valeur_vide.h"
@@ -58,7 +63,7 @@ bool tonnes() {
 
 int type_mur() {
     int type = 0;
-    DEC_LEC_XML_PROGRAMME_SEUL(type);
+    SRC_PROGRAMME_SEUL(type);
     return type;
 }
 
@@ -66,12 +71,12 @@ void calculer_bornes() {
     BORNES& b = bornes();
     bool present = false;
     double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
-    DEC_LEC_XML_VOILE(present, h, plot, eh, eb, d, fruit);
+    SRC_VOILE(present, h, plot, eh, eb, d, fruit);
     double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
-    DEC_LEC_XML_SEMELLE(present, p, t, hs, hp, ht);
+    SRC_SEMELLE(present, p, t, hs, hp, ht);
     b.sommet = type_mur() == code_mot::KOB_TE ? ou_zero(hs) + ou_zero(h) : ou_zero(h);
     double aval = 0, amont = 0;
-    DEC_LEC_XML_COTE_TERRE(aval, amont);
+    SRC_COTE_TERRE(aval, amont);
     b.terre_aval = ou_zero(aval);
     b.terre_amont = ou_zero(amont);
     b.largeur_base = ou_zero(eb);
@@ -118,6 +123,90 @@ void verifier_numeros(const TABLEAU<T>& liste, int code_inferieur, int code_doub
     }
 }
 
+void lire_tous_les_blocs() {
+    int type = 0, code = 0, n = 0;
+    std::string t1, t2, t3, t4, t5;
+    DEC_LEC_PROGRAMME(type, t1, t2, t3, t4, t5);
+    DEC_LEC_UTILISATEUR(t1, t2);
+    DEC_LEC_PROJET(t1, t2, t3);
+    DEC_LEC_SYSTEME_UNITE(code);
+    DEC_LEC_SITUATION(code);
+    DEC_LEC_OPTIMISATION(code);
+    DEC_LEC_REGLEMENT_VERIFICATION(code);
+    bool present = false;
+    double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
+    std::vector<double> v1, v2;
+    SRC_VOILE(present, a, b, c, d, e, f);
+    DEC_LEC_SEMELLE(present, a, b, c, d, e);
+    DEC_LEC_BECHE(present, a, b);
+    SRC_POINT_INTERMEDIAIRE(present, a, b);
+    SRC_SECTIONS_CALCUL(v1);
+    DEC_LEC_COTE_TERRE(present, a, b);
+    SRC_COTE_EAU(a, b);
+    SRC_GEOM_REMBLAI(present, v1, v2);
+    int ts = 0, tf = 0;
+    DEC_LEC_SOL_FONDATION(ts, tf, a, b, c, d, e, f, g);
+    DEC_LEC_CARA_REMBLAIS(present, a, b, c, d, e, f, g);
+    DEC_LEC_NBRE_CHARGEMENT_REMBLAI_AMONT(n);
+    for (int k = 1; k <= n && !KOB_00_ERR_EXISTE(); ++k) {
+        int numero = 0, m = 0;
+        DEC_LEC_NUM_CHARGEMENT_REMBLAI_AMONT(k, numero);
+        DEC_LEC_CHARGEMENT_REMBLAI_AMONT(k, type, t1);
+        DEC_LEC_NBRE_CHARGES(k, m);
+        if (KOB_00_ERR_EXISTE() || m < 1) break;
+        const auto taille = static_cast<std::size_t>(m);
+        std::vector<int> numeros(taille);
+        std::vector<double> x0(taille), x1(taille), q(taille), alpha(taille);
+        DEC_LEC_CHARGE(k, numeros, x0, x1, q, alpha);
+    }
+    DEC_LEC_CHARGEMENT_REMBLAI_AVAL(present, a);
+    DEC_LEC_NBRE_CHARGEMENT_TETE_VOILE(n);
+    for (int l = 1; l <= n && !KOB_00_ERR_EXISTE(); ++l) {
+        int numero = 0;
+        DEC_LEC_NUM_CHARGEMENT_TETE_VOILE(l, numero);
+        DEC_LEC_CHARGEMENT_TETE_VOILE(l, type, t1, a, b, c, d);
+    }
+    for (bool els : {true, false}) {
+        (els ? DEC_LEC_REGLEMENT_PONDERATION_ELS : DEC_LEC_REGLEMENT_PONDERATION_ELU)(code, nullptr);
+        (els ? DEC_LEC_NBRE_COMB_PONDERATION_ELS : DEC_LEC_NBRE_COMB_PONDERATION_ELU)(n, nullptr);
+        GAMMAS_COMBINAISON gc;
+        for (int r = 1; r <= std::min(n, max_combinaisons) && !KOB_00_ERR_EXISTE(); ++r) {
+            int numero = 0;
+            (els ? DEC_LEC_NUM_TITRE_COMB_ELS : DEC_LEC_NUM_TITRE_COMB_ELU)(r, numero, code, t1, nullptr);
+            (els ? DEC_LEC_GAMMA_COMB_PONDERATION_ELS : DEC_LEC_GAMMA_COMB_PONDERATION_ELU)(
+                r, gc.GAMMAS3, gc.GAMMAPOIDSKOB, gc.GAMMAPOIDSTERRE, gc.GAMMAPOUSSEETERRE, gc.GAMMAEAU,
+                gc.GAMMACHARGEAVAL, gc.G_CHGMT_TETE_VOILE, gc.G_CHGMT_RMB_AMONT, nullptr);
+        }
+    }
+    DEC_LEC_BETON(present, a, b);
+    DEC_LEC_ACIER_PASSIF(present, a, b, c, d, e);
+    std::array<double, nombre_coeff_fr> fr{};
+    DEC_LEC_COEFF_SECURITE_FR(fr);
+    std::array<double, nombre_coeff_ec> ec{};
+    DEC_LEC_COEFF_SECURITE_EC(ec);
+    SORTIES_NDC sorties;
+    DEC_LEC_PARAMETRE_AVANCE_NDC(sorties);
+    bool b1 = false, b2 = false, b3 = false;
+    DEC_LEC_PARAMETRE_AVANCE_CALCUL(n, a, b, c, d, b1, b2, b3);
+}
+
+// Loads the keyword file, then has every block reader read its group once,
+// so that a data error is written once, with its file line, before any step
+// of the run.
+void lire_fichier_mots_cles(const std::string& nom, int& ierr) {
+    if (!units::open_read(unite_fichier_mots_cles, nom)) {
+        KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, nom);
+        return;
+    }
+    DEC_DEC_LIRE_FICHIER(ierr);
+    if (ierr != 0) {
+        units::close(unite_fichier_mots_cles);
+        return;
+    }
+    lire_tous_les_blocs();
+    KOB_00_ERR_VALEUR(&ierr);
+}
+
 }  // namespace
 
 namespace donnees_detail {
@@ -139,6 +228,8 @@ std::string fmt_rang(int rang) {
 
 void KOB_AB_RESET_ETAT() {
     DEC_LEC_XML_RESET_ETAT();
+    units::close(unite_fichier_mots_cles);
+    DEC_DEC_RESET_ETAT();
     bornes() = BORNES{};
 }
 
@@ -150,15 +241,19 @@ void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr) {
         KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, nom);
         return;
     }
-    DEC_LEC_XML_LIRE_FICHIER(nom, ierr);
+    if (donnees_mots_cles) {
+        lire_fichier_mots_cles(nom, ierr);
+    } else {
+        DEC_LEC_XML_LIRE_FICHIER(nom, ierr);
+    }
     if (ierr != 0) return;
     si(!type_connu(type_mur()), 1004130);
     int unite = 0;
-    DEC_LEC_XML_SYSTEME_UNITE(unite);
+    SRC_SYSTEME_UNITE(unite);
     si(unite != 0 && unite != code_mot::METRE_KN && unite != code_mot::METRE_T, 1003060);
     calculer_bornes();
     // The wall model holds 20 loadings: refuse more before any step sees them.
-    si(DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT() + DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE() > max_chargements,
+    si(SRC_NBRE_CHARGEMENT_REMBLAI_AMONT() + SRC_NBRE_CHARGEMENT_TETE_VOILE() > max_chargements,
        1009190);
     KOB_00_ERR_VALEUR(&ierr);
 }
@@ -167,7 +262,7 @@ void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr) {
 
 void KOB_AB_PROGRAMME(int& type, std::string& version, std::string& calcul, std::string& suffixe,
                       std::string& date, std::string& heure, int* ierr) {
-    DEC_LEC_XML_PROGRAMME(type, version, calcul, suffixe, date, heure);
+    SRC_PROGRAMME(type, version, calcul, suffixe, date, heure);
     if (!type_connu(type)) {
         type = 0;
         KOB_00_ERR_ACTUALISER(1004130);
@@ -185,32 +280,32 @@ void KOB_AB_PROGRAMME_SEUL(int& type, int* ierr) {
 }
 
 void KOB_AB_UTILISATEUR(std::string& societe, std::string& responsable, int* ierr) {
-    DEC_LEC_XML_UTILISATEUR(societe, responsable);
+    SRC_UTILISATEUR(societe, responsable);
     if (societe.empty()) societe = texte_donnees(T_("Non connue."));
     if (responsable.empty()) responsable = texte_donnees(T_("Non connu."));
     rendre(ierr);
 }
 
 void KOB_AB_PROJET(std::string& titre, std::string& maitre_oeuvre, std::string& maitre_ouvrage, int* ierr) {
-    DEC_LEC_XML_PROJET(titre, maitre_oeuvre, maitre_ouvrage);
+    SRC_PROJET(titre, maitre_oeuvre, maitre_ouvrage);
     if (maitre_oeuvre.empty()) maitre_oeuvre = texte_donnees(T_("Non connu."));
     if (maitre_ouvrage.empty()) maitre_ouvrage = texte_donnees(T_("Non connu."));
     rendre(ierr);
 }
 
 void KOB_AB_SYSTEME_UNITE(int& code, int* ierr) {
-    DEC_LEC_XML_SYSTEME_UNITE(code);
+    SRC_SYSTEME_UNITE(code);
     if (code != code_mot::METRE_T) code = code_mot::METRE_KN;
     rendre(ierr);
 }
 
 void KOB_AB_SITUATION(int& code, int* ierr) {
-    DEC_LEC_XML_SITUATION(code);
+    SRC_SITUATION(code);
     rendre(ierr);
 }
 
 void KOB_AB_OPTIMISATION(int& code, int* ierr) {
-    DEC_LEC_XML_OPTIMISATION(code);
+    SRC_OPTIMISATION(code);
     const int type = type_mur();
     const bool mur_te = code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON;
     const bool mur_poids = code == code_mot::BASE || code == code_mot::FRUIT;
@@ -226,14 +321,16 @@ void KOB_AB_OPTIMISATION(int& code, int* ierr) {
 }
 
 void KOB_AB_REGLEMENT_VERIFICATION(int& code, int* ierr) {
-    DEC_LEC_XML_REGLEMENT_VERIFICATION(code);
+    SRC_REGLEMENT_VERIFICATION(code);
     rendre(ierr);
 }
 
 void KOB_AB_PARAMETRE_AVANCE_NDC(SORTIES_NDC& s, int* ierr) {
     const EDITIONRESULTATS& e = DEC_LEC_XML_AFFAIRE().EDITIONRESULTATS;
     s = SORTIES_NDC{};
-    if (!e.ABSENT) {
+    if (donnees_mots_cles) {
+        DEC_LEC_PARAMETRE_AVANCE_NDC(s);
+    } else if (!e.ABSENT) {
         s = {e.SORTIRRAPPELDONNEE,
              e.SORTIRPAGEGARDE,
              e.SORTIRRESULTATSOLLICITATION,
@@ -261,7 +358,10 @@ void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact,
     abscisse_impact = p.ABCISSECURVILIGNEIMPACT == VALEUR_VIDE ? 0.5 : p.ABCISSECURVILIGNEIMPACT;
     poids_eau = p.POIDSVOLUMIQUEEAU == VALEUR_VIDE ? (tonnes() ? 1.0 : 10.0) : p.POIDSVOLUMIQUEEAU;
     ferraillage_peau = p.FERRAILLAGEPEAU == VALEUR_VIDE ? 3.0 : p.FERRAILLAGEPEAU;
-    if (p.ABSENT) {
+    if (donnees_mots_cles) {
+        DEC_LEC_PARAMETRE_AVANCE_CALCUL(points_cullman, largeur_impact, abscisse_impact, poids_eau, ferraillage_peau,
+                                        aciers_comprimes, flexion_composee, fatigue_forfaitaire);
+    } else if (p.ABSENT) {
         aciers_comprimes = false;
         flexion_composee = false;
         fatigue_forfaitaire = true;
@@ -285,7 +385,8 @@ void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact,
 
 void KOB_AB_SEISME(double& kh, double& kv, double& ag, double& s, bool& seisme, double& n_max, bool& annexe_f,
                    int* ierr) {
-    const SEISME& d = DEC_LEC_XML_AFFAIRE().SEISME;
+    // A keyword file holds no seismic data: the XML path's absent section.
+    const SEISME d = donnees_mots_cles ? SEISME{} : DEC_LEC_XML_AFFAIRE().SEISME;
     kh = ou_zero(d.COEFFICIENTSISMIQUEHORIZONTAL);
     kv = ou_zero(d.COEFFICIENTSISMIQUEVERTICAL);
     ag = ou_zero(d.ACCELERATIONCALCUL);
@@ -309,7 +410,7 @@ void KOB_AB_VOILE_KOB_TE(double& hauteur, double& longueur_plot, double& epaisse
                          double& fruit, int* ierr) {
     bool present = false;
     double denivele = 0;
-    DEC_LEC_XML_VOILE(present, hauteur, longueur_plot, epaisseur_haut, epaisseur_bas, denivele, fruit);
+    SRC_VOILE(present, hauteur, longueur_plot, epaisseur_haut, epaisseur_bas, denivele, fruit);
     si(!present, 1005020);
     requis_positif(hauteur, 1005030);
     requis_positif(longueur_plot, 1005050);
@@ -322,7 +423,7 @@ void KOB_AB_VOILE_KOB_TE(double& hauteur, double& longueur_plot, double& epaisse
 void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& h_avant_patin,
                     double& h_arriere_talon, int* ierr) {
     bool present = false;
-    DEC_LEC_XML_SEMELLE(present, patin, talon, h_sous_voile, h_avant_patin, h_arriere_talon);
+    SRC_SEMELLE(present, patin, talon, h_sous_voile, h_avant_patin, h_arriere_talon);
     si(!present, 1005140);
     requis_positif(patin, 1005150);
     requis_positif(talon, 1005170);
@@ -335,14 +436,14 @@ void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& 
 }
 
 void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
-    DEC_LEC_XML_BECHE(present, hauteur, largeur);
+    SRC_BECHE(present, hauteur, largeur);
     if (hauteur == 0 && largeur == 0) present = false;
     if (present) {
         bool voile = false;
         double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
-        DEC_LEC_XML_VOILE(voile, h, plot, eh, eb, d, fruit);
+        SRC_VOILE(voile, h, plot, eh, eb, d, fruit);
         double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
-        DEC_LEC_XML_SEMELLE(voile, p, t, hs, hp, ht);
+        SRC_SEMELLE(voile, p, t, hs, hp, ht);
         si(hauteur <= 0, 1005270);
         si(largeur <= 0, 1005290);
         si(hauteur >= rapport_beche * (p + eb + t), 1005280);
@@ -354,7 +455,7 @@ void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
 void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& largeur_base,
                             double& denivele, double& fruit, int* ierr) {
     bool present = false;
-    DEC_LEC_XML_VOILE(present, hauteur, longueur_plot, epaisseur_haut, largeur_base, denivele, fruit);
+    SRC_VOILE(present, hauteur, longueur_plot, epaisseur_haut, largeur_base, denivele, fruit);
     si(!present, 1005020);
     requis_positif(hauteur, 1005030);
     requis_positif(longueur_plot, 1005050);
@@ -367,7 +468,7 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
 }
 
 void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse, int* ierr) {
-    DEC_LEC_XML_POINT_INTERMEDIAIRE(present, hauteur, abscisse);
+    SRC_POINT_INTERMEDIAIRE(present, hauteur, abscisse);
     if (hauteur == 0 && abscisse == 0) present = false;
     if (present) {
         const double b = bornes().largeur_base;
@@ -381,7 +482,7 @@ void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse
 
 void KOB_AB_NBRE_SECTIONS_CALCUL(int& n, int* ierr) {
     std::vector<double> ordonnees;
-    DEC_LEC_XML_SECTIONS_CALCUL(ordonnees);
+    SRC_SECTIONS_CALCUL(ordonnees);
     const int type = type_mur();
     const int fixes = type == code_mot::KOB_TE ? 3 : 1;
     n = fixes + static_cast<int>(ordonnees.size());
@@ -398,13 +499,13 @@ void KOB_AB_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
         return;
     }
     std::vector<double> donnees;
-    DEC_LEC_XML_SECTIONS_CALCUL(donnees);
+    SRC_SECTIONS_CALCUL(donnees);
     const bool mur_te = type_mur() == code_mot::KOB_TE;
     double hs = 0.0;
     if (mur_te) {
         bool present = false;
         double p = 0, t = 0, hp = 0, ht = 0;
-        DEC_LEC_XML_SEMELLE(present, p, t, hs, hp, ht);
+        SRC_SEMELLE(present, p, t, hs, hp, ht);
     }
     std::size_t i = 0;
     if (mur_te) {
@@ -427,7 +528,7 @@ void KOB_AB_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
 // ---------------------------------------------------------------- levels and soils
 
 void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
-    DEC_LEC_XML_COTE_TERRE(aval, amont);
+    SRC_COTE_TERRE(aval, amont);
     aval = ou_zero(aval);
     amont = ou_zero(amont);
     const BORNES& b = bornes();
@@ -439,7 +540,7 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
 }
 
 void KOB_AB_COTE_EAU(bool& aval_donne, bool& amont_donne, double& aval, double& amont, int* ierr) {
-    DEC_LEC_XML_COTE_EAU(aval, amont);
+    SRC_COTE_EAU(aval, amont);
     aval_donne = aval != VALEUR_VIDE;
     amont_donne = amont != VALEUR_VIDE;
     aval = ou_zero(aval);
@@ -460,7 +561,7 @@ void KOB_AB_NBRE_SEGMENTS_REMBLAI(int& n, int* ierr) {
     if (ierr != nullptr) *ierr = 0;
     bool present = false;
     std::vector<double> longueurs, hauteurs;
-    DEC_LEC_XML_GEOM_REMBLAI(present, longueurs, hauteurs);
+    SRC_GEOM_REMBLAI(present, longueurs, hauteurs);
     n = std::max(1, static_cast<int>(longueurs.size()));
     si(!present, 1006140);
     rendre(ierr);
@@ -469,7 +570,7 @@ void KOB_AB_NBRE_SEGMENTS_REMBLAI(int& n, int* ierr) {
 void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs, int* ierr) {
     bool present = false;
     std::vector<double> lg, ht;
-    DEC_LEC_XML_GEOM_REMBLAI(present, lg, ht);
+    SRC_GEOM_REMBLAI(present, lg, ht);
     const std::size_t n = std::max<std::size_t>(1, lg.size());
     if (longueurs.size() < n || hauteurs.size() < n) {
         KOB_00_ERR_ACTU_EDIT(1003030, nullptr, T_("(DEC_LEC_XML_Geom_Remblai)"));
@@ -515,7 +616,7 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
 void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
                           double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd, double& gamma,
                           double& tau_cyclique, int* ierr) {
-    DEC_LEC_XML_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cohesion_non_drainee, contrainte_rupture,
+    SRC_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cohesion_non_drainee, contrainte_rupture,
                               gamma_rd, gamma, tau_cyclique);
     si(phi <= 0, 1007020);
     si(phi > 60, 1007030);
@@ -533,7 +634,7 @@ void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, doubl
 
 void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, double& gamma_sec, double& delta0,
                           double& coeff_butee, double& permeabilite, int* ierr) {
-    DEC_LEC_XML_CARA_REMBLAIS(phi, gamma, gamma_dejauge, gamma_sec, delta0, coeff_butee, permeabilite);
+    SRC_CARA_REMBLAIS(phi, gamma, gamma_dejauge, gamma_sec, delta0, coeff_butee, permeabilite);
     permeabilite *= permeabilite_unite;
     const double maximum = tonnes() ? 10.0 : 100.0;
     si(phi <= 0, 1008020);
@@ -557,20 +658,30 @@ void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, dou
 // ---------------------------------------------------------------- loadings
 
 void KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(int& n, int* ierr) {
-    n = DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT();
-    verifier_numeros(DEC_LEC_XML_AFFAIRE().CHARGEMENTS.REMBLAIAMONT, 1009030, 1009040);
+    if (donnees_mots_cles) {
+        DEC_LEC_NBRE_CHARGEMENT_REMBLAI_AMONT(n);
+    } else {
+        n = DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT();
+        verifier_numeros(DEC_LEC_XML_AFFAIRE().CHARGEMENTS.REMBLAIAMONT, 1009030, 1009040);
+    }
     rendre(ierr);
 }
 
 void KOB_AB_NBRE_CHARGEMENT_TETE_VOILE(int& n, int* ierr) {
-    n = DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE();
-    verifier_numeros(DEC_LEC_XML_AFFAIRE().CHARGEMENTS.TETEVOILE, 1009030, 1009040);
+    if (donnees_mots_cles) {
+        DEC_LEC_NBRE_CHARGEMENT_TETE_VOILE(n);
+    } else {
+        n = DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE();
+        verifier_numeros(DEC_LEC_XML_AFFAIRE().CHARGEMENTS.TETEVOILE, 1009030, 1009040);
+    }
     rendre(ierr);
 }
 
 void KOB_AB_NUM_CHARGEMENT_REMBLAI_AMONT(int rang, int& numero, int* ierr) {
     numero = 0;
-    if (rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
+    if (donnees_mots_cles) {
+        DEC_LEC_NUM_CHARGEMENT_REMBLAI_AMONT(rang, numero);
+    } else if (rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
         numero = entier_donnees(DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang)->NUMERO);
     }
     rendre(ierr);
@@ -578,7 +689,9 @@ void KOB_AB_NUM_CHARGEMENT_REMBLAI_AMONT(int rang, int& numero, int* ierr) {
 
 void KOB_AB_NUM_CHARGEMENT_TETE_VOILE(int rang, int& numero, int* ierr) {
     numero = 0;
-    if (rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE(), texte_rang_tete)) {
+    if (donnees_mots_cles) {
+        DEC_LEC_NUM_CHARGEMENT_TETE_VOILE(rang, numero);
+    } else if (rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE(), texte_rang_tete)) {
         numero = entier_donnees(DEC_LEC_XML_CHARGEMENT_TETE_VOILE(rang)->NUMERO);
     }
     rendre(ierr);
@@ -588,7 +701,10 @@ void KOB_AB_CHARGEMENT_REMBLAI_AMONT(int rang, int& type, std::string& titre, in
     type = 0;
     titre.clear();
     // After an earlier error nothing is read: the notes only need a title.
-    if (!KOB_00_ERR_EXISTE() && rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
+    if (donnees_mots_cles) {
+        if (!KOB_00_ERR_EXISTE()) DEC_LEC_CHARGEMENT_REMBLAI_AMONT(rang, type, titre);
+    } else if (!KOB_00_ERR_EXISTE() &&
+               rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
         const REMBLAIAMONT& c = *DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang);
         type = type_chargement(c.TYPECHARGEMENT);
         titre = texte_donnees(c.TITRECHARGEMENT);
@@ -602,7 +718,14 @@ void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, doubl
     type = 0;
     titre.clear();
     moment = force_verticale = force_horizontale = tangente_diffusion = VALEUR_VIDE;
-    if (!KOB_00_ERR_EXISTE() && rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE(), texte_rang_tete)) {
+    // The keyword reader checks the rank itself.
+    const bool lu = !KOB_00_ERR_EXISTE() &&
+                    (donnees_mots_cles ||
+                     rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE(), texte_rang_tete));
+    if (lu && donnees_mots_cles) {
+        DEC_LEC_CHARGEMENT_TETE_VOILE(rang, type, titre, moment, force_verticale, force_horizontale,
+                                      tangente_diffusion);
+    } else if (lu) {
         const TETEVOILE& c = *DEC_LEC_XML_CHARGEMENT_TETE_VOILE(rang);
         type = type_chargement(c.TYPECHARGEMENT);
         titre = texte_donnees(c.TITRECHARGEMENT);
@@ -610,6 +733,9 @@ void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, doubl
         force_verticale = c.FORCEVERTICALE;
         force_horizontale = c.FORCEHORIZONTALE;
         tangente_diffusion = c.TANGENTEDIFFUSION == VALEUR_VIDE ? tangente_non_donnee : c.TANGENTEDIFFUSION;
+    }
+    if (lu) {
+        if (tangente_diffusion == VALEUR_VIDE) tangente_diffusion = tangente_non_donnee;
         si(moment == VALEUR_VIDE, 1010020);
         si(force_verticale == VALEUR_VIDE, 1010030);
         si(force_horizontale == VALEUR_VIDE, 1010040);
@@ -621,7 +747,9 @@ void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, doubl
 
 void KOB_AB_NBRE_CHARGES(int rang, int& m, int* ierr) {
     m = 0;
-    if (rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
+    if (donnees_mots_cles) {
+        DEC_LEC_NBRE_CHARGES(rang, m);
+    } else if (rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
         const TABLEAU<SURCHARGE>& s = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang)->SURCHARGE;
         m = s ? static_cast<int>(s->size()) : 0;
         si(m == 0, 1009050);
@@ -632,15 +760,21 @@ void KOB_AB_NBRE_CHARGES(int rang, int& m, int* ierr) {
 
 void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, std::span<double> x_fin,
                    std::span<double> densite, std::span<double> inclinaison, int* ierr) {
-    const REMBLAIAMONT* c = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang);
-    const std::size_t m = c != nullptr && c->SURCHARGE ? c->SURCHARGE->size() : 0;
+    const REMBLAIAMONT* c = donnees_mots_cles ? nullptr : DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang);
+    std::size_t m = c != nullptr && c->SURCHARGE ? c->SURCHARGE->size() : 0;
+    if (donnees_mots_cles) {
+        int n = 0;
+        DEC_LEC_NBRE_CHARGES(rang, n);
+        m = static_cast<std::size_t>(std::max(n, 0));
+    }
     if (numeros.size() < m || x_debut.size() < m || x_fin.size() < m || densite.size() < m ||
         inclinaison.size() < m) {
         KOB_00_ERR_ACTU_EDIT(1003030, nullptr, T_("(DEC_LEC_XML_Charge)"));
         rendre(ierr);
         return;
     }
-    if (!rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
+    if (donnees_mots_cles ? KOB_00_ERR_EXISTE()
+                          : !rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
         rendre(ierr);
         return;
     }
@@ -648,14 +782,18 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
     {
         bool present = false;
         std::vector<double> lg, ht;
-        DEC_LEC_XML_GEOM_REMBLAI(present, lg, ht);
+        SRC_GEOM_REMBLAI(present, lg, ht);
         if (lg.size() <= 1) {
             total = lg.empty() || lg[0] == VALEUR_VIDE ? 10.0 : lg[0];
         } else {
             for (double l : lg) total += ou_zero(l);
         }
     }
-    for (std::size_t i = 0; i < m; ++i) {
+    if (donnees_mots_cles) {
+        DEC_LEC_CHARGE(rang, numeros.first(m), x_debut.first(m), x_fin.first(m), densite.first(m),
+                       inclinaison.first(m));
+    }
+    for (std::size_t i = 0; c != nullptr && i < m; ++i) {
         const SURCHARGE& s = (*c->SURCHARGE)[i];
         numeros[i] = entier_donnees(s.NUMERO);
         x_debut[i] = s.ABSCISSEDEBUT;
@@ -683,7 +821,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
 }
 
 void KOB_AB_CHARGEMENT_REMBLAI_AVAL(double& densite, int* ierr) {
-    DEC_LEC_XML_CHARGEMENT_REMBLAI_AVAL(densite);
+    SRC_CHARGEMENT_REMBLAI_AVAL(densite);
     si(densite < 0, 1009150);
     rendre(ierr);
 }
@@ -692,9 +830,14 @@ void KOB_AB_CHARGEMENT_REMBLAI_AVAL(double& densite, int* ierr) {
 
 void KOB_AB_BETON(double& fck, double& poids_volumique, int* ierr) {
     const BETON& b = DEC_LEC_XML_AFFAIRE().MATERIAUX.BETON;
+    double lu_fck = b.FCK, lu_poids = b.POIDSVOLUMIQUE;
+    if (donnees_mots_cles) {
+        bool present = false;
+        DEC_LEC_BETON(present, lu_fck, lu_poids);
+    }
     const bool t = tonnes();
-    fck = b.FCK == VALEUR_VIDE ? (t ? 3500.0 : 35.0) : b.FCK;
-    poids_volumique = b.POIDSVOLUMIQUE == VALEUR_VIDE ? (t ? 2.5 : 25.0) : b.POIDSVOLUMIQUE;
+    fck = lu_fck == VALEUR_VIDE ? (t ? 3500.0 : 35.0) : lu_fck;
+    poids_volumique = lu_poids == VALEUR_VIDE ? (t ? 2.5 : 25.0) : lu_poids;
     // The strength serves only the section design of the T-wall; the unit
     // weight makes the weight of both wall types.
     if (type_mur() == code_mot::KOB_TE) {
@@ -709,13 +852,18 @@ void KOB_AB_BETON(double& fck, double& poids_volumique, int* ierr) {
 void KOB_AB_ACIER_PASSIF(double& fyk, double& diametre, double& enrobage, double& contrainte_fatigue,
                          double& ouverture_fissure, int* ierr) {
     const ACIERPASSIF& a = DEC_LEC_XML_AFFAIRE().MATERIAUX.ACIERPASSIF;
+    double lus[5] = {a.FYK, a.DIAMETREARMATURE, a.ENROBAGE, a.CRITEREFATIGUE, a.OUVERTUREFISSURE};
+    if (donnees_mots_cles) {
+        bool present = false;
+        DEC_LEC_ACIER_PASSIF(present, lus[0], lus[1], lus[2], lus[3], lus[4]);
+    }
     const bool t = tonnes();
     const auto ou = [](double v, double defaut) { return v == VALEUR_VIDE ? defaut : v; };
-    fyk = ou(a.FYK, t ? 50000.0 : 500.0);
-    diametre = ou(a.DIAMETREARMATURE, 0.032);
-    enrobage = ou(a.ENROBAGE, 0.04);
-    contrainte_fatigue = ou(a.CRITEREFATIGUE, t ? 30000.0 : 300.0);
-    ouverture_fissure = ou(a.OUVERTUREFISSURE, 0.3);
+    fyk = ou(lus[0], t ? 50000.0 : 500.0);
+    diametre = ou(lus[1], 0.032);
+    enrobage = ou(lus[2], 0.04);
+    contrainte_fatigue = ou(lus[3], t ? 30000.0 : 300.0);
+    ouverture_fissure = ou(lus[4], 0.3);
     si(fyk <= 0, 1012080);
     si(fyk >= (t ? 100000.0 : 1000.0), 1012090);
     si(diametre < 0.005, 1012100);
@@ -744,23 +892,27 @@ void coefficients(std::array<double, N>& c, const std::array<double, N>& lus, co
 
 void KOB_AB_COEFF_SECURITE_FR(std::array<double, nombre_coeff_fr>& c, int* ierr) {
     const COEFFSECURITEFR& f = DEC_LEC_XML_AFFAIRE().JUSTIFICATION.COEFFSECURITEFR;
+    std::array<double, nombre_coeff_fr> lus{
+        f.GAMMAPOINCONNEMENTVELSCARA, f.GAMMAPOINCONNEMENTHELSCARA, f.RHODECOMPRESSIONELSQPERM,
+        f.RHODECOMPRESSIONELSCARA,    f.GAMMAPOINCONNEMENTVELUFOND, f.GAMMAPOINCONNEMENTHELUFOND,
+        f.GAMMAGLISSEMENT1ELUFOND,    f.GAMMAGLISSEMENT2ELUFOND,    f.RHORENVERSEMENTELUFOND};
+    if (donnees_mots_cles) DEC_LEC_COEFF_SECURITE_FR(lus);
     coefficients<nombre_coeff_fr>(
-        c,
-        {f.GAMMAPOINCONNEMENTVELSCARA, f.GAMMAPOINCONNEMENTHELSCARA, f.RHODECOMPRESSIONELSQPERM,
-         f.RHODECOMPRESSIONELSCARA, f.GAMMAPOINCONNEMENTVELUFOND, f.GAMMAPOINCONNEMENTHELUFOND,
-         f.GAMMAGLISSEMENT1ELUFOND, f.GAMMAGLISSEMENT2ELUFOND, f.RHORENVERSEMENTELUFOND},
+        c, lus,
         {3.0, 2.0, 0.75, 0.75, 2.0, 1.5, 1.2, 1.5, 0.1}, {10, 10, 10, 10, 10, 10, 10, 10, 10}, 1014030);
     rendre(ierr);
 }
 
 void KOB_AB_COEFF_SECURITE_EC(std::array<double, nombre_coeff_ec>& c, int* ierr) {
     const COEFFSECURITEEC& e = DEC_LEC_XML_AFFAIRE().JUSTIFICATION.COEFFSECURITEEC;
+    std::array<double, nombre_coeff_ec> lus{
+        e.GAMMAPOINCONNEMENTRVDELSCARA, e.GAMMAPOINCONNEMENTRVKELSCARA, e.GAMMAEXCENTREMENTELSCARA,
+        e.GAMMAPOINCONNEMENTRVDELUFOND, e.GAMMAPOINCONNEMENTRVDELUACCI, e.GAMMAPOINCONNEMENTRVKELUFOND,
+        e.GAMMAEXCENTREMENTELUFOND,     e.GAMMAGLISSEMENTRHELUFOND,     e.GAMMAGLISSEMENTRDELUFOND,
+        e.GAMMAGLISSEMENTRHELUACCI};
+    if (donnees_mots_cles) DEC_LEC_COEFF_SECURITE_EC(lus);
     coefficients<nombre_coeff_ec>(
-        c,
-        {e.GAMMAPOINCONNEMENTRVDELSCARA, e.GAMMAPOINCONNEMENTRVKELSCARA, e.GAMMAEXCENTREMENTELSCARA,
-         e.GAMMAPOINCONNEMENTRVDELUFOND, e.GAMMAPOINCONNEMENTRVDELUACCI, e.GAMMAPOINCONNEMENTRVKELUFOND,
-         e.GAMMAEXCENTREMENTELUFOND, e.GAMMAGLISSEMENTRHELUFOND, e.GAMMAGLISSEMENTRDELUFOND,
-         e.GAMMAGLISSEMENTRHELUACCI},
+        c, lus,
         {2.3, 1.0, 2.0, 1.4, 1.2, 1.0, 15, 1.1, 0.9, 1.0}, {10, 10, 10, 10, 10, 10, 30, 10, 10, 10}, 1014210);
     rendre(ierr);
 }
