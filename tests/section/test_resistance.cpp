@@ -1,9 +1,10 @@
-// Limit load factor of a section: bisection against an elastic section
-// without bounds and a reinforced section at its ultimate moment.
+// Limit load factor and boundary search of a section, against an elastic
+// section and the closed-form ultimate forces of a reinforced one.
 #include <algorithm>
 #include <cmath>
 
 #include "efforts_support.h"
+#include "sc2_diagramme.h"
 #include "sc2_lois.h"
 
 namespace kob::section_test {
@@ -51,20 +52,22 @@ protected:
     }
 };
 
-// Pure bending moment of the reinforced section when its top fibre reaches
-// 3.5e-3: the stress block (17/21, 99/238) of the parabola-rectangle, the
-// steel elastic-plastic, the neutral-axis depth found by bisection on N = 0.
-double ultimate_moment() {
+// (N, M) of the reinforced section when its top fibre reaches 3.5e-3 with
+// the neutral axis at depth x: the stress block (17/21, 99/238) of the
+// parabola-rectangle and the elastic-plastic steel.
+std::array<double, 2> ultimate_forces(double x) {
     const double fcd = 25.0 / 1.5, fyd = 500.0 / 1.15, as = 0.002, alpha = 17.0 / 21.0, beta = 99.0 / 238.0;
     const auto steel = [&](double e) { return std::clamp(200000.0 * e, -fyd, fyd); };
-    const auto forces = [&](double x) {
-        const double fc = alpha * fcd * x, top = as * steel(3.5e-3 * (x - 0.05) / x),
-                     bottom = as * steel(3.5e-3 * (x - 0.45) / x);
-        return std::array<double, 2>{fc + top + bottom, fc * (0.25 - beta * x) + 0.20 * (top - bottom)};
-    };
+    const double fc = alpha * fcd * x, top = as * steel(3.5e-3 * (x - 0.05) / x),
+                 bottom = as * steel(3.5e-3 * (x - 0.45) / x);
+    return {fc + top + bottom, fc * (0.25 - beta * x) + 0.20 * (top - bottom)};
+}
+
+// Pure bending: the depth of N = 0 found by bisection.
+double ultimate_moment() {
     double lo = 0.01, hi = 0.45;
-    for (int i = 0; i < 100; ++i) (forces((lo + hi) / 2)[0] > 0 ? hi : lo) = (lo + hi) / 2;
-    return forces((lo + hi) / 2)[1];
+    for (int i = 0; i < 100; ++i) (ultimate_forces((lo + hi) / 2)[0] > 0 ? hi : lo) = (lo + hi) / 2;
+    return ultimate_forces((lo + hi) / 2)[1];
 }
 
 TEST_F(LimitFactor, ReinforcedSectionReachesItsUltimateMoment) {
@@ -140,6 +143,103 @@ TEST_F(LimitFactor, Failures) {
     limit(true, {0, 0, 0}, {0, 1, 0}, 0.0, 1.0, 999);
     EXPECT_EQ(st.code, 43060);
     EXPECT_EQ(k, 0.0);
+}
+
+// Boundary search in the plane (N, My) at Mz = 0 of the reinforced section.
+class Boundary : public LimitFactor {
+protected:
+    void SetUp() override {
+        LimitFactor::SetUp();
+        reinforced_section();
+        ASSERT_EQ(prepare(elu).code, 0);
+        LOC_FIXER_CONTROLE_BORNES(true);
+        plane({1, 0, 0, 0, 1, 0, 0, 0, 1}, 0.0);
+        ASSERT_EQ(st.code, 0);
+    }
+    // Rows of MAT_PLAN given row by row.
+    void plane(const std::array<double, 9>& rows, double level) {
+        std::array<double, 9> col;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) col[j * 3 + i] = rows[i * 3 + j];
+        st = {-1, -1};
+        LOC_INVERSER_MAT_PLAN(matrix_view<const double>(std::span<const double>(col), 3, 3), level, st);
+    }
+    DGI_XY search(const DGI_XY& pt, const DGI_XY& delta, const DGI_XY& tol = {1e-6, 1e-6}) {
+        DGI_XY xy{-1, -1};
+        st = {-1, -1};
+        LOC_CHERCHER_POINT(pt, delta, tol, xy, st);
+        return xy;
+    }
+};
+
+TEST_F(Boundary, PlaneMapInvertsTheMatrix) {
+    const std::array<double, 9> m{0.5, 2.0, -1.0, 1.5, 0.0, 3.0, -2.0, 1.0, 4.0};
+    plane(m, 0.7);
+    ASSERT_EQ(st, (SC2_STATUT{0, 0}));
+    const DGI_XY p{0.3, -1.2};
+    const auto f = LOC_EFFORTS_PLAN(p);
+    const std::array<double, 3> want{p[0], p[1], 0.7};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(m[i * 3] * f[0] + m[i * 3 + 1] * f[1] + m[i * 3 + 2] * f[2], want[i], 1e-14) << i;
+    // (My, Mz) at a constant N.
+    plane({0, 1, 0, 0, 0, 1, 1, 0, 0}, 0.4);
+    EXPECT_EQ(LOC_EFFORTS_PLAN({0.2, -0.1}), (std::array<double, 3>{0.4, 0.2, -0.1}));
+    // Nearly singular is accepted; two equal rows are not.
+    plane({1, 0, 0, 0, 1, 0, 0, 0, 1e-300}, 1.0);
+    EXPECT_EQ(st.code, 0);
+    EXPECT_DOUBLE_EQ(LOC_EFFORTS_PLAN({0, 0})[2], 1e300);
+    plane({1, 2, 3, 1, 2, 3, 0, 0, 1}, 1.0);
+    EXPECT_EQ(st, (SC2_STATUT{50010, 0}));
+    EXPECT_EQ(read_trace().back(), (std::pair<std::string, int>{"LOC_Inverser_Mat_Plan", 50010}));
+}
+
+// Rays from the origin through the boundary points at neutral-axis depths
+// 0.10 to 0.45, and pure bending from inside and from outside.
+TEST_F(Boundary, RaysMeetTheClosedFormBoundary) {
+    for (const double x : {0.10, 0.20, 0.30, 0.45}) {
+        const auto b = ultimate_forces(x);
+        const auto xy = search({0, 0}, {0.05 * b[0], 0.05 * b[1]});
+        EXPECT_EQ(st.code, 0) << x;
+        EXPECT_NEAR(xy[0], b[0], 1e-4 * b[0]) << x;
+        EXPECT_NEAR(xy[1], b[1], 1e-4 * b[1]) << x;
+    }
+    EXPECT_NEAR(ultimate_forces(0.30)[0], 4.217184, 5e-7);
+    EXPECT_NEAR(ultimate_forces(0.45)[1], 0.555291, 5e-7);
+    const double m_u = ultimate_moment();
+    for (const DGI_XY start : {DGI_XY{0, 0}, DGI_XY{0, 2.0}}) {
+        const auto xy = search(start, {0, 0.05});
+        EXPECT_EQ(st.code, 0) << start[1];
+        EXPECT_EQ(xy[0], 0.0);
+        EXPECT_NEAR(xy[1], m_u, 1e-5) << start[1];
+    }
+    // A zero tolerance still ends, on an inside point.
+    const auto xy = search({0, 0}, {0, 0.05}, {0, 0});
+    EXPECT_EQ(st.code, 0);
+    EXPECT_NEAR(xy[1], m_u, 1e-5);
+    EXPECT_TRUE(LOC_EST_INTERIEUR(xy));
+}
+
+TEST_F(Boundary, SearchEdges) {
+    // A zero step never moves: ten tests from inside, twenty from outside.
+    struct edge_case {
+        DGI_XY start;
+        SC2_STATUT want;
+    };
+    for (const auto& c : {edge_case{{0, 0}, {50030, 0}}, edge_case{{0, 2.0}, {50020, 0}}}) {
+        EXPECT_EQ(search(c.start, {0, 0}), (DGI_XY{0, 0}));
+        EXPECT_EQ(st, c.want);
+        EXPECT_EQ(read_trace().back(), (std::pair<std::string, int>{"LOC_Chercher_Point", c.want.code}));
+    }
+    // The first outward step leaves and the bracket is within tolerance:
+    // no halving, the start itself.
+    EXPECT_EQ(search({0, 0.3}, {0, 0.1}, {1, 1}), (DGI_XY{0, 0.3}));
+    EXPECT_EQ(st.code, 0);
+    // Without the bounds check the plateau carries more than the strain
+    // limits allow.
+    LOC_FIXER_CONTROLE_BORNES(false);
+    EXPECT_TRUE(LOC_EST_INTERIEUR({0, 0.3685}));
+    LOC_FIXER_CONTROLE_BORNES(true);
+    EXPECT_FALSE(LOC_EST_INTERIEUR({0, 0.3685}));
 }
 
 }  // namespace
