@@ -159,6 +159,12 @@ void SC2_SECTION_NETTE_ZONE(int section, int zone, int etat_lim, double& aire, S
 void SC2_CARACTERISTIQUES_MECANIQUES(int section, int etat_lim, double& y_centre, double& z_centre, double& angle,
                                      double& raideur_axiale, double& raideur_flexion_1, double& raideur_flexion_2,
                                      std::optional<std::span<const double>> deform, SC2_STATUT& statut);
+// Largest k in [k_min, k_max] for which the section carries EFFORTS_SECTION
+// + k DELTA_EFFORTS, by bisection from the zero plane; k_max itself is never
+// tried. (54010, 0) when k_min is not carried; k = 0 on failure.
+void SC2_EFFORT_RESISTANT_LIMITE(bool verifier, int section, int etat_lim, std::span<const double> efforts_section,
+                                 std::span<const double> delta_efforts, double k_min, double k_max, double& k,
+                                 SC2_STATUT& statut);
 
 // Prestressing cables: single-point zones steered by their law change and
 // strain offsets. A failure inside a cable loop leaves the earlier cables

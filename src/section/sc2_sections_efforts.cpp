@@ -138,4 +138,51 @@ void SC2_CARACTERISTIQUES_MECANIQUES(int section, int etat_lim, double& y_centre
     raideur_flexion_2 = iz;
 }
 
+void SC2_EFFORT_RESISTANT_LIMITE(bool verifier, int section, int etat_lim, std::span<const double> efforts_section,
+                                 std::span<const double> delta_efforts, double k_min, double k_max, double& k,
+                                 SC2_STATUT& statut) {
+    SC2_ERR_EFFACER();
+    k = 0.0;
+    const auto echoue = [&] { return echec("SC2_Effort_Resistant_Limite", statut); };
+    GBD_SECT* sect = chercher_section(section, statut);
+    if (!sect || !efforts_valides(efforts_section, statut) || !efforts_valides(delta_efforts, statut)) {
+        echoue();
+        return;
+    }
+    EFF_SECTION_CALCUL(*sect, etat_lim, statut);
+    if (echoue()) return;
+    double bas = k_min, haut = k_max, essai = k_min;
+    for (;;) {
+        std::array<double, 3> f, d{0.0, 0.0, 0.0};
+        for (int i = 0; i < 3; ++i) f[i] = efforts_section[i] + essai * delta_efforts[i];
+        EFF_SOLLICITER_SECTION(verifier, f, d, statut);
+        if (statut.code == 0) {
+            bas = essai;
+        } else if (statut.code == ERR_EPSILON_LIM.code || statut.code == ERR_EQUILIBRE.code) {
+            if (essai == k_min) {
+                statut = ERR_K_MIN;
+                echoue();
+                return;
+            }
+            haut = essai;
+            statut = {0, 0};
+        } else {
+            echoue();
+            return;
+        }
+        essai = (bas + haut) / 2.0;
+        if (std::abs(haut - bas) < 1e-5) {
+            k = essai;
+            return;
+        }
+        // Near large factors the bracket cannot shrink below one spacing of
+        // the doubles: a midpoint equal to an end ends the search on the
+        // last factor carried.
+        if (essai == bas || essai == haut) {
+            k = bas;
+            return;
+        }
+    }
+}
+
 }  // namespace kob

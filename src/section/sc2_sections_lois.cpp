@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "sc2_diagramme.h"
 #include "sc2_efforts.h"
 #include "sc2_gbd_loi.h"
 #include "sc2_gbd_sect.h"
@@ -389,6 +390,7 @@ void SC2_RESET_ETAT() {
     SC2_PAR_RESET_ETAT();
     SC2_ERR_RESET_ETAT();
     SC2_EFFORTS_RESET_ETAT();
+    SC2_DIAGRAMME_RESET_ETAT();
     SC2_LOIS_RESET_ETAT();
 }
 
