@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sc2_efforts.h"
+#include "sc2_efforts_generalises.h"
 #include "sc2_gbd_loi.h"
 #include "sc2_gbd_sect.h"
 #include "sc2_lois.h"
@@ -381,6 +382,7 @@ void SC2_QUITTER() {
     GBD_ZONE_ETAT_LISTE::release_pool();
     GBD_LOI_LST_QUITTER();
     EFF_VIDER();
+    sc2_efforts_generalises::EFF_G_VIDER();
     PAR_RENITIALISER();
 }
 
@@ -389,6 +391,7 @@ void SC2_RESET_ETAT() {
     SC2_PAR_RESET_ETAT();
     SC2_ERR_RESET_ETAT();
     SC2_EFFORTS_RESET_ETAT();
+    sc2_efforts_generalises::SC2_EFFORTS_GENERALISES_RESET_ETAT();
     SC2_LOIS_RESET_ETAT();
 }
 
