@@ -76,6 +76,9 @@ TEST_F(creep_records, CreepingZoneKeepsApproximationOfUnchangedLaw) {
     EXPECT_EQ(d.YZ_POINTS.size(), 4U);
     // It still takes its polygon out of the mother.
     EXPECT_NEAR(eg::EFF_SURFACE_ZONE(1), 1.0 - 0.04, 1e-12);
+    // The library's release frees the records.
+    SC2_QUITTER();
+    EXPECT_EQ(eg::EFF_G_NBRE_ZONES(), 0);
 }
 
 TEST_F(creep_records, MechanicalLimitStatePreparesCreepingZoneAsNotCreeping) {
