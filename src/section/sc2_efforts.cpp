@@ -1,11 +1,11 @@
 #include "sc2_efforts.h"
 
-#include <cfloat>
 #include <cmath>
 #include <new>
 
 #include "sc2_par_parametres.h"
 #include "sc2_rdm.h"
+#include "sc2_zones_communes.h"
 
 namespace kob {
 namespace {
@@ -241,16 +241,7 @@ void INT_EFFORTS_SEMIS(std::array<double, 3>& f, std::array<double, 6>& k) {
     }
 }
 
-// 1 for a polygon; the own or hole weight of a profile or cloud.
-double LOC_PARAM_SURFACE(const EFF_LOC_ZONE& zone, bool propre) {
-    switch (zone.TYPE) {
-        case ZONE_CONTOUR:
-        case ZONE_CONTOUR_VARIABLE: return 1.0;
-        case ZONE_PROFIL:
-        case ZONE_SEMIS: return propre ? zone.P_MATIERE : zone.P_TROU;
-        default: return 0.0;
-    }
-}
+double LOC_PARAM_SURFACE(const EFF_LOC_ZONE& zone, bool propre) { return zones_communes::param_surface(zone, propre); }
 
 void LOC_PREPARE_GLOBAL_MERE(const EFF_LOC_ZONE& zone, const std::array<double, 3>& d) {
     ctx.epsilons = zone.LOI.EPSILONS.data();
@@ -334,186 +325,22 @@ void LOC_OTER_FILLE(const EFF_LOC_ZONE& fille, std::array<double, 3>& f, std::ar
     }
 }
 
-// Some point of the record lies outside the bounds of its law, moved by the
-// record's offset; strict tests.
 bool LOC_EST_PLASTIFIEE(const EFF_LOC_ZONE& zone) {
-    double eps_min, eps_max;
-    GBD_LOI_LIRE_BORNES(zone.LOI, eps_min, eps_max);
-    double plus_petite = DBL_MAX, plus_grande = -DBL_MAX;
-    for (const auto& p : zone.YZ_POINTS) {
-        const double e = LOC_DEFORMATION_POINT(p[0], p[1]);
-        if (e < plus_petite) plus_petite = e;
-        if (e > plus_grande) plus_grande = e;
-    }
-    const double o = zone.EPSILON_DECALAGE;
-    const bool bas = eps_min != SC2_SANS_BORNE && plus_petite < eps_min - o;
-    const bool haut = eps_max != SC2_SANS_BORNE && plus_grande > eps_max - o;
-    return bas || haut;
+    return zones_communes::hors_bornes(zone.YZ_POINTS, zone.LOI, zone.EPSILON_DECALAGE, ctx.d);
 }
 
-// Filling of one record from its zone.
 void LOC_ZONE_CALCUL(GBD_SECT& section, const GBD_ZONE& zone, int etat_lim, EFF_LOC_ZONE& rec, SC2_STATUT& statut) {
-    statut = {};
-    const auto echec = [&] { ERR_TRAITER("LOC_Zone_Calcul", statut); };
-    rec.NUM_ZONE = GBD_ZONE_NUM_ZONE(zone);
-    rec.TYPE = GBD_ZONE_TYPE(zone);
-    rec.NUM_MERE = GBD_ZONE_NUM_MERE(zone);
-    const int p = std::max(0, GBD_ZONE_NBRE_POINTS(zone));
-    try {
-        rec.YZ_POINTS.assign(static_cast<std::size_t>(p), std::array<double, 2>{0.0, 0.0});
-    } catch (const std::bad_alloc&) {
-        statut = ERR_ALLOC;
-        return echec();
-    }
-    GBD_SECT_YZ_ZONE_COURANT(section, zone, rec.YZ_POINTS, statut);
-    if (statut.code != 0) return echec();
-    GBD_ZONE* mere = nullptr;
-    if (rec.NUM_MERE != SC2_SANS_MERE) {
-        GBD_SECT_PT_ZONE_MERE(section, zone, mere, statut);
-        if (statut.code != 0) return echec();
-    }
-    const int materiau = GBD_ZONE_NUM_MATERIAU(zone);
-    if (materiau == SC2_SANS_MATERIAU) return;
-    int trou = TROU_ZONE_IGNOREE;
-    const GBD_LOI* loi = nullptr;
-    if (etat_lim != SC2_ETAT_LIM_MECA) {
-        GBD_LOI* trouvee = nullptr;
-        GBD_LOI_LST_CHERCHER(materiau, etat_lim, &trouvee, statut);
-        if (statut.code != 0) return echec();
-        loi = trouvee;
-        trou = GBD_LOI_TYPE_TROU(*loi);
-    }
-    switch (rec.TYPE) {
-        case ZONE_CONTOUR: break;
-        case ZONE_CONTOUR_VARIABLE:
-            rec.C_REMPLISSAGE = GBD_ZONE_C_REMPLISSAGE(zone);
-            if (trou == TROU_ZONE_IGNOREE && mere && GBD_ZONE_NUM_MATERIAU(*mere) != SC2_SANS_MATERIAU)
-                rec.C_REMPLISSAGE = 0.0;
-            break;
-        case ZONE_PROFIL:
-        case ZONE_SEMIS:
-            rec.P_MATIERE = GBD_ZONE_P_MATIERE(zone);
-            rec.C_REMPLISSAGE = GBD_ZONE_C_REMPLISSAGE(zone);
-            switch (trou) {
-                case TROU_ENCOMBREMENT: rec.P_TROU = GBD_ZONE_P_ENCOMBREMENT(zone); break;
-                case TROU_MATIERE: rec.P_TROU = rec.P_MATIERE; break;
-                case TROU_AUCUN: rec.P_TROU = 0.0; break;
-                case TROU_ZONE_IGNOREE:
-                    rec.P_TROU = 0.0;
-                    rec.C_REMPLISSAGE = 0.0;
-                    break;
-                default: statut = ERR_INTERNE; return echec();
-            }
-            break;
-        default: statut = ERR_INTERNE; return echec();
-    }
-    if (!GBD_ZONE_EST_ACTIVE(zone)) return;
-    rec.ACTIVE = true;
-    if (mere && !GBD_ZONE_EST_ACTIVE(*mere)) {
-        statut = with_detail(ERR_MERE_INACTIVE, rec.NUM_MERE);
-        return echec();
-    }
-    rec.TYPE_DEFORM = GBD_ZONE_TYPE_DEFORM(zone);
-    rec.DEFORMATION = GBD_SECT_DEFORM_ZONE(section, zone);
-    if (etat_lim == SC2_ETAT_LIM_MECA) {
-        GBD_LOI_MECA(rec.LOI);
-        return;
-    }
-    int code = 0;
-    GBD_LOI_COPIER(rec.LOI, *loi, code);
-    if (code != 0) {
-        statut = {code, 0};
-        return echec();
-    }
-    if (GBD_ZONE_LOI_EST_MODIFIEE(zone)) RDM_MODIFIER_LOI(zone, rec.LOI);
-    double m1, m2;
-    GBD_ZONE_LIRE_EPSILON_M_Z(zone, m1, m2);
-    rec.EPSILON_DECALAGE = m2;
+    zones_communes::remplir_zone(section, zone, etat_lim, rec, statut);
+    if (statut.code != 0) ERR_TRAITER("LOC_Zone_Calcul", statut);
 }
 
 void LOC_LISTE_FILLES(EFF_LOC_ZONE& rec, SC2_STATUT& statut) {
-    statut = {};
-    const auto echec = [&] { ERR_TRAITER("LOC_Liste_Filles", statut); };
     try {
-        rec.TAB_RANGS_FILLES.clear();
-        for (std::size_t r = 0; r < GLOB_LOC_ZONES.size(); ++r)
-            if (GLOB_LOC_ZONES[r].NUM_MERE == rec.NUM_ZONE) rec.TAB_RANGS_FILLES.push_back(static_cast<int>(r + 1));
+        zones_communes::liste_filles<EFF_LOC_ZONE>(GLOB_LOC_ZONES, rec, statut);
     } catch (const std::bad_alloc&) {
         statut = ERR_ALLOC;
-        return echec();
     }
-    if (rec.TAB_RANGS_FILLES.empty()) return;
-    for (const int r : rec.TAB_RANGS_FILLES) {
-        const EFF_LOC_ZONE& fille = GLOB_LOC_ZONES[r - 1];
-        bool permise = true;
-        switch (rec.TYPE) {
-            case ZONE_CONTOUR: break;
-            case ZONE_CONTOUR_VARIABLE:
-                if (fille.TYPE == ZONE_CONTOUR_VARIABLE)
-                    permise = false;
-                else if (fille.TYPE == ZONE_PROFIL || fille.TYPE == ZONE_SEMIS)
-                    permise = rec.C_REMPLISSAGE == 0.0 || fille.C_REMPLISSAGE == 1.0;
-                break;
-            case ZONE_PROFIL:
-            case ZONE_SEMIS: permise = false; break;
-            default: statut = ERR_INTERNE; return echec();
-        }
-        if (!permise) {
-            statut = with_detail(ERR_TYPE_MERE, fille.NUM_ZONE);
-            return echec();
-        }
-    }
-}
-
-// Measure of one record with its own or hole weight.
-double LOC_SURFACE_ZONE(const EFF_LOC_ZONE& zone, bool propre = false) {
-    const double w = LOC_PARAM_SURFACE(zone, propre);
-    if (w == 0.0) return 0.0;
-    const auto& p = zone.YZ_POINTS;
-    const std::size_t n = p.size();
-    switch (zone.TYPE) {
-        case ZONE_CONTOUR:
-        case ZONE_CONTOUR_VARIABLE: {
-            double a = 0.0;
-            for (std::size_t i = 0; i < n; ++i) {
-                const auto& q = p[(i + 1) % n];
-                a += (p[i][0] + q[0]) * (q[1] - p[i][1]);
-            }
-            return a / 2.0;
-        }
-        case ZONE_PROFIL: {
-            double l = 0.0;
-            for (std::size_t i = 1; i < n; ++i) l += std::hypot(p[i][0] - p[i - 1][0], p[i][1] - p[i - 1][1]);
-            return w * l;
-        }
-        case ZONE_SEMIS: return w * static_cast<double>(n);
-        default: return 0.0;
-    }
-}
-
-double LOC_SURFACE_PETITES_FILLES(const EFF_LOC_ZONE& zone) {
-    double s = 0.0;
-    for (const int r : zone.TAB_RANGS_FILLES) s += LOC_SURFACE_ZONE(GLOB_LOC_ZONES[r - 1]);
-    return s;
-}
-
-double LOC_SURFACE_FILLES(const EFF_LOC_ZONE& zone) {
-    double s = 0.0;
-    for (const int r : zone.TAB_RANGS_FILLES) {
-        const EFF_LOC_ZONE& d = GLOB_LOC_ZONES[r - 1];
-        switch (d.TYPE) {
-            case ZONE_CONTOUR: s += LOC_SURFACE_ZONE(d); break;
-            case ZONE_CONTOUR_VARIABLE: {
-                const double g = LOC_SURFACE_PETITES_FILLES(d);
-                s += g + d.C_REMPLISSAGE * (LOC_SURFACE_ZONE(d) - g);
-                break;
-            }
-            case ZONE_PROFIL:
-            case ZONE_SEMIS: s += d.C_REMPLISSAGE * LOC_SURFACE_ZONE(d); break;
-            default: break;
-        }
-    }
-    return s;
+    if (statut.code != 0) ERR_TRAITER("LOC_Liste_Filles", statut);
 }
 
 bool rang_valide(int rang) { return rang >= 1 && rang <= static_cast<int>(GLOB_LOC_ZONES.size()); }
@@ -655,18 +482,9 @@ void EFF_SOLLICITER_SECTION(bool verifier, const std::array<double, 3>& f, std::
     if (statut.code == ERR_EPSILON_LIM.code && !verifier) statut = {};
 }
 
-double EFF_SURFACE_RANG_ZONE(int rang) {
-    if (!rang_valide(rang)) return 0.0;
-    const EFF_LOC_ZONE& zone = GLOB_LOC_ZONES[rang - 1];
-    if (!zone.ACTIVE) return 0.0;
-    return LOC_SURFACE_ZONE(zone, true) - LOC_SURFACE_FILLES(zone);
-}
+double EFF_SURFACE_RANG_ZONE(int rang) { return zones_communes::surface_rang<EFF_LOC_ZONE>(GLOB_LOC_ZONES, rang); }
 
-double EFF_SURFACE_ZONE(int zone) {
-    for (std::size_t r = 0; r < GLOB_LOC_ZONES.size(); ++r)
-        if (GLOB_LOC_ZONES[r].NUM_ZONE == zone) return EFF_SURFACE_RANG_ZONE(static_cast<int>(r + 1));
-    return 0.0;
-}
+double EFF_SURFACE_ZONE(int zone) { return zones_communes::surface_numero<EFF_LOC_ZONE>(GLOB_LOC_ZONES, zone); }
 
 void SC2_EFFORTS_RESET_ETAT() {
     EFF_VIDER();

@@ -6,6 +6,7 @@
 
 #include "sc2_diagramme.h"
 #include "sc2_efforts.h"
+#include "sc2_efforts_generalises.h"
 #include "sc2_gbd_loi.h"
 #include "sc2_gbd_sect.h"
 #include "sc2_lois.h"
@@ -382,6 +383,7 @@ void SC2_QUITTER() {
     GBD_ZONE_ETAT_LISTE::release_pool();
     GBD_LOI_LST_QUITTER();
     EFF_VIDER();
+    sc2_efforts_generalises::EFF_G_VIDER();
     PAR_RENITIALISER();
 }
 
@@ -391,6 +393,7 @@ void SC2_RESET_ETAT() {
     SC2_ERR_RESET_ETAT();
     SC2_EFFORTS_RESET_ETAT();
     SC2_DIAGRAMME_RESET_ETAT();
+    sc2_efforts_generalises::SC2_EFFORTS_GENERALISES_RESET_ETAT();
     SC2_LOIS_RESET_ETAT();
 }
 
