@@ -213,6 +213,317 @@ void KOB_CULL1_LECTURE_OBLIQUITE_INCORRECTE(int& numero_segp, double& obliquite)
     KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(numero_segp, obliquite, ierr);
 }
 
+// ---- Slip-line geometry from a facing point ----
+
+namespace {
+
+inline constexpr int ERR_PARALLELES = 2200402;
+
+int n_facing() { return com_prt1().GLB_PRT1_NB_SEGP; }
+int n_backfill() { return com_rmb2().GLB_RMB2_NB_SEGR; }
+bool facing_ok(int i) { return i >= 1 && i <= n_facing(); }
+bool backfill_ok(int k) { return k >= 1 && k <= n_backfill(); }
+double rad(double deg) { return deg * PI / 180.0; }
+double atan_deg(double v) { return std::atan(v) * 180.0 / PI; }
+
+void facing_xy(int i, double s, double& x, double& y) {
+    int err = 0;
+    KOB_PARMNT_MATH_COORDONNEE_POINT_CURVILIGNE_SEGMENT(i, s, x, y, err);
+}
+
+void backfill_xy(int k, double t, double& x, double& y) {
+    int err = 0;
+    KOB_REMBLAI_MATH_COORDONNEE_POINT_SEGMENT(k, t, x, y, err);
+}
+
+double& at(KOB_CULL1_TAB_SOMMETS& tab, int e) { return tab[static_cast<std::size_t>(e - 1)]; }
+double at(const KOB_CULL1_TAB_SOMMETS& tab, int e) { return tab[static_cast<std::size_t>(e - 1)]; }
+
+// Last entry of the vertex table of (I, S).
+int last_entry(int i, double s) {
+    const int extra = s < com_prt1().GLB_PRT1_L_SEGP(i) - EPS_GEOM ? 1 : 0;
+    return n_backfill() + n_facing() + extra;
+}
+
+}  // namespace
+
+void KOB_CULL1_MATH_DISTANCE_POINT_PAREMENT_PAREMENT(int i1, double s1, int i2, double s2, double& distance,
+                                                     int& ierr) {
+    if (!facing_ok(i1) || !facing_ok(i2)) return echec(ERR_NUM_SEGP, ierr);
+    if (ierr > 0) {
+        distance = 0.0;
+        return;
+    }
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    facing_xy(i1, s1, x1, y1);
+    facing_xy(i2, s2, x2, y2);
+    distance = std::hypot(x2 - x1, y2 - y1);
+}
+
+void KOB_CULL1_MATH_OMEGA_PAREMENT_PAREMENT(int i1, double s1, int i2, double s2, double& omega, int& ierr) {
+    if (!facing_ok(i1) || !facing_ok(i2)) return echec(ERR_NUM_SEGP, ierr);
+    if (ierr > 0) return;
+    if (i1 == i2) {
+        const double iota = com_prt1().PAR1INCV_SEGP(i1);
+        omega = s2 > s1 ? iota - 90.0 : iota + 90.0;
+        return;
+    }
+    double xa = 0, ya = 0, xb = 0, yb = 0;
+    facing_xy(i1, s1, xa, ya);
+    facing_xy(i2, s2, xb, yb);
+    const double dx = xb - xa;
+    const double dy = yb - ya;
+    if (std::abs(dx) <= EPS_GEOM) {
+        omega = ya >= yb ? -90.0 : 90.0;
+    } else if (dx > 0.0) {
+        omega = atan_deg(dy / dx);
+    } else if (yb - ya > EPS_GEOM) {
+        omega = atan_deg(dy / dx) + 180.0;
+    } else if (ya - yb > EPS_GEOM) {
+        omega = atan_deg(dy / dx) - 180.0;
+    } else {
+        // Same height to the left: the side follows the order of the segments.
+        omega = i1 < i2 ? -180.0 : 180.0;
+    }
+}
+
+void KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(int i, double s, int k, double t, double& omega, int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    if (!backfill_ok(k)) return echec(ERR_NUM_SEGR, ierr);
+    if (ierr > 0) {
+        omega = 0.0;
+        return;
+    }
+    double xa = 0, ya = 0, xb = 0, yb = 0;
+    facing_xy(i, s, xa, ya);
+    backfill_xy(k, t, xb, yb);
+    const double dx = xb - xa;
+    const double dy = yb - ya;
+    if (std::abs(dx) <= EPS_GEOM) {
+        omega = ya < yb ? 90.0 : -90.0;
+    } else if (dx > 0.0) {
+        omega = atan_deg(dy / dx);
+    } else if (ya - yb > EPS_GEOM) {
+        omega = atan_deg(dy / dx) - 180.0;
+    } else {
+        omega = atan_deg(dy / dx) + 180.0;
+    }
+}
+
+void KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(int i, double s, double theta, int k, double& t,
+                                                         int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    if (!backfill_ok(k)) return echec(ERR_NUM_SEGR, ierr);
+    if (ierr > 0) return;
+    const double beta = com_rmb2().GLB_RMB2_TAB_BETA_SEGR(k);
+    // Directions 180 degrees apart are parallel lines too.
+    const double gap = std::abs(theta - beta);
+    if (gap <= EPS_GEOM || std::abs(gap - 180.0) <= EPS_GEOM) return echec(ERR_PARALLELES, ierr);
+    double x0 = 0, y0 = 0, xa = 0, ya = 0;
+    backfill_xy(k, 0.0, x0, y0);
+    facing_xy(i, s, xa, ya);
+    const double tb = std::tan(rad(beta));
+    const double tt = std::tan(rad(theta));
+    double x = 0, y = 0;
+    if (std::abs(std::cos(rad(beta))) <= EPS_GEOM) {
+        x = x0;
+        y = ya + (x - xa) * tt;
+    } else if (std::abs(std::cos(rad(theta))) <= EPS_GEOM) {
+        x = xa;
+        y = y0 + (x - x0) * tb;
+    } else {
+        x = (ya - y0 - xa * tt + x0 * tb) / (tb - tt);
+        y = ya + (x - xa) * tt;
+    }
+    t = std::hypot(x - x0, y - y0);
+    if (x - x0 < -EPS_GEOM) t = -t;
+}
+
+void KOB_CULL1_MATH_DETERMINATION_LIGNE_GLISSEMENT_EXTREME(int i, int j, int& k, double& t, int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    if (j < 0 || j > com_prt1().GLB_PRT1_NB_PAS_SEGP(i)) return echec(ERR_INDICE_PAS, ierr);
+    if (ierr > 0) return;
+    for (int m = i; m >= 1; --m) {
+        const int first = m == i ? j : com_prt1().GLB_PRT1_NB_PAS_SEGP(m);
+        for (int q = first; q >= 0; --q) {
+            double p = 0.0, abscisse = 0.0;
+            int segr = 0;
+            int err = 0;
+            KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(m, q, p, segr, abscisse, err);
+            if (err != 0) return void(ierr = err);
+            if (p <= EPS_GEOM || segr == 0) continue;
+            k = segr;
+            t = abscisse;
+            const int n = n_backfill();
+            if (k == n && t > com_rmb2().GLB_RMB2_TAB_L_SEGR(n)) {
+                t -= com_rmb2().GLB_RMB2_TAB_L_SEGR(n);
+                k = n + 1;
+            }
+            return;
+        }
+    }
+    k = 1;
+    t = 0.0;
+}
+
+void KOB_CULL1_MATH_CALCUL_RN_OMEGAN_PAREMENT(int i, double s, KOB_CULL1_TAB_SOMMETS& trn,
+                                             KOB_CULL1_TAB_SOMMETS& tomgn, int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    if (ierr > 0) return;
+    trn.fill(0.0);
+    tomgn.fill(0.0);
+    const int nr = n_backfill();
+    const int np = n_facing();
+    const COM_PRT1& facing = com_prt1();
+    for (int m = i - 1; m >= 1; --m) {
+        KOB_CULL1_MATH_DISTANCE_POINT_PAREMENT_PAREMENT(i, s, m + 1, 0.0, at(trn, i - m), ierr);
+        KOB_CULL1_MATH_OMEGA_PAREMENT_PAREMENT(i, s, m + 1, 0.0, at(tomgn, i - m), ierr);
+    }
+    for (int k = 1; k <= nr; ++k) {
+        KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, k, 0.0, at(trn, i + k - 1), ierr);
+        KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, k, 0.0, at(tomgn, i + k - 1), ierr);
+    }
+    if (nr < 1) return echec(ERR_NUM_SEGR, ierr);
+    const double l_nr = com_rmb2().GLB_RMB2_TAB_L_SEGR(nr);
+    KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, nr, l_nr, at(trn, i + nr), ierr);
+    KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, nr, l_nr, at(tomgn, i + nr), ierr);
+    int e = i + nr;
+    if (s < facing.GLB_PRT1_L_SEGP(i) - EPS_GEOM) {
+        ++e;
+        KOB_CULL1_MATH_DISTANCE_POINT_PAREMENT_PAREMENT(i, s, i, facing.GLB_PRT1_L_SEGP(i), at(trn, e), ierr);
+        KOB_CULL1_MATH_OMEGA_PAREMENT_PAREMENT(i, s, i, facing.GLB_PRT1_L_SEGP(i), at(tomgn, e), ierr);
+    }
+    for (int m = i + 1; m <= np; ++m) {
+        ++e;
+        KOB_CULL1_MATH_DISTANCE_POINT_PAREMENT_PAREMENT(i, s, m, facing.GLB_PRT1_L_SEGP(m), at(trn, e), ierr);
+        KOB_CULL1_MATH_OMEGA_PAREMENT_PAREMENT(i, s, m, facing.GLB_PRT1_L_SEGP(m), at(tomgn, e), ierr);
+    }
+}
+
+void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CULL1_TAB_SOMMETS& trn,
+                                                 const KOB_CULL1_TAB_SOMMETS& tomgn, int& k, double& a,
+                                                 double& b, int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    const int nr = n_backfill();
+    if (k < 1 || k > nr + 1) return echec(ERR_NUM_SEGR, ierr);
+    if (ierr > 0) return;
+    const int n_last = last_entry(i, s);
+    const COM_RMB2& backfill = com_rmb2();
+
+    // A vertex nearer the wall that the line to the start passes under hides
+    // the start: the lowest such direction is where the visible part begins.
+    auto lower_start = [&](double theta1, double h_a, int last) {
+        for (int e = 1; e <= last; ++e) {
+            const double w = at(tomgn, e);
+            if (w < theta1 - EPS_GEOM && at(trn, e) * std::sin(rad(w)) - h_a < EPS_GEOM) theta1 = w;
+        }
+        return theta1;
+    };
+
+    if (k <= nr) {
+        double omega_a = 0.0, r_a = 0.0;
+        KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, k, a, omega_a, ierr);
+        KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, k, a, r_a, ierr);
+        if (ierr > 0) return;
+        double omega_e = at(tomgn, i + k);
+        double r_e = at(trn, i + k);
+        while (true) {
+            b = backfill.GLB_RMB2_TAB_L_SEGR(k);
+            bool visible = omega_e <= omega_a;
+            double theta1 = omega_a;
+            if (visible) {
+                theta1 = lower_start(omega_a, std::abs(r_a * std::sin(rad(omega_a))), i + k - 2);
+                if (omega_a - theta1 > EPS_GEOM) {
+                    if (theta1 > omega_e) {
+                        KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta1, k, a, ierr);
+                        if (ierr > 0) return;
+                    } else {
+                        visible = false;
+                    }
+                }
+            }
+            if (visible) {
+                double theta2 = omega_e;
+                const double w_e = std::abs(r_e * std::cos(rad(omega_e)));
+                for (int e = i + k + 1; e <= n_last; ++e) {
+                    const double w = at(tomgn, e);
+                    if (w - theta2 > EPS_GEOM && at(trn, e) * std::cos(rad(w)) - w_e < EPS_GEOM) theta2 = w;
+                }
+                if (theta2 - omega_e > EPS_GEOM) {
+                    if (theta2 > theta1) {
+                        visible = false;
+                    } else {
+                        KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta2, k, b, ierr);
+                        if (ierr > 0) return;
+                    }
+                }
+            }
+            if (visible) return;
+            ++k;
+            omega_a = omega_e;
+            r_a = r_e;
+            a = 0.0;
+            if (k == nr + 1) break;
+            omega_e = at(tomgn, i + k);
+            r_e = at(trn, i + k);
+        }
+    }
+
+    // The infinite segment, on the line of segment n_r beyond its end.
+    const double l = backfill.GLB_RMB2_TAB_L_SEGR(nr);
+    const double beta = backfill.GLB_RMB2_TAB_BETA_SEGR(nr);
+    KOB_REMBLAI_MATH_LECTURE_LIMITE_INFINIE(b);
+    double omega_e = beta;
+    if (b != -1.0) KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, nr, b + l, omega_e, ierr);
+    double omega_a = 0.0, r_a = 0.0;
+    KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, nr, a + l, omega_a, ierr);
+    KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, nr, a + l, r_a, ierr);
+    if (ierr > 0) return;
+    if (std::sin(rad(omega_a - beta)) <= -EPS_GEOM) {
+        k = nr + 2;
+        return;
+    }
+    const double theta1 = lower_start(omega_a, std::abs(r_a * std::sin(rad(omega_a))), nr + i - 1);
+    if (omega_a - theta1 > EPS_GEOM) {
+        if (theta1 - omega_e > EPS_GEOM) {
+            KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta1, nr, a, ierr);
+            if (ierr > 0) return;
+            a -= l;
+        } else {
+            k = nr + 2;
+            return;
+        }
+    }
+    double theta2 = omega_e;
+    const double d = std::abs(r_a * std::sin(rad(omega_a - beta)));
+    if (omega_e < 0.0) {
+        for (int e = nr + i + 1; e <= n_last; ++e) {
+            const double w = at(tomgn, e);
+            if (w - theta2 > EPS_GEOM && at(trn, e) * std::sin(rad(w - beta)) - d < -EPS_GEOM) theta2 = w;
+        }
+    }
+    if (theta2 - omega_e > EPS_GEOM) {
+        if (theta2 > theta1) {
+            k = nr + 2;
+        } else {
+            KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta2, nr, b, ierr);
+            if (ierr > 0) return;
+            b -= l;
+        }
+    }
+}
+
+void KOB_CULL1_MATH_DETERMINATION_CONDITION_INITIALE(int i, double s, int& k, double& a, double& b,
+                                                     KOB_CULL1_TAB_SOMMETS& trn, KOB_CULL1_TAB_SOMMETS& tomgn,
+                                                     int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    if (k < 1 || k > n_backfill() + 1) return echec(ERR_NUM_SEGR, ierr);
+    if (ierr > 0) return;
+    KOB_CULL1_MATH_CALCUL_RN_OMEGAN_PAREMENT(i, s, trn, tomgn, ierr);
+    if (ierr > 0) return;
+    KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, ierr);
+}
+
 void KOB_CULL1_RESET_ETAT() {
     KOB_CULL1_MATH_INITIAL();
     KOB_CULL1_MATH_INITIAL_CALCUL_SISMIQUE();
