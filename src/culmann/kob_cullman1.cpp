@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "kob_cullman_interne.h"
+#include "kob_cullman2.h"
+#include "kob_cullman3.h"
 #include "kob_cullman_math.h"
 #include "kob_parmnt_seg.h"
 #include "kob_remblai_seg.h"
@@ -522,6 +524,201 @@ void KOB_CULL1_MATH_DETERMINATION_CONDITION_INITIALE(int i, double s, int& k, do
     KOB_CULL1_MATH_CALCUL_RN_OMEGAN_PAREMENT(i, s, trn, tomgn, ierr);
     if (ierr > 0) return;
     KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, ierr);
+}
+
+// ---- The driver ----
+
+namespace {
+
+// Distance below a segment's top of its first point, and step of the
+// finite difference giving the local pressure.
+inline constexpr double DECALAGE = 1e-4;
+inline constexpr int ERR_NON_DECOUPE = 2200401;
+inline constexpr int ERR_LIGNE_INSTABLE = 2200403;
+inline constexpr int ERR_OBLIQUITE = 2200406;
+inline constexpr double SANS_BORNE = 1e33;
+
+bool scan_outcome(int code) { return code == ERR_LIGNE_INSTABLE || code == ERR_OBLIQUITE; }
+
+// Start vertex of segment K (n_r + 1: the end of segment n_r) seen from (I, S).
+void start_vertex_seen_from(int i, double s, int k, double& r, double& omega, int& ierr) {
+    const int n = n_backfill();
+    const int seg = std::min(k, n);
+    const double t = k <= n ? 0.0 : com_rmb2().GLB_RMB2_TAB_L_SEGR(n);
+    KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, seg, t, r, ierr);
+    KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, seg, t, omega, ierr);
+}
+
+}  // namespace
+
+void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(int i, double s, int type_point, double r_n,
+                                                         double omega_n, int k, double a, double b, double& p,
+                                                         double& t, double& borne, double& abscisse_borne,
+                                                         int& status) {
+    const int n = n_backfill();
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, status);
+    if (k < 1 || k > n + 1) return echec(ERR_NUM_SEGR, status);
+    borne = SANS_BORNE;
+    if (status != 0) return;
+    // A trapezoid continues on the infinite segment as a uniform load.
+    bool trapeze = false;
+    if (k <= n) {
+        int nb = 0;
+        KOB_CHARG_TAB_TYPES types{};
+        KOB_CHARG_TAB_VALEURS p1{}, p2{}, incn{};
+        KOB_CHARG_MATH_LECTURE_SEGMENT_REMBLAI(k, nb, types, p1, p2, incn, status);
+        if (status != 0) return;
+        for (int m = 0; m < nb; ++m) trapeze = trapeze || types[static_cast<std::size_t>(m)] == 3;
+    }
+    if (type_point == 0) {
+        KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1(i, s, r_n, omega_n, k, a, b, p, t, borne, abscisse_borne, status);
+    } else if (type_point == 1 && !trapeze) {
+        KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2(i, s, r_n, omega_n, k, a, b, p, t, borne, abscisse_borne, status);
+    } else if (type_point == 1) {
+        KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3(i, s, r_n, omega_n, k, a, b, p, t, borne, abscisse_borne, status);
+    }
+}
+
+void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ierr) {
+    ierr = 0;
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    const COM_PRT1& facing = com_prt1();
+    const int n_i = facing.GLB_PRT1_NB_PAS_SEGP(i);
+    if (n_i == 0) return echec(ERR_NON_DECOUPE, ierr);
+    if (j < 0 || j > n_i) return echec(ERR_INDICE_PAS, ierr);
+    const int n = n_backfill();
+    const double l_i = facing.GLB_PRT1_L_SEGP(i);
+    const double s = j == 0 ? DECALAGE : j * l_i / n_i;
+
+    double phi = 0, c = 0, gamma = 0, gamma_d = 0, delta = 0;
+    KOB_REMBLAI_MATH_LECTURE_NATURE(phi, c, gamma, gamma_d, ierr);
+    if (ierr != 0) return;
+    KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(i, delta, ierr);
+    if (ierr != 0) return;
+    // Largest thrust on the length s whose obliquity the interface carries.
+    const bool limite = std::abs(delta) - phi > EPS_GEOM;
+    const double p_lim = limite ? s * c * std::cos(rad(phi)) / std::sin(rad(std::abs(delta) - phi)) : 0.0;
+
+    if (j >= 1) {
+        double p_prev = 0, t_prev = 0;
+        int k_prev = 0;
+        KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(i, j - 1, p_prev, k_prev, t_prev, ierr);
+        if (ierr != 0) return;
+        KOB_CULL1_MATH_STOCKER_POUSSEE(i, j, p_prev, 0, 0.0, ierr);
+        if (ierr != 0) return;
+    }
+
+    double cote = 0, gamma_prime = 0, x = 0, y = 0;
+    int indicateur = 0;
+    KOB_REMBLAI_MATH_LECTURE_ZONE_HYDROSTATIQUE(cote, gamma_prime, indicateur);
+    facing_xy(i, s, x, y);
+    const int type_point = gamma_prime != -1.0 && cote - y > EPS_GEOM ? 1 : 0;
+
+    int k = 1;
+    double a = 0, b = 0;
+    KOB_CULL1_TAB_SOMMETS trn{}, tomgn{};
+    KOB_CULL1_MATH_DETERMINATION_LIGNE_GLISSEMENT_EXTREME(i, j, k, a, ierr);
+    if (ierr != 0) return;
+    KOB_CULL1_MATH_DETERMINATION_CONDITION_INITIALE(i, s, k, a, b, trn, tomgn, ierr);
+    if (ierr != 0) return;
+
+    int status = 0;
+    double borne_min = SANS_BORNE, u_min = 0.0;
+    int k_min = 0;
+    while (k <= n + 1 && !scan_outcome(status)) {
+        double p_k = 0, t_k = 0, b_k = SANS_BORNE, u_k = 0;
+        KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s, type_point, at(trn, i + k - 1),
+                                                            at(tomgn, i + k - 1), k, a, b, p_k, t_k, b_k, u_k,
+                                                            status);
+        // A failed search would leave the point with a thrust it never
+        // checked: it ends the point and the run.
+        if (status != 0 && !scan_outcome(status)) return void(ierr = status);
+        double p_star = 0.0;
+        KOB_CULL1_MATH_LECTURE_POUSSEE(i, j, p_star, ierr);
+        if (ierr != 0) return;
+        if (p_k >= p_star) {
+            p_star = p_k;
+            if (limite && p_k > p_lim) echec(ERR_OBLIQUITE, status);
+            KOB_CULL1_MATH_STOCKER_POUSSEE(i, j, p_k, k, t_k, ierr);
+            if (ierr != 0) return;
+        }
+        if (b_k < borne_min) {
+            borne_min = b_k;
+            k_min = k;
+            u_min = u_k;
+        }
+        if (p_star > borne_min) {
+            echec(ERR_LIGNE_INSTABLE, status);
+            const bool infinite = k_min == n + 1;
+            KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, i, s, infinite ? n : k_min,
+                                                    infinite ? u_min + com_rmb2().GLB_RMB2_TAB_L_SEGR(n) : u_min);
+        }
+        ++k;
+        if (k <= n + 1) {
+            a = 0.0;
+            b = com_rmb2().GLB_RMB2_TAB_L_SEGR(std::min(k, n));
+            KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, ierr);
+            if (ierr != 0) return;
+        }
+    }
+
+    // Local pressure: the growth of the thrust along the critical slip line
+    // over a small step down the facing.
+    double pression = 0.0;
+    if (j == 0) {
+        double p0 = 0.0;
+        KOB_CULL1_MATH_LECTURE_POUSSEE(i, 0, p0, ierr);
+        if (ierr != 0) return;
+        pression = p0 / DECALAGE;
+    } else {
+        double p = 0, t_c = 0;
+        int k_c = 0;
+        KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(i, j, p, k_c, t_c, ierr);
+        if (ierr != 0) return;
+        if (k_c != 0) {
+            // An end beyond the last finite segment lies on the infinite one.
+            const double l_n = com_rmb2().GLB_RMB2_TAB_L_SEGR(n);
+            if (k_c == n && t_c > l_n) {
+                k_c = n + 1;
+                t_c -= l_n;
+            }
+            const double s2 = s + DECALAGE;
+            double r2 = 0, w2 = 0;
+            start_vertex_seen_from(i, s2, k_c, r2, w2, ierr);
+            if (ierr != 0) return;
+            const double b2 = t_c > 1e32 ? -1.0 : t_c;
+            double p2 = 0, t2 = 0, borne2 = 0, u2 = 0;
+            KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s2, type_point, r2, w2, k_c, t_c, b2, p2, t2,
+                                                                borne2, u2, ierr);
+            if (ierr != 0) return;
+            pression = std::max(0.0, (p2 - p) / DECALAGE);
+        }
+    }
+    KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE(i, j, pression, ierr);
+}
+
+void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(int i, int& ierr) {
+    ierr = 0;
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    const int n_i = com_prt1().GLB_PRT1_NB_PAS_SEGP(i);
+    for (int j = 0; j <= n_i; ++j) {
+        KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(i, j, ierr);
+        if (ierr != 0) return;
+    }
+}
+
+void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr) {
+    ierr = 0;
+    KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(ierr);
+    if (ierr != 0) return;
+    KOB_PARMNT_MATH_DECOUPAGE(ierr);
+    if (ierr != 0) return;
+    KOB_CULL3_MATH_STABILITE_REMBLAI(ierr);
+    if (ierr != 0) return;
+    for (int i = 1; i <= n_facing(); ++i) {
+        KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(i, ierr);
+        if (ierr != 0) return;
+    }
 }
 
 void KOB_CULL1_RESET_ETAT() {

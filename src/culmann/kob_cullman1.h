@@ -104,6 +104,26 @@ void KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(int i, double s, int k, double t, dou
 void KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(int i, double s, double theta, int k, double& t,
                                                          int& ierr);
 
+// The engine's run: checks the infinite segment, cuts the facing into steps,
+// refuses a backfill that cannot stand by itself (2200407), then computes
+// every point of the facing from the top down. A point whose scan met an
+// unstable slip line (2200403) or an obliquity the interface cannot carry
+// (2200406) keeps the largest thrust found, the code stays in the family and
+// the run goes on; any other failure ends the run with its code.
+void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr);
+void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(int i, int& ierr);
+// Thrust, critical slip line and local pressure of point (I, J); 2200401
+// when the facing was not cut into steps.
+void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ierr);
+// Largest thrust of the facing point (I, S) of type TYPE_POINT (0 dry, 1
+// wet) over slip lines ending on backfill segment K within [A, B]; R_N,
+// OMEGA_N locate the start vertex of K. Returns at once when STATUS holds a
+// code; a failed check goes into STATUS.
+void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(int i, double s, int type_point, double r_n,
+                                                         double omega_n, int k, double a, double b, double& p,
+                                                         double& t, double& borne, double& abscisse_borne,
+                                                         int& status);
+
 // Back to the program-start state: every place of the store at 0.
 void KOB_CULL1_RESET_ETAT();
 
