@@ -153,6 +153,48 @@ TEST_F(Engine, RankineBellWithCohesion) {
     EXPECT_EQ(pressure(j_top), 0.0);
 }
 
+struct WetCase {
+    const char* name;
+    double gamma, gamma_prime, phi;
+};
+
+class Wet : public Engine, public ::testing::WithParamInterface<WetCase> {};
+
+// Smooth vertical facing of 6 m, flat backfill, water 3 m down.
+TEST_P(Wet, ThrustAndPressureWithWaterAtMidHeight) {
+    const WetCase& wc = GetParam();
+    build(0.0, -6.0, 0.0, wc.gamma, wc.phi, 0.0, 0.0);
+    int ierr = 0;
+    kob::KOB_REMBLAI_MATH_CREER_ZONE_HYDROSTATIQUE(-3.0, wc.gamma_prime, 1, ierr);
+    ASSERT_EQ(ierr, 0);
+    ASSERT_EQ(run(), 0);
+    const double ka = std::pow(std::tan(rad(45.0 - wc.phi / 2.0)), 2);
+    auto closed = [&](double z) {
+        if (z <= 3.0) return 0.5 * wc.gamma * ka * z * z;
+        return ka * (0.5 * wc.gamma * (z * z - (z - 3.0) * (z - 3.0)) + 0.5 * wc.gamma_prime * (z - 3.0) * (z - 3.0));
+    };
+    auto closed_p = [&](double z) {
+        return z <= 3.0 ? wc.gamma * ka * z : ka * (wc.gamma * 3.0 + wc.gamma_prime * (z - 3.0));
+    };
+    // The pressure is a difference over 1e-4 m: besides 1e-4 relative, it may
+    // be off by the thrust's curvature times that step, which shows near the top.
+    const double step_error = wc.gamma * ka * 1e-4;
+    const int n = steps();
+    for (int j = 1; j <= n; j += 9) {
+        const double z = 6.0 * j / n;
+        EXPECT_NEAR(thrust(j), closed(z), 1e-6 * closed(z)) << j;
+        if (std::abs(z - 3.0) > 0.05) {
+            EXPECT_NEAR(pressure(j), closed_p(z), 1e-4 * closed_p(z) + step_error) << j;
+        }
+    }
+    EXPECT_NEAR(thrust(n), ka * 36.0 * (3.0 * wc.gamma + wc.gamma_prime) / 8.0, 1e-6 * thrust(n));
+    EXPECT_NEAR(pressure(n), ka * (3.0 * wc.gamma + 3.0 * wc.gamma_prime), 1e-4 * pressure(n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closed, Wet,
+                         ::testing::Values(WetCase{"W1", 18.0, 10.0, 30.0}, WetCase{"W2", 20.0, 11.0, 32.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Engine, UnstableBackfillStopsTheRunBeforeAnyPoint) {
     ASSERT_EQ(add_facing({{0.0, -3.0}}), 0);
     ASSERT_EQ(add_backfill({{1.0, 0.0}, {1.72794, -2.0}, {4.0, -2.0}}), 0);
