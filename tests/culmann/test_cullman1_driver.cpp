@@ -39,11 +39,13 @@ protected:
         kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, delta, ierr);
         ASSERT_EQ(ierr, 0);
     }
+    // The run's code, or the family's when the run itself reports success:
+    // a clean run leaves no unstable line or obliquity code behind.
     static int run() {
         int ierr = -1;
         kob::KOB_CULL1_MATH_INITIAL();
         kob::KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
-        return ierr;
+        return ierr != 0 ? ierr : kob::KOB_ERR_CULLMAN_CODE_ERREUR();
     }
     static int steps() {
         int n = 0, ierr = 0;
@@ -194,6 +196,31 @@ TEST_P(Wet, ThrustAndPressureWithWaterAtMidHeight) {
 INSTANTIATE_TEST_SUITE_P(Closed, Wet,
                          ::testing::Values(WetCase{"W1", 18.0, 10.0, 30.0}, WetCase{"W2", 20.0, 11.0, 32.0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A line load at the start of the second finite segment counts once: on the
+// infinite segment only densities continue. Smooth vertical facing of 4 m,
+// flat backfill [0, 2], [2, 3] then infinite, a line load of 30 at x = 2.
+TEST_F(Engine, LineLoadIsNotRepeatedOnTheInfiniteSegment) {
+    ASSERT_EQ(add_facing({{0.0, -4.0}}), 0);
+    ASSERT_EQ(add_backfill({{2.0, 0.0}, {3.0, 0.0}}), 0);
+    ASSERT_EQ(set_nature(30.0, 0.0, 18.0, 18.0), 0);
+    int ierr = 0;
+    kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, 0.0, ierr);
+    kob::KOB_CHARG_MATH_CREER_COUTEAU(2, 30.0, 0.0, ierr);
+    ASSERT_EQ(ierr, 0);
+    ASSERT_EQ(run(), 0);
+    // Wedge sweep: the slip line from the facing's foot to (x, 0) carries
+    // its weight and the load once x passes 2; the smooth facing holds
+    // (W + Q) tan(alpha - phi).
+    double best = 0.0;
+    for (int m = 1; m <= 2000000; ++m) {
+        const double x = m * 1e-5;
+        const double w = 0.5 * 18.0 * 4.0 * x + (x >= 2.0 ? 30.0 : 0.0);
+        best = std::max(best, w * std::tan(std::atan2(4.0, x) - rad(30.0)));
+    }
+    EXPECT_NEAR(thrust(steps()), best, 1e-6 * best);
+    EXPECT_NEAR(thrust(steps()), 67.3459, 1e-4);
+}
 
 TEST_F(Engine, UnstableBackfillStopsTheRunBeforeAnyPoint) {
     ASSERT_EQ(add_facing({{0.0, -3.0}}), 0);
