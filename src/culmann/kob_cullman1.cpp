@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "kob_cullman_interne.h"
+#include "kob_cullman2.h"
+#include "kob_cullman3.h"
 #include "kob_cullman_math.h"
 #include "kob_parmnt_seg.h"
 #include "kob_remblai_seg.h"
@@ -211,6 +213,512 @@ void KOB_CULL1_LECTURE_OBLIQUITE_INCORRECTE(int& numero_segp, double& obliquite)
     int ierr = 0;
     // A failed read leaves the obliquity at 0.
     KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(numero_segp, obliquite, ierr);
+}
+
+// ---- Slip-line geometry from a facing point ----
+
+namespace {
+
+inline constexpr int ERR_PARALLELES = 2200402;
+
+int n_facing() { return com_prt1().GLB_PRT1_NB_SEGP; }
+int n_backfill() { return com_rmb2().GLB_RMB2_NB_SEGR; }
+bool facing_ok(int i) { return i >= 1 && i <= n_facing(); }
+bool backfill_ok(int k) { return k >= 1 && k <= n_backfill(); }
+double rad(double deg) { return deg * PI / 180.0; }
+double atan_deg(double v) { return std::atan(v) * 180.0 / PI; }
+
+void facing_xy(int i, double s, double& x, double& y) {
+    int err = 0;
+    KOB_PARMNT_MATH_COORDONNEE_POINT_CURVILIGNE_SEGMENT(i, s, x, y, err);
+}
+
+void backfill_xy(int k, double t, double& x, double& y) {
+    int err = 0;
+    KOB_REMBLAI_MATH_COORDONNEE_POINT_SEGMENT(k, t, x, y, err);
+}
+
+double& at(KOB_CULL1_TAB_SOMMETS& tab, int e) { return tab[static_cast<std::size_t>(e - 1)]; }
+double at(const KOB_CULL1_TAB_SOMMETS& tab, int e) { return tab[static_cast<std::size_t>(e - 1)]; }
+
+// Last entry of the vertex table of (I, S).
+int last_entry(int i, double s) {
+    const int extra = s < com_prt1().GLB_PRT1_L_SEGP(i) - EPS_GEOM ? 1 : 0;
+    return n_backfill() + n_facing() + extra;
+}
+
+}  // namespace
+
+void KOB_CULL1_MATH_DISTANCE_POINT_PAREMENT_PAREMENT(int i1, double s1, int i2, double s2, double& distance,
+                                                     int& ierr) {
+    if (!facing_ok(i1) || !facing_ok(i2)) return echec(ERR_NUM_SEGP, ierr);
+    if (ierr > 0) {
+        distance = 0.0;
+        return;
+    }
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    facing_xy(i1, s1, x1, y1);
+    facing_xy(i2, s2, x2, y2);
+    distance = std::hypot(x2 - x1, y2 - y1);
+}
+
+void KOB_CULL1_MATH_OMEGA_PAREMENT_PAREMENT(int i1, double s1, int i2, double s2, double& omega, int& ierr) {
+    if (!facing_ok(i1) || !facing_ok(i2)) return echec(ERR_NUM_SEGP, ierr);
+    if (ierr > 0) return;
+    if (i1 == i2) {
+        const double iota = com_prt1().PAR1INCV_SEGP(i1);
+        omega = s2 > s1 ? iota - 90.0 : iota + 90.0;
+        return;
+    }
+    double xa = 0, ya = 0, xb = 0, yb = 0;
+    facing_xy(i1, s1, xa, ya);
+    facing_xy(i2, s2, xb, yb);
+    const double dx = xb - xa;
+    const double dy = yb - ya;
+    if (std::abs(dx) <= EPS_GEOM) {
+        omega = ya >= yb ? -90.0 : 90.0;
+    } else if (dx > 0.0) {
+        omega = atan_deg(dy / dx);
+    } else if (yb - ya > EPS_GEOM) {
+        omega = atan_deg(dy / dx) + 180.0;
+    } else if (ya - yb > EPS_GEOM) {
+        omega = atan_deg(dy / dx) - 180.0;
+    } else {
+        // Same height to the left: the side follows the order of the segments.
+        omega = i1 < i2 ? -180.0 : 180.0;
+    }
+}
+
+void KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(int i, double s, int k, double t, double& omega, int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    if (!backfill_ok(k)) return echec(ERR_NUM_SEGR, ierr);
+    if (ierr > 0) {
+        omega = 0.0;
+        return;
+    }
+    double xa = 0, ya = 0, xb = 0, yb = 0;
+    facing_xy(i, s, xa, ya);
+    backfill_xy(k, t, xb, yb);
+    const double dx = xb - xa;
+    const double dy = yb - ya;
+    if (std::abs(dx) <= EPS_GEOM) {
+        omega = ya < yb ? 90.0 : -90.0;
+    } else if (dx > 0.0) {
+        omega = atan_deg(dy / dx);
+    } else if (ya - yb > EPS_GEOM) {
+        omega = atan_deg(dy / dx) - 180.0;
+    } else {
+        omega = atan_deg(dy / dx) + 180.0;
+    }
+}
+
+void KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(int i, double s, double theta, int k, double& t,
+                                                         int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    if (!backfill_ok(k)) return echec(ERR_NUM_SEGR, ierr);
+    if (ierr > 0) return;
+    const double beta = com_rmb2().GLB_RMB2_TAB_BETA_SEGR(k);
+    // Directions 180 degrees apart are parallel lines too.
+    const double gap = std::abs(theta - beta);
+    if (gap <= EPS_GEOM || std::abs(gap - 180.0) <= EPS_GEOM) return echec(ERR_PARALLELES, ierr);
+    double x0 = 0, y0 = 0, xa = 0, ya = 0;
+    backfill_xy(k, 0.0, x0, y0);
+    facing_xy(i, s, xa, ya);
+    const double tb = std::tan(rad(beta));
+    const double tt = std::tan(rad(theta));
+    double x = 0, y = 0;
+    if (std::abs(std::cos(rad(beta))) <= EPS_GEOM) {
+        x = x0;
+        y = ya + (x - xa) * tt;
+    } else if (std::abs(std::cos(rad(theta))) <= EPS_GEOM) {
+        x = xa;
+        y = y0 + (x - x0) * tb;
+    } else {
+        x = (ya - y0 - xa * tt + x0 * tb) / (tb - tt);
+        y = ya + (x - xa) * tt;
+    }
+    t = std::hypot(x - x0, y - y0);
+    if (x - x0 < -EPS_GEOM) t = -t;
+}
+
+void KOB_CULL1_MATH_DETERMINATION_LIGNE_GLISSEMENT_EXTREME(int i, int j, int& k, double& t, int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    if (j < 0 || j > com_prt1().GLB_PRT1_NB_PAS_SEGP(i)) return echec(ERR_INDICE_PAS, ierr);
+    if (ierr > 0) return;
+    for (int m = i; m >= 1; --m) {
+        const int first = m == i ? j : com_prt1().GLB_PRT1_NB_PAS_SEGP(m);
+        for (int q = first; q >= 0; --q) {
+            double p = 0.0, abscisse = 0.0;
+            int segr = 0;
+            int err = 0;
+            KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(m, q, p, segr, abscisse, err);
+            if (err != 0) return void(ierr = err);
+            if (p <= EPS_GEOM || segr == 0) continue;
+            k = segr;
+            t = abscisse;
+            const int n = n_backfill();
+            if (k == n && t > com_rmb2().GLB_RMB2_TAB_L_SEGR(n)) {
+                t -= com_rmb2().GLB_RMB2_TAB_L_SEGR(n);
+                k = n + 1;
+            }
+            return;
+        }
+    }
+    k = 1;
+    t = 0.0;
+}
+
+void KOB_CULL1_MATH_CALCUL_RN_OMEGAN_PAREMENT(int i, double s, KOB_CULL1_TAB_SOMMETS& trn,
+                                             KOB_CULL1_TAB_SOMMETS& tomgn, int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    if (ierr > 0) return;
+    trn.fill(0.0);
+    tomgn.fill(0.0);
+    const int nr = n_backfill();
+    const int np = n_facing();
+    const COM_PRT1& facing = com_prt1();
+    for (int m = i - 1; m >= 1; --m) {
+        KOB_CULL1_MATH_DISTANCE_POINT_PAREMENT_PAREMENT(i, s, m + 1, 0.0, at(trn, i - m), ierr);
+        KOB_CULL1_MATH_OMEGA_PAREMENT_PAREMENT(i, s, m + 1, 0.0, at(tomgn, i - m), ierr);
+    }
+    for (int k = 1; k <= nr; ++k) {
+        KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, k, 0.0, at(trn, i + k - 1), ierr);
+        KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, k, 0.0, at(tomgn, i + k - 1), ierr);
+    }
+    if (nr < 1) return echec(ERR_NUM_SEGR, ierr);
+    const double l_nr = com_rmb2().GLB_RMB2_TAB_L_SEGR(nr);
+    KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, nr, l_nr, at(trn, i + nr), ierr);
+    KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, nr, l_nr, at(tomgn, i + nr), ierr);
+    int e = i + nr;
+    if (s < facing.GLB_PRT1_L_SEGP(i) - EPS_GEOM) {
+        ++e;
+        KOB_CULL1_MATH_DISTANCE_POINT_PAREMENT_PAREMENT(i, s, i, facing.GLB_PRT1_L_SEGP(i), at(trn, e), ierr);
+        KOB_CULL1_MATH_OMEGA_PAREMENT_PAREMENT(i, s, i, facing.GLB_PRT1_L_SEGP(i), at(tomgn, e), ierr);
+    }
+    for (int m = i + 1; m <= np; ++m) {
+        ++e;
+        KOB_CULL1_MATH_DISTANCE_POINT_PAREMENT_PAREMENT(i, s, m, facing.GLB_PRT1_L_SEGP(m), at(trn, e), ierr);
+        KOB_CULL1_MATH_OMEGA_PAREMENT_PAREMENT(i, s, m, facing.GLB_PRT1_L_SEGP(m), at(tomgn, e), ierr);
+    }
+}
+
+void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CULL1_TAB_SOMMETS& trn,
+                                                 const KOB_CULL1_TAB_SOMMETS& tomgn, int& k, double& a,
+                                                 double& b, int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    const int nr = n_backfill();
+    if (k < 1 || k > nr + 1) return echec(ERR_NUM_SEGR, ierr);
+    if (ierr > 0) return;
+    const int n_last = last_entry(i, s);
+    const COM_RMB2& backfill = com_rmb2();
+
+    // A vertex nearer the wall that the line to the start passes under hides
+    // the start: the lowest such direction is where the visible part begins.
+    auto lower_start = [&](double theta1, double h_a, int last) {
+        for (int e = 1; e <= last; ++e) {
+            const double w = at(tomgn, e);
+            if (w < theta1 - EPS_GEOM && at(trn, e) * std::sin(rad(w)) - h_a < EPS_GEOM) theta1 = w;
+        }
+        return theta1;
+    };
+
+    if (k <= nr) {
+        double omega_a = 0.0, r_a = 0.0;
+        KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, k, a, omega_a, ierr);
+        KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, k, a, r_a, ierr);
+        if (ierr > 0) return;
+        double omega_e = at(tomgn, i + k);
+        double r_e = at(trn, i + k);
+        while (true) {
+            b = backfill.GLB_RMB2_TAB_L_SEGR(k);
+            bool visible = omega_e <= omega_a;
+            double theta1 = omega_a;
+            if (visible) {
+                theta1 = lower_start(omega_a, std::abs(r_a * std::sin(rad(omega_a))), i + k - 2);
+                if (omega_a - theta1 > EPS_GEOM) {
+                    if (theta1 > omega_e) {
+                        KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta1, k, a, ierr);
+                        if (ierr > 0) return;
+                    } else {
+                        visible = false;
+                    }
+                }
+            }
+            if (visible) {
+                double theta2 = omega_e;
+                const double w_e = std::abs(r_e * std::cos(rad(omega_e)));
+                for (int e = i + k + 1; e <= n_last; ++e) {
+                    const double w = at(tomgn, e);
+                    if (w - theta2 > EPS_GEOM && at(trn, e) * std::cos(rad(w)) - w_e < EPS_GEOM) theta2 = w;
+                }
+                if (theta2 - omega_e > EPS_GEOM) {
+                    if (theta2 > theta1) {
+                        visible = false;
+                    } else {
+                        KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta2, k, b, ierr);
+                        if (ierr > 0) return;
+                    }
+                }
+            }
+            if (visible) return;
+            ++k;
+            omega_a = omega_e;
+            r_a = r_e;
+            a = 0.0;
+            if (k == nr + 1) break;
+            omega_e = at(tomgn, i + k);
+            r_e = at(trn, i + k);
+        }
+    }
+
+    // The infinite segment, on the line of segment n_r beyond its end.
+    const double l = backfill.GLB_RMB2_TAB_L_SEGR(nr);
+    const double beta = backfill.GLB_RMB2_TAB_BETA_SEGR(nr);
+    KOB_REMBLAI_MATH_LECTURE_LIMITE_INFINIE(b);
+    double omega_e = beta;
+    if (b != -1.0) KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, nr, b + l, omega_e, ierr);
+    double omega_a = 0.0, r_a = 0.0;
+    KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, nr, a + l, omega_a, ierr);
+    KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, nr, a + l, r_a, ierr);
+    if (ierr > 0) return;
+    if (std::sin(rad(omega_a - beta)) <= -EPS_GEOM) {
+        k = nr + 2;
+        return;
+    }
+    const double theta1 = lower_start(omega_a, std::abs(r_a * std::sin(rad(omega_a))), nr + i - 1);
+    if (omega_a - theta1 > EPS_GEOM) {
+        if (theta1 - omega_e > EPS_GEOM) {
+            KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta1, nr, a, ierr);
+            if (ierr > 0) return;
+            a -= l;
+        } else {
+            k = nr + 2;
+            return;
+        }
+    }
+    double theta2 = omega_e;
+    const double d = std::abs(r_a * std::sin(rad(omega_a - beta)));
+    if (omega_e < 0.0) {
+        for (int e = nr + i + 1; e <= n_last; ++e) {
+            const double w = at(tomgn, e);
+            if (w - theta2 > EPS_GEOM && at(trn, e) * std::sin(rad(w - beta)) - d < -EPS_GEOM) theta2 = w;
+        }
+    }
+    if (theta2 - omega_e > EPS_GEOM) {
+        if (theta2 > theta1) {
+            k = nr + 2;
+        } else {
+            KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta2, nr, b, ierr);
+            if (ierr > 0) return;
+            b -= l;
+        }
+    }
+}
+
+void KOB_CULL1_MATH_DETERMINATION_CONDITION_INITIALE(int i, double s, int& k, double& a, double& b,
+                                                     KOB_CULL1_TAB_SOMMETS& trn, KOB_CULL1_TAB_SOMMETS& tomgn,
+                                                     int& ierr) {
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    if (k < 1 || k > n_backfill() + 1) return echec(ERR_NUM_SEGR, ierr);
+    if (ierr > 0) return;
+    KOB_CULL1_MATH_CALCUL_RN_OMEGAN_PAREMENT(i, s, trn, tomgn, ierr);
+    if (ierr > 0) return;
+    KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, ierr);
+}
+
+// ---- The driver ----
+
+namespace {
+
+// Distance below a segment's top of its first point, and step of the
+// finite difference giving the local pressure.
+inline constexpr double DECALAGE = 1e-4;
+inline constexpr int ERR_NON_DECOUPE = 2200401;
+inline constexpr int ERR_LIGNE_INSTABLE = 2200403;
+inline constexpr int ERR_OBLIQUITE = 2200406;
+inline constexpr double SANS_BORNE = 1e33;
+
+bool scan_outcome(int code) { return code == ERR_LIGNE_INSTABLE || code == ERR_OBLIQUITE; }
+
+// Start vertex of segment K (n_r + 1: the end of segment n_r) seen from (I, S).
+void start_vertex_seen_from(int i, double s, int k, double& r, double& omega, int& ierr) {
+    const int n = n_backfill();
+    const int seg = std::min(k, n);
+    const double t = k <= n ? 0.0 : com_rmb2().GLB_RMB2_TAB_L_SEGR(n);
+    KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, seg, t, r, ierr);
+    KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, seg, t, omega, ierr);
+}
+
+}  // namespace
+
+void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(int i, double s, int type_point, double r_n,
+                                                         double omega_n, int k, double a, double b, double& p,
+                                                         double& t, double& borne, double& abscisse_borne,
+                                                         int& status) {
+    const int n = n_backfill();
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, status);
+    if (k < 1 || k > n + 1) return echec(ERR_NUM_SEGR, status);
+    borne = SANS_BORNE;
+    if (status != 0) return;
+    // A trapezoid continues on the infinite segment as a uniform load.
+    bool trapeze = false;
+    if (k <= n) {
+        int nb = 0;
+        KOB_CHARG_TAB_TYPES types{};
+        KOB_CHARG_TAB_VALEURS p1{}, p2{}, incn{};
+        KOB_CHARG_MATH_LECTURE_SEGMENT_REMBLAI(k, nb, types, p1, p2, incn, status);
+        if (status != 0) return;
+        for (int m = 0; m < nb; ++m) trapeze = trapeze || types[static_cast<std::size_t>(m)] == 3;
+    }
+    if (type_point == 0) {
+        KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1(i, s, r_n, omega_n, k, a, b, p, t, borne, abscisse_borne, status);
+    } else if (type_point == 1 && !trapeze) {
+        KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2(i, s, r_n, omega_n, k, a, b, p, t, borne, abscisse_borne, status);
+    } else if (type_point == 1) {
+        KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3(i, s, r_n, omega_n, k, a, b, p, t, borne, abscisse_borne, status);
+    }
+}
+
+void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ierr) {
+    ierr = 0;
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    const COM_PRT1& facing = com_prt1();
+    const int n_i = facing.GLB_PRT1_NB_PAS_SEGP(i);
+    if (n_i == 0) return echec(ERR_NON_DECOUPE, ierr);
+    if (j < 0 || j > n_i) return echec(ERR_INDICE_PAS, ierr);
+    const int n = n_backfill();
+    const double l_i = facing.GLB_PRT1_L_SEGP(i);
+    const double s = j == 0 ? DECALAGE : j * l_i / n_i;
+
+    double phi = 0, c = 0, gamma = 0, gamma_d = 0, delta = 0;
+    KOB_REMBLAI_MATH_LECTURE_NATURE(phi, c, gamma, gamma_d, ierr);
+    if (ierr != 0) return;
+    KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(i, delta, ierr);
+    if (ierr != 0) return;
+    // Largest thrust on the length s whose obliquity the interface carries.
+    const bool limite = std::abs(delta) - phi > EPS_GEOM;
+    const double p_lim = limite ? s * c * std::cos(rad(phi)) / std::sin(rad(std::abs(delta) - phi)) : 0.0;
+
+    if (j >= 1) {
+        double p_prev = 0, t_prev = 0;
+        int k_prev = 0;
+        KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(i, j - 1, p_prev, k_prev, t_prev, ierr);
+        if (ierr != 0) return;
+        KOB_CULL1_MATH_STOCKER_POUSSEE(i, j, p_prev, 0, 0.0, ierr);
+        if (ierr != 0) return;
+    }
+
+    double cote = 0, gamma_prime = 0, x = 0, y = 0;
+    int indicateur = 0;
+    KOB_REMBLAI_MATH_LECTURE_ZONE_HYDROSTATIQUE(cote, gamma_prime, indicateur);
+    facing_xy(i, s, x, y);
+    const int type_point = gamma_prime != -1.0 && cote - y > EPS_GEOM ? 1 : 0;
+
+    int k = 1;
+    double a = 0, b = 0;
+    KOB_CULL1_TAB_SOMMETS trn{}, tomgn{};
+    KOB_CULL1_MATH_DETERMINATION_LIGNE_GLISSEMENT_EXTREME(i, j, k, a, ierr);
+    if (ierr != 0) return;
+    KOB_CULL1_MATH_DETERMINATION_CONDITION_INITIALE(i, s, k, a, b, trn, tomgn, ierr);
+    if (ierr != 0) return;
+
+    int status = 0;
+    double borne_min = SANS_BORNE, u_min = 0.0;
+    int k_min = 0;
+    while (k <= n + 1 && !scan_outcome(status)) {
+        double p_k = 0, t_k = 0, b_k = SANS_BORNE, u_k = 0;
+        KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s, type_point, at(trn, i + k - 1),
+                                                            at(tomgn, i + k - 1), k, a, b, p_k, t_k, b_k, u_k,
+                                                            status);
+        // A failed search would leave the point with a thrust it never
+        // checked: it ends the point and the run.
+        if (status != 0 && !scan_outcome(status)) return void(ierr = status);
+        double p_star = 0.0;
+        KOB_CULL1_MATH_LECTURE_POUSSEE(i, j, p_star, ierr);
+        if (ierr != 0) return;
+        if (p_k >= p_star) {
+            p_star = p_k;
+            if (limite && p_k > p_lim) echec(ERR_OBLIQUITE, status);
+            KOB_CULL1_MATH_STOCKER_POUSSEE(i, j, p_k, k, t_k, ierr);
+            if (ierr != 0) return;
+        }
+        if (b_k < borne_min) {
+            borne_min = b_k;
+            k_min = k;
+            u_min = u_k;
+        }
+        if (p_star > borne_min) {
+            echec(ERR_LIGNE_INSTABLE, status);
+            const bool infinite = k_min == n + 1;
+            KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, i, s, infinite ? n : k_min,
+                                                    infinite ? u_min + com_rmb2().GLB_RMB2_TAB_L_SEGR(n) : u_min);
+        }
+        ++k;
+        if (k <= n + 1) {
+            a = 0.0;
+            b = com_rmb2().GLB_RMB2_TAB_L_SEGR(std::min(k, n));
+            KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, ierr);
+            if (ierr != 0) return;
+        }
+    }
+
+    // Local pressure: the growth of the thrust along the critical slip line
+    // over a small step down the facing.
+    double pression = 0.0;
+    if (j == 0) {
+        double p0 = 0.0;
+        KOB_CULL1_MATH_LECTURE_POUSSEE(i, 0, p0, ierr);
+        if (ierr != 0) return;
+        pression = p0 / DECALAGE;
+    } else {
+        double p = 0, t_c = 0;
+        int k_c = 0;
+        KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(i, j, p, k_c, t_c, ierr);
+        if (ierr != 0) return;
+        if (k_c != 0) {
+            // An end beyond the last finite segment lies on the infinite one.
+            const double l_n = com_rmb2().GLB_RMB2_TAB_L_SEGR(n);
+            if (k_c == n && t_c > l_n) {
+                k_c = n + 1;
+                t_c -= l_n;
+            }
+            const double s2 = s + DECALAGE;
+            double r2 = 0, w2 = 0;
+            start_vertex_seen_from(i, s2, k_c, r2, w2, ierr);
+            if (ierr != 0) return;
+            const double b2 = t_c > 1e32 ? -1.0 : t_c;
+            double p2 = 0, t2 = 0, borne2 = 0, u2 = 0;
+            KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s2, type_point, r2, w2, k_c, t_c, b2, p2, t2,
+                                                                borne2, u2, ierr);
+            if (ierr != 0) return;
+            pression = std::max(0.0, (p2 - p) / DECALAGE);
+        }
+    }
+    KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE(i, j, pression, ierr);
+}
+
+void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(int i, int& ierr) {
+    ierr = 0;
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    const int n_i = com_prt1().GLB_PRT1_NB_PAS_SEGP(i);
+    for (int j = 0; j <= n_i; ++j) {
+        KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(i, j, ierr);
+        if (ierr != 0) return;
+    }
+}
+
+void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr) {
+    ierr = 0;
+    KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(ierr);
+    if (ierr != 0) return;
+    KOB_PARMNT_MATH_DECOUPAGE(ierr);
+    if (ierr != 0) return;
+    KOB_CULL3_MATH_STABILITE_REMBLAI(ierr);
+    if (ierr != 0) return;
+    for (int i = 1; i <= n_facing(); ++i) {
+        KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(i, ierr);
+        if (ierr != 0) return;
+    }
 }
 
 void KOB_CULL1_RESET_ETAT() {

@@ -13,12 +13,21 @@
 // writes no output; a callee's code is returned unchanged.
 #pragma once
 
+#include <array>
+
 namespace kob {
 
 namespace cullman {
 // Places of the result store: 250 steps on at most 3 segments.
 inline constexpr int NB_PTS_MAX = 253;
+// Vertices seen from a facing point: at most 60 backfill and 3 facing
+// segments give n_r + n_p + 1 entries.
+inline constexpr int NB_SOMMETS_MAX = 64;
 }  // namespace cullman
+
+// Distances (TRN) and direction angles (TOMGN) of the vertices seen from a
+// facing point; entry e (1..64) is held at index e - 1.
+using KOB_CULL1_TAB_SOMMETS = std::array<double, cullman::NB_SOMMETS_MAX>;
 
 // Clears the thrusts, slip-line ends and local pressures.
 void KOB_CULL1_MATH_INITIAL();
@@ -54,6 +63,66 @@ void KOB_CULL1_MATH_LECTURE_POUSSEE_GLOBALE_PAREMENT(int m, double& ex, double& 
 // The facing segment and its thrust obliquity when the family recorded an
 // incorrect obliquity, else 0 and 0.
 void KOB_CULL1_LECTURE_OBLIQUITE_INCORRECTE(int& numero_segp, double& obliquite);
+
+// Slip-line geometry from the facing point A = (I, S), S the distance from
+// the top of facing segment I. None of these clears IERR: each checks its
+// indices (2200201 facing, 2200101 backfill), then does nothing when IERR
+// holds a code on entry. Angles are in degrees from +x, -180..180; backfill
+// segment n_r + 1 is the infinite one, its abscissae from its start.
+
+// Start (K, T) of the slip-line scan for point (I, J): the end of the
+// critical slip line of the nearest point above with a thrust, else (1, 0).
+// 2200208 unless 0 <= J <= n_i.
+void KOB_CULL1_MATH_DETERMINATION_LIGNE_GLISSEMENT_EXTREME(int i, int j, int& k, double& t, int& ierr);
+// Builds the vertex table of A, then restricts (K, A, B) to what A sees.
+void KOB_CULL1_MATH_DETERMINATION_CONDITION_INITIALE(int i, double s, int& k, double& a, double& b,
+                                                     KOB_CULL1_TAB_SOMMETS& trn, KOB_CULL1_TAB_SOMMETS& tomgn,
+                                                     int& ierr);
+// Vertex table of A: the facing tops above A (nearest first), the start of
+// each backfill segment, the start of the infinite one, the lower end of A's
+// segment unless A is on it, then the lower ends of the segments below.
+// Unused entries are 0.
+void KOB_CULL1_MATH_CALCUL_RN_OMEGAN_PAREMENT(int i, double s, KOB_CULL1_TAB_SOMMETS& trn,
+                                             KOB_CULL1_TAB_SOMMETS& tomgn, int& ierr);
+// The part [A, B] of backfill segment K that a straight line from A reaches
+// without leaving the soil; K moves on past hidden segments, and K > n_r + 1
+// on return means nothing further is visible. B = -1 on the infinite
+// segment: no upper bound.
+void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CULL1_TAB_SOMMETS& trn,
+                                                 const KOB_CULL1_TAB_SOMMETS& tomgn, int& k, double& a,
+                                                 double& b, int& ierr);
+void KOB_CULL1_MATH_DISTANCE_POINT_PAREMENT_PAREMENT(int i1, double s1, int i2, double s2, double& distance,
+                                                     int& ierr);
+// Angle of facing point (I2, S2) seen from (I1, S1); on one segment, the
+// segment's direction down (S2 > S1) or up.
+void KOB_CULL1_MATH_OMEGA_PAREMENT_PAREMENT(int i1, double s1, int i2, double s2, double& omega, int& ierr);
+// Angle of the point at abscissa T of finite backfill segment K seen from A.
+void KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(int i, double s, int k, double t, double& omega, int& ierr);
+// Abscissa T along finite backfill segment K (from its start, negative
+// behind it) of its line's meeting with the line from A at angle THETA;
+// 2200402 when the lines are parallel, in either direction.
+void KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(int i, double s, double theta, int k, double& t,
+                                                         int& ierr);
+
+// The engine's run: checks the infinite segment, cuts the facing into steps,
+// refuses a backfill that cannot stand by itself (2200407), then computes
+// every point of the facing from the top down. A point whose scan met an
+// unstable slip line (2200403) or an obliquity the interface cannot carry
+// (2200406) keeps the largest thrust found, the code stays in the family and
+// the run goes on; any other failure ends the run with its code.
+void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr);
+void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(int i, int& ierr);
+// Thrust, critical slip line and local pressure of point (I, J); 2200401
+// when the facing was not cut into steps.
+void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ierr);
+// Largest thrust of the facing point (I, S) of type TYPE_POINT (0 dry, 1
+// wet) over slip lines ending on backfill segment K within [A, B]; R_N,
+// OMEGA_N locate the start vertex of K. Returns at once when STATUS holds a
+// code; a failed check goes into STATUS.
+void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(int i, double s, int type_point, double r_n,
+                                                         double omega_n, int k, double a, double b, double& p,
+                                                         double& t, double& borne, double& abscisse_borne,
+                                                         int& status);
 
 // Back to the program-start state: every place of the store at 0.
 void KOB_CULL1_RESET_ETAT();

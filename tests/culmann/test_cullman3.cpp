@@ -1,0 +1,118 @@
+// Stability of the backfill by itself, against the planar-wedge closed forms
+// of a slope: a cohesionless face steeper than phi slides along the line at
+// phi from its crest; a cohesive slope stands up to Culmann's critical height.
+#include <cmath>
+
+#include "culmann_fixture.h"
+#include "kob_cullman3.h"
+
+namespace {
+
+using namespace culmann_test;
+
+constexpr double PI = 3.141592653589793;
+double rad(double v) { return v * PI / 180.0; }
+
+class Stability : public Culmann {
+protected:
+    static int study() {
+        int ierr = 0;
+        kob::KOB_CULL3_MATH_STABILITE_REMBLAI(ierr);
+        return ierr;
+    }
+};
+
+TEST_F(Stability, FaceSteeperThanPhiSlidesAlongTheLineAtPhi) {
+    ASSERT_EQ(add_facing({{0.0, -3.0}}), 0);
+    ASSERT_EQ(add_backfill({{1.0, 0.0}, {1.72794, -2.0}, {4.0, -2.0}}), 0);
+    ASSERT_EQ(set_nature(30.0, 0.0, 20.0, 18.0), 0);
+    EXPECT_EQ(study(), 2200407);
+    int etat = -1, n1 = 0, n2 = 0;
+    double t1 = -1.0, t2 = -1.0;
+    kob::KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(etat, n1, t1, n2, t2);
+    EXPECT_EQ(etat, 0);
+    EXPECT_EQ(n1, 1);
+    EXPECT_EQ(t1, 0.0);
+    EXPECT_EQ(n2, 2);
+    // From the origin, the line at -phi meets the face (1, 0) + t (cos b, sin b).
+    double l = 0, beta = 0;
+    int ierr = 0;
+    kob::KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(2, l, beta, ierr);
+    const double tan_phi = std::tan(rad(30.0));
+    EXPECT_NEAR(t2, tan_phi / (-std::sin(rad(beta)) - tan_phi * std::cos(rad(beta))), 1e-9);
+    EXPECT_NEAR(t2, 0.777862, 1e-6);
+
+    // The sliding indicator towards +x at t = 1.5: the wedge's weight times
+    // its lever against the line at phi.
+    int d1 = 0, d2 = 0;
+    kob::KOB_CULL3_TAB_POLY p1{}, p2{};
+    kob::KOB_CULL3_MATH_DETERMINATION_POLYNOME_REMBLAI(1, 1.0, 0.0, 2, d1, p1, d2, p2, ierr);
+    ASSERT_EQ(ierr, 0);
+    double value = 0.0;
+    kob::KOB_CULLM_MATH_IMAGE_POLYNOME(0, d2, p2, 1.5, value, ierr);
+    EXPECT_NEAR(value, 6.54282, 1e-5);
+    EXPECT_EQ(d2, 2);  // weight linear in t, lever linear in t
+}
+
+struct SlopeCase {
+    const char* name;
+    double beta, height, phi, c;
+    bool stable;
+};
+
+// Flat crest of 12 m, a face at -beta down by HEIGHT, a flat toe, gamma 20.
+class SlopeStability : public Stability, public ::testing::WithParamInterface<SlopeCase> {};
+
+TEST_P(SlopeStability, AgreesWithThePlanarWedge) {
+    const SlopeCase& sc = GetParam();
+    // A crest long enough for the critical wedge through the toe.
+    const double x1 = 12.0;
+    const double x2 = x1 + sc.height / std::tan(rad(sc.beta));
+    ASSERT_EQ(add_facing({{0.0, -2.0}}), 0);
+    ASSERT_EQ(add_backfill({{x1, 0.0}, {x2, -sc.height}, {x2 + 5.0, -sc.height}}), 0);
+    ASSERT_EQ(set_nature(sc.phi, sc.c, 20.0, 18.0), 0);
+    EXPECT_EQ(study(), sc.stable ? 0 : 2200407);
+}
+
+// Culmann's critical height 4 c sin(b) cos(phi) / (gamma (1 - cos(b - phi))):
+// 6.9568 m for b 60, phi 20, c 10, gamma 20.
+const double hc = 4.0 * 10.0 * std::sin(rad(60.0)) * std::cos(rad(20.0)) / (20.0 * (1.0 - std::cos(rad(40.0))));
+
+INSTANTIATE_TEST_SUITE_P(Slopes, SlopeStability,
+                         ::testing::Values(SlopeCase{"FlatCohesionless", 0.0, 0.0, 30.0, 0.0, true},
+                                           SlopeCase{"Face25UnderPhi30", 25.0, 3.0, 30.0, 0.0, true},
+                                           SlopeCase{"Face35OverPhi30", 35.0, 3.0, 30.0, 0.0, false},
+                                           SlopeCase{"CohesiveBelowCriticalHeight", 60.0, 0.99 * hc, 20.0,
+                                                     10.0, true},
+                                           SlopeCase{"CohesiveAboveCriticalHeight", 60.0, 1.01 * hc, 20.0,
+                                                     10.0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Stability, AreaUnderChordAndIndexChecks) {
+    ASSERT_EQ(add_facing({{0.0, -2.0}}), 0);
+    ASSERT_EQ(add_backfill({{2.0, 2.0}, {4.0, 0.0}}), 0);
+    int ierr = 0;
+    double area = -1.0;
+    kob::KOB_CULL3_MATH_CALCUL_SURFACE_REMBLAI_REMBLAI(1, 3, area, ierr);
+    EXPECT_NEAR(area, 4.0, 1e-12);
+    kob::KOB_CULL3_MATH_CALCUL_SURFACE_REMBLAI_REMBLAI(3, 1, area, ierr);
+    EXPECT_NEAR(area, 4.0, 1e-12);
+    kob::KOB_CULL3_MATH_CALCUL_SURFACE_REMBLAI_REMBLAI(2, 2, area, ierr);
+    EXPECT_EQ(area, 0.0);
+    EXPECT_EQ(ierr, 0);
+    kob::KOB_CULL3_MATH_CALCUL_SURFACE_REMBLAI_REMBLAI(1, 4, area, ierr);
+    EXPECT_EQ(ierr, 2200101);
+    ierr = 0;
+    double t = 0.0;
+    // Parallel either way to segment 2 (slope -45).
+    kob::KOB_CULL3_MATH_INTERSECTION_DROITE_REMBLAI_REMBLAI(1, 0.0, 135.0, 2, t, ierr);
+    EXPECT_EQ(ierr, 2200402);
+    ierr = 0;
+    kob::KOB_CULL3_MATH_INTERSECTION_DROITE_REMBLAI_REMBLAI(1, 0.0, 0.0, 2, t, ierr);
+    EXPECT_NEAR(t, 4.0 / std::sqrt(2.0) * 2.0 - 2.0 * std::sqrt(2.0), 1e-12);
+    EXPECT_EQ(ierr, 0);
+    kob::KOB_CULL3_MATH_STABILITE_SEGMENT_REMBLAI(4, ierr);
+    EXPECT_EQ(ierr, 2200101);
+}
+
+}  // namespace
