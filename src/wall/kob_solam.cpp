@@ -31,10 +31,7 @@ constexpr int ERR_COHESION = 2300210;
 constexpr int ERR_NATURE_NON_SAISIE = 2300211;
 constexpr int ERR_ORIGINE_NON_SAISIE = 2300212;
 constexpr int ERR_ORIGINE = 2300213;
-constexpr int ERR_GAMMA_W = 2300214;
-constexpr int ERR_I_EAU = 2300215;
 constexpr int ERR_PERMEABILITE = 2300216;
-constexpr int ERR_I_SITUATION = 2300217;
 
 wall_detail::COM_SOLAM upstream;
 
@@ -189,17 +186,11 @@ void KOB_SOLAM_MATH_LECTURE_ZONE_HYDRO(double& y_w, double& gamma_prime, int& fl
 }
 
 void KOB_SOLAM_MATH_CREER_NATURE_EAU(double gamma_w, int i_eau, int i_situation, int& ierr) {
-    ierr = 0;
-    if (i_eau != 0 && i_eau != 1) return echec_kob1(ERR_I_EAU, ierr);
-    if (i_situation != 0 && i_situation != 1) return echec_kob1(ERR_I_SITUATION, ierr);
-    if (!(gamma_w >= -EPS_GEOM)) return echec_kob1(ERR_GAMMA_W, ierr);
-    upstream.eau = {gamma_w, i_eau, i_situation};
+    creer_nature_eau(upstream.eau, gamma_w, i_eau, i_situation, ierr);
 }
 
 void KOB_SOLAM_MATH_LECTURE_NATURE_EAU(double& gamma_w, int& i_eau, int& i_situation) {
-    gamma_w = upstream.eau.gamma_w;
-    i_eau = upstream.eau.i_eau;
-    i_situation = upstream.eau.i_situation;
+    lire_nature_eau(upstream.eau, gamma_w, i_eau, i_situation);
 }
 
 void KOB_SOLAM_GEOM_INITIAL() {

@@ -22,9 +22,6 @@ constexpr int ERR_COEFF_POUSSEE = 2300404;
 constexpr int ERR_NATURE_NON_SAISIE = 2300405;
 constexpr int ERR_PROFIL_NON_SAISI = 2300406;
 constexpr int ERR_PROFIL = 2300407;
-constexpr int ERR_GAMMA_W = 2300214;
-constexpr int ERR_I_EAU = 2300215;
-constexpr int ERR_I_SITUATION = 2300217;
 
 wall_detail::COM_SOLAV downstream;
 
@@ -127,17 +124,11 @@ void KOB_SOLAV_MATH_LECTURE_ZONE_HYDRO(double& y_w, double& gamma_prime) {
 }
 
 void KOB_SOLAV_MATH_CREER_NATURE_EAU(double gamma_w, int i_eau, int i_situation, int& ierr) {
-    ierr = 0;
-    if (i_eau != 0 && i_eau != 1) return echec_kob1(ERR_I_EAU, ierr);
-    if (i_situation != 0 && i_situation != 1) return echec_kob1(ERR_I_SITUATION, ierr);
-    if (!(gamma_w >= -EPS_GEOM)) return echec_kob1(ERR_GAMMA_W, ierr);
-    downstream.eau = {gamma_w, i_eau, i_situation};
+    creer_nature_eau(downstream.eau, gamma_w, i_eau, i_situation, ierr);
 }
 
 void KOB_SOLAV_MATH_LECTURE_NATURE_EAU(double& gamma_w, int& i_eau, int& i_situation) {
-    gamma_w = downstream.eau.gamma_w;
-    i_eau = downstream.eau.i_eau;
-    i_situation = downstream.eau.i_situation;
+    lire_nature_eau(downstream.eau, gamma_w, i_eau, i_situation);
 }
 
 void KOB_SOLAV_GEOM_INITIAL() { KOB_SOLAV_MATH_INITIAL(); }

@@ -149,6 +149,25 @@ struct nature_eau {
     int i_situation = 1;
 };
 
+// Both soils check their water in one order: i_eau, i_situation, gamma_w;
+// nothing is stored when a check fails.
+inline void creer_nature_eau(nature_eau& eau, double gamma_w, int i_eau, int i_situation, int& ierr) {
+    constexpr int err_gamma_w = 2300214;
+    constexpr int err_i_eau = 2300215;
+    constexpr int err_i_situation = 2300217;
+    ierr = 0;
+    if (i_eau != 0 && i_eau != 1) return echec_kob1(err_i_eau, ierr);
+    if (i_situation != 0 && i_situation != 1) return echec_kob1(err_i_situation, ierr);
+    if (!(gamma_w >= -wall::EPS_GEOM)) return echec_kob1(err_gamma_w, ierr);
+    eau = {gamma_w, i_eau, i_situation};
+}
+
+inline void lire_nature_eau(const nature_eau& eau, double& gamma_w, int& i_eau, int& i_situation) {
+    gamma_w = eau.gamma_w;
+    i_eau = eau.i_eau;
+    i_situation = eau.i_situation;
+}
+
 // Upstream soil (kob_solam.cpp; its segment layer kob_solam_seg.cpp reads and
 // writes it too). Internal segment i ends at (x[i-1], y[i-1]); segment 1
 // starts at the origin. premier[k-1] is the first internal segment of user
