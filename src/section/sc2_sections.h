@@ -165,6 +165,13 @@ void SC2_CARACTERISTIQUES_MECANIQUES(int section, int etat_lim, double& y_centre
 void SC2_EFFORT_RESISTANT_LIMITE(bool verifier, int section, int etat_lim, std::span<const double> efforts_section,
                                  std::span<const double> delta_efforts, double k_min, double k_max, double& k,
                                  SC2_STATUT& statut);
+// Interaction diagram: n points (X, Y) of XY_POINTS (2 x n) on the boundary
+// of what the section carries among F = MAT_PLAN^-1 (X, Y, niveau), counter-
+// clockwise. XY_POINTS is untouched when the section is missing, else
+// zero-filled first; (42000, 0), (50000, 0) for n < 4, (50010, 0), the
+// preparation codes, (50020, 0) and (50030, 0) when points are not found.
+void SC2_DIAGRAMME_INTERACTION(bool verifier, int section, int etat_lim, const matrix_view<const double>& mat_plan,
+                               double niveau, const matrix_view<double>& xy_points, SC2_STATUT& statut);
 
 // Prestressing cables: single-point zones steered by their law change and
 // strain offsets. A failure inside a cable loop leaves the earlier cables

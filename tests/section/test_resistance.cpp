@@ -1,7 +1,9 @@
-// Limit load factor and boundary search of a section, against an elastic
-// section and the closed-form ultimate forces of a reinforced one.
+// Limit load factor, boundary search and interaction diagram of a section,
+// against an elastic section and the closed-form ultimate forces of a
+// reinforced one.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "efforts_support.h"
 #include "sc2_diagramme.h"
@@ -11,6 +13,14 @@ namespace kob::section_test {
 namespace {
 
 constexpr int elastique = 100;
+
+// MAT_PLAN given row by row, stored column by column.
+std::array<double, 9> column_major(const std::array<double, 9>& rows) {
+    std::array<double, 9> col;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) col[j * 3 + i] = rows[i * 3 + j];
+    return col;
+}
 
 std::vector<point_yz> rect(double y1, double y2, double z1, double z2) {
     return {{y1, z1}, {y2, z1}, {y2, z2}, {y1, z2}};
@@ -158,9 +168,7 @@ protected:
     }
     // Rows of MAT_PLAN given row by row.
     void plane(const std::array<double, 9>& rows, double level) {
-        std::array<double, 9> col;
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) col[j * 3 + i] = rows[i * 3 + j];
+        const auto col = column_major(rows);
         st = {-1, -1};
         LOC_INVERSER_MAT_PLAN(matrix_view<const double>(std::span<const double>(col), 3, 3), level, st);
     }
@@ -240,6 +248,238 @@ TEST_F(Boundary, SearchEdges) {
     EXPECT_TRUE(LOC_EST_INTERIEUR({0, 0.3685}));
     LOC_FIXER_CONTROLE_BORNES(true);
     EXPECT_FALSE(LOC_EST_INTERIEUR({0, 0.3685}));
+}
+
+// (N, M) of the reinforced section when its top fibre reaches 3.5e-3 with
+// the neutral axis at depth x, for any x > 0 (below the section too): the
+// parabola-rectangle integrated by Simpson on each side of its kink, where
+// the integrands are cubics and the rule exact.
+std::array<double, 2> boundary_forces(double x) {
+    const double fcd = 25.0 / 1.5, fyd = 500.0 / 1.15, as = 0.002, ecu = 3.5e-3, ec2 = 2e-3, h = 0.5;
+    const auto strain = [&](double d) { return ecu * (x - d) / x; };
+    const auto concrete = [&](double e) {
+        if (e <= 0.0) return 0.0;
+        return e >= ec2 ? fcd : fcd * (1.0 - (1.0 - e / ec2) * (1.0 - e / ec2));
+    };
+    std::array<double, 2> f{};
+    const auto simpson = [&](double a, double b) {
+        if (b <= a) return;
+        for (const auto& [d, w] : {std::pair{a, 1.0}, std::pair{(a + b) / 2, 4.0}, std::pair{b, 1.0}}) {
+            const double s = concrete(strain(d)) * w * (b - a) / 6.0;
+            f[0] += s;
+            f[1] += s * (0.25 - d);
+        }
+    };
+    const double kink = std::min(x * (1.0 - ec2 / ecu), h), end = std::min(x, h);
+    simpson(0.0, kink);
+    simpson(kink, end);
+    const auto steel = [&](double d) { return as * std::clamp(200000.0 * strain(d), -fyd, fyd); };
+    f[0] += steel(0.05) + steel(0.45);
+    f[1] += 0.20 * (steel(0.05) - steel(0.45));
+    return f;
+}
+
+// Distance of (N, M) to the closed-form boundary or its mirror (N, -M), in
+// coordinates divided by the boundary's extents: a polyline through x from
+// 1e-6 (both steels yielding in tension) to 1e6 (uniform shortening).
+double scaled_distance_to_boundary(const std::array<double, 2>& p) {
+    static const std::vector<std::array<double, 2>> curve = [] {
+        std::vector<std::array<double, 2>> c;
+        for (int i = 0; i <= 20000; ++i) c.push_back(boundary_forces(std::pow(10.0, -6.0 + 12.0 * i / 20000)));
+        return c;
+    }();
+    double n_lo = curve.front()[0], n_hi = n_lo, m_hi = 0.0;
+    for (const auto& c : curve) {
+        n_lo = std::min(n_lo, c[0]);
+        n_hi = std::max(n_hi, c[0]);
+        m_hi = std::max(m_hi, c[1]);
+    }
+    const double sn = n_hi - n_lo, sm = 2.0 * m_hi;
+    double best = 1e300;
+    for (const double sign : {1.0, -1.0}) {
+        const double px = p[0] / sn, py = sign * p[1] / sm;
+        for (std::size_t k = 0; k + 1 < curve.size(); ++k) {
+            const double ax = curve[k][0] / sn, ay = curve[k][1] / sm;
+            const double dx = curve[k + 1][0] / sn - ax, dy = curve[k + 1][1] / sm - ay;
+            const double len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+            best = std::min(best, std::hypot(px - ax - t * dx, py - ay - t * dy));
+        }
+    }
+    return best;
+}
+
+// Diagram of the reinforced section under its ultimate laws.
+class InteractionDiagram : public LimitFactor {
+protected:
+    std::vector<double> xy;
+    void SetUp() override {
+        LimitFactor::SetUp();
+        reinforced_section();
+    }
+    // MAT_PLAN of `mat_cols` columns given column by column; XY_POINTS of
+    // xy_rows x n, filled with -1 beforehand.
+    void run(std::span<const double> mat, int mat_cols, double level, int xy_rows, int n, int section = 1,
+             int etat_lim = elu) {
+        xy.assign(static_cast<std::size_t>(xy_rows * n), -1.0);
+        st = {-1, -1};
+        SC2_DIAGRAMME_INTERACTION(true, section, etat_lim, matrix_view<const double>(mat, 3, mat_cols), level,
+                                  matrix_view<double>(std::span<double>(xy), xy_rows, n), st);
+    }
+    // The plane (N, My) at Mz = 0 unless told.
+    void diagram(int n, const std::array<double, 9>& rows = {1, 0, 0, 0, 1, 0, 0, 0, 1}, double level = 0.0,
+                 int section = 1, int etat_lim = elu) {
+        const auto col = column_major(rows);
+        run(col, 3, level, 2, n, section, etat_lim);
+    }
+    std::array<double, 2> point(int k) const {
+        return {xy[2 * static_cast<std::size_t>(k)], xy[2 * static_cast<std::size_t>(k) + 1]};
+    }
+};
+
+// Every point within the searches' tolerance (a thousandth of each extent,
+// so at most sqrt(2)/1000 scaled) of the closed-form boundary, turning once
+// counter-clockwise; except in the tension corner, where the bottom steel
+// yields before the concrete is compressed: there the equilibrium from the
+// zero plane stops converging inside the strain limits, and the diagram,
+// which counts a failed equilibrium as outside, stops there too.
+TEST_F(InteractionDiagram, PointsLieOnTheClosedFormBoundary) {
+    const auto x30 = boundary_forces(0.30), u30 = ultimate_forces(0.30);
+    EXPECT_NEAR(x30[0], u30[0], 1e-12);
+    EXPECT_NEAR(x30[1], u30[1], 1e-12);
+    EXPECT_NEAR(boundary_forces(1e9)[0], 10.072464, 5e-7);
+
+    const int n = 24;
+    diagram(n);
+    ASSERT_EQ(st, (SC2_STATUT{0, 0}));
+    std::array<double, 2> centre{};
+    int off_curve = 0;
+    for (int k = 0; k < n; ++k) {
+        const auto p = point(k);
+        centre[0] += p[0] / n;
+        centre[1] += p[1] / n;
+        if (scaled_distance_to_boundary(p) < 1.42e-3) continue;
+        ++off_curve;
+        // Inside the strain-limit boundary: the depth whose N is the point's
+        // gives a larger moment.
+        double lo = 1e-6, hi = 0.45;
+        for (int i = 0; i < 100; ++i) (boundary_forces((lo + hi) / 2)[0] > p[0] ? hi : lo) = (lo + hi) / 2;
+        EXPECT_LT(p[0], -1.0) << k;
+        EXPECT_LT(std::abs(p[1]), boundary_forces(lo)[1] - 0.01) << k;
+        EXPECT_FALSE(LOC_EST_INTERIEUR({p[0], 1.02 * p[1]})) << k;
+    }
+    EXPECT_LE(off_curve, 2);
+    double turn = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const auto a = point(k), b = point((k + 1) % n);
+        const double step = std::remainder(std::atan2(b[1] - centre[1], b[0] - centre[0]) -
+                                               std::atan2(a[1] - centre[1], a[0] - centre[0]),
+                                           2.0 * std::numbers::pi);
+        EXPECT_GT(step, 0.0) << k;
+        turn += step;
+    }
+    EXPECT_NEAR(turn, 2.0 * std::numbers::pi, 1e-12);
+    // Both ends of the N range are reached.
+    EXPECT_NEAR(point(0)[0], 10.072464, 0.012);
+    EXPECT_NEAR(point(n / 2)[0], -2.0 * 0.002 * 500.0 / 1.15, 0.012);
+}
+
+// Four points are those along the axes through the interior point, +X, +Y,
+// -X, -Y; a longer diagram only inserts points between them.
+TEST_F(InteractionDiagram, FourAxisPointsStayInOrder) {
+    diagram(4);
+    ASSERT_EQ(st, (SC2_STATUT{0, 0}));
+    const std::vector<double> four = xy;
+    EXPECT_EQ(four[1], four[5]);
+    EXPECT_EQ(four[2], four[6]);
+    EXPECT_GT(four[0], four[4]);
+    EXPECT_GT(four[3], four[7]);
+    diagram(11);
+    ASSERT_EQ(st, (SC2_STATUT{0, 0}));
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < xy.size() && next < four.size(); k += 2)
+        if (xy[k] == four[next] && xy[k + 1] == four[next + 1]) next += 2;
+    EXPECT_EQ(next, four.size());
+    EXPECT_EQ(xy[0], four[0]);
+}
+
+TEST_F(InteractionDiagram, Failures) {
+    // A steel line along z at y = 0 has no Mz under any plane.
+    create_section(2);
+    zone(1, ZONE_PROFIL, steel, {{0.0, -0.20}, {0.0, 0.20}}, 2);
+    param(1, 0.002, 0.002, 2);
+    activate(1, 2);
+
+    const auto identity = column_major({1, 0, 0, 0, 1, 0, 0, 0, 1});
+    const auto equal_rows = column_major({1, 2, 3, 1, 2, 3, 0, 0, 1});
+    const auto my_mz_at_n = column_major({0, 1, 0, 0, 0, 1, 1, 0, 0});
+    const auto n_mz_at_my = column_major({1, 0, 0, 0, 0, 1, 0, 1, 0});
+    struct failure_case {
+        const char* name;
+        std::span<const double> mat;
+        int mat_cols;
+        double level;
+        int xy_rows, n, section, etat_lim;
+        SC2_STATUT want;
+        trace_entries trace_end;
+    };
+    const std::vector<failure_case> cases{
+        {"plane of two columns", std::span<const double>(identity).first(6), 2, 0.0, 2, 6, 1, elu, {42000, 0},
+         {{"DGI_Interaction", 42000}, {"SC2_Diagramme_Interaction", 42000}}},
+        {"three rows of points", identity, 3, 0.0, 3, 6, 1, elu, {42000, 0},
+         {{"DGI_Interaction", 42000}, {"SC2_Diagramme_Interaction", 42000}}},
+        {"three points", identity, 3, 0.0, 2, 3, 1, elu, {50000, 0},
+         {{"DGI_Interaction", 50000}, {"SC2_Diagramme_Interaction", 50000}}},
+        {"singular plane", equal_rows, 3, 0.0, 2, 6, 1, elu, {50010, 0},
+         {{"LOC_Inverser_Mat_Plan", 50010}, {"DGI_Interaction", 50010}, {"SC2_Diagramme_Interaction", 50010}}},
+        {"no law", identity, 3, 0.0, 2, 6, 1, 999, {43060, concrete},
+         {{"DGI_Interaction", 43060}, {"SC2_Diagramme_Interaction", 43060}}},
+        {"axial force beyond capacity", my_mz_at_n, 3, 20.0, 2, 6, 1, elu, {50020, 0},
+         {{"LOC_Chercher_Pt_Interieur", 50020}, {"DGI_Interaction", 50020}, {"SC2_Diagramme_Interaction", 50020}}},
+        {"zero frame in Y", n_mz_at_my, 3, 0.0, 2, 6, 2, elu, {50030, 0},
+         {{"LOC_Chercher_Point", 50030},
+          {"LOC_Ameliorer_Pt_Et_Cadre", 50030},
+          {"DGI_Interaction", 50030},
+          {"SC2_Diagramme_Interaction", 50030}}},
+    };
+    for (const auto& c : cases) {
+        run(c.mat, c.mat_cols, c.level, c.xy_rows, c.n, c.section, c.etat_lim);
+        EXPECT_EQ(st, c.want) << c.name;
+        EXPECT_TRUE(std::all_of(xy.begin(), xy.end(), [](double v) { return v == 0.0; })) << c.name;
+        const auto trace = read_trace();
+        ASSERT_GE(trace.size(), c.trace_end.size()) << c.name;
+        EXPECT_EQ(trace_entries(trace.end() - static_cast<std::ptrdiff_t>(c.trace_end.size()), trace.end()),
+                  c.trace_end)
+            << c.name;
+    }
+    // A missing section leaves the points as given.
+    run(identity, 3, 0.0, 2, 6, 7);
+    EXPECT_EQ(st, (SC2_STATUT{47040, 7}));
+    EXPECT_TRUE(std::all_of(xy.begin(), xy.end(), [](double v) { return v == -1.0; }));
+    EXPECT_EQ(read_trace().back(), (std::pair<std::string, int>{"SC2_Diagramme_Interaction", 47040}));
+}
+
+// No section keeps the improvement of the interior point and frame going
+// (each chord it measures exceeds the tolerance), so a search that always
+// answers its own start point stands in for a plane that only grazes what
+// the section carries: the improvement stops after 100 passes of 8 searches.
+int grazing_calls = 0;
+void grazing_search(const DGI_XY& pt, const DGI_XY&, const DGI_XY&, DGI_XY& xy, SC2_STATUT& statut) {
+    ++grazing_calls;
+    xy = pt;
+    statut = {0, 0};
+}
+
+TEST_F(InteractionDiagram, ImprovementStopsAfterAHundredPasses) {
+    grazing_calls = 0;
+    set_ray_search_for_tests(grazing_search);
+    diagram(6);
+    EXPECT_EQ(st, (SC2_STATUT{50030, 0}));
+    EXPECT_EQ(grazing_calls, 800);
+    EXPECT_EQ(read_trace(), (trace_entries{{"LOC_Ameliorer_Pt_Et_Cadre", 50030},
+                                           {"DGI_Interaction", 50030},
+                                           {"SC2_Diagramme_Interaction", 50030}}));
+    EXPECT_TRUE(std::all_of(xy.begin(), xy.end(), [](double v) { return v == 0.0; }));
 }
 
 }  // namespace
