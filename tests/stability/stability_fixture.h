@@ -25,37 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "kob1_err.h"
-#include "kob2_err.h"
-#include "kob2_sem.h"
-#include "kob_calcul.h"
-#include "kob_chgmt.h"
-#include "kob_err_crit.h"
-#include "kob_err_cullman.h"
-#include "kob_kob.h"
-#include "kob_math.h"
-#include "kob_parem.h"
-#include "kob_solam.h"
-#include "kob_solav.h"
-#include "kob_solfond.h"
 #include "kob_stabi.h"
+#include "wall_fixture.h"
 
 namespace kob::test_support {
-
-inline void reset_wall_library() {
-    KOB2_ERR_RESET_ETAT();
-    KOB1_ERR_RESET_ETAT();
-    KOB_ERR_CRIT_RESET_ETAT();
-    KOB_ERR_CULLMAN_RESET_ETAT();
-    KOB_KOB_RESET_ETAT();
-    KOB2_SEM_RESET_ETAT();
-    KOB_SOLAM_RESET_ETAT();
-    KOB_SOLAV_RESET_ETAT();
-    KOB_SOLFOND_RESET_ETAT();
-    KOB_CALCUL_RESET_ETAT();
-    KOB_PAREM_RESET_ETAT();
-    KOB_CHGMT_RESET_ETAT();
-}
 
 #define STABI_OK(call)                   \
     do {                                 \
@@ -88,9 +61,7 @@ inline void set_seismic(double kh, double kv) {
     STABI_OK(KOB_CALCUL_GEOM_CREER_EFFET_SISMIQUE(kh, kv, 0.0, 1.0, 0.0, 0, ierr));
 }
 
-inline void build_outline(const std::vector<wall::point>& outline) {
-    for (const auto& p : outline) STABI_OK(KOB_KOB_GEOM_CREER_SEGMENT_KOB(p.x, p.y, ierr));
-}
+inline void make_outline(const std::vector<wall::point>& outline) { ASSERT_EQ(build_outline(outline), 0); }
 
 inline void set_footing_line(int n) {
     std::array<int, wall::NB_SEG_KOB_MAX> flags{};
@@ -102,7 +73,7 @@ inline void set_footing_line(int n) {
 inline const std::vector<wall::point> gravity_outline{{2, 0}, {0.8, 3}, {0.3, 3}, {0, 0}};
 
 inline void build_gravity_wall(double gamma_b, double b) {
-    build_outline(gravity_outline);
+    make_outline(gravity_outline);
     set_footing_line(1);
     STABI_OK(KOB_KOB_GEOM_CREER_TYPE_KOB(2, ierr));
     STABI_OK(KOB_KOB_GEOM_CREER_POIDS_KOB(gamma_b, ierr));
@@ -144,7 +115,7 @@ inline constexpr double GAMMA_SOIL = 18.0;
 inline constexpr double GAMMA_DRY = 20.0;
 
 inline void build_t_wall(const t_wall& c) {
-    build_outline(t_wall_outline);
+    make_outline(t_wall_outline);
     if (c.footing_line) set_footing_line(1);
     STABI_OK(KOB_KOB_GEOM_CREER_TYPE_KOB(1, ierr));
     STABI_OK(KOB_KOB_GEOM_CREER_POIDS_KOB(25.0, ierr));
@@ -184,12 +155,6 @@ inline void build_t_wall(const t_wall& c) {
     for (const auto& p : c.facing_vertices) STABI_OK(KOB_PAREM_GEOM_CREER_CARTESIEN_SEGMENT(p.x, p.y, ierr));
     STABI_OK(KOB_PAREM_GEOM_CREER_EXTREMITE(3, c.facing_end_t, ierr));
 }
-
-class StabilityTest : public ::testing::Test {
-protected:
-    void SetUp() override { reset_wall_library(); }
-    void TearDown() override { reset_wall_library(); }
-};
 
 template <class Case>
 class StabilityTable : public ::testing::TestWithParam<Case> {

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {2.025, 0, -1.0125}, false}),
     test_support::case_name<resistance_case>);
 
-using DownstreamAndLoads = test_support::StabilityTest;
+using DownstreamAndLoads = test_support::WallTest;
 
 TEST_F(DownstreamAndLoads, ResistanceWithoutProfileOrNature) {
     triple r;

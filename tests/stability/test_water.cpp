@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         upstream_case{"noWaterZone", t_wall{}, 0.1, 0, {0, 0, 0}}),
     test_support::case_name<upstream_case>);
 
-using Water = test_support::StabilityTest;
+using Water = test_support::WallTest;
 
 // The inclined facing's thrust against p n ds integrated along the wet part
 // S (2.8, 4) -> E (2.2, 1), p = gamma_w (4 - y), n the unit normal pointing
@@ -199,8 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A uniform pressure on the underside with a key is that on its chord from O
 // to the heel end (3.5, -0.5): the key's sides carry the horizontal part.
 TEST_F(Water, UpliftUnderAKeyEqualsThatOnTheChord) {
-    test_support::build_outline({{3.1, 0}, {3.1, -0.5}, {3.5, -0.5}, {3.5, 0.4}, {1.5, 0.6}, {1.38, 4.6},
-                                 {1.08, 4.6}, {1, 0.6}, {0, 0.4}, {0, 0}});
+    test_support::make_outline(test_support::t_wall_with_key);
     test_support::set_footing_line(3);
     // Upstream depth 0 - (-0.5) and downstream depth 0.5: p = 5 throughout.
     STABI_OK(KOB_SOLAM_GEOM_CREER_ZONE_HYDRO(0.0, 10.0, 1, ierr));
@@ -240,7 +239,7 @@ TEST_F(Water, UpliftWithoutFootingLine) {
 }
 
 TEST_F(Water, UpstreamThrustWithAWaterZoneButNoFacing) {
-    test_support::build_outline(test_support::t_wall_outline);
+    test_support::make_outline(test_support::t_wall_outline);
     STABI_OK(KOB_SOLAM_GEOM_CREER_ZONE_HYDRO(4.0, 10.0, 1, ierr));
     triple r;
     int ierr = -1;

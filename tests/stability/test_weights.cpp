@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       wall_weight_case{"seismicPlot2_5", 0.1, -0.05, 2.5, {-22.5, -213.75, -148.275}}),
     test_support::case_name<wall_weight_case>);
 
-using Weights = test_support::StabilityTest;
+using Weights = test_support::WallTest;
 
 TEST_F(Weights, WallSectionIsReadFromTheCacheOnceComputed) {
     build_gravity_wall(24.0, 1.0);
@@ -90,7 +90,7 @@ TEST_F(Weights, WallSectionIsReadFromTheCacheOnceComputed) {
 }
 
 TEST_F(Weights, WallUnitWeightNotGivenIsReturnedUnrecorded) {
-    test_support::build_outline(test_support::gravity_outline);
+    test_support::make_outline(test_support::gravity_outline);
     triple r;
     int ierr = -1;
     KOB_STABI_MATH_CALCUL_ACTION_POIDS_KOB(r.h, r.v, r.m, ierr);
@@ -107,55 +107,57 @@ void PrintTo(const soil_weight_case& c, std::ostream* os) { *os << c.name; }
 
 using SoilWeights = test_support::StabilityTable<soil_weight_case>;
 
+using soil_weight_fn = void (*)(double&, double&, double&, double&, double&, double&, int&);
+using water_weight_fn = void (*)(double&, double&, double&, int&);
+
+// A rectangular soil block of area A1 above the water level and A2 below it,
+// centroids on the vertical x = XG.
+struct rectangular_block {
+    double a1, a2, xg, yg1, yg2;
+};
+
+// The soil and water weights of BLOCK on a plot of 2 m against W = gamma A:
+// gamma 18 above the level, gamma' 10 below it, and for the inertia of the
+// submerged soil gamma' with water moving with the soil, gamma_d 20 with
+// free water; the pore water has no vertical increment and inertia only
+// when it moves with the soil.
+void check_block(const soil_weight_case& c, const rectangular_block& k, soil_weight_fn soil, water_weight_fn pore) {
+    const double b = 2.0;
+    const double gamma_h2 = c.i_eau == 1 ? test_support::GAMMA_PRIME : test_support::GAMMA_DRY;
+    triple s1, s2, w;
+    int ierr = -1;
+    soil(s1.h, s1.v, s1.m, s2.h, s2.v, s2.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    const double h1 = -c.kh * 18 * k.a1 * b, v1 = -(1 + c.kv) * 18 * k.a1 * b;
+    expect_triple(s1, {h1, v1, v1 * k.xg - h1 * k.yg1});
+    const double h2 = -c.kh * gamma_h2 * k.a2 * b, v2 = -(1 + c.kv) * 10 * k.a2 * b;
+    expect_triple(s2, {h2, v2, v2 * k.xg - h2 * k.yg2});
+    pore(w.h, w.v, w.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    const double hw = -c.i_eau * c.kh * 10 * k.a2 * b, vw = -10 * k.a2 * b;
+    expect_triple(w, {hw, vw, vw * k.xg - hw * k.yg2});
+}
+
 // The upstream block of the T-wall with a vertical facing is the rectangle
 // 1.2..3 x 1..5: with water at 4, 1.8 m2 at (2.1, 4.5) above the level and
 // 5.4 m2 at (2.1, 2.5) below it.
-TEST_P(SoilWeights, SoilAndWaterOfTheRectangularBlock) {
+TEST_P(SoilWeights, UpstreamBlockBetweenTheStemAndTheFacing) {
     const auto& c = GetParam();
     build_t_wall({.b = 2.0, .upstream = water{4.0, c.i_eau}});
     set_seismic(c.kh, c.kv);
-    const double b = 2.0, a1 = 1.8, a2 = 5.4, xg = 2.1, yg1 = 4.5, yg2 = 2.5;
-    const double gamma_h2 = c.i_eau == 1 ? test_support::GAMMA_PRIME : test_support::GAMMA_DRY;
-
-    triple s1, s2, w;
-    int ierr = -1;
-    KOB_STABI_MATH_CALCUL_ACTION_POIDS_SOL_AMONT(s1.h, s1.v, s1.m, s2.h, s2.v, s2.m, ierr);
-    ASSERT_EQ(ierr, 0);
-    const double h1 = -c.kh * 18 * a1 * b, v1 = -(1 + c.kv) * 18 * a1 * b;
-    expect_triple(s1, {h1, v1, v1 * xg - h1 * yg1});
-    const double h2 = -c.kh * gamma_h2 * a2 * b, v2 = -(1 + c.kv) * 10 * a2 * b;
-    expect_triple(s2, {h2, v2, v2 * xg - h2 * yg2});
-
-    KOB_STABI_MATH_CALCUL_ACTION_POIDS_EAU_AMONT(w.h, w.v, w.m, ierr);
-    ASSERT_EQ(ierr, 0);
-    // No vertical increment; inertia only when the water moves with the soil.
-    const double hw = -c.i_eau * c.kh * 10 * a2 * b, vw = -10 * a2 * b;
-    expect_triple(w, {hw, vw, vw * xg - hw * yg2});
+    check_block(c, {1.8, 5.4, 2.1, 4.5, 2.5}, KOB_STABI_MATH_CALCUL_ACTION_POIDS_SOL_AMONT,
+                KOB_STABI_MATH_CALCUL_ACTION_POIDS_EAU_AMONT);
 }
 
 // The downstream block with the ground at 1.5 and water at 1.25 is the
 // rectangle 0..0.8 x 1..1.5 above the toe: 0.2 m2 at (0.4, 1.375) above the
 // level, 0.2 m2 at (0.4, 1.125) below it.
-TEST_P(SoilWeights, DownstreamSoilAndWaterOfTheBlockAboveTheToe) {
+TEST_P(SoilWeights, DownstreamBlockAboveTheToe) {
     const auto& c = GetParam();
     build_t_wall({.b = 2.0, .ground = 1.5, .downstream = water{1.25, c.i_eau}});
     set_seismic(c.kh, c.kv);
-    const double b = 2.0, a = 0.2, xg = 0.4, yg1 = 1.375, yg2 = 1.125;
-    const double gamma_h2 = c.i_eau == 1 ? test_support::GAMMA_PRIME : test_support::GAMMA_DRY;
-
-    triple s1, s2, w;
-    int ierr = -1;
-    KOB_STABI_MATH_CALCUL_ACTION_POIDS_SOL_AVAL(s1.h, s1.v, s1.m, s2.h, s2.v, s2.m, ierr);
-    ASSERT_EQ(ierr, 0);
-    const double h1 = -c.kh * 18 * a * b, v1 = -(1 + c.kv) * 18 * a * b;
-    expect_triple(s1, {h1, v1, v1 * xg - h1 * yg1});
-    const double h2 = -c.kh * gamma_h2 * a * b, v2 = -(1 + c.kv) * 10 * a * b;
-    expect_triple(s2, {h2, v2, v2 * xg - h2 * yg2});
-
-    KOB_STABI_MATH_CALCUL_ACTION_POIDS_EAU_AVAL(w.h, w.v, w.m, ierr);
-    ASSERT_EQ(ierr, 0);
-    const double hw = -c.i_eau * c.kh * 10 * a * b, vw = -10 * a * b;
-    expect_triple(w, {hw, vw, vw * xg - hw * yg2});
+    check_block(c, {0.2, 0.2, 0.4, 1.375, 1.125}, KOB_STABI_MATH_CALCUL_ACTION_POIDS_SOL_AVAL,
+                KOB_STABI_MATH_CALCUL_ACTION_POIDS_EAU_AVAL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SoilWeights,
