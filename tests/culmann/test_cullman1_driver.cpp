@@ -391,6 +391,27 @@ TEST_F(Engine, ObliquityBeyondPhiWithoutCohesion) {
     EXPECT_NEAR(thrust(steps()), 0.5 * 18.0 * coulomb_k(cc) * 36.0, 1e-6 * thrust(steps()));
 }
 
+// An obliquity above phi on the top facing segment: the slip line along the
+// facing itself, up to its top, is unstable. The scan of the point records
+// it (2200403), keeps its thrust, and the run goes on.
+TEST_F(Engine, UnstableSlipLineAlongTheFacingLetsTheRunGoOn) {
+    build(0.0, -6.0, 0.0, 18.0, 25.0, 0.0, 30.0);
+    int ierr = -1;
+    kob::KOB_CULL1_MATH_INITIAL();
+    kob::KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(kob::KOB_ERR_CULLMAN_CODE_ERREUR(), 2200403);
+    int state = 0, segp = 0, segr = 0;
+    double s = 0, t = -1;
+    kob::KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(state, segp, s, segr, t);
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(segp, 1);
+    EXPECT_EQ(segr, 1);
+    EXPECT_EQ(t, 0.0);
+    EXPECT_GT(thrust(steps()), 0.0);
+    EXPECT_GT(pressure(steps()), 0.0);
+}
+
 struct SweepCase {
     wedge_case w;
     double expected;  // figure worked out by hand, 0 when none
