@@ -536,9 +536,22 @@ inline constexpr double DECALAGE = 1e-4;
 inline constexpr int ERR_NON_DECOUPE = 2200401;
 inline constexpr int ERR_LIGNE_INSTABLE = 2200403;
 inline constexpr int ERR_OBLIQUITE = 2200406;
+inline constexpr int ERR_OBLIQUITE_PAREMENT = 2200206;
 inline constexpr double SANS_BORNE = 1e33;
 
 bool scan_outcome(int code) { return code == ERR_LIGNE_INSTABLE || code == ERR_OBLIQUITE; }
+
+// Facing segments 1..LAST must carry a given obliquity: the marker of one
+// never set would otherwise be read as an angle of 100 degrees and give a
+// wrong thrust. The store's own code for an obliquity beyond 90 degrees.
+void check_obliquities(int last, int& ierr) {
+    for (int m = 1; m <= last; ++m) {
+        double delta = 0.0;
+        KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(m, delta, ierr);
+        if (ierr != 0) return;
+        if (std::abs(delta) > 90.0) return echec(ERR_OBLIQUITE_PAREMENT, ierr);
+    }
+}
 
 // Start vertex of segment K (n_r + 1: the end of segment n_r) seen from (I, S).
 void start_vertex_seen_from(int i, double s, int k, double& r, double& omega, int& ierr) {
@@ -592,6 +605,9 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ier
 
     double phi = 0, c = 0, gamma = 0, gamma_d = 0, delta = 0;
     KOB_REMBLAI_MATH_LECTURE_NATURE(phi, c, gamma, gamma_d, ierr);
+    if (ierr != 0) return;
+    // The thrusts of the segments above enter the point's wedge along their obliquities.
+    check_obliquities(i, ierr);
     if (ierr != 0) return;
     KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(i, delta, ierr);
     if (ierr != 0) return;
@@ -714,6 +730,8 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr) {
     KOB_PARMNT_MATH_DECOUPAGE(ierr);
     if (ierr != 0) return;
     KOB_CULL3_MATH_STABILITE_REMBLAI(ierr);
+    if (ierr != 0) return;
+    check_obliquities(n_facing(), ierr);
     if (ierr != 0) return;
     for (int i = 1; i <= n_facing(); ++i) {
         KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(i, ierr);

@@ -105,7 +105,8 @@ void KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(int i, double s, double
                                                          int& ierr);
 
 // The engine's run: checks the infinite segment, cuts the facing into steps,
-// refuses a backfill that cannot stand by itself (2200407), then computes
+// refuses a backfill that cannot stand by itself (2200407) and a facing
+// segment whose obliquity was never given (2200206), then computes
 // every point of the facing from the top down. A point whose scan met an
 // unstable slip line (2200403) or an obliquity the interface cannot carry
 // (2200406) keeps the largest thrust found, the code stays in the family and
@@ -113,7 +114,8 @@ void KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(int i, double s, double
 void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr);
 void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(int i, int& ierr);
 // Thrust, critical slip line and local pressure of point (I, J); 2200401
-// when the facing was not cut into steps.
+// when the facing was not cut into steps, 2200206 when segments 1..I do not
+// all have an obliquity.
 void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ierr);
 // Largest thrust of the facing point (I, S) of type TYPE_POINT (0 dry, 1
 // wet) over slip lines ending on backfill segment K within [A, B]; R_N,

@@ -1,10 +1,12 @@
 // The engine's run against closed forms: Coulomb's active thrust on a plane
-// facing under a planar backfill, its seismic form by Mononobe-Okabe, and the
-// cohesive Rankine-Bell thrust.
+// facing under a planar backfill, its seismic form by Mononobe-Okabe, the
+// cohesive Rankine-Bell thrust; against a sweep of slip lines solved wedge by
+// wedge where loads break the closed forms; and its refusals and outcomes.
 #include <cmath>
 #include <string>
 
 #include "culmann_fixture.h"
+#include "wedge_reference.h"
 
 namespace {
 
@@ -47,21 +49,22 @@ protected:
         kob::KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
         return ierr != 0 ? ierr : kob::KOB_ERR_CULLMAN_CODE_ERREUR();
     }
-    static int steps() {
+    static int steps() { return steps(1); }
+    static int steps(int i) {
         int n = 0, ierr = 0;
-        kob::KOB_PARMNT_MATH_LECTURE_NOMBRE_PAS_SEGMENT(1, n, ierr);
+        kob::KOB_PARMNT_MATH_LECTURE_NOMBRE_PAS_SEGMENT(i, n, ierr);
         return n;
     }
-    static double thrust(int j) {
+    static double thrust(int j, int i = 1) {
         double p = 0.0;
         int ierr = 0;
-        kob::KOB_CULL1_MATH_LECTURE_POUSSEE(1, j, p, ierr);
+        kob::KOB_CULL1_MATH_LECTURE_POUSSEE(i, j, p, ierr);
         return p;
     }
-    static double pressure(int j) {
+    static double pressure(int j, int i = 1) {
         double p = 0.0;
         int ierr = 0;
-        kob::KOB_CULL1_MATH_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(1, j, p, ierr);
+        kob::KOB_CULL1_MATH_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(i, j, p, ierr);
         return p;
     }
 };
@@ -141,18 +144,46 @@ TEST_F(Engine, CoulombFiguresOfTheTable) {
     EXPECT_NEAR(mononobe_okabe_k({"M3", 0.705308, -4.0, 0.2, 0.1, 5.0, 20.0, 35.0, 20.0}), 0.500497, 1e-6);
 }
 
-TEST_F(Engine, RankineBellWithCohesion) {
-    build(0.0, -6.0, 0.0, 18.0, 25.0, 10.0, 0.0);
+struct CohesiveCase {
+    const char* name;
+    double h, gamma, phi, c;
+};
+
+class RankineBell : public Engine, public ::testing::WithParamInterface<CohesiveCase> {};
+
+// Smooth vertical facing, flat backfill, cohesive soil.
+TEST_P(RankineBell, ThrustPressureAndTensionCrack) {
+    const CohesiveCase& rc = GetParam();
+    build(0.0, -rc.h, 0.0, rc.gamma, rc.phi, rc.c, 0.0);
     ASSERT_EQ(run(), 0);
-    const double ka = std::pow(std::tan(rad(45.0 - 12.5)), 2);
+    const double ka = std::pow(std::tan(rad(45.0 - rc.phi / 2.0)), 2);
+    const double p = 0.5 * rc.gamma * rc.h * rc.h * ka - 2.0 * rc.c * rc.h * std::sqrt(ka);
+    const double p_foot = rc.gamma * rc.h * ka - 2.0 * rc.c * std::sqrt(ka);
     const int n = steps();
-    EXPECT_NEAR(thrust(n), 0.5 * 18.0 * 36.0 * ka - 2.0 * 10.0 * 6.0 * std::sqrt(ka), 1e-6 * 55.0497);
-    EXPECT_NEAR(thrust(n), 55.0497, 1e-4);
-    EXPECT_NEAR(pressure(n), 18.0 * 6.0 * ka - 2.0 * 10.0 * std::sqrt(ka), 1e-4 * 31.0913);
+    EXPECT_NEAR(thrust(n), p, 1e-6 * p);
+    EXPECT_NEAR(pressure(n), p_foot, 1e-4 * p_foot);
     // Above the depth where the closed form vanishes nothing pushes.
-    const int j_top = n / 3;  // depth 2 m
+    const double crack = 4.0 * rc.c / (rc.gamma * std::sqrt(ka));
+    const int j_top = static_cast<int>(n * 0.5 * crack / rc.h);
     EXPECT_EQ(thrust(j_top), 0.0);
     EXPECT_EQ(pressure(j_top), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closed, RankineBell,
+                         ::testing::Values(CohesiveCase{"R1", 6.0, 18.0, 25.0, 10.0},
+                                           CohesiveCase{"R2", 8.0, 20.0, 30.0, 5.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Engine, RankineBellFiguresOfTheTable) {
+    build(0.0, -6.0, 0.0, 18.0, 25.0, 10.0, 0.0);
+    ASSERT_EQ(run(), 0);
+    EXPECT_NEAR(thrust(steps()), 55.0497, 1e-4);
+    EXPECT_NEAR(pressure(steps()), 31.0913, 1e-4 * 31.0913);
+    reset_engine();
+    build(0.0, -8.0, 0.0, 20.0, 30.0, 5.0, 0.0);
+    ASSERT_EQ(run(), 0);
+    EXPECT_NEAR(thrust(steps()), 167.14531, 1e-5);
+    EXPECT_NEAR(pressure(steps()), 47.5598, 1e-4 * 47.5598);
 }
 
 struct WetCase {
@@ -238,5 +269,239 @@ TEST_F(Engine, FacingNotCut) {
     kob::KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(1, 0, ierr);
     EXPECT_EQ(ierr, 2200401);
 }
+
+// A uniform surcharge q on the whole surface: Rankine's Ka (gamma z^2 / 2 + q z).
+// The first finite segment is 1 m long, so the critical slip lines of the
+// lower points end on the infinite segment, where the load goes on.
+TEST_F(Engine, UniformSurchargeAndTheFirstPointBelowTheTop) {
+    ASSERT_EQ(add_facing({{0.0, -6.0}}), 0);
+    ASSERT_EQ(add_backfill({{1.0, 0.0}}), 0);
+    ASSERT_EQ(set_nature(30.0, 0.0, 18.0, 18.0), 0);
+    int ierr = 0;
+    kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, 0.0, ierr);
+    kob::KOB_CHARG_MATH_CREER_SURFACIQUE_UNIFORME(1, 10.0, 0.0, ierr);
+    ASSERT_EQ(ierr, 0);
+    ASSERT_EQ(run(), 0);
+    const double ka = 1.0 / 3.0;
+    auto closed = [&](double z) { return ka * (9.0 * z * z + 10.0 * z); };
+    const int n = steps();
+    for (int j = 1; j <= n; j += 13) {
+        const double z = 6.0 * j / n;
+        EXPECT_NEAR(thrust(j), closed(z), 1e-6 * closed(z)) << j;
+    }
+    EXPECT_NEAR(thrust(n), closed(6.0), 1e-6 * closed(6.0));
+    EXPECT_NEAR(pressure(n), ka * (18.0 * 6.0 + 10.0), 1e-4 * ka * (18.0 * 6.0 + 10.0));
+}
+
+// Smooth vertical facing in two segments of 3 m: segment 2 carries the
+// difference of the thrusts, ½ gamma Ka (z^2 - 9), and its first point, 1e-4 m
+// below its top, the pressure gamma Ka 3 of that depth.
+TEST_F(Engine, SecondFacingSegmentStartsBelowItsTop) {
+    ASSERT_EQ(add_facing({{0.0, -3.0}, {0.0, -6.0}}), 0);
+    ASSERT_EQ(add_backfill({{20.0, 0.0}}), 0);
+    ASSERT_EQ(set_nature(30.0, 0.0, 18.0, 18.0), 0);
+    int ierr = 0;
+    kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, 0.0, ierr);
+    kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(2, 0.0, ierr);
+    ASSERT_EQ(ierr, 0);
+    ASSERT_EQ(run(), 0);
+    const double ka = 1.0 / 3.0;
+    EXPECT_NEAR(thrust(steps(1), 1), 0.5 * 18.0 * ka * 9.0, 1e-6 * 27.0);
+    EXPECT_NEAR(thrust(steps(2), 2), 0.5 * 18.0 * ka * 27.0, 1e-6 * 81.0);
+    const double z0 = 3.0 + 1e-4;
+    EXPECT_NEAR(thrust(0, 2), 0.5 * 18.0 * ka * (z0 * z0 - 9.0), 1e-6 * thrust(0, 2));
+    EXPECT_DOUBLE_EQ(pressure(0, 2), thrust(0, 2) / 1e-4);
+    EXPECT_NEAR(pressure(0, 2), 18.0 * ka * 3.0, 1e-4 * 18.0);
+}
+
+// An obliquity never given is held as 100 degrees; read as an angle it gave
+// zero thrusts and a false unstable line with the run reporting success.
+TEST_F(Engine, ObliquityNeverGivenIsRefused) {
+    auto facing = [] {
+        ASSERT_EQ(add_facing({{0.0, -3.0}, {0.0, -6.0}}), 0);
+        ASSERT_EQ(add_backfill({{20.0, 0.0}}), 0);
+        ASSERT_EQ(set_nature(30.0, 0.0, 18.0, 18.0), 0);
+    };
+    facing();
+    EXPECT_EQ(run(), 2200206);
+    EXPECT_EQ(kob::KOB_ERR_CULLMAN_CODE_ERREUR(), 2200206);
+
+    // Only the lower segment unset: refused before any point is computed.
+    reset_engine();
+    facing();
+    int ierr = 0;
+    kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, 10.0, ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_EQ(run(), 2200206);
+    EXPECT_EQ(thrust(steps(1), 1), 0.0);
+
+    // A point computed alone needs the obliquities of the segments above it.
+    reset_engine();
+    facing();
+    kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(2, 10.0, ierr);
+    kob::KOB_PARMNT_MATH_DECOUPAGE(ierr);
+    ASSERT_EQ(ierr, 0);
+    kob::KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(2, 1, ierr);
+    EXPECT_EQ(ierr, 2200206);
+    EXPECT_EQ(thrust(1, 2), 0.0);
+}
+
+// With c = 0 the interface carries no thrust at an obliquity above phi: the
+// first positive candidate raises 2200406 and ends the point's scan, which
+// keeps that candidate; the run goes on. Facing: 1 m at delta 0, then 5 m at
+// delta 30 > phi 25, in two steps each. Point 1 of segment 2 starts its scan
+// where the slip line of the point above ends, on the first backfill segment
+// [0, 1], and stops at its end although its critical slip line reaches further.
+TEST_F(Engine, ObliquityBeyondPhiWithoutCohesion) {
+    wedge_case w{.name = "friction",
+                 .facing = {{0.0, -1.0}, {0.0, -6.0}},
+                 .delta = {0.0, 30.0},
+                 .backfill = {{1.0, 0.0}},
+                 .phi = 25.0,
+                 .c = 0.0,
+                 .gamma = 18.0,
+                 .gamma_d = 18.0};
+    culmann_test::build(w);
+    int ierr = -1;
+    kob::KOB_CULL1_MATH_INITIAL();
+    kob::KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(kob::KOB_ERR_CULLMAN_CODE_ERREUR(), 2200406);
+    int state = 0, k1 = 0, k2 = 0;
+    double t1 = 0, t2 = 0;
+    kob::KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(state, k1, t1, k2, t2);
+    EXPECT_EQ(state, -1);
+
+    // The reference wedge of that point, segment 1's thrust known.
+    wedge_case point = w;
+    point.known_thrusts = {{1, thrust(2, 1)}};
+    point.p = 2;
+    point.s = 2.5;
+    const double at_first_end = wedge(point).thrust(1.0, 1.0);
+    EXPECT_NEAR(thrust(1, 2), at_first_end, 1e-6 * at_first_end);
+    point.j = 2;
+    EXPECT_GT(wedge(point).thrust(1.0, 1.0), 1.05 * at_first_end);
+    EXPECT_GT(pressure(1, 2), 0.0);
+
+    // At delta = phi the limit is not tested: Coulomb's thrust.
+    reset_engine();
+    build(0.0, -6.0, 0.0, 18.0, 25.0, 0.0, 25.0);
+    EXPECT_EQ(run(), 0);
+    const CoulombCase cc{"delta=phi", 0.0, -6.0, 0.0, 18.0, 25.0, 25.0};
+    EXPECT_NEAR(thrust(steps()), 0.5 * 18.0 * coulomb_k(cc) * 36.0, 1e-6 * thrust(steps()));
+}
+
+// An obliquity above phi on the top facing segment: the slip line along the
+// facing itself, up to its top, is unstable. The scan of the point records
+// it (2200403), keeps its thrust, and the run goes on.
+TEST_F(Engine, UnstableSlipLineAlongTheFacingLetsTheRunGoOn) {
+    build(0.0, -6.0, 0.0, 18.0, 25.0, 0.0, 30.0);
+    int ierr = -1;
+    kob::KOB_CULL1_MATH_INITIAL();
+    kob::KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(kob::KOB_ERR_CULLMAN_CODE_ERREUR(), 2200403);
+    int state = 0, segp = 0, segr = 0;
+    double s = 0, t = -1;
+    kob::KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(state, segp, s, segr, t);
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(segp, 1);
+    EXPECT_EQ(segr, 1);
+    EXPECT_EQ(t, 0.0);
+    EXPECT_GT(thrust(steps()), 0.0);
+    EXPECT_GT(pressure(steps()), 0.0);
+}
+
+struct SweepCase {
+    wedge_case w;
+    double expected;  // figure worked out by hand, 0 when none
+};
+
+// The largest thrust at the facing's foot over straight slip lines ending on
+// any finite backfill segment or on 40 m of the infinite one, from the
+// force polygon of each wedge: swept every 1e-3 m, then every 1e-6 m around
+// the best. Only wedges whose slip line is in compression count.
+double swept_thrust(wedge_case w) {
+    const point top = w.facing.size() > 1 ? w.facing[w.facing.size() - 2] : point{0.0, 0.0};
+    w.p = static_cast<int>(w.facing.size());
+    w.s = norm(w.facing.back() - top);
+    const int n = static_cast<int>(w.backfill.size());
+    double best = 0.0;
+    for (w.j = 1; w.j <= n + 1; ++w.j) {
+        const wedge wg(w);
+        const double len = w.j <= n ? wg.length(w.j) : 40.0;
+        auto at = [&](double t) {
+            const point pn = wg.solve(t, 1.0);
+            return pn.second >= 0.0 ? pn.first : 0.0;
+        };
+        double t_best = 0.0, p_best = at(0.0);
+        for (int m = 1; m <= static_cast<int>(len * 1000.0); ++m) {
+            const double t = std::min(m * 1e-3, len);
+            if (at(t) > p_best) p_best = at(t), t_best = t;
+        }
+        if (at(len) > p_best) p_best = at(len), t_best = len;
+        for (int m = -1000; m <= 1000; ++m) {
+            const double t = std::clamp(t_best + m * 1e-6, 0.0, len);
+            p_best = std::max(p_best, at(t));
+        }
+        best = std::max(best, p_best);
+    }
+    return best;
+}
+
+class WedgeSweep : public Engine, public ::testing::WithParamInterface<SweepCase> {};
+
+TEST_P(WedgeSweep, FootThrustIsTheLargestOverAllSlipLines) {
+    const SweepCase& sc = GetParam();
+    culmann_test::build(sc.w);
+    ASSERT_EQ(run(), 0);
+    const int n = steps(static_cast<int>(sc.w.facing.size()));
+    const double engine = thrust(n, static_cast<int>(sc.w.facing.size()));
+    const double swept = swept_thrust(sc.w);
+    EXPECT_NEAR(engine, swept, 1e-9 * swept);
+    if (sc.expected > 0.0) {
+        EXPECT_NEAR(engine, sc.expected, 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, WedgeSweep,
+    ::testing::Values(
+        // A decreasing trapezoid on the last finite segment goes on at its end
+        // density, 0: no load beyond x = 1.
+        SweepCase{{.name = "DecreasingTrapezoid",
+                   .facing = {{0.0, -6.0}},
+                   .delta = {0.0},
+                   .backfill = {{0.5, 0.0}, {1.0, 0.0}},
+                   .phi = 30.0,
+                   .c = 0.0,
+                   .gamma = 18.0,
+                   .gamma_d = 18.0,
+                   .loads = {{2, 3, 20.0, 0.0, 0.0}}},
+                  110.926},
+        SweepCase{{.name = "BrokenBackfill",
+                   .facing = {{0.5, -5.0}},
+                   .delta = {20.0},
+                   .backfill = {{2.0, 1.0}, {4.0, 1.0}, {6.0, 1.5}},
+                   .phi = 32.0,
+                   .c = 0.0,
+                   .gamma = 19.0,
+                   .gamma_d = 19.0,
+                   .loads = {{1, 2, 10.0, 0.0, 0.0}, {2, 1, 25.0, 0.0, 0.0}, {3, 3, 5.0, 15.0, 0.0}}},
+                  0.0},
+        // Wet foot, a trapezoid on the only finite segment: its slip line ends
+        // on the infinite segment, which a wet point searches by method 2.
+        SweepCase{{.name = "WetInfiniteSegment",
+                   .facing = {{0.0, -6.0}},
+                   .delta = {0.0},
+                   .backfill = {{0.5, 0.0}},
+                   .phi = 30.0,
+                   .c = 0.0,
+                   .gamma = 18.0,
+                   .gamma_d = 18.0,
+                   .water = water_def{-3.0, 10.0, 10.0, 1, 1},
+                   .loads = {{1, 3, 10.0, 20.0, 0.0}}},
+                  0.0}),
+    [](const auto& info) { return info.param.w.name; });
 
 }  // namespace
