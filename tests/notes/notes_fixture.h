@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "data_fixture.h"
 #include "kob_ndc_ecrire.h"
 #include "kob_ndc_interne.h"
+#include "reviewed_documents.h"
 #include "run_units.h"
 #include "text.h"
 #include "text_units.h"
@@ -204,35 +204,5 @@ protected:
 private:
     std::filesystem::path previous_;
 };
-
-inline std::string run_capture(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "cannot run " + command;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-    return out;
-}
-
-// xmllint's complaints about an HTML document, but the misplaced head of the
-// writer's header.
-inline std::vector<std::string> html_complaints([[maybe_unused]] const std::string& path) {
-    std::vector<std::string> out;
-#ifdef KOB_XMLLINT
-    const std::string report = run_capture(std::string(KOB_XMLLINT) + " --html --noout " + path + " 2>&1");
-    std::size_t start = 0;
-    while (start < report.size()) {
-        std::size_t end = report.find('\n', start);
-        if (end == std::string::npos) end = report.size();
-        const std::string line = report.substr(start, end - start);
-        if ((line.find(" error : ") != std::string::npos || line.find(" warning : ") != std::string::npos) &&
-            line.find("misplaced <head>") == std::string::npos)
-            out.push_back(line);
-        start = end + 1;
-    }
-#endif
-    return out;
-}
 
 }  // namespace kob::test_support

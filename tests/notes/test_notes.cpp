@@ -2,8 +2,6 @@
 // records: reviewed documents, the switches, the units of each design case,
 // the console and a failing chapter.
 // KOB_WRITE_GOLDEN=1 rewrites the reviewed documents; read the diff first.
-#include <cstdlib>
-
 #include "notes_fixture.h"
 
 using namespace kob;
@@ -54,14 +52,7 @@ const golden_case golden_cases[] = {
     {"seulement_glissement", t_wall, switches(false, {"SORTIRRESULTATGLISSEMENT"}), 1, 1, 0, false, true},
 };
 
-class Golden : public NotesTest, public ::testing::WithParamInterface<golden_case> {
-protected:
-    void compare_with(const std::string& written, const std::string& golden) {
-        const std::string path = std::string(KOB_GOLDEN_DIR) + "/" + golden;
-        if (std::getenv("KOB_WRITE_GOLDEN")) write_file(path, read_file(written));
-        EXPECT_EQ(read_file(written), read_file(path)) << "differs from " << path;
-    }
-};
+class Golden : public NotesTest, public ::testing::WithParamInterface<golden_case> {};
 
 }  // namespace
 
@@ -86,9 +77,9 @@ TEST_P(Golden, NotesMatchReviewedDocuments) {
             EXPECT_TRUE(read_file(note_path(c.cas, kind, true)).empty()) << stem;
             continue;
         }
-        const std::string golden = std::string(c.name) + stem;
-        compare_with(note_path(c.cas, kind, false), golden + ".txt");
-        compare_with(note_path(c.cas, kind, true), golden + ".html");
+        const std::string golden = std::string(KOB_GOLDEN_DIR) + "/" + c.name + stem;
+        expect_reviewed(note_path(c.cas, kind, false), golden + ".txt");
+        expect_reviewed(note_path(c.cas, kind, true), golden + ".html");
         EXPECT_EQ(html_complaints(note_path(c.cas, kind, true)), lines{}) << stem;
     }
     // The sections and steel notes belong to other writers.
