@@ -228,20 +228,38 @@ INSTANTIATE_TEST_SUITE_P(
 // English: every fixed text is a key of the table and the HTML notes are
 // tagged "en"; Spanish keeps the tag "fr".
 TEST_F(NotesTest, LanguageOfTheNotes) {
-    ASSERT_EQ(load(joined(switches(true), loadings)), 0);
-    std::vector<std::string> untranslated;
-    set_glb_code_langue(code_langue::english);
-    attach_untranslated_log(&untranslated);
-    open_notes(1);
-    const int ierr = edit(1, records_of(1, 2, 1));
-    attach_untranslated_log(nullptr);
-    ASSERT_EQ(ierr, 0);
-    EXPECT_EQ(untranslated, lines{});
-    EXPECT_EQ(UTL_02_OPTIONS().LANGUE, "en");
-    const std::string text = text_of(1, forces);
-    EXPECT_NE(text.find("Horizontal Force (kN)"), std::string::npos);
-    EXPECT_NE(text.find("Loading  2 : Stockage de matériaux"), std::string::npos);  // data titles stay
+    // Every fixed text of both notes, in both unit systems and layouts.
+    const struct {
+        const char* base;
+        edits changes;
+        int cas;
+    } runs[] = {
+        {t_wall, joined(switches(true), loadings), 1},
+        {t_wall, joined(switches(true), {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}}), 2},
+        {gravity_wall, joined(switches(true), {{"ACCUEIL/REGLEMENT", "FRANCAIS"}}), 1},
+    };
+    for (const auto& run : runs) {
+        ASSERT_EQ(load(run.changes, run.base), 0);
+        set_glb_code_langue(code_langue::english);
+        std::vector<std::string> untranslated;
+        attach_untranslated_log(&untranslated);
+        open_notes(run.cas);
+        const int ierr = edit(run.cas, records_of(run.cas, 2, 1));
+        attach_untranslated_log(nullptr);
+        ASSERT_EQ(ierr, 0);
+        EXPECT_EQ(untranslated, lines{}) << "case " << run.cas;
+        EXPECT_EQ(UTL_02_OPTIONS().LANGUE, "en");
+    }
+    const std::string text = text_of(2, forces);
+    EXPECT_NE(text.find("(t) - Vertical Force:"), std::string::npos);
+    EXPECT_NE(text.find("Horizontal Force (t)"), std::string::npos);
     EXPECT_NE(console_.find("Design calculation writting:"), std::string::npos);
+
+    ASSERT_EQ(load(joined(switches(true), loadings)), 0);
+    set_glb_code_langue(code_langue::english);
+    open_notes(1);
+    ASSERT_EQ(edit(1, records_of(1, 2, 1)), 0);
+    EXPECT_NE(text_of(1, forces).find("Loading  2 : Stockage de matériaux"), std::string::npos);  // data titles stay
 
     reset_glb_code_langue();
     set_glb_code_langue(code_langue::spanish);
