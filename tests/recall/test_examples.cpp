@@ -1,9 +1,7 @@
 // The recall of every shipped example, compared with reviewed documents.
 // KOB_WRITE_GOLDEN=1 rewrites them; read the diff before committing.
-#include <cstdio>
-#include <cstdlib>
-
 #include "recall_fixture.h"
+#include "reviewed_documents.h"
 #include "run_switches.h"
 
 using namespace kob;
@@ -36,24 +34,7 @@ const example_case cases[] = {
      "fr_optimise", false},
 };
 
-std::string run_capture(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "cannot run " + command;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-    return out;
-}
-
-class Examples : public RecallTest, public ::testing::WithParamInterface<example_case> {
-protected:
-    void compare_with(const std::string& written, const std::string& golden) {
-        const std::string path = std::string(KOB_GOLDEN_DIR) + "/" + golden;
-        if (std::getenv("KOB_WRITE_GOLDEN")) write_file(path, read_file(written));
-        EXPECT_EQ(read_file(written), read_file(path)) << "differs from " << path;
-    }
-};
+class Examples : public RecallTest, public ::testing::WithParamInterface<example_case> {};
 
 }  // namespace
 
@@ -67,23 +48,10 @@ TEST_P(Examples, RecallMatchesReviewedDocuments) {
     ASSERT_EQ(recall(c.mode_entete, c.dimensions, c.name), 0);
     EXPECT_EQ(glb_seisme(), c.seisme_apres);
     const std::string golden = std::string(c.name) + "." + c.suffix;
-    compare_with(txt_path(), golden + ".txt");
-    compare_with(html_path(), golden + ".html");
+    expect_reviewed(txt_path(), std::string(KOB_GOLDEN_DIR) + "/" + golden + ".txt");
+    expect_reviewed(html_path(), std::string(KOB_GOLDEN_DIR) + "/" + golden + ".html");
 
-#ifdef KOB_XMLLINT
-    // The only complaint allowed is the misplaced head of the writer's header.
-    const std::string report = run_capture(std::string(KOB_XMLLINT) + " --html --noout " + html_path() + " 2>&1");
-    std::size_t start = 0;
-    while (start < report.size()) {
-        std::size_t end = report.find('\n', start);
-        if (end == std::string::npos) end = report.size();
-        const std::string line = report.substr(start, end - start);
-        if (line.find(" error : ") != std::string::npos || line.find(" warning : ") != std::string::npos) {
-            EXPECT_NE(line.find("misplaced <head>"), std::string::npos) << line;
-        }
-        start = end + 1;
-    }
-#endif
+    EXPECT_EQ(html_complaints(html_path()), lines{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Examples, ::testing::ValuesIn(cases),

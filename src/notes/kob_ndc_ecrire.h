@@ -1,0 +1,89 @@
+// The calculation notes of a design case: the note driver, the unit set-up of
+// the notes, the chapter writers of the forces and criteria notes and their
+// table builders.
+//
+// The notes compute nothing: they print the result records as the
+// calculation left them, through the result writer, on the units that the
+// principal driver opened. A chapter writer writes on the writer's current
+// units and never names a unit; a table builder builds one table record and
+// hands it to the writer.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "kob_00_obj_types.h"
+
+namespace kob {
+
+// Design cases (CAS_CALCUL): 2 and 3 are the seismic cases, any other value
+// is the static case.
+inline constexpr int cas_statique = 1;
+inline constexpr int cas_seisme_ascendant = 2;
+inline constexpr int cas_seisme_descendant = 3;
+
+// The notes' share of the run's units, for one design case.
+struct KOB_NDC_UNITES {
+    int ndc_txt = 0, ndc_html = 0;            // general note
+    int efforts_txt = 0, efforts_html = 0;    // forces note
+    int criteres_txt = 0, criteres_html = 0;  // criteria note
+    int sections_txt = 0, sections_html = 0;  // sections note
+    int aciers_txt = 0, aciers_html = 0;      // steel note
+};
+
+// Selects the units of design case CAS_CALCUL (any case other than 2 and 3
+// takes the static case's units).
+void KOB_NDC_ECRIRE_INITIALISATION_GLB(int cas_calcul);
+// The unit table as the last set-up left it (the static case's before any).
+const KOB_NDC_UNITES& KOB_NDC_ECRIRE_UNITES();
+// Back to the load state: units of the static case, blank note title and
+// subtitle, language tag "fr".
+void KOB_NDC_ECRIRE_RESET_ETAT();
+
+// Writes the forces and criteria notes of one design case, each switched by
+// the output options of the data: header, body, HTML finalisation, both files
+// closed, one console line; the console first gets the banner of the note
+// writing. IERR is 0, or the code of a chapter that failed: the call then
+// ends at once, the note under way neither finalised nor closed.
+// The sections record is the case's, for the sections and steel notes.
+void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE_RESU_EFFORT& efforts_els,
+                    const KOB_00_TYPE_RESU_EFFORT& efforts_elu, const KOB_00_TYPE_RESU_CRITERE& criteres,
+                    const KOB_00_TYPE_RESU_SECTION& sections, double theta, double delta, int& ierr);
+
+// Body of the forces note: case title, picture of the wall type, then the SLS
+// block (static case only) and the ULS block, each with the resultants, the
+// weights, the thrusts, the water and the loads as the switches ask.
+// THETA and DELTA are the angles of the virtual back, in degrees. IERR is 0
+// on return, or 1003020 when the copies of a record could not be made.
+void KOB_NDC_EFFORTS(int cas_calcul, const KOB_00_TYPE_RESU_EFFORT& efforts_els,
+                     const KOB_00_TYPE_RESU_EFFORT& efforts_elu, double theta, double delta, int& ierr);
+
+// One table of force resultants: number, title, H, V, M about A and M about
+// O per combination, headed in the unit system of the data.
+void KOB_NDC_ECRIRE_TABLEAU_EFFORT(strided_span<const KOB_00_TYPE_EFFORT> effort,
+                                   std::optional<std::string_view> titre = std::nullopt);
+
+// Body of the criteria note: bearing and uplift at the SLS (static case
+// only), then bearing (seismic bearing in the seismic cases), overturning and
+// sliding at the ULS, as the switches ask. IERR as for the forces note.
+void KOB_NDC_CRITERES(int cas_calcul, const KOB_00_TYPE_RESU_CRITERE& criteres, int& ierr);
+
+// Criterion kinds: which pair of value columns the criterion table shows.
+inline constexpr int critere_glissement = 1;
+inline constexpr int critere_poinconnement = 2;
+inline constexpr int critere_renversement = 3;
+inline constexpr int critere_fonction = 4;
+
+// One table of criteria: number, title, calculated and admissible values and
+// the verdict per combination. KIND (default 3) and the rule and unit system
+// of the data choose the value headers; the largest absolute value of the
+// table chooses 6 decimals (below 10) or 2.
+void KOB_NDC_ECRIRE_TABLEAU_CRITERE(strided_span<const KOB_00_TYPE_CRITERE> critere,
+                                    std::optional<std::string_view> titre = std::nullopt,
+                                    std::optional<int> kind = std::nullopt);
+
+// The significant values of the seismic bearing check per combination.
+void KOB_NDC_ECRIRE_TABLEAU_CRITERE_VALEURS(strided_span<const KOB_00_TYPE_CRITERE> critere,
+                                            std::optional<std::string_view> titre = std::nullopt);
+
+}  // namespace kob

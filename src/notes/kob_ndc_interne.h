@@ -1,0 +1,71 @@
+// Private pieces of the notes module, shared by its files and its tests.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "format_codes.h"
+#include "kob_00_obj_types.h"
+#include "utl_01_types.h"
+
+namespace kob::ndc {
+
+// Width of the work text into which a formatted line is composed.
+inline constexpr std::size_t longueur_ligne = 400;
+
+// The translation of a French text, trailing blanks removed (T_ gives it so).
+std::string tr(std::string_view francais);
+
+// A line composed with a format code into the 400-character work text, kept
+// without its trailing blanks. A code that cannot render the items is a
+// programming error: the program stops with a message.
+std::string compose_line(std::string_view code, const std::vector<format_item>& items);
+
+// The table records that the builders hand to the writer, with the repeat
+// count to write them with.
+struct built_table {
+    UTL_01_TYPE_TABLEAU table;
+    int repetees = 0;
+};
+built_table build_force_table(strided_span<const KOB_00_TYPE_EFFORT> effort, std::optional<std::string_view> titre);
+built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> critere,
+                                  std::optional<std::string_view> titre, std::optional<int> kind);
+built_table build_values_table(strided_span<const KOB_00_TYPE_CRITERE> critere, std::optional<std::string_view> titre);
+
+// The format code of the values of a criterion table: "(f10.2)" when the
+// largest absolute value is 10 or more, else "(f10.6)"; a NaN never counts.
+std::string criterion_format(const tableau_2d<double>& values);
+
+// Stand-in for the thrust store of the stability calculation, which keeps
+// the static part of the seismic earth thrust (horizontal force, vertical
+// force, moment about A) of the last seismic calculation: the notes read it
+// through permanent_component() only, so that reading the store itself is
+// one call there. Zero until set; cleared by KOB_NDC_ECRIRE_RESET_ETAT.
+struct poussee_permanente {
+    double h = 0.0;
+    double v = 0.0;
+    double m = 0.0;
+};
+void set_permanent_component_stand_in(const poussee_permanente& valeurs);
+poussee_permanente permanent_component();
+
+// One partial note: what the driver needs to write it around its chapter.
+struct note_spec {
+    int numero_module = 0;
+    std::string_view titre;    // French title of the note
+    int unite_txt = 0;
+    int unite_html = 0;
+    std::string_view console;  // French console line
+};
+using chapter_writer = std::function<void(int& ierr)>;
+
+// Initialises the writer on the note's units, writes the header, runs the
+// chapter and, when it returns 0, finalises the HTML document, closes both
+// files and writes the console line. A chapter code is returned in IERR with
+// the note left as it stands.
+void write_note(const note_spec& note, std::string_view nom_base, const chapter_writer& chapter, int& ierr);
+
+}  // namespace kob::ndc

@@ -1,0 +1,227 @@
+// Table builders of the notes. Every table is laid out the same way: a header
+// block of translated labels, column blocks (numbers, titles, values, ...)
+// joined side by side, the header over the body, the title and border style 1,
+// then written with the number of leading columns that the writer repeats
+// when it cuts a wide table. Cells and titles are never reformatted here:
+// other tools read these tables cell by cell.
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "keyword_codes.h"
+#include "kob_ab_donnees.h"
+#include "kob_ndc_ecrire.h"
+#include "kob_ndc_interne.h"
+#include "text.h"
+#include "utl_02_ecriture_resu.h"
+#include "utl_03_convertion_resu.h"
+
+namespace kob {
+namespace ndc {
+namespace {
+
+using namespace kob::literals;
+
+constexpr int contour_notes = 1;
+constexpr int largeur_numero = 6;
+constexpr const char* format_effort = "(F10.2)";
+
+// Header cells from translated labels; a blank label stays a blank cell.
+UTL_01_TYPE_TABLEAU header_block(const std::vector<std::string_view>& labels) {
+    tableau_texte cells(1, static_cast<int>(labels.size()));
+    for (std::size_t j = 0; j < labels.size(); ++j)
+        cells(1, static_cast<int>(j) + 1) = labels[j].empty() ? std::string() : tr(labels[j]);
+    UTL_01_TYPE_TABLEAU header;
+    UTL_01_SET_TABLEAU(header, {.tableau = cells});
+    return header;
+}
+
+UTL_01_TYPE_TABLEAU block_of(const tableau_texte& cells) {
+    UTL_01_TYPE_TABLEAU block;
+    UTL_01_SET_TABLEAU(block, {.tableau = cells, .dim = std::array<int, 2>{cells.rows(), cells.cols()}});
+    return block;
+}
+
+UTL_01_TYPE_TABLEAU joined_side(const UTL_01_TYPE_TABLEAU& left, const UTL_01_TYPE_TABLEAU& right) {
+    UTL_01_TYPE_TABLEAU result;
+    UTL_03_FUSION_LATERALE_TAB(left, right, result);
+    return result;
+}
+
+// Header over body, then the call's title and border style 1.
+built_table finished(const UTL_01_TYPE_TABLEAU& header, const UTL_01_TYPE_TABLEAU& body,
+                     std::optional<std::string_view> titre, int repetees) {
+    built_table out;
+    UTL_03_FUSION_HORIZONTALE_TAB(header, body, out.table);
+    UTL_01_SET_TABLEAU(out.table, {.titre = std::string(cut(titre.value_or(""), LONGUEUR_TITRE)),
+                                   .contour = contour_notes});
+    out.repetees = repetees;
+    return out;
+}
+
+int row_count(std::size_t size) { return static_cast<int>(size); }
+
+// Combination numbers and titles (titles keep their first 80 characters).
+UTL_01_TYPE_TABLEAU numbers_and_titles(const tableau_2d<int>& numeros, const tableau_texte& titres) {
+    tableau_texte number_cells;
+    UTL_03_CONVERTIR_TABLEAU_I_TXT(numeros, number_cells, largeur_numero);
+    tableau_texte title_cells(titres.rows(), 1);
+    for (int i = 1; i <= titres.rows(); ++i) title_cells(i, 1) = std::string(rtrim(cut(titres(i, 1), LONGUEUR_CELLULE)));
+    return joined_side(block_of(number_cells), block_of(title_cells));
+}
+
+// Value headers of the force table by unit system; blank for another code.
+std::array<std::string_view, 4> force_headers(int unite) {
+    if (unite == code_mot::METRE_KN)
+        return {"Force Horizontale (kN)", "Force Verticale (kN)", "Moment en A (kN.m)", "Moment en O (kN.m)"};
+    if (unite == code_mot::METRE_T)
+        return {"Force Horizontale (t)", "Force Verticale (t)", "Moment en A (t.m)", "Moment en O (t.m)"};
+    return {"", "", "", ""};
+}
+
+// Value headers of the criterion table (calculated, admissible); blank
+// where the kind, rule or unit system is none of the valid ones.
+std::array<std::string_view, 2> criterion_headers(int kind, int regle, int unite) {
+    const bool kn = unite == code_mot::METRE_KN;
+    const bool t = unite == code_mot::METRE_T;
+    switch (kind) {
+        case critere_glissement:
+            if (kn) return {"Force horizontale calc (kN)", "Force horizontale adm (kN)"};
+            if (t) return {"Force horizontale calc (t)", "Force horizontale adm (t)"};
+            break;
+        case critere_poinconnement:
+            if (regle == code_mot::EUROCODES) {
+                if (kn) return {"Charge vert. calc (kN)", "Portance sol (kN)"};
+                if (t) return {"Charge vert. calc (t)", "Portance sol (t)"};
+            } else if (regle == code_mot::FRANCAIS) {
+                if (kn) return {"Contrainte sol calc (kN/m2)", "Contrainte sol adm (kN/m2)"};
+                if (t) return {"Contrainte sol calc (t/m2)", "Contrainte sol adm (t/m2)"};
+            }
+            break;
+        case critere_renversement:
+            if (regle == code_mot::EUROCODES) return {"Excentrement effectif   (m)", "Excentrement admissible (m)"};
+            if (regle == code_mot::FRANCAIS)
+                return {"Largeur comprimée effectif   (m)"_l1, "Largeur comprimée admissible (m)"_l1};
+            break;
+        case critere_fonction: return {"Fonction critère"_l1, "Limite admissible"};
+        default: break;
+    }
+    return {"", ""};
+}
+
+}  // namespace
+
+std::string criterion_format(const tableau_2d<double>& values) {
+    // Starts below every value, so a NaN (never greater) is never the largest.
+    double largest = -1.0;
+    for (int i = 1; i <= values.rows(); ++i)
+        for (int j = 1; j <= values.cols(); ++j)
+            if (std::fabs(values(i, j)) > largest) largest = std::fabs(values(i, j));
+    return largest >= 10.0 ? "(f10.2)" : "(f10.6)";
+}
+
+built_table build_force_table(strided_span<const KOB_00_TYPE_EFFORT> effort, std::optional<std::string_view> titre) {
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    const auto values = force_headers(unite);
+    const UTL_01_TYPE_TABLEAU header = header_block({"N°"_l1, "Combinaison", values[0], values[1], values[2], values[3]});
+
+    const int n = row_count(effort.size());
+    tableau_2d<double> value_dp(n, 4);
+    tableau_2d<int> numeros(n, 1);
+    tableau_texte titres(n, 1);
+    for (int i = 1; i <= n; ++i) {
+        KOB_00_OBJ_GET_EFFORT(effort[static_cast<std::size_t>(i - 1)],
+                              {.OPT_H = &value_dp(i, 1), .OPT_V = &value_dp(i, 2), .OPT_M = &value_dp(i, 3),
+                               .OPT_M_O = &value_dp(i, 4), .OPT_TITRE = &titres(i, 1), .OPT_NUMERO = &numeros(i, 1)});
+    }
+    tableau_texte value_cells;
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    const UTL_01_TYPE_TABLEAU body = joined_side(numbers_and_titles(numeros, titres), block_of(value_cells));
+    return finished(header, body, titre, 2);
+}
+
+built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> critere,
+                                  std::optional<std::string_view> titre, std::optional<int> kind) {
+    int unite = 0;
+    int regle = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    KOB_AB_REGLEMENT_VERIFICATION(regle);
+    const auto values = criterion_headers(kind.value_or(critere_renversement), regle, unite);
+    const UTL_01_TYPE_TABLEAU header = header_block({"N°"_l1, "Combinaison", values[0], values[1], "État"_l1});
+
+    const int n = row_count(critere.size());
+    tableau_2d<double> value_dp(n, 2);
+    tableau_2d<int> numeros(n, 1);
+    tableau_texte titres(n, 1);
+    tableau_texte etats(n, 1);
+    for (int i = 1; i <= n; ++i) {
+        bool valide = false;
+        KOB_00_OBJ_GET_CRITERE(critere[static_cast<std::size_t>(i - 1)],
+                               {.OPT_CALCUL = &value_dp(i, 1), .OPT_ADMIS = &value_dp(i, 2), .OPT_VALIDE = &valide,
+                                .OPT_TITRE = &titres(i, 1), .OPT_NUMERO = &numeros(i, 1)});
+        etats(i, 1) = tr(valide ? "Stable" : "INSTABLE");
+    }
+    tableau_texte value_cells;
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, criterion_format(value_dp));
+    const UTL_01_TYPE_TABLEAU values_and_states = joined_side(block_of(value_cells), block_of(etats));
+    const UTL_01_TYPE_TABLEAU body = joined_side(numbers_and_titles(numeros, titres), values_and_states);
+    return finished(header, body, titre, 2);
+}
+
+built_table build_values_table(strided_span<const KOB_00_TYPE_CRITERE> critere, std::optional<std::string_view> titre) {
+    const UTL_01_TYPE_TABLEAU header = header_block({"N°"_l1, "Nmax*Lplot (kN.m)", "F", "N", "V", "M", "Fg", "Fd"});
+
+    const int n = row_count(critere.size());
+    tableau_2d<double> value_dp(n, 7);
+    tableau_2d<int> numeros(n, 1);
+    for (int i = 1; i <= n; ++i) {
+        KOB_00_OBJ_GET_CRITERE(critere[static_cast<std::size_t>(i - 1)],
+                               {.OPT_NUMERO = &numeros(i, 1), .OPT_CAPACITE_PORTANTE = &value_dp(i, 1),
+                                .OPT_F_BARRE = &value_dp(i, 2), .OPT_N_BARRE = &value_dp(i, 3),
+                                .OPT_V_BARRE = &value_dp(i, 4), .OPT_M_BARRE = &value_dp(i, 5),
+                                .OPT_GAUCHE = &value_dp(i, 6), .OPT_DROITE = &value_dp(i, 7)});
+    }
+    // The bearing quantity with 2 decimals, the six ratios with 8.
+    tableau_texte value_cells(n, 7);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= 7; ++j) {
+            const char* code = j == 1 ? "(F10.2)" : "(F10.8)";
+            const auto text = format_value(code, value_dp(i, j));
+            if (!text) {
+                console::write_line(std::string(" ERREUR PROGRAMMATION KOB_NDC : format invalide ") + code);
+                console::stop_program(1);
+            }
+            value_cells(i, j) = *text;
+        }
+    tableau_texte number_cells;
+    UTL_03_CONVERTIR_TABLEAU_I_TXT(numeros, number_cells, largeur_numero);
+    const UTL_01_TYPE_TABLEAU body = joined_side(block_of(number_cells), block_of(value_cells));
+    return finished(header, body, titre, 0);
+}
+
+}  // namespace ndc
+
+namespace {
+void write_built(const ndc::built_table& built) {
+    UTL_02_ECRIRE_TABLEAU(built.table, {.n_colonnes_repetees = built.repetees});
+}
+}  // namespace
+
+void KOB_NDC_ECRIRE_TABLEAU_EFFORT(strided_span<const KOB_00_TYPE_EFFORT> effort, std::optional<std::string_view> titre) {
+    write_built(ndc::build_force_table(effort, titre));
+}
+
+void KOB_NDC_ECRIRE_TABLEAU_CRITERE(strided_span<const KOB_00_TYPE_CRITERE> critere,
+                                    std::optional<std::string_view> titre, std::optional<int> kind) {
+    write_built(ndc::build_criterion_table(critere, titre, kind));
+}
+
+void KOB_NDC_ECRIRE_TABLEAU_CRITERE_VALEURS(strided_span<const KOB_00_TYPE_CRITERE> critere,
+                                            std::optional<std::string_view> titre) {
+    write_built(ndc::build_values_table(critere, titre));
+}
+
+}  // namespace kob

@@ -1,0 +1,298 @@
+// The note driver and the forces and criteria notes written from hand-made
+// records: reviewed documents, the switches, the units of each design case,
+// the console and a failing chapter.
+// KOB_WRITE_GOLDEN=1 rewrites the reviewed documents; read the diff first.
+#include "notes_fixture.h"
+
+using namespace kob;
+using namespace kob::test_support;
+
+namespace {
+
+// Two upstream-backfill loadings (the second permanent) and one at the head
+// of the stem.
+const edits loadings = {
+    {"CHARGEMENTS/REMBLAIAMONT[2]/NUMERO", "2"},
+    {"CHARGEMENTS/REMBLAIAMONT[2]/TYPECHARGEMENT", "PERMANENT"},
+    {"CHARGEMENTS/REMBLAIAMONT[2]/TITRECHARGEMENT", "Stockage de matériaux"},
+    {"CHARGEMENTS/TETEVOILE/NUMERO", "1"},
+    {"CHARGEMENTS/TETEVOILE/TYPECHARGEMENT", "VARIABLE"},
+    {"CHARGEMENTS/TETEVOILE/TITRECHARGEMENT", "Barrière de sécurité"},
+    {"CHARGEMENTS/TETEVOILE/MOMENT", "5"},
+    {"CHARGEMENTS/TETEVOILE/FORCEVERTICALE", "2"},
+    {"CHARGEMENTS/TETEVOILE/FORCEHORIZONTALE", "5"},
+    {"CHARGEMENTS/TETEVOILE/TANGENTEDIFFUSION", "1"},
+};
+
+edits joined(edits a, const edits& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Static part of a seismic thrust, as a seismic calculation would leave it.
+constexpr ndc::poussee_permanente thrust_store{123.456, -45.678, 234.5};
+
+struct golden_case {
+    const char* name;
+    const char* base;  // data wall
+    edits changes;
+    int cas;
+    int n_amont;
+    int n_tete;
+    bool forces_written;
+    bool criteres_written;
+};
+
+const golden_case golden_cases[] = {
+    {"te_statique", t_wall, joined(switches(true), loadings), 1, 2, 1, true, true},
+    {"te_seisme_asc", t_wall, joined(switches(true), loadings), 2, 2, 1, true, true},
+    {"poids_statique", gravity_wall,
+     joined(switches(true), {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}, {"ACCUEIL/REGLEMENT", "FRANCAIS"}}), 1, 0, 0,
+     true, true},
+    {"seulement_glissement", t_wall, switches(false, {"SORTIRRESULTATGLISSEMENT"}), 1, 1, 0, false, true},
+};
+
+class Golden : public NotesTest, public ::testing::WithParamInterface<golden_case> {};
+
+}  // namespace
+
+TEST_P(Golden, NotesMatchReviewedDocuments) {
+    const golden_case& c = GetParam();
+    ASSERT_EQ(load(c.changes, c.base), 0);
+    ndc::set_permanent_component_stand_in(thrust_store);
+    open_notes(c.cas);
+    ASSERT_EQ(edit(c.cas, records_of(c.cas, c.n_amont, c.n_tete)), 0);
+
+    for (const auto& [kind, written, stem] : {std::tuple{forces, c.forces_written, "_NDC_Efforts"},
+                                              std::tuple{criteres, c.criteres_written, "_NDC_Criteres"}}) {
+        const int txt = run_units::note_unit(c.cas, kind, false);
+        const int html = run_units::note_unit(c.cas, kind, true);
+        // A written note is closed; one that is not stays open and empty.
+        EXPECT_EQ(units::is_open(txt), !written) << stem;
+        EXPECT_EQ(units::is_open(html), !written) << stem;
+        units::close(txt);
+        units::close(html);
+        if (!written) {
+            EXPECT_TRUE(read_file(note_path(c.cas, kind, false)).empty()) << stem;
+            EXPECT_TRUE(read_file(note_path(c.cas, kind, true)).empty()) << stem;
+            continue;
+        }
+        const std::string golden = std::string(KOB_GOLDEN_DIR) + "/" + c.name + stem;
+        expect_reviewed(note_path(c.cas, kind, false), golden + ".txt");
+        expect_reviewed(note_path(c.cas, kind, true), golden + ".html");
+        EXPECT_EQ(html_complaints(note_path(c.cas, kind, true)), lines{}) << stem;
+    }
+    // The sections and steel notes belong to other writers.
+    for (const int kind : {sections, aciers}) EXPECT_TRUE(units::is_open(run_units::note_unit(c.cas, kind, false)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, Golden, ::testing::ValuesIn(golden_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The units of the notes of each design case; any case but 2 and 3 takes
+// the static case's, and the set-up starts there.
+TEST_F(NotesTest, UnitsOfEachDesignCase) {
+    EXPECT_EQ(KOB_NDC_ECRIRE_UNITES().efforts_txt, 13);
+    const struct {
+        int cas;
+        KOB_NDC_UNITES expected;
+    } cases[] = {
+        {1, {12, 22, 13, 23, 14, 24, 15, 25, 16, 26}}, {2, {12, 22, 33, 43, 34, 44, 35, 45, 36, 46}},
+        {3, {12, 22, 53, 63, 54, 64, 55, 65, 56, 66}}, {0, {12, 22, 13, 23, 14, 24, 15, 25, 16, 26}},
+        {7, {12, 22, 13, 23, 14, 24, 15, 25, 16, 26}},
+    };
+    for (const auto& c : cases) {
+        KOB_NDC_ECRIRE_INITIALISATION_GLB(c.cas);
+        const KOB_NDC_UNITES& u = KOB_NDC_ECRIRE_UNITES();
+        const std::array<int, 10> got = {u.ndc_txt,       u.ndc_html,      u.efforts_txt,  u.efforts_html,
+                                         u.criteres_txt,  u.criteres_html, u.sections_txt, u.sections_html,
+                                         u.aciers_txt,    u.aciers_html};
+        const KOB_NDC_UNITES& e = c.expected;
+        const std::array<int, 10> want = {e.ndc_txt,      e.ndc_html,      e.efforts_txt,  e.efforts_html,
+                                          e.criteres_txt, e.criteres_html, e.sections_txt, e.sections_html,
+                                          e.aciers_txt,   e.aciers_html};
+        EXPECT_EQ(got, want) << "case " << c.cas;
+    }
+}
+
+const std::string banner = " " + std::string(76, '-') + "\n" + std::string(24, ' ') +
+                           "Ecriture des notes de calcul :\n " + std::string(76, '-') + "\n \n";
+
+TEST_F(NotesTest, ConsoleGetsTheBannerAndOneLinePerNote) {
+    ASSERT_EQ(load(switches(true)), 0);
+    open_notes(1);
+    ASSERT_EQ(edit(1, records_of(1, 1, 0)), 0);
+    EXPECT_EQ(console_, banner + "Note de calcul des efforts effectuee\n\nNote de calcul des criteres effectuee\n\n");
+}
+
+TEST_F(NotesTest, AllSwitchesOffWritesTheBannerOnly) {
+    ASSERT_EQ(load(switches(false)), 0);
+    open_notes(1);
+    ASSERT_EQ(edit(1, records_of(1, 1, 0)), 0);
+    EXPECT_EQ(console_, banner);
+    for (int kind = 0; kind < 4; ++kind)
+        for (const bool html : {false, true}) {
+            EXPECT_TRUE(units::is_open(run_units::note_unit(1, kind, html)));
+            units::close(run_units::note_unit(1, kind, html));
+            EXPECT_TRUE(read_file(note_path(1, kind, html)).empty());
+        }
+}
+
+// A seismic run: each case closes its notes on its own units.
+TEST_F(NotesTest, EachCaseClosesItsOwnUnits) {
+    ASSERT_EQ(load(switches(true)), 0);
+    std::string console;
+    for (int cas = 1; cas <= 3; ++cas) {
+        open_notes(cas);
+        ASSERT_EQ(edit(cas, records_of(cas, 1, 0)), 0);
+        console += console_;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(units::is_open(run_units::note_unit(cas, k, false)), k >= 2) << cas << " " << k;
+            EXPECT_EQ(units::is_open(run_units::note_unit(cas, k, true)), k >= 2) << cas << " " << k;
+        }
+    }
+    std::size_t banners = 0;
+    for (std::size_t at = console.find("Ecriture des notes"); at != std::string::npos;
+         at = console.find("Ecriture des notes", at + 1))
+        ++banners;
+    EXPECT_EQ(banners, 3u);
+    EXPECT_NE(text_of(3, forces).find("SÉISME DESCENDANT"), std::string::npos);
+    EXPECT_NE(text_of(2, criteres).find("SÉISME ASCENDANT"), std::string::npos);
+}
+
+// Which paragraph each switch, design case and wall type lets through.
+struct paragraph_case {
+    const char* name;
+    const char* base;
+    edits changes;
+    int cas;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+};
+
+class Paragraphs : public NotesTest, public ::testing::WithParamInterface<paragraph_case> {};
+
+TEST_P(Paragraphs, FollowSwitchesCaseAndWall) {
+    const paragraph_case& c = GetParam();
+    ASSERT_EQ(load(c.changes, c.base), 0);
+    ndc::set_permanent_component_stand_in(thrust_store);
+    open_notes(c.cas);
+    ASSERT_EQ(edit(c.cas, records_of(c.cas, 0, 0)), 0);
+    const std::string text = text_of(c.cas, forces) + text_of(c.cas, criteres);
+    for (const auto& p : c.present) EXPECT_NE(text.find(p), std::string::npos) << "missing: " << p;
+    for (const auto& a : c.absent) EXPECT_EQ(text.find(a), std::string::npos) << "unexpected: " << a;
+}
+
+const std::string angle = "Angle de Poussée";
+const std::string component = "Composante permanente";
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, Paragraphs,
+    ::testing::Values(
+        // The static part of a seismic thrust is never shown in a static note.
+        paragraph_case{"StaticCaseHasNoPermanentComponent", t_wall, switches(true), 1, {angle}, {component, "123.456"}},
+        paragraph_case{"SeismicComponentInTonnes",
+                       t_wall,
+                       joined(switches(true), {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}}),
+                       3,
+                       {component, "Force Horizontale:   123.456 (t) - Force Verticale:   -45.678 (t) - Moment en A:"
+                                   "   234.500 (t.m)",
+                        "Poussée globale de l'eau amont à l'ELU", "Fonction critère"},
+                       {"(kN)", "à l'ELS", "Poussée hydrostatique", "Soulèvement"}},
+        paragraph_case{"ThetaOffHidesAnglesAndComponent",
+                       t_wall,
+                       switches(true, {"SORTIRRESULTATTHETA"}),
+                       2,
+                       {"Poussée du sol amont à l'ELU"},
+                       {angle, component}},
+        paragraph_case{"CullmanOffHidesThrustsAndAngles",
+                       t_wall,
+                       switches(true, {"SORTIRRESULTATCULLMAN"}),
+                       2,
+                       {"Poussée globale de l'eau amont :"},
+                       {angle, component, "Poussée du sol amont", "butée"}},
+        paragraph_case{"GravityWallHasNoAngleLine", gravity_wall, switches(true), 2, {"Poussée du sol amont"},
+                       {angle, "coin solidaire", component}},
+        paragraph_case{"BlocksFollowTheirSwitches",
+                       t_wall,
+                       switches(true, {"SORTIRRESULTATRDMELU", "SORTIRRESULTATEAU", "SORTIRRESULTATPOINCONNEMENT"}),
+                       1,
+                       {"Sollicitations à l'ELS", "Action de la charge sur remblai aval à l'ELS",
+                        "Vérification au soulèvement", "Renversement à l'ELU", "Glissement à l'ELU"},
+                       {"Sollicitations à l'ELU", "hydrostatique", "Poinçonnement"}},
+        paragraph_case{"SeismicCaseHasNoSlsBlock", t_wall, switches(true), 2,
+                       {"Valeurs significatives", "Poinçonnement à l'ELU sismique"},
+                       {"(ELS)", "Vérification au poinçonnement :"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// English: every fixed text is a key of the table and the HTML notes are
+// tagged "en"; Spanish keeps the tag "fr".
+TEST_F(NotesTest, LanguageOfTheNotes) {
+    // Every fixed text of both notes, in both unit systems and layouts.
+    const struct {
+        const char* base;
+        edits changes;
+        int cas;
+    } runs[] = {
+        {t_wall, joined(switches(true), loadings), 1},
+        {t_wall, joined(switches(true), {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}}), 2},
+        {gravity_wall, joined(switches(true), {{"ACCUEIL/REGLEMENT", "FRANCAIS"}}), 1},
+    };
+    for (const auto& run : runs) {
+        ASSERT_EQ(load(run.changes, run.base), 0);
+        set_glb_code_langue(code_langue::english);
+        std::vector<std::string> untranslated;
+        attach_untranslated_log(&untranslated);
+        open_notes(run.cas);
+        const int ierr = edit(run.cas, records_of(run.cas, 2, 1));
+        attach_untranslated_log(nullptr);
+        ASSERT_EQ(ierr, 0);
+        EXPECT_EQ(untranslated, lines{}) << "case " << run.cas;
+        EXPECT_EQ(UTL_02_OPTIONS().LANGUE, "en");
+    }
+    const std::string text = text_of(2, forces);
+    EXPECT_NE(text.find("(t) - Vertical Force:"), std::string::npos);
+    EXPECT_NE(text.find("Horizontal Force (t)"), std::string::npos);
+    EXPECT_NE(console_.find("Design calculation writting:"), std::string::npos);
+
+    ASSERT_EQ(load(joined(switches(true), loadings)), 0);
+    set_glb_code_langue(code_langue::english);
+    open_notes(1);
+    ASSERT_EQ(edit(1, records_of(1, 2, 1)), 0);
+    EXPECT_NE(text_of(1, forces).find("Loading  2 : Stockage de matériaux"), std::string::npos);  // data titles stay
+
+    reset_glb_code_langue();
+    set_glb_code_langue(code_langue::spanish);
+    open_notes(1);
+    ASSERT_EQ(edit(1, records_of(1, 0, 0)), 0);
+    EXPECT_EQ(UTL_02_OPTIONS().LANGUE, "fr");
+}
+
+// A chapter that fails ends the note where it stands: no finalisation, both
+// files left open, no console line.
+TEST_F(NotesTest, FailingChapterLeavesItsNoteOpen) {
+    ASSERT_EQ(load(), 0);
+    open_notes(1);
+    int ierr = -1;
+    bool chapter_ran = false;
+    ::testing::internal::CaptureStdout();
+    ndc::write_note({3, "Résultat des critères de stabilité", 14, 24, "Note de calcul des criteres effectuee"}, "mur",
+                    [&](int& e) {
+                        chapter_ran = true;
+                        e = 2400010;
+                    },
+                    ierr);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(chapter_ran);
+    EXPECT_EQ(ierr, 2400010);
+    EXPECT_TRUE(units::is_open(14));
+    EXPECT_TRUE(units::is_open(24));
+    EXPECT_EQ(html_of(1, criteres).find("</html>"), std::string::npos);
+
+    open_notes(1);
+    ndc::write_note({3, "Résultat des critères de stabilité", 14, 24, "Note de calcul des criteres effectuee"}, "mur",
+                    [](int& e) { e = 0; }, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_FALSE(units::is_open(14));
+    EXPECT_NE(html_of(1, criteres).find("</html>"), std::string::npos);
+}

@@ -1,0 +1,270 @@
+// The table builders of the notes and their formatted lines: cells against
+// what gfortran writes for the same format codes, headers by criterion kind,
+// rule and unit system, and the layout every table shares.
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+
+#include "notes_fixture.h"
+
+using namespace kob;
+using namespace kob::test_support;
+
+namespace {
+
+// The reference lines written by notes_formats.f90, by case name.
+std::map<std::string, lines> read_reference() {
+    std::string path = KOB_NOTES_FORMATS_COMMITTED;
+#ifdef KOB_NOTES_FORMATS_GENERATED
+    if (std::filesystem::exists(KOB_NOTES_FORMATS_GENERATED)) path = KOB_NOTES_FORMATS_GENERATED;
+#endif
+    std::map<std::string, lines> out;
+    const lines all = read_lines(path);
+    for (std::size_t i = 0; i < all.size();) {
+        const std::string& header = all[i++];
+        const auto bar = header.find('|');
+        const std::string name = header.substr(1, bar - 1);
+        const int count = std::stoi(header.substr(bar + 1));
+        for (int k = 0; k < count && i < all.size(); ++k) out[name].push_back(all[i++]);
+    }
+    return out;
+}
+
+const std::map<std::string, lines>& reference() {
+    static const auto table = read_reference();
+    return table;
+}
+
+const lines& reference_lines(const std::string& name) {
+    const auto it = reference().find(name);
+    if (it == reference().end()) {
+        ADD_FAILURE() << "no reference case " << name;
+        static const lines none;
+        return none;
+    }
+    return it->second;
+}
+
+// The cells of a table read whole (rows from 1, header first).
+tableau_texte cells_of(const ndc::built_table& built) { return read_table(built.table).cells; }
+
+class Tables : public NotesTest {
+protected:
+    void SetUp() override {
+        NotesTest::SetUp();
+        ASSERT_EQ(load(), 0);
+    }
+};
+
+}  // namespace
+
+#ifdef KOB_NOTES_FORMATS_GENERATED
+TEST(NotesFormats, CommittedReferenceIsCurrent) {
+    if (!std::filesystem::exists(KOB_NOTES_FORMATS_GENERATED)) GTEST_SKIP() << "no generated reference";
+    EXPECT_EQ(read_file(KOB_NOTES_FORMATS_GENERATED), read_file(KOB_NOTES_FORMATS_COMMITTED));
+}
+#endif
+
+// F10.2 values and I6 numbers of the force table, as gfortran writes them:
+// rounding, a negative zero, the widest value and asterisks.
+TEST_F(Tables, ForceCellsMatchGfortran) {
+    const std::vector<double> h = {1234.567, 0.004, -0.004, 9999999.994, -999999.996};
+    const std::vector<int> numeros = {7, 999999, 1234567, 1, 2};
+    std::vector<KOB_00_TYPE_EFFORT> records(h.size());
+    for (std::size_t i = 0; i < h.size(); ++i)
+        KOB_00_OBJ_SET_EFFORT(records[i], {.OPT_H = h[i], .OPT_NUMERO = numeros[i]});
+    const auto cells = cells_of(ndc::build_force_table(records, "t"));
+    ASSERT_EQ(cells.rows(), 6);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(cells(i + 2, 3), reference_lines("force_values")[i]) << "value " << h[i];
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cells(i + 2, 1), reference_lines("numbers")[i]) << "number " << numeros[i];
+}
+
+// The largest absolute value of the whole table chooses f10.6 or f10.2.
+struct format_case {
+    const char* name;
+    std::vector<std::pair<double, double>> rows;  // calculated, admissible
+};
+
+class CriterionFormat : public Tables, public ::testing::WithParamInterface<format_case> {};
+
+TEST_P(CriterionFormat, CellsMatchGfortran) {
+    const format_case& c = GetParam();
+    std::vector<KOB_00_TYPE_CRITERE> records;
+    for (std::size_t i = 0; i < c.rows.size(); ++i)
+        records.push_back(critere_of(static_cast<int>(i) + 1, c.rows[i].first, c.rows[i].second, true));
+    const auto cells = cells_of(ndc::build_criterion_table(records, "t", critere_fonction));
+    const lines& expected = reference_lines(std::string("criteria_") + c.name);
+    ASSERT_EQ(expected.size(), 2 * c.rows.size());
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        EXPECT_EQ(cells(static_cast<int>(i) + 2, 3), expected[2 * i]) << "row " << i + 1;
+        EXPECT_EQ(cells(static_cast<int>(i) + 2, 4), expected[2 * i + 1]) << "row " << i + 1;
+    }
+}
+
+const double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Notes, CriterionFormat,
+                         ::testing::Values(format_case{"below_ten", {{0.35, 1.0}, {0.42, 1.0}}},
+                                           format_case{"one_ten", {{0.35, 1.0}, {0.42, 10.0}}},
+                                           format_case{"negative", {{-12.0, 0.42}}},
+                                           format_case{"just_below", {{9.9999999, -0.5}}},
+                                           format_case{"large", {{12345678.9, -1234567.0}}},
+                                           format_case{"nan", {{not_a_number, 0.42}, {0.35, 1.0}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CriterionFormatChoice, EmptyTableTakesSixDecimals) {
+    EXPECT_EQ(ndc::criterion_format(tableau_2d<double>(0, 2)), "(f10.6)");
+    EXPECT_EQ(ndc::criterion_format(tableau_2d<double>(1, 2, -10.0)), "(f10.2)");
+}
+
+// The seismic bearing values: the bearing quantity with F10.2, the six
+// ratios with F10.8, whatever the verdict.
+TEST_F(Tables, SeismicBearingValuesMatchGfortran) {
+    const std::vector<KOB_00_TYPE_CRITERE> records = {
+        critere_of(1, 0, 0, false, {1234.567, 0.5, -0.12345678, 10.0, -1.0, 9.99999999, 0.0}),
+        critere_of(2, 0, 0, true, {10000000.0, 0, 0, 0, 0, 0, 0})};
+    const auto built = ndc::build_values_table(records, "Valeurs");
+    const auto cells = cells_of(built);
+    ASSERT_EQ(cells.rows(), 3);
+    ASSERT_EQ(cells.cols(), 8);
+    EXPECT_EQ(cells(2, 2), reference_lines("bearing_quantity")[0]);
+    EXPECT_EQ(cells(3, 2), reference_lines("bearing_quantity")[1]);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(cells(2, k + 3), reference_lines("bearing_ratios")[k]) << "ratio " << k + 1;
+    EXPECT_EQ(cells(2, 1), "     1");
+    EXPECT_EQ(built.repetees, 0);
+}
+
+// The formatted lines of the forces note: angles, the permanent component,
+// loading headings and loading table titles.
+TEST(ComposedLines, MatchGfortran) {
+    using items = std::vector<format_item>;
+    const auto angle = [](double v) { return items{std::string("Angle:"), v, std::string("deg")}; };
+    const auto heading = [](int i) {
+        return items{std::string("Chargement"), i, std::string(":"), std::string("Trafic")};
+    };
+    const struct {
+        const char* name;
+        const char* code;
+        items values;
+    } cases[] = {
+        {"angle_small", "(A, 1X, F6.3, 1X, A)", angle(5.5)},
+        {"angle_negative", "(A, 1X, F6.3, 1X, A)", angle(-9.9996)},
+        {"angle_too_wide", "(A, 1X, F6.3, 1X, A)", angle(100.0)},
+        {"angle_too_negative", "(A, 1X, F6.3, 1X, A)", angle(-10.0)},
+        {"component", "(A,3(1X, F9.3, 1X, A))",
+         {std::string("H:"), 12.5, std::string("(kN) - V:"), -3.25, std::string("(kN) - M:"), 1.0e6,
+          std::string("(kN.m)")}},
+        {"heading_1", "(A,1X,I2,1X,A,1X,A)", heading(1)},
+        {"heading_10", "(A,1X,I2,1X,A,1X,A)", heading(10)},
+        {"heading_100", "(A,1X,I2,1X,A,1X,A)", heading(100)},
+        {"table_title", "(A, 1X, I2, 1X, A)", {std::string("Action"), 7, std::string("ELU")}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ndc::compose_line(c.code, c.values), reference_lines(c.name).at(0)) << c.name;
+}
+
+// Value headers by criterion kind, rule and unit system.
+struct header_case {
+    const char* name;
+    const char* unite;
+    const char* regle;
+    std::optional<int> kind;
+    const char* calcul;
+    const char* admis;
+};
+
+class CriterionHeaders : public NotesTest, public ::testing::WithParamInterface<header_case> {};
+
+TEST_P(CriterionHeaders, FollowKindRuleAndUnits) {
+    const header_case& c = GetParam();
+    ASSERT_EQ(load({{"ACCUEIL/SYSTEMEUNITE", c.unite}, {"ACCUEIL/REGLEMENT", c.regle}}), 0);
+    const std::vector<KOB_00_TYPE_CRITERE> records = {critere_of(1, 1, 2, true), critere_of(2, 3, 2, false)};
+    const auto cells = cells_of(ndc::build_criterion_table(records, std::nullopt, c.kind));
+    ASSERT_EQ(cells.cols(), 5);
+    EXPECT_EQ(latin1_to_utf8(cells(1, 1)), "N°");
+    EXPECT_EQ(cells(1, 2), "Combinaison");
+    EXPECT_EQ(latin1_to_utf8(cells(1, 3)), c.calcul);
+    EXPECT_EQ(latin1_to_utf8(cells(1, 4)), c.admis);
+    EXPECT_EQ(latin1_to_utf8(cells(1, 5)), "État");
+    EXPECT_EQ(cells(2, 5), "Stable");
+    EXPECT_EQ(cells(3, 5), "INSTABLE");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, CriterionHeaders,
+    ::testing::Values(
+        header_case{"SlidingKn", "METRE_KILONEWTON", "EUROCODES", 1, "Force horizontale calc (kN)", "Force horizontale adm (kN)"},
+        header_case{"SlidingT", "METRE_TONNE", "FRANCAIS", 1, "Force horizontale calc (t)", "Force horizontale adm (t)"},
+        header_case{"BearingEcKn", "METRE_KILONEWTON", "EUROCODES", 2, "Charge vert. calc (kN)", "Portance sol (kN)"},
+        header_case{"BearingEcT", "METRE_TONNE", "EUROCODES", 2, "Charge vert. calc (t)", "Portance sol (t)"},
+        header_case{"BearingFrKn", "METRE_KILONEWTON", "FRANCAIS", 2, "Contrainte sol calc (kN/m2)",
+                    "Contrainte sol adm (kN/m2)"},
+        header_case{"BearingFrT", "METRE_TONNE", "FRANCAIS", 2, "Contrainte sol calc (t/m2)", "Contrainte sol adm (t/m2)"},
+        header_case{"OverturningEcT", "METRE_TONNE", "EUROCODES", 3, "Excentrement effectif   (m)",
+                    "Excentrement admissible (m)"},
+        header_case{"OverturningFr", "METRE_KILONEWTON", "FRANCAIS", 3, "Largeur comprimée effectif   (m)",
+                    "Largeur comprimée admissible (m)"},
+        header_case{"FunctionT", "METRE_TONNE", "FRANCAIS", 4, "Fonction critère", "Limite admissible"},
+        header_case{"KindAbsentIsOverturning", "METRE_KILONEWTON", "FRANCAIS", std::nullopt,
+                    "Largeur comprimée effectif   (m)", "Largeur comprimée admissible (m)"},
+        header_case{"UnknownKindBlank", "METRE_KILONEWTON", "EUROCODES", 5, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NotesTest, ForceHeadersFollowTheUnitSystem) {
+    const std::vector<KOB_00_TYPE_EFFORT> none;
+    for (const auto& [unite, labels] : std::vector<std::pair<const char*, lines>>{
+             {"METRE_KILONEWTON", {"Force Horizontale (kN)", "Force Verticale (kN)", "Moment en A (kN.m)", "Moment en O (kN.m)"}},
+             {"METRE_TONNE", {"Force Horizontale (t)", "Force Verticale (t)", "Moment en A (t.m)", "Moment en O (t.m)"}}}) {
+        ASSERT_EQ(load({{"ACCUEIL/SYSTEMEUNITE", unite}}), 0);
+        const auto cells = cells_of(ndc::build_force_table(none, "Poids"));
+        ASSERT_EQ(cells.rows(), 1);
+        ASSERT_EQ(cells.cols(), 6);
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(cells(1, j + 3), labels[static_cast<std::size_t>(j)]) << unite;
+    }
+}
+
+// What every builder shares: header row alone for no record, the title cut
+// at 130 (blank when absent), combination titles cut at 80, border style 1
+// and the repeated leading columns.
+TEST_F(Tables, CommonLayout) {
+    const std::vector<KOB_00_TYPE_EFFORT> no_force;
+    const std::vector<KOB_00_TYPE_CRITERE> no_criterion;
+    for (const auto& built : {ndc::build_force_table(no_force, std::nullopt),
+                              ndc::build_criterion_table(no_criterion, std::nullopt, std::nullopt),
+                              ndc::build_values_table(no_criterion, std::nullopt)}) {
+        const auto read = read_table(built.table);
+        EXPECT_EQ(read.cells.rows(), 1);
+        EXPECT_TRUE(read.titre.empty());
+        EXPECT_EQ(read.contour, 1);
+    }
+    EXPECT_EQ(ndc::build_force_table(no_force, std::nullopt).repetees, 2);
+    EXPECT_EQ(ndc::build_criterion_table(no_criterion, std::nullopt, 1).repetees, 2);
+
+    const std::string long_title(120, 'x');
+    std::vector<KOB_00_TYPE_EFFORT> forces(1);
+    KOB_00_OBJ_SET_EFFORT(forces[0], {.OPT_TITRE = long_title, .OPT_NUMERO = 3});
+    const auto built = ndc::build_force_table(forces, std::string(140, 'T'));
+    const auto read = read_table(built.table);
+    EXPECT_EQ(read.titre, std::string(130, 'T'));
+    EXPECT_EQ(read.cells(2, 2), std::string(80, 'x'));
+    EXPECT_EQ(read.cells(2, 1), "     3");
+}
+
+// A table wider than the page is cut into partial tables that all begin
+// with the number and the combination.
+TEST_F(Tables, WideTablesRepeatNumberAndCombination) {
+    ASSERT_TRUE(units::open_write(13, dir.file("t.txt")));
+    ASSERT_TRUE(units::open_write(23, dir.file("t.html")));
+    UTL_02_INITIALISER({.unite_txt = 13, .unite_html = 23});
+    std::vector<KOB_00_TYPE_EFFORT> forces(1);
+    KOB_00_OBJ_SET_EFFORT(forces[0], {.OPT_H = 1.5, .OPT_TITRE = std::string(79, 'c') + "Z", .OPT_NUMERO = 1});
+    KOB_NDC_ECRIRE_TABLEAU_EFFORT(forces, "Large");
+    units::close(13);
+    int parts_with_number = 0;
+    for (const auto& line : read_lines(dir.file("t.txt")))
+        if (line.find("Combinaison") != std::string::npos) {
+            ++parts_with_number;
+            EXPECT_NE(line.find("N"), std::string::npos);
+        }
+    EXPECT_GE(parts_with_number, 2);
+}
