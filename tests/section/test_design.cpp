@@ -237,6 +237,176 @@ TEST_F(Design, OptionChangesNeitherVariablesNorRows) {
     }
 }
 
+// ------------------------------------------------------------ outcomes
+
+TEST_F(Design, RefusalsChangeNothing) {
+    ultimate_laws();
+    wall_section();
+    const std::vector<int> one{elu}, two{elu, elu}, states{SC2_ETAT_DIM}, none;
+    const std::vector<double> f3{0, 0.3, 0}, f2{0, 0.3};
+    struct refusal {
+        const char* name;
+        int section;
+        const std::vector<int>& lim;
+        const std::vector<int>& etats;
+        matrix_view<const double> efforts;
+        SC2_STATUT expected;
+    };
+    const refusal cases[] = {
+        {"missing section", 9, one, states, matrix_view<const double>(f3, 3, 1), {47040, 9}},
+        {"states of another size", 1, two, states, matrix_view<const double>(f3, 3, 1), {42000, 0}},
+        {"forces of another count", 1, one, states, matrix_view<const double>(std::span<const double>(), 3, 0), {42000, 0}},
+        {"two force rows", 1, one, states, matrix_view<const double>(f2, 2, 1), {42020, 2}},
+        {"no load case", 1, none, none, matrix_view<const double>(std::span<const double>(), 3, 0), {42000, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SC2_DIMENSIONNER(c.section, c.lim, c.etats, c.efforts, st);
+        EXPECT_EQ(st, c.expected);
+        EXPECT_EQ(read_trace().back(), (std::pair<std::string, int>{"SC2_Dimensionner", c.expected.code}));
+        int zones = 0, points = 0, etats = -1;
+        SC2_LIRE_SECTION(1, zones, points, etats, st);
+        EXPECT_EQ(etats, 0);
+        EXPECT_EQ(coefficient(2), 1.0);
+    }
+}
+
+// No law has a bound: no strain row, nothing to optimise, and every zone,
+// the fixed concrete polygon included, gets 0.01. A line created without
+// matter is measured with 1e-4 and keeps it.
+TEST_F(Design, WithoutStrainRowsEveryZoneGetsTheNominalCoefficient) {
+    law(concrete, els, {0.0}, {{0.0, 30000.0}});
+    law(steel, els, {0.0}, {{0.0, es}}, TROU_AUCUN);
+    wall_section();
+    param(3, 0.0, 0.0);
+    EXPECT_EQ(design({els}, {0.20}), (SC2_STATUT{0, 0}));
+    for (const int z : {1, 2, 3}) EXPECT_EQ(coefficient(z), 0.01) << "zone " << z;
+    double matiere = 0.0, encombrement = 0.0;
+    SC2_LIRE_PARAM_ZONE(1, 3, &matiere, &encombrement, st);
+    EXPECT_EQ(matiere, 1e-4);
+    EXPECT_TRUE(programmes.empty());
+}
+
+// A moment that no steel can carry climbs the whole ladder; the library is
+// then ready for the next design.
+TEST_F(Design, SteelBeyondTheLadderFailsAndTheNextDesignStartsAfresh) {
+    ultimate_laws();
+    wall_section();
+    EXPECT_EQ(design({elu}, {5.0}), (SC2_STATUT{53010, 0}));
+    EXPECT_EQ(read_trace(), (trace_entries{{"LOC_Init_C_Remplissage", 53010},
+                                           {"DIM_Dimensionner", 53010},
+                                           {"SC2_Dimensionner", 53010}}));
+    const double top = 1.5e-6 * std::pow(1.5, 49);
+    EXPECT_NEAR(top, 637.62, 0.01);
+    EXPECT_NEAR(coefficient(2) * line_area, top, 1e-9 * top);
+    EXPECT_EQ(design({elu}, {0.30}), (SC2_STATUT{0, 1}));
+    EXPECT_NEAR(coefficient(2) * line_area / ultimate_design(0.30, 0.45).area, 1.0, 1e-3);
+}
+
+TEST_F(Design, FailuresOfTheFirstStepsArePassedUp) {
+    ultimate_laws();
+    wall_section();
+    // A state the section does not hold.
+    SC2_DIMENSIONNER(1, std::vector<int>{elu}, std::vector<int>{77},
+                     matrix_view<const double>(std::vector<double>{0, 0.3, 0}, 3, 1), st);
+    EXPECT_EQ(st, (SC2_STATUT{46010, 77}));
+    EXPECT_EQ(read_trace(), (trace_entries{{"GBD_SECT_ETAT_LST_Chercher", 46010},
+                                           {"GBD_SECT_Rappeller_Etat", 46010},
+                                           {"LOC_Surface_Zones", 46010},
+                                           {"DIM_Dimensionner", 46010},
+                                           {"SC2_Dimensionner", 46010}}));
+    // A dimensionable polygon of no area.
+    zone(4, ZONE_CONTOUR_VARIABLE, concrete, {{0.0, 0.0}, {0.1, 0.0}, {0.2, 0.0}});
+    SC2_FIXER_DIMENSIONNABLE(1, 4, true, st);
+    activate(4);
+    EXPECT_EQ(design({elu}, {0.30}), (SC2_STATUT{53000, 4}));
+    EXPECT_EQ(read_trace(), (trace_entries{{"LOC_Surface_Zones", 53000},
+                                           {"DIM_Dimensionner", 53000},
+                                           {"SC2_Dimensionner", 53000}}));
+}
+
+// A state saved under the design's own number by the caller is replaced by
+// the configuration at entry, which the design gives back.
+TEST_F(Design, TheDesignStateIsReplacedAndRecalled) {
+    ultimate_laws();
+    wall_section();
+    SC2_ACTIVER_ZONE(1, 3, false, false, st);
+    SC2_CREER_ETAT(1, SC2_ETAT_DIM, std::nullopt, st);
+    ASSERT_EQ(st.code, 0);
+    activate(1);
+    EXPECT_EQ(design({elu}, {0.30}), (SC2_STATUT{0, 1}));
+    SC2_ACTIVER_ZONE(1, 2, false, false, st);
+    SC2_RAPPELLER_ETAT(1, SC2_ETAT_DIM, std::nullopt, st);
+    ASSERT_EQ(st.code, 0);
+    for (const int z : {1, 2, 3}) {
+        bool active = false;
+        SC2_ACTIVITE_ZONE(1, z, active, st);
+        EXPECT_TRUE(active) << "zone " << z;
+    }
+}
+
+// Strain rows of one case, zone by zone: per critical point the lower-bound
+// row before the upper-bound one, each 1e-10 inside the bound, shifted by
+// the zone's own plane and offset; no row for an inactive zone, a zone
+// without steel or a zone whose strain is imposed.
+TEST_F(Design, StrainRowsFollowTheCriticalPointsAndBounds) {
+    constexpr int both = 20, upper = 21;
+    law(both, 1, {0.0}, {{0.0, 1000.0}});
+    SC2_FIXER_BORNES_LOI(both, 1, -2e-3, 3e-3, st);
+    law(upper, 1, {0.0}, {{0.0, 1000.0}});
+    SC2_FIXER_BORNES_LOI(upper, 1, std::nullopt, 1e-3, st);
+    create_section();
+    zone(1, ZONE_CONTOUR, both, {{-0.5, -0.25}, {0.5, -0.25}, {0.5, 0.25}, {-0.5, 0.25}});
+    SC2_FIXER_CRITIQUES(1, 1, std::vector<int>{3, 4}, false, st);
+    zone(2, ZONE_PROFIL, upper, {{-0.4, -0.2}, {0.4, -0.2}});
+    SC2_FIXER_DEFORM_ZONE(1, 2, false, DEFORM_AJOUTEE, std::vector<double>{1e-4, 0.0, 0.0}, st);
+    SC2_FIXER_MODIF_LOIS_ZONE(1, 2, 1.0, 0.0, 0.0, 0.0, 0.0, 2e-4, st);
+    zone(3, ZONE_PROFIL, both, {{-0.4, 0.0}, {0.4, 0.0}});
+    zone(4, ZONE_PROFIL, both, {{-0.4, 0.1}, {0.4, 0.1}});
+    filling(4, 0.0);
+    zone(5, ZONE_PROFIL, both, {{-0.4, 0.2}, {0.4, 0.2}});
+    SC2_FIXER_DEFORM_ZONE(1, 5, false, DEFORM_IMPOSEE, std::vector<double>{1e-4, 0.0, 0.0}, st);
+    for (const int z : {1, 2, 4, 5}) activate(z);
+    SC2_CREER_ETAT(1, 5, std::nullopt, st);
+    ASSERT_EQ(st.code, 0);
+    std::vector<std::array<double, 3>> a;
+    std::vector<double> b;
+    int count = -1;
+    sc2_dim_tests::inegalites(stored(), 1, 5, a, b, count, st);
+    ASSERT_EQ(st.code, 0);
+    ASSERT_EQ(count, 6);
+    const double t2 = 1e-10;
+    const std::vector<std::array<double, 3>> rows{{-1, 0.25, -0.5}, {1, -0.25, 0.5}, {-1, 0.25, 0.5},
+                                                   {1, -0.25, -0.5}, {1, -0.2, 0.4},  {1, -0.2, -0.4}};
+    const std::vector<double> limits{2e-3 - t2, 3e-3 - t2, 2e-3 - t2, 3e-3 - t2, 1e-3 - 2e-4 - 1e-4 - t2,
+                                     1e-3 - 2e-4 - 1e-4 - t2};
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < 3; ++j) EXPECT_DOUBLE_EQ(a[i][j], rows[i][j]) << "row " << i + 1;
+        EXPECT_NEAR(b[i], limits[i], 1e-18) << "row " << i + 1;
+    }
+}
+
+// A zone that gets rows but has no law for the limit state stops the rows
+// at once with the search's code.
+TEST_F(Design, AZoneWithoutLawStopsTheStrainRows) {
+    law(20, 1, {0.0}, {{0.0, 1000.0}});
+    SC2_FIXER_BORNES_LOI(20, 1, -2e-3, 3e-3, st);
+    create_section();
+    zone(1, ZONE_CONTOUR, 20, {{-0.5, -0.25}, {0.5, -0.25}, {0.5, 0.25}});
+    zone(2, ZONE_CONTOUR, 99, {{-0.5, 0.3}, {0.5, 0.3}, {0.5, 0.4}});
+    activate(1);
+    activate(2);
+    SC2_CREER_ETAT(1, 5, std::nullopt, st);
+    SC2_ERR_EFFACER();
+    std::vector<std::array<double, 3>> a;
+    std::vector<double> b;
+    int count = -1;
+    sc2_dim_tests::inegalites(stored(), 1, 5, a, b, count, st);
+    EXPECT_EQ(st, (SC2_STATUT{43060, 99}));
+    EXPECT_EQ(count, -1);
+    EXPECT_EQ(read_trace(), (trace_entries{{"GBD_LOI_LST_Chercher", 43060}, {"LOC_Inegalites", 43060}}));
+}
+
 // ------------------------------------------------------------ glpsol
 
 // Each programme written in the LP text format of glpsol, one row per line
