@@ -407,6 +407,31 @@ TEST_F(Design, AZoneWithoutLawStopsTheStrainRows) {
     EXPECT_EQ(read_trace(), (trace_entries{{"GBD_LOI_LST_Chercher", 43060}, {"LOC_Inegalites", 43060}}));
 }
 
+// Soft laws whose least steel would need a strain plane of squared norm
+// above 1, beyond what the design accepts: every run that frees the steel
+// gives up, the bisection on a common lower bound of the two lines finds the
+// runs that converge, and the caller gets the coefficients of the last one.
+TEST_F(Design, SecondMethodKeepsTheLastConvergedCoefficients) {
+    law(concrete, 1, {-1.0, 0.0}, {{0.0, 0.0}, {0.0, 10.0}});
+    SC2_FIXER_BORNES_LOI(concrete, 1, std::nullopt, 1.2, st);
+    law(steel, 1, {0.0}, {{0.0, 1000.0}}, TROU_AUCUN);
+    SC2_FIXER_BORNES_LOI(steel, 1, -3.0, std::nullopt, st);
+    wall_section();
+    EXPECT_EQ(design({1}, {0.30}), (SC2_STATUT{53020, 0}));
+    // The first method, the five failed bisection runs and the final run.
+    trace_entries expected(7, {"LOC_Optimiser", 53020});
+    expected.insert(expected.end(), {{"DIM_Dimensionner", 53020}, {"SC2_Dimensionner", 53020}});
+    EXPECT_EQ(read_trace(), expected);
+    // Starting level 21 of the ladder; the bound fails at 1/2, 3/4, 7/8,
+    // 15/16 and 31/32 of it and converges at 63/64 and 125/128, the last
+    // trial, whose coefficients come back after the final run fails.
+    const double start = 1.5e-6 * std::pow(1.5, 19);
+    EXPECT_NEAR(coefficient(2) * line_area / start, 125.0 / 128.0, 1e-12);
+    EXPECT_EQ(coefficient(3), coefficient(2));
+    const auto d = check(1, 0.30);
+    EXPECT_LE(d[0] * d[0] + d[1] * d[1] + d[2] * d[2], 1.0);
+}
+
 // ------------------------------------------------------------ glpsol
 
 // Each programme written in the LP text format of glpsol, one row per line
