@@ -237,6 +237,34 @@ TEST_F(Design, OptionChangesNeitherVariablesNorRows) {
     }
 }
 
+// The first ultimate programme takes out more than a quarter of the starting
+// steel of both lines: the step is scaled so that each loses exactly a
+// quarter, which the next programme's bound rows show. In service the two
+// lines mirror each other and their pair variable's forces per unit area
+// are the mean of the lines' own.
+TEST_F(Design, FirstStepIsScaledAndPairsShareTheirSteel) {
+    ultimate_laws();
+    service_laws();
+    wall_section();
+    EXPECT_EQ(design({elu}, {0.30}).code, 0);
+    ASSERT_GE(programmes.size(), 2u);
+    const double start = programmes[0].b[0];
+    EXPECT_EQ(programmes[0].b[1], start);
+    EXPECT_LT(programmes[0].x[0], -start / 4.0);
+    EXPECT_LT(programmes[0].x[1], -start / 4.0);
+    for (const int v : {0, 1}) EXPECT_NEAR(programmes[1].b[static_cast<std::size_t>(v)], 0.75 * start, 1e-15);
+
+    for (const int z : {2, 3}) filling(z, 1.0);
+    programmes.clear();
+    EXPECT_EQ(design({els}, {0.20}).code, 0);
+    ASSERT_FALSE(programmes.empty());
+    const captured& p = programmes.front();
+    ASSERT_EQ(p.cols, 3 + 3);
+    const auto a = [&](int i, int j) { return p.a[static_cast<std::size_t>(j * p.rows + i)]; };
+    for (int i = 3; i < p.rows; ++i) EXPECT_NEAR(a(i, 2), (a(i, 0) + a(i, 1)) / 2.0, 1e-12 * es) << "row " << i + 1;
+    EXPECT_EQ(p.c, (std::vector<double>{1.0, 1.0, 0.9, 0, 0, 0}));
+}
+
 // ------------------------------------------------------------ outcomes
 
 TEST_F(Design, RefusalsChangeNothing) {
