@@ -155,10 +155,11 @@ TEST_F(Design, UltimateBendingNeedsTheClosedFormSteel) {
     EXPECT_EQ(SC2_ERR_NBRE_MESSAGES(), 0);
     const auto ref = ultimate_design(0.30, 0.45);
     const double tension = coefficient(2) * line_area, compression = coefficient(3) * line_area;
-    EXPECT_NEAR(tension / ref.area, 1.0, 1e-3) << tension * 1e4 << " cm2";
+    // The design ends on the closed form to far better than 0.1 %.
+    EXPECT_NEAR(tension / ref.area, 1.0, 1e-6) << tension * 1e4 << " cm2";
     EXPECT_EQ(compression, 0.0);
     // The designed section carries the moment with its top fibre at the
-    // concrete's limit, less the rows' margin of 1e-10.
+    // concrete's limit (to the equilibrium's force tolerance), not above it.
     const auto d = check(elu, 0.30);
     EXPECT_NEAR(d[0] + 0.25 * d[1], 3.5e-3, 2e-8);
     EXPECT_LE(d[0] + 0.25 * d[1], 3.5e-3);
@@ -179,7 +180,7 @@ TEST_F(Design, ServiceBendingIsGovernedByTheSteelStress) {
     ASSERT_EQ(st.code, 0);
     EXPECT_EQ(design({els}, {0.20}), (SC2_STATUT{0, 1}));
     const auto ref = service_design(0.20, 0.45);
-    EXPECT_NEAR(coefficient(2) * line_area / ref.area, 1.0, 1e-3) << coefficient(2) * line_area * 1e4 << " cm2";
+    EXPECT_NEAR(coefficient(2) * line_area / ref.area, 1.0, 1e-6) << coefficient(2) * line_area * 1e4 << " cm2";
     EXPECT_EQ(coefficient(3), 0.0);
     EXPECT_EQ(coefficient(4), 0.0);
     bool active = true;
@@ -201,7 +202,7 @@ TEST_F(Design, TwoLoadCasesShareOneProgramme) {
     wall_section();
     EXPECT_EQ(design({els, elu}, {0.20, 0.30}), (SC2_STATUT{0, 1}));
     const auto ref = service_design(0.20, 0.45);
-    EXPECT_NEAR(coefficient(2) * line_area / ref.area, 1.0, 1e-3);
+    EXPECT_NEAR(coefficient(2) * line_area / ref.area, 1.0, 1e-6);
     check(els, 0.20);
     check(elu, 0.30);
     // Three variables (each line, the mirror pair), per case its strain rows
