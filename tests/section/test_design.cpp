@@ -214,6 +214,15 @@ TEST_F(Design, TwoLoadCasesShareOneProgramme) {
     // ultimate rows: the same.
     EXPECT_EQ(p.rows, 3 + 8 + 6 + 8 + 6);
     EXPECT_EQ(p.c, (std::vector<double>{1.0, 1.0, 0.9, 0, 0, 0, 0, 0, 0}));
+    // Only the first case's laws choose the variables: the ultimate steel,
+    // without stiffness in compression, has none at the zero plane and its
+    // lines make no pair.
+    for (const int z : {2, 3}) filling(z, 1.0);
+    programmes.clear();
+    EXPECT_EQ(design({elu, els}, {0.30, 0.20}), (SC2_STATUT{0, 1}));
+    EXPECT_NEAR(coefficient(2) * line_area / ref.area, 1.0, 1e-6);
+    ASSERT_FALSE(programmes.empty());
+    EXPECT_EQ(programmes.front().cols, 2 + 3 * 2);
 }
 
 // The option chooses a first basis only: the same programme, the same steel.
