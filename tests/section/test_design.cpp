@@ -138,7 +138,7 @@ service_reference service_design(double m, double d) {
     return {x, 0.5 * sigma_c * x / 300.0, sigma_c};
 }
 
-TEST(DesignReferences, ClosedFormsGiveTheIssueFigures) {
+TEST(DesignReferences, ClosedFormsGiveTheAnchorFigures) {
     const auto u = ultimate_design(0.30, 0.45);
     EXPECT_NEAR(u.x, 0.05190, 5e-6);
     EXPECT_NEAR(u.area * 1e4, 16.106, 5e-4);
