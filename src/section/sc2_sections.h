@@ -148,6 +148,16 @@ void SC2_SOLLICITER_SECTION(bool verifier, int section, int etat_lim, std::span<
 void SC2_DEFORMER_SECTION(int section, int etat_lim, std::span<const double> deform,
                           std::span<double> efforts_section, SC2_STATUT& statut);
 
+// Design of the coefficients of the dimensionable zones for n load cases:
+// TAB_EFFORTS is 3 x n (any index bases), the two integer tables have n
+// elements (42000, 0; also for n = 0), other row counts (42020, rows). The
+// status of the design comes back: (0, 1) or (0, 2) by the method that
+// converged, (0, 0) when no case has a strain limit, 53020 with usable
+// coefficients, 53010, 53000, and the codes of the states and laws.
+void SC2_DIMENSIONNER(int section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                      const matrix_view<const double>& tab_efforts, SC2_STATUT& statut,
+                      std::optional<int> option = std::nullopt);
+
 // Section properties. Areas are net of what the daughters take out: the gross
 // one under the identity law (no law needed), the net one under the limit
 // state's laws; 0 on failure.

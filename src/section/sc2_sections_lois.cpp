@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sc2_diagramme.h"
+#include "sc2_dim.h"
 #include "sc2_efforts.h"
 #include "sc2_efforts_generalises.h"
 #include "sc2_gbd_loi.h"
@@ -395,6 +396,7 @@ void SC2_RESET_ETAT() {
     SC2_DIAGRAMME_RESET_ETAT();
     sc2_efforts_generalises::SC2_EFFORTS_GENERALISES_RESET_ETAT();
     SC2_LOIS_RESET_ETAT();
+    SC2_DIM_RESET_ETAT();
 }
 
 }  // namespace kob
