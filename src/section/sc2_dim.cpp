@@ -198,6 +198,46 @@ void LOC_INIT_C_REMPLISSAGEA(std::span<const int> etat_lim, std::span<const int>
     statut = {};
 }
 
+// Offered variant of the starting filling, which the design does not use:
+// each case is first tried with the coefficients as they stand (no steel in
+// the measured zones for the first one) and a shorter ladder from 0.0015 is
+// climbed only after a failed try, over all cases together.
+constexpr int nbre_niveaux_acier_court = 25;
+
+double niveau_acier_court(int p) { return 0.0015 * std::pow(1.5, p - 1); }
+
+void LOC_INIT_C_REMPLISSAGE(std::span<const int> etat_lim, std::span<const int> etat,
+                            const matrix_view<const double>& efforts, SC2_STATUT& statut) {
+    const char* nom = "LOC_Init_C_Remplissage";
+    int p = 0;
+    GLOB_SECT_ACIER = 0.0;
+    for (int k = 1; k <= GLOB_NBRE_CAS; ++k) {
+        rappeler(etat[k - 1], statut);
+        if (echec(nom, statut)) return;
+        const std::array<double, 3> f = efforts_cas(efforts, k);
+        for (;;) {
+            EFF_SECTION_CALCUL(*GLOB_PT_SECTION, etat_lim[k - 1], statut);
+            if (echec(nom, statut)) return;
+            std::array<double, 3> d{0.0, 0.0, 0.0};
+            EFF_SOLLICITER_SECTION(true, f, d, statut);
+            if (statut.code == 0) break;
+            if (++p > nbre_niveaux_acier_court) {
+                statut = ERR_DIM_ACIERS;
+                echec(nom, statut);
+                return;
+            }
+            GLOB_SECT_ACIER = niveau_acier_court(p);
+            for (int i = 1; i <= GLOB_NBRE_ZONES; ++i) {
+                GBD_ZONE& zone = *GLOB_PT_ZONES(i);
+                if (GLOB_SURFACES(i) != 0.0 && GBD_ZONE_EST_ACTIVE(zone))
+                    GBD_ZONE_FIXER_C_REMPLISSAGE(zone, GLOB_SECT_ACIER / GLOB_SURFACES(i));
+            }
+        }
+    }
+    for (int i = 1; i <= GLOB_NBRE_ZONES; ++i) GLOB_SAUVE_C_REMPL(i) = GBD_ZONE_C_REMPLISSAGE(*GLOB_PT_ZONES(i));
+    statut = {};
+}
+
 // ------------------------------------------------------------ variables
 
 // One variable per zone taking part, then one per earlier zone that mirrors
@@ -692,6 +732,19 @@ void inegalites(GBD_SECT& section, int etat_lim, int etat, std::vector<std::arra
     a.assign(static_cast<std::size_t>(lignes), {0.0, 0.0, 0.0});
     b.assign(static_cast<std::size_t>(lignes), 0.0);
     LOC_INEGALITES(etat_lim, etat, a, b, count, statut);
+    liberer();
+}
+
+
+void init_c_remplissage(GBD_SECT& section, std::span<const int> etat_lim, std::span<const int> etat,
+                        const matrix_view<const double>& efforts, SC2_STATUT& statut) {
+    liberer();
+    GLOB_NBRE_CAS = static_cast<int>(etat_lim.size());
+    lister_zones(section);
+    GLOB_SURFACES.allouer(GLOB_NBRE_ZONES, 0.0);
+    GLOB_SAUVE_C_REMPL.allouer(GLOB_NBRE_ZONES, 0.0);
+    LOC_SURFACE_ZONES(etat_lim, etat, statut);
+    if (statut.code == 0) LOC_INIT_C_REMPLISSAGE(etat_lim, etat, efforts, statut);
     liberer();
 }
 

@@ -59,6 +59,11 @@ void set_programme_observer(std::function<void(const programme_resolu&)> observe
 void inegalites(GBD_SECT& section, int etat_lim, int etat, std::vector<std::array<double, 3>>& a,
                 std::vector<double>& b, int& count, SC2_STATUT& statut);
 
+// The offered variant of the starting filling, which the design itself does
+// not call: zones measured, then its shorter ladder climbed (tests only).
+void init_c_remplissage(GBD_SECT& section, std::span<const int> etat_lim, std::span<const int> etat,
+                        const matrix_view<const double>& efforts, SC2_STATUT& statut);
+
 }  // namespace sc2_dim_tests
 
 }  // namespace kob

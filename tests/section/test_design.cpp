@@ -341,6 +341,40 @@ TEST_F(Design, SteelBeyondTheLadderFailsAndTheNextDesignStartsAfresh) {
     EXPECT_NEAR(coefficient(2) * line_area / ultimate_design(0.30, 0.45).area, 1.0, 1e-3);
 }
 
+// The offered variant of the starting filling tries the section without
+// steel first, then climbs its own ladder from 0.0015 m2 per zone and stops
+// on the first level that carries the case: with the compression line not
+// counted, the stress block gives 0.280 MN.m for 0.0015 and 0.411 for 0.00225.
+TEST_F(Design, OfferedStartingFillingClimbsItsShortLadder) {
+    ultimate_laws();
+    wall_section();
+    SC2_CREER_ETAT(1, 5, std::nullopt, st);
+    ASSERT_EQ(st.code, 0);
+    const auto resisting = [](double area) {
+        const double x = area * fyd / (17.0 / 21.0 * fcd);
+        return area * fyd * (0.45 - 99.0 / 238.0 * x);
+    };
+    ASSERT_LT(resisting(0.0015), 0.30);
+    ASSERT_GT(resisting(0.00225), 0.30);
+    const std::vector<int> etat_lim{elu}, etat{5};
+    std::vector<double> f{0.0, 0.30, 0.0};
+    SC2_ERR_EFFACER();
+    sc2_dim_tests::init_c_remplissage(stored(), etat_lim, etat, matrix_view<const double>(f, 3, 1), st);
+    EXPECT_EQ(st, (SC2_STATUT{0, 0}));
+    EXPECT_NEAR(coefficient(2) * line_area, 0.00225, 1e-15);
+    EXPECT_NEAR(coefficient(3) * line_area, 0.00225, 1e-15);
+    EXPECT_EQ(coefficient(1), 1.0);
+
+    // A moment no steel carries needs a 26th raise.
+    f[1] = 5.0;
+    sc2_dim_tests::init_c_remplissage(stored(), etat_lim, etat, matrix_view<const double>(f, 3, 1), st);
+    EXPECT_EQ(st, (SC2_STATUT{53010, 0}));
+    EXPECT_EQ(read_trace(), (trace_entries{{"LOC_Init_C_Remplissage", 53010}}));
+    const double top = 0.0015 * std::pow(1.5, 24);
+    EXPECT_NEAR(top, 25.251, 1e-3);
+    EXPECT_NEAR(coefficient(2) * line_area, top, 1e-12 * top);
+}
+
 TEST_F(Design, FailuresOfTheFirstStepsArePassedUp) {
     ultimate_laws();
     wall_section();
