@@ -187,6 +187,14 @@ void echec_partition(const char* nom, SC2_STATUT& statut, const SC2_STATUT& erre
     ERR_TRAITER(nom, statut);
 }
 
+// The breakpoints must be in the views before any partition.
+bool sans_loi_approchee(const char* nom, int n, int& nb, SC2_STATUT& statut) {
+    if (n > 0) return false;
+    nb = 0;
+    echec_partition(nom, statut, ERR_INTERNE);
+    return true;
+}
+
 }  // namespace
 
 void EFF_G_VIDER() { std::vector<LOC_G_ZONE>().swap(ctx.GLOB_LOC_ZONES); }
@@ -281,10 +289,7 @@ void LOC_PARTITION_CONTOUR_EXPRESSION_FLUAGE(points_yz yz_points, const std::arr
     constexpr const char* nom = "LOC_Partition_Contour_Expression_Fluage";
     const std::span<const double> eps = ctx.GLOB_PT_EPSILONS_AFF_PAR_MOR;
     const int n = static_cast<int>(eps.size());
-    if (n == 0) {
-        nb = 0;
-        return echec_partition(nom, statut, ERR_INTERNE);
-    }
+    if (sans_loi_approchee(nom, n, nb, statut)) return;
     const std::size_t npts = yz_points.size();
     std::vector<std::array<double, 2>> liste;
     try {
@@ -311,10 +316,7 @@ void LOC_PARTITION_PROFIL_EXPRESSION_FLUAGE(points_yz yz_points, const std::arra
     constexpr const char* nom = "LOC_Partition_Profil_Expression_Fluage";
     const std::span<const double> eps = ctx.GLOB_PT_EPSILONS_AFF_PAR_MOR;
     const int n = static_cast<int>(eps.size());
-    if (n == 0) {
-        nb = 0;
-        return echec_partition(nom, statut, ERR_INTERNE);
-    }
+    if (sans_loi_approchee(nom, n, nb, statut)) return;
     const std::size_t npts = yz_points.size();
     if (npts == 0) {
         nb = 0;
@@ -367,10 +369,7 @@ void LOC_PARTITION_SEMIS_EXPRESSION_FLUAGE(points_yz yz_points, const std::array
     constexpr const char* nom = "LOC_Partition_Semis_Expression_Fluage";
     const std::span<const double> eps = ctx.GLOB_PT_EPSILONS_AFF_PAR_MOR;
     const int n = static_cast<int>(eps.size());
-    if (n == 0) {
-        nb = 0;
-        return echec_partition(nom, statut, ERR_INTERNE);
-    }
+    if (sans_loi_approchee(nom, n, nb, statut)) return;
     int kmin = n, kmax = 1;
     for (const auto& p : yz_points) {
         const int k = LOC_INTERVALLE(LOC_DEFORMATION_POINT(p[0], p[1], d), eps);

@@ -65,9 +65,10 @@ using points_yz = std::span<const std::array<double, 2>>;
 double LOC_DEFORMATION_POINT(double y, double z, const std::array<double, 3>& d);
 // Largest i >= 2 with eps >= the i-th breakpoint, else 1.
 int LOC_INTERVALLE(double eps, std::span<const double> tab_epsilons_loi);
-// One step of the walk from (y1, z1), in interval i1, towards (y2, z2): the
-// piece ends at the first breakpoint of the zone's law crossed, (y2, z2)
-// becoming that point, or at (y2, z2), k then moving on. Strict tests.
+// One step of the walk from (y1, z1), in interval i1 of the zone's law
+// (1..n, as LOC_INTERVALLE gives it), towards (y2, z2): the piece ends at
+// the first breakpoint crossed, (y2, z2) becoming that point, or at
+// (y2, z2), k then moving on. Strict tests.
 void LOC_NOUVEAU_POINT(const std::array<double, 3>& d, double y1, double z1, int i1, int& k, double& y2, double& z2,
                        int& i2, double& eps1, double& deps, double& dy, double& dz);
 // Polygon closed from its last point to its first; anticlockwise positive.
