@@ -100,10 +100,36 @@ void nouveau_point(const contexte& c, double ya, double za, int ia, int& j, doub
     }
 }
 
+namespace {
+
+// Walks from point `depart` (from 0) through the points j to n (from 1),
+// each segment cut at its breakpoints, and hands every piece (start,
+// increments, S_r and T_r) to `sur_piece`.
+template <class F>
+void parcourir(const contexte& c, int depart, int j, int r_max, F&& sur_piece) {
+    const int n = static_cast<int>(c.points.size());
+    double yb = c.points[static_cast<std::size_t>(depart)][0], zb = c.points[static_cast<std::size_t>(depart)][1];
+    int ib = intervalle(deformation_point(c.d, yb, zb), c.epsilons);
+    while (j <= n) {
+        const double ya = yb, za = zb;
+        const int ia = ib;
+        yb = c.points[static_cast<std::size_t>(j - 1)][0];
+        zb = c.points[static_cast<std::size_t>(j - 1)][1];
+        double e0, dl, dy, dz;
+        nouveau_point(c, ya, za, ia, j, yb, zb, ib, e0, dl, dy, dz);
+        std::array<double, 4> sr, tr;
+        sommes(c, lire_piece(c, ia), moments(e0, dl), r_max, sr, tr);
+        sur_piece(ya, za, dy, dz, sr, tr);
+    }
+}
+
+}  // namespace
+
 // In the turned axes (Y, Z) the stress depends on Z alone, so each area
 // integral is a contour integral of a power of Y times sigma dZ.
 void contour(const contexte& c, std::array<double, 3>& f, std::array<double, 6>& k) {
     const int n = static_cast<int>(c.points.size());
+    if (n == 0) return;
     double n_ = 0, my = 0, mz = 0;
     std::array<double, 6> kp{};
     double cs = 1.0, sn = 0.0;
@@ -113,20 +139,9 @@ void contour(const contexte& c, std::array<double, 3>& f, std::array<double, 6>&
         cs = c.d[1] / r;
         sn = c.d[2] / r;
     }
-    double yb = c.points[static_cast<std::size_t>(n - 1)][0], zb = c.points[static_cast<std::size_t>(n - 1)][1];
-    int ib = intervalle(deformation_point(c.d, yb, zb), c.epsilons);
-    int j = 1;
-    while (j <= n) {
-        const double ya = yb, za = zb;
-        const int ia = ib;
-        yb = c.points[static_cast<std::size_t>(j - 1)][0];
-        zb = c.points[static_cast<std::size_t>(j - 1)][1];
-        double e0, dl, dy, dz;
-        nouveau_point(c, ya, za, ia, j, yb, zb, ib, e0, dl, dy, dz);
-        const piece p = lire_piece(c, ia);
-        const table_moments e = moments(e0, dl);
-        std::array<double, 4> sr, tr;
-        sommes(c, p, e, 2, sr, tr);
+    // The closing edge first: the walk starts from the last point.
+    parcourir(c, n - 1, 1, 2, [&](double ya, double za, double dy, double dz, const std::array<double, 4>& sr,
+                                  const std::array<double, 4>& tr) {
         const double yat = cs * ya + sn * za, zat = cs * za - sn * ya;
         const double dyt = cs * dy + sn * dz, dzt = cs * dz - sn * dy;
         double pp = dzt * (yat * sr[0] + dyt * sr[1]);
@@ -148,7 +163,7 @@ void contour(const contexte& c, std::array<double, 3>& f, std::array<double, 6>&
             const double q3 = dzt * (zat * (zat * tr[1] + 2.0 * dzt * tr[2]) + dzt * dzt * tr[3]);
             kp[2] += yat * p3 + dyt * q3;
         }
-    }
+    });
     if (!tourner) {
         f[0] += n_;
         f[1] += my;
@@ -173,20 +188,8 @@ void contour(const contexte& c, std::array<double, 3>& f, std::array<double, 6>&
 void profil(const contexte& c, std::array<double, 3>& f, std::array<double, 6>& k) {
     const int n = static_cast<int>(c.points.size());
     if (n == 0) return;
-    double yb = c.points[0][0], zb = c.points[0][1];
-    int ib = intervalle(deformation_point(c.d, yb, zb), c.epsilons);
-    int j = 2;
-    while (j <= n) {
-        const double ya = yb, za = zb;
-        const int ia = ib;
-        yb = c.points[static_cast<std::size_t>(j - 1)][0];
-        zb = c.points[static_cast<std::size_t>(j - 1)][1];
-        double e0, dl, dy, dz;
-        nouveau_point(c, ya, za, ia, j, yb, zb, ib, e0, dl, dy, dz);
-        const piece p = lire_piece(c, ia);
-        const table_moments e = moments(e0, dl);
-        std::array<double, 4> sr, tr;
-        sommes(c, p, e, 1, sr, tr);
+    parcourir(c, 0, 2, 1, [&](double ya, double za, double dy, double dz, const std::array<double, 4>& sr,
+                              const std::array<double, 4>& tr) {
         const double ww = c.w * std::sqrt(dy * dy + dz * dz);
         f[0] += ww * sr[0];
         f[1] += ww * (za * sr[0] + dz * sr[1]);
@@ -203,7 +206,7 @@ void profil(const contexte& c, std::array<double, 3>& f, std::array<double, 6>& 
             q = ya * tr[1] + dy * tr[2];
             k[5] += ww * (ya * pp + dy * q);
         }
-    }
+    });
 }
 
 void semis(const contexte& c, std::array<double, 3>& f, std::array<double, 6>& k) {

@@ -7,7 +7,7 @@
 //
 // Every kernel adds into the caller's forces F = (N, My, Mz) and, when the
 // context asks for them, tangent terms K (K11, K12, K22, K13, K23, K33). The
-// law must have at least one interval, and a polygon at least one point.
+// law must have at least one interval; no point adds nothing.
 #pragma once
 
 #include <array>
