@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "sc2_integration_commune.h"
 #include "sc2_par_parametres.h"
 #include "sc2_rdm.h"
 #include "sc2_zones_communes.h"
@@ -14,240 +15,14 @@ std::vector<EFF_LOC_ZONE> GLOB_LOC_ZONES;
 
 // Context of one integration: the law and plane of the zone integrated for
 // itself (kept while its daughters are taken out), the geometry and weight.
-struct contexte_integration {
-    const double* epsilons = nullptr;
-    int m = 0;
-    const double* coeffs = nullptr;  // (deg + 1) x m, piece after piece
-    int deg = -1;
-    std::array<double, 3> d{};
-    double w = 0.0;
-    bool tangente = false;
-    const std::array<double, 2>* points = nullptr;
-    int n = 0;
-};
-contexte_integration ctx;
-
-bool non_nul(double x) { return !(x == 0.0); }  // a NaN counts as non-zero
-
-double LOC_DEFORMATION_POINT(double y, double z) { return ctx.d[0] + ctx.d[1] * z - ctx.d[2] * y; }
-
-// Largest i >= 2 with EPSILONS(i) <= eps, else 1; a NaN strain falls in the last.
-int LOC_INTERVALLE(double eps) {
-    int i = 1;
-    for (int j = 2; j <= ctx.m; ++j) {
-        if (eps < ctx.epsilons[j - 1]) break;
-        i = j;
-    }
-    return i;
-}
-
-double coeff(int k, int i) { return ctx.coeffs[(i - 1) * (ctx.deg + 1) + k]; }
-
-// One step along an edge from A (in piece iA) towards B, cut at the first
-// breakpoint crossed; j moves on only when B is reached.
-void LOC_NOUVEAU_POINT(double ya, double za, int ia, int& j, double& yb, double& zb, int& ib, double& e0,
-                       double& delta, double& dy, double& dz) {
-    ib = ia;
-    e0 = LOC_DEFORMATION_POINT(ya, za);
-    const double eb = LOC_DEFORMATION_POINT(yb, zb);
-    delta = eb - e0;
-    double t = 0.0;
-    if (delta > 0.0 && ia < ctx.m && eb > ctx.epsilons[ia]) {
-        ib = ia + 1;
-        t = (ctx.epsilons[ia] - e0) / delta;
-    } else if (delta < 0.0 && ia > 1 && eb < ctx.epsilons[ia - 1]) {
-        ib = ia - 1;
-        t = (ctx.epsilons[ia - 1] - e0) / delta;
-    }
-    if (ib == ia) {
-        ++j;
-        dy = yb - ya;
-        dz = zb - za;
-    } else {
-        dy = (yb - ya) * t;
-        dz = (zb - za) * t;
-        yb = ya + dy;
-        zb = za + dz;
-        delta *= t;
-    }
-}
-
-// Coefficients of piece i and their flags.
-struct piece {
-    std::array<double, 4> a{};
-    std::array<bool, 4> nn{};
-};
-
-piece lire_piece(int i) {
-    piece p;
-    for (int k = 0; k <= ctx.deg && k <= 3; ++k) {
-        p.a[k] = coeff(k, i);
-        p.nn[k] = non_nul(p.a[k]);
-    }
-    return p;
-}
-
-// E(k, r) = int_0^1 (e0 + delta t)^k t^r dt, for r = 0..3 (E(3, 3) unused).
-using table_moments = std::array<std::array<double, 4>, 4>;
-
-table_moments moments(double e0, double dl) {
-    table_moments e{};
-    e[0] = {1.0, 0.5, 1.0 / 3.0, 0.25};
-    e[1] = {dl / 2.0 + e0, dl / 3.0 + e0 / 2.0, dl / 4.0 + e0 / 3.0, dl / 5.0 + e0 / 4.0};
-    const double e02 = e0 * e0;
-    e[2] = {(dl / 3.0 + e0) * dl + e02, (dl / 4.0 + 2.0 * e0 / 3.0) * dl + e02 / 2.0,
-            (dl / 5.0 + e0 / 2.0) * dl + e02 / 3.0, (dl / 6.0 + 2.0 * e0 / 5.0) * dl + e02 / 4.0};
-    const double e03 = e02 * e0;
-    e[3] = {((dl / 4.0 + e0) * dl + 3.0 * e02 / 2.0) * dl + e03, ((dl / 5.0 + 3.0 * e0 / 4.0) * dl + e02) * dl + e03 / 2.0,
-            ((dl / 6.0 + 3.0 * e0 / 5.0) * dl + 3.0 * e02 / 4.0) * dl + e03 / 3.0, 0.0};
-    return e;
-}
-
-// S_r = int sigma t^r and T_r = int sigma' t^r over the piece of edge, zero
-// coefficients skipped.
-void sommes(const piece& p, const table_moments& e, int r_max, std::array<double, 4>& s, std::array<double, 4>& t) {
-    s = {};
-    t = {};
-    for (int r = 0; r <= r_max && r <= 2; ++r)
-        for (int k = 0; k <= ctx.deg && k <= 3; ++k)
-            if (p.nn[k]) s[r] += p.a[k] * e[k][r];
-    if (!ctx.tangente) return;
-    for (int r = 0; r <= r_max + 1 && r <= 3; ++r) {
-        if (p.nn[1]) t[r] += p.a[1] * e[0][r];
-        if (p.nn[2]) t[r] += 2.0 * p.a[2] * e[1][r];
-        if (p.nn[3]) t[r] += 3.0 * p.a[3] * e[2][r];
-    }
-}
-
-void INT_EFFORTS_CONTOUR(std::array<double, 3>& f, std::array<double, 6>& k) {
-    double n_ = 0, my = 0, mz = 0;
-    std::array<double, 6> kp{};
-    double c = 1.0, s = 0.0;
-    const bool tourner = !(std::abs(ctx.d[2]) < 1e-9);
-    if (tourner) {
-        const double r = std::sqrt(ctx.d[1] * ctx.d[1] + ctx.d[2] * ctx.d[2]);
-        c = ctx.d[1] / r;
-        s = ctx.d[2] / r;
-    }
-    double yb = ctx.points[ctx.n - 1][0], zb = ctx.points[ctx.n - 1][1];
-    int ib = LOC_INTERVALLE(LOC_DEFORMATION_POINT(yb, zb));
-    int j = 1;
-    while (j <= ctx.n) {
-        const double ya = yb, za = zb;
-        const int ia = ib;
-        yb = ctx.points[j - 1][0];
-        zb = ctx.points[j - 1][1];
-        double e0, dl, dy, dz;
-        LOC_NOUVEAU_POINT(ya, za, ia, j, yb, zb, ib, e0, dl, dy, dz);
-        const piece p = lire_piece(ia);
-        const table_moments e = moments(e0, dl);
-        std::array<double, 4> sr, tr;
-        sommes(p, e, 2, sr, tr);
-        const double yat = c * ya + s * za, zat = c * za - s * ya;
-        const double dyt = c * dy + s * dz, dzt = c * dz - s * dy;
-        double pp = dzt * (yat * sr[0] + dyt * sr[1]);
-        double q = dzt * (yat * sr[1] + dyt * sr[2]);
-        n_ += pp;
-        my += zat * pp + dzt * q;
-        mz -= (yat * pp + dyt * q) / 2.0;
-        if (ctx.tangente) {
-            pp = dzt * (yat * tr[0] + dyt * tr[1]);
-            q = dzt * (yat * tr[1] + dyt * tr[2]);
-            kp[0] += pp;
-            kp[1] += zat * pp + dzt * q;
-            kp[3] -= (yat * pp + dyt * q) / 2.0;
-            const double p2 = dzt * (yat * (yat * tr[0] + 2.0 * dyt * tr[1]) + dyt * dyt * tr[2]);
-            const double q2 = dzt * (yat * (yat * tr[1] + 2.0 * dyt * tr[2]) + dyt * dyt * tr[3]);
-            kp[4] -= (zat * p2 + dzt * q2) / 2.0;
-            kp[5] += (yat * p2 + dyt * q2) / 3.0;
-            const double p3 = dzt * (zat * (zat * tr[0] + 2.0 * dzt * tr[1]) + dzt * dzt * tr[2]);
-            const double q3 = dzt * (zat * (zat * tr[1] + 2.0 * dzt * tr[2]) + dzt * dzt * tr[3]);
-            kp[2] += yat * p3 + dyt * q3;
-        }
-    }
-    if (!tourner) {
-        f = {n_, my, mz};
-        if (ctx.tangente) k = kp;
-        return;
-    }
-    f = {n_, c * my - s * mz, c * mz + s * my};
-    if (ctx.tangente) {
-        k[0] = kp[0];
-        k[1] = c * kp[1] - s * kp[3];
-        k[3] = c * kp[3] + s * kp[1];
-        k[2] = c * c * kp[2] + s * s * kp[5] - 2.0 * c * s * kp[4];
-        k[4] = (c * c - s * s) * kp[4] + c * s * (kp[2] - kp[5]);
-        k[5] = c * c * kp[5] + s * s * kp[2] + 2.0 * c * s * kp[4];
-    }
-}
-
-void INT_EFFORTS_PROFIL(std::array<double, 3>& f, std::array<double, 6>& k) {
-    double yb = ctx.points[0][0], zb = ctx.points[0][1];
-    int ib = LOC_INTERVALLE(LOC_DEFORMATION_POINT(yb, zb));
-    int j = 2;
-    while (j <= ctx.n) {
-        const double ya = yb, za = zb;
-        const int ia = ib;
-        yb = ctx.points[j - 1][0];
-        zb = ctx.points[j - 1][1];
-        double e0, dl, dy, dz;
-        LOC_NOUVEAU_POINT(ya, za, ia, j, yb, zb, ib, e0, dl, dy, dz);
-        const piece p = lire_piece(ia);
-        const table_moments e = moments(e0, dl);
-        std::array<double, 4> sr, tr;
-        sommes(p, e, 1, sr, tr);
-        const double ww = ctx.w * std::sqrt(dy * dy + dz * dz);
-        f[0] += ww * sr[0];
-        f[1] += ww * (za * sr[0] + dz * sr[1]);
-        f[2] -= ww * (ya * sr[0] + dy * sr[1]);
-        if (ctx.tangente) {
-            k[0] += ww * tr[0];
-            k[1] += ww * (za * tr[0] + dz * tr[1]);
-            k[3] -= ww * (ya * tr[0] + dy * tr[1]);
-            double pp = za * tr[0] + dz * tr[1];
-            double q = za * tr[1] + dz * tr[2];
-            k[2] += ww * (za * pp + dz * q);
-            k[4] -= ww * (ya * pp + dy * q);
-            pp = ya * tr[0] + dy * tr[1];
-            q = ya * tr[1] + dy * tr[2];
-            k[5] += ww * (ya * pp + dy * q);
-        }
-    }
-}
-
-void INT_EFFORTS_SEMIS(std::array<double, 3>& f, std::array<double, 6>& k) {
-    for (int j = 0; j < ctx.n; ++j) {
-        const double y = ctx.points[j][0], z = ctx.points[j][1];
-        const double eps = LOC_DEFORMATION_POINT(y, z);
-        const int i = LOC_INTERVALLE(eps);
-        if (ctx.deg < 0) continue;
-        double sigma = coeff(ctx.deg, i);
-        for (int m = ctx.deg - 1; m >= 0; --m) sigma = sigma * eps + coeff(m, i);
-        const double fw = ctx.w * sigma;
-        f[0] += fw;
-        f[1] += z * fw;
-        f[2] -= y * fw;
-        if (ctx.tangente) {
-            double ds = ctx.deg * coeff(ctx.deg, i);
-            for (int m = ctx.deg - 1; m >= 1; --m) ds = ds * eps + m * coeff(m, i);
-            const double g = ctx.w * ds;
-            k[0] += g;
-            k[1] += z * g;
-            k[2] += z * z * g;
-            k[3] -= y * g;
-            k[4] -= y * z * g;
-            k[5] += y * y * g;
-        }
-    }
-}
+integration_commune::contexte ctx;
 
 double LOC_PARAM_SURFACE(const EFF_LOC_ZONE& zone, bool propre) { return zones_communes::param_surface(zone, propre); }
 
 void LOC_PREPARE_GLOBAL_MERE(const EFF_LOC_ZONE& zone, const std::array<double, 3>& d) {
-    ctx.epsilons = zone.LOI.EPSILONS.data();
-    ctx.m = GBD_LOI_NBRE_INTERV(zone.LOI);
+    ctx.epsilons = zone.LOI.EPSILONS;
     ctx.coeffs = zone.LOI.COEFFS.data();
-    ctx.deg = ctx.m > 0 ? GBD_LOI_DEGRE(zone.LOI) : -1;
+    ctx.deg = GBD_LOI_NBRE_INTERV(zone.LOI) > 0 ? GBD_LOI_DEGRE(zone.LOI) : -1;
     if (zone.TYPE_DEFORM == DEFORM_AJOUTEE)
         ctx.d = {d[0] + zone.DEFORMATION[0], d[1] + zone.DEFORMATION[1], d[2] + zone.DEFORMATION[2]};
     else
@@ -263,15 +38,14 @@ void LOC_EFFORTS(const EFF_LOC_ZONE& zone, std::array<double, 3>& f, std::array<
     kk = {};
     ctx.w = LOC_PARAM_SURFACE(zone, propre);
     if (ctx.w == 0.0) return;
-    ctx.points = zone.YZ_POINTS.data();
-    ctx.n = static_cast<int>(zone.YZ_POINTS.size());
+    ctx.points = zone.YZ_POINTS;
     // Without a law nothing is integrated (an active record always has one).
-    if (ctx.m <= 0 || ctx.deg < 0 || ctx.n == 0) return;
+    if (ctx.epsilons.empty() || ctx.deg < 0 || ctx.points.empty()) return;
     switch (zone.TYPE) {
-        case ZONE_SEMIS: INT_EFFORTS_SEMIS(f, kk); break;
-        case ZONE_PROFIL: INT_EFFORTS_PROFIL(f, kk); break;
+        case ZONE_SEMIS: integration_commune::semis(ctx, f, kk); break;
+        case ZONE_PROFIL: integration_commune::profil(ctx, f, kk); break;
         case ZONE_CONTOUR:
-        case ZONE_CONTOUR_VARIABLE: INT_EFFORTS_CONTOUR(f, kk); break;
+        case ZONE_CONTOUR_VARIABLE: integration_commune::contour(ctx, f, kk); break;
         default: break;
     }
 }

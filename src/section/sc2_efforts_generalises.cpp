@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sc2_approx_loi.h"
+#include "sc2_integration_commune.h"
 #include "sc2_zones_communes.h"
 
 namespace kob::sc2_efforts_generalises {
@@ -72,6 +73,128 @@ void LOC_LISTE_FILLES(LOC_G_ZONE& rec, SC2_STATUT& statut) {
     if (statut.code != 0) ERR_TRAITER("LOC_Liste_Filles", statut);
 }
 
+// The kernel's context for the zone's own law; false without a law.
+bool contexte_loi(integration_commune::contexte& c, const std::array<double, 3>& d) {
+    const matrix_view<const double>& coeffs = ctx.GLOB_PT_COEFFS;
+    if (ctx.GLOB_PT_EPSILONS.empty() || coeffs.rows() < 1 ||
+        coeffs.cols() != static_cast<int>(ctx.GLOB_PT_EPSILONS.size()))
+        return false;
+    c.epsilons = ctx.GLOB_PT_EPSILONS;
+    c.coeffs = coeffs.data().data();
+    c.deg = coeffs.rows() - 1;
+    c.d = d;
+    return true;
+}
+
+void integrer(void (*noyau)(const integration_commune::contexte&, std::array<double, 3>&, std::array<double, 6>&),
+              points_yz points, const std::array<double, 3>& d, double w, std::array<double, 3>& f,
+              std::array<double, 6>* k) {
+    integration_commune::contexte c;
+    if (!contexte_loi(c, d) || points.empty()) return;
+    c.w = w;
+    c.tangente = k != nullptr;
+    c.points = points;
+    std::array<double, 6> inutile{};
+    noyau(c, f, k ? *k : inutile);
+}
+
+// Bounds of the strains of the approximation's interval k, 1 <= k <= n: the
+// first and last intervals are open, marked by the library's absent bound.
+struct bornes {
+    double lo, hi;
+};
+bornes bornes_intervalle(std::span<const double> eps, int k) {
+    const int n = static_cast<int>(eps.size());
+    return {k == 1 ? -SC2_SANS_BORNE : eps[static_cast<std::size_t>(k - 1)],
+            k == n ? SC2_SANS_BORNE : eps[static_cast<std::size_t>(k)]};
+}
+
+bool dans_bande(double e, const bornes& b) { return b.lo - tau_partition <= e && e <= b.hi + tau_partition; }
+
+// The points of the pieces from vertex 1 to vertex 2: vertex 1, then the
+// frontier points met on the way, ascending or descending. A breakpoint the
+// end vertex lies on (rising) or the start vertex lies on (falling) adds
+// none. With `e`, each point's strain as the cutting meant it (the breakpoint
+// itself for a frontier point). k1, k2: the intervals of the two vertices.
+void couper(std::span<const double> eps, const std::array<double, 3>& d, const std::array<double, 2>& p1,
+            const std::array<double, 2>& p2, std::vector<std::array<double, 2>>& liste, std::vector<double>* e,
+            int& k1, int& k2) {
+    const double e1 = LOC_DEFORMATION_POINT(p1[0], p1[1], d);
+    const double e2 = LOC_DEFORMATION_POINT(p2[0], p2[1], d);
+    k1 = LOC_INTERVALLE(e1, eps);
+    k2 = LOC_INTERVALLE(e2, eps);
+    liste.push_back(p1);
+    if (e) e->push_back(e1);
+    const auto frontiere = [&](int m) {
+        const double em = eps[static_cast<std::size_t>(m - 1)];
+        const double t = (em - e1) / (e2 - e1);
+        liste.push_back({p1[0] + t * (p2[0] - p1[0]), p1[1] + t * (p2[1] - p1[1])});
+        if (e) e->push_back(em);
+    };
+    if (k1 < k2) {
+        for (int m = k1 + 1; m <= k2; ++m)
+            if (eps[static_cast<std::size_t>(m - 1)] < e2) frontiere(m);
+    } else if (k1 > k2) {
+        for (int m = k1; m >= k2 + 1; --m)
+            if (eps[static_cast<std::size_t>(m - 1)] < e1) frontiere(m);
+    }
+}
+
+// Record j (from 1) emptied and given room for `capacite` points, the table
+// grown to hold it; false when memory fails (the record then has no points).
+bool ouvrir_partie(std::vector<LOC_ZONE_PARTITION>& tab, int j, int k, std::size_t capacite) {
+    try {
+        if (tab.size() < static_cast<std::size_t>(j)) tab.resize(static_cast<std::size_t>(j));
+        LOC_ZONE_PARTITION& part = tab[static_cast<std::size_t>(j - 1)];
+        part = {};
+        part.PT_YZ_POINTS.reserve(capacite);
+        part.NUM_EXPRESSION = k;
+        return true;
+    } catch (const std::bad_alloc&) {
+        if (tab.size() >= static_cast<std::size_t>(j)) tab[static_cast<std::size_t>(j - 1)] = {};
+        return false;
+    }
+}
+
+void ajouter(LOC_ZONE_PARTITION& part, const std::array<double, 2>& p) {
+    part.PT_YZ_POINTS.push_back(p);
+    part.NBRE_POINTS = static_cast<int>(part.PT_YZ_POINTS.size());
+}
+
+// Parts kmin to kmax from the points in order, membership by the widened
+// bounds; false (record j left without points) when memory fails.
+bool parties_par_bandes(std::span<const double> eps, const std::array<double, 3>& d, points_yz points, int kmin,
+                        int kmax, std::size_t capacite, std::vector<LOC_ZONE_PARTITION>& tab) {
+    for (int k = kmin; k <= kmax; ++k) {
+        const int j = k - kmin + 1;
+        if (!ouvrir_partie(tab, j, k, capacite)) return false;
+        LOC_ZONE_PARTITION& part = tab[static_cast<std::size_t>(j - 1)];
+        const bornes b = bornes_intervalle(eps, k);
+        try {
+            for (const auto& p : points)
+                if (dans_bande(LOC_DEFORMATION_POINT(p[0], p[1], d), b)) ajouter(part, p);
+        } catch (const std::bad_alloc&) {
+            part = {};
+            return false;
+        }
+    }
+    return true;
+}
+
+void echec_partition(const char* nom, SC2_STATUT& statut, const SC2_STATUT& erreur) {
+    statut.code = erreur.code;
+    statut.detail = 0;
+    ERR_TRAITER(nom, statut);
+}
+
+// The breakpoints must be in the views before any partition.
+bool sans_loi_approchee(const char* nom, int n, int& nb, SC2_STATUT& statut) {
+    if (n > 0) return false;
+    nb = 0;
+    echec_partition(nom, statut, ERR_INTERNE);
+    return true;
+}
+
 }  // namespace
 
 void EFF_G_VIDER() { std::vector<LOC_G_ZONE>().swap(ctx.GLOB_LOC_ZONES); }
@@ -119,6 +242,145 @@ double EFF_SURFACE_ZONE(int zone) { return zones_communes::surface_numero(zones(
 
 bool LOC_EST_PLASTIFIEE(const LOC_G_ZONE& zone, const std::array<double, 3>& d) {
     return zones_communes::hors_bornes(zone.YZ_POINTS, zone.LOI, zone.EPSILON_DECALAGE, d);
+}
+
+void set_zone_laws(const GBD_LOI& loi, const GBD_LOI* loi_aff_par_mor) {
+    ctx.GLOB_PT_EPSILONS = GBD_LOI_PT_EPSILONS(loi);
+    ctx.GLOB_PT_COEFFS = GBD_LOI_PT_COEFFS(loi);
+    if (!loi_aff_par_mor) return;
+    ctx.GLOB_PT_EPSILONS_AFF_PAR_MOR = GBD_LOI_PT_EPSILONS(*loi_aff_par_mor);
+    ctx.GLOB_PT_COEFFS_AFF_PAR_MOR = GBD_LOI_PT_COEFFS(*loi_aff_par_mor);
+}
+
+double LOC_DEFORMATION_POINT(double y, double z, const std::array<double, 3>& d) {
+    return integration_commune::deformation_point(d, y, z);
+}
+
+int LOC_INTERVALLE(double eps, std::span<const double> tab_epsilons_loi) {
+    return integration_commune::intervalle(eps, tab_epsilons_loi);
+}
+
+void LOC_NOUVEAU_POINT(const std::array<double, 3>& d, double y1, double z1, int i1, int& k, double& y2, double& z2,
+                       int& i2, double& eps1, double& deps, double& dy, double& dz) {
+    integration_commune::contexte c;
+    c.epsilons = ctx.GLOB_PT_EPSILONS;
+    c.d = d;
+    integration_commune::nouveau_point(c, y1, z1, i1, k, y2, z2, i2, eps1, deps, dy, dz);
+}
+
+void LOC_INTEGRATION_CONTOUR_HOMOGENE(points_yz yz_points_contour, const std::array<double, 3>& d,
+                                      std::array<double, 3>& f, std::array<double, 6>* k) {
+    integrer(integration_commune::contour, yz_points_contour, d, 1.0, f, k);
+}
+
+void LOC_INTEGRATION_PROFIL_HOMOGENE(points_yz pt_yz_points, const std::array<double, 3>& d, double p,
+                                     std::array<double, 3>& f, std::array<double, 6>* k) {
+    integrer(integration_commune::profil, pt_yz_points, d, p, f, k);
+}
+
+void LOC_INTEGRATION_SEMIS_HOMOGENE(points_yz pt_yz_points, const std::array<double, 3>& d, double a,
+                                    std::array<double, 3>& f, std::array<double, 6>* k) {
+    integrer(integration_commune::semis, pt_yz_points, d, a, f, k);
+}
+
+void LOC_PARTITION_CONTOUR_EXPRESSION_FLUAGE(points_yz yz_points, const std::array<double, 3>& d, int& nb,
+                                             std::vector<LOC_ZONE_PARTITION>& tab_zones_partition,
+                                             SC2_STATUT& statut) {
+    constexpr const char* nom = "LOC_Partition_Contour_Expression_Fluage";
+    const std::span<const double> eps = ctx.GLOB_PT_EPSILONS_AFF_PAR_MOR;
+    const int n = static_cast<int>(eps.size());
+    if (sans_loi_approchee(nom, n, nb, statut)) return;
+    const std::size_t npts = yz_points.size();
+    std::vector<std::array<double, 2>> liste;
+    try {
+        liste.reserve(static_cast<std::size_t>(n + 1) * npts);
+    } catch (const std::bad_alloc&) {
+        return echec_partition(nom, statut, ERR_ALLOC);
+    }
+    statut.code = 0;
+    int kmin = n, kmax = 0;
+    for (std::size_t i = 0; i < npts; ++i) {
+        int k1, k2;
+        couper(eps, d, yz_points[i], yz_points[(i + 1) % npts], liste, nullptr, k1, k2);  // within the room reserved
+        kmin = std::min({kmin, k1, k2});
+        kmax = std::max({kmax, k1, k2});
+    }
+    nb = kmax - kmin + 1;
+    if (!parties_par_bandes(eps, d, liste, kmin, kmax, 2 * npts, tab_zones_partition))
+        return echec_partition(nom, statut, ERR_ALLOC);
+}
+
+void LOC_PARTITION_PROFIL_EXPRESSION_FLUAGE(points_yz yz_points, const std::array<double, 3>& d, int& nb,
+                                            std::vector<LOC_ZONE_PARTITION>& tab_zones_partition,
+                                            SC2_STATUT& statut) {
+    constexpr const char* nom = "LOC_Partition_Profil_Expression_Fluage";
+    const std::span<const double> eps = ctx.GLOB_PT_EPSILONS_AFF_PAR_MOR;
+    const int n = static_cast<int>(eps.size());
+    if (sans_loi_approchee(nom, n, nb, statut)) return;
+    const std::size_t npts = yz_points.size();
+    if (npts == 0) {
+        nb = 0;
+        return;
+    }
+    std::vector<std::array<double, 2>> liste;
+    std::vector<double> e;
+    try {
+        liste.reserve(static_cast<std::size_t>(n + 1) * npts);
+        e.reserve(liste.capacity());
+    } catch (const std::bad_alloc&) {
+        return echec_partition(nom, statut, ERR_ALLOC);
+    }
+    statut.code = 0;
+    for (std::size_t i = 0; i + 1 < npts; ++i) {
+        int k1, k2;
+        couper(eps, d, yz_points[i], yz_points[i + 1], liste, &e, k1, k2);
+    }
+    liste.push_back(yz_points[npts - 1]);
+    e.push_back(LOC_DEFORMATION_POINT(liste.back()[0], liste.back()[1], d));
+
+    // A piece lies in one interval: that of its lower end, whose strain is
+    // exact for a frontier point, so rounding never moves a piece.
+    const auto intervalle_piece = [&](std::size_t i) { return LOC_INTERVALLE(std::min(e[i], e[i + 1]), eps); };
+    nb = 1;
+    const int k0 = liste.size() > 1 ? intervalle_piece(0) : LOC_INTERVALLE(e[0], eps);
+    if (!ouvrir_partie(tab_zones_partition, 1, k0, npts)) return echec_partition(nom, statut, ERR_ALLOC);
+    try {
+        LOC_ZONE_PARTITION* part = &tab_zones_partition[0];
+        ajouter(*part, liste[0]);
+        for (std::size_t i = 0; i + 1 < liste.size(); ++i) {
+            const int k = intervalle_piece(i);
+            if (k != part->NUM_EXPRESSION) {
+                ++nb;
+                if (!ouvrir_partie(tab_zones_partition, nb, k, npts)) return echec_partition(nom, statut, ERR_ALLOC);
+                part = &tab_zones_partition[static_cast<std::size_t>(nb - 1)];
+                ajouter(*part, liste[i]);
+            }
+            ajouter(*part, liste[i + 1]);
+        }
+    } catch (const std::bad_alloc&) {
+        tab_zones_partition[static_cast<std::size_t>(nb - 1)] = {};
+        return echec_partition(nom, statut, ERR_ALLOC);
+    }
+}
+
+void LOC_PARTITION_SEMIS_EXPRESSION_FLUAGE(points_yz yz_points, const std::array<double, 3>& d, int& nb,
+                                           std::vector<LOC_ZONE_PARTITION>& tab_zones_partition,
+                                           SC2_STATUT& statut) {
+    constexpr const char* nom = "LOC_Partition_Semis_Expression_Fluage";
+    const std::span<const double> eps = ctx.GLOB_PT_EPSILONS_AFF_PAR_MOR;
+    const int n = static_cast<int>(eps.size());
+    if (sans_loi_approchee(nom, n, nb, statut)) return;
+    int kmin = n, kmax = 1;
+    for (const auto& p : yz_points) {
+        const int k = LOC_INTERVALLE(LOC_DEFORMATION_POINT(p[0], p[1], d), eps);
+        kmin = std::min(kmin, k);
+        kmax = std::max(kmax, k);
+    }
+    nb = kmax - kmin + 1;
+    if (nb <= 0) return;
+    statut.code = 0;
+    if (!parties_par_bandes(eps, d, yz_points, kmin, kmax, yz_points.size(), tab_zones_partition))
+        return echec_partition(nom, statut, ERR_ALLOC);
 }
 
 void SC2_EFFORTS_GENERALISES_RESET_ETAT() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rac_racines.h"
+#include "sc2_integration_commune.h"
 
 namespace kob {
 namespace {
@@ -12,14 +13,7 @@ namespace {
 constexpr double largeur_bissection = static_cast<double>(1e-6f);
 
 // Interval of eps, 1-based: a comparison with NaN counts as satisfied.
-int LOC_INTERVALLE(double eps, std::span<const double> epsilons) {
-    int i = 1;
-    for (std::size_t j = 2; j <= epsilons.size(); ++j) {
-        if (eps < epsilons[j - 1]) break;
-        i = static_cast<int>(j);
-    }
-    return i;
-}
+int LOC_INTERVALLE(double eps, std::span<const double> epsilons) { return integration_commune::intervalle(eps, epsilons); }
 
 // Stand-ins for the open ends of the first and last intervals.
 constexpr double borne_infinie = 0x1p78;

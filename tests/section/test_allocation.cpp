@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "sc2_efforts_generalises.h"
 #include "sc2_gbd_loi.h"
 #include "sc2_gbd_sect.h"
 #include "section_test_support.h"
@@ -158,6 +159,84 @@ TEST_F(Allocation, FailedOperationsLeaveTheLibraryAsItWas) {
     sweep("saving a copied section's state", [&](SC2_STATUT& s) { SC2_CREER_ETAT(2, 9, plane, s); },
           [&] { EXPECT_EQ(counts(2)[2], 2); });
     SC2_QUITTER();
+}
+
+// The partitions of a zone by the pieces of an approximated law: a failure
+// at the work list writes no count and touches no record; a failure at part
+// j keeps parts 1 to j-1 whole and leaves j and the later ones without
+// points, the count being the full one (polygon, points) or j (polyline).
+TEST_F(Allocation, PartitionsKeepTheWholePartsMadeBeforeAFailure) {
+    namespace eg = sc2_efforts_generalises;
+    using pts = std::vector<std::array<double, 2>>;
+    using member = void (*)(eg::points_yz, const std::array<double, 3>&, int&, std::vector<eg::LOC_ZONE_PARTITION>&,
+                            SC2_STATUT&);
+    GBD_LOI approx;
+    SC2_STATUT s;
+    const double coeffs[] = {0, 1, 0, 1, 0, 1};
+    GBD_LOI_CREER(1, 1, std::vector<double>{-1.0, 0.0, 1.0}, section_test::coefficients(coeffs, 2, 3), approx, s);
+    ASSERT_EQ(s.code, 0);
+    eg::set_zone_laws(approx, &approx);
+    struct partition_case {
+        const char* name;
+        member m;
+        pts points;
+        bool count_is_failing_part;
+    };
+    const partition_case cases[] = {
+        // Seven points in the middle part: its storage grows past 2N.
+        {"LOC_Partition_Contour_Expression_Fluage", eg::LOC_PARTITION_CONTOUR_EXPRESSION_FLUAGE,
+         {{0, -5e-11}, {1, 1 + 5e-11}, {2, 0.5}}, false},
+        {"LOC_Partition_Profil_Expression_Fluage", eg::LOC_PARTITION_PROFIL_EXPRESSION_FLUAGE,
+         {{0, 0.5}, {1, -0.5}, {2, 0.5}, {3, 1.8}}, true},
+        {"LOC_Partition_Semis_Expression_Fluage", eg::LOC_PARTITION_SEMIS_EXPRESSION_FLUAGE,
+         {{0, 1.5}, {1, -0.5}, {2, 1.5}}, false},
+    };
+    const std::array<double, 3> d{0, 1, 0};
+    const auto same = [](const eg::LOC_ZONE_PARTITION& a, const eg::LOC_ZONE_PARTITION& b) {
+        return a.NUM_EXPRESSION == b.NUM_EXPRESSION && a.NBRE_POINTS == b.NBRE_POINTS && a.PT_YZ_POINTS == b.PT_YZ_POINTS;
+    };
+    const auto empty = [](const eg::LOC_ZONE_PARTITION& a) {
+        return a.NUM_EXPRESSION == 0 && a.NBRE_POINTS == 0 && a.PT_YZ_POINTS.empty();
+    };
+    for (const auto& c : cases) {
+        const std::size_t records = 12;
+        std::vector<eg::LOC_ZONE_PARTITION> reference(records);
+        int nb_reference = 0;
+        c.m(c.points, d, nb_reference, reference, s);
+        ASSERT_EQ(s.code, 0) << c.name;
+        ASSERT_GE(nb_reference, 3) << c.name;
+        int failures = 0;
+        for (int n = 1; n < 100; ++n) {
+            std::vector<eg::LOC_ZONE_PARTITION> parts(records);
+            int nb = -99;
+            SC2_STATUT status{-1, 5};
+            SC2_ERR_EFFACER();
+            allocations_before_failure = n;
+            c.m(c.points, d, nb, parts, status);
+            const bool reached = allocations_before_failure == 0;
+            allocations_before_failure = 0;
+            if (!reached) {
+                EXPECT_EQ(status, (SC2_STATUT{0, 5})) << c.name;
+                EXPECT_EQ(nb, nb_reference) << c.name;
+                for (std::size_t j = 0; j < records; ++j) EXPECT_TRUE(same(parts[j], reference[j])) << c.name;
+                break;
+            }
+            ++failures;
+            EXPECT_EQ(status, (SC2_STATUT{40000, 0})) << c.name << " at allocation " << n;
+            EXPECT_EQ(read_trace(), (trace_entries{{std::string(c.name).substr(0, 31), 40010}})) << c.name;
+            std::size_t whole = 0;
+            while (whole < records && !empty(parts[whole]) && same(parts[whole], reference[whole])) ++whole;
+            for (std::size_t j = whole; j < records; ++j) EXPECT_TRUE(empty(parts[j])) << c.name << " record " << j + 1;
+            if (nb == -99) {
+                EXPECT_EQ(whole, 0u) << c.name << ": work list";
+                EXPECT_LE(n, 2) << c.name;
+            } else {
+                EXPECT_EQ(nb, c.count_is_failing_part ? static_cast<int>(whole) + 1 : nb_reference)
+                    << c.name << " at allocation " << n;
+            }
+        }
+        EXPECT_GE(failures, nb_reference) << c.name;
+    }
 }
 
 }  // namespace
