@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "sc2_efforts_communs.h"
 #include "sc2_integration_commune.h"
 #include "sc2_par_parametres.h"
 #include "sc2_rdm.h"
@@ -50,53 +51,12 @@ void LOC_EFFORTS(const EFF_LOC_ZONE& zone, std::array<double, 3>& f, std::array<
     }
 }
 
-void soustraire(std::array<double, 3>& f, const std::array<double, 3>& g, double c = 1.0) {
-    for (int i = 0; i < 3; ++i) f[i] -= c * g[i];
-}
-void soustraire(std::array<double, 6>& f, const std::array<double, 6>& g, double c = 1.0) {
-    for (int i = 0; i < 6; ++i) f[i] -= c * g[i];
-}
-
-// Hole integrals of a record's daughters.
-void LOC_EFFORTS_PETITES_F(const EFF_LOC_ZONE& zone, std::array<double, 3>& g, std::array<double, 6>* h) {
-    g = {};
-    if (h) *h = {};
-    for (const int r : zone.TAB_RANGS_FILLES) {
-        std::array<double, 3> fi;
-        std::array<double, 6> ki;
-        LOC_EFFORTS(GLOB_LOC_ZONES[r - 1], fi, h ? &ki : nullptr, false);
-        soustraire(g, fi, -1.0);
-        if (h) soustraire(*h, ki, -1.0);
-    }
-}
+// Raw integral of a record under its hole weight.
+void brut(const EFF_LOC_ZONE& zone, std::array<double, 3>& f, std::array<double, 6>* k) { LOC_EFFORTS(zone, f, k, false); }
 
 // Takes a daughter out of its mother's sums, with the mother's law and plane.
 void LOC_OTER_FILLE(const EFF_LOC_ZONE& fille, std::array<double, 3>& f, std::array<double, 6>* k) {
-    std::array<double, 3> i;
-    std::array<double, 6> j;
-    LOC_EFFORTS(fille, i, k ? &j : nullptr, false);
-    const double c = fille.C_REMPLISSAGE;
-    switch (fille.TYPE) {
-        case ZONE_CONTOUR:
-            soustraire(f, i);
-            if (k) soustraire(*k, j);
-            break;
-        case ZONE_CONTOUR_VARIABLE: {
-            std::array<double, 3> g;
-            std::array<double, 6> h;
-            LOC_EFFORTS_PETITES_F(fille, g, k ? &h : nullptr);
-            for (int m = 0; m < 3; ++m) f[m] -= g[m] + c * (i[m] - g[m]);
-            if (k)
-                for (int m = 0; m < 6; ++m) (*k)[m] -= h[m] + c * (j[m] - h[m]);
-            break;
-        }
-        case ZONE_PROFIL:
-        case ZONE_SEMIS:
-            soustraire(f, i, c);
-            if (k) soustraire(*k, j, c);
-            break;
-        default: break;
-    }
+    efforts_communs::oter_fille<EFF_LOC_ZONE>(GLOB_LOC_ZONES, fille, f, k, brut);
 }
 
 bool LOC_EST_PLASTIFIEE(const EFF_LOC_ZONE& zone) {
@@ -161,27 +121,16 @@ void EFF_EFFORTS_ZONE(const EFF_LOC_ZONE& zone, const std::array<double, 3>& d, 
     LOC_EFFORTS(zone, f, k, true);
     if (statut && statut->code == 0 && LOC_EST_PLASTIFIEE(zone)) *statut = with_detail(ERR_EPSILON_LIM, zone.NUM_ZONE);
     for (const int r : zone.TAB_RANGS_FILLES) LOC_OTER_FILLE(GLOB_LOC_ZONES[r - 1], f, k);
-    const double c = zone.C_REMPLISSAGE;
-    if (c != 1.0) {
-        for (auto& x : f) x *= c;
-        if (k)
-            for (auto& x : *k) x *= c;
-    }
+    efforts_communs::remplissage(zone.C_REMPLISSAGE, f, k);
 }
 
 void EFF_EFFORTS_SECTION(const std::array<double, 3>& d, std::array<double, 3>& f, std::array<double, 6>* k,
                          SC2_STATUT* statut) {
-    f = {};
-    if (k) *k = {};
     if (statut) *statut = {};
-    for (const auto& zone : GLOB_LOC_ZONES) {
-        if (!zone.ACTIVE || zone.C_REMPLISSAGE == 0.0) continue;
-        std::array<double, 3> fz;
-        std::array<double, 6> kz;
-        EFF_EFFORTS_ZONE(zone, d, fz, k ? &kz : nullptr, statut);
-        soustraire(f, fz, -1.0);
-        if (k) soustraire(*k, kz, -1.0);
-    }
+    efforts_communs::efforts_section<EFF_LOC_ZONE>(
+        GLOB_LOC_ZONES, f, k, [&](const EFF_LOC_ZONE& zone, std::array<double, 3>& fz, std::array<double, 6>* kz) {
+            EFF_EFFORTS_ZONE(zone, d, fz, kz, statut);
+        });
 }
 
 void EFF_MAT_ZONE(std::array<double, 6>& k, int rang) {
@@ -209,51 +158,11 @@ void EFF_MAT_ACIER(std::array<double, 3>& f, int rang, const std::array<double, 
 
 void EFF_SOLLICITER_SECTION(bool verifier, const std::array<double, 3>& f, std::array<double, 3>& d,
                             SC2_STATUT& statut) {
-    const auto norme2 = [](const std::array<double, 3>& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; };
-    const double tol = PAR_TOL_EFFORTS();
-    const double seuil = tol * tol * norme2(f);
-    int iter = 1;
-    double s = 0.0;
-    bool singuliere = false;
-    statut = {};
-    for (;;) {
-        std::array<double, 3> fd;
-        std::array<double, 6> k;
-        EFF_EFFORTS_SECTION(d, fd, &k, &statut);
-        std::array<double, 3> r{f[0] - fd[0], f[1] - fd[1], f[2] - fd[2]};
-        const double r2 = norme2(r);
-        if (iter == 1) {
-            if (r2 > seuil)
-                for (auto& x : r) x *= seuil / r2;
-        } else if (r2 <= seuil) {
-            break;
-        }
-        if (iter > PAR_NBRE_ITER_MAX() || s > PAR_NORME_MAX_DEFORM()) {
-            statut = ERR_EQUILIBRE;
-            break;
-        }
-        const double k11 = k[0], k12 = k[1], k22 = k[2], k13 = k[3], k23 = k[4], k33 = k[5];
-        const double a11 = k22 * k33 - k23 * k23, a22 = k33 * k11 - k13 * k13, a33 = k11 * k22 - k12 * k12;
-        const double a12 = k23 * k13 - k12 * k33, a13 = k12 * k23 - k22 * k13, a23 = k13 * k12 - k23 * k11;
-        const double det = k11 * a11 + k12 * a12 + k13 * a13;
-        if (det == 0.0) {
-            if (singuliere) {
-                statut = ERR_EQUILIBRE;
-                break;
-            }
-            singuliere = true;
-            d[1] = 10.0 * d[0];
-            d[2] = 10.0 * d[0];
-        } else {
-            singuliere = false;
-            d[0] += (a11 * r[0] + a12 * r[1] + a13 * r[2]) / det;
-            d[1] += (a12 * r[0] + a22 * r[1] + a23 * r[2]) / det;
-            d[2] += (a13 * r[0] + a23 * r[1] + a33 * r[2]) / det;
-            s = norme2(d);
-        }
-        ++iter;
-    }
-    if (statut.code == ERR_EPSILON_LIM.code && !verifier) statut = {};
+    efforts_communs::options_newton o;
+    o.reduire_premier_residu = true;
+    efforts_communs::newton_plan(verifier, f, d, o, statut,
+                                 [](const std::array<double, 3>& p, std::array<double, 3>& fd,
+                                    std::array<double, 6>& k, SC2_STATUT& st) { EFF_EFFORTS_SECTION(p, fd, &k, &st); });
 }
 
 double EFF_SURFACE_RANG_ZONE(int rang) { return zones_communes::surface_rang<EFF_LOC_ZONE>(GLOB_LOC_ZONES, rang); }
