@@ -1,10 +1,14 @@
 #include "sc2_efforts_generalises.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <new>
 #include <vector>
 
 #include "sc2_approx_loi.h"
+#include "sc2_efforts_communs.h"
+#include "sc2_par_parametres.h"
 #include "sc2_integration_commune.h"
 #include "sc2_zones_communes.h"
 
@@ -381,6 +385,338 @@ void LOC_PARTITION_SEMIS_EXPRESSION_FLUAGE(points_yz yz_points, const std::array
     statut.code = 0;
     if (!parties_par_bandes(eps, d, yz_points, kmin, kmax, yz_points.size(), tab_zones_partition))
         return echec_partition(nom, statut, ERR_ALLOC);
+}
+
+namespace {
+
+enum class geometrie { contour, profil, semis };
+
+using fonction_partition = void (*)(points_yz, const std::array<double, 3>&, int&, std::vector<LOC_ZONE_PARTITION>&,
+                                    SC2_STATUT&);
+
+struct membre_fluage {
+    const char* nom;
+    geometrie g;
+    fonction_partition partition;
+};
+
+constexpr membre_fluage fluage_contour{"INT_Efforts_Fluage_Contour", geometrie::contour,
+                                       LOC_PARTITION_CONTOUR_EXPRESSION_FLUAGE};
+constexpr membre_fluage fluage_profil{"INT_Efforts_Fluage_Profil", geometrie::profil,
+                                      LOC_PARTITION_PROFIL_EXPRESSION_FLUAGE};
+constexpr membre_fluage fluage_semis{"INT_Efforts_Fluage_Semis", geometrie::semis,
+                                     LOC_PARTITION_SEMIS_EXPRESSION_FLUAGE};
+
+// The status is shared by a whole zone and section sum: the first finding
+// stays, so that a later success cannot hide a strain beyond its bounds or
+// forces left incomplete.
+void retenir(SC2_STATUT& statut, const SC2_STATUT& constat) {
+    if (statut.code == 0) statut = constat;
+}
+
+void echec_allocation(const char* nom, SC2_STATUT& statut) {
+    SC2_STATUT e = ERR_ALLOC;
+    ERR_TRAITER(nom, e);
+    retenir(statut, e);
+}
+
+void homogene(geometrie g, points_yz points, const plan& d, double w, std::array<double, 3>& f, vec6* k) {
+    switch (g) {
+        case geometrie::contour: LOC_INTEGRATION_CONTOUR_HOMOGENE(points, d, f, k); break;
+        case geometrie::profil: LOC_INTEGRATION_PROFIL_HOMOGENE(points, d, w, f, k); break;
+        case geometrie::semis: LOC_INTEGRATION_SEMIS_HOMOGENE(points, d, w, f, k); break;
+    }
+}
+
+void plastification(const LOC_G_ZONE& zone, const plan& d, SC2_STATUT& statut) {
+    if (statut.code == 0 && LOC_EST_PLASTIFIEE(zone, d)) statut = with_detail(ERR_EPSILON_LIM, zone.NUM_ZONE);
+}
+
+void efforts_fluage(const membre_fluage& m, const LOC_G_ZONE& zone, int n, std::span<plan> meca,
+                    std::span<std::array<double, 2>> loi, points_yz points, double w, std::array<double, 3>& f,
+                    vec6* k, SC2_STATUT& statut) {
+    if (n <= 1) {
+        // The first step has no creep.
+        meca[0] = ctx.GLOB_TAB_DEFORM_ZONE[0];
+        return efforts_fluage(m, zone, 2, meca, loi, points, w, f, k, statut);
+    }
+    const int s = ctx.GLOB_NBRE_DEFORM;
+    const matrix_view<const double>& coeffs = ctx.GLOB_PT_COEFFS_AFF_PAR_MOR;
+    const std::size_t nexpr = ctx.GLOB_PT_EPSILONS_AFF_PAR_MOR.size();
+    std::vector<LOC_ZONE_PARTITION> parties;
+    try {
+        parties.resize(m.g == geometrie::profil ? nexpr * points.size() : nexpr);
+    } catch (const std::bad_alloc&) {
+        return echec_allocation(m.nom, statut);
+    }
+    int nb = 0;
+    SC2_STATUT sp{};
+    m.partition(points, meca[static_cast<std::size_t>(n - 2)], nb, parties, sp);
+    // A failed partition leaves records without expression: the level ends.
+    if (sp.code != 0) return retenir(statut, sp);
+    const double phi = ctx.GLOB_C_FLUAGE;
+    for (int j = 1; j <= nb; ++j) {
+        const LOC_ZONE_PARTITION& part = parties[static_cast<std::size_t>(j - 1)];
+        const int e = part.NUM_EXPRESSION;
+        loi[static_cast<std::size_t>(n - 2)] = {coeffs(0, e), coeffs.rows() > 1 ? coeffs(1, e) : 0.0};
+        // Creep plane: phi times the stress planes of the earlier steps,
+        // weighted 0.5^(n-2) for step 1 and 0.5^(n-i) for step i >= 2.
+        plan c{};
+        for (int i = 1; i <= n - 1; ++i) {
+            const double wp = std::ldexp(1.0, i == 1 ? 2 - n : i - n) * phi;
+            const auto& [a0, a1] = loi[static_cast<std::size_t>(i - 1)];
+            const plan& mi = meca[static_cast<std::size_t>(i - 1)];
+            c[0] += wp * (a0 + a1 * mi[0]);
+            c[1] += wp * (a1 * mi[1]);
+            c[2] += wp * (a1 * mi[2]);
+        }
+        const plan& t = ctx.GLOB_TAB_DEFORM_ZONE[static_cast<std::size_t>(n - 1)];
+        const plan e_meca{t[0] - c[0], t[1] - c[1], t[2] - c[2]};
+        meca[static_cast<std::size_t>(n - 1)] = e_meca;
+        const points_yz pts(part.PT_YZ_POINTS.data(), static_cast<std::size_t>(std::max(0, part.NBRE_POINTS)));
+        if (n < s) {
+            efforts_fluage(m, zone, n + 1, meca, loi, pts, w, f, k, statut);
+        } else {
+            homogene(m.g, pts, e_meca, w, f, k);
+            // Every point of the zone, with the part's plane.
+            plastification(zone, e_meca, statut);
+        }
+    }
+}
+
+struct membre_dispatch {
+    const char* nom;
+    const membre_fluage& fluage;
+};
+
+void dispatch(const membre_dispatch& m, const LOC_G_ZONE& zone, double w, std::array<double, 3>& f, vec6* k,
+              SC2_STATUT& statut) {
+    f = {};
+    if (k) *k = {};
+    if (w == 0.0) return;
+    const int s = ctx.GLOB_NBRE_DEFORM;
+    if (!ctx.GLOB_EST_FLUANTE || s == 1) {
+        const plan d = ctx.GLOB_EST_FLUANTE ? ctx.GLOB_TAB_DEFORM_ZONE[0] : ctx.GLOB_DEFORM_ZONE;
+        homogene(m.fluage.g, zone.YZ_POINTS, d, w, f, k);
+        return plastification(zone, d, statut);
+    }
+    std::vector<plan> meca;
+    std::vector<std::array<double, 2>> loi;
+    try {
+        meca.assign(static_cast<std::size_t>(s), plan{});
+        loi.assign(static_cast<std::size_t>(std::max(0, s - 1)), std::array<double, 2>{});
+    } catch (const std::bad_alloc&) {
+        return echec_allocation(m.nom, statut);
+    }
+    efforts_fluage(m.fluage, zone, 1, meca, loi, zone.YZ_POINTS, w, f, k, statut);
+}
+
+constexpr int max_plans = 11;
+
+bool rang_valide(int rang) { return rang >= 1 && rang <= static_cast<int>(ctx.GLOB_LOC_ZONES.size()); }
+
+}  // namespace
+
+void INT_EFFORTS_FLUAGE_CONTOUR(const LOC_G_ZONE& zone, int n, std::span<plan> tab_deform_meca,
+                                std::span<std::array<double, 2>> tab_loi, points_yz points, std::array<double, 3>& f,
+                                vec6* k, SC2_STATUT& statut) {
+    efforts_fluage(fluage_contour, zone, n, tab_deform_meca, tab_loi, points, 1.0, f, k, statut);
+}
+
+void INT_EFFORTS_FLUAGE_PROFIL(const LOC_G_ZONE& zone, int n, std::span<plan> tab_deform_meca,
+                               std::span<std::array<double, 2>> tab_loi, points_yz points, double w,
+                               std::array<double, 3>& f, vec6* k, SC2_STATUT& statut) {
+    efforts_fluage(fluage_profil, zone, n, tab_deform_meca, tab_loi, points, w, f, k, statut);
+}
+
+void INT_EFFORTS_FLUAGE_SEMIS(const LOC_G_ZONE& zone, int n, std::span<plan> tab_deform_meca,
+                              std::span<std::array<double, 2>> tab_loi, points_yz points, double w,
+                              std::array<double, 3>& f, vec6* k, SC2_STATUT& statut) {
+    efforts_fluage(fluage_semis, zone, n, tab_deform_meca, tab_loi, points, w, f, k, statut);
+}
+
+void INT_G_EFFORTS_SEMIS(const LOC_G_ZONE& zone, std::array<double, 3>& f, vec6* k, bool matiere,
+                         SC2_STATUT& statut) {
+    dispatch({"INT_G_Efforts_Semis", fluage_semis}, zone, LOC_PARAM_SURFACE(zone, matiere), f, k, statut);
+}
+
+void INT_G_EFFORTS_PROFIL(const LOC_G_ZONE& zone, std::array<double, 3>& f, vec6* k, bool matiere,
+                          SC2_STATUT& statut) {
+    dispatch({"INT_G_Efforts_Profil", fluage_profil}, zone, LOC_PARAM_SURFACE(zone, matiere), f, k, statut);
+}
+
+void INT_G_EFFORTS_CONTOUR(const LOC_G_ZONE& zone, std::array<double, 3>& f, vec6* k, SC2_STATUT& statut) {
+    dispatch({"INT_G_Efforts_Contour", fluage_contour}, zone, 1.0, f, k, statut);
+}
+
+void LOC_G_PREPARE_GLOBAL_MERE(const LOC_G_ZONE& zone, const plan& d, int n, std::span<const plan> tab_deform_section) {
+    ctx.GLOB_EST_FLUANTE = zone.FLUANTE && zone.C_FLUAGE > 0.0;
+    set_zone_laws(zone.LOI, ctx.GLOB_EST_FLUANTE ? &zone.LOI_AFF_PAR_MOR : nullptr);
+    if (ctx.GLOB_EST_FLUANTE) ctx.GLOB_C_FLUAGE = zone.C_FLUAGE;
+    const int m = std::clamp(n, 0, std::min(max_plans, static_cast<int>(tab_deform_section.size())));
+    const plan& dz = zone.DEFORMATION;
+    if (zone.TYPE_DEFORM == DEFORM_AJOUTEE) {
+        ctx.GLOB_DEFORM_ZONE = {d[0] + dz[0], d[1] + dz[1], d[2] + dz[2]};
+        if (ctx.GLOB_EST_FLUANTE)
+            for (int j = 0; j < m; ++j) {
+                const plan& t = tab_deform_section[static_cast<std::size_t>(j)];
+                ctx.GLOB_TAB_DEFORM_ZONE[static_cast<std::size_t>(j)] = {t[0] + dz[0], t[1] + dz[1], t[2] + dz[2]};
+            }
+    } else {
+        ctx.GLOB_DEFORM_ZONE = dz;
+        if (ctx.GLOB_EST_FLUANTE)
+            for (int j = 0; j < m; ++j) ctx.GLOB_TAB_DEFORM_ZONE[static_cast<std::size_t>(j)] = dz;
+    }
+    if (zone.FLUANTE) ctx.GLOB_NBRE_DEFORM = m;
+}
+
+void LOC_G_EFFORTS(const LOC_G_ZONE& zone, std::array<double, 3>& f, vec6* k, bool matiere, SC2_STATUT& statut) {
+    switch (zone.TYPE) {
+        case ZONE_SEMIS: INT_G_EFFORTS_SEMIS(zone, f, k, matiere, statut); break;
+        case ZONE_PROFIL: INT_G_EFFORTS_PROFIL(zone, f, k, matiere, statut); break;
+        case ZONE_CONTOUR:
+        case ZONE_CONTOUR_VARIABLE: INT_G_EFFORTS_CONTOUR(zone, f, k, statut); break;
+        default: break;
+    }
+}
+
+namespace {
+
+// A daughter's raw integral under the mother's state, with its hole weight.
+auto brut(SC2_STATUT& statut) {
+    return [&statut](const LOC_G_ZONE& z, std::array<double, 3>& f, vec6* k) { LOC_G_EFFORTS(z, f, k, false, statut); };
+}
+
+}  // namespace
+
+void LOC_G_EFFORTS_PETITES_F(const LOC_G_ZONE& zone, std::array<double, 3>& f, vec6* k, SC2_STATUT& statut) {
+    efforts_communs::efforts_petites_f<LOC_G_ZONE>(zones(), zone, f, k, brut(statut));
+}
+
+void LOC_G_OTER_FILLE(const LOC_G_ZONE& fille, std::array<double, 3>& f, vec6* k, SC2_STATUT& statut) {
+    efforts_communs::oter_fille<LOC_G_ZONE>(zones(), fille, f, k, brut(statut));
+}
+
+void LOC_G_EFFORTS_ZONE(const LOC_G_ZONE& zone, const plan& d, int n, std::span<const plan> tab_deform_section,
+                        std::array<double, 3>& f, vec6* k, SC2_STATUT& statut) {
+    f = {};
+    if (k) *k = {};
+    LOC_G_PREPARE_GLOBAL_MERE(zone, d, n, tab_deform_section);
+    LOC_G_EFFORTS(zone, f, k, true, statut);
+    // Whether active or not, with the mother's state.
+    for (const int r : zone.TAB_RANGS_FILLES)
+        LOC_G_OTER_FILLE(ctx.GLOB_LOC_ZONES[static_cast<std::size_t>(r - 1)], f, k, statut);
+    efforts_communs::remplissage(zone.C_REMPLISSAGE, f, k);
+}
+
+void EFF_G_EFFORTS_SECTION(const plan& d, int n, std::span<const plan> tab_deform_section, std::array<double, 3>& f,
+                           vec6* k, SC2_STATUT& statut) {
+    statut = {};
+    if (n < 1 || n > max_plans || static_cast<std::size_t>(n) > tab_deform_section.size()) {
+        f = {};
+        if (k) *k = {};
+        statut = ERR_INTERNE;
+        return;
+    }
+    efforts_communs::efforts_section<LOC_G_ZONE>(
+        zones(), f, k, [&](const LOC_G_ZONE& zone, std::array<double, 3>& fz, vec6* kz) {
+            LOC_G_EFFORTS_ZONE(zone, d, n, tab_deform_section, fz, kz, statut);
+        });
+}
+
+void EFF_G_MAT_ZONE(vec6& k, int rang) {
+    k = {};
+    if (!rang_valide(rang) || !ctx.GLOB_LOC_ZONES[static_cast<std::size_t>(rang - 1)].ACTIVE) return;
+    const std::array<plan, 1> zero{};
+    std::array<double, 3> f;
+    SC2_STATUT ignore{};
+    LOC_G_EFFORTS_ZONE(ctx.GLOB_LOC_ZONES[static_cast<std::size_t>(rang - 1)], {0.0, 0.0, 0.0}, 1, zero, f, &k, ignore);
+}
+
+void EFF_G_MAT_ACIER(std::array<double, 3>& f, int rang, const plan& d) {
+    f = {};
+    if (!rang_valide(rang)) return;
+    LOC_G_ZONE& zone = ctx.GLOB_LOC_ZONES[static_cast<std::size_t>(rang - 1)];
+    const double c = zone.C_REMPLISSAGE;
+    zone.C_REMPLISSAGE = 1.0;
+    if (zone.ACTIVE) {
+        // The history's one plane is d itself, so that a creeping zone sees d too.
+        const std::array<plan, 1> histoire{d};
+        SC2_STATUT ignore{};
+        LOC_G_EFFORTS_ZONE(zone, d, 1, histoire, f, nullptr, ignore);
+        if (zone.P_TROU != 0.0 && zone.RANG_MERE > 0 &&
+            ctx.GLOB_LOC_ZONES[static_cast<std::size_t>(zone.RANG_MERE - 1)].ACTIVE) {
+            LOC_G_PREPARE_GLOBAL_MERE(ctx.GLOB_LOC_ZONES[static_cast<std::size_t>(zone.RANG_MERE - 1)], d, 1,
+                                      histoire);
+            LOC_G_OTER_FILLE(zone, f, nullptr, ignore);
+        }
+    }
+    zone.C_REMPLISSAGE = c;
+}
+
+void EFF_G_SOLLICITER_SECTION(bool verifier, const std::array<double, 3>& f, plan& d, int n,
+                              std::span<plan> tab_deform_section, SC2_STATUT& statut) {
+    efforts_communs::options_newton o;
+    o.tester_stagnation = true;
+    o.decalage_compteur = 1;
+    if (n < 1 || static_cast<std::size_t>(n) > tab_deform_section.size()) {
+        statut = ERR_INTERNE;
+        return;
+    }
+    efforts_communs::newton_plan(verifier, f, d, o, statut,
+                                 [&](const plan& p, std::array<double, 3>& fd, vec6& k, SC2_STATUT& st) {
+                                     tab_deform_section[static_cast<std::size_t>(n - 1)] = p;
+                                     EFF_G_EFFORTS_SECTION(p, n, tab_deform_section, fd, &k, st);
+                                 });
+}
+
+void EFF_SOLLICITER_PERMANENT_SECTION(bool verifier, const std::array<double, 3>& f, plan& d,
+                                      std::array<plan, 10>& tab_deform_section, int& nbre, SC2_STATUT& statut) {
+    // The loop's tolerance is a single-precision constant.
+    const double tol = static_cast<double>(0.001f);
+    const int pas_max = static_cast<int>(tab_deform_section.size());
+    double r = 1.0;
+    int compte = 0;
+    statut = {};
+    while (r > tol && compte < pas_max) {
+        const plan prec = d;
+        ++compte;
+        tab_deform_section[static_cast<std::size_t>(compte - 1)] = d;
+        statut = {1, 1};
+        for (int k = 0; statut.code != 0 && k <= PAR_NBRE_REPRISES(); ++k) {
+            const double facteur = std::pow(PAR_FACTEUR_REPRISE(), k);
+            d = {prec[0] * facteur, prec[1] * facteur, prec[2] * facteur};
+            EFF_G_SOLLICITER_SECTION(verifier, f, d, compte, tab_deform_section, statut);
+        }
+        if (statut.code != 0) break;
+        double norme = 0.0, ecart = 0.0;
+        for (int i = 0; i < 3; ++i) {
+            norme += d[i] * d[i];
+            ecart += (d[i] - prec[i]) * (d[i] - prec[i]);
+        }
+        // No change is no change, whatever the norm; a plane that falls to
+        // zero has moved by everything it was.
+        if (ecart == 0.0)
+            r = 0.0;
+        else if (norme == 0.0)
+            r = std::numeric_limits<double>::infinity();
+        else
+            r = std::sqrt(ecart / norme);
+        if (compte == pas_max && r > tol) statut = ERR_EQUILIBRE_FLUAGE;
+    }
+    nbre = compte;
+}
+
+void EFF_SOLLICITER_FINAL_SECTION(bool verifier, const std::array<plan, 10>& tab_deform_section, int n,
+                                  const std::array<double, 3>& f, plan& d, SC2_STATUT& statut) {
+    if (n < 0 || n > static_cast<int>(tab_deform_section.size())) {
+        statut = with_detail(ERR_DIM_TAB, n);
+        return;
+    }
+    std::array<plan, 11> copie{};
+    std::copy_n(tab_deform_section.begin(), n, copie.begin());
+    copie[static_cast<std::size_t>(n)] = d;
+    EFF_G_SOLLICITER_SECTION(verifier, f, d, n + 1, copie, statut);
 }
 
 void SC2_EFFORTS_GENERALISES_RESET_ETAT() {

@@ -121,6 +121,88 @@ void LOC_PARTITION_SEMIS_EXPRESSION_FLUAGE(points_yz yz_points, const std::array
                                            std::vector<LOC_ZONE_PARTITION>& tab_zones_partition,
                                            SC2_STATUT& statut);
 
+// Strain planes (D1, D2, D3), one per step of a creep history.
+using plan = std::array<double, 3>;
+using vec6 = std::array<double, 6>;
+
+// Integration under creep of the zone described by the module's state (its
+// history of S >= 2 planes, its creep coefficient and approximated law), at
+// level n (1 on entry) of the recursion over the steps: on each part where
+// the mechanical strains of the earlier steps stay within one expression of
+// the approximated law, the creep plane is subtracted from the plane of step
+// n and the part is cut again, or integrated with the zone's own law at the
+// last step. tab_deform_meca holds S planes, tab_loi S - 1 expressions
+// (a0, a1); F and K are added to. The status keeps its first finding:
+// (49010, zone) for a part beyond the zone's bounds at the last step, the
+// failure of a partition or of an allocation (40000, traced), after which
+// that level adds nothing more.
+void INT_EFFORTS_FLUAGE_CONTOUR(const LOC_G_ZONE& zone, int n, std::span<plan> tab_deform_meca,
+                                std::span<std::array<double, 2>> tab_loi, points_yz points, std::array<double, 3>& f,
+                                vec6* k, SC2_STATUT& statut);
+void INT_EFFORTS_FLUAGE_PROFIL(const LOC_G_ZONE& zone, int n, std::span<plan> tab_deform_meca,
+                               std::span<std::array<double, 2>> tab_loi, points_yz points, double w,
+                               std::array<double, 3>& f, vec6* k, SC2_STATUT& statut);
+void INT_EFFORTS_FLUAGE_SEMIS(const LOC_G_ZONE& zone, int n, std::span<plan> tab_deform_meca,
+                              std::span<std::array<double, 2>> tab_loi, points_yz points, double w,
+                              std::array<double, 3>& f, vec6* k, SC2_STATUT& statut);
+
+// Forces (and tangent terms) of one record by its geometry, set rather than
+// added to: homogeneously under the module's plane, or under creep when the
+// zone creeps with a history of two planes or more. A profile or cloud
+// weighs P_MATIERE with `matiere`, else P_TROU, and returns at once when that
+// weight is 0. After a homogeneous integration a zone beyond its bounds gives
+// (49010, zone) when the status was 0.
+void INT_G_EFFORTS_SEMIS(const LOC_G_ZONE& zone, std::array<double, 3>& f, vec6* k, bool matiere,
+                         SC2_STATUT& statut);
+void INT_G_EFFORTS_PROFIL(const LOC_G_ZONE& zone, std::array<double, 3>& f, vec6* k, bool matiere,
+                          SC2_STATUT& statut);
+void INT_G_EFFORTS_CONTOUR(const LOC_G_ZONE& zone, std::array<double, 3>& f, vec6* k, SC2_STATUT& statut);
+
+// Loads the module's state for the record as a mother: its laws, whether it
+// creeps, and its planes under the section plane d and the history's first
+// n columns (an added strain type adds the record's own plane to each, an
+// imposed one replaces them all by it). n from 1 to 11.
+void LOC_G_PREPARE_GLOBAL_MERE(const LOC_G_ZONE& zone, const plan& d, int n, std::span<const plan> tab_deform_section);
+// Raw integral of a record by its type, under the state in place; a record
+// of another type leaves F and K as they are.
+void LOC_G_EFFORTS(const LOC_G_ZONE& zone, std::array<double, 3>& f, vec6* k, bool matiere, SC2_STATUT& statut);
+// Sum of the raw integrals of the record's daughters (one generation).
+void LOC_G_EFFORTS_PETITES_F(const LOC_G_ZONE& zone, std::array<double, 3>& f, vec6* k, SC2_STATUT& statut);
+// Takes a daughter out of the sums of its mother, whose state is in place.
+void LOC_G_OTER_FILLE(const LOC_G_ZONE& fille, std::array<double, 3>& f, vec6* k, SC2_STATUT& statut);
+// One record net of its daughters, times its filling coefficient.
+void LOC_G_EFFORTS_ZONE(const LOC_G_ZONE& zone, const plan& d, int n, std::span<const plan> tab_deform_section,
+                        std::array<double, 3>& f, vec6* k, SC2_STATUT& statut);
+// Forces of the prepared section under the plane d with the history's first
+// n columns (the last being d): the sum over the active records of non-zero
+// filling. The status starts at 0 and keeps the first finding; the sum is
+// always completed. n outside 1..11 gives (40000, 0) and zeros.
+void EFF_G_EFFORTS_SECTION(const plan& d, int n, std::span<const plan> tab_deform_section, std::array<double, 3>& f,
+                           vec6* k, SC2_STATUT& statut);
+// Tangent terms of the record of that rank at the zero plane with a history
+// of one zero plane; zeros when inactive or outside the records.
+void EFF_G_MAT_ZONE(vec6& k, int rang);
+// Forces of the record of that rank at d with filling 1 (restored after),
+// less what it displaces in an active mother; zeros when inactive.
+void EFF_G_MAT_ACIER(std::array<double, 3>& f, int rang, const plan& d);
+
+// Newton equilibrium of the plane d with a history of n planes, column n
+// taking each iterate. (49020, 0) on failure; (49010, zone) only with
+// `verifier`; D holds the last plane evaluated.
+void EFF_G_SOLLICITER_SECTION(bool verifier, const std::array<double, 3>& f, plan& d, int n,
+                              std::span<plan> tab_deform_section, SC2_STATUT& statut);
+// Permanent state: up to 10 equilibria, each with one more plane in the
+// history, until the plane moves by at most 0.001 relatively; a failed step
+// restarts from its start plane times 1.25^k, k = 0 to 6. nbre: the planes
+// written. (49030, 0) when still moving after 10 steps.
+void EFF_SOLLICITER_PERMANENT_SECTION(bool verifier, const std::array<double, 3>& f, plan& d,
+                                      std::array<plan, 10>& tab_deform_section, int& nbre, SC2_STATUT& statut);
+// Final state: the equilibrium of d after the first n (0 to 10) planes of
+// the permanent history, which is not changed. n outside that range gives
+// (42000, n).
+void EFF_SOLLICITER_FINAL_SECTION(bool verifier, const std::array<plan, 10>& tab_deform_section, int n,
+                                  const std::array<double, 3>& f, plan& d, SC2_STATUT& statut);
+
 // Back to the program-start state.
 void SC2_EFFORTS_GENERALISES_RESET_ETAT();
 

@@ -10,6 +10,7 @@
 // fixed values named below into its outputs. On success the status is (0, 0).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -144,6 +145,22 @@ void SC2_ETAT_POINT_ZONE_FLUAGE(int section, int zone, int etat_lim, double phi,
 // also on failure. (49010, zone) at equilibrium only with `verifier`.
 void SC2_SOLLICITER_SECTION(bool verifier, int section, int etat_lim, std::span<const double> efforts,
                             std::span<double> deform, SC2_STATUT& statut);
+// Permanent state under creep of the zones flagged creeping: up to 10
+// planes, each solved with the earlier ones as its history, returned with
+// their number; D ends on the last. (49030, 0) when still moving after 10,
+// (49020, 0) when a step fails from every restart, (49010, zone) only with
+// `verifier`. The creep records stay prepared.
+void SC2_SOLLICITER_PERMANENT_SECTION(bool verifier, int section, int etat_lim, const std::array<double, 3>& efforts,
+                                      std::array<double, 3>& deform,
+                                      std::array<std::array<double, 3>, 10>& tab_deform_section, int& nbre_plans,
+                                      SC2_STATUT& statut);
+// Final state: the plane under F after the first n (0 to 10, else (42000,
+// n)) planes of a permanent state, which stay unchanged. The creep records
+// are freed at the end.
+void SC2_SOLLICITER_FINAL_SECTION(bool verifier, int section, int etat_lim,
+                                  const std::array<std::array<double, 3>, 10>& tab_deform_section, int n,
+                                  const std::array<double, 3>& efforts, std::array<double, 3>& deform,
+                                  SC2_STATUT& statut);
 // The forces of the plane; zeros on any failure, (49010, zone) included.
 void SC2_DEFORMER_SECTION(int section, int etat_lim, std::span<const double> deform,
                           std::span<double> efforts_section, SC2_STATUT& statut);
@@ -200,6 +217,9 @@ void SC2_ETAT_PERMANENT(int section, int materiau_cable, int etat_lim_1, int eta
 // parameters back to their start values. Neither touches the trace.
 void SC2_REINIT_LOI();
 void SC2_QUITTER();
+// The same release, with the creep records freed in place of the
+// integration records.
+void SC2_G_QUITTER();
 
 // Back to the program-start state: SC2_QUITTER, every parameter and the
 // trace's slots included.

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "sc2_efforts.h"
+#include "sc2_efforts_generalises.h"
 #include "sc2_gbd_sect.h"
 #include "sc2_sections.h"
 #include "sc2_sections_interne.h"
@@ -51,6 +52,35 @@ void SC2_DEFORMER_SECTION(int section, int etat_lim, std::span<const double> def
         }
     }
     if (echec("SC2_Deformer_Section", statut)) std::fill(efforts_section.begin(), efforts_section.end(), 0.0);
+}
+
+void SC2_SOLLICITER_PERMANENT_SECTION(bool verifier, int section, int etat_lim, const std::array<double, 3>& efforts,
+                                      std::array<double, 3>& deform,
+                                      std::array<std::array<double, 3>, 10>& tab_deform_section, int& nbre_plans,
+                                      SC2_STATUT& statut) {
+    namespace eg = sc2_efforts_generalises;
+    SC2_ERR_EFFACER();
+    if (GBD_SECT* sect = chercher_section(section, statut)) {
+        eg::EFF_G_SECTION_CALCUL(*sect, etat_lim, statut);
+        if (statut.code == 0)
+            eg::EFF_SOLLICITER_PERMANENT_SECTION(verifier, efforts, deform, tab_deform_section, nbre_plans, statut);
+    }
+    echec("SC2_Solliciter_Permanent_Section", statut);
+}
+
+void SC2_SOLLICITER_FINAL_SECTION(bool verifier, int section, int etat_lim,
+                                  const std::array<std::array<double, 3>, 10>& tab_deform_section, int n,
+                                  const std::array<double, 3>& efforts, std::array<double, 3>& deform,
+                                  SC2_STATUT& statut) {
+    namespace eg = sc2_efforts_generalises;
+    SC2_ERR_EFFACER();
+    if (GBD_SECT* sect = chercher_section(section, statut)) {
+        eg::EFF_G_SECTION_CALCUL(*sect, etat_lim, statut);
+        if (statut.code == 0) eg::EFF_SOLLICITER_FINAL_SECTION(verifier, tab_deform_section, n, efforts, deform, statut);
+        // Also what a failed preparation had built.
+        eg::EFF_G_VIDER();
+    }
+    echec("SC2_Solliciter_Final_Section", statut);
 }
 
 namespace {

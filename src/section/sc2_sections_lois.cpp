@@ -372,9 +372,11 @@ void SC2_ETAT_PERMANENT(int section, int materiau_cable, int etat_lim_1, int eta
 
 void SC2_REINIT_LOI() { GBD_LOI_LST_QUITTER(); }
 
-void SC2_QUITTER() {
-    // Work records first, so that what they hold goes back to the pools
-    // released below.
+namespace {
+
+// Sections, lists and laws. Work records first, so that what they hold goes
+// back to the pools released below.
+void liberer_bibliotheque() {
     vider_loi(loi_creation);
     vider_loi(loi_copie);
     GBD_SECT_LST_QUITTER();
@@ -383,7 +385,19 @@ void SC2_QUITTER() {
     GBD_SECT_ETAT_LST_QUITTER();
     GBD_ZONE_ETAT_LISTE::release_pool();
     GBD_LOI_LST_QUITTER();
+}
+
+}  // namespace
+
+void SC2_QUITTER() {
+    liberer_bibliotheque();
     EFF_VIDER();
+    sc2_efforts_generalises::EFF_G_VIDER();
+    PAR_RENITIALISER();
+}
+
+void SC2_G_QUITTER() {
+    liberer_bibliotheque();
     sc2_efforts_generalises::EFF_G_VIDER();
     PAR_RENITIALISER();
 }

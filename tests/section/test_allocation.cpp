@@ -239,5 +239,41 @@ TEST_F(Allocation, PartitionsKeepTheWholePartsMadeBeforeAFailure) {
     }
 }
 
+// Forces of a creeping zone under three planes, each cutting it in two: a
+// failed allocation anywhere (the work arrays, a level's part table, a
+// partition's list or parts) ends with (40000, 0), and the parts a failed
+// partition left empty are never read.
+TEST_F(Allocation, CreepForcesReportAFailedAllocation) {
+    namespace eg = sc2_efforts_generalises;
+    make_library();
+    SC2_CREER_SECTION(2, st);
+    const double corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (int p = 0; p < 4; ++p) SC2_CREER_POINT(2, p + 1, corners[p][0], corners[p][1], st);
+    SC2_CREER_ZONE(2, 1, ZONE_CONTOUR, 1, std::vector<int>{1, 2, 3, 4}, st);
+    SC2_ACTIVER_ZONE(2, 1, true, true, st);
+    SC2_FIXER_FLUANTE(2, 1, true, st);
+    SC2_FIXER_C_FLUAGE(2, 1, 1.0 / 30000.0, st);
+    ASSERT_EQ(st, (SC2_STATUT{0, 0}));
+    GBD_SECT* sect = nullptr;
+    GBD_SECT_LST_CHERCHER(2, &sect, st);
+    ASSERT_NE(sect, nullptr);
+    eg::EFF_G_SECTION_CALCUL(*sect, 2230, st);
+    ASSERT_EQ(st, (SC2_STATUT{0, 0}));
+    const std::vector<std::array<double, 3>> h{{1e-5, 1e-4, 0}, {2e-5, 1e-4, 0}, {3e-5, 1e-4, 0}};
+    std::array<double, 3> whole{};
+    eg::EFF_G_EFFORTS_SECTION(h.back(), 3, h, whole, nullptr, st);
+    ASSERT_EQ(st, (SC2_STATUT{0, 0}));
+    sweep("creep forces",
+          [&](SC2_STATUT& s) {
+              std::array<double, 3> f{};
+              eg::EFF_G_EFFORTS_SECTION(h.back(), 3, h, f, nullptr, s);
+              if (s.code == 0) {
+                  EXPECT_EQ(f, whole);
+              }
+          },
+          [] {});
+    SC2_QUITTER();
+}
+
 }  // namespace
 }  // namespace kob
