@@ -313,23 +313,31 @@ struct affine_law {
     }
 };
 
+// Stress at the point at the last step of the history.
+double creep_stress(double y, double z, const affine_law& law, double c, const history& h) {
+    double creep = 0.0, meca = 0.0;
+    for (std::size_t s = 0; s < h.size(); ++s) {
+        const double total = h[s][0] + h[s][1] * z - h[s][2] * y;
+        if (s == 1) creep = c * law.sigma(meca);
+        if (s >= 2) creep = 0.5 * creep + 0.5 * c * law.sigma(meca);
+        meca = total - creep;
+    }
+    return law.sigma(meca);
+}
+
+void add_point(vec3& f, double y, double z, double sigma_weight) {
+    f[0] += sigma_weight;
+    f[1] += sigma_weight * z;
+    f[2] -= sigma_weight * y;
+}
+
 vec3 grid_creep(double y1, double y2, double z1, double z2, int n, const affine_law& law, double c, const history& h) {
     vec3 f{};
     const double hy = (y2 - y1) / n, hz = (z2 - z1) / n;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
             const double y = y1 + (i + 0.5) * hy, z = z1 + (j + 0.5) * hz;
-            double creep = 0.0, meca = 0.0;
-            for (std::size_t s = 0; s < h.size(); ++s) {
-                const double total = h[s][0] + h[s][1] * z - h[s][2] * y;
-                if (s == 1) creep = c * law.sigma(meca);
-                if (s >= 2) creep = 0.5 * creep + 0.5 * c * law.sigma(meca);
-                meca = total - creep;
-            }
-            const double sg = law.sigma(meca) * hy * hz;
-            f[0] += sg;
-            f[1] += sg * z;
-            f[2] -= sg * y;
+            add_point(f, y, z, creep_stress(y, z, law, c, h) * hy * hz);
         }
     return f;
 }
@@ -363,6 +371,44 @@ TEST_F(creep_states, CreepingZoneAcrossExpressionsMatchesTheGrid) {
                               (2 * step);
             EXPECT_NEAR(k[static_cast<std::size_t>(t)], fd, 1e-6 * std::abs(k[0])) << "S " << s << " term " << t;
         }
+    }
+}
+
+// Points and a polyline creeping across the pieces: each point, or each
+// midpoint of a fine subdivision of the polyline, against its own history.
+TEST_F(creep_states, CreepingPointsAndPolyline) {
+    const affine_law bilinear{{-1.0, 1e-4}, {{{0.0, 10000.0}}, {{-2.0, 30000.0}}}};
+    law(3, etat, bilinear.eps, {{0.0, 10000.0}, {-2.0, 30000.0}});
+    const std::vector<point_yz> points{{-0.4, -0.2}, {0.1, 0.25}, {0.3, -0.1}, {0.45, 0.2}, {-0.2, 0.1}};
+    zone(1, ZONE_SEMIS, 3, points);
+    zone(2, ZONE_PROFIL, 3, points);
+    param(1, 0.002, 0.002);
+    param(2, 0.01, 0.01);
+    const double c = 1.0 / 30000.0;
+    for (int z : {1, 2}) creeping(z, c);
+    const history h{{1e-4, 4e-4, 1e-4}, {1.5e-4, 3e-4, -1e-4}, {2e-4, 5e-4, 2e-4}};
+    vec3 cloud{}, line{};
+    for (const auto& p : points) add_point(cloud, p.y, p.z, 0.002 * creep_stress(p.y, p.z, bilinear, c, h));
+    const int n = 20000;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const point_yz& a = points[i];
+        const point_yz& b = points[i + 1];
+        const double len = std::hypot(b.y - a.y, b.z - a.z);
+        for (int j = 0; j < n; ++j) {
+            const double t = (j + 0.5) / n;
+            const double y = a.y + t * (b.y - a.y), z = a.z + t * (b.z - a.z);
+            add_point(line, y, z, 0.01 * len / n * creep_stress(y, z, bilinear, c, h));
+        }
+    }
+    for (int z : {1, 2}) {
+        SC2_ACTIVER_ZONE(1, 3 - z, false, false, st);
+        activate(z);
+        ASSERT_EQ(prepare_g(), (SC2_STATUT{0, 0}));
+        SC2_STATUT status;
+        const vec3 f = forces(h, nullptr, &status);
+        EXPECT_EQ(status, (SC2_STATUT{0, 0}));
+        const vec3& ref = z == 1 ? cloud : line;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(f[i], ref[i], (z == 1 ? 1e-12 : 1e-7) * std::abs(ref[0])) << z << " " << i;
     }
 }
 
@@ -474,6 +520,9 @@ TEST_F(creep_states, ZoneForcesByRecord) {
     eg::EFF_G_MAT_ACIER(fa, 4, {e, 0.0, 0.0});
     EXPECT_NEAR(fa[0], Es * 0.01 * e, 1e-15);
     EXPECT_EQ(eg::EFF_G_LOC_ZONES()[3].C_REMPLISSAGE, 0.3);
+    // A creeping zone is taken at d too, not at the zero plane.
+    eg::EFF_G_MAT_ACIER(fa, 1, {e, 0.0, 0.0});
+    EXPECT_NEAR(fa[0], e * Ec * (2.0 - 0.04 - 0.5 * 0.46), 1e-12);
     vec6 km;
     eg::EFF_G_MAT_ZONE(km, 4);
     EXPECT_NEAR(km[0], 0.3 * Es * 0.01, 1e-12);
