@@ -147,6 +147,47 @@ TEST_F(Store, LoadingOfIndexZeroKeepsItsHeadLoad) {
     EXPECT_LT(v(3), -1.0);
 }
 
+// A cache reads zeros with flag 0 until written; the initialisation clears
+// every cache and table but not the seismic-increment store.
+TEST_F(Store, CachesAndInitialisation) {
+    build_rect_wall({});
+    STABI_OK(KOB_CHGMT_GEOM_CREER_CHARGE_KOBALLE(2, 5.0, 20.0, 1.0, 1, 0.5, 1.0, 0.0, ierr));
+    int flag = -1, nl = -1;
+    triple a{1, 1, 1}, b{1, 1, 1};
+    KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AVAL(flag, a.h, a.v, a.m, b.h, b.v, b.m);
+    EXPECT_EQ(flag, 0);
+    expect_triple(a, {0, 0, 0}, 0.0);
+    KOB_STABI_MATH_STOCKER_ACTION_POIDS_SOL_AVAL(1, 2, 3, 4, 5, 6);
+    KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AVAL(flag, a.h, a.v, a.m, b.h, b.v, b.m);
+    EXPECT_EQ(flag, 1);
+    expect_triple(a, {1, 2, 3}, 0.0);
+    expect_triple(b, {4, 5, 6}, 0.0);
+
+    stability::per_loading h, v, m;
+    h(1) = 7.0;
+    h(2) = 8.0;
+    KOB_STABI_MATH_STOCKER_ACTION_CHARGE_KOBALLE(2, h, v, m);
+    stability::per_loading rh, rv, rm;
+    KOB_STABI_MATH_LECTURE_ACTION_CHARGE_KOBALLE(flag, nl, rh, rv, rm);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(nl, 2);
+    EXPECT_EQ(rh(2), 8.0);
+
+    set_counts(1, 1);
+    STABI_OK(KOB_STABI_MATH_STOCKER_EFFORT("els", 1, 1, 2, 3, ierr));
+    COM_POUS_POUSSE_C1_STOCKER(-1, -2, -3);
+    KOB_STABI_GEOM_INITIAL();
+    KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AVAL(flag, a.h, a.v, a.m, b.h, b.v, b.m);
+    EXPECT_EQ(flag, 0);
+    expect_triple(b, {0, 0, 0}, 0.0);
+    KOB_STABI_MATH_LECTURE_ACTION_CHARGE_KOBALLE(flag, nl, rh, rv, rm);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(rh(2), 0.0);
+    expect_triple(read_resultant(ELS, 1), {0, 0, 0}, 0.0);
+    COM_POUS_POUSSE_C1_LIRE(a.h, a.v, a.m);
+    expect_triple(a, {-1, -2, -3}, 0.0);
+}
+
 // The combination checks: the determination returns its codes unrecorded,
 // the readers and writers record theirs; none writes anything.
 TEST_F(Store, CombinationChecks) {
