@@ -171,6 +171,27 @@ TEST_F(Thrust, NoSeismicEffectGivesTheStaticThrustTwice) {
     expect_triple(c1, r, TOL);
 }
 
+// A facing of two segments: each segment's pressures are inclined by its
+// own obliquity. The smooth upper half carries the Rankine 6.75 and no V;
+// all of V comes from the lower half, at 20 degrees to its normal.
+TEST_F(Thrust, EachFacingSegmentUsesItsOwnObliquity) {
+    test_support::make_outline({{1.5, 0}, {1.5, 3.2}, {0, 3.2}, {0, 0}});
+    test_support::set_footing_line(1);
+    STABI_OK(KOB_SOLAM_GEOM_CREER_ORIGINE_PROFIL(3.0, ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_CARTESIEN_SEGMENT_REMBLAI(10.0, 3.0, ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_NATURE(PHI, 0, GAMMA, GAMMA, 0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_ORIGINE(1, 0.0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_CARTESIEN_SEGMENT(1.5, 1.5, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_EXTREMITE(2, 0.0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_NATURE_SEGMENT(1, 0.0, 16, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_NATURE_SEGMENT(2, 20.0, 16, ierr));
+    const triple r = thrust(1, stability::MODE_ENSEMBLE, 0, 0);
+    const double h_upper = -0.5 * GAMMA * 1.5 * 1.5 / 3.0;
+    const double h_lower = r.h - h_upper;
+    ASSERT_LT(r.v, -1.0);
+    EXPECT_TRUE(near_rel(r.v / h_lower, std::tan(rad(20.0)), THRUST_TOL));
+}
+
 // The engine may still hold a facing of an earlier hand-over, in another
 // frame, which the new backfill crosses: the backfill reset empties it, so
 // the backfill is accepted and the facing rebuilt against it.
