@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "com_pous_moyenne_mod.h"
 #include "console.h"
 #include "keyword_codes.h"
 #include "kob_00_err_erreurs.h"
@@ -42,13 +43,12 @@ KOB_NDC_UNITES units_of_case(int cas) {
 }
 
 // Module state: the units of the case, the title and subtitle of the note
-// being written, its HTML language tag; and the thrust store's stand-in.
+// being written, its HTML language tag.
 struct ndc_state {
     KOB_NDC_UNITES unites = units_of_case(cas_statique);
     std::string titre{};
     std::string sous_titre{};
     std::string langue = "fr";
-    poussee_permanente composante_permanente{};
 };
 ndc_state etat;
 
@@ -312,9 +312,11 @@ std::string compose_line(std::string_view code, const std::vector<format_item>& 
     return std::string(rtrim(cut(lines.front(), longueur_ligne)));
 }
 
-void set_permanent_component_stand_in(const poussee_permanente& valeurs) { etat.composante_permanente = valeurs; }
-
-poussee_permanente permanent_component() { return etat.composante_permanente; }
+poussee_permanente permanent_component() {
+    poussee_permanente p;
+    COM_POUS_POUSSE_C1_LIRE(p.h, p.v, p.m);
+    return p;
+}
 
 void write_note(const note_spec& note, std::string_view nom_base, const chapter_writer& chapter, int& ierr) {
     etat.titre = tr(note.titre);

@@ -39,17 +39,14 @@ built_table build_values_table(strided_span<const KOB_00_TYPE_CRITERE> critere, 
 // largest absolute value is 10 or more, else "(f10.6)"; a NaN never counts.
 std::string criterion_format(const tableau_2d<double>& values);
 
-// Stand-in for the thrust store of the stability calculation, which keeps
-// the static part of the seismic earth thrust (horizontal force, vertical
-// force, moment about A) of the last seismic calculation: the notes read it
-// through permanent_component() only, so that reading the store itself is
-// one call there. Zero until set; cleared by KOB_NDC_ECRIRE_RESET_ETAT.
+// The static part of the seismic earth thrust (horizontal force, vertical
+// force, moment about A) of the last seismic calculation, as the stability
+// calculation's thrust store keeps it; zero before any.
 struct poussee_permanente {
     double h = 0.0;
     double v = 0.0;
     double m = 0.0;
 };
-void set_permanent_component_stand_in(const poussee_permanente& valeurs);
 poussee_permanente permanent_component();
 
 // One partial note: what the driver needs to write it around its chapter.

@@ -4,8 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include "com_pous_moyenne_mod.h"
+#include "kob1_err.h"
 #include "kob_calcul.h"
+#include "kob_charg.h"
 #include "kob_chgmt.h"
+#include "kob_cullman1.h"
+#include "kob_parmnt.h"
+#include "kob_parmnt_seg.h"
+#include "kob_remblai.h"
 #include "kob_kob.h"
 #include "kob_math.h"
 #include "kob_parem.h"
@@ -534,6 +541,769 @@ void KOB_STABI_MATH_CALCUL_ACTION_CHARGE_KOBALLE(int& nl, stability::per_loading
         v(i) = -vq;
         m(i) = moment;
     }
+}
+
+// Thrust model transfer.
+
+namespace {
+
+// The facing origin: internal backfill segment K_F and its start vertex.
+struct origine_parement {
+    int k = 0;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+bool lire_origine_parement(origine_parement& o, int& ierr) {
+    KOB_PAREM_SEG_MATH_LECTURE_ORIGINE(o.k);
+    double x2 = 0.0, y2 = 0.0;
+    KOB_SOLAM_SEG_MATH_LECTURE_EXTREMITE_SEGMENT_REMBLAI(o.k, o.x, o.y, x2, y2, ierr);
+    return ierr == 0;
+}
+
+}  // namespace
+
+void KOB_STABI_MATH_TRANSFERT_SOL_AMONT(double kh, double kv, double f_sec, double f_dej, double s, double ag,
+                                        int& ierr) {
+    ierr = 0;
+    int n_int = 0;
+    KOB_SOLAM_SEG_MATH_LECTURE_NOMBRE_SEGMENT_REMBLAI(n_int);
+    origine_parement o;
+    if (!lire_origine_parement(o, ierr)) return;
+    double phi = 0.0, c = 0.0, gamma = 0.0, gamma_d = 0.0, k = 0.0;
+    KOB_SOLAM_MATH_LECTURE_NATURE(phi, c, gamma, gamma_d, k, ierr);
+    if (ierr != 0) return;
+    double y_w = 0.0, gamma_prime = 0.0;
+    int flag = 0;
+    KOB_SOLAM_MATH_LECTURE_ZONE_HYDRO(y_w, gamma_prime, flag);
+    double gamma_w = 0.0;
+    int i_eau = 0, i_situation = 0;
+    KOB_SOLAM_MATH_LECTURE_NATURE_EAU(gamma_w, i_eau, i_situation);
+
+    // Backfill first: its reset empties the engine's facing, which is then
+    // rebuilt against this backfill.
+    KOB_REMBLAI_MATH_INITIAL();
+    for (int i = o.k; i <= n_int; ++i) {
+        double x = 0.0, y = 0.0;
+        KOB_SOLAM_SEG_MATH_LECTURE_CARTESIEN_SEGMENT_REMBLAI(i, x, y, ierr);
+        if (ierr != 0) return;
+        KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(x - o.x, y - o.y, ierr);
+        if (ierr != 0) return;
+    }
+    KOB_REMBLAI_MATH_CREER_NATURE(phi, c, f_sec * gamma, f_dej * gamma_d, ierr);
+    if (ierr != 0) return;
+    if (gamma_prime != VALEUR_NON_SAISIE) {
+        KOB_REMBLAI_MATH_CREER_ZONE_HYDROSTATIQUE(y_w - o.y, f_dej * gamma_prime, flag, ierr);
+        if (ierr != 0) return;
+        KOB_REMBLAI_MATH_CREER_NATURE_EAU(gamma_w, i_eau, i_situation, ierr);
+        if (ierr != 0) return;
+    }
+    KOB_REMBLAI_MATH_CREER_EFFET_SISMIQUE(kh, kv, ag, s);
+}
+
+void KOB_STABI_MATH_TRANSFERT_PAREMENT(int& ierr) {
+    ierr = 0;
+    int n_p = 0;
+    KOB_PAREM_SEG_MATH_LECTURE_NOMBRE_SEGMENT(n_p);
+    origine_parement o;
+    if (!lire_origine_parement(o, ierr)) return;
+    KOB_PARMNT_MATH_INITIAL();
+    // Every vertex before any obliquity: the engine must know each segment.
+    for (int i = 1; i <= n_p; ++i) {
+        double x = 0.0, y = 0.0;
+        KOB_PAREM_MATH_LECTURE_CARTESIEN_SEGMENT(i, x, y, ierr);
+        if (ierr != 0) return;
+        KOB_PARMNT_MATH_CREER_CARTESIEN_SEGMENT(x - o.x, y - o.y, ierr);
+        if (ierr != 0) return;
+    }
+    for (int i = 1; i <= n_p; ++i) {
+        double delta = 0.0;
+        int n_pts = 0;
+        KOB_PAREM_MATH_LECTURE_NATURE_SEGMENT(i, delta, n_pts, ierr);
+        if (ierr != 0) return;
+        KOB_PARMNT_GEOM_CREER_OBLIQUITE_POUSSEE(i, delta, ierr);
+        if (ierr != 0) return;
+        KOB_PARMNT_GEOM_CREER_NOMBRE_PAS_SEGMENT(i, n_pts - 1, ierr);
+        if (ierr != 0) return;
+    }
+}
+
+void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& ierr) {
+    ierr = 0;
+    int n_int = 0, k_f = 0;
+    KOB_SOLAM_SEG_MATH_LECTURE_NOMBRE_SEGMENT_REMBLAI(n_int);
+    KOB_PAREM_SEG_MATH_LECTURE_ORIGINE(k_f);
+    KOB_CHARG_MATH_INITIAL();
+    if (n_int < k_f) return;
+    for (int i = k_f; i <= n_int; ++i) {
+        pieces_segment pieces;
+        KOB_CHGMT_MATH_LECTURE_CHARGE_SEGMENT_REMBLAI(i, pieces, ierr);
+        if (ierr != 0) return;
+        const int s = i - k_f + 1;
+        for (int j = 0; j < pieces.n; ++j) {
+            const auto idx = static_cast<std::size_t>(j);
+            const double f = tcpchg(pieces.chargement[idx]);
+            switch (pieces.type[idx]) {
+            case wall::CHARGE_COUTEAU:
+                KOB_CHARG_MATH_CREER_COUTEAU(s, f * pieces.p1[idx], pieces.incn[idx], ierr);
+                break;
+            case wall::CHARGE_UNIFORME:
+                KOB_CHARG_MATH_CREER_SURFACIQUE_UNIFORME(s, f * pieces.p1[idx], pieces.incn[idx], ierr);
+                break;
+            default:
+                KOB_CHARG_MATH_CREER_SURFACIQUE_TRAPEZOIDALE(s, f * pieces.p1[idx], f * pieces.p2[idx],
+                                                             pieces.incn[idx], ierr);
+                break;
+            }
+            if (ierr != 0) return;
+        }
+    }
+}
+
+// Upstream earth thrust.
+
+void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v, double& m, int& ierr,
+                                                           const stability::options_cullman& options) {
+    ierr = 0;
+    origine_parement o;
+    if (!lire_origine_parement(o, ierr)) return;
+    h = v = m = 0.0;
+    const int passe = options.passe.value_or(0);
+    const bool sismique_passe = options.passe.has_value();
+    const bool passe_3 = sismique_passe && passe == 3;
+
+    if (!passe_3) {
+        KOB_CULL1_MATH_INITIAL();
+        KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
+        if (ierr != 0) return;
+    }
+    int n_p = 0;
+    KOB_PARMNT_SEG_MATH_LECTURE_NOMBRE_SEGMENT(n_p);
+    n_p = std::min(n_p, cullman::NB_SEGP_MAX);
+
+    if (passe_3) {
+        // The static pressures raised by the uniform increment.
+        const double dp = options.increment.value_or(0.0);
+        for (int i = 1; i <= n_p; ++i) {
+            int pas = 0;
+            KOB_PARMNT_MATH_LECTURE_NOMBRE_PAS_SEGMENT(i, pas, ierr);
+            if (ierr != 0) return;
+            for (int j = 0; j <= pas; ++j) {
+                double p = 0.0;
+                KOB_CULL1_MATH_LECTURE_PRESSION_LOC_PT_PAREMT_CALC_SISMIQUE(i, j, p, 1, ierr);
+                if (ierr != 0) return;
+                KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE_CALCUL_SISMIQUE(i, j, p + dp, 3, ierr);
+                if (ierr != 0) return;
+            }
+        }
+    }
+
+    // Pressure of point J of segment I for this run.
+    auto pression = [&](int i, int j, double& p) {
+        if (passe_3) {
+            KOB_CULL1_MATH_LECTURE_PRESSION_LOC_PT_PAREMT_CALC_SISMIQUE(i, j, p, 3, ierr);
+            return ierr == 0;
+        }
+        KOB_CULL1_MATH_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(i, j, p, ierr);
+        if (ierr != 0) return false;
+        if (sismique_passe) KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE_CALCUL_SISMIQUE(i, j, p, passe, ierr);
+        return ierr == 0;
+    };
+
+    double longueur = 0.0;
+    for (int i = 1; i <= n_p; ++i) {
+        int pas = 0;
+        KOB_PARMNT_MATH_LECTURE_NOMBRE_PAS_SEGMENT(i, pas, ierr);
+        if (ierr != 0) return;
+        double delta = 0.0;
+        KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(i, delta, ierr);
+        if (ierr != 0) return;
+        double xa = 0.0, ya = 0.0, xb = 0.0, yb = 0.0;
+        KOB_PARMNT_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(i, xa, ya, xb, yb, ierr);
+        if (ierr != 0) return;
+        longueur += std::hypot(xb - xa, yb - ya);
+
+        double p_prec = 0.0;
+        if (!pression(i, 0, p_prec)) return;
+        double x_prec = xa + o.x, y_prec = ya + o.y;
+        for (int j = 1; j <= pas; ++j) {
+            const double t = static_cast<double>(j) / pas;
+            const double x = xa + t * (xb - xa) + o.x;
+            const double y = ya + t * (yb - ya) + o.y;
+            double p = 0.0;
+            if (!pression(i, j, p)) return;
+            action a;
+            KOB_MATH_ACTION_POUSSEE_TRAPEZOIDALE(x_prec, y_prec, p_prec, x, y, p, delta, a.h, a.v, a.m);
+            h += a.h;
+            v += a.v;
+            m += a.m;
+            x_prec = x;
+            y_prec = y;
+            p_prec = p;
+        }
+    }
+    if (options.pression_moyenne != nullptr)
+        *options.pression_moyenne = longueur > 0.0 ? std::hypot(h, v) / longueur : 0.0;
+}
+
+void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(int situation, int mode, double kh, double kv, double f2,
+                                                   double f4, double f5, const stability::per_loading& tcpchg,
+                                                   double& h, double& v, double& m, double s, double ag,
+                                                   int& ierr) {
+    ierr = 0;
+    const double b = largeur();
+    auto transferer = [&](double kh_p, double kv_p, double s_p, double ag_p) {
+        KOB_STABI_MATH_TRANSFERT_SOL_AMONT(kh_p, kv_p, f4, f5, s_p, ag_p, ierr);
+        if (ierr != 0) return false;
+        KOB_STABI_MATH_TRANSFERT_PAREMENT(ierr);
+        if (ierr != 0) return false;
+        KOB_STABI_MATH_TRANSFERT_CHARGE(tcpchg, ierr);
+        return ierr == 0;
+    };
+
+    if (situation != 2 && situation != 3) {
+        if (!transferer(kh, kv, s, ag)) return;
+        KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(h, v, m, ierr);
+        if (ierr != 0) return;
+    } else {
+        const bool section = mode == stability::MODE_SECTION;
+        KOB_CULL1_MATH_INITIAL_CALCUL_SISMIQUE();
+
+        // Pass 1, static.
+        if (!transferer(0.0, 0.0, 0.0, 0.0)) return;
+        double h1 = 0.0, v1 = 0.0, m1 = 0.0, p1 = 0.0;
+        KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(h1, v1, m1, ierr,
+                                                              {.passe = 1, .pression_moyenne = &p1});
+        if (ierr != 0) return;
+        if (!section) {
+            COM_POUS_POUSSE_MOYENNE_STOCKER(1, p1);
+            COM_POUS_POUSSE_C1_STOCKER(b * f2 * h1, b * f2 * v1, b * f2 * m1);
+        }
+
+        // Pass 2, seismic: the whole wall only.
+        double p2 = 0.0;
+        if (!section) {
+            if (!transferer(kh, kv, s, ag)) return;
+            double h2 = 0.0, v2 = 0.0, m2 = 0.0;
+            KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(h2, v2, m2, ierr,
+                                                                  {.passe = 2, .pression_moyenne = &p2});
+            if (ierr != 0) return;
+            COM_POUS_POUSSE_MOYENNE_STOCKER(2, p2);
+        }
+
+        // Pass 3: the static pressures plus the uniform increment.
+        if (!transferer(kh, kv, s, ag)) return;
+        double dp = 0.0;
+        if (section) {
+            COM_POUS_DELTA_POUSSEE_MOYENNE_LIRE(dp);
+        } else {
+            COM_POUS_CALCUL_DELTA_POUSSEE_MOYENNE();
+            dp = p2 - p1;
+        }
+        KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(h, v, m, ierr, {.passe = 3, .increment = dp});
+        if (ierr != 0) return;
+    }
+    h *= b * f2;
+    v *= b * f2;
+    m *= b * f2;
+}
+
+// Action store.
+
+namespace {
+
+using stability::ERR_NUMERO_COMBINAISON;
+using stability::ERR_TYPE_CALCUL;
+using wall::NB_CHGMT_MAX;
+using wall::NB_COMB_MAX;
+
+constexpr int ELU = 0;
+constexpr int ELS = 1;
+
+struct cache_simple {
+    int calcule = 0;
+    action a;
+};
+
+struct cache_sol {
+    int calcule = 0;
+    action dessus;   // above the water level
+    action dessous;  // below it
+};
+
+struct cache_chargements {
+    int calcule = 0;
+    stability::per_loading h, v, m;
+};
+
+struct combinaison {
+    action total;
+    action poussee_sol_amont;
+    action poussee_sol_aval;
+    action eau_semelle;
+    bool butee_annulee = false;
+    bool butee_calculee = false;
+};
+
+struct etat_stabi {
+    std::array<std::array<combinaison, NB_COMB_MAX>, 2> combinaisons{};
+    cache_simple poids_kob, poids_eau_amont, poussee_eau_amont, poids_eau_aval, poussee_eau_aval, charge_aval;
+    cache_sol poids_sol_amont, poids_sol_aval;
+    cache_chargements charges_amont, charges_koballe;
+};
+
+etat_stabi etat;
+
+std::optional<int> etat_limite(std::string_view ctype) {
+    if (ctype == "elu") return ELU;
+    if (ctype == "els") return ELS;
+    return std::nullopt;
+}
+
+bool numero_valide(int el, int n) {
+    int nombre = 0;
+    if (el == ELU)
+        KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_COMBINAISON_ELU(nombre);
+    else
+        KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_COMBINAISON_ELS(nombre);
+    return n >= 1 && n <= nombre && n <= NB_COMB_MAX;
+}
+
+// The entry of (CTYPE, N), or null with the code recorded in IERR.
+combinaison* entree(std::string_view ctype, int n, int& ierr) {
+    ierr = 0;
+    const auto el = etat_limite(ctype);
+    if (!el) ierr = ERR_TYPE_CALCUL;
+    else if (!numero_valide(*el, n)) ierr = ERR_NUMERO_COMBINAISON;
+    if (ierr != 0) {
+        KOB1_ERR_SIGNALER_ERREUR(ierr);
+        return nullptr;
+    }
+    return &etat.combinaisons[static_cast<std::size_t>(*el)][static_cast<std::size_t>(n - 1)];
+}
+
+void lire(const cache_simple& c, int& flag, double& h, double& v, double& m) {
+    flag = c.calcule;
+    const action a = c.calcule == 1 ? c.a : action{};
+    h = a.h;
+    v = a.v;
+    m = a.m;
+}
+
+void stocker(cache_simple& c, double h, double v, double m) {
+    c.a = {h, v, m};
+    c.calcule = 1;
+}
+
+void lire(const cache_sol& c, int& flag, double& h1, double& v1, double& m1, double& h2, double& v2, double& m2) {
+    flag = c.calcule;
+    const cache_sol z{};
+    const cache_sol& s = c.calcule == 1 ? c : z;
+    h1 = s.dessus.h;
+    v1 = s.dessus.v;
+    m1 = s.dessus.m;
+    h2 = s.dessous.h;
+    v2 = s.dessous.v;
+    m2 = s.dessous.m;
+}
+
+void stocker(cache_sol& c, double h1, double v1, double m1, double h2, double v2, double m2) {
+    c.dessus = {h1, v1, m1};
+    c.dessous = {h2, v2, m2};
+    c.calcule = 1;
+}
+
+void lire(const cache_chargements& c, int& flag, int& nl, stability::per_loading& h, stability::per_loading& v,
+          stability::per_loading& m) {
+    KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_CHARGEMENT(nl);
+    flag = c.calcule;
+    const int n = std::clamp(nl, 0, NB_CHGMT_MAX);
+    for (int i = 1; i <= n; ++i) {
+        h(i) = c.calcule == 1 ? c.h(i) : 0.0;
+        v(i) = c.calcule == 1 ? c.v(i) : 0.0;
+        m(i) = c.calcule == 1 ? c.m(i) : 0.0;
+    }
+}
+
+void stocker(cache_chargements& c, int nl, const stability::per_loading& h, const stability::per_loading& v,
+             const stability::per_loading& m) {
+    const int n = std::clamp(nl, 0, NB_CHGMT_MAX);
+    for (int i = 1; i <= n; ++i) {
+        c.h(i) = h(i);
+        c.v(i) = v(i);
+        c.m(i) = m(i);
+    }
+    c.calcule = 1;
+}
+
+// A cached action: read it, or compute it with CALCUL and cache it.
+template <class Calcul>
+bool action_cachee(cache_simple& c, action& a, int& ierr, Calcul calcul) {
+    if (c.calcule != 1) {
+        calcul(c.a.h, c.a.v, c.a.m, ierr);
+        if (ierr != 0) return false;
+        c.calcule = 1;
+    }
+    a = c.a;
+    return true;
+}
+
+// A soil weight, cached without the ELU factor F_GAMMA on the unit weights
+// that weighted the model while it was computed.
+template <class Calcul>
+bool poids_sol_cache(cache_sol& c, double f_gamma, int& ierr, Calcul calcul) {
+    if (c.calcule == 1) return true;
+    action d, s;
+    calcul(d.h, d.v, d.m, s.h, s.v, s.m, ierr);
+    if (ierr != 0) return false;
+    stocker(c, d.h / f_gamma, d.v / f_gamma, d.m / f_gamma, s.h / f_gamma, s.v / f_gamma, s.m / f_gamma);
+    return true;
+}
+
+template <class Calcul>
+bool chargements_caches(cache_chargements& c, int& ierr, Calcul calcul) {
+    if (c.calcule == 1) return true;
+    int nl = 0;
+    stability::per_loading h, v, m;
+    calcul(nl, h, v, m, ierr);
+    if (ierr != 0) return false;
+    stocker(c, nl, h, v, m);
+    return true;
+}
+
+action pondere(double f, const action& a) { return {f * a.h, f * a.v, f * a.m}; }
+
+}  // namespace
+
+void KOB_STABI_MATH_INITIAL() { etat = {}; }
+
+void KOB_STABI_GEOM_INITIAL() { KOB_STABI_MATH_INITIAL(); }
+
+void KOB_STABI_RESET_ETAT() { etat = {}; }
+
+void KOB_STABI_MATH_DETERMINATION_EFFORT(int situation, std::string_view ctype, int n, int& ierr) {
+    ierr = 0;
+    int nl = 0;
+    KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_CHARGEMENT(nl);
+    const auto el = etat_limite(ctype);
+    if (!el) {
+        ierr = ERR_TYPE_CALCUL;
+        return;
+    }
+    const bool elu = *el == ELU;
+    double kh = 0.0, kv = 0.0, ag = 0.0, s = 0.0, nmax = 0.0;
+    int annexe_f = 0;
+    KOB_CALCUL_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s, nmax, annexe_f);
+    if (!numero_valide(*el, n)) {
+        ierr = ERR_NUMERO_COMBINAISON;
+        return;
+    }
+
+    double gamma_s3 = 0.0;
+    coeffs_comb f;
+    int m_chgmt = 0;
+    std::array<double, NB_CHGMT_MAX> facteurs{};
+    double f_phi = 1.0, f_c = 1.0, f_gamma = 1.0;
+    if (elu) {
+        KOB_CALCUL_MATH_LECTURE_ELU_COEFF_COMB(n, gamma_s3, f, m_chgmt, facteurs, ierr);
+        if (ierr != 0) return;
+        KOB_CALCUL_MATH_LECTURE_ELU_POND_PHI_COHE_GAM(f_phi, f_c, f_gamma);
+        KOB_CALCUL_MATH_POND_ELU_PHI_COHE_GAM(f_phi, f_c, f_gamma, ierr);
+        if (ierr != 0) return;
+        double phi = 0.0, c = 0.0, gamma = 0.0, gamma_d = 0.0, k = 0.0;
+        KOB_SOLAM_MATH_LECTURE_NATURE(phi, c, gamma, gamma_d, k, ierr);
+        if (ierr != 0) return;
+    } else {
+        KOB_CALCUL_MATH_LECTURE_ELS_COEFF_COMB(n, gamma_s3, f, m_chgmt, facteurs, ierr);
+        if (ierr != 0) return;
+    }
+    nl = std::clamp(nl, 0, NB_CHGMT_MAX);
+    stability::per_loading tcpchg;
+    for (int i = 1; i <= nl; ++i) tcpchg(i) = facteurs[static_cast<std::size_t>(i - 1)];
+    // The soil weights are cached unweighted and weighted again here.
+    const double g = elu ? f_gamma : 1.0;
+
+    action somme, a;
+    if (!action_cachee(etat.poids_kob, a, ierr, KOB_STABI_MATH_CALCUL_ACTION_POIDS_KOB)) return;
+    somme += pondere(f.gam_kob, a);
+
+    if (!poids_sol_cache(etat.poids_sol_amont, g, ierr, KOB_STABI_MATH_CALCUL_ACTION_POIDS_SOL_AMONT)) return;
+    somme += pondere(g * f.gam_sol_sec_am, etat.poids_sol_amont.dessus);
+    somme += pondere(g * f.gam_sol_dej_am, etat.poids_sol_amont.dessous);
+
+    if (!action_cachee(etat.poids_eau_amont, a, ierr, KOB_STABI_MATH_CALCUL_ACTION_POIDS_EAU_AMONT)) return;
+    somme += pondere(f.gam_w_am, a);
+    if (!action_cachee(etat.poussee_eau_amont, a, ierr, KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_EAU_AMONT)) return;
+    somme += pondere(f.gam_w_am, a);
+
+    KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(situation, stability::MODE_ENSEMBLE, kh, kv, f.pouss,
+                                                   f.gam_sol_sec_am, f.gam_sol_dej_am, tcpchg, a.h, a.v, a.m, s,
+                                                   ag, ierr);
+    if (ierr != 0) return;
+    KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_SOL_AMONT(ctype, n, a.h, a.v, a.m, ierr);
+    if (ierr != 0) return;
+    somme += a;
+
+    if (!poids_sol_cache(etat.poids_sol_aval, g, ierr, KOB_STABI_MATH_CALCUL_ACTION_POIDS_SOL_AVAL)) return;
+    somme += pondere(g * f.gam_sol_sec_av, etat.poids_sol_aval.dessus);
+    somme += pondere(g * f.gam_sol_dej_av, etat.poids_sol_aval.dessous);
+
+    if (!action_cachee(etat.poids_eau_aval, a, ierr, KOB_STABI_MATH_CALCUL_ACTION_POIDS_EAU_AVAL)) return;
+    somme += pondere(f.gam_w_av, a);
+    if (!action_cachee(etat.poussee_eau_aval, a, ierr, KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_EAU_AVAL)) return;
+    somme += pondere(f.gam_w_av, a);
+
+    bool annulee = false, calculee = false;
+    KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL(kh, kv, f.gam_sol_sec_av, f.gam_sol_dej_av, f.gam_q_av, a.h, a.v,
+                                                  a.m, annulee, calculee, ierr);
+    if (ierr != 0) return;
+    KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_SOL_AVAL(ctype, n, a.h, a.v, a.m, annulee, calculee, ierr);
+    if (ierr != 0) return;
+    somme += a;
+
+    if (!chargements_caches(etat.charges_koballe, ierr, KOB_STABI_MATH_CALCUL_ACTION_CHARGE_KOBALLE)) return;
+    for (int i = 1; i <= nl; ++i)
+        somme += pondere(tcpchg(i), {etat.charges_koballe.h(i), etat.charges_koballe.v(i), etat.charges_koballe.m(i)});
+
+    // Loads before the facing origin act directly, for loadings of index 1.
+    if (!chargements_caches(etat.charges_amont, ierr, KOB_STABI_MATH_CALCUL_ACTION_CHARGE_AMONT)) return;
+    for (int i = 1; i <= nl; ++i) {
+        int indice = 0;
+        KOB_CHGMT_MATH_LECTURE_INDICE_CHARGEMENT(i, indice, ierr);
+        if (ierr != 0) return;
+        somme += pondere(tcpchg(i) * indice,
+                         {etat.charges_amont.h(i), etat.charges_amont.v(i), etat.charges_amont.m(i)});
+    }
+
+    if (!action_cachee(etat.charge_aval, a, ierr, KOB_STABI_MATH_CALCUL_ACTION_CHARGE_AVAL)) return;
+    somme += pondere(f.gam_q_av, a);
+
+    KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_EAU_SEMELLE(kh, kv, f.gam_w_am, f.gam_w_av, a.h, a.v, a.m, ierr);
+    if (ierr != 0) return;
+    KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_EAU_SEMELLE(ctype, n, a.h, a.v, a.m, ierr);
+    if (ierr != 0) return;
+    somme += a;
+
+    const action total = pondere(gamma_s3, somme);
+    KOB_STABI_MATH_STOCKER_EFFORT(ctype, n, total.h, total.v, total.m, ierr);
+    if (ierr != 0) return;
+
+    if (elu) KOB_CALCUL_MATH_POND_ELU_PHI_COHE_GAM(1.0 / f_phi, 1.0 / f_c, 1.0 / f_gamma, ierr);
+}
+
+void KOB_STABI_MATH_DETERMINATION_EFFORT_ELU(int situation, int n, int& ierr) {
+    ierr = 0;
+    KOB_STABI_MATH_DETERMINATION_EFFORT(situation, "elu", n, ierr);
+}
+
+void KOB_STABI_MATH_DETERMINATION_EFFORT_ELS(int situation, int n, int& ierr) {
+    ierr = 0;
+    KOB_STABI_MATH_DETERMINATION_EFFORT(situation, "els", n, ierr);
+}
+
+void KOB_STABI_GEOM_DETERMINATION_EFFORT_ELU(int situation, int n, int& ierr) {
+    ierr = 0;
+    KOB_STABI_MATH_DETERMINATION_EFFORT_ELU(situation, n, ierr);
+}
+
+void KOB_STABI_GEOM_DETERMINATION_EFFORT_ELS(int situation, int n, int& ierr) {
+    ierr = 0;
+    KOB_STABI_MATH_DETERMINATION_EFFORT_ELS(situation, n, ierr);
+}
+
+void KOB_STABI_MATH_ETUDE_ELU(int situation, int& ierr) {
+    ierr = 0;
+    int nombre = 0;
+    KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_COMBINAISON_ELU(nombre);
+    for (int n = 1; n <= nombre && ierr == 0; ++n) KOB_STABI_MATH_DETERMINATION_EFFORT_ELU(situation, n, ierr);
+}
+
+void KOB_STABI_MATH_ETUDE_ELS(int situation, int& ierr) {
+    ierr = 0;
+    int nombre = 0;
+    KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_COMBINAISON_ELS(nombre);
+    for (int n = 1; n <= nombre && ierr == 0; ++n) KOB_STABI_MATH_DETERMINATION_EFFORT_ELS(situation, n, ierr);
+}
+
+void KOB_STABI_MATH_ETUDE(int situation, int& ierr) {
+    ierr = 0;
+    KOB_STABI_MATH_ETUDE_ELU(situation, ierr);
+    if (ierr == 0) KOB_STABI_MATH_ETUDE_ELS(situation, ierr);
+}
+
+void KOB_STABI_GEOM_ETUDE_ELU(int situation, int& ierr) {
+    ierr = 0;
+    int nombre = 0;
+    KOB_CHGMT_GEOM_LECTURE_NUMERO_MAX_COMBINAISON_ELU(nombre);
+    for (int n = 1; n <= nombre && ierr == 0; ++n) KOB_STABI_GEOM_DETERMINATION_EFFORT_ELU(situation, n, ierr);
+}
+
+void KOB_STABI_GEOM_ETUDE_ELS(int situation, int& ierr) {
+    ierr = 0;
+    int nombre = 0;
+    KOB_CHGMT_GEOM_LECTURE_NUMERO_MAX_COMBINAISON_ELS(nombre);
+    for (int n = 1; n <= nombre && ierr == 0; ++n) KOB_STABI_GEOM_DETERMINATION_EFFORT_ELS(situation, n, ierr);
+}
+
+void KOB_STABI_GEOM_ETUDE(int situation, int& ierr) {
+    ierr = 0;
+    KOB_STABI_GEOM_ETUDE_ELU(situation, ierr);
+    if (ierr == 0) KOB_STABI_GEOM_ETUDE_ELS(situation, ierr);
+}
+
+namespace {
+
+void lire_total(std::string_view ctype, int n, double& h, double& v, double& m, int& ierr) {
+    if (const combinaison* c = entree(ctype, n, ierr)) {
+        h = c->total.h;
+        v = c->total.v;
+        m = c->total.m;
+    }
+}
+
+}  // namespace
+
+void KOB_STABI_MATH_LECTURE_ELU_EFFORT(int n, double& h, double& v, double& m, int& ierr) {
+    lire_total("elu", n, h, v, m, ierr);
+}
+
+void KOB_STABI_MATH_LECTURE_ELS_EFFORT(int n, double& h, double& v, double& m, int& ierr) {
+    lire_total("els", n, h, v, m, ierr);
+}
+
+void KOB_STABI_GEOM_LECTURE_EFFORT_ELU(int n, double& h, double& v, double& m, int& ierr) {
+    KOB_STABI_MATH_LECTURE_ELU_EFFORT(n, h, v, m, ierr);
+}
+
+void KOB_STABI_GEOM_LECTURE_EFFORT_ELS(int n, double& h, double& v, double& m, int& ierr) {
+    KOB_STABI_MATH_LECTURE_ELS_EFFORT(n, h, v, m, ierr);
+}
+
+void KOB_STABI_MATH_STOCKER_EFFORT(std::string_view ctype, int n, double h, double v, double m, int& ierr) {
+    if (combinaison* c = entree(ctype, n, ierr)) c->total = {h, v, m};
+}
+
+void KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_SOL_AMONT(std::string_view ctype, int n, double& h, double& v,
+                                                    double& m, int& ierr) {
+    if (const combinaison* c = entree(ctype, n, ierr)) {
+        h = c->poussee_sol_amont.h;
+        v = c->poussee_sol_amont.v;
+        m = c->poussee_sol_amont.m;
+    }
+}
+
+void KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_SOL_AMONT(std::string_view ctype, int n, double h, double v, double m,
+                                                    int& ierr) {
+    if (combinaison* c = entree(ctype, n, ierr)) c->poussee_sol_amont = {h, v, m};
+}
+
+void KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_EAU_SEMELLE(std::string_view ctype, int n, double& h, double& v,
+                                                      double& m, int& ierr) {
+    if (const combinaison* c = entree(ctype, n, ierr)) {
+        h = c->eau_semelle.h;
+        v = c->eau_semelle.v;
+        m = c->eau_semelle.m;
+    }
+}
+
+void KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_EAU_SEMELLE(std::string_view ctype, int n, double h, double v,
+                                                      double m, int& ierr) {
+    if (combinaison* c = entree(ctype, n, ierr)) c->eau_semelle = {h, v, m};
+}
+
+void KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_SOL_AVAL(std::string_view ctype, int n, double& h, double& v,
+                                                   double& m, bool& annulee, bool& calculee, int& ierr) {
+    if (const combinaison* c = entree(ctype, n, ierr)) {
+        h = c->poussee_sol_aval.h;
+        v = c->poussee_sol_aval.v;
+        m = c->poussee_sol_aval.m;
+        annulee = c->butee_annulee;
+        calculee = c->butee_calculee;
+    }
+}
+
+void KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_SOL_AVAL(std::string_view ctype, int n, double h, double v, double m,
+                                                   bool annulee, bool calculee, int& ierr) {
+    if (combinaison* c = entree(ctype, n, ierr)) {
+        c->poussee_sol_aval = {h, v, m};
+        c->butee_annulee = annulee;
+        c->butee_calculee = calculee;
+    }
+}
+
+void KOB_STABI_MATH_LECTURE_ACTION_POIDS_KOB(int& flag, double& h, double& v, double& m) {
+    lire(etat.poids_kob, flag, h, v, m);
+}
+void KOB_STABI_MATH_STOCKER_ACTION_POIDS_KOB(double h, double v, double m) { stocker(etat.poids_kob, h, v, m); }
+
+void KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AMONT(int& flag, double& h1, double& v1, double& m1, double& h2,
+                                                  double& v2, double& m2) {
+    lire(etat.poids_sol_amont, flag, h1, v1, m1, h2, v2, m2);
+}
+void KOB_STABI_MATH_STOCKER_ACTION_POIDS_SOL_AMONT(double h1, double v1, double m1, double h2, double v2,
+                                                  double m2) {
+    stocker(etat.poids_sol_amont, h1, v1, m1, h2, v2, m2);
+}
+
+void KOB_STABI_MATH_LECTURE_ACTION_POIDS_EAU_AMONT(int& flag, double& h, double& v, double& m) {
+    lire(etat.poids_eau_amont, flag, h, v, m);
+}
+void KOB_STABI_MATH_STOCKER_ACTION_POIDS_EAU_AMONT(double h, double v, double m) {
+    stocker(etat.poids_eau_amont, h, v, m);
+}
+
+void KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_EAU_AMONT(int& flag, double& h, double& v, double& m) {
+    lire(etat.poussee_eau_amont, flag, h, v, m);
+}
+void KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_EAU_AMONT(double h, double v, double m) {
+    stocker(etat.poussee_eau_amont, h, v, m);
+}
+
+void KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AVAL(int& flag, double& h1, double& v1, double& m1, double& h2,
+                                                 double& v2, double& m2) {
+    lire(etat.poids_sol_aval, flag, h1, v1, m1, h2, v2, m2);
+}
+void KOB_STABI_MATH_STOCKER_ACTION_POIDS_SOL_AVAL(double h1, double v1, double m1, double h2, double v2,
+                                                 double m2) {
+    stocker(etat.poids_sol_aval, h1, v1, m1, h2, v2, m2);
+}
+
+void KOB_STABI_MATH_LECTURE_ACTION_POIDS_EAU_AVAL(int& flag, double& h, double& v, double& m) {
+    lire(etat.poids_eau_aval, flag, h, v, m);
+}
+void KOB_STABI_MATH_STOCKER_ACTION_POIDS_EAU_AVAL(double h, double v, double m) {
+    stocker(etat.poids_eau_aval, h, v, m);
+}
+
+void KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_EAU_AVAL(int& flag, double& h, double& v, double& m) {
+    lire(etat.poussee_eau_aval, flag, h, v, m);
+}
+void KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_EAU_AVAL(double h, double v, double m) {
+    stocker(etat.poussee_eau_aval, h, v, m);
+}
+
+void KOB_STABI_MATH_LECTURE_ACTION_CHARGE_AVAL(int& flag, double& h, double& v, double& m) {
+    lire(etat.charge_aval, flag, h, v, m);
+}
+void KOB_STABI_MATH_STOCKER_ACTION_CHARGE_AVAL(double h, double v, double m) { stocker(etat.charge_aval, h, v, m); }
+
+void KOB_STABI_MATH_LECTURE_ACTION_CHARGE_AMONT(int& flag, int& nl, stability::per_loading& h,
+                                               stability::per_loading& v, stability::per_loading& m) {
+    lire(etat.charges_amont, flag, nl, h, v, m);
+}
+void KOB_STABI_MATH_STOCKER_ACTION_CHARGE_AMONT(int nl, const stability::per_loading& h,
+                                               const stability::per_loading& v, const stability::per_loading& m) {
+    stocker(etat.charges_amont, nl, h, v, m);
+}
+
+void KOB_STABI_MATH_LECTURE_ACTION_CHARGE_KOBALLE(int& flag, int& nl, stability::per_loading& h,
+                                                 stability::per_loading& v, stability::per_loading& m) {
+    lire(etat.charges_koballe, flag, nl, h, v, m);
+}
+void KOB_STABI_MATH_STOCKER_ACTION_CHARGE_KOBALLE(int nl, const stability::per_loading& h,
+                                                 const stability::per_loading& v,
+                                                 const stability::per_loading& m) {
+    stocker(etat.charges_koballe, nl, h, v, m);
 }
 
 }  // namespace kob

@@ -27,6 +27,8 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include "kob_calcul.h"
 
@@ -48,6 +50,24 @@ public:
 
 private:
     std::array<double, wall::NB_CHGMT_MAX> values_{};
+};
+
+// Codes of the store's combination checks.
+inline constexpr int ERR_TYPE_CALCUL = 2300801;        // CTYPE neither "elu" nor "els"
+inline constexpr int ERR_NUMERO_COMBINAISON = 2300701;  // combination outside 1..count
+
+// Modes of the upstream earth thrust: the whole-wall determination computes
+// and stores the seismic increment, the section stage reuses it.
+inline constexpr int MODE_ENSEMBLE = 1;
+inline constexpr int MODE_SECTION = 2;
+
+// Optional arguments of one Culmann run and its integration: a seismic pass
+// (1, 2 or 3), the uniform increment added to the pass-1 pressures in pass
+// 3, and where to return the mean pressure.
+struct options_cullman {
+    std::optional<int> passe{};
+    std::optional<double> increment{};
+    double* pression_moyenne = nullptr;
 };
 
 // Hydrodynamic thrust of free water: 7/12 kh gamma_w h^2.
@@ -122,5 +142,141 @@ void KOB_STABI_MATH_CALCUL_ACTION_CHARGE_AMONT(int& nl, stability::per_loading& 
 // load and wall readers.
 void KOB_STABI_MATH_CALCUL_ACTION_CHARGE_KOBALLE(int& nl, stability::per_loading& h, stability::per_loading& v,
                                                  stability::per_loading& m, int& ierr);
+
+// Thrust model transfer: the wall model handed to the Culmann engine, in
+// the engine's frame (the wall frame moved to the facing origin, the start
+// of internal backfill segment k_f). Call in this order: backfill, facing,
+// loads. Each returns the first code of a wall-model reader (2300201 while
+// no facing origin is set, 2300211, 2300301, 2300312) or of an engine
+// creator (22xxxxx), leaving the engine as far as it was built.
+
+// Backfill segments k_f..n, the nature with GAMMA x F_SEC and GAMMA_D x
+// F_DEJ, the water table (gamma' x F_DEJ) and its water when a water zone
+// is given, and the seismic data of the pass. The backfill reset also
+// empties the engine's facing, so no facing of an earlier hand-over is
+// checked against the new backfill.
+void KOB_STABI_MATH_TRANSFERT_SOL_AMONT(double kh, double kv, double f_sec, double f_dej, double s, double ag,
+                                        int& ierr);
+// Facing segments, then each one's obliquity and its point count - 1 as
+// steps.
+void KOB_STABI_MATH_TRANSFERT_PAREMENT(int& ierr);
+// Load pieces of segments k_f..n, intensities times the factor of their
+// loading (a factor 0 still hands the piece over).
+void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& ierr);
+
+// Upstream earth thrust on the facing, weighted: b F2 times the integrated
+// local pressures. SITUATION 2 or 3 runs three passes (static, seismic,
+// static pressures plus the uniform increment of the mean pressures); any
+// other value one static pass. MODE_ENSEMBLE stores the mean pressures, the
+// increment and the weighted static-pass thrust (com_pous_moyenne_mod.h);
+// MODE_SECTION skips the seismic pass and adds the stored increment. F4, F5
+// weight the upstream unit weights, TCPCHG the loadings. Codes of the
+// transfers and of the engine.
+void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(int situation, int mode, double kh, double kv, double f2,
+                                                   double f4, double f5, const stability::per_loading& tcpchg,
+                                                   double& h, double& v, double& m, double s, double ag,
+                                                   int& ierr);
+// One Culmann run on what the engine holds (none in pass 3) and the
+// integration of the local pressures along the facing, per metre, in the
+// wall frame: linear between the points of each segment, inclined by its
+// obliquity. In a pass the pressures are kept for it; pass 3 integrates the
+// pass-1 pressures plus the increment. The mean pressure is |(H, V)| over
+// the facing length. Codes of the facing-origin readers and of the engine.
+void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v, double& m, int& ierr,
+                                                           const stability::options_cullman& options = {});
+
+// Action store.
+//
+// Per combination of each limit state ("elu" or "els", compared exactly) the
+// weighted resultant, the upstream thrust, the downstream resistance with its
+// two flags and the uplift; and the caches of the actions that do not depend
+// on the combination, each with its flag (1 computed). Every reader and
+// writer of a combination checks ERR_TYPE_CALCUL then ERR_NUMERO_COMBINAISON
+// (n outside 1..the limit state's count, at most NB_COMB_MAX), records the
+// code in the wall family and then reads or writes nothing.
+
+// Every table and cache to 0, flags cleared.
+void KOB_STABI_MATH_INITIAL();
+void KOB_STABI_GEOM_INITIAL();
+// Back to the program-start state (the state after the initialisation).
+void KOB_STABI_RESET_ETAT();
+
+// Determination of combination N: every action of the wall model, each
+// weighted by its factor of the combination, summed and multiplied by the
+// combination's gamma_S3, stored as its resultant. In ELU the soil strength
+// weighting is applied to the model for the duration and undone at the end;
+// the soil weights are cached unweighted. ERR_TYPE_CALCUL and
+// ERR_NUMERO_COMBINAISON are returned unrecorded (the caller records them);
+// the codes of the settings, of the model readers and of the action
+// computations are returned as they come, the sum being dropped.
+void KOB_STABI_MATH_DETERMINATION_EFFORT(int situation, std::string_view ctype, int n, int& ierr);
+void KOB_STABI_MATH_DETERMINATION_EFFORT_ELU(int situation, int n, int& ierr);
+void KOB_STABI_MATH_DETERMINATION_EFFORT_ELS(int situation, int n, int& ierr);
+void KOB_STABI_GEOM_DETERMINATION_EFFORT_ELU(int situation, int n, int& ierr);
+void KOB_STABI_GEOM_DETERMINATION_EFFORT_ELS(int situation, int n, int& ierr);
+// Every combination of one limit state, or of both (ELU first), stopping at
+// the first error.
+void KOB_STABI_MATH_ETUDE(int situation, int& ierr);
+void KOB_STABI_MATH_ETUDE_ELU(int situation, int& ierr);
+void KOB_STABI_MATH_ETUDE_ELS(int situation, int& ierr);
+void KOB_STABI_GEOM_ETUDE(int situation, int& ierr);
+void KOB_STABI_GEOM_ETUDE_ELU(int situation, int& ierr);
+void KOB_STABI_GEOM_ETUDE_ELS(int situation, int& ierr);
+
+// Resultant of combination N; zeros for one not determined yet.
+void KOB_STABI_MATH_LECTURE_ELU_EFFORT(int n, double& h, double& v, double& m, int& ierr);
+void KOB_STABI_MATH_LECTURE_ELS_EFFORT(int n, double& h, double& v, double& m, int& ierr);
+void KOB_STABI_GEOM_LECTURE_EFFORT_ELU(int n, double& h, double& v, double& m, int& ierr);
+void KOB_STABI_GEOM_LECTURE_EFFORT_ELS(int n, double& h, double& v, double& m, int& ierr);
+void KOB_STABI_MATH_STOCKER_EFFORT(std::string_view ctype, int n, double h, double v, double m, int& ierr);
+
+// Per-combination actions, already weighted.
+void KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_SOL_AMONT(std::string_view ctype, int n, double& h, double& v,
+                                                    double& m, int& ierr);
+void KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_SOL_AMONT(std::string_view ctype, int n, double h, double v, double m,
+                                                    int& ierr);
+void KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_EAU_SEMELLE(std::string_view ctype, int n, double& h, double& v,
+                                                      double& m, int& ierr);
+void KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_EAU_SEMELLE(std::string_view ctype, int n, double h, double v,
+                                                      double m, int& ierr);
+void KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_SOL_AVAL(std::string_view ctype, int n, double& h, double& v,
+                                                   double& m, bool& annulee, bool& calculee, int& ierr);
+void KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_SOL_AVAL(std::string_view ctype, int n, double h, double v, double m,
+                                                   bool annulee, bool calculee, int& ierr);
+
+// Caches. A reader gives FLAG 1 and the values when computed, else 0 and
+// zeros; a writer stores the values and sets the flag. The soil weights hold
+// index 1 above the water, 2 below it. The per-loading readers set NL to the
+// highest loading number and fill entries 1..NL; the writers copy entries
+// 1..NL (NL cut to 0..NB_CHGMT_MAX).
+void KOB_STABI_MATH_LECTURE_ACTION_POIDS_KOB(int& flag, double& h, double& v, double& m);
+void KOB_STABI_MATH_STOCKER_ACTION_POIDS_KOB(double h, double v, double m);
+void KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AMONT(int& flag, double& h1, double& v1, double& m1, double& h2,
+                                                  double& v2, double& m2);
+void KOB_STABI_MATH_STOCKER_ACTION_POIDS_SOL_AMONT(double h1, double v1, double m1, double h2, double v2,
+                                                  double m2);
+void KOB_STABI_MATH_LECTURE_ACTION_POIDS_EAU_AMONT(int& flag, double& h, double& v, double& m);
+void KOB_STABI_MATH_STOCKER_ACTION_POIDS_EAU_AMONT(double h, double v, double m);
+void KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_EAU_AMONT(int& flag, double& h, double& v, double& m);
+void KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_EAU_AMONT(double h, double v, double m);
+void KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AVAL(int& flag, double& h1, double& v1, double& m1, double& h2,
+                                                 double& v2, double& m2);
+void KOB_STABI_MATH_STOCKER_ACTION_POIDS_SOL_AVAL(double h1, double v1, double m1, double h2, double v2,
+                                                 double m2);
+void KOB_STABI_MATH_LECTURE_ACTION_POIDS_EAU_AVAL(int& flag, double& h, double& v, double& m);
+void KOB_STABI_MATH_STOCKER_ACTION_POIDS_EAU_AVAL(double h, double v, double m);
+void KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_EAU_AVAL(int& flag, double& h, double& v, double& m);
+void KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_EAU_AVAL(double h, double v, double m);
+void KOB_STABI_MATH_LECTURE_ACTION_CHARGE_AVAL(int& flag, double& h, double& v, double& m);
+void KOB_STABI_MATH_STOCKER_ACTION_CHARGE_AVAL(double h, double v, double m);
+void KOB_STABI_MATH_LECTURE_ACTION_CHARGE_AMONT(int& flag, int& nl, stability::per_loading& h,
+                                               stability::per_loading& v, stability::per_loading& m);
+void KOB_STABI_MATH_STOCKER_ACTION_CHARGE_AMONT(int nl, const stability::per_loading& h,
+                                               const stability::per_loading& v, const stability::per_loading& m);
+void KOB_STABI_MATH_LECTURE_ACTION_CHARGE_KOBALLE(int& flag, int& nl, stability::per_loading& h,
+                                                 stability::per_loading& v, stability::per_loading& m);
+void KOB_STABI_MATH_STOCKER_ACTION_CHARGE_KOBALLE(int nl, const stability::per_loading& h,
+                                                 const stability::per_loading& v,
+                                                 const stability::per_loading& m);
 
 }  // namespace kob

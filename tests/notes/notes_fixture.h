@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "com_pous_moyenne_mod.h"
 #include "data_fixture.h"
 #include "kob_ndc_ecrire.h"
 #include "kob_ndc_interne.h"
@@ -159,6 +160,7 @@ protected:
         DataTest::SetUp();
         UTL_02_RESET();
         KOB_NDC_ECRIRE_RESET_ETAT();
+        COM_POUS_RESET_ETAT();
         previous_ = std::filesystem::current_path();
         std::filesystem::create_directories(dir.path() / "run");
         std::filesystem::current_path(dir.path() / "run");
@@ -167,6 +169,7 @@ protected:
         units::close_all();
         UTL_02_RESET();
         KOB_NDC_ECRIRE_RESET_ETAT();
+        COM_POUS_RESET_ETAT();
         std::filesystem::current_path(previous_);
         DataTest::TearDown();
     }

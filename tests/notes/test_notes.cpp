@@ -59,7 +59,7 @@ class Golden : public NotesTest, public ::testing::WithParamInterface<golden_cas
 TEST_P(Golden, NotesMatchReviewedDocuments) {
     const golden_case& c = GetParam();
     ASSERT_EQ(load(c.changes, c.base), 0);
-    ndc::set_permanent_component_stand_in(thrust_store);
+    COM_POUS_POUSSE_C1_STOCKER(thrust_store.h, thrust_store.v, thrust_store.m);
     open_notes(c.cas);
     ASSERT_EQ(edit(c.cas, records_of(c.cas, c.n_amont, c.n_tete)), 0);
 
@@ -175,7 +175,7 @@ class Paragraphs : public NotesTest, public ::testing::WithParamInterface<paragr
 TEST_P(Paragraphs, FollowSwitchesCaseAndWall) {
     const paragraph_case& c = GetParam();
     ASSERT_EQ(load(c.changes, c.base), 0);
-    ndc::set_permanent_component_stand_in(thrust_store);
+    COM_POUS_POUSSE_C1_STOCKER(thrust_store.h, thrust_store.v, thrust_store.m);
     open_notes(c.cas);
     ASSERT_EQ(edit(c.cas, records_of(c.cas, 0, 0)), 0);
     const std::string text = text_of(c.cas, forces) + text_of(c.cas, criteres);

@@ -25,6 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "com_pous_moyenne_mod.h"
+#include "kob_charg.h"
+#include "kob_cullman1.h"
+#include "kob_parmnt.h"
+#include "kob_remblai.h"
 #include "kob_stabi.h"
 #include "wall_fixture.h"
 
@@ -156,12 +161,89 @@ inline void build_t_wall(const t_wall& c) {
     STABI_OK(KOB_PAREM_GEOM_CREER_EXTREMITE(3, c.facing_end_t, ierr));
 }
 
+// The wall library, the Culmann engine behind it and the two stores.
+inline void reset_stability() {
+    reset_wall_library();
+    KOB_REMBLAI_RESET_ETAT();
+    KOB_PARMNT_RESET_ETAT();
+    KOB_CHARG_RESET_ETAT();
+    KOB_CULL1_RESET_ETAT();
+    KOB_STABI_RESET_ETAT();
+    COM_POUS_RESET_ETAT();
+}
+
 template <class Case>
 class StabilityTable : public ::testing::TestWithParam<Case> {
 protected:
-    void SetUp() override { reset_wall_library(); }
-    void TearDown() override { reset_wall_library(); }
+    void SetUp() override { reset_stability(); }
+    void TearDown() override { reset_stability(); }
 };
+
+class StabilityTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset_stability(); }
+    void TearDown() override { reset_stability(); }
+};
+
+// Rectangular gravity wall 1.5 m wide and 3.2 m high, unit weight 24; level
+// dry backfill (phi 30, gamma 18) from the back at y 3; facing down the back
+// from (1.5, 3) to the rear bottom corner (1.5, 0), 3 m long; downstream
+// ground at y 0.2 with K 0; a foundation soil for the ULS weighting.
+struct rect_wall {
+    double delta = 0.0;
+    double b = 1.0;
+    int points = 31;
+};
+
+inline void build_rect_wall(const rect_wall& c) {
+    make_outline({{1.5, 0}, {1.5, 3.2}, {0, 3.2}, {0, 0}});
+    set_footing_line(1);
+    STABI_OK(KOB_KOB_GEOM_CREER_TYPE_KOB(2, ierr));
+    STABI_OK(KOB_KOB_GEOM_CREER_POIDS_KOB(24.0, ierr));
+    STABI_OK(KOB_KOB_GEOM_CREER_LARGEUR_KOB(c.b, ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_ORIGINE_PROFIL(3.0, ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_CARTESIEN_SEGMENT_REMBLAI(10.0, 3.0, ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_NATURE(30, 0, GAMMA_SOIL, GAMMA_SOIL, 0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_ORIGINE(1, 0.0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_EXTREMITE(2, 0.0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_NATURE_SEGMENT(1, c.delta, c.points, ierr));
+    STABI_OK(KOB_SOLAV_GEOM_CREER_PROFIL(0.2, ierr));
+    STABI_OK(KOB_SOLAV_GEOM_CREER_NATURE(GAMMA_SOIL, GAMMA_SOIL, 0, 0.0, 0.0, ierr));
+    STABI_OK(KOB_SOLFOND_GEOM_CREER_NATURE(30, 0, 0, 1000, 1, 20, 0, ierr));
+}
+
+// Combination N of a limit state with the factors F and GAMMA_S3, loading
+// factors TCPCHG(1..).
+inline void set_combination(bool elu, int n, double gamma_s3, const coeffs_comb& f,
+                            const std::vector<double>& tcpchg = {}) {
+    const int m = static_cast<int>(tcpchg.size());
+    if (elu)
+        STABI_OK(KOB_CALCUL_GEOM_CREER_ELU_COEFF_COMB(n, gamma_s3, f, m, tcpchg, ierr));
+    else
+        STABI_OK(KOB_CALCUL_GEOM_CREER_ELS_COEFF_COMB(n, gamma_s3, f, m, tcpchg, ierr));
+}
+
+inline triple read_resultant(bool elu, int n) {
+    triple r;
+    int ierr = -1;
+    if (elu)
+        KOB_STABI_GEOM_LECTURE_EFFORT_ELU(n, r.h, r.v, r.m, ierr);
+    else
+        KOB_STABI_GEOM_LECTURE_EFFORT_ELS(n, r.h, r.v, r.m, ierr);
+    EXPECT_EQ(ierr, 0);
+    return r;
+}
+
+// The upstream thrust of a design case with unit factors and no loading.
+inline triple thrust(int situation, int mode, double kh, double kv, double f2 = 1.0) {
+    triple r;
+    int ierr = -1;
+    const stability::per_loading none;
+    KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(situation, mode, kh, kv, f2, 1.0, 1.0, none, r.h, r.v, r.m, 1.0,
+                                                   0.0, ierr);
+    EXPECT_EQ(ierr, 0);
+    return r;
+}
 
 template <class Case>
 std::string case_name(const ::testing::TestParamInfo<Case>& info) {
