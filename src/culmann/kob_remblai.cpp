@@ -1,5 +1,6 @@
 #include "kob_remblai.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -326,11 +327,12 @@ void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
 void KOB_REMBLAI_MATH_RECONSTRUCTION_REMBLAI(double beta_lim, int i_first, int n_pts, double x_start,
                                              double y_start, std::span<const double> txpt,
                                              std::span<const double> typt, int& ierr) {
-    if (txpt.size() != typt.size() || n_pts < 0 || txpt.size() < static_cast<std::size_t>(n_pts)) {
+    if (txpt.size() != typt.size() || txpt.size() < static_cast<std::size_t>(std::max(n_pts, 0))) {
         ierr = ERR_TAILLES_TABLEAUX;
         return;
     }
     if (i_first < 1) return echec(ERR_NUM_SEGR, ierr);
+    if (n_pts < i_first) return;
     // Work copies, vertex k at index k, vertex 0 the start of the surface.
     std::vector<double> vx(static_cast<std::size_t>(n_pts) + 1);
     std::vector<double> vy(vx.size());

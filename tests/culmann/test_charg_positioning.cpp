@@ -36,24 +36,9 @@ int create(given g) {
     return ierr;
 }
 
-int add_users(std::initializer_list<std::pair<double, double>> ends) {
-    for (const auto& [x, y] : ends) {
-        int ierr = -1;
-        KOB_REMBLAI_GEOM_CREER_CARTESIEN_SEGMENT(x, y, ierr);
-        if (ierr != 0) return ierr;
-    }
-    return 0;
-}
-
-int internal_count() {
-    int n = -1;
-    KOB_REMBLAI_SEG_MATH_LECTURE_NOMBRE_SEGMENT(n);
-    return n;
-}
-
 std::vector<double> vertex_xs() {
     std::vector<double> xs;
-    for (int i = 1; i <= internal_count(); ++i) {
+    for (int i = 1; i <= culmann_test::internal_backfill_count(); ++i) {
         double x = 0, y = 0;
         int ierr = 0;
         KOB_REMBLAI_MATH_LECTURE_CARTESIEN_SEGMENT(i, x, y, ierr);
@@ -75,7 +60,7 @@ std::vector<piece> pieces_of(int i) {
 
 std::vector<std::vector<piece>> all_pieces() {
     std::vector<std::vector<piece>> all;
-    for (int i = 1; i <= internal_count(); ++i) all.push_back(pieces_of(i));
+    for (int i = 1; i <= culmann_test::internal_backfill_count(); ++i) all.push_back(pieces_of(i));
     return all;
 }
 
@@ -133,7 +118,7 @@ class Positioning : public Culmann, public ::testing::WithParamInterface<positio
 
 TEST_P(Positioning, SplitsAndPieces) {
     const positioning_case& c = GetParam();
-    for (const auto& [x, y] : c.backfill) ASSERT_EQ(add_users({{x, y}}), 0);
+    for (const auto& [x, y] : c.backfill) ASSERT_EQ(culmann_test::add_user_backfill({{x, y}}), 0);
     for (const given& g : c.before) ASSERT_EQ(create(g), 0);
     ASSERT_EQ(create(c.load), 0);
     const auto xs = vertex_xs();
@@ -223,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Culmann, TrapezoidAlongABrokenSurfaceIsLinearInLength) {
     // Lengths 5 and 4: the density at the bend is 0 + 5/9 of the way to 9.
-    ASSERT_EQ(add_users({{3, 4}, {7, 4}}), 0);
+    ASSERT_EQ(culmann_test::add_user_backfill({{3, 4}, {7, 4}}), 0);
     ASSERT_EQ(create({3, 0, 7, 0, 9}), 0);
     const auto p = all_pieces();
     ASSERT_EQ(p.size(), 2u);
@@ -234,7 +219,7 @@ TEST_F(Culmann, TrapezoidAlongABrokenSurfaceIsLinearInLength) {
 }
 
 TEST_F(Culmann, CreatorsClampAndKeepTheGivenForm) {
-    ASSERT_EQ(add_users({{10, 0}}), 0);
+    ASSERT_EQ(culmann_test::add_user_backfill({{10, 0}}), 0);
     double x1 = -5e-8, x2 = 10 + 5e-8, q = -1e-8;
     int ierr = -1;
     KOB_CHARG_GEOM_CREER_SURFACIQUE_UNIFORME(x1, x2, q, 20.0, ierr);
@@ -242,7 +227,7 @@ TEST_F(Culmann, CreatorsClampAndKeepTheGivenForm) {
     EXPECT_EQ(x1, 0.0);
     EXPECT_EQ(x2, 10.0);
     EXPECT_EQ(q, 0.0);
-    EXPECT_EQ(internal_count(), 1);
+    EXPECT_EQ(culmann_test::internal_backfill_count(), 1);
     EXPECT_EQ(pieces_of(1)[0].p1, 0.0);
 
     double x = 3.0, p = 12.0;
@@ -285,7 +270,7 @@ class LoadRefusal : public Culmann, public ::testing::WithParamInterface<refusal
 // changes neither the backfill, nor its user segments, nor any load.
 TEST_P(LoadRefusal, ChangesNothing) {
     const refusal_case& c = GetParam();
-    ASSERT_EQ(add_users({{4, 0}, {10, -2.18}}), 0);
+    ASSERT_EQ(culmann_test::add_user_backfill({{4, 0}, {10, -2.18}}), 0);
     ASSERT_EQ(create({2, 1, 3, 4, 4}), 0);
     const snapshot before = take();
     EXPECT_EQ(create(c.load), c.code);
@@ -307,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Culmann, NoBackfillAndFortyLoads) {
     EXPECT_EQ(create({2, 1, 2, 1, 1}), 2200101);
-    ASSERT_EQ(add_users({{10, 0}}), 0);
+    ASSERT_EQ(culmann_test::add_user_backfill({{10, 0}}), 0);
     for (int k = 0; k < cullman::NB_CHA_GEOM_MAX; ++k) ASSERT_EQ(create({1, 0.1 * k, 0, 1, 1}), 0) << k;
     const snapshot before = take();
     EXPECT_EQ(create({2, 5.05, 6, 1, 1}), 2200303);
@@ -320,7 +305,7 @@ TEST_F(Culmann, NoBackfillAndFortyLoads) {
 }
 
 TEST_F(Culmann, FortyLoadsOnACoveredSegment) {
-    ASSERT_EQ(add_users({{10, 0}}), 0);
+    ASSERT_EQ(culmann_test::add_user_backfill({{10, 0}}), 0);
     int ierr = 0;
     for (int k = 0; k < cullman::NB_CHA_SEGR_MAX; ++k) KOB_CHARG_MATH_CREER_SURFACIQUE_UNIFORME(1, 1, 0, ierr);
     const snapshot before = take();
@@ -329,13 +314,13 @@ TEST_F(Culmann, FortyLoadsOnACoveredSegment) {
 }
 
 TEST_F(Culmann, SixtyInternalSegmentsAtMost) {
-    for (int i = 1; i <= cullman::NB_SEGR_MAX - 1; ++i) ASSERT_EQ(add_users({{i, 0}}), 0);
+    for (int i = 1; i <= cullman::NB_SEGR_MAX - 1; ++i) ASSERT_EQ(culmann_test::add_user_backfill({{i, 0}}), 0);
     const snapshot before = take();
     EXPECT_EQ(create({2, 0.5, 1.5, 1, 1}), 2200102);
     expect_unchanged(take(), before);
     // One vertex fits.
     EXPECT_EQ(create({2, 0.5, 2, 1, 1}), 0);
-    EXPECT_EQ(internal_count(), cullman::NB_SEGR_MAX);
+    EXPECT_EQ(culmann_test::internal_backfill_count(), cullman::NB_SEGR_MAX);
     int first = 0, ierr = -1;
     KOB_REMBLAI_GEOM_LECTURE_NUMERO_SEGMENT(2, first, ierr);
     EXPECT_EQ(first, 3);
@@ -344,7 +329,7 @@ TEST_F(Culmann, SixtyInternalSegmentsAtMost) {
 // The direct creation refuses a bad type, and an intensity the pieces would
 // refuse, before the positioning inserts anything.
 TEST_F(Culmann, DirectCreationRefusesBeforeAnySplit) {
-    ASSERT_EQ(add_users({{10, 0}}), 0);
+    ASSERT_EQ(culmann_test::add_user_backfill({{10, 0}}), 0);
     ASSERT_EQ(create({2, 0, 10, 3, 3}), 0);
     const snapshot before = take();
     struct {
@@ -362,7 +347,7 @@ TEST_F(Culmann, DirectCreationRefusesBeforeAnySplit) {
 }
 
 TEST_F(Culmann, PositioningOutputsAndReindexingChecks) {
-    ASSERT_EQ(add_users({{4, 0}, {10, 0}}), 0);
+    ASSERT_EQ(culmann_test::add_user_backfill({{4, 0}, {10, 0}}), 0);
     int f1 = -1, g1 = -1, m1 = -1, f2 = -1, g2 = -1, m2 = -1, ierr = -1;
     KOB_CHARG_GEOM_POSITIONNEMENT_REMBLAI(2, 4, 7, 0, f1, g1, m1, f2, g2, m2, ierr);
     ASSERT_EQ(ierr, 0);

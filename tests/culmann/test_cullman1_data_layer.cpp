@@ -13,14 +13,6 @@ namespace {
 
 constexpr double PI = 3.141592653589793;
 
-void add_users(std::initializer_list<std::pair<double, double>> ends) {
-    for (const auto& [x, y] : ends) {
-        int ierr = -1;
-        KOB_REMBLAI_GEOM_CREER_CARTESIEN_SEGMENT(x, y, ierr);
-        ASSERT_EQ(ierr, 0);
-    }
-}
-
 // Vertical 6 m facing with obliquity 20, soil phi 30, gamma 18.
 void facing_and_soil() {
     int ierr = -1;
@@ -59,7 +51,7 @@ std::vector<double> thrusts() {
 }  // namespace
 
 TEST_F(Culmann, DataLayerReadsTheRunAsTheCalculationLayer) {
-    add_users({{10, 0}});
+    ASSERT_EQ(culmann_test::add_user_backfill({{10, 0}}), 0);
     facing_and_soil();
     double x1 = 2, x2 = 5, q = 10;
     int ierr = -1;
@@ -126,7 +118,7 @@ TEST_F(Culmann, DataLayerReadsTheRunAsTheCalculationLayer) {
 }
 
 TEST_F(Culmann, DataLayerReadersCheckTheirIndices) {
-    add_users({{10, 0}});
+    ASSERT_EQ(culmann_test::add_user_backfill({{10, 0}}), 0);
     facing_and_soil();
     ASSERT_EQ(run_data_layer(), 0);
     const int n = steps();
@@ -162,7 +154,7 @@ TEST_F(Culmann, SlipLineEndWithoutUserSegments) {
 // The loads placed by abscissae give the engine the same thrust as the same
 // loads given per segment on the same broken backfill.
 TEST_F(Culmann, PositionedLoadsGiveTheThrustOfTheSameLoadsPerSegment) {
-    add_users({{4, 1}, {12, 1.5}});
+    ASSERT_EQ(culmann_test::add_user_backfill({{4, 1}, {12, 1.5}}), 0);
     facing_and_soil();
     int ierr = -1;
     double a1 = 2, a2 = 6, qa = 10;

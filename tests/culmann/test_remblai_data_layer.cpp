@@ -14,12 +14,6 @@ namespace {
 
 constexpr double PI = 3.141592653589793;
 
-int internal_count() {
-    int n = -1;
-    KOB_REMBLAI_SEG_MATH_LECTURE_NOMBRE_SEGMENT(n);
-    return n;
-}
-
 int user_count() {
     int m = -1;
     KOB_REMBLAI_GEOM_LECTURE_NOMBRE_SEGMENT(m);
@@ -63,7 +57,7 @@ struct vertex {
 
 std::vector<vertex> internal_vertices() {
     std::vector<vertex> v;
-    for (int i = 1; i <= internal_count(); ++i) {
+    for (int i = 1; i <= culmann_test::internal_backfill_count(); ++i) {
         vertex e{};
         int ierr = 0;
         KOB_REMBLAI_MATH_LECTURE_CARTESIEN_SEGMENT(i, e.x, e.y, ierr);
@@ -95,7 +89,7 @@ TEST_F(Culmann, UserSegmentsFollowTheSplitsOfTheirInternalSegments) {
     int ierr = -1;
     KOB_REMBLAI_GEOM_MODIFICATION_SEGMENT(1, ierr);
     ASSERT_EQ(ierr, 0);
-    EXPECT_EQ(internal_count(), 3);
+    EXPECT_EQ(culmann_test::internal_backfill_count(), 3);
     EXPECT_EQ(user_count(), 2);
     EXPECT_EQ(first_of(1), 1);
     EXPECT_EQ(first_of(2), 3);
@@ -125,7 +119,7 @@ TEST_F(Culmann, UserSegmentsFollowTheSplitsOfTheirInternalSegments) {
     // The last user segment reaches the last internal segment without any
     // update of the table.
     ASSERT_EQ(split(3, 7.0), 0);
-    EXPECT_EQ(internal_count(), 4);
+    EXPECT_EQ(culmann_test::internal_backfill_count(), 4);
     KOB_REMBLAI_GEOM_LECTURE_POLAIRE_SEGMENT(2, l, beta, ierr);
     EXPECT_NEAR(l, 6.0, 1e-14);
     EXPECT_EQ(beta, 0.0);
@@ -172,7 +166,7 @@ TEST_F(Culmann, UserSegmentCreationAndInitial) {
     KOB_REMBLAI_GEOM_CREER_POLAIRE_SEGMENT(1.0, 95.0, ierr);
     EXPECT_EQ(ierr, 2200106);
     EXPECT_EQ(user_count(), 1);
-    EXPECT_EQ(internal_count(), 1);
+    EXPECT_EQ(culmann_test::internal_backfill_count(), 1);
     const ends e = user_ends(1);
     EXPECT_NEAR(e.x2, std::sqrt(3.0), 1e-14);
     EXPECT_NEAR(e.y2, 1.0, 1e-14);
@@ -182,7 +176,7 @@ TEST_F(Culmann, UserSegmentCreationAndInitial) {
     int nb_segp = -1;
     KOB_PARMNT_SEG_MATH_LECTURE_NOMBRE_SEGMENT(nb_segp);
     EXPECT_EQ(user_count(), 0);
-    EXPECT_EQ(internal_count(), 0);
+    EXPECT_EQ(culmann_test::internal_backfill_count(), 0);
     EXPECT_EQ(nb_segp, 0);
     ASSERT_EQ(add_user(3, 0), 0);
     EXPECT_EQ(first_of(1), 1);
@@ -224,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Culmann, VertexInsertionIntoSixtySegments) {
     for (int i = 1; i <= cullman::NB_SEGR_MAX; ++i) ASSERT_EQ(culmann_test::add_backfill({{i, 0}}), 0);
     EXPECT_EQ(split(5, 4.5), 2200102);
-    EXPECT_EQ(internal_count(), cullman::NB_SEGR_MAX);
+    EXPECT_EQ(culmann_test::internal_backfill_count(), cullman::NB_SEGR_MAX);
 }
 
 TEST_F(Culmann, VertexInsertionMovesTheLaterSegmentsUp) {
@@ -318,13 +312,13 @@ TEST_F(Culmann, RebuildingRefusals) {
     KOB_REMBLAI_MATH_RECONSTRUCTION_REMBLAI(30.0, 1, 3, 0, 0, tx, std::span<const double>(ty).first(59), ierr);
     EXPECT_EQ(ierr, 2200119);
     EXPECT_EQ(KOB_ERR_CULLMAN_CODE_ERREUR(), 0);
-    EXPECT_EQ(internal_count(), 0);
+    EXPECT_EQ(culmann_test::internal_backfill_count(), 0);
     // A creation that fails carries its rebuilding code; the segments made
     // before it stay.
     KOB_REMBLAI_MATH_RECONSTRUCTION_REMBLAI(30.0, 1, 3, 0, 0, tx, ty, ierr);
     EXPECT_EQ(ierr, 2200115);
     EXPECT_EQ(KOB_ERR_CULLMAN_CODE_ERREUR(), 2200115);
-    EXPECT_EQ(internal_count(), 1);
+    EXPECT_EQ(culmann_test::internal_backfill_count(), 1);
 }
 
 TEST_F(Culmann, RebuildingFromALaterSegment) {
