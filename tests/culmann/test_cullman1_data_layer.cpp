@@ -1,7 +1,6 @@
 // The engine run and read through its data layer, on a backfill given by
 // user segments and loaded by abscissae.
 #include <cmath>
-#include <set>
 #include <vector>
 
 #include "culmann_fixture.h"
@@ -51,7 +50,7 @@ std::vector<double> thrusts() {
 }  // namespace
 
 TEST_F(Culmann, DataLayerReadsTheRunAsTheCalculationLayer) {
-    ASSERT_EQ(culmann_test::add_user_backfill({{10, 0}}), 0);
+    ASSERT_EQ(culmann_test::add_user_backfill({{3, 0}, {10, 0}}), 0);
     facing_and_soil();
     double x1 = 2, x2 = 5, q = 10;
     int ierr = -1;
@@ -61,7 +60,9 @@ TEST_F(Culmann, DataLayerReadsTheRunAsTheCalculationLayer) {
     const int n = steps();
     ASSERT_GT(n, 0);
 
-    std::set<int> internal_ends;
+    // Slip lines ending past the first internal segment of their user
+    // segment, where the user abscissa differs from the internal one.
+    int shifted_ends = 0;
     for (int j = 0; j <= n; ++j) {
         SCOPED_TRACE(j);
         double a = -1, b = -2;
@@ -96,17 +97,17 @@ TEST_F(Culmann, DataLayerReadsTheRunAsTheCalculationLayer) {
             EXPECT_EQ(t, 0.0);
             continue;
         }
-        internal_ends.insert(k);
-        ASSERT_EQ(g, 1);
+        ASSERT_GE(g, 1);
+        int first = 0;
+        KOB_REMBLAI_GEOM_LECTURE_NUMERO_SEGMENT(g, first, ea);
+        if (k > first) ++shifted_ends;
         double gx1 = 0, gy1 = 0, gx2 = 0, gy2 = 0, l = 0, beta = 0;
         KOB_REMBLAI_GEOM_LECTURE_EXTREMITE_SEGMENT(g, gx1, gy1, gx2, gy2, ea);
         KOB_REMBLAI_GEOM_LECTURE_POLAIRE_SEGMENT(g, l, beta, ea);
         EXPECT_NEAR(gx1 + t * (gx2 - gx1) / l, x, 1e-9);
         EXPECT_NEAR(gy1 + t * (gy2 - gy1) / l, y, 1e-9);
     }
-    // Some lines end beyond the first internal segment, where the user
-    // abscissa differs from the internal one.
-    EXPECT_GT(*internal_ends.rbegin(), 1);
+    EXPECT_GT(shifted_ends, 0);
 
     double ex = 0, ey = 0, mx = 1, my = 1;
     int ea = -1, eb = -1;

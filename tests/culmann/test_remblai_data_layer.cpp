@@ -319,6 +319,10 @@ TEST_F(Culmann, RebuildingRefusals) {
     EXPECT_EQ(ierr, 2200115);
     EXPECT_EQ(KOB_ERR_CULLMAN_CODE_ERREUR(), 2200115);
     EXPECT_EQ(culmann_test::internal_backfill_count(), 1);
+    // No segment 0 to start from.
+    KOB_REMBLAI_MATH_RECONSTRUCTION_REMBLAI(30.0, 0, 3, 0, 0, tx, ty, ierr);
+    EXPECT_EQ(ierr, 2200101);
+    EXPECT_EQ(culmann_test::internal_backfill_count(), 1);
 }
 
 TEST_F(Culmann, RebuildingFromALaterSegment) {
