@@ -739,6 +739,93 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr) {
     }
 }
 
+// ---- Data layer ----
+
+namespace {
+
+// Checks facing segment I and point J (FIRST <= J <= n_i) through the
+// facing's data layer.
+bool valid_point(int i, int j, int first, int& ierr) {
+    int n_i = 0;
+    KOB_PARMNT_GEOM_LECTURE_NOMBRE_PAS_SEGMENT(i, n_i, ierr);
+    if (ierr != 0) return false;
+    if (j < first || j > n_i) {
+        echec(ERR_INDICE_PAS, ierr);
+        return false;
+    }
+    return true;
+}
+
+// User segment spanning internal backfill segment K, with the distance from
+// its start to the start of K; 0 when none does.
+int user_segment_of(int k, double& offset, int& ierr) {
+    double xs = 0, ys = 0, xe = 0, ye = 0;
+    KOB_REMBLAI_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(k, xs, ys, xe, ye, ierr);
+    if (ierr != 0) return 0;
+    int m = 0;
+    KOB_REMBLAI_GEOM_LECTURE_NOMBRE_SEGMENT(m);
+    for (int g = 1; g <= m; ++g) {
+        double gx1 = 0, gy1 = 0, gx2 = 0, gy2 = 0;
+        KOB_REMBLAI_GEOM_LECTURE_EXTREMITE_SEGMENT(g, gx1, gy1, gx2, gy2, ierr);
+        if (ierr != 0) return 0;
+        if (gx1 <= xs && gx2 >= xe) {
+            offset = std::hypot(xs - gx1, ys - gy1);
+            return g;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void KOB_CULL1_GEOM_INITIAL() { KOB_CULL1_MATH_INITIAL(); }
+
+void KOB_CULL1_GEOM_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr) {
+    ierr = 0;
+    KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
+}
+
+void KOB_CULL1_GEOM_LECTURE_CARTESIEN_POUSSEE_POINT_PAREMENT(int i, int j, double& p, double& x, double& y,
+                                                            int& ierr) {
+    ierr = 0;
+    KOB_CULL1_MATH_LECTURE_CARTESIEN_POUSSEE_POINT_PAREMENT(i, j, p, x, y, ierr);
+}
+
+void KOB_CULL1_GEOM_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(int i, int j, double& p, int& g, double& t,
+                                                          int& ierr) {
+    ierr = 0;
+    double thrust = 0.0, abscissa = 0.0, offset = 0.0;
+    int k = 0;
+    KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(i, j, thrust, k, abscissa, ierr);
+    if (ierr != 0) return;
+    int user = 0;
+    if (thrust > EPS_GEOM && k != 0) {
+        user = user_segment_of(k, offset, ierr);
+        if (ierr != 0) return;
+    }
+    p = thrust;
+    g = user;
+    t = user == 0 ? 0.0 : abscissa + offset;
+}
+
+void KOB_CULL1_GEOM_LECTURE_POUSSEE_GLOBALE_PAREMENT(int m, double& ex, double& ey, int& ierr) {
+    ierr = 0;
+    int nb_segp = 0;
+    KOB_PARMNT_GEOM_LECTURE_NOMBRE_SEGMENT(nb_segp);
+    if (m < 1 || m > nb_segp) return echec(ERR_NUM_SEGP, ierr);
+    KOB_CULL1_MATH_LECTURE_POUSSEE_GLOBALE_PAREMENT(m, ex, ey, ierr);
+}
+
+void KOB_CULL1_GEOM_LECTURE_PRESSION_MOYENNE_POINT_PAREMENT(int i, int j, double& p, int& ierr) {
+    if (!valid_point(i, j, 1, ierr)) return;
+    KOB_CULL1_MATH_LECTURE_PRESSION_MOYENNE_POINT_PAREMENT(i, j, p, ierr);
+}
+
+void KOB_CULL1_GEOM_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(int i, int j, double& p, int& ierr) {
+    if (!valid_point(i, j, 0, ierr)) return;
+    KOB_CULL1_MATH_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(i, j, p, ierr);
+}
+
 void KOB_CULL1_RESET_ETAT() {
     KOB_CULL1_MATH_INITIAL();
     KOB_CULL1_MATH_INITIAL_CALCUL_SISMIQUE();

@@ -126,6 +126,23 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(int i, double s, int ty
                                                          double& t, double& borne, double& abscisse_borne,
                                                          int& status);
 
+// Data layer of the run and of the results: forwards to the operations above
+// after clearing IERR; the polar reader gives the slip line's end in the user
+// numbering of the backfill (KOB_REMBLAI_GEOM_).
+void KOB_CULL1_GEOM_INITIAL();
+void KOB_CULL1_GEOM_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr);
+void KOB_CULL1_GEOM_LECTURE_CARTESIEN_POUSSEE_POINT_PAREMENT(int i, int j, double& p, double& x, double& y,
+                                                            int& ierr);
+// Thrust P of point (I, J) with the end of its critical slip line as user
+// segment G and abscissa T along it from the user segment's start. G and T
+// are 0 when P <= 1e-7, when no slip line is recorded, or when no user
+// segment spans the internal segment the line ends on.
+void KOB_CULL1_GEOM_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(int i, int j, double& p, int& g, double& t,
+                                                          int& ierr);
+void KOB_CULL1_GEOM_LECTURE_POUSSEE_GLOBALE_PAREMENT(int m, double& ex, double& ey, int& ierr);
+void KOB_CULL1_GEOM_LECTURE_PRESSION_MOYENNE_POINT_PAREMENT(int i, int j, double& p, int& ierr);
+void KOB_CULL1_GEOM_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(int i, int j, double& p, int& ierr);
+
 // Back to the program-start state: every place of the store at 0.
 void KOB_CULL1_RESET_ETAT();
 

@@ -1,6 +1,8 @@
 #include "kob_remblai.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kob_cullman_interne.h"
 #include "kob_parmnt.h"
@@ -61,6 +63,38 @@ void append(double x, double y, double l, double beta) {
     backfill.GLB_RMB2_TAB_Y_SEGR(n) = y;
     backfill.GLB_RMB2_TAB_L_SEGR(n) = l;
     backfill.GLB_RMB2_TAB_BETA_SEGR(n) = beta;
+}
+
+// COM_RMB1: the user segments of the data layer.
+struct COM_RMB1 {
+    int GLB_RMB1_NB_SEGR_GEOM = 0;
+    tab1<int, cullman::NB_SEGR_MAX> GLB_RMB1_PREMIER_NUM_SEGR_MATH;
+};
+COM_RMB1 user_segments;
+
+constexpr int ERR_ECHEC_PENTE = 2200118;
+constexpr int ERR_TAILLES_TABLEAUX = 2200119;
+
+double slope_deg(double xa, double ya, double xb, double yb) { return std::atan((yb - ya) / (xb - xa)) * 180.0 / PI; }
+
+bool valid_user_segment(int g, int& ierr) {
+    ierr = 0;
+    if (g >= 1 && g <= user_segments.GLB_RMB1_NB_SEGR_GEOM) return true;
+    echec(ERR_NUM_SEGR, ierr);
+    return false;
+}
+
+// Internal segments of user segment G (valid): the last one reaches the last
+// internal segment, whatever was inserted into it.
+int first_internal(int g) { return user_segments.GLB_RMB1_PREMIER_NUM_SEGR_MATH(g); }
+int last_internal(int g) {
+    return g < user_segments.GLB_RMB1_NB_SEGR_GEOM ? user_segments.GLB_RMB1_PREMIER_NUM_SEGR_MATH(g + 1) - 1
+                                                   : backfill.GLB_RMB2_NB_SEGR;
+}
+
+void add_user_segment() {
+    const int m = ++user_segments.GLB_RMB1_NB_SEGR_GEOM;
+    user_segments.GLB_RMB1_PREMIER_NUM_SEGR_MATH(m) = backfill.GLB_RMB2_NB_SEGR;
 }
 
 }  // namespace
@@ -290,6 +324,178 @@ void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
     KOB_REMBLAI_MATH_STOCKER_LIMITE_INFINIE((cote - y_n) / std::sin(beta_n * PI / 180.0));
 }
 
-void KOB_REMBLAI_RESET_ETAT() { backfill = COM_RMB2{}; }
+void KOB_REMBLAI_MATH_RECONSTRUCTION_REMBLAI(double beta_lim, int i_first, int n_pts, double x_start,
+                                             double y_start, std::span<const double> txpt,
+                                             std::span<const double> typt, int& ierr) {
+    if (txpt.size() != typt.size() || txpt.size() < static_cast<std::size_t>(std::max(n_pts, 0))) {
+        ierr = ERR_TAILLES_TABLEAUX;
+        return;
+    }
+    if (i_first < 1) return echec(ERR_NUM_SEGR, ierr);
+    if (n_pts < i_first) return;
+    // Work copies, vertex k at index k, vertex 0 the start of the surface.
+    std::vector<double> vx(static_cast<std::size_t>(n_pts) + 1);
+    std::vector<double> vy(vx.size());
+    vx[0] = x_start;
+    vy[0] = y_start;
+    for (std::size_t k = 1; k < vx.size(); ++k) {
+        vx[k] = txpt[k - 1];
+        vy[k] = typt[k - 1];
+    }
+    const auto at = [](int k) { return static_cast<std::size_t>(k); };
+    const double t = std::tan(beta_lim * DEG_RAD);
+    for (int j = i_first; j <= n_pts; ++j) {
+        const double xa = vx[at(j - 1)];
+        const double ya = vy[at(j - 1)];
+        // A segment whose x does not grow is left to the creation to refuse.
+        if (vx[at(j)] - xa > EPS_GEOM && slope_deg(xa, ya, vx[at(j)], vy[at(j)]) > beta_lim) {
+            const double b0 = ya - xa * t;
+            if (j < n_pts) {
+                for (int k = j + 1; k <= n_pts; ++k) {
+                    const double xp = vx[at(k - 1)], yp = vy[at(k - 1)];
+                    const double xq = vx[at(k)], yq = vy[at(k)];
+                    if (xq - xp > EPS_GEOM && slope_deg(xp, yp, xq, yq) < beta_lim) {
+                        const double m = (yq - yp) / (xq - xp);
+                        const double q = (yp * xq - yq * xp) / (xq - xp);
+                        const double xi = (b0 - q) / (m - t);
+                        if (xp <= xi && xi <= xq) {
+                            vx[at(k - 1)] = xi;
+                            vy[at(k - 1)] = (m * b0 - t * q) / (m - t);
+                            break;
+                        }
+                    }
+                    vy[at(k - 1)] = t * xp + b0;
+                }
+            } else {
+                vy[at(j)] = t * vx[at(j)] + b0;
+            }
+            if (slope_deg(xa, ya, vx[at(j)], vy[at(j)]) >= beta_lim + EPS_GEOM) {
+                ierr = ERR_ECHEC_PENTE;
+                return;
+            }
+        }
+        KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(vx[at(j)], vy[at(j)], ierr, true);
+        if (ierr != 0) return;
+    }
+}
+
+void KOB_REMBLAI_MATH_MODIFICATION_SEGMENT(int i, double x, int& ierr) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    KOB_REMBLAI_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(i, x1, y1, x2, y2, ierr);
+    if (ierr != 0) return;
+    int& n = backfill.GLB_RMB2_NB_SEGR;
+    if (n >= cullman::NB_SEGR_MAX) return echec(2200102, ierr);
+    // Later formulas divide by a segment's length: no part may be of length 0.
+    if (x - x1 < EPS_GEOM) return echec(2200304, ierr);
+    if (x2 - x < EPS_GEOM) return echec(2200305, ierr);
+    for (int k = n; k >= i; --k) {
+        backfill.GLB_RMB2_TAB_X_SEGR(k + 1) = backfill.GLB_RMB2_TAB_X_SEGR(k);
+        backfill.GLB_RMB2_TAB_Y_SEGR(k + 1) = backfill.GLB_RMB2_TAB_Y_SEGR(k);
+        backfill.GLB_RMB2_TAB_L_SEGR(k + 1) = backfill.GLB_RMB2_TAB_L_SEGR(k);
+        backfill.GLB_RMB2_TAB_BETA_SEGR(k + 1) = backfill.GLB_RMB2_TAB_BETA_SEGR(k);
+    }
+    ++n;
+    const double r = (x - x1) / (x2 - x1);
+    const double l = backfill.GLB_RMB2_TAB_L_SEGR(i);
+    backfill.GLB_RMB2_TAB_X_SEGR(i) = x;
+    backfill.GLB_RMB2_TAB_Y_SEGR(i) = y1 + r * (y2 - y1);
+    backfill.GLB_RMB2_TAB_L_SEGR(i) = r * l;
+    backfill.GLB_RMB2_TAB_L_SEGR(i + 1) = (1.0 - r) * l;
+}
+
+// ---- Data layer ----
+
+void KOB_REMBLAI_GEOM_INITIAL() {
+    user_segments = COM_RMB1{};
+    KOB_REMBLAI_MATH_INITIAL();
+}
+
+void KOB_REMBLAI_GEOM_CREER_CARTESIEN_SEGMENT(double x, double y, int& ierr) {
+    ierr = 0;
+    KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(x, y, ierr);
+    if (ierr == 0) add_user_segment();
+}
+
+void KOB_REMBLAI_GEOM_CREER_POLAIRE_SEGMENT(double l, double beta, int& ierr) {
+    ierr = 0;
+    KOB_REMBLAI_MATH_CREER_POLAIRE_SEGMENT(l, beta, ierr);
+    if (ierr == 0) add_user_segment();
+}
+
+void KOB_REMBLAI_GEOM_LECTURE_CARTESIEN_SEGMENT(int g, double& x, double& y, int& ierr) {
+    if (!valid_user_segment(g, ierr)) return;
+    KOB_REMBLAI_MATH_LECTURE_CARTESIEN_SEGMENT(last_internal(g), x, y, ierr);
+}
+
+void KOB_REMBLAI_GEOM_LECTURE_POLAIRE_SEGMENT(int g, double& l, double& beta, int& ierr) {
+    if (!valid_user_segment(g, ierr)) return;
+    double sum = 0.0, li = 0.0, beta_i = 0.0;
+    for (int i = first_internal(g); i <= last_internal(g); ++i) {
+        KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(i, li, beta_i, ierr);
+        if (ierr != 0) return;
+        sum += li;
+    }
+    KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(last_internal(g), li, beta_i, ierr);
+    if (ierr != 0) return;
+    l = sum;
+    beta = beta_i;
+}
+
+void KOB_REMBLAI_GEOM_LECTURE_EXTREMITE_SEGMENT(int g, double& x1, double& y1, double& x2, double& y2,
+                                               int& ierr) {
+    if (!valid_user_segment(g, ierr)) return;
+    double xs = 0.0, ys = 0.0, xe = 0.0, ye = 0.0;
+    if (g > 1) KOB_REMBLAI_MATH_LECTURE_CARTESIEN_SEGMENT(first_internal(g) - 1, xs, ys, ierr);
+    if (ierr == 0) KOB_REMBLAI_MATH_LECTURE_CARTESIEN_SEGMENT(last_internal(g), xe, ye, ierr);
+    if (ierr != 0) return;
+    x1 = xs;
+    y1 = ys;
+    x2 = xe;
+    y2 = ye;
+}
+
+void KOB_REMBLAI_GEOM_LECTURE_NOMBRE_SEGMENT(int& m) { m = user_segments.GLB_RMB1_NB_SEGR_GEOM; }
+
+void KOB_REMBLAI_GEOM_LECTURE_NUMERO_SEGMENT(int g, int& first, int& ierr) {
+    if (!valid_user_segment(g, ierr)) return;
+    first = first_internal(g);
+}
+
+void KOB_REMBLAI_GEOM_MODIFICATION_SEGMENT(int g, int& ierr) {
+    if (!valid_user_segment(g, ierr)) return;
+    for (int k = g + 1; k <= user_segments.GLB_RMB1_NB_SEGR_GEOM; ++k)
+        ++user_segments.GLB_RMB1_PREMIER_NUM_SEGR_MATH(k);
+}
+
+void KOB_REMBLAI_GEOM_CREER_NATURE(double phi, double c, double gamma, double gamma_d, int& ierr) {
+    ierr = 0;
+    KOB_REMBLAI_MATH_CREER_NATURE(phi, c, gamma, gamma_d, ierr);
+}
+
+void KOB_REMBLAI_GEOM_LECTURE_NATURE(double& phi, double& c, double& gamma, double& gamma_d, int& ierr) {
+    KOB_REMBLAI_MATH_LECTURE_NATURE(phi, c, gamma, gamma_d, ierr);
+}
+
+void KOB_REMBLAI_GEOM_CREER_ZONE_HYDROSTATIQUE(double cote, double gamma_prime, int indicateur, int& ierr) {
+    ierr = 0;
+    KOB_REMBLAI_MATH_CREER_ZONE_HYDROSTATIQUE(cote, gamma_prime, indicateur, ierr);
+}
+
+void KOB_REMBLAI_GEOM_LECTURE_ZONE_HYDROSTATIQUE(double& cote, double& gamma_prime, int& indicateur) {
+    KOB_REMBLAI_MATH_LECTURE_ZONE_HYDROSTATIQUE(cote, gamma_prime, indicateur);
+}
+
+void KOB_REMBLAI_GEOM_CREER_EFFET_SISMIQUE(double kh, double kv, double ag, double s) {
+    KOB_REMBLAI_MATH_CREER_EFFET_SISMIQUE(kh, kv, ag, s);
+}
+
+void KOB_REMBLAI_GEOM_LECTURE_EFFET_SISMIQUE(double& kh, double& kv, double& ag, double& s) {
+    KOB_REMBLAI_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s);
+}
+
+void KOB_REMBLAI_RESET_ETAT() {
+    backfill = COM_RMB2{};
+    user_segments = COM_RMB1{};
+}
 
 }  // namespace kob

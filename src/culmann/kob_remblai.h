@@ -13,6 +13,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 namespace kob {
 
@@ -79,7 +80,67 @@ void KOB_REMBLAI_MATH_CALCUL_BETA_LIM(double kh, double kv, bool eau, double gam
 // reaches the facing).
 void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr);
 
-// Back to the program-start state (the state after KOB_REMBLAI_MATH_INITIAL).
+// Rebuilds the surface TXPT/TYPT (vertex k at index k - 1, vertex 0 =
+// (X_START, Y_START)) from its segment I_FIRST to N_PTS at the limit slope
+// BETA_LIM (deg): a segment steeper than BETA_LIM ends where the limit line
+// through its start meets the first later segment that is flatter (each
+// vertex passed on the way moved vertically onto that line), or on the line
+// above its own end when it is the last. Vertices move, none is removed, so
+// the segment count and numbering stay. Segments are appended from the
+// current last vertex as by end vertex with the rebuilding codes (2200114 to
+// 2200117); those created before a failure stay. IERR is not cleared on
+// entry. Returned without being signalled: 2200119 when the two arrays differ
+// in size or hold fewer than N_PTS vertices, 2200118 when a rebuilt segment is
+// still steeper than the limit. Signalled: 2200101 when I_FIRST < 1. The
+// caller's arrays are only read.
+void KOB_REMBLAI_MATH_RECONSTRUCTION_REMBLAI(double beta_lim, int i_first, int n_pts, double x_start,
+                                             double y_start, std::span<const double> txpt,
+                                             std::span<const double> typt, int& ierr);
+// Splits segment I at abscissa X into two collinear segments I and I + 1
+// (later segments move up by one). Checked before any change: 2200101 (bad
+// I), 2200102 (already 60 segments), 2200304 (X less than 1e-7 after the
+// start), 2200305 (X less than 1e-7 before the end): neither part may be
+// shorter than the tolerance. The loads on the segments are not moved (the
+// load positioning re-indexes them).
+void KOB_REMBLAI_MATH_MODIFICATION_SEGMENT(int i, double x, int& ierr);
+
+// Data layer: the backfill by user segments, each covering the consecutive
+// internal segments first(g) .. first(g + 1) - 1 (the last one up to the last
+// internal segment), which vertex insertions may have split. Operations
+// taking a user segment G give 2200101 unless 1 <= G <= number of user
+// segments, and then write no output. Codes of the calculation layer are
+// returned as they come. Operations with an error argument clear it first,
+// except the nature reader.
+
+// No user segment, then KOB_REMBLAI_MATH_INITIAL (which also empties the
+// facing).
+void KOB_REMBLAI_GEOM_INITIAL();
+// Appends a user segment of one internal segment; a failed creation leaves
+// the user segments unchanged.
+void KOB_REMBLAI_GEOM_CREER_CARTESIEN_SEGMENT(double x, double y, int& ierr);
+void KOB_REMBLAI_GEOM_CREER_POLAIRE_SEGMENT(double l, double beta, int& ierr);
+// End vertex of user segment G.
+void KOB_REMBLAI_GEOM_LECTURE_CARTESIEN_SEGMENT(int g, double& x, double& y, int& ierr);
+// Length (the sum of its internal segments) and slope of user segment G.
+void KOB_REMBLAI_GEOM_LECTURE_POLAIRE_SEGMENT(int g, double& l, double& beta, int& ierr);
+// Start ((0, 0) for G = 1) and end vertex of user segment G.
+void KOB_REMBLAI_GEOM_LECTURE_EXTREMITE_SEGMENT(int g, double& x1, double& y1, double& x2, double& y2,
+                                               int& ierr);
+void KOB_REMBLAI_GEOM_LECTURE_NOMBRE_SEGMENT(int& m);
+// First internal segment of user segment G.
+void KOB_REMBLAI_GEOM_LECTURE_NUMERO_SEGMENT(int g, int& first, int& ierr);
+// Records that an internal segment of user segment G was split: the user
+// segments after G start one internal segment later. Reads nothing of the
+// calculation layer.
+void KOB_REMBLAI_GEOM_MODIFICATION_SEGMENT(int g, int& ierr);
+void KOB_REMBLAI_GEOM_CREER_NATURE(double phi, double c, double gamma, double gamma_d, int& ierr);
+void KOB_REMBLAI_GEOM_LECTURE_NATURE(double& phi, double& c, double& gamma, double& gamma_d, int& ierr);
+void KOB_REMBLAI_GEOM_CREER_ZONE_HYDROSTATIQUE(double cote, double gamma_prime, int indicateur, int& ierr);
+void KOB_REMBLAI_GEOM_LECTURE_ZONE_HYDROSTATIQUE(double& cote, double& gamma_prime, int& indicateur);
+void KOB_REMBLAI_GEOM_CREER_EFFET_SISMIQUE(double kh, double kv, double ag, double s);
+void KOB_REMBLAI_GEOM_LECTURE_EFFET_SISMIQUE(double& kh, double& kv, double& ag, double& s);
+
+// Back to the program-start state (the state after KOB_REMBLAI_GEOM_INITIAL).
 void KOB_REMBLAI_RESET_ETAT();
 
 }  // namespace kob

@@ -39,6 +39,23 @@ inline int add_backfill(vertices ends) {
     return 0;
 }
 
+// The same through the data layer: one user segment per vertex.
+inline int add_user_backfill(vertices ends) {
+    for (const auto& [x, y] : ends) {
+        int ierr = -1;
+        kob::KOB_REMBLAI_GEOM_CREER_CARTESIEN_SEGMENT(x, y, ierr);
+        if (ierr != 0) return ierr;
+    }
+    return 0;
+}
+
+// Number of internal backfill segments.
+inline int internal_backfill_count() {
+    int n = -1;
+    kob::KOB_REMBLAI_SEG_MATH_LECTURE_NOMBRE_SEGMENT(n);
+    return n;
+}
+
 // Appends facing segments ending at each vertex; the first failure's code.
 inline int add_facing(vertices ends) {
     for (const auto& [x, y] : ends) {
