@@ -226,7 +226,7 @@ TEST_F(SectionModel, ZonesFollowTheSteelOptionAndTheVariableFlag) {
         bool compressed, variables;
         int steel;
     };
-    const wall_section s;
+    wall_section s;
     int section = 0;
     for (const zone_case c : {zone_case{false, true, 11}, zone_case{true, true, 12}, zone_case{false, false, 11}}) {
         ASSERT_EQ(create_section(++section, s, c.compressed, c.variables), 0);
@@ -297,7 +297,7 @@ void PrintTo(const cracked_case& c, std::ostream* os) { *os << c.name; }
 class CrackedSection : public SectionModel, public ::testing::WithParamInterface<cracked_case> {
 protected:
     static constexpr double filling = 0.097565, moment = 0.15;
-    const wall_section s;
+    wall_section s;
 
     std::array<double, 3> build_and_solve(const materials& m, bool compressed, double my) {
         EXPECT_EQ(create_laws(m), 0);
