@@ -163,7 +163,7 @@ TEST_F(SectionModel, FifteenLawsWithTheirBoundsAndHoles) {
 }
 
 // EN 1992-1-1 7.2: concrete 0.6 fck (characteristic) and 0.45 fck
-// (quasi-permanent) on E_c = Ecm/3, steel k3 fyk under the fatigue limits.
+// (quasi-permanent) on E_c = Ecm/3.
 TEST_F(SectionModel, ConcreteStressLimitsBecomeStrainBounds) {
     ASSERT_EQ(create_laws(materials{}), 0);
     EXPECT_NEAR(bounds(10, cara)[1] / (0.6 * 35.0 / 11359.049), 1.0, 1e-7);
@@ -171,6 +171,8 @@ TEST_F(SectionModel, ConcreteStressLimitsBecomeStrainBounds) {
     EXPECT_NEAR(bounds(10, qperm)[1], 1.38656e-3, 5e-9);
 }
 
+// Steel under the characteristic combination: k3 fyk, the fatigue limit and,
+// with the flat-rate option, 300 MPa, the smallest governing.
 struct steel_limit_case {
     const char* name;
     double fyk, sigma_fat;
