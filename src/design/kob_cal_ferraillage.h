@@ -1,0 +1,53 @@
+// Section design stage of the T-shaped wall: the description of one
+// calculation section to the section library.
+//
+// A section is the b x e rectangle of the plot width and the thickness, axes
+// y along the width and z across the thickness from its centre, with one
+// steel line at the distance d from each long face: zone 10 on the side
+// z < 0, zone 20 on the side z > 0. The amount of steel of a line is the
+// filling coefficient of its zone times phi times its length.
+//
+// Every operation sets ierr to 0 first. At the first failure of the library
+// the code goes into ierr and into the run's error state, the whole library
+// state is released (sections and laws) and nothing more is created.
+#pragma once
+
+#include <array>
+
+namespace kob {
+
+// The fixed numbers of the library model.
+inline constexpr int zone_beton = 1;
+inline constexpr int zone_acier_10 = 10;
+inline constexpr int zone_acier_20 = 20;
+inline constexpr int materiau_beton = 10;
+inline constexpr int materiau_acier_tendu = 11;    // no stress when shortened
+inline constexpr int materiau_acier_comprime = 12; // counted in compression too
+inline constexpr std::array<int, 4> points_beton = {1, 2, 3, 4};
+inline constexpr std::array<int, 2> points_acier_10 = {11, 12};
+inline constexpr std::array<int, 2> points_acier_20 = {21, 22};
+
+// The fifteen laws of the three materials for the limit states 2200, 2210,
+// 2220 (serviceability: linear concrete without tension, linear steel, with
+// the stress limits turned into strain bounds) and 2230, 2240 (ultimate:
+// the Eurocode 2 parabola-rectangle and the bilinear steel of the library's
+// builders). Stresses and moduli are in the model's unit (MPa with METRE_KN,
+// t/m2 with METRE_T); w is the admissible crack width in mm, whose steel
+// stress 1000 w MPa is converted here to the unit system of the data.
+void LOC_CREATION_MATERIAUX(double fck, double sigma_fat, double sigma_300, double e_c, double eps_c2,
+                            double eps_cu2, double fyk, double es, double eps_ud, double k, double w,
+                            bool fatigue_forfaitaire, int& ierr);
+
+// Section `section` and its eight points: the rectangle's corners, then the
+// two ends of each steel line.
+void LOC_CREATION_GEOMETRIE(int section, const std::array<int, 4>& pts_beton, const std::array<int, 2>& pts_10,
+                            const std::array<int, 2>& pts_20, double b, double e, double d, int& ierr);
+
+// The concrete zone and the two steel lines (daughters of the concrete,
+// matter phi, material 12 with compressed steel, else 11), marked as design
+// variables when asked; then the whole section is activated.
+void LOC_CREATION_ZONE(int section, const std::array<int, 4>& pts_beton, const std::array<int, 2>& pts_10,
+                       const std::array<int, 2>& pts_20, double phi, bool aciers_comprimes, bool dimensionnable,
+                       int& ierr);
+
+}  // namespace kob
