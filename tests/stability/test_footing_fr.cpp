@@ -192,6 +192,23 @@ TEST_F(Footing, InclinedSlidingLine) {
     double hadm = 0;
     STABI_OK(KOB_CRIT_FR_CALCUL_HADM_ELU(30.0, 100.0, p.ANGLE_GLISSEMENT, bpgp, 0.0, 30.0, 1.2, 1.5, 1.0, hadm, ierr));
     EXPECT_TRUE(near_rel(hadm, 49.5313, SIX_DIGITS));
+
+    // The check keeps the base width for overturning and records the
+    // compressed width along the sliding line as the loaded width.
+    store_resultant(ELU, 1, -30.0, -100.0, -200.0);
+    STABI_OK(KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELU(1, ierr));
+    valeurs_critere c;
+    valeurs_seisme s;
+    std::array<bool, 4> tv{};
+    KOB2_STABI_GEOM_LECTURE_CRITERE_ELU(1, c, s, tv);
+    EXPECT_TRUE(near_rel(c.GLISS_CAL, 17.3649, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(c.GLISS_ADM, 49.5313, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(c.RENVE_CAL, 4.0));
+    double bpg = 0, bpg2 = 0;
+    KOB2_STABI_GEOM_LECTURE_CONTRAINTE_SOUS_SEMELLE_ELU(1, pag, pbg, bpg, pagp, pbgp, bpg2);
+    EXPECT_TRUE(near_rel(bpg, 4.03113, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(pag, 25.0));
+    EXPECT_TRUE(near_rel(pagp, 28.3077, SIX_DIGITS));
 }
 
 TEST_F(Footing, ReadersErrorsComeFirst) {
@@ -280,6 +297,42 @@ TEST_F(Checks, SlsOverturningAndBearingVerdicts) {
     EXPECT_EQ(tv, (std::array{false, true, false}));
 }
 
+struct tolerance_case {
+    std::string name;
+    double qadm_below_qref;  // q'ref - q'adm
+    double badm_above_bpg;   // B'adm - BPG
+    bool bearing;
+    bool overturning;
+};
+
+class SlsTolerance : public CriteriaTable<tolerance_case> {};
+
+// Vertical load at mid-width: q'ref 25, q'adm = 9 + q'u / 2, BPG 4.
+TEST_P(SlsTolerance, VerdictsGiveTheToleranceToTheCheck) {
+    const tolerance_case& t = GetParam();
+    parametres_stabilite p = footing_4m();
+    p.CONTRAINTE_RUPTURE = 2.0 * (25.0 - t.qadm_below_qref - 9.0);
+    coeff_fr fr;
+    fr.RHO_CARA_ELS = (4.0 + t.badm_above_bpg) / 4.0;
+    set_french(p, fr);
+    types_comb types{};
+    types.fill(1);
+    STABI_OK(KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELS(1, types, ierr));
+    store_resultant(ELS, 1, 0.0, -100.0, -200.0);
+    STABI_OK(KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELS(1, ierr));
+    valeurs_critere c;
+    std::array<bool, 3> tv{};
+    KOB2_STABI_GEOM_LECTURE_CRITERE_ELS(1, c, tv);
+    EXPECT_TRUE(near_rel(c.POINC_CAL - c.POINC_ADM, t.qadm_below_qref, 1e-3));
+    EXPECT_EQ(tv, (std::array{t.bearing, true, t.overturning}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, SlsTolerance,
+                         ::testing::Values(tolerance_case{"equal", 0.0, 0.0, true, true},
+                                           tolerance_case{"within_tolerance", 0.5e-7, 0.5e-7, true, true},
+                                           tolerance_case{"beyond_tolerance", 2e-7, 2e-7, false, false}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(Checks, UlsCheckOnWeightedParametersPutsThemBack) {
     set_french(footing_4m());
     STABI_OK(KOB_CALCUL_GEOM_CREER_ELU_POND_PHI_COHE_GAM(1.0, 1.0, 1.0, ierr));
@@ -328,6 +381,15 @@ TEST_F(Checks, ErrorsEndTheCheckWithoutARecord) {
     EXPECT_EQ(ierr, 2400217);  // no type given
     KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELS(2, ierr);
     EXPECT_EQ(ierr, 2300701);  // not a combination of the store
+
+    // A combination beyond the types given has no overturning requirement.
+    types_comb types{};
+    types.fill(-1);
+    types[0] = 1;
+    STABI_OK(KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELS(1, types, ierr));
+    store_resultant(ELS, 2, -30.0, -100.0, -200.0);
+    KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELS(2, ierr);
+    EXPECT_EQ(ierr, 2400215);
 
     // A resultant at the toe under ULS weighting: the weighted values stay.
     STABI_OK(KOB_CALCUL_GEOM_CREER_ELU_POND_PHI_COHE_GAM(0.5, 1.0, 1.0, ierr));
