@@ -659,42 +659,63 @@ void KOB2_STABI_GEOM_CALCUL_HGP_ELU(double& result, int& ierr) {
 
 // French-rules checks.
 
-void KOB2_STABI_MATH_VERIF_FR_CRITERE_ELS(int n, int& ierr) {
-    ierr = 0;
-    parametres_stabilite p;
-    KOB2_STABI_MATH_LECTURE_PARAMETRE(p, ierr);
-    if (ierr != 0) return;
+namespace {
+
+// What both checks compute alike, up to the compressed width along the
+// sliding line.
+struct etape_commune {
+    parametres_stabilite p{};
+    coeff_fr fr{};
+    double h = 0.0;  // -H, -V of the resultant under check
+    double v = 0.0;
+    valeurs_critere c{};
+    double bg = 0.0;
+    double bpgp = 0.0;
+};
+
+bool criteres_communs(bool elu, int n, etape_commune& e, int& ierr) {
+    KOB2_STABI_MATH_LECTURE_PARAMETRE(e.p, ierr);
+    if (ierr != 0) return false;
     int regle = 0;
-    coeff_fr fr;
-    KOB2_STABI_MATH_LECTURE_COEFF_FR(regle, fr, ierr);
-    if (ierr != 0) return;
+    KOB2_STABI_MATH_LECTURE_COEFF_FR(regle, e.fr, ierr);
+    if (ierr != 0) return false;
 
     resultante r;
-    KOB_STABI_MATH_LECTURE_ELS_EFFORT(n, r.h, r.v, r.m, ierr);
-    if (ierr != 0) return;
-    KOB2_STABI_MATH_CREER_CONTRAINTE_ELS(r.h, r.v, r.m);
-    KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELS(r.h, r.v, r.m);
-    const double h = -r.h;
-    const double v = -r.v;
+    (elu ? KOB_STABI_MATH_LECTURE_ELU_EFFORT : KOB_STABI_MATH_LECTURE_ELS_EFFORT)(n, r.h, r.v, r.m, ierr);
+    if (ierr != 0) return false;
+    (elu ? KOB2_STABI_MATH_CREER_CONTRAINTE_ELU : KOB2_STABI_MATH_CREER_CONTRAINTE_ELS)(r.h, r.v, r.m);
+    (elu ? KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELU : KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELS)(r.h, r.v, r.m);
+    e.h = -r.h;
+    e.v = -r.v;
 
-    valeurs_critere c;
-    double bg = 0.0, bpg = 0.0;
-    KOB2_STABI_MATH_CALCUL_FR_QPREF_ELS(c.POINC_CAL, ierr);
-    if (ierr != 0) return;
-    KOB2_STABI_MATH_CALCUL_FR_BG_BPG_ELS(bg, bpg, ierr);
-    if (ierr != 0) return;
-    KOB_CRIT_FR_CALCUL_QPRIM_ADM_ELS(p.TYPE_SOL_FONDATION, p.GAMMA, p.GAMMA_P, p.DISTANCE_SURFACE_AVAL,
-                                     p.COTE_EAU_AVAL, p.HAUTEUR_ENCASTREMENT, p.CONTRAINTE_RUPTURE, h, v,
-                                     p.ANGLE_SEMELLE, bg, p.COHESION, fr.GAMMA_QV_ELS, fr.GAMMA_QH_ELS, c.POINC_ADM,
-                                     ierr);
-    if (ierr != 0) return;
+    (elu ? KOB2_STABI_MATH_CALCUL_FR_QPREF_ELU : KOB2_STABI_MATH_CALCUL_FR_QPREF_ELS)(e.c.POINC_CAL, ierr);
+    if (ierr != 0) return false;
+    double bpg = 0.0;
+    (elu ? KOB2_STABI_MATH_CALCUL_FR_BG_BPG_ELU : KOB2_STABI_MATH_CALCUL_FR_BG_BPG_ELS)(e.bg, bpg, ierr);
+    if (ierr != 0) return false;
+    e.c.RENVE_CAL = bpg;
+    const parametres_stabilite& p = e.p;
+    (elu ? KOB_CRIT_FR_CALCUL_QPRIM_ADM_ELU : KOB_CRIT_FR_CALCUL_QPRIM_ADM_ELS)(
+        p.TYPE_SOL_FONDATION, p.GAMMA, p.GAMMA_P, p.DISTANCE_SURFACE_AVAL, p.COTE_EAU_AVAL, p.HAUTEUR_ENCASTREMENT,
+        p.CONTRAINTE_RUPTURE, e.h, e.v, p.ANGLE_SEMELLE, e.bg, p.COHESION,
+        elu ? e.fr.GAMMA_QV_ELU : e.fr.GAMMA_QV_ELS, elu ? e.fr.GAMMA_QH_ELU : e.fr.GAMMA_QH_ELS, e.c.POINC_ADM,
+        ierr);
+    if (ierr != 0) return false;
 
-    double bpgp_largeur = 0.0;
-    KOB2_STABI_MATH_CALCUL_HGP_ELS(c.GLISS_CAL, ierr);
-    if (ierr != 0) return;
-    KOB2_STABI_MATH_CALCUL_FR_BPGP_ELS(bpgp_largeur, ierr);
-    if (ierr != 0) return;
-    c.GLISS_ADM = 0.0;
+    (elu ? KOB2_STABI_MATH_CALCUL_HGP_ELU : KOB2_STABI_MATH_CALCUL_HGP_ELS)(e.c.GLISS_CAL, ierr);
+    if (ierr != 0) return false;
+    (elu ? KOB2_STABI_MATH_CALCUL_FR_BPGP_ELU : KOB2_STABI_MATH_CALCUL_FR_BPGP_ELS)(e.bpgp, ierr);
+    return ierr == 0;
+}
+
+}  // namespace
+
+void KOB2_STABI_MATH_VERIF_FR_CRITERE_ELS(int n, int& ierr) {
+    ierr = 0;
+    etape_commune e;
+    if (!criteres_communs(false, n, e, ierr)) return;
+    valeurs_critere& c = e.c;
+    c.GLISS_ADM = 0.0;  // no sliding requirement at SLS
 
     int nombre = 0;
     types_comb types{};
@@ -702,18 +723,17 @@ void KOB2_STABI_MATH_VERIF_FR_CRITERE_ELS(int n, int& ierr) {
     if (ierr != 0) return;
     const int type = types[static_cast<std::size_t>(n - 1)];
     if (type == COMB_QPERM)
-        KOB_CRIT_FR_CALCUL_BPRIMADM_QPERM_ELS(fr.RHO_QPERM_ELS, bg, c.RENVE_ADM, ierr);
+        KOB_CRIT_FR_CALCUL_BPRIMADM_QPERM_ELS(e.fr.RHO_QPERM_ELS, e.bg, c.RENVE_ADM, ierr);
     else if (type == COMB_CARA)
-        KOB_CRIT_FR_CALCUL_BPRIMADM_CARA_ELS(fr.RHO_CARA_ELS, bg, c.RENVE_ADM, ierr);
+        KOB_CRIT_FR_CALCUL_BPRIMADM_CARA_ELS(e.fr.RHO_CARA_ELS, e.bg, c.RENVE_ADM, ierr);
     else if (type == COMB_FREQ)
         c.RENVE_ADM = 0.0;
     else
         fail(ERR_STABI_TYPE_ELS_NON_SAISIS, ierr);  // a combination beyond the types given
     if (ierr != 0) return;
-    c.RENVE_CAL = bpg;
 
     const std::array<bool, 3> verdicts{au_plus(c.POINC_CAL, c.POINC_ADM), true, au_moins(c.RENVE_CAL, c.RENVE_ADM)};
-    ecrire_records(false, n, bpgp_largeur, c, verdicts);
+    ecrire_records(false, n, e.bpgp, c, verdicts);
 }
 
 void KOB2_STABI_MATH_VERIF_FR_CRITERE_ELU(int n, int& ierr) {
@@ -722,50 +742,20 @@ void KOB2_STABI_MATH_VERIF_FR_CRITERE_ELU(int n, int& ierr) {
     KOB_CALCUL_MATH_LECTURE_ELU_POND_PHI_COHE_GAM(f_phi, f_c, f_gamma);
     ponderer(f_phi, f_c, f_gamma, false, ierr);
     if (ierr != 0) return;
-    parametres_stabilite p;
-    KOB2_STABI_MATH_LECTURE_PARAMETRE(p, ierr);
-    if (ierr != 0) return;
 
-    int regle = 0;
-    coeff_fr fr;
-    KOB2_STABI_MATH_LECTURE_COEFF_FR(regle, fr, ierr);
+    etape_commune e;
+    if (!criteres_communs(true, n, e, ierr)) return;
+    valeurs_critere& c = e.c;
+    const parametres_stabilite& p = e.p;
+    KOB_CRIT_FR_CALCUL_HADM_ELU(e.h, e.v, p.ANGLE_GLISSEMENT, e.bpgp, p.COHESION, p.PHI, e.fr.GAMMA_G1_ELU,
+                                e.fr.GAMMA_G2_ELU, p.LARGEUR_PLOT, c.GLISS_ADM, ierr);
     if (ierr != 0) return;
-    resultante r;
-    KOB_STABI_MATH_LECTURE_ELU_EFFORT(n, r.h, r.v, r.m, ierr);
+    KOB_CRIT_FR_CALCUL_BPRIMADM_ELU(e.fr.RHO_ELU, e.bg, c.RENVE_ADM, ierr);
     if (ierr != 0) return;
-    KOB2_STABI_MATH_CREER_CONTRAINTE_ELU(r.h, r.v, r.m);
-    KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELU(r.h, r.v, r.m);
-    const double h = -r.h;
-    const double v = -r.v;
-
-    valeurs_critere c;
-    double bg = 0.0, bpg = 0.0;
-    KOB2_STABI_MATH_CALCUL_FR_QPREF_ELU(c.POINC_CAL, ierr);
-    if (ierr != 0) return;
-    KOB2_STABI_MATH_CALCUL_FR_BG_BPG_ELU(bg, bpg, ierr);
-    if (ierr != 0) return;
-    KOB_CRIT_FR_CALCUL_QPRIM_ADM_ELU(p.TYPE_SOL_FONDATION, p.GAMMA, p.GAMMA_P, p.DISTANCE_SURFACE_AVAL,
-                                     p.COTE_EAU_AVAL, p.HAUTEUR_ENCASTREMENT, p.CONTRAINTE_RUPTURE, h, v,
-                                     p.ANGLE_SEMELLE, bg, p.COHESION, fr.GAMMA_QV_ELU, fr.GAMMA_QH_ELU, c.POINC_ADM,
-                                     ierr);
-    if (ierr != 0) return;
-
-    double bpgp_largeur = 0.0;
-    KOB2_STABI_MATH_CALCUL_HGP_ELU(c.GLISS_CAL, ierr);
-    if (ierr != 0) return;
-    KOB2_STABI_MATH_CALCUL_FR_BPGP_ELU(bpgp_largeur, ierr);
-    if (ierr != 0) return;
-    KOB_CRIT_FR_CALCUL_HADM_ELU(h, v, p.ANGLE_GLISSEMENT, bpgp_largeur, p.COHESION, p.PHI, fr.GAMMA_G1_ELU,
-                                fr.GAMMA_G2_ELU, p.LARGEUR_PLOT, c.GLISS_ADM, ierr);
-    if (ierr != 0) return;
-
-    KOB_CRIT_FR_CALCUL_BPRIMADM_ELU(fr.RHO_ELU, bg, c.RENVE_ADM, ierr);
-    if (ierr != 0) return;
-    c.RENVE_CAL = bpg;
 
     const std::array<bool, 3> verdicts{au_plus(c.POINC_CAL, c.POINC_ADM), au_plus(c.GLISS_CAL, c.GLISS_ADM),
                                        au_moins(c.RENVE_CAL, c.RENVE_ADM)};
-    ecrire_records(true, n, bpgp_largeur, c, verdicts);
+    ecrire_records(true, n, e.bpgp, c, verdicts);
 
     if (f_phi > EPS && f_c > EPS && f_gamma > EPS) ponderer(f_phi, f_c, f_gamma, true, ierr);
 }
