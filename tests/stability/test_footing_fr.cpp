@@ -275,6 +275,28 @@ INSTANTIATE_TEST_SUITE_P(Checks, SlsCheck,
                                            sls_type_case{"frequent", 2, 0.0}),
                          [](const auto& info) { return info.param.name; });
 
+// The SLS check of one characteristic combination, a vertical load of 100
+// at M from the toe.
+struct sls_outcome {
+    valeurs_critere c;
+    std::array<bool, 3> tv;
+};
+
+sls_outcome check_characteristic(const parametres_stabilite& p, const coeff_fr& fr, double m) {
+    sls_outcome out{};
+    set_french(p, fr);
+    types_comb types{};
+    types.fill(1);
+    int ierr = 0;
+    KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELS(1, types, ierr);
+    EXPECT_EQ(ierr, 0);
+    store_resultant(ELS, 1, 0.0, -100.0, m);
+    KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELS(1, ierr);
+    EXPECT_EQ(ierr, 0);
+    KOB2_STABI_GEOM_LECTURE_CRITERE_ELS(1, out.c, out.tv);
+    return out;
+}
+
 TEST_F(Checks, SlsOverturningAndBearingVerdicts) {
     // Resultant 1 m from A: compressed width 3 m against 0.9 x 4 m, and a
     // bearing capacity cut down by a large safety factor.
@@ -282,15 +304,7 @@ TEST_F(Checks, SlsOverturningAndBearingVerdicts) {
     fr.RHO_CARA_ELS = 0.9;
     fr.GAMMA_QV_ELS = 200.0;
     fr.GAMMA_QH_ELS = 200.0;
-    set_french(footing_4m(), fr);
-    types_comb types{};
-    types.fill(1);
-    STABI_OK(KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELS(1, types, ierr));
-    store_resultant(ELS, 1, 0.0, -100.0, -100.0);
-    STABI_OK(KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELS(1, ierr));
-    valeurs_critere c;
-    std::array<bool, 3> tv{};
-    KOB2_STABI_GEOM_LECTURE_CRITERE_ELS(1, c, tv);
+    const auto [c, tv] = check_characteristic(footing_4m(), fr, -100.0);
     EXPECT_TRUE(near_rel(c.POINC_ADM, 18.0 + 582.0 / 200.0));
     EXPECT_TRUE(near_rel(c.POINC_CAL, 50.0));
     EXPECT_TRUE(near_rel(c.RENVE_ADM, 3.6));
@@ -314,16 +328,8 @@ TEST_P(SlsTolerance, VerdictsGiveTheToleranceToTheCheck) {
     p.CONTRAINTE_RUPTURE = 2.0 * (25.0 - t.qadm_below_qref - 9.0);
     coeff_fr fr;
     fr.RHO_CARA_ELS = (4.0 + t.badm_above_bpg) / 4.0;
-    set_french(p, fr);
-    types_comb types{};
-    types.fill(1);
-    STABI_OK(KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELS(1, types, ierr));
-    store_resultant(ELS, 1, 0.0, -100.0, -200.0);
-    STABI_OK(KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELS(1, ierr));
-    valeurs_critere c;
-    std::array<bool, 3> tv{};
-    KOB2_STABI_GEOM_LECTURE_CRITERE_ELS(1, c, tv);
-    EXPECT_TRUE(near_rel(c.POINC_CAL - c.POINC_ADM, t.qadm_below_qref, 1e-3));
+    const auto [c, tv] = check_characteristic(p, fr, -200.0);
+    EXPECT_NEAR(c.POINC_CAL - c.POINC_ADM, t.qadm_below_qref, 1e-12);
     EXPECT_EQ(tv, (std::array{t.bearing, true, t.overturning}));
 }
 
