@@ -1,0 +1,63 @@
+// Stability settings, criteria records and French-rules checks start from
+// the program-start state of the stability store as well.
+#pragma once
+
+#include "kob2_stabi.h"
+#include "kob_crit_fr.h"
+#include "stability_fixture.h"
+
+namespace kob::test_support {
+
+inline void reset_criteria() {
+    reset_stability();
+    KOB2_STABI_RESET_ETAT();
+}
+
+class CriteriaTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset_criteria(); }
+    void TearDown() override { reset_criteria(); }
+};
+
+template <class Case>
+class CriteriaTable : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { reset_criteria(); }
+    void TearDown() override { reset_criteria(); }
+};
+
+// Footing 4 m wide on a horizontal base, plot 1 m; foundation soil of the
+// q'adm reference: frictional, gamma 18, gamma' 8, q'u 600, c' 0, phi' 30;
+// downstream ground and embedment 1 m, no downstream water.
+inline parametres_stabilite footing_4m() {
+    parametres_stabilite p;
+    p.TYPE_SOL_FONDATION = stability::SOL_FROTTANT;
+    p.GAMMA = 18.0;
+    p.GAMMA_P = 8.0;
+    p.GAMMA_D = 17.0;
+    p.TYPE_FONDATION = 1;
+    p.CONTRAINTE_RUPTURE = 600.0;
+    p.PHI = 30.0;
+    p.DISTANCE_SURFACE_AVAL = 1.0;
+    p.X_SEMELLE = 4.0;
+    p.HAUTEUR_ENCASTREMENT = 1.0;
+    p.LARGEUR_PLOT = 1.0;
+    return p;
+}
+
+// French settings: the parameters, the default coefficients under rule 0.
+inline void set_french(const parametres_stabilite& p, const coeff_fr& c = {}) {
+    STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
+    STABI_OK(KOB2_STABI_GEOM_CREER_COEFF_FR(stability::REGLE_FRANCAISE, c, ierr));
+}
+
+// Resultant (H, V, M) of combination N, the combination counts raised to N.
+inline void store_resultant(bool elu, int n, double h, double v, double m) {
+    if (elu)
+        KOB_CHGMT_GEOM_CREER_NUMERO_MAX_COMBINAISON_ELU(n);
+    else
+        KOB_CHGMT_GEOM_CREER_NUMERO_MAX_COMBINAISON_ELS(n);
+    STABI_OK(KOB_STABI_MATH_STOCKER_EFFORT(elu ? "elu" : "els", n, h, v, m, ierr));
+}
+
+}  // namespace kob::test_support
