@@ -3,6 +3,7 @@
 // Rankine's infinite slope: the force across a vertical is parallel to the
 // surface, and the slip line through the heel end carries it exactly.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,17 @@ protected:
     void TearDown() override { reset_all(); }
 };
 
+// Shoelace area of a closed polygon, positive counter-clockwise.
+double shoelace(const std::vector<wall::point>& p) {
+    double s = 0.0;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const auto& a = p[k];
+        const auto& b = p[(k + 1) % p.size()];
+        s += a.x * b.y - b.x * a.y;
+    }
+    return s / 2.0;
+}
+
 // Rankine's infinite slope beta over a cohesionless soil.
 struct rankine_case {
     std::string name;
@@ -137,6 +149,53 @@ TEST_P(RankineSlope, BackAlongTheSlipLineCarriesTheSlopeParallelForce) {
     // Whole degrees from the flat heel top.
     EXPECT_DOUBLE_EQ(r.theta, std::round(r.theta));
     EXPECT_FALSE(KOB2_ERR_UNE_ERREUR_EXISTE());
+}
+
+// The thrust on a back along the exact slip line, with the wedge above it,
+// is Rankine's force on the vertical through H: parallel to the surface, of
+// magnitude gamma h^2 / 2 cos b (cos b - r) / (cos b + r), r^2 = cos^2 b -
+// cos^2 phi.
+TEST_P(RankineSlope, ThrustOnTheExactSlipLineIsRankinesForce) {
+    const auto& c = GetParam();
+    const t_wall w{};
+    build_outline(w);
+    const double y0 = w.y_heel + 4.4;
+    const double slope = std::tan(rad(c.beta));
+    build_backfill(y0, {{w.x_stem + 20.0, y0 + 20.0 * slope}});
+
+    const double theta_r = rankine_slip_angle(PHI, c.beta);
+    const double x_h = w.x_stem + w.heel, y_h = w.y_heel;
+    // I: the slip line through H meeting the surface; V: the surface on the
+    // vertical through H.
+    const double t = std::tan(rad(theta_r));
+    const double x_i = (y_h + x_h * t - y0 + w.x_stem * slope) / (t + slope);
+    const double y_i = y0 + (x_i - w.x_stem) * slope;
+    const double y_v = y0 + w.heel * slope;
+    teta::essai e;
+    e.type = 1;
+    e.n_parement = 1;
+    e.n_points = 2;
+    const std::vector<wall::point> trial{{x_h, y_h}, {x_h, y_v}, {w.x_stem + 20.0, y0 + 20.0 * slope}};
+    for (int k = 1; k <= 3; ++k) {
+        e.TXPT(k) = trial[static_cast<std::size_t>(k - 1)].x - x_i;
+        e.TYPT(k) = trial[static_cast<std::size_t>(k - 1)].y - y_i;
+    }
+    e.y_h = y_h - y_i;
+    e.cote_eau = -y_i;
+    teta::donnees_recherche d;
+    d.delta_w = DELTA_W;
+    d.phi = PHI;
+    d.gamma = GAMMA;
+    d.gamma_d = GAMMA_D;
+    double h_t = 0, v_t = 0;
+    TETA_OK(KOB2_TETA_MATH_DETERMINATION_POUSSEE(e, d, h_t, v_t, ierr));
+    const double wedge = GAMMA * std::abs(shoelace({{x_h, y_h}, {x_h, y_v}, {x_i, y_i}}));
+
+    const double h = y_v - y_h, cb = std::cos(rad(c.beta)), cp = std::cos(rad(PHI));
+    const double root = std::sqrt(cb * cb - cp * cp);
+    const double p = 0.5 * GAMMA * h * h * cb * (cb - root) / (cb + root);
+    EXPECT_TRUE(near_rel(h_t, p * cb, 1e-10));
+    EXPECT_TRUE(near_rel(v_t - wedge, p * std::sin(rad(c.beta)), 1e-10));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RankineSlope,
@@ -282,17 +341,6 @@ INSTANTIATE_TEST_SUITE_P(
                       intersection_case{"coincidentPoints", 2, 3, 2 + 5e-8, 3, 4, 0.5, -45, 2400402, 0, 0}),
     test_support::case_name<intersection_case>);
 
-// Shoelace area of a closed polygon, positive counter-clockwise.
-double shoelace(const std::vector<wall::point>& p) {
-    double s = 0.0;
-    for (std::size_t k = 0; k < p.size(); ++k) {
-        const auto& a = p[k];
-        const auto& b = p[(k + 1) % p.size()];
-        s += a.x * b.y - b.x * a.y;
-    }
-    return s / 2.0;
-}
-
 struct wedge_case {
     std::string name;
     double y_w;          // water level
@@ -422,6 +470,72 @@ TEST_F(VirtualBack, FacingAngleOutOfRangeBuildsNothing) {
     KOB_PAREM_SEG_MATH_LECTURE_NOMBRE_SEGMENT(n);
     EXPECT_EQ(n, 0);
 }
+
+
+// The shipped T-walls' geometries (the key of the Eurocode wall left out):
+// the search runs, its angles are in range, and the facing is built both
+// along THETA and along the vertical the driver uses.
+struct example_case {
+    std::string name;
+    std::vector<wall::point> outline;
+    double y0;
+    std::vector<wall::point> backfill;
+    double phi;
+    std::optional<double> water;
+    double x_h, y_h;
+    double theta_origin;  // angle of the backfill origin seen from H
+    double theta, delta;  // found by the search, kept against regressions
+};
+void PrintTo(const example_case& c, std::ostream* os) { *os << c.name; }
+
+using Example = VirtualBackTable<example_case>;
+
+TEST_P(Example, SearchAndFacing) {
+    const auto& c = GetParam();
+    test_support::make_outline(c.outline);
+    test_support::set_footing_line(1);
+    for (int i = 1; i <= static_cast<int>(c.outline.size()); ++i)
+        TETA_OK(KOB_KOB_GEOM_CREER_NATURE_SEGMENT_KOB(i, 2.0 / 3.0 * c.phi, 2, ierr));
+    TETA_OK(KOB_KOB_GEOM_CREER_TYPE_KOB(1, ierr));
+    test_support::set_seismic(0.0, 0.0);
+    build_backfill(c.y0, c.backfill, c.phi);
+    if (c.water) {
+        TETA_OK(KOB_SOLAM_GEOM_CREER_ZONE_HYDRO(*c.water, 10.0, 1, ierr));
+        TETA_OK(KOB_SOLAM_GEOM_CREER_NATURE_EAU(10.0, 1, 1, ierr));
+    }
+    const search_result r = search();
+    ASSERT_EQ(r.ierr, 0);
+    EXPECT_FALSE(KOB2_ERR_UNE_ERREUR_EXISTE());
+    EXPECT_NEAR(r.theta, c.theta, 1e-9);
+    EXPECT_NEAR(r.delta, c.delta, 1e-4);
+
+    // Down to H and the underside; a THETA below the angle of the origin
+    // starts down the stem.
+    for (const double theta : {r.theta, 90.0}) {
+        TETA_OK(KOB2_TETA_GEOM_DETERMINATION_PAREMENT(theta, ierr));
+        const auto v = facing_vertices();
+        ASSERT_EQ(v.size(), theta < c.theta_origin ? 4u : 3u) << theta;
+        const std::size_t n = v.size();
+        EXPECT_NEAR(v[n - 2].x, c.x_h, 1e-9);
+        EXPECT_NEAR(v[n - 2].y, c.y_h, 1e-9);
+        EXPECT_NEAR(v[n - 1].x, c.x_h, 1e-9);
+        EXPECT_NEAR(v[n - 1].y, 0.0, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Example,
+    ::testing::Values(
+        example_case{"mur_te",
+                     {{2.95, 0}, {2.95, 0.5}, {1.15, 0.5}, {1.05, 4.5}, {0.8, 4.5}, {0.8, 0.5}, {0, 0.5}, {0, 0}},
+                     4.5, {{11.05, 4.5}}, 30.0, std::nullopt, 2.95, 0.5, 64.59228, 62.0, 0.336364},
+        example_case{"mur_te_optimisation",
+                     {{2.35, 0}, {2.35, 0.5}, {1.15, 0.5}, {1.05, 4.5}, {0.8, 4.5}, {0.8, 0.5}, {0, 0.5}, {0, 0}},
+                     4.5, {{11.05, 4.5}}, 30.0, std::nullopt, 2.35, 0.5, 71.99584, 65.0, 2.381451},
+        example_case{"mur_te_eurocodes",
+                     {{3.85, 0}, {3.85, 0.45}, {1.45, 0.45}, {1.4, 5.45}, {1.1, 5.45}, {1.0, 0.45}, {0, 0.45}, {0, 0}},
+                     5.45, {{4.4, 6.95}, {6.4, 6.95}, {16.4, 6.95}}, 32.0, 2.5, 3.85, 0.45, 63.89515, 70.0, 13.961968}),
+    test_support::case_name<example_case>);
 
 }  // namespace
 }  // namespace kob
