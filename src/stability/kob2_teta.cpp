@@ -1,0 +1,505 @@
+#include "kob2_teta.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "kob1_err.h"
+#include "kob2_err.h"
+#include "kob_calcul.h"
+#include "kob_charg.h"
+#include "kob_cullman1.h"
+#include "kob_kob.h"
+#include "kob_math.h"
+#include "kob_parem.h"
+#include "kob_parmnt.h"
+#include "kob_remblai.h"
+#include "kob_solam.h"
+#include "kob_solam_seg.h"
+
+namespace kob {
+namespace {
+
+constexpr double EPS = 1e-7;
+constexpr double RAD_EN_DEG = 180.0 / wall::PI;
+
+// Engine outcomes that only discard a trial: unstable slip lines and an
+// obliquity the interface cannot carry.
+constexpr int ERR_LIGNE_PAREMENT_REMBLAI = 2200403;
+constexpr int ERR_OBLIQUITE_INCORRECTE = 2200406;
+constexpr int ERR_LIGNE_REMBLAI_REMBLAI = 2200407;
+// The search tables are full (the wall model's "too many backfill segments").
+constexpr int ERR_TABLES_PLEINES = 2300202;
+
+double theta_stocke = 0.0;
+double delta_stocke = 0.0;
+
+bool hors_plage(double angle) { return angle < -EPS || angle - 90.0 > EPS; }
+
+bool echec_tolere(int code) {
+    return code == ERR_LIGNE_PAREMENT_REMBLAI || code == ERR_OBLIQUITE_INCORRECTE ||
+           code == ERR_LIGNE_REMBLAI_REMBLAI;
+}
+
+int signaler(int code) {
+    KOB2_ERR_SIGNALER_ERREUR(code);
+    return code;
+}
+
+// Angle of P seen from H, towards the stem.
+double angle_vu_de_h(double x_h, double y_h, double x, double y) {
+    if (x_h - x > EPS) return std::atan((y - y_h) / (x_h - x)) * RAD_EN_DEG;
+    return 90.0;
+}
+
+// What both the search and the facing construction read of the wall.
+struct geometrie_talon {
+    double x_o = 0.0, y_o = 0.0;  // backfill origin
+    int iseg = 0;                 // the wall segment carrying it
+    double x_ws = 0.0, y_ws = 0.0;  // start of that segment
+    int n = 0;                    // last footing-line segment
+    double x_h = 0.0, y_h = 0.0;  // heel end
+};
+
+void lire_geometrie(geometrie_talon& g, int& ierr) {
+    KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(g.x_o, g.y_o, g.iseg, ierr);
+    if (ierr != 0) return;
+    // An origin on the end vertex of the previous segment belongs to it.
+    if (g.iseg >= 2) {
+        double x = 0.0, y = 0.0;
+        KOB_KOB_GEOM_LECTURE_SEGMENT_KOB(g.iseg - 1, x, y, ierr);
+        if (ierr != 0) return;
+        if (std::abs(x - g.x_o) < EPS && std::abs(y - g.y_o) < EPS) --g.iseg;
+    }
+    double x2 = 0.0, y2 = 0.0;
+    KOB_KOB_GEOM_LECTURE_EXTREMITE_SEGMENT_KOB(g.iseg, g.x_ws, g.y_ws, x2, y2, ierr);
+    if (ierr != 0) return;
+    std::array<int, wall::NB_SEG_KOB_MAX> flags{};
+    KOB_KOB_GEOM_LECTURE_LIGNE_SEMELLE_KOB(g.n, std::span<int, wall::NB_SEG_KOB_MAX>(flags), ierr);
+    if (ierr != 0) return;
+    KOB_KOB_GEOM_LECTURE_EXTREMITE_SEGMENT_KOB(g.n + 2, g.x_h, g.y_h, x2, y2, ierr);
+}
+
+// Leading points and the surface up to its end, with the point on the
+// vertical through H inserted (or, for a backfill ending before it, put in
+// place of the last vertex and followed by the line carried on beyond).
+void preparer_surface(const geometrie_talon& g, teta::tables_recherche& t, int& ierr) {
+    auto mettre = [&t](int k, double x, double y) {
+        if (k > teta::NB_POINTS_MAX) return false;
+        t.TXSEG(k) = x;
+        t.TYSEG(k) = y;
+        return true;
+    };
+    const double x_h = g.x_h, y_h = g.y_h;
+    if (g.iseg == g.n + 2) {
+        t.r = 1;
+        mettre(1, g.x_o, g.y_o);
+        t.TTHETA(1) = angle_vu_de_h(x_h, y_h, g.x_o, g.y_o);
+    } else {
+        t.r = 2;
+        mettre(1, g.x_ws, g.y_ws);
+        t.TTHETA(1) = angle_vu_de_h(x_h, y_h, g.x_ws, g.y_ws);
+        mettre(2, g.x_o, g.y_o);
+        t.TTHETA(2) = angle_vu_de_h(x_h, y_h, g.x_o, g.y_o);
+    }
+    const int r = t.r;
+    t.i = t.j = 0;
+    int n_int = 0;
+    KOB_SOLAM_SEG_MATH_LECTURE_NOMBRE_SEGMENT_REMBLAI(n_int);
+    // Without any backfill segment the reader of segment 1 gives the code.
+    for (int k = 1; k <= std::max(n_int, 1); ++k) {
+        double x_s = 0.0, y_s = 0.0, x_k = 0.0, y_k = 0.0;
+        KOB_SOLAM_SEG_MATH_LECTURE_EXTREMITE_SEGMENT_REMBLAI(k, x_s, y_s, x_k, y_k, ierr);
+        if (ierr != 0) return;
+        const double y_v = y_s + (y_k - y_s) * (x_h - x_s) / (x_k - x_s);
+        bool place = true;
+        if (x_h - x_k > -EPS) {
+            ++t.i;
+            ++t.j;
+            place = mettre(k + r, x_k, y_k);
+            if (place)
+                t.TTHETA(k + r) = std::abs(x_h - x_k) >= EPS ? std::atan((y_k - y_h) / (x_h - x_k)) * RAD_EN_DEG : 90.0;
+            if (place && k == n_int) {
+                mettre(k + r, x_h, y_v);
+                t.TTHETA(k + r) = 90.0;
+                ++t.j;
+                place = mettre(t.j + r, 2.0 * x_h - x_s, 2.0 * y_v - y_s);
+            }
+        } else if (t.i != t.j || t.TTHETA(t.i + r) >= 90.0 - EPS) {
+            ++t.j;
+            place = mettre(t.j + r, x_k, y_k);
+        } else {
+            ++t.i;
+            ++t.j;
+            place = mettre(t.i + r, x_h, y_v);
+            if (place) t.TTHETA(t.i + r) = 90.0;
+            ++t.j;
+            place = place && mettre(t.j + r, x_k, y_k);
+        }
+        if (!place) {
+            KOB1_ERR_SIGNALER_ERREUR(ERR_TABLES_PLEINES);
+            ierr = ERR_TABLES_PLEINES;
+            return;
+        }
+    }
+}
+
+// Area of the closed polygon, positive clockwise.
+double aire(std::span<const double> x, std::span<const double> y) {
+    double a = 0.0, xg = 0.0, yg = 0.0;
+    KOB_MATH_SURFACE_CENTRE_LIGNE_BRISEE_FERMEE(0, static_cast<int>(x.size()), x, y, a, xg, yg);
+    return a;
+}
+
+}  // namespace
+
+void KOB2_TETA_MATH_INITIAL() {
+    theta_stocke = -90.0;
+    delta_stocke = 90.0;
+}
+
+void KOB2_TETA_MATH_CREER(double theta, int& ierr) {
+    ierr = 0;
+    if (hors_plage(theta)) {
+        ierr = signaler(teta::ERR_THETA);
+        return;
+    }
+    theta_stocke = theta;
+}
+
+void KOB2_TETA_MATH_LECTURE(double& theta, int& ierr) {
+    ierr = 0;
+    theta = theta_stocke;
+    if (hors_plage(theta_stocke)) {
+        theta = 0.0;
+        ierr = signaler(teta::ERR_THETA);
+    }
+}
+
+void KOB2_TETA_MATH_CREER_DELTA(double delta, int& ierr) {
+    ierr = 0;
+    if (hors_plage(delta)) {
+        ierr = signaler(teta::ERR_DELTA);
+        return;
+    }
+    delta_stocke = delta;
+}
+
+void KOB2_TETA_MATH_LECTURE_DELTA(double& delta, int& ierr) {
+    ierr = 0;
+    delta = delta_stocke;
+    if (hors_plage(delta_stocke)) {
+        delta = 0.0;
+        ierr = signaler(teta::ERR_DELTA);
+    }
+}
+
+void KOB2_TETA_MATH_CALCUL(int& ierr) {
+    ierr = 0;
+    geometrie_talon g;
+    lire_geometrie(g, ierr);
+    if (ierr != 0) return;
+    teta::donnees_recherche d;
+    int npts = 0;
+    KOB_KOB_GEOM_LECTURE_NATURE_SEGMENT_KOB(g.iseg, d.delta_w, npts, ierr);
+    if (ierr != 0) return;
+    double k = 0.0;
+    KOB_SOLAM_MATH_LECTURE_NATURE(d.phi, d.c, d.gamma, d.gamma_d, k, ierr);
+    if (ierr != 0) return;
+
+    double theta = 90.0;
+    double delta = d.phi;  // no search: the value of a search without a qualifying trial
+    if (g.iseg >= g.n + 2) {
+        teta::tables_recherche t;
+        preparer_surface(g, t, ierr);
+        if (ierr != 0) return;
+        d.x_h = g.x_h;
+        d.y_h = g.y_h;
+        d.x_o = g.x_o;
+        d.y_o = g.y_o;
+        KOB_SOLAM_MATH_LECTURE_ZONE_HYDRO(d.y_w, d.gamma_prime, d.indicateur);
+        KOB2_TETA_MATH_DETERMINATION(t, d, theta, delta, ierr);
+        if (ierr != 0) return;
+    }
+    KOB2_TETA_MATH_CREER(theta, ierr);
+    if (ierr != 0) return;
+    KOB2_TETA_MATH_CREER_DELTA(delta, ierr);
+}
+
+void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::donnees_recherche& d,
+                                  double& theta_b, double& delta_b, int& ierr) {
+    ierr = 0;
+    const int r = t.r;
+    theta_b = 90.0;
+    delta_b = d.phi;
+    for (double theta = t.TTHETA(1); theta < 90.0 - EPS; theta += 1.0) {
+        int m = 2;
+        while (t.TTHETA(m) <= theta + EPS && m < r + t.i) ++m;
+        const int type = m > r ? 1 : 2;
+        double x_i = 0.0, y_i = 0.0;
+        KOB2_TETA_MATH_INTERSECTION_DROITE(t.TXSEG(m - 1), t.TYSEG(m - 1), t.TXSEG(m), t.TYSEG(m), d.x_h, d.y_h,
+                                           -theta, x_i, y_i, ierr);
+        if (ierr != 0) return;
+        double w = 0.0;
+        KOB2_TETA_MATH_CALCUL_POIDS_SOL(t, d, m, x_i, y_i, w);
+
+        teta::essai e;
+        e.type = type;
+        const double x_t = type == 1 ? x_i : d.x_o;
+        const double y_t = type == 1 ? y_i : d.y_o;
+        int q = 0;
+        auto ajouter = [&](double x, double y) {
+            ++q;
+            e.TXPT(q) = x - x_t;
+            e.TYPT(q) = y - y_t;
+        };
+        if (type == 2) ajouter(x_i, y_i);
+        ajouter(d.x_h, d.y_h);
+        e.n_parement = q;
+        const int premier = type == 1 ? m : r + 1;
+        // Facing vertices and backfill points share one table of the
+        // capacity of the surface.
+        if (q + (r + t.j - premier + 1) > teta::NB_POINTS_MAX) {
+            KOB1_ERR_SIGNALER_ERREUR(ERR_TABLES_PLEINES);
+            ierr = ERR_TABLES_PLEINES;
+            return;
+        }
+        for (int k = premier; k <= r + t.j; ++k) ajouter(t.TXSEG(k), t.TYSEG(k));
+        e.n_points = q - e.n_parement;
+        e.y_h = d.y_h - y_t;
+        e.cote_eau = (d.y_w - d.y_h > EPS && d.gamma_prime >= -EPS) ? d.y_w - y_t : -y_t;
+
+        double h_t = 0.0, v_t = 0.0;
+        int code = 0;
+        KOB2_TETA_MATH_DETERMINATION_POUSSEE(e, d, h_t, v_t, code);
+        if (echec_tolere(KOB2_ERR_CODE_ERREUR()) && (code == 0 || echec_tolere(code))) {
+            // Nothing of a discarded trial may reach the end of the case.
+            KOB2_ERR_RAZ_ERREUR();
+            continue;
+        }
+        if (code != 0) {
+            // A run that failed otherwise has no thrust to judge.
+            ierr = code;
+            return;
+        }
+        if (h_t > EPS) {
+            const double delta_t = std::atan((v_t - w) / h_t) * RAD_EN_DEG;
+            if (delta_b - delta_t >= EPS && std::abs(delta_t) <= d.phi) {
+                theta_b = theta;
+                delta_b = delta_t;
+            }
+        }
+    }
+}
+
+void KOB2_TETA_MATH_INTERSECTION_DROITE(double x1, double y1, double x2, double y2, double xp, double yp,
+                                        double alpha, double& xi, double& yi, int& ierr) {
+    ierr = 0;
+    xi = 0.0;
+    yi = 0.0;
+    if (std::abs(x1 - x2) < EPS && std::abs(y1 - y2) < EPS) {
+        ierr = signaler(teta::ERR_INTERSECTION);
+        return;
+    }
+    const bool ligne1_verticale = std::abs(x1 - x2) < EPS;
+    const bool ligne2_verticale = std::abs(std::abs(alpha) - 90.0) < EPS;
+    if (!ligne1_verticale && !ligne2_verticale) {
+        const double m1 = (y2 - y1) / (x2 - x1);
+        const double tg = std::tan(alpha / RAD_EN_DEG);
+        if (std::abs(tg - m1) < EPS) {
+            ierr = signaler(teta::ERR_INTERSECTION);
+            return;
+        }
+        xi = (yp - tg * xp - y2 + m1 * x2) / (m1 - tg);
+        yi = (xi - xp) * tg + yp;
+    } else if (!ligne1_verticale) {
+        xi = xp;
+        yi = y1 + (xi - x1) * (y2 - y1) / (x2 - x1);
+    } else if (!ligne2_verticale) {
+        xi = x1;
+        yi = (xi - xp) * std::tan(alpha / RAD_EN_DEG) + yp;
+    } else if (std::abs(x1 - xp) <= EPS) {
+        xi = xp;
+        yi = yp;
+    } else {
+        ierr = signaler(teta::ERR_INTERSECTION);
+    }
+}
+
+void KOB2_TETA_MATH_CALCUL_POIDS_SOL(const teta::tables_recherche& t, const teta::donnees_recherche& d, int m,
+                                     double x_i, double y_i, double& w) {
+    // H, I, P(m) .. P(r + i): at most the whole table plus two points.
+    std::array<double, teta::NB_POINTS_MAX + 2> x{}, y{};
+    std::size_t n = 0;
+    auto ajouter = [&](double px, double py) {
+        x[n] = px;
+        y[n] = py;
+        ++n;
+    };
+    ajouter(d.x_h, d.y_h);
+    ajouter(x_i, y_i);
+    for (int k = m; k <= t.r + t.i; ++k) ajouter(t.TXSEG(k), t.TYSEG(k));
+    const double a = aire(std::span<const double>(x.data(), n), std::span<const double>(y.data(), n));
+
+    double a_w = 0.0;
+    if (d.gamma_prime >= -EPS && d.y_w > d.y_h) {
+        if (d.y_w - y_i > EPS) {
+            // The water stands above I, on the wall part.
+            double x3 = t.TXSEG(1);
+            if (std::abs(t.TYSEG(2) - t.TYSEG(1)) > EPS)
+                x3 = t.TXSEG(1) + (d.y_w - t.TYSEG(1)) * (t.TXSEG(2) - t.TXSEG(1)) / (t.TYSEG(2) - t.TYSEG(1));
+            const std::array<double, 4> qx{d.x_h, x_i, x3, d.x_h};
+            const std::array<double, 4> qy{d.y_h, y_i, d.y_w, d.y_w};
+            a_w = aire(qx, qy);
+        } else {
+            const double x_w = d.x_h + (x_i - d.x_h) * (d.y_w - d.y_h) / (y_i - d.y_h);
+            const std::array<double, 3> tx{d.x_h, x_w, d.x_h};
+            const std::array<double, 3> ty{d.y_h, d.y_w, d.y_w};
+            a_w = aire(tx, ty);
+        }
+    }
+    w = (a - a_w) * d.gamma + a_w * d.gamma_prime;
+}
+
+void KOB2_TETA_MATH_DETERMINATION_POUSSEE(const teta::essai& e, const teta::donnees_recherche& d, double& h_t,
+                                          double& v_t, int& ierr) {
+    ierr = 0;
+    h_t = 0.0;
+    v_t = 0.0;
+    double kh = 0.0, kv = 0.0, ag = 0.0, s = 0.0, nmax = 0.0;
+    int annexe_f = 0;
+    KOB_CALCUL_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s, nmax, annexe_f);
+    double gamma_w = 0.0;
+    int i_eau = 0, i_situation = 0;
+    KOB_SOLAM_MATH_LECTURE_NATURE_EAU(gamma_w, i_eau, i_situation);
+
+    // The backfill reset also empties the engine's facing: the trial
+    // backfill is never checked against the previous trial's facing.
+    KOB_REMBLAI_MATH_INITIAL();
+    for (int k = e.n_parement + 1; k <= e.n_parement + e.n_points; ++k) {
+        KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(e.TXPT(k), e.TYPT(k), ierr);
+        if (ierr != 0) return;
+    }
+    KOB_REMBLAI_MATH_CREER_NATURE(d.phi, d.c, d.gamma, d.gamma_d, ierr);
+    if (ierr != 0) return;
+    if (d.gamma_prime >= -EPS && e.cote_eau > e.y_h) {
+        KOB_REMBLAI_MATH_CREER_ZONE_HYDROSTATIQUE(e.cote_eau, d.gamma_prime, d.indicateur, ierr);
+        if (ierr != 0) return;
+        KOB_REMBLAI_MATH_CREER_NATURE_EAU(gamma_w, i_eau, i_situation, ierr);
+        if (ierr != 0) return;
+    }
+    KOB_REMBLAI_MATH_CREER_EFFET_SISMIQUE(kh, kv, ag, s);
+
+    KOB_PARMNT_MATH_INITIAL();
+    for (int k = 1; k <= e.n_parement; ++k) {
+        KOB_PARMNT_MATH_CREER_CARTESIEN_SEGMENT(e.TXPT(k), e.TYPT(k), ierr);
+        if (ierr != 0) return;
+    }
+    for (int k = 1; k <= e.n_parement; ++k) {
+        // On a back meeting the wall, its first segment is the wall itself.
+        const double delta = (e.type == 2 && k == 1) ? d.delta_w : d.phi;
+        KOB_PARMNT_GEOM_CREER_OBLIQUITE_POUSSEE(k, delta, ierr);
+        if (ierr != 0) return;
+        KOB_PARMNT_GEOM_CREER_NOMBRE_PAS_SEGMENT(k, 1, ierr);
+        if (ierr != 0) return;
+    }
+
+    KOB_CHARG_MATH_INITIAL();
+    KOB_CULL1_MATH_INITIAL();
+    KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
+    if (ierr != 0) return;
+    KOB_CULL1_MATH_LECTURE_POUSSEE_GLOBALE_PAREMENT(e.n_parement, h_t, v_t, ierr);
+}
+
+void KOB2_TETA_GEOM_INITIAL() { KOB2_TETA_MATH_INITIAL(); }
+
+void KOB2_TETA_GEOM_CREER(double theta, int& ierr) {
+    ierr = 0;
+    KOB2_TETA_MATH_CREER(theta, ierr);
+}
+
+void KOB2_TETA_GEOM_LECTURE(double& theta, int& ierr) {
+    ierr = 0;
+    KOB2_TETA_MATH_LECTURE(theta, ierr);
+}
+
+void KOB2_TETA_GEOM_CREER_DELTA(double delta, int& ierr) {
+    ierr = 0;
+    KOB2_TETA_MATH_CREER_DELTA(delta, ierr);
+}
+
+void KOB2_TETA_GEOM_LECTURE_DELTA(double& delta, int& ierr) {
+    ierr = 0;
+    KOB2_TETA_MATH_LECTURE_DELTA(delta, ierr);
+}
+
+void KOB2_TETA_GEOM_CALCUL(int& ierr) {
+    ierr = 0;
+    KOB2_TETA_MATH_CALCUL(ierr);
+}
+
+void KOB2_TETA_GEOM_DETERMINATION_PAREMENT(double theta, int& ierr) {
+    ierr = 0;
+    if (hors_plage(theta)) {
+        ierr = signaler(teta::ERR_THETA);
+        return;
+    }
+    geometrie_talon g;
+    lire_geometrie(g, ierr);
+    if (ierr != 0) return;
+
+    int k_origine = 1;
+    double t_origine = 0.0;
+    std::array<wall::point, 2> sommets{};
+    int n_sommets = 0;
+    if (g.iseg < g.n + 2) {
+        // The origin lies on the heel's rear face: straight down from it.
+    } else if (g.x_h - g.x_o <= EPS) {
+        sommets[n_sommets++] = {g.x_h, g.y_h};
+    } else if (theta - angle_vu_de_h(g.x_h, g.y_h, g.x_o, g.y_o) >= -EPS) {
+        // The line reaches the surface at or beyond the origin.
+        int nu = 0;
+        KOB_SOLAM_SEG_GEOM_LECTURE_NOMBRE_SEGMENT_REMBLAI(nu);
+        if (nu == 0) {
+            ierr = signaler(teta::ERR_INTERSECTION);
+            return;
+        }
+        double x_s = 0.0, y_s = 0.0, x_e = 0.0, y_e = 0.0, x_i = 0.0, y_i = 0.0;
+        int k = 1;
+        for (; k <= nu; ++k) {
+            KOB_SOLAM_SEG_GEOM_LECTURE_EXTREMITE_SEGMENT_REMBLAI(k, x_s, y_s, x_e, y_e, ierr);
+            if (ierr != 0) return;
+            KOB2_TETA_MATH_INTERSECTION_DROITE(x_s, y_s, x_e, y_e, g.x_h, g.y_h, -theta, x_i, y_i, ierr);
+            if (ierr != 0) return;
+            if ((x_s - EPS < x_i && x_i < x_e + EPS) || k == nu) break;
+        }
+        // A segment of zero length was refused by the intersection.
+        k_origine = k;
+        t_origine = std::hypot(x_i - x_s, y_i - y_s) / std::hypot(x_e - x_s, y_e - y_s);
+        sommets[n_sommets++] = {g.x_h, g.y_h};
+    } else {
+        double x_i = 0.0, y_i = 0.0;
+        KOB2_TETA_MATH_INTERSECTION_DROITE(g.x_o, g.y_o, g.x_ws, g.y_ws, g.x_h, g.y_h, -theta, x_i, y_i, ierr);
+        if (ierr != 0) return;
+        sommets[n_sommets++] = {x_i, y_i};
+        sommets[n_sommets++] = {g.x_h, g.y_h};
+    }
+
+    KOB_PAREM_GEOM_INITIAL();
+    KOB_PAREM_GEOM_CREER_ORIGINE(k_origine, t_origine, ierr);
+    if (ierr != 0) return;
+    for (int v = 0; v < n_sommets; ++v) {
+        KOB_PAREM_GEOM_CREER_CARTESIEN_SEGMENT(sommets[static_cast<std::size_t>(v)].x,
+                                               sommets[static_cast<std::size_t>(v)].y, ierr);
+        if (ierr != 0) return;
+    }
+    // Closed at the bottom of the heel's rear face, the end of the footing line.
+    KOB_PAREM_GEOM_CREER_EXTREMITE(g.n + 1, 0.0, ierr);
+}
+
+void KOB2_TETA_RESET_ETAT() {
+    theta_stocke = 0.0;
+    delta_stocke = 0.0;
+}
+
+}  // namespace kob
