@@ -19,6 +19,7 @@
 #include "kob_ab_donnees.h"
 #include "kob_cal_ferraillage.h"
 #include "matrix_view.h"
+#include "sc2_par_parametres.h"
 #include "sc2_sections.h"
 #include "text.h"
 
@@ -158,6 +159,13 @@ void fixer_commentaire(std::string texte) {
 }
 
 // The messages of a point whose strain leaves its law's bounds.
+void bornes_point(int section, int zone, int etat_lim, double& eps_min, double& eps_max, SC2_STATUT& statut) {
+    int materiau = 0;
+    SC2_LIRE_NUM_MATERIAU(section, zone, materiau, statut);
+    if (statut.code != 0) return;
+    SC2_LIRE_BORNES_LOI(materiau, etat_lim, eps_min, eps_max, statut);
+}
+
 struct point_controle {
     int zone;
     double z;
@@ -281,19 +289,20 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             {zone_acier_10, -(e / 2.0 - d), "Déformation minimale dépassée dans l'acier en zone inf pour la combi"_l1,
              "Déformation maximale dépassée dans l'acier en zone inf pour la combi"_l1},
         }};
+        const double tolerance = PAR_TOL_DEFORMATION();
         for (std::size_t j = 0; j < nc; ++j) {
             const std::span<double> deform(cas.deform.data() + 3 * j, 3);
             std::fill(deform.begin(), deform.end(), 0.0);
             SC2_SOLLICITER_SECTION(true, i, cas.etat_lim[j], std::span<const double>(cas.efforts.data() + 3 * j, 3),
                                    deform, statut);
-            if (SC2_ERR_NOM_ERREUR(statut.code) == "ERR_EPSILON_LIM") {
+            const bool hors_bornes = SC2_ERR_NOM_ERREUR(statut.code) == "ERR_EPSILON_LIM";
+            if (hors_bornes) {
                 SC2_ERR_EFFACER();
-                fixer_commentaire(T_("Ferraillage non vérifié : Déformation dépassée"_l1));
-                ecrire(commentaire);
             } else if (echec(statut, ierr)) {
                 return;
             }
             std::array<double, 4> sigma{};
+            std::array<std::string_view, 4> messages{};
             for (std::size_t k = 0; k < points.size(); ++k) {
                 double eps_section = 0.0, eps = 0.0, eps_decale = 0.0;
                 SC2_DEFORMATION_POINT_ZONE(i, points[k].zone, 0.0, points[k].z, deform, eps_section, eps, eps_decale,
@@ -304,12 +313,27 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
                 const std::string nom = SC2_ERR_NOM_ERREUR(statut.code);
                 if (nom == "ERR_EPSILON_MIN" || nom == "ERR_EPSILON_MAX") {
                     SC2_ERR_EFFACER();
-                    const std::string_view message = nom == "ERR_EPSILON_MIN" ? points[k].message_min : points[k].message_max;
-                    fixer_commentaire(T_(message) + " " + std::to_string(j + 1));
-                    ecrire(commentaire);
+                    double eps_min = 0.0, eps_max = 0.0;
+                    bornes_point(i, points[k].zone, cas.etat_lim[j], eps_min, eps_max, statut);
+                    if (echec(statut, ierr)) return;
+                    if (nom == "ERR_EPSILON_MIN" && eps < eps_min - tolerance) messages[k] = points[k].message_min;
+                    if (nom == "ERR_EPSILON_MAX" && eps > eps_max + tolerance) messages[k] = points[k].message_max;
                 } else if (echec(statut, ierr)) {
                     return;
                 }
+            }
+            // The design meets the strain bounds within the library's strain
+            // tolerance: a check of steel adopted as designed must not fail
+            // on what the design accepted.
+            const bool depasse = std::any_of(messages.begin(), messages.end(), [](auto m) { return !m.empty(); });
+            if (hors_bornes && depasse) {
+                fixer_commentaire(T_("Ferraillage non vérifié : Déformation dépassée"_l1));
+                ecrire(commentaire);
+            }
+            for (const std::string_view message : messages) {
+                if (message.empty()) continue;
+                fixer_commentaire(T_(message) + " " + std::to_string(j + 1));
+                ecrire(commentaire);
             }
 
             KOB_00_TYPE_SECTION& r = j < n_els ? sections_els(j, static_cast<std::size_t>(i - 1))

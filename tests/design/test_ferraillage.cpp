@@ -157,12 +157,21 @@ void hand_sls(double m_mnm, double d_eff, double n, double sigma_s, double& as, 
     as = 0.5 * sigma_c * x / sigma_s * 1e4;
 }
 
-// Stresses of the cracked elastic section with tension steel As (m2/m).
-void elastic_check(double m_mnm, double d_eff, double n, double as, double& sigma_c, double& sigma_s) {
-    const double rho = n * as;  // 0.5 x^2 = n As (d - x)
-    const double x = -rho + std::sqrt(rho * rho + 2 * rho * d_eff);
-    sigma_c = m_mnm / (0.5 * x * (d_eff - x / 3));
-    sigma_s = -n * sigma_c * (d_eff - x) / x;
+// Stresses of the cracked elastic section with tension steel As (m2/m) at
+// depth d; the line of area a_hole at depth d_hole on the compressed side
+// carries nothing but takes its place out of the concrete.
+void elastic_check(double m_mnm, double d_eff, double n, double as, double a_hole, double d_hole, double& sigma_c,
+                   double& sigma_s) {
+    // Neutral axis: first moment 0.5 x^2 - a_hole (x - d_hole) = n As (d - x).
+    double lo = d_hole, hi = d_eff;
+    for (int it = 0; it < 200; ++it) {
+        const double x = 0.5 * (lo + hi);
+        (0.5 * x * x - a_hole * (x - d_hole) < n * as * (d_eff - x) ? lo : hi) = x;
+    }
+    const double x = lo;
+    const double inertia = x * x * x / 3 - a_hole * (x - d_hole) * (x - d_hole) + n * as * (d_eff - x) * (d_eff - x);
+    sigma_c = m_mnm * x / inertia;
+    sigma_s = -n * m_mnm * (d_eff - x) / inertia;
 }
 
 class Ferraillage : public test_support::DataTest {
@@ -221,6 +230,287 @@ TEST_F(Ferraillage, UltimateDesignMatchesHandDesignAndLeastSteelSearch) {
         expect_rel(brute_force_uls(moment[t] / 1000, d_eff, 35, 500), closed, "least steel");
         expect_rel(r.uls(1, 1).AS_CALCUL_AMONT_SUP, closed * k, "designed steel, face 10");
         EXPECT_EQ(r.uls(1, 1).AS_CALCUL_AVAL_INF, 0.0);
+    }
+}
+
+// The design and resistance case of the section library (phi 20 mm, C25,
+// lines 0.05 m from the faces), each limit state alone.
+TEST_F(Ferraillage, SectionLibraryCaseReportedOverTheReferenceLength) {
+    ASSERT_EQ(load({{"MATERIAUX/BETON/FCK", "25"}, {"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.02"}}), 0);
+    const double k = ratio(1.0, 0.04, 0.02);
+    EXPECT_NEAR(k, 0.92 / 0.90, 1e-12);
+    records uls({}, {{fond, 300.0}});
+    ASSERT_EQ(uls.run(), 0);
+    expect_rel(hand_uls(0.3, 0.45, 25, 500), 16.106, "hand design");
+    expect_rel(uls.uls(1, 1).AS_CALCUL_AMONT_SUP, 16.464, "ULS M 300");
+
+    records sls({{cara, 200.0}}, {});
+    ASSERT_EQ(sls.run(), 0);
+    double as = 0, sigma_c = 0;
+    hand_sls(0.2, 0.45, 200000.0 / KOB_00_EC2_ECV_DE_FCK(25), 300.0, as, sigma_c);
+    EXPECT_LT(sigma_c, 15.0);
+    expect_rel(as, 16.526, "hand SLS");
+    expect_rel(sls.sls(1, 1).AS_CALCUL_AMONT_SUP, 16.893, "SLS CARA M 200");
+}
+
+// Serviceability design alone: the steel stress limit (300 MPa) governs,
+// the concrete stays below 0.6 fck.
+TEST_F(Ferraillage, ServiceabilityDesignMatchesCrackedElasticSection) {
+    ASSERT_EQ(load(), 0);
+    records r({{cara, 150.0}}, {});
+    ASSERT_EQ(r.run(), 0);
+    double as = 0, sigma_c = 0;
+    hand_sls(0.15, 0.444, 200000.0 / KOB_00_EC2_ECV_DE_FCK(35), 300.0, as, sigma_c);
+    EXPECT_NEAR(sigma_c, 6.24, 0.005);
+    expect_rel(as, 12.366, "hand SLS");
+    expect_rel(r.sls(1, 1).AS_CALCUL_AMONT_SUP, as * ratio(1.0, 0.04, 0.032), "reported");
+    expect_rel(r.sls(1, 1).AS_CALCUL_AMONT_SUP, 12.811, "reported");
+    EXPECT_EQ(r.sls(1, 1).AS_CALCUL_AVAL_INF, 0.0);
+}
+
+// The adopted steel (the largest spacing governs: 28.723 cm2/m on each
+// face) checked under every combination, against the cracked elastic
+// section with the library's steel As / 1.036036; in tonnes the same steel
+// and stresses 100 times larger.
+TEST_F(Ferraillage, CheckAfterAdoptionInBothUnitSystems) {
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "METRE_T" : "METRE_KN");
+        KOB_CAL_FERRAILLAGE_RESET_ETAT();
+        ASSERT_EQ(load(tonnes ? test_support::edits{{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}}
+                              : test_support::edits{}),
+                  0);
+        const double f = tonnes ? 0.1 : 1.0, s = tonnes ? 100.0 : 1.0;
+        records r({{cara, 150.0 * f}}, {{fond, 200.0 * f}});
+        ASSERT_EQ(r.run(), 0);
+        const double k = ratio(1.0, 0.04, 0.032);
+        double sigma_c = 0, sigma_s = 0;
+        elastic_check(0.15, 0.444, 200000.0 / KOB_00_EC2_ECV_DE_FCK(35), 28.723e-4 / k, 28.723e-4 / k, 0.056, sigma_c,
+                      sigma_s);
+        expect_rel(sigma_c, 4.744, "hand concrete");
+        expect_rel(sigma_s, -139.26, "hand steel");
+        for (SEC* rec : {&r.sls(1, 1), &r.uls(1, 1)}) {
+            expect_rel(rec->AS_AMONT_SUP, 28.723, "adopted 10");
+            expect_rel(rec->AS_AVAL_INF, 28.723, "adopted 20");
+            expect_rel(rec->NB_HA_AMONT_SUP, 3.5714, "bars");
+            expect_rel(rec->AS_MIN_ESPACEMENT, 28.723, "spacing steel");
+            expect_rel(rec->AS_MIN_PLANCHER, 5.0, "minimum");
+            expect_rel(rec->AS_MIN_PEAU, 3.0, "skin");
+            expect_rel(rec->AS_CALCUL_AMONT_SUP, 12.811, "designed: the SLS governs");
+            EXPECT_EQ(rec->RESERVE, 0.0);
+            EXPECT_EQ(comment(*rec), "");
+        }
+        const SEC& c = r.sls(1, 1);
+        expect_rel(c.SIGMA_BETON_AVAL_SUP, 4.744 * s, "field 19");
+        expect_rel(c.SIGMA_ACIER_AMONT_INF, -139.26 * s, "field 22");
+        EXPECT_EQ(c.SIGMA_BETON_AMONT_INF, 0.0);
+        EXPECT_EQ(c.SIGMA_ACIER_AVAL_SUP, 0.0);
+    }
+}
+
+// The minimums of a section that needs no steel (phi 20 mm).
+TEST_F(Ferraillage, MinimumsOfASectionWithoutForces) {
+    ASSERT_EQ(load({{"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.02"}}), 0);
+    records r({{cara, 0.0}}, {});
+    ASSERT_EQ(r.run(), 0);
+    const SEC& x = r.sls(1, 1);
+    expect_rel(x.AS_MIN_ESPACEMENT, 12.566, "largest spacing 0.25 m");
+    expect_rel(x.AS_MIN_PLANCHER, 5.0, "0.002 Ac / 2");
+    expect_rel(x.AS_MIN_PEAU, 3.0, "skin");
+    expect_rel(x.AS_AMONT_SUP, 12.566, "adopted 10");
+    expect_rel(x.AS_AVAL_INF, 12.566, "adopted 20");
+    expect_rel(x.NB_HA_AMONT_SUP, 4.0, "bars 10");
+    expect_rel(x.NB_HA_AVAL_INF, 4.0, "bars 20");
+    EXPECT_EQ(comment(x), "");
+}
+
+// The spacing and over-reinforcement messages, for a stem section (rank 1)
+// and the toe (rank 2). With phi 20 mm the bars at the smallest clear
+// spacing give 62.832 cm2/m (their centres 0.05 m apart); 104.720 would
+// count the clear spacing as the centres' one.
+struct message_case {
+    const char* name;
+    bool compressed;
+    std::vector<combi> sls;
+    double e;
+    std::string_view stem, toe;
+};
+
+class FerraillageMessages : public Ferraillage, public ::testing::WithParamInterface<message_case> {};
+
+TEST_P(FerraillageMessages, StoredComment) {
+    const message_case& p = GetParam();
+    test_support::edits edits = {{"MATERIAUX/BETON/FCK", "25"}, {"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.02"}};
+    if (p.compressed)
+        edits.insert(edits.end(), {{"PARAMETRESAVANCES/ACIERSCOMPRIMES", "true"},
+                                   {"PARAMETRESAVANCES/FATIGUEFORFAITAIRE", "true"}});
+    ASSERT_EQ(load(edits), 0);
+    records r(p.sls, {}, 2, p.e);
+    ASSERT_EQ(r.run(), 0);
+    EXPECT_EQ(comment(r.sls(1, 1)), p.stem);
+    EXPECT_EQ(comment(r.sls(1, 2)), p.toe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ferraillage, FerraillageMessages,
+    ::testing::Values(
+        message_case{"BelowTheFit", false, {{cara, 600.0}}, 0.5, "", ""},
+        message_case{"FirstListedFaceBetweenTheTwoFits", false, {{cara, 650.0}}, 0.5,
+                     "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1,
+                     "Les aciers inférieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1},
+        message_case{"BothFacesTheSecondWins", true, {{qperm, 300.0}}, 0.3,
+                     "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1,
+                     "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1},
+        message_case{"OverReinforcementReplacesSpacing", true, {{qperm, 450.0}}, 0.3,
+                     "Section trop ferraillée. REVOIR la géométrie du kob."_l1,
+                     "Section trop ferraillée. REVOIR la géométrie de la semelle."_l1}),
+    [](const ::testing::TestParamInfo<message_case>& info) { return std::string(info.param.name); });
+
+// Steel adopted above what a design group needed: the face-20 line that
+// another group asked for takes its place out of the compressed concrete,
+// whose strain then passes its bound. The message names the case by its rank
+// among the SLS then the ULS rows, and stays on the later cases of the
+// section.
+TEST_F(Ferraillage, StrainBoundExceededAtCheckNamesTheCaseRank) {
+    ASSERT_EQ(load(), 0);
+    const std::string concrete_top = std::string("Déformation maximale dépassée dans le béton en zone sup pour la combi"_l1);
+    {
+        records r({{qperm, 500.0}}, {{fond, -900.0}});
+        ASSERT_EQ(r.run(), 0);
+        EXPECT_EQ(comment(r.sls(1, 1)), concrete_top + " 1");
+        EXPECT_EQ(comment(r.uls(1, 1)), concrete_top + " 1");
+        EXPECT_GT(r.sls(1, 1).SIGMA_BETON_AVAL_SUP, 0.45 * 35 * 1.001);
+    }
+    {
+        // The same two cases, the first as an SLS row, the second as the
+        // second ULS row: rank nSLS + 2.
+        KOB_CAL_FERRAILLAGE_RESET_ETAT();
+        records r({{fond, -900.0}}, {{fond, 10.0}, {qperm, 500.0}});
+        ASSERT_EQ(r.run(), 0);
+        EXPECT_EQ(comment(r.uls(1, 1)), "");
+        EXPECT_EQ(comment(r.uls(2, 1)), concrete_top + " 3");
+    }
+    EXPECT_EQ(SC2_ERR_NBRE_MESSAGES(), 0);
+    EXPECT_EQ(recorded_error(), 0);
+}
+
+// Steel adopted as designed meets the bounds within the library's strain
+// tolerance: no message (the steel stress ends 0.04 % over its limit).
+TEST_F(Ferraillage, SteelAdoptedAsDesignedIsVerified) {
+    ASSERT_EQ(load({{"MATERIAUX/BETON/FCK", "25"}, {"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.02"}}), 0);
+    records r({{cara, 200.0}, {cara, 400.0}}, {});
+    ASSERT_EQ(r.run(), 0);
+    EXPECT_DOUBLE_EQ(r.sls(1, 1).AS_AMONT_SUP, r.sls(1, 1).AS_CALCUL_AMONT_SUP);
+    EXPECT_NEAR(r.sls(2, 1).SIGMA_ACIER_AMONT_INF, -300.0, 0.5);
+    EXPECT_EQ(comment(r.sls(2, 1)), "");
+}
+
+// The first section that cannot take its steel ends the stage without
+// error: earlier sections complete, it and later ones forces only, the
+// flag cleared until the reset between runs, the library and its trace clear.
+TEST_F(Ferraillage, SectionThatCannotBeReinforcedEndsTheStage) {
+    ASSERT_EQ(load(), 0);
+    records r({{qperm, 200.0}}, {{fond, 200.0}}, 3);
+    r.sls(1, 2).EFFORT_CALCUL_M = 5000.0;
+    ASSERT_EQ(r.run(), 0);
+    EXPECT_FALSE(GLB_SECTIONS_FERRAILLABLES());
+    EXPECT_GT(r.sls(1, 1).AS_AMONT_SUP, 0.0);
+    EXPECT_GT(r.uls(1, 1).AS_AMONT_SUP, 0.0);
+    for (std::size_t i : {2u, 3u}) {
+        EXPECT_TRUE(steel_fields_zero(r.sls(1, i))) << i;
+        EXPECT_TRUE(steel_fields_zero(r.uls(1, i))) << i;
+        EXPECT_EQ(r.sls(1, i).EFFORT_M, 200.0);
+    }
+    EXPECT_EQ(SC2_ERR_NBRE_MESSAGES(), 0);
+    EXPECT_EQ(recorded_error(), 0);
+    EXPECT_TRUE(library_released());
+    KOB_CAL_FERRAILLAGE_RESET_ETAT();
+    EXPECT_TRUE(GLB_SECTIONS_FERRAILLABLES());
+}
+
+// Failures: recorded, the library released, nothing written.
+TEST_F(Ferraillage, FailuresAreRecordedAndReleaseTheLibrary) {
+    ASSERT_EQ(load(), 0);
+    {
+        // A combination whose limit state has no law.
+        records r({{2250, 100.0}}, {});
+        const int ierr = r.run();
+        EXPECT_EQ(ierr, 43060);
+        EXPECT_EQ(recorded_error(), ierr);
+        EXPECT_TRUE(library_released());
+        EXPECT_TRUE(steel_fields_zero(r.sls(1, 1)));
+        EXPECT_TRUE(GLB_SECTIONS_FERRAILLABLES());
+    }
+    KOB_00_ERR_RAZ_ERREUR();
+    {
+        // Section counts that differ.
+        records sls({{cara, 100.0}}, {}, 2), uls({}, {{fond, 100.0}}, 3);
+        int ierr = -1;
+        KOB_CAL_FERRAILLAGE(record_matrix_view<SEC>(sls.els.data(), 1, 2),
+                            record_matrix_view<SEC>(uls.elu.data(), 1, 3), ierr);
+        EXPECT_EQ(ierr, 1017040);
+        EXPECT_EQ(recorded_error(), 1017040);
+        EXPECT_TRUE(library_released());
+        EXPECT_TRUE(steel_fields_zero(sls.els[0]));
+    }
+}
+
+// A run that stopped with laws in the library: the reset between runs
+// releases them, so that the next run can create its own.
+TEST_F(Ferraillage, ResetBetweenRunsReleasesTheLibrary) {
+    ASSERT_EQ(load(), 0);
+    int ierr = -1;
+    LOC_CREATION_MATERIAUX(35, 300, 300, KOB_00_EC2_ECV_DE_FCK(35), 0.002, 0.0035, 500, 200000, SC2_SANS_BORNE, 1,
+                           0.3, true, ierr);
+    ASSERT_EQ(ierr, 0);
+    SET_GLB_SECTIONS_FERRAILLABLES(false);
+    KOB_CAL_FERRAILLAGE_RESET_ETAT();
+    EXPECT_TRUE(library_released());
+    EXPECT_TRUE(GLB_SECTIONS_FERRAILLABLES());
+    records r({}, {{fond, 100.0}});
+    EXPECT_EQ(r.run(), 0);
+}
+
+// FLEXIONCOMPOSEE false designs in pure bending whatever the normal force;
+// true lets a compression lower the steel.
+TEST_F(Ferraillage, NormalForceOnlyWithCombinedBending) {
+    double steel[3] = {};
+    const std::pair<bool, double> runs[] = {{false, 0.0}, {false, 500.0}, {true, 500.0}};
+    for (int k = 0; k < 3; ++k) {
+        KOB_CAL_FERRAILLAGE_RESET_ETAT();
+        ASSERT_EQ(load({{"PARAMETRESAVANCES/FLEXIONCOMPOSEE", runs[k].first ? "true" : "false"},
+                        {"PARAMETRESAVANCES/FATIGUEFORFAITAIRE", "true"}}),
+                  0);
+        records r({}, {{fond, 200.0, runs[k].second}});
+        ASSERT_EQ(r.run(), 0);
+        steel[k] = r.uls(1, 1).AS_CALCUL_AMONT_SUP;
+    }
+    expect_rel(steel[0], 10.985, "pure bending");
+    EXPECT_EQ(steel[1], steel[0]);
+    EXPECT_LT(steel[2], steel[0] * 0.9);
+}
+
+// Fields 9 to 14 list the upstream face first for a stem section (ranks 1
+// and 4) and the upper face first for the toe and heel (ranks 2 and 3). A
+// positive moment stretches face 10, which is the upstream and the lower
+// face.
+TEST_F(Ferraillage, FaceOrderOfStemAndFootingSections) {
+    ASSERT_EQ(load(), 0);
+    records r({}, {{fond, 600.0}}, 4);
+    ASSERT_EQ(r.run(), 0);
+    for (std::size_t i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const SEC& x = r.uls(1, i);
+        const bool stem = i == 1 || i == 4;
+        const double designed = stem ? x.AS_CALCUL_AMONT_SUP : x.AS_CALCUL_AVAL_INF;
+        const double adopted = stem ? x.AS_AMONT_SUP : x.AS_AVAL_INF;
+        const double bars = stem ? x.NB_HA_AMONT_SUP : x.NB_HA_AVAL_INF;
+        EXPECT_GT(designed, 28.723);
+        EXPECT_EQ(stem ? x.AS_CALCUL_AVAL_INF : x.AS_CALCUL_AMONT_SUP, 0.0);
+        EXPECT_EQ(adopted, designed);
+        expect_rel(stem ? x.AS_AVAL_INF : x.AS_AMONT_SUP, 28.723, "other face at the minimum");
+        expect_rel(bars, adopted / (std::numbers::pi * 0.016 * 0.016 * 1e4), "bars per metre");
+        EXPECT_LT(x.SIGMA_ACIER_AMONT_INF, 0.0);  // field 22: face 10 in tension
+        EXPECT_GT(x.SIGMA_BETON_AVAL_SUP, 0.0);   // field 19: z = +e/2 compressed
     }
 }
 
