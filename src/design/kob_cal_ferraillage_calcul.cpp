@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console.h"
@@ -18,6 +19,7 @@
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
 #include "kob_cal_ferraillage.h"
+#include "kob_cal_ferraillage_interne.h"
 #include "matrix_view.h"
 #include "sc2_par_parametres.h"
 #include "sc2_sections.h"
@@ -41,14 +43,7 @@ std::string commentaire;
 
 std::string ligne_tirets() { return std::string(76, '-'); }
 
-// A library failure ends the stage: the code recorded, the library released.
-bool echec(const SC2_STATUT& statut, int& ierr) {
-    if (statut.code == 0) return false;
-    ierr = statut.code;
-    KOB_00_ERR_ACTUALISER(ierr);
-    SC2_QUITTER();
-    return true;
-}
+constexpr auto echec = echec_ferraillage;
 
 void ecrire(std::string_view texte) { console::write_line(texte); }
 
@@ -158,7 +153,7 @@ void fixer_commentaire(std::string texte) {
     if (commentaire.size() > largeur_commentaire) commentaire.resize(largeur_commentaire);
 }
 
-// The messages of a point whose strain leaves its law's bounds.
+// The strain bounds of the law of a zone under a limit state.
 void bornes_point(int section, int zone, int etat_lim, double& eps_min, double& eps_max, SC2_STATUT& statut) {
     int materiau = 0;
     SC2_LIRE_NUM_MATERIAU(section, zone, materiau, statut);
@@ -166,6 +161,7 @@ void bornes_point(int section, int zone, int etat_lim, double& eps_min, double& 
     SC2_LIRE_BORNES_LOI(materiau, etat_lim, eps_min, eps_max, statut);
 }
 
+// A checked point and its messages when its strain leaves its law's bounds.
 struct point_controle {
     int zone;
     double z;
