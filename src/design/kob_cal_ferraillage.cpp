@@ -8,22 +8,24 @@
 #include "keyword_codes.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_ab_donnees.h"
+#include "kob_cal_ferraillage_interne.h"
 #include "matrix_view.h"
 #include "sc2_lois.h"
 #include "sc2_sections.h"
 
 namespace kob {
-namespace {
 
-// A failure of the library ends the description: the code is recorded and
-// the library released, so that no half-built model survives.
-bool echec(const SC2_STATUT& statut, int& ierr) {
+bool echec_ferraillage(const SC2_STATUT& statut, int& ierr) {
     if (statut.code == 0) return false;
     ierr = statut.code;
     KOB_00_ERR_ACTUALISER(ierr);
     SC2_QUITTER();
     return true;
 }
+
+namespace {
+
+constexpr auto echec = echec_ferraillage;
 
 // Stresses of the model per MPa: 100 with the tonne system.
 double facteur_mpa() {

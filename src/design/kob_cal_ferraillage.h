@@ -14,6 +14,9 @@
 
 #include <array>
 
+#include "kob_00_obj_types.h"
+#include "record_arrays.h"
+
 namespace kob {
 
 // The fixed numbers of the library model.
@@ -49,5 +52,25 @@ void LOC_CREATION_GEOMETRIE(int section, const std::array<int, 4>& pts_beton, co
 void LOC_CREATION_ZONE(int section, const std::array<int, 4>& pts_beton, const std::array<int, 2>& pts_10,
                        const std::array<int, 2>& pts_20, double phi, bool aciers_comprimes, bool dimensionnable,
                        int& ierr);
+
+// GLB_SECTIONS_FERRAILLABLES: every section of the design case could be
+// reinforced. The section stage sets it at the start of each design case,
+// the reinforcement stage clears it, the notes read it.
+bool GLB_SECTIONS_FERRAILLABLES();
+void SET_GLB_SECTIONS_FERRAILLABLES(bool ferraillables);
+// Between runs: the flag back to true and the section library released, so
+// that a run that stopped inside the stage leaves no laws behind.
+void KOB_CAL_FERRAILLAGE_RESET_ETAT();
+
+// Designs and checks the reinforcement of every section of a T-wall design
+// case. The two arrays hold one record per (combination, section), rows the
+// combinations (none for a limit state without combination), columns the
+// sections; fields 1 to 8, the title, number and type are read, fields 9 to
+// 22 and the comment written. A section that needs more steel than it can
+// take clears GLB_SECTIONS_FERRAILLABLES and ends the stage without error:
+// it and the later sections keep their forces only. Any other failure goes
+// into ierr and the run's error state. The library is released on return.
+void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
+                         record_matrix_view<KOB_00_TYPE_SECTION> sections_elu, int& ierr);
 
 }  // namespace kob

@@ -9,6 +9,7 @@
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
+#include "kob_cal_ferraillage.h"
 #include "kob_des_dessin_utl.h"
 #include "keyword_codes.h"
 #include "kob_rap_rappel.h"
@@ -253,6 +254,7 @@ run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_ba
     int ierr = 0;
     reset_glb_seisme();
     KOB_DES_RESET_ETAT();
+    KOB_CAL_FERRAILLAGE_RESET_ETAT();
     GLB_NBRE_SITUATIONS = 1;
     build_file_names(repertoire, nom_base);
     const int type_exec = type_exec_arg.value_or(1);

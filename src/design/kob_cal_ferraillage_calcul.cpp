@@ -1,0 +1,358 @@
+// The reinforcement stage of the T-wall: for each section, the steel of the
+// serviceability then the ultimate combinations, raised to the minimums of
+// Eurocode 2, then checked under every combination.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "console.h"
+#include "keyword_codes.h"
+#include "kob_00_ec2_utilitaires.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "kob_ab_donnees.h"
+#include "kob_cal_ferraillage.h"
+#include "kob_cal_ferraillage_interne.h"
+#include "matrix_view.h"
+#include "sc2_par_parametres.h"
+#include "sc2_sections.h"
+#include "text.h"
+
+namespace kob {
+namespace {
+
+using namespace kob::literals;
+
+bool sections_ferraillables = true;
+
+constexpr int code_sections_differentes = 1017040;
+// Under this state number the design saves and recalls the section's own
+// configuration: every case is computed in the configuration of the call.
+constexpr int etat_configuration_courante = -33554424;
+
+// The section's comment: blanked at each design run, then overwritten by
+// each message as it arises (kept from one case of a section to the next).
+std::string commentaire;
+
+std::string ligne_tirets() { return std::string(76, '-'); }
+
+constexpr auto echec = echec_ferraillage;
+
+void ecrire(std::string_view texte) { console::write_line(texte); }
+
+struct donnees_stage {
+    double fck = 0.0, poids = 0.0;
+    double fyk = 0.0, phi = 0.0, c = 0.0, sigma_fat = 0.0, w = 0.0;
+    double q = 0.0;
+    bool aciers_comprimes = false, flexion_composee = false, fatigue_forfaitaire = true;
+    bool tonnes = false;
+};
+
+donnees_stage lire_donnees() {
+    donnees_stage d;
+    KOB_AB_BETON(d.fck, d.poids);
+    KOB_AB_ACIER_PASSIF(d.fyk, d.phi, d.c, d.sigma_fat, d.w);
+    int points = 0;
+    double largeur = 0.0, abscisse = 0.0, eau = 0.0;
+    KOB_AB_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, eau, d.q, d.aciers_comprimes, d.flexion_composee,
+                                   d.fatigue_forfaitaire);
+    int systeme = 0;
+    KOB_AB_SYSTEME_UNITE(systeme);
+    d.tonnes = systeme == code_mot::METRE_T;
+    return d;
+}
+
+// Toe and heel are ranks 2 and 3; every other rank is a stem section.
+bool est_semelle(int rang) { return rang == 2 || rang == 3; }
+
+std::string titre_section(int rang) {
+    switch (rang) {
+        case 1: return T_("Section à la base du voile :"_l1);
+        case 2: return T_("Section à la base du patin :"_l1);
+        case 3: return T_("Section à la base du talon :"_l1);
+        default: {
+            char numero[16];
+            std::snprintf(numero, sizeof numero, " %2d :", rang);
+            return T_("Section ") + numero;
+        }
+    }
+}
+
+// The load cases of a section: the serviceability combinations, then the
+// ultimate ones.
+struct cas_de_charge {
+    std::vector<int> etat_lim, etat;
+    std::vector<double> efforts;  // 3 per case, case after case
+    std::vector<double> deform;
+};
+
+void LOC_TAB_SOLLICITATION(int rang, record_matrix_view<KOB_00_TYPE_SECTION> els,
+                           record_matrix_view<KOB_00_TYPE_SECTION> elu, bool flexion_composee, bool tonnes,
+                           cas_de_charge& cas, int& ierr) {
+    ierr = 0;
+    if (els.columns() != elu.columns()) {
+        ierr = code_sections_differentes;
+        KOB_00_ERR_ACTUALISER(ierr);
+        SC2_QUITTER();
+        return;
+    }
+    const std::size_t n_els = els.rows(), nc = els.rows() + elu.rows();
+    const double facteur = tonnes ? 1.0 : 0.001;  // kN to MN
+    const std::size_t col = static_cast<std::size_t>(rang - 1);
+    for (std::size_t j = 0; j < nc; ++j) {
+        const KOB_00_TYPE_SECTION& r = j < n_els ? els(j, col) : elu(j - n_els, col);
+        cas.etat_lim[j] = r.TYPE;
+        cas.etat[j] = etat_configuration_courante;
+        cas.efforts[3 * j] = flexion_composee ? r.EFFORT_CALCUL_N * facteur : 0.0;
+        cas.efforts[3 * j + 1] = r.EFFORT_CALCUL_M * facteur;
+        cas.efforts[3 * j + 2] = 0.0;
+    }
+}
+
+// One design run on the cases [premier, premier + nombre). Returns false when
+// the section cannot take the steel it needs (the library is then released).
+bool LOC_DIMENSIONNER(int rang, const cas_de_charge& cas, std::size_t premier, std::size_t nombre, double& c10,
+                      double& c20, int& ierr) {
+    ierr = 0;
+    c10 = c20 = 0.0;
+    commentaire = T_("");
+    const std::span<const int> lim(cas.etat_lim.data() + premier, nombre);
+    const std::span<const int> etat(cas.etat.data() + premier, nombre);
+    const std::span<const double> efforts(cas.efforts.data() + 3 * premier, 3 * nombre);
+    SC2_STATUT statut;
+    SC2_DIMENSIONNER(rang, lim, etat, matrix_view<const double>(efforts, 3, static_cast<int>(nombre)), statut);
+    const std::string nom = SC2_ERR_NOM_ERREUR(statut.code);
+    if (nom == "ERR_DIM_ACIERS") {
+        sections_ferraillables = false;
+        SC2_QUITTER();
+        SC2_ERR_EFFACER();
+        return false;
+    }
+    // A failed optimisation still leaves usable coefficients.
+    if (statut.code != 0 && nom != "ERR_ECHEC_OPTIM") {
+        echec(statut, ierr);
+        return true;
+    }
+    SC2_ERR_EFFACER();
+    SC2_LIRE_C_REMPLISSAGE(rang, zone_acier_10, c10, statut);
+    if (echec(statut, ierr)) return true;
+    SC2_LIRE_C_REMPLISSAGE(rang, zone_acier_20, c20, statut);
+    echec(statut, ierr);
+    return true;
+}
+
+void fixer_commentaire(std::string texte) {
+    commentaire = std::move(texte);
+    if (commentaire.size() > largeur_commentaire) commentaire.resize(largeur_commentaire);
+}
+
+// The strain bounds of the law of a zone under a limit state.
+void bornes_point(int section, int zone, int etat_lim, double& eps_min, double& eps_max, SC2_STATUT& statut) {
+    int materiau = 0;
+    SC2_LIRE_NUM_MATERIAU(section, zone, materiau, statut);
+    if (statut.code != 0) return;
+    SC2_LIRE_BORNES_LOI(materiau, etat_lim, eps_min, eps_max, statut);
+}
+
+// A checked point and its messages when its strain leaves its law's bounds.
+struct point_controle {
+    int zone;
+    double z;
+    std::string_view message_min, message_max;
+};
+
+}  // namespace
+
+bool GLB_SECTIONS_FERRAILLABLES() { return sections_ferraillables; }
+void SET_GLB_SECTIONS_FERRAILLABLES(bool ferraillables) { sections_ferraillables = ferraillables; }
+
+void KOB_CAL_FERRAILLAGE_RESET_ETAT() {
+    sections_ferraillables = true;
+    commentaire.clear();
+    SC2_QUITTER();
+}
+
+void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
+                         record_matrix_view<KOB_00_TYPE_SECTION> sections_elu, int& ierr) {
+    ecrire("");
+    ecrire(ligne_tirets());
+    ecrire(T_("                  Calcul du ferraillage pour chaque section                 "));
+    ecrire(ligne_tirets());
+    ecrire("");
+    ierr = 0;
+
+    const donnees_stage don = lire_donnees();
+    const double es = don.tonnes ? 20000000.0 : 200000.0;
+    const double fck_mpa = don.tonnes ? 0.01 * don.fck : don.fck;
+    const double e_c = don.tonnes ? 100.0 * KOB_00_EC2_ECV_DE_FCK(fck_mpa) : KOB_00_EC2_ECV_DE_FCK(fck_mpa);
+    const double eps_c2 = KOB_00_EC2_EPSILON_C2(fck_mpa), eps_cu2 = KOB_00_EC2_EPSILON_CU2(fck_mpa);
+    const double sigma_300 = don.tonnes ? 30000.0 : 300.0;
+
+    if (sections_els.columns() != sections_elu.columns()) {
+        ierr = code_sections_differentes;
+        KOB_00_ERR_ACTUALISER(ierr);
+        return;
+    }
+    const std::size_t n_els = sections_els.rows(), n_elu = sections_elu.rows(), nc = n_els + n_elu;
+    const int n_sections = static_cast<int>(sections_els.columns());
+    cas_de_charge cas{std::vector<int>(nc), std::vector<int>(nc), std::vector<double>(3 * nc),
+                      std::vector<double>(3 * nc)};
+
+    LOC_CREATION_MATERIAUX(don.fck, don.sigma_fat, sigma_300, e_c, eps_c2, eps_cu2, don.fyk, es, SC2_SANS_BORNE,
+                           1.0, don.w, don.fatigue_forfaitaire, ierr);
+    if (ierr != 0) return;
+
+    const double phi = don.phi, c = don.c;
+    const double d = c + phi / 2.0;
+    const double a_barre = std::numbers::pi * (phi / 2.0) * (phi / 2.0);
+    const double s_max_fixe = std::min(0.4, 5.0 * (c + phi / 2.0));
+    // Smallest clear spacing; the bars' centres lie one diameter further apart.
+    const double s_min = std::max({phi, 0.025 + 0.005, 0.020});
+
+    for (int i = 1; i <= n_sections && nc > 0; ++i) {
+        ecrire(titre_section(i));
+        ecrire(T_("Dimensionnement ..."));
+        // A section without any record has nothing to design.
+        const KOB_00_TYPE_SECTION& premier =
+            n_els > 0 ? sections_els(0, static_cast<std::size_t>(i - 1)) : sections_elu(0, static_cast<std::size_t>(i - 1));
+        const double b = premier.LARGEUR_SECTION, e = premier.EPAISSEUR_SECTION;
+        const double l_ref = phi * (b - 2.0 * c);
+        const double ac = b * e;
+        const double as_min = 0.002 * ac / 2.0;
+        const double as_max = 0.04 * ac;
+        const double as_peau = don.q * 0.0001 * b;
+        const double as_espacement = b / std::min(3.0 * e, s_max_fixe) * a_barre;
+        const double as_loge = b * a_barre / (s_min + phi);
+
+        LOC_CREATION_GEOMETRIE(i, points_beton, points_acier_10, points_acier_20, b, e, d, ierr);
+        if (ierr != 0) return;
+        LOC_CREATION_ZONE(i, points_beton, points_acier_10, points_acier_20, phi, don.aciers_comprimes, true, ierr);
+        if (ierr != 0) return;
+        LOC_TAB_SOLLICITATION(i, sections_els, sections_elu, don.flexion_composee, don.tonnes, cas, ierr);
+        if (ierr != 0) return;
+
+        double calcul_10 = 0.0, calcul_20 = 0.0;
+        for (const auto& [premier_cas, nombre] : {std::pair{std::size_t{0}, n_els}, std::pair{n_els, n_elu}}) {
+            if (nombre == 0) continue;
+            double c10 = 0.0, c20 = 0.0;
+            if (!LOC_DIMENSIONNER(i, cas, premier_cas, nombre, c10, c20, ierr)) return;
+            if (ierr != 0) return;
+            calcul_10 = std::max(calcul_10, c10 * l_ref);
+            calcul_20 = std::max(calcul_20, c20 * l_ref);
+        }
+        const double minimum = std::max({as_espacement, as_min, as_peau});
+        const double as_10 = std::max(calcul_10, minimum), as_20 = std::max(calcul_20, minimum);
+        const double barres_10 = as_10 / (a_barre * b), barres_20 = as_20 / (a_barre * b);
+        const double c_10 = as_10 / l_ref, c_20 = as_20 / l_ref;
+
+        const double cm2 = 10000.0 / b;
+        const bool semelle = est_semelle(i);
+        if (as_10 > as_loge) {
+            fixer_commentaire(T_(semelle ? "Les aciers inférieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1
+                                         : "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1));
+        }
+        if (as_20 > as_loge) {
+            fixer_commentaire(T_(semelle ? "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1
+                                         : "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1));
+        }
+        if (std::max(as_10, as_20) > as_max) {
+            fixer_commentaire(T_(semelle ? "Section trop ferraillée. REVOIR la géométrie de la semelle."_l1
+                                         : "Section trop ferraillée. REVOIR la géométrie du kob."_l1));
+        }
+
+        ecrire(T_("Vérification ..."_l1));
+        ecrire("");
+        SC2_STATUT statut;
+        SC2_FIXER_C_REMPLISSAGE(i, zone_acier_10, c_10, statut);
+        if (echec(statut, ierr)) return;
+        SC2_FIXER_C_REMPLISSAGE(i, zone_acier_20, c_20, statut);
+        if (echec(statut, ierr)) return;
+
+        const std::array<point_controle, 4> points = {{
+            {zone_beton, e / 2.0, "Déformation minimale dépassée dans le béton en zone sup pour la combi"_l1,
+             "Déformation maximale dépassée dans le béton en zone sup pour la combi"_l1},
+            {zone_beton, -e / 2.0, "Déformation minimale dans le béton dépassée en zone inf pour la combi"_l1,
+             "Déformation maximale dans le béton dépassée en zone inf pour la combi"_l1},
+            {zone_acier_20, e / 2.0 - d, "Déformation minimale dépassée dans l'acier en zone sup pour la combi"_l1,
+             "Déformation maximale dépassée dans l'acier en zone sup pour la combi"_l1},
+            {zone_acier_10, -(e / 2.0 - d), "Déformation minimale dépassée dans l'acier en zone inf pour la combi"_l1,
+             "Déformation maximale dépassée dans l'acier en zone inf pour la combi"_l1},
+        }};
+        const double tolerance = PAR_TOL_DEFORMATION();
+        for (std::size_t j = 0; j < nc; ++j) {
+            const std::span<double> deform(cas.deform.data() + 3 * j, 3);
+            std::fill(deform.begin(), deform.end(), 0.0);
+            SC2_SOLLICITER_SECTION(true, i, cas.etat_lim[j], std::span<const double>(cas.efforts.data() + 3 * j, 3),
+                                   deform, statut);
+            const bool hors_bornes = SC2_ERR_NOM_ERREUR(statut.code) == "ERR_EPSILON_LIM";
+            if (hors_bornes) {
+                SC2_ERR_EFFACER();
+            } else if (echec(statut, ierr)) {
+                return;
+            }
+            std::array<double, 4> sigma{};
+            std::array<std::string_view, 4> messages{};
+            for (std::size_t k = 0; k < points.size(); ++k) {
+                double eps_section = 0.0, eps = 0.0, eps_decale = 0.0;
+                SC2_DEFORMATION_POINT_ZONE(i, points[k].zone, 0.0, points[k].z, deform, eps_section, eps, eps_decale,
+                                           statut);
+                if (echec(statut, ierr)) return;
+                double delta = 0.0;
+                SC2_CONTRAINTE_POINT_ZONE(i, points[k].zone, cas.etat_lim[j], eps, sigma[k], delta, statut);
+                const std::string nom = SC2_ERR_NOM_ERREUR(statut.code);
+                if (nom == "ERR_EPSILON_MIN" || nom == "ERR_EPSILON_MAX") {
+                    SC2_ERR_EFFACER();
+                    double eps_min = 0.0, eps_max = 0.0;
+                    bornes_point(i, points[k].zone, cas.etat_lim[j], eps_min, eps_max, statut);
+                    if (echec(statut, ierr)) return;
+                    if (nom == "ERR_EPSILON_MIN" && eps < eps_min - tolerance) messages[k] = points[k].message_min;
+                    if (nom == "ERR_EPSILON_MAX" && eps > eps_max + tolerance) messages[k] = points[k].message_max;
+                } else if (echec(statut, ierr)) {
+                    return;
+                }
+            }
+            // The design meets the strain bounds within the library's strain
+            // tolerance: a check of steel adopted as designed must not fail
+            // on what the design accepted.
+            const bool depasse = std::any_of(messages.begin(), messages.end(), [](auto m) { return !m.empty(); });
+            if (hors_bornes && depasse) {
+                fixer_commentaire(T_("Ferraillage non vérifié : Déformation dépassée"_l1));
+                ecrire(commentaire);
+            }
+            for (const std::string_view message : messages) {
+                if (message.empty()) continue;
+                fixer_commentaire(T_(message) + " " + std::to_string(j + 1));
+                ecrire(commentaire);
+            }
+
+            KOB_00_TYPE_SECTION& r = j < n_els ? sections_els(j, static_cast<std::size_t>(i - 1))
+                                               : sections_elu(j - n_els, static_cast<std::size_t>(i - 1));
+            // The first listed face: upstream for the stem, upper for the footing.
+            const bool premier_10 = !semelle;
+            r.NB_HA_AMONT_SUP = premier_10 ? barres_10 : barres_20;
+            r.NB_HA_AVAL_INF = premier_10 ? barres_20 : barres_10;
+            r.AS_AMONT_SUP = (premier_10 ? as_10 : as_20) * cm2;
+            r.AS_AVAL_INF = (premier_10 ? as_20 : as_10) * cm2;
+            r.AS_CALCUL_AMONT_SUP = (premier_10 ? calcul_10 : calcul_20) * cm2;
+            r.AS_CALCUL_AVAL_INF = (premier_10 ? calcul_20 : calcul_10) * cm2;
+            r.AS_MIN_ESPACEMENT = as_espacement * cm2;
+            r.AS_MIN_PLANCHER = as_min * cm2;
+            r.AS_MIN_PEAU = as_peau * cm2;
+            r.SIGMA_BETON_AVAL_SUP = sigma[0];
+            r.SIGMA_BETON_AMONT_INF = sigma[1];
+            r.SIGMA_ACIER_AVAL_SUP = sigma[2];
+            r.SIGMA_ACIER_AMONT_INF = sigma[3];
+            KOB_00_OBJ_SET_SECTION(r, {.OPT_COMMENTAIRE = commentaire});
+        }
+    }
+    SC2_QUITTER();
+}
+
+}  // namespace kob
