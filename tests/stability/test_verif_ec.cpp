@@ -5,6 +5,7 @@
 #include "criteria_fixture.h"
 #include "kob2_err.h"
 #include "kob_crit_ec_seisme.h"
+#include "kob_solav.h"
 #include "kob_solfond.h"
 
 namespace kob {
@@ -225,6 +226,21 @@ TEST_F(VerifEc, SeismicCasesJudgeTheBearingCapacity) {
     EXPECT_EQ(r.s.FONCTION, 0.0);
     EXPECT_EQ(r.s.CAPACITE_PORTANTE, 0.0);
     EXPECT_TRUE(near_rel(r.c.RENVE_CAL, 0.3));
+}
+
+TEST_F(VerifEc, SeismicSlidingInTheWaterTableIsUndrained) {
+    test_support::make_outline(test_support::gravity_outline);
+    STABI_OK(KOB_SOLAV_GEOM_CREER_PROFIL(0.3, ierr));
+    STABI_OK(KOB_SOLAV_GEOM_CREER_ZONE_HYDRO(0.0, 8.0, ierr));
+    set_seismic_footing();
+    parametres_stabilite p;
+    STABI_OK(KOB2_STABI_GEOM_LECTURE_PARAMETRE(p, ierr));
+    p.COHESION_NON_DRAINEE = 20.0;
+    STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
+    STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr));
+    // A' cu / (1.1 0.9) on the compressed width 3 - 2 x 0.3, under the
+    // cap 0.4 N, although the soil situation is drained.
+    EXPECT_TRUE(near_rel(read_row(true, 1).c.GLISS_ADM, 2.4 * 20.0 / 0.99));
 }
 
 TEST_F(VerifEc, SeismicCapacityBoundStopsTheCheck) {
