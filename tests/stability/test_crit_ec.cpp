@@ -254,102 +254,88 @@ TEST_F(CritEc, ShearTowardsTheHeelIsJudgedByItsMagnitude) {
     EXPECT_GT(vb, 0.0);
 }
 
-struct ec_error_case {
-    std::string name;
-    std::function<void(double&, int&)> call;
-    int code;
-};
+class CritEcErrors : public CriteriaTable<test_support::crit_error_case> {};
 
-class CritEcErrors : public CriteriaTable<ec_error_case> {};
-
-TEST_P(CritEcErrors, FirstFailingCheckIsRecordedAndNothingReturned) {
-    const ec_error_case& c = GetParam();
-    double result = -123.0;
-    int ierr = 0;
-    c.call(result, ierr);
-    EXPECT_EQ(ierr, c.code);
-    EXPECT_EQ(result, -123.0);
-    EXPECT_EQ(KOB_ERR_CRIT_CODE_ERREUR(), c.code);
-}
+TEST_P(CritEcErrors, FirstFailingCheckIsRecordedAndNothingReturned) { test_support::expect_crit_error(GetParam()); }
 
 double dummy = 0.0;
 
 INSTANTIATE_TEST_SUITE_P(
     CritEc, CritEcErrors,
     ::testing::Values(
-        ec_error_case{"aprim_plot", [](double& r, int& e) { KOB_CRIT_EC_CALCUL_APRIM(-1e-7, -1, 0, r, e); }, 2100013},
-        ec_error_case{"aprim_width", [](double& r, int& e) { KOB_CRIT_EC_CALCUL_APRIM(1, -1e-6, 0, r, e); }, 2100005},
-        ec_error_case{"r0_gamma_zero_passes_minus",
+        test_support::crit_error_case{"aprim_plot", [](double& r, int& e) { KOB_CRIT_EC_CALCUL_APRIM(-1e-7, -1, 0, r, e); }, 2100013},
+        test_support::crit_error_case{"aprim_width", [](double& r, int& e) { KOB_CRIT_EC_CALCUL_APRIM(1, -1e-6, 0, r, e); }, 2100005},
+        test_support::crit_error_case{"r0_gamma_zero_passes_minus",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_R0(1, 1, -1e-7, 8, 1, 0, r, e); }, 2100001},
-        ec_error_case{"r0_depth", [](double& r, int& e) { KOB_CRIT_EC_CALCUL_R0(1, 1, 18, 8, -1e-6, 0, r, e); },
+        test_support::crit_error_case{"r0_depth", [](double& r, int& e) { KOB_CRIT_EC_CALCUL_R0(1, 1, 18, 8, -1e-6, 0, r, e); },
                       2100002},
-        ec_error_case{"idelta_delta",
+        test_support::crit_error_case{"idelta_delta",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_IDELTA(0, -1e-6, -1, 0, 19, 30, 0, r, e); },
                       2100003},
-        ec_error_case{"idelta_embedment",
+        test_support::crit_error_case{"idelta_embedment",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_IDELTA(0, 10, -1e-6, 0, 19, 30, 0, r, e); },
                       2100004},
-        ec_error_case{"idelta_zero_width",
+        test_support::crit_error_case{"idelta_zero_width",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_IDELTA(0, 10, 0, 0, 19, 30, 0, r, e); }, 2100005},
-        ec_error_case{"rvd_area",
+        test_support::crit_error_case{"rvd_area",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RVD_ADM_ELS_CARA(-1e-6, -1, 1, -1, -1, r, e); },
                       2100014},
-        ec_error_case{"rvd_failure_pressure",
+        test_support::crit_error_case{"rvd_failure_pressure",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RVD_ADM_ELU_FOND(1, -1e-6, 1, -1, -1, r, e); },
                       2100015},
-        ec_error_case{"rvd_sls_factors",
+        test_support::crit_error_case{"rvd_sls_factors",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RVD_ADM_ELS_CARA(1, 1, 1, -1e-6, -1, r, e); },
                       2100016},
-        ec_error_case{"rvd_sls_model",
+        test_support::crit_error_case{"rvd_sls_model",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RVD_ADM_ELS_CARA(1, 1, 1, 1, -1e-6, r, e); },
                       2100017},
-        ec_error_case{"rvd_fundamental",
+        test_support::crit_error_case{"rvd_fundamental",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RVD_ADM_ELU_FOND(1, 1, 1, -1e-6, 1, r, e); },
                       2100018},
-        ec_error_case{"rvd_accidental_model",
+        test_support::crit_error_case{"rvd_accidental_model",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RVD_ADM_ELU_ACCI(1, 1, 1, 1, -1e-6, r, e); },
                       2100019},
-        ec_error_case{"rvd_accidental",
+        test_support::crit_error_case{"rvd_accidental",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RVD_ADM_ELU_ACCI(1, 1, 1, -1e-6, 1, r, e); },
                       2100020},
-        ec_error_case{"eccentricity_sls",
+        test_support::crit_error_case{"eccentricity_sls",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_EXCENTREMENT_ADM_ELS_CARA(-1, r, -1e-7, e); },
                       2100021},
-        ec_error_case{"eccentricity_uls_width",
+        test_support::crit_error_case{"eccentricity_uls_width",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_EXCENTREMENT_ADM_ELU_FOND(-1e-6, r, 1, e); },
                       2100005},
-        ec_error_case{"eccentricity_uls",
+        test_support::crit_error_case{"eccentricity_uls",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_EXCENTREMENT_ADM_ELU_FOND(1, r, -1e-7, e); },
                       2100022},
-        ec_error_case{"rhd_area",
+        test_support::crit_error_case{"rhd_area",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(5, 1, -1e-6, -1, 0, 0, 1, 1, r, e); },
                       2100014},
-        ec_error_case{"rhd_normal",
+        test_support::crit_error_case{"rhd_normal",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(5, 1, 1, -1e-6, -1, 0, 1, 1, r, e); },
                       2100023},
-        ec_error_case{"rhd_cu",
+        test_support::crit_error_case{"rhd_cu",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(5, 1, 1, 1, -1e-6, -1, 1, 1, r, e); },
                       2100024},
-        ec_error_case{"rhd_phi",
+        test_support::crit_error_case{"rhd_phi",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(5, 1, 1, 1, 1, -1e-6, -1, 1, r, e); },
                       2100025},
-        ec_error_case{"rhd_gamma_rh",
+        test_support::crit_error_case{"rhd_gamma_rh",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(5, 1, 1, 1, 1, 1, -1e-6, -1, r, e); },
                       2100026},
-        ec_error_case{"rhd_gamma_rdh",
+        test_support::crit_error_case{"rhd_gamma_rdh",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(5, 1, 1, 1, 1, 1, 1, -1e-6, r, e); },
                       2100027},
-        ec_error_case{"rhd_situation",
+        test_support::crit_error_case{"rhd_situation",
                       [](double& r, int& e) { KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(5, 1, 1, 1, 1, 1, 1, 1, r, e); },
                       2100028},
-        ec_error_case{"frd_normal", [](double& r, int& e) { KOB_CRIT_EC_CALCUL_FRD_ELU_FOND(1, -1e-6, -1, r, e); },
+        test_support::crit_error_case{"frd_normal", [](double& r, int& e) { KOB_CRIT_EC_CALCUL_FRD_ELU_FOND(1, -1e-6, -1, r, e); },
                       2100023},
-        ec_error_case{"frd_phi", [](double& r, int& e) { KOB_CRIT_EC_CALCUL_FRD_ELU_FOND(1, 1, -1e-6, r, e); },
+        test_support::crit_error_case{"frd_phi", [](double& r, int& e) { KOB_CRIT_EC_CALCUL_FRD_ELU_FOND(1, 1, -1e-6, r, e); },
                       2100025},
-        ec_error_case{"ngamma_phi",
+        test_support::crit_error_case{"ngamma_phi",
                       [](double& r, int& e) { KOB_CRIT_EC_SEISME_CALCUL_NGAMMA(-1e-7, r, dummy, e); }, 2100040},
         // Without the cyclic strength even a user capacity is refused.
-        ec_error_case{"nmax_tau",
+        test_support::crit_error_case{"nmax_tau",
                       [](double& r, int& e) {
                           r = -123.0;
                           double n_max = 500.0;
@@ -357,20 +343,20 @@ INSTANTIATE_TEST_SUITE_P(
                           if (n_max != 500.0) r = n_max;
                       },
                       2100044},
-        ec_error_case{"nmax_situation",
+        test_support::crit_error_case{"nmax_situation",
                       [](double& r, int& e) {
                           double n_max = 0.0;
                           KOB_CRIT_EC_SEISME_CALCUL_NMAX(0, 3, 3, 19, 15, 0, 60, 2, 1.2, 0.5, 1, n_max, r, 1, e);
                       },
                       2100028},
-        ec_error_case{"capacity_nmax",
+        test_support::crit_error_case{"capacity_nmax",
                       [](double& r, int& e) {
                           double a = 0, b = 0, c = 0, d = 0;
                           KOB_CRIT_EC_SEISME_CALCUL_CAPACITE_PORTANTE_SISMIQUE(0, -1, -1e-6, 1, 1, 1, 1, 3, dummy, r,
                                                                                a, b, c, d, e);
                       },
                       2100043},
-        ec_error_case{"capacity_inertia",
+        test_support::crit_error_case{"capacity_inertia",
                       [](double& r, int& e) {
                           double a = 0, b = 0, c = 0, d = 0;
                           KOB_CRIT_EC_SEISME_CALCUL_CAPACITE_PORTANTE_SISMIQUE(0, -1e-6, 100, 1, 1, 1, 1, 3, dummy, r,
@@ -378,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       2100042},
         // N / N_max at the bound (1 - m F^k)^k' stops the check.
-        ec_error_case{"capacity_bound",
+        test_support::crit_error_case{"capacity_bound",
                       [](double& r, int& e) {
                           double a = 0, b = 0, c = 0, d = 0, g = 0;
                           const double bound = std::pow(1.0 - 0.96 * 0.3, 0.39);
@@ -387,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                           (void)r;
                       },
                       2100041},
-        ec_error_case{"constraint_inertia",
+        test_support::crit_error_case{"constraint_inertia",
                       [](double& r, int& e) {
                           double a = 0, b = 0;
                           KOB_CRIT_EC_SEISME_CALCUL_CRITERE_RENVERSEMENT_SISMIQUE(0, 1, 100, -1e-6, 1, 1, r, a, b, e);
