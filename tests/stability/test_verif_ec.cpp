@@ -279,6 +279,14 @@ TEST_F(VerifEc, DriverRunsEveryCombinationUntilAnError) {
     KOB_CHGMT_GEOM_CREER_NUMERO_MAX_COMBINAISON_ELU(3);
     STABI_OK(KOB2_STABI_GEOM_VERIF_CRITERE(1, ierr));
     EXPECT_TRUE(near_rel(read_row(true, 3).c.POINC_ADM, 138.214, SIX_DIGITS));
+
+    // A combination number outside the store is refused, not read.
+    for (const int n : {0, 101}) {
+        KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(1, n, ierr);
+        EXPECT_NE(ierr, 0) << n;
+        KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELS(n, ierr);
+        EXPECT_NE(ierr, 0) << n;
+    }
     EXPECT_TRUE(near_rel(read_row(false, 2).c.POINC_ADM, 134.423, SIX_DIGITS));
 }
 
