@@ -221,12 +221,12 @@ void KOB_CRIT_EC_SEISME_CALCUL_CAPACITE_PORTANTE_SISMIQUE(int kind, double f_bar
     // A shear towards the heel is judged by its magnitude, as the moment is.
     const double vb = gamma_rd * std::abs(v) / n_max;
     const double mb = gamma_rd * m / (b * n_max);
-    n_barre = nb;
-    v_barre = vb;
-    m_barre = mb;
     const table_f1& t = parametres(kind);
     const double x = std::pow(1.0 - t.m * std::pow(f_barre, t.k), t.k_p) - nb;
     if (x <= EPS) return fail(ERR_CRIT_BORNE_CAPACITE, ierr);
+    n_barre = nb;
+    v_barre = vb;
+    m_barre = mb;
     gauche = std::pow(1.0 - t.e * f_barre, t.c_t) * std::pow(t.beta * vb, t.c_t) /
              (std::pow(nb, t.a) * std::pow(x, t.b));
     droite = std::pow(1.0 - t.f * f_barre, t.c_mp) * std::pow(t.gamma * mb, t.c_m) /
