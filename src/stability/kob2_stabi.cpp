@@ -552,6 +552,21 @@ void stocker_critere(bool elu, int n, const valeurs_critere& c, std::span<const 
     }
 }
 
+void ponderer_parametres(double f_phi, double f_c, double f_gamma, bool inverse, int& ierr) {
+    ponderer(f_phi, f_c, f_gamma, inverse, ierr);
+}
+
+void stocker_seisme(int n, const valeurs_seisme& s) {
+    if (record* r = entree(true, n)) r->seisme = s;
+}
+
+void creer_contrainte_sous_semelle(double pag, double pbg, double pagp, double pbgp) {
+    etat.pag = pag;
+    etat.pbg = pbg;
+    etat.pagp = pagp;
+    etat.pbgp = pbgp;
+}
+
 }  // namespace stability_detail
 
 void KOB2_STABI_MATH_LECTURE_CONTRAINTE_SOUS_SEMELLE_ELU(int n, double& pag, double& pbg, double& bpg, double& pagp,

@@ -226,6 +226,12 @@ namespace stability_detail {
 void lecture_critere_elu(int n, valeurs_critere& c, valeurs_seisme& s, std::span<bool> tvcrit);
 void lecture_critere_els(int n, valeurs_critere& c, std::span<bool> tvcrit);
 void stocker_critere(bool elu, int n, const valeurs_critere& c, std::span<const bool> tvcrit);
+// Multiplies (or divides, INVERSE) the stored soil strengths and unit
+// weights by the ULS factors, storing them again.
+void ponderer_parametres(double f_phi, double f_c, double f_gamma, bool inverse, int& ierr);
+// The seismic values of ULS combination N; the current edge pressures.
+void stocker_seisme(int n, const valeurs_seisme& s);
+void creer_contrainte_sous_semelle(double pag, double pbg, double pagp, double pbgp);
 }  // namespace stability_detail
 
 template <std::size_t K>
@@ -334,5 +340,35 @@ void KOB2_STABI_MATH_VERIF_FR_CRITERE_ELS(int n, int& ierr);
 void KOB2_STABI_MATH_VERIF_FR_CRITERE_ELU(int n, int& ierr);
 void KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELS(int n, int& ierr);
 void KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELU(int n, int& ierr);
+
+// Eurocode footing pressure: the resultant under check of the limit state
+// spread uniformly over the compressed width B - 2|e| of the base and of the
+// sliding line, at the toe end, or at the heel end when e > 1e-7; stored as
+// the current edge pressures. Its readers' codes, then 2400218 when a width
+// is below 1e-7 or not a number.
+void KOB2_STABI_MATH_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELS(int& ierr);
+void KOB2_STABI_MATH_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELU(int& ierr);
+void KOB2_STABI_GEOM_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELS(int& ierr);
+void KOB2_STABI_GEOM_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELU(int& ierr);
+
+// Eurocode checks of combination N of the action store, written to its
+// records. SLS: bearing and eccentricity (sliding always satisfied). ULS in
+// design case CAS: bearing, sliding and eccentricity; in the seismic cases
+// (2 vertical inertia upwards, 3 downwards) the seismic bearing capacity
+// (verdict 4) and the bound on the normal force in place of the
+// eccentricity. Every call starts from cleared verdicts; a static ULS check
+// stores verdict 4 false and the seismic values 0. The ULS check weights the
+// soil parameters for its duration and puts them back when it succeeds. The
+// sliding and eccentricity values are written before the footing pressure,
+// the rest of the row after it.
+void KOB2_STABI_MATH_VERIF_EC_CRITERE_ELS(int n, int& ierr);
+void KOB2_STABI_MATH_VERIF_EC_CRITERE_ELU(int cas, int n, int& ierr);
+void KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELS(int n, int& ierr);
+void KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(int cas, int n, int& ierr);
+
+// Every ULS then every SLS combination checked under the stored rule;
+// 2400221 without a rule, else the first error of a check, which ends the
+// run there.
+void KOB2_STABI_GEOM_VERIF_CRITERE(int cas, int& ierr);
 
 }  // namespace kob

@@ -2,7 +2,12 @@
 // the program-start state of the stability store as well.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "kob2_err.h"
 #include "kob2_stabi.h"
+#include "kob_err_crit.h"
 #include "kob_crit_fr.h"
 #include "stability_fixture.h"
 
@@ -58,6 +63,24 @@ inline void store_resultant(bool elu, int n, double h, double v, double m) {
     else
         KOB_CHGMT_GEOM_CREER_NUMERO_MAX_COMBINAISON_ELS(n);
     STABI_OK(KOB_STABI_MATH_STOCKER_EFFORT(elu ? "elu" : "els", n, h, v, m, ierr));
+}
+
+// A formula call expected to fail with CODE, recorded in the criteria family
+// and the umbrella one, its result (preset to -123) untouched.
+struct crit_error_case {
+    std::string name;
+    std::function<void(double&, int&)> call;
+    int code;
+};
+
+inline void expect_crit_error(const crit_error_case& c) {
+    double result = -123.0;
+    int ierr = 0;
+    c.call(result, ierr);
+    EXPECT_EQ(ierr, c.code);
+    EXPECT_EQ(result, -123.0);
+    EXPECT_EQ(KOB_ERR_CRIT_CODE_ERREUR(), c.code);
+    EXPECT_EQ(KOB2_ERR_CODE_ERREUR(), c.code);
 }
 
 }  // namespace kob::test_support

@@ -103,82 +103,67 @@ TEST_F(CritFr, AdmissibleSlidingForceOnAHorizontalAndAnInclinedLine) {
     EXPECT_TRUE(near_rel(badm, 0.4));
 }
 
-struct crit_error_case {
-    std::string name;
-    std::function<void(double&, int&)> call;
-    int code;
-};
+class CritFrErrors : public CriteriaTable<test_support::crit_error_case> {};
 
-class CritFrErrors : public CriteriaTable<crit_error_case> {};
-
-TEST_P(CritFrErrors, FirstFailingCheckIsRecordedAndNothingReturned) {
-    const crit_error_case& c = GetParam();
-    double result = -123.0;
-    int ierr = 0;
-    c.call(result, ierr);
-    EXPECT_EQ(ierr, c.code);
-    EXPECT_EQ(result, -123.0);
-    EXPECT_EQ(KOB_ERR_CRIT_CODE_ERREUR(), c.code);
-    EXPECT_EQ(KOB2_ERR_CODE_ERREUR(), c.code);
-}
+TEST_P(CritFrErrors, FirstFailingCheckIsRecordedAndNothingReturned) { test_support::expect_crit_error(GetParam()); }
 
 // Arguments of q'adm: kind, gamma, gamma', D, d_w, De, q'u, h, v, alpha, B,
 // c', gamma_qV, gamma_qH.
 INSTANTIATE_TEST_SUITE_P(
     CritFr, CritFrErrors,
     ::testing::Values(
-        crit_error_case{"q0_gamma_zero",
+        test_support::crit_error_case{"q0_gamma_zero",
                         [](double& r, int& e) { KOB_CRIT_FR_CALCUL_QPRIM0(-1e-6, 8, 1, 0, r, e); }, 2100001},
-        crit_error_case{"q0_gamma_prime",
+        test_support::crit_error_case{"q0_gamma_prime",
                         [](double& r, int& e) { KOB_CRIT_FR_CALCUL_QPRIM0(18, -1e-6, 1, 0, r, e); }, 2100001},
-        crit_error_case{"q0_depth", [](double& r, int& e) { KOB_CRIT_FR_CALCUL_QPRIM0(18, 8, -1e-6, 0, r, e); },
+        test_support::crit_error_case{"q0_depth", [](double& r, int& e) { KOB_CRIT_FR_CALCUL_QPRIM0(18, 8, -1e-6, 0, r, e); },
                         2100002},
-        crit_error_case{"idelta_delta",
+        test_support::crit_error_case{"idelta_delta",
                         [](double& r, int& e) { KOB_CRIT_FR_CALCUL_IDELTA(0, -1e-6, 1, 4, 0, r, e); }, 2100003},
-        crit_error_case{"idelta_embedment",
+        test_support::crit_error_case{"idelta_embedment",
                         [](double& r, int& e) { KOB_CRIT_FR_CALCUL_IDELTA(0, 10, -1e-6, 4, 0, r, e); }, 2100004},
-        crit_error_case{"idelta_width", [](double& r, int& e) { KOB_CRIT_FR_CALCUL_IDELTA(1, 10, 1, 0, 0, r, e); },
+        test_support::crit_error_case{"idelta_width", [](double& r, int& e) { KOB_CRIT_FR_CALCUL_IDELTA(1, 10, 1, 0, 0, r, e); },
                         2100005},
-        crit_error_case{"idelta_cohesion",
+        test_support::crit_error_case{"idelta_cohesion",
                         [](double& r, int& e) { KOB_CRIT_FR_CALCUL_IDELTA(1, 10, 1, 4, -1e-6, r, e); }, 2100006},
         // The checks of i_delta come before those of q'0.
-        crit_error_case{"qadm_width_before_gamma",
+        test_support::crit_error_case{"qadm_width_before_gamma",
                         [](double& r, int& e) {
                             KOB_CRIT_FR_CALCUL_QPRIM_ADM_ELS(0, -1, 8, 1, 0, 1, 600, 30, 100, 0, 0, 0, 2, 3, r, e);
                         },
                         2100005},
-        crit_error_case{"qadm_els_factors",
+        test_support::crit_error_case{"qadm_els_factors",
                         [](double& r, int& e) {
                             KOB_CRIT_FR_CALCUL_QPRIM_ADM_ELS(0, 18, 8, 1, 0, 1, 600, 30, 100, 0, 4, 0, 0, 0, r, e);
                         },
                         2100011},
-        crit_error_case{"qadm_elu_factors",
+        test_support::crit_error_case{"qadm_elu_factors",
                         [](double& r, int& e) {
                             KOB_CRIT_FR_CALCUL_QPRIM_ADM_ELU(0, 18, 8, 1, 0, 1, 600, 0, 100, 0, 4, 0, 0, 3, r, e);
                         },
                         2100012},
-        crit_error_case{"hadm_width",
+        test_support::crit_error_case{"hadm_width",
                         [](double& r, int& e) { KOB_CRIT_FR_CALCUL_HADM_ELU(30, 100, 0, -1e-6, -1, -1, 0, 0, 1, r, e); },
                         2100009},
-        crit_error_case{"hadm_cohesion",
+        test_support::crit_error_case{"hadm_cohesion",
                         [](double& r, int& e) { KOB_CRIT_FR_CALCUL_HADM_ELU(30, 100, 0, 3, -1e-6, -1, 0, 0, 1, r, e); },
                         2100006},
-        crit_error_case{"hadm_phi",
+        test_support::crit_error_case{"hadm_phi",
                         [](double& r, int& e) { KOB_CRIT_FR_CALCUL_HADM_ELU(30, 100, 0, 3, 0, -1e-6, 0, 0, 1, r, e); },
                         2100010},
-        crit_error_case{"hadm_elu_factor",
+        test_support::crit_error_case{"hadm_elu_factor",
                         [](double& r, int& e) { KOB_CRIT_FR_CALCUL_HADM_ELU(30, 100, 0, 3, 0, 30, 1.2, 0, 1, r, e); },
                         2100008},
-        crit_error_case{"hadm_els_factor",
+        test_support::crit_error_case{"hadm_els_factor",
                         [](double& r, int& e) { KOB_CRIT_FR_CALCUL_HADM_ELS(30, 100, 0, 3, 0, 30, 0, 1.5, 1, r, e); },
                         2100007},
-        crit_error_case{"badm_qperm_rho",
+        test_support::crit_error_case{"badm_qperm_rho",
                         [](double& r, int& e) { KOB_CRIT_FR_CALCUL_BPRIMADM_QPERM_ELS(0, -1, r, e); }, 2100007},
-        crit_error_case{"badm_cara_rho", [](double& r, int& e) { KOB_CRIT_FR_CALCUL_BPRIMADM_CARA_ELS(0, 4, r, e); },
+        test_support::crit_error_case{"badm_cara_rho", [](double& r, int& e) { KOB_CRIT_FR_CALCUL_BPRIMADM_CARA_ELS(0, 4, r, e); },
                         2100007},
-        crit_error_case{"badm_elu_rho", [](double& r, int& e) { KOB_CRIT_FR_CALCUL_BPRIMADM_ELU(0, 4, r, e); },
+        test_support::crit_error_case{"badm_elu_rho", [](double& r, int& e) { KOB_CRIT_FR_CALCUL_BPRIMADM_ELU(0, 4, r, e); },
                         2100008},
-        crit_error_case{"badm_width", [](double& r, int& e) { KOB_CRIT_FR_CALCUL_BPRIMADM_ELU(0.1, -1e-6, r, e); },
+        test_support::crit_error_case{"badm_width", [](double& r, int& e) { KOB_CRIT_FR_CALCUL_BPRIMADM_ELU(0.1, -1e-6, r, e); },
                         2100005}),
     [](const auto& info) { return info.param.name; });
 

@@ -1,0 +1,364 @@
+// Eurocode footing pressure, the Eurocode checks of one combination and the
+// check driver of all combinations.
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "kob2_err.h"
+#include "kob2_stabi.h"
+#include "kob_calcul.h"
+#include "kob_chgmt.h"
+#include "kob_crit_ec_seisme.h"
+#include "kob_crit_fr.h"
+#include "kob_math.h"
+#include "kob_solfond.h"
+#include "kob_stabi.h"
+
+namespace kob {
+namespace {
+
+using namespace stability;
+
+constexpr double EPS = 1e-7;
+constexpr int CAS_SEISME_AV_HAUT = 2;  // vertical inertia against gravity
+constexpr int CAS_SEISME_AV_BAS = 3;   // vertical inertia with gravity
+
+double radians(double degrees) { return degrees / 180.0 * wall::PI; }
+
+// The resultant transmitted to the ground resolved on a line at ALPHA.
+struct resolution {
+    double b = 0.0;  // width
+    double n = 0.0;  // normal force
+    double t = 0.0;  // force along the line
+    double e = 0.0;  // eccentricity from the middle, towards the heel
+};
+
+resolution resoudre(const parametres_stabilite& p, double hp, double vp, double mp, double alpha) {
+    const double a = radians(alpha);
+    resolution r;
+    r.b = p.X_SEMELLE * std::cos(a) + p.Y_SEMELLE * std::sin(a);
+    r.n = vp * std::cos(a) - hp * std::sin(a);
+    r.t = hp * std::cos(a) + vp * std::sin(a);
+    r.e = (mp - r.b * r.n / 2.0) / r.n;
+    return r;
+}
+
+double largeur_comprimee(const resolution& r) { return r.b - 2.0 * std::abs(r.e); }
+
+// Satisfied within the tolerance; a NaN is not.
+bool au_plus(double calcule, double admissible) { return calcule - admissible <= EPS; }
+
+void pression_ec(bool elu, int& ierr) {
+    ierr = 0;
+    double h = 0.0, v = 0.0, m = 0.0;
+    (elu ? KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELU : KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELS)(h, v, m);
+    parametres_stabilite p;
+    KOB2_STABI_MATH_LECTURE_PARAMETRE(p, ierr);
+    if (ierr != 0) return;
+    const resolution base = resoudre(p, -h, -v, -m, p.ANGLE_SEMELLE);
+    const resolution ligne = resoudre(p, -h, -v, -m, p.ANGLE_GLISSEMENT);
+    const double bc = largeur_comprimee(base);
+    const double bcg = largeur_comprimee(ligne);
+    // Written so that a width that is not a number (no normal force) fails.
+    const auto valable = [](double w) { return std::isfinite(w) && w >= EPS; };
+    if (!valable(base.b) || !valable(bc) || !valable(bcg)) {
+        ierr = ERR_STABI_PAS_DE_SOLUTION;
+        KOB2_ERR_SIGNALER_ERREUR(ierr);
+        return;
+    }
+    const double q = base.n / bc / p.LARGEUR_PLOT;
+    const double qg = ligne.n / bcg / p.LARGEUR_PLOT;
+    if (base.e > EPS)
+        stability_detail::creer_contrainte_sous_semelle(0.0, q, 0.0, qg);
+    else
+        stability_detail::creer_contrainte_sous_semelle(q, 0.0, qg, 0.0);
+}
+
+struct nature {
+    double phi = 0.0;
+    double c = 0.0;
+    double cu = 0.0;
+    double qu = 0.0;
+    double gamma_rd = 1.0;
+    double gamma = 0.0;
+    double tau_cy_u = 0.0;
+};
+
+bool lire_nature(nature& s, int& ierr) {
+    KOB_SOLFOND_MATH_LECTURE_NATURE(s.phi, s.c, s.cu, s.qu, s.gamma_rd, s.gamma, s.tau_cy_u, ierr);
+    return ierr == 0;
+}
+
+// What both limit states compute alike before their resistances.
+struct contexte {
+    parametres_stabilite p{};
+    coeff_ec c{};
+    int situation = 0;
+    double hp = 0.0;  // -H, -V, -M of the resultant under check
+    double vp = 0.0;
+    double mp = 0.0;
+    resolution base{};
+    resolution ligne{};
+    nature sol{};
+    double a_prim = 0.0;
+    double idelta = 0.0;
+    double r0 = 0.0;
+};
+
+bool preparer(bool elu, int n, contexte& x, int& ierr) {
+    KOB2_STABI_MATH_LECTURE_PARAMETRE(x.p, ierr);
+    if (ierr != 0) return false;
+    int regle = 0;
+    KOB2_STABI_MATH_LECTURE_COEFF_EC(regle, x.situation, x.c, ierr);
+    if (ierr != 0) return false;
+    double h = 0.0, v = 0.0, m = 0.0;
+    (elu ? KOB_STABI_MATH_LECTURE_ELU_EFFORT : KOB_STABI_MATH_LECTURE_ELS_EFFORT)(n, h, v, m, ierr);
+    if (ierr != 0) return false;
+    (elu ? KOB2_STABI_MATH_CREER_CONTRAINTE_ELU : KOB2_STABI_MATH_CREER_CONTRAINTE_ELS)(h, v, m);
+    (elu ? KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELU : KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELS)(h, v, m);
+    x.hp = -h;
+    x.vp = -v;
+    x.mp = -m;
+    const parametres_stabilite& p = x.p;
+    x.base = resoudre(p, x.hp, x.vp, x.mp, p.ANGLE_SEMELLE);
+    x.ligne = resoudre(p, x.hp, x.vp, x.mp, p.ANGLE_GLISSEMENT);
+    const double delta = KOB_CRIT_EC_DELTA(x.hp, x.vp, p.ANGLE_SEMELLE);
+    if (!lire_nature(x.sol, ierr)) return false;
+    KOB_CRIT_EC_CALCUL_APRIM(p.LARGEUR_PLOT, x.base.b, x.base.e, x.a_prim, ierr);
+    if (ierr != 0) return false;
+    KOB_CRIT_EC_CALCUL_IDELTA(p.TYPE_SOL_FONDATION, delta, p.HAUTEUR_ENCASTREMENT, x.base.b, x.sol.gamma,
+                              x.sol.phi, x.sol.c, x.idelta, ierr);
+    if (ierr != 0) return false;
+    KOB_CRIT_EC_CALCUL_R0(p.LARGEUR_PLOT, x.base.b, p.GAMMA, p.GAMMA_P, p.DISTANCE_SURFACE_AVAL, p.COTE_EAU_AVAL,
+                          x.r0, ierr);
+    return ierr == 0;
+}
+
+// Pressure of the limit state, read back into the record of combination N
+// with the compressed width of the base.
+bool stocker_pression(bool elu, int n, const contexte& x, int& ierr) {
+    (elu ? KOB2_STABI_MATH_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELU : KOB2_STABI_MATH_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELS)(
+        ierr);
+    if (ierr != 0) return false;
+    double pag = 0.0, pbg = 0.0, pagp = 0.0, pbgp = 0.0;
+    KOB2_STABI_MATH_LECTURE_CONTRAINTE_SOUS_SEMELLE(pag, pbg, pagp, pbgp);
+    const double bc = largeur_comprimee(x.base);
+    (elu ? KOB2_STABI_MATH_STOCKER_CONTRAINTE_SOUS_SEMELLE_ELU : KOB2_STABI_MATH_STOCKER_CONTRAINTE_SOUS_SEMELLE_ELS)(
+        n, pag, pbg, bc, pagp, pbgp, bc);
+    return true;
+}
+
+// Ultimate centred load and soil inertia of the seismic design case, from
+// the seismic effect and the foundation soil read afresh.
+struct charge_limite {
+    double n_max = 0.0;
+    double f_barre = 0.0;
+    double gamma_rd = 1.0;
+};
+
+bool nmax_sismique(const contexte& x, int signe_av, charge_limite& r, int& ierr) {
+    double kh = 0.0, kv = 0.0, ag = 0.0, s = 0.0, n_max = 0.0;
+    int annexe_f = 0;
+    KOB_CALCUL_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s, n_max, annexe_f);
+    nature sol;
+    if (!lire_nature(sol, ierr)) return false;
+    double ngamma = 0.0, phi_d = 0.0;
+    KOB_CRIT_EC_SEISME_CALCUL_NGAMMA(sol.phi, ngamma, phi_d, ierr);
+    if (ierr != 0) return false;
+    const parametres_stabilite& p = x.p;
+    KOB_CRIT_EC_SEISME_CALCUL_NMAX(p.TYPE_SOL_FONDATION, x.situation, x.base.b, sol.gamma, ngamma,
+                                   p.COHESION_NON_DRAINEE, p.TAU_CYCLIQUE_NON_DRAINEE, ag, s, phi_d, signe_av,
+                                   n_max, r.f_barre, p.LARGEUR_PLOT, ierr, annexe_f != 0);
+    if (ierr != 0) return false;
+    r.n_max = n_max;
+    r.gamma_rd = sol.gamma_rd;
+    return true;
+}
+
+// Writes the sliding and eccentricity values of row N ahead of the pressure.
+void stocker_avant_pression(int n, const valeurs_critere& c) {
+    valeurs_critere row;
+    valeurs_seisme s;
+    stability_detail::lecture_critere_elu(n, row, s, std::span<bool>{});
+    row.GLISS_ADM = c.GLISS_ADM;
+    row.RENVE_CAL = c.RENVE_CAL;
+    row.RENVE_ADM = c.RENVE_ADM;
+    stability_detail::stocker_critere(true, n, row, std::span<const bool>{});
+}
+
+bool verif_elu(int cas, int n, int& ierr) {
+    contexte x;
+    if (!preparer(true, n, x, ierr)) return false;
+    const parametres_stabilite& p = x.p;
+    const coeff_ec& k = x.c;
+
+    int nombre = 0;
+    types_comb types{};
+    KOB2_STABI_MATH_LECTURE_TYPE_COMBI_ELU(nombre, types, ierr);
+    if (ierr != 0) return false;
+    const int type = types[static_cast<std::size_t>(n - 1)];
+    if (type != COMB_ACCI && type != COMB_FOND) {
+        // A combination beyond the types given.
+        ierr = ERR_STABI_TYPE_ELU_NON_SAISIS;
+        KOB2_ERR_SIGNALER_ERREUR(ierr);
+        return false;
+    }
+    const bool acci = type == COMB_ACCI;
+
+    valeurs_critere c;
+    valeurs_seisme s{};
+    stability_detail::lecture_critere_elu(n, c, s, std::span<bool>{});
+    s = {};
+    std::array<bool, NB_VERDICTS> tv{};
+
+    (acci ? KOB_CRIT_EC_CALCUL_RVD_ADM_ELU_ACCI : KOB_CRIT_EC_CALCUL_RVD_ADM_ELU_FOND)(
+        x.a_prim, p.CONTRAINTE_RUPTURE, x.idelta, acci ? k.GAMMA_RVD_ELU_ACCI : k.GAMMA_RVD_ELU_FOND,
+        k.GAMMA_RVK_ELU_FOND, c.POINC_ADM, ierr);
+    if (ierr != 0) return false;
+    c.POINC_CAL = x.base.n - x.r0;
+    tv[0] = au_plus(c.POINC_CAL, c.POINC_ADM);
+
+    const bool seisme = cas == CAS_SEISME_AV_HAUT || cas == CAS_SEISME_AV_BAS;
+    const int signe_av = cas == CAS_SEISME_AV_BAS ? 1 : -1;
+    const double mc = std::abs(-x.mp + x.base.b * x.base.n / 2.0);
+    if (seisme) {
+        charge_limite cl;
+        if (!nmax_sismique(x, signe_av, cl, ierr)) return false;
+        s.CAPACITE_PORTANTE = cl.n_max;
+        s.F_BARRE = cl.f_barre;
+        KOB_CRIT_EC_SEISME_CALCUL_CAPACITE_PORTANTE_SISMIQUE(p.TYPE_SOL_FONDATION, cl.f_barre, cl.n_max, x.base.n,
+                                                             x.base.t, mc, cl.gamma_rd, x.base.b, s.FONCTION,
+                                                             s.N_BARRE, s.V_BARRE, s.M_BARRE, s.GAUCHE, s.DROITE,
+                                                             ierr);
+        if (ierr != 0) return false;
+        tv[3] = au_plus(s.FONCTION, 1.0);
+    }
+
+    double a_prim_g = 0.0;
+    KOB_CRIT_EC_CALCUL_APRIM(p.LARGEUR_PLOT, x.ligne.b, x.ligne.e, a_prim_g, ierr);
+    if (ierr != 0) return false;
+    int position = 1;
+    KOB2_STABI_GEOM_LECTURE_POSITION_SEMELLE_PAR_RAPPORT_NAPPE(position, ierr);
+    if (ierr != 0) return false;
+
+    const double gamma_rh = acci ? k.GAMMA_RH_ELU_ACCI : k.GAMMA_RH_ELU_FOND;
+    if (seisme && position == 1) {
+        // The stored angle is the design one in the seismic cases.
+        KOB_CRIT_EC_CALCUL_FRD_ELU_FOND(p.TYPE_FONDATION, x.ligne.n, p.PHI, c.GLISS_ADM, ierr);
+    } else {
+        const int situation = seisme ? SOL_NON_DRAINE : x.situation;
+        KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(situation, p.TYPE_FONDATION, a_prim_g, x.ligne.n, p.COHESION_NON_DRAINEE,
+                                        p.PHI, gamma_rh, k.GAMMA_RD_ELU_FOND, c.GLISS_ADM, ierr);
+    }
+    if (ierr != 0) return false;
+    c.GLISS_CAL = std::abs(x.ligne.t);
+    tv[1] = au_plus(c.GLISS_CAL, c.GLISS_ADM);
+
+    if (!seisme) {
+        KOB_CRIT_EC_CALCUL_EXCENTREMENT_ADM_ELU_FOND(x.base.b, c.RENVE_ADM, k.GAMMA_EXC_ELU, ierr);
+        if (ierr != 0) return false;
+        c.RENVE_CAL = std::abs(x.base.e);
+        tv[2] = au_plus(c.RENVE_CAL, c.RENVE_ADM);
+    } else {
+        charge_limite cl;
+        if (!nmax_sismique(x, signe_av, cl, ierr)) return false;
+        double borne = 0.0;
+        KOB_CRIT_EC_SEISME_CALCUL_CRITERE_RENVERSEMENT_SISMIQUE(p.TYPE_SOL_FONDATION, cl.gamma_rd, cl.n_max,
+                                                                cl.f_barre, x.base.n, x.base.t, s.N_BARRE,
+                                                                s.V_BARRE, borne, ierr);
+        if (ierr != 0) return false;
+        const double nb = s.N_BARRE;
+        const bool pulverulent_draine = p.TYPE_SOL_FONDATION == SOL_FROTTANT && x.situation == SOL_DRAINE;
+        const bool borne_unite = p.TYPE_SOL_FONDATION == SOL_COHERENT ||
+                                 (p.TYPE_SOL_FONDATION == SOL_FROTTANT && x.situation == SOL_NON_DRAINE);
+        if (pulverulent_draine || borne_unite) {
+            c.RENVE_CAL = nb;
+            c.RENVE_ADM = pulverulent_draine ? borne : 1.0;
+            tv[2] = nb >= EPS && au_plus(nb, c.RENVE_ADM) && (pulverulent_draine || au_plus(s.V_BARRE, 1.0));
+        }
+    }
+    stocker_avant_pression(n, c);
+
+    if (!stocker_pression(true, n, x, ierr)) return false;
+    stability_detail::stocker_critere(true, n, c, tv);
+    stability_detail::stocker_seisme(n, s);
+    return true;
+}
+
+}  // namespace
+
+void KOB2_STABI_MATH_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELS(int& ierr) { pression_ec(false, ierr); }
+void KOB2_STABI_MATH_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELU(int& ierr) { pression_ec(true, ierr); }
+void KOB2_STABI_GEOM_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELS(int& ierr) {
+    ierr = 0;
+    KOB2_STABI_MATH_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELS(ierr);
+}
+void KOB2_STABI_GEOM_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELU(int& ierr) {
+    ierr = 0;
+    KOB2_STABI_MATH_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELU(ierr);
+}
+
+void KOB2_STABI_MATH_VERIF_EC_CRITERE_ELS(int n, int& ierr) {
+    ierr = 0;
+    contexte x;
+    if (!preparer(false, n, x, ierr)) return;
+    valeurs_critere c{};
+    KOB_CRIT_EC_CALCUL_RVD_ADM_ELS_CARA(x.a_prim, x.p.CONTRAINTE_RUPTURE, x.idelta, x.c.GAMMA_RVD_ELS,
+                                        x.c.GAMMA_RVK_ELS, c.POINC_ADM, ierr);
+    if (ierr != 0) return;
+    c.POINC_CAL = x.base.n - x.r0;
+    KOB_CRIT_EC_CALCUL_EXCENTREMENT_ADM_ELS_CARA(x.base.b, c.RENVE_ADM, x.c.GAMMA_EXC_ELS, ierr);
+    if (ierr != 0) return;
+    c.RENVE_CAL = std::abs(x.base.e);
+    // Sliding is not judged at SLS.
+    const std::array<bool, 3> tv{au_plus(c.POINC_CAL, c.POINC_ADM), true, au_plus(c.RENVE_CAL, c.RENVE_ADM)};
+    if (!stocker_pression(false, n, x, ierr)) return;
+    stability_detail::stocker_critere(false, n, c, tv);
+}
+
+void KOB2_STABI_MATH_VERIF_EC_CRITERE_ELU(int cas, int n, int& ierr) {
+    ierr = 0;
+    double f_phi = 1.0, f_c = 1.0, f_gamma = 1.0;
+    KOB_CALCUL_MATH_LECTURE_ELU_POND_PHI_COHE_GAM(f_phi, f_c, f_gamma);
+    stability_detail::ponderer_parametres(f_phi, f_c, f_gamma, false, ierr);
+    if (ierr != 0) return;
+    if (!verif_elu(cas, n, ierr)) return;
+    if (f_phi > EPS && f_c > EPS && f_gamma > EPS)
+        stability_detail::ponderer_parametres(f_phi, f_c, f_gamma, true, ierr);
+}
+
+void KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELS(int n, int& ierr) {
+    ierr = 0;
+    KOB2_STABI_MATH_VERIF_EC_CRITERE_ELS(n, ierr);
+}
+void KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(int cas, int n, int& ierr) {
+    ierr = 0;
+    KOB2_STABI_MATH_VERIF_EC_CRITERE_ELU(cas, n, ierr);
+}
+
+void KOB2_STABI_GEOM_VERIF_CRITERE(int cas, int& ierr) {
+    ierr = 0;
+    int regle = 0, situation = 0;
+    KOB2_STABI_GEOM_LECTURE_REGLE_VERIF(regle, situation, ierr);
+    if (ierr != 0) return;
+    const bool fr = regle == REGLE_FRANCAISE;
+    int nombre = 0;
+    KOB_CHGMT_GEOM_LECTURE_NUMERO_MAX_COMBINAISON_ELU(nombre);
+    for (int n = 1; n <= nombre; ++n) {
+        if (fr)
+            KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELU(n, ierr);
+        else
+            KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(cas, n, ierr);
+        if (ierr != 0) return;
+    }
+    KOB_CHGMT_GEOM_LECTURE_NUMERO_MAX_COMBINAISON_ELS(nombre);
+    for (int n = 1; n <= nombre; ++n) {
+        if (fr)
+            KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELS(n, ierr);
+        else
+            KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELS(n, ierr);
+        if (ierr != 0) return;
+    }
+}
+
+}  // namespace kob

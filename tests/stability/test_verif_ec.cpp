@@ -1,0 +1,294 @@
+// Eurocode footing pressure and checks of one combination, and the check
+// driver over all combinations.
+#include <cmath>
+
+#include "criteria_fixture.h"
+#include "kob2_err.h"
+#include "kob_crit_ec_seisme.h"
+#include "kob_solav.h"
+#include "kob_solfond.h"
+
+namespace kob {
+namespace {
+
+using test_support::CriteriaTest;
+using test_support::near_rel;
+using test_support::store_resultant;
+
+constexpr double SIX_DIGITS = 5e-6;
+constexpr double PI = 3.141592653589793;
+
+// Footing of width B on a horizontal base and sliding line, plot 1 m;
+// frictional foundation, drained, cast in place, phi 30, q'u 600, no
+// embedment nor downstream ground.
+parametres_stabilite footing(double b) {
+    parametres_stabilite p;
+    p.TYPE_SOL_FONDATION = stability::SOL_FROTTANT;
+    p.GAMMA = 18.0;
+    p.GAMMA_P = 8.0;
+    p.GAMMA_D = 18.0;
+    p.TYPE_FONDATION = 1;
+    p.CONTRAINTE_RUPTURE = 600.0;
+    p.PHI = 30.0;
+    p.X_SEMELLE = b;
+    p.LARGEUR_PLOT = 1.0;
+    return p;
+}
+
+coeff_ec default_factors() {
+    coeff_ec c;
+    c.GAMMA_RVD_ELS = 2.3;
+    c.GAMMA_RVK_ELS = 1.0;
+    c.GAMMA_EXC_ELS = 2.0;
+    c.GAMMA_RVD_ELU_FOND = 1.4;
+    c.GAMMA_RVK_ELU_FOND = 1.0;
+    c.GAMMA_EXC_ELU = 15.0;
+    c.GAMMA_RH_ELU_FOND = 1.1;
+    c.GAMMA_RD_ELU_FOND = 0.9;
+    c.GAMMA_RVD_ELU_ACCI = 1.2;
+    c.GAMMA_RH_ELU_ACCI = 1.05;
+    return c;
+}
+
+// Eurocode settings with NB_ELU ULS combinations of type TYPE_ELU and
+// characteristic SLS ones.
+void set_eurocode(const parametres_stabilite& p, int nb_elu = 1, int type_elu = stability::COMB_FOND,
+                  int nb_els = 1) {
+    STABI_OK(KOB2_STABI_GEOM_CREER_REGLE_VERIF(stability::REGLE_EUROCODES, stability::SOL_DRAINE, ierr));
+    STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
+    STABI_OK(KOB2_STABI_GEOM_CREER_COEFF_EC(stability::REGLE_EUROCODES, stability::SOL_DRAINE, default_factors(),
+                                            ierr));
+    types_comb elu{}, els{};
+    elu.fill(type_elu);
+    els.fill(stability::COMB_CARA);
+    STABI_OK(KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELU(nb_elu, elu, ierr));
+    STABI_OK(KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELS(nb_els, els, ierr));
+    STABI_OK(KOB_SOLFOND_GEOM_CREER_NATURE(p.PHI, 0.0, 0.0, 600.0, 1.0, 19.0, 0.0, ierr));
+}
+
+struct row {
+    valeurs_critere c{};
+    valeurs_seisme s{};
+    std::array<bool, 4> tv{};
+    double pag = 0, pbg = 0, bpg = 0, pagp = 0, pbgp = 0;
+};
+
+row read_row(bool elu, int n) {
+    row r;
+    double bpg2 = 0.0;
+    if (elu) {
+        KOB2_STABI_GEOM_LECTURE_CRITERE_ELU(n, r.c, r.s, r.tv);
+        KOB2_STABI_GEOM_LECTURE_CONTRAINTE_SOUS_SEMELLE_ELU(n, r.pag, r.pbg, r.bpg, r.pagp, r.pbgp, bpg2);
+    } else {
+        std::array<bool, 3> tv{};
+        KOB2_STABI_GEOM_LECTURE_CRITERE_ELS(n, r.c, tv);
+        std::copy(tv.begin(), tv.end(), r.tv.begin());
+        KOB2_STABI_GEOM_LECTURE_CONTRAINTE_SOUS_SEMELLE_ELS(n, r.pag, r.pbg, r.bpg, r.pagp, r.pbgp, bpg2);
+    }
+    return r;
+}
+
+using VerifEc = CriteriaTest;
+
+TEST_F(VerifEc, GravityWallUltimateLimitState) {
+    set_eurocode(footing(1.5));
+    store_resultant(true, 1, -36.45, -115.2, -49.95);
+    STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(1, 1, ierr));
+    const row r = read_row(true, 1);
+
+    // Meyerhof: the load spread over B' = B - 2|e| from the toe.
+    const double e = (49.95 - 1.5 * 115.2 / 2.0) / 115.2;
+    const double b_prime = 1.5 - 2.0 * std::abs(e);
+    EXPECT_TRUE(near_rel(e, -0.316406, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.bpg, b_prime));
+    EXPECT_TRUE(near_rel(r.bpg, 0.867188, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.pag, 115.2 / b_prime));
+    EXPECT_TRUE(near_rel(r.pag, 132.843, SIX_DIGITS));
+    EXPECT_EQ(r.pbg, 0.0);
+    EXPECT_TRUE(near_rel(r.pagp, r.pag));
+    EXPECT_EQ(r.pbgp, 0.0);
+
+    // Design approach 2: gamma_R;v 1.4 on bearing, gamma_R;h 1.1 on sliding.
+    EXPECT_TRUE(near_rel(r.c.POINC_CAL, 115.2));
+    EXPECT_TRUE(near_rel(r.c.POINC_ADM, 138.214, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.c.POINC_ADM, b_prime * 600.0 * 0.371891 / 1.4, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.c.GLISS_CAL, 36.45));
+    EXPECT_TRUE(near_rel(r.c.GLISS_ADM, 115.2 * std::tan(PI / 6.0) / (1.1 * 0.9)));
+    EXPECT_TRUE(near_rel(r.c.GLISS_ADM, 67.1826, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.c.RENVE_CAL, std::abs(e)));
+    EXPECT_TRUE(near_rel(r.c.RENVE_ADM, 0.7));
+    EXPECT_EQ(r.tv, (std::array<bool, 4>{true, true, true, false}));
+}
+
+TEST_F(VerifEc, GravityWallServiceabilityLimitState) {
+    set_eurocode(footing(1.5));
+    store_resultant(false, 1, -27.0, -115.2, -59.4);
+    STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELS(1, ierr));
+    const row r = read_row(false, 1);
+    const double e = (59.4 - 1.5 * 115.2 / 2.0) / 115.2;
+    EXPECT_TRUE(near_rel(e, -0.234375, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(KOB_CRIT_EC_DELTA(27.0, 115.2, 0.0), 13.1906, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.c.POINC_ADM, (1.5 - 2.0 * std::abs(e)) * 600.0 * 0.499673 / 2.3, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.c.POINC_ADM, 134.423, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.c.RENVE_ADM, 0.375));
+    EXPECT_TRUE(near_rel(r.pag, 111.709, SIX_DIGITS));
+    // No sliding at SLS.
+    EXPECT_EQ(r.c.GLISS_CAL, 0.0);
+    EXPECT_EQ(r.c.GLISS_ADM, 0.0);
+    EXPECT_EQ(r.tv, (std::array<bool, 4>{true, true, true, false}));
+}
+
+TEST_F(VerifEc, AccidentalCombinationAndWeightedStrengths) {
+    parametres_stabilite p = footing(1.5);
+    set_eurocode(p, 1, stability::COMB_ACCI);
+    STABI_OK(KOB_CALCUL_GEOM_CREER_ELU_POND_PHI_COHE_GAM(0.8, 1.0, 1.0, ierr));
+    store_resultant(true, 1, -36.45, -115.2, -49.95);
+    STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(1, 1, ierr));
+    const row r = read_row(true, 1);
+    // The accidental bearing and sliding factors with the fundamental
+    // model factors; sliding on the weighted angle 24 degrees.
+    EXPECT_TRUE(near_rel(r.c.POINC_ADM, 138.214 * 1.4 / 1.2, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.c.GLISS_ADM, 115.2 * std::tan(24.0 * PI / 180.0) / (1.05 * 0.9)));
+    parametres_stabilite after;
+    STABI_OK(KOB2_STABI_GEOM_LECTURE_PARAMETRE(after, ierr));
+    EXPECT_TRUE(near_rel(after.PHI, 30.0));
+}
+
+TEST_F(VerifEc, PressureFollowsTheSideOfTheResultant) {
+    set_eurocode(footing(2.0));
+    // Resultant in the middle: at the toe; towards the heel: at the heel.
+    for (const auto& [m, heel] : {std::pair{-100.0, false}, std::pair{-120.0, true}}) {
+        KOB2_STABI_GEOM_CREER_CONTRAINTE_ELS(-10.0, -100.0, m);
+        STABI_OK(KOB2_STABI_GEOM_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELS(ierr));
+        double pag = 0, pbg = 0, pagp = 0, pbgp = 0;
+        KOB2_STABI_GEOM_LECTURE_CONTRAINTE_SOUS_SEMELLE(pag, pbg, pagp, pbgp);
+        const double q = 100.0 / (2.0 - 2.0 * std::abs((-m - 100.0) / 100.0));
+        EXPECT_TRUE(near_rel(heel ? pbg : pag, q)) << m;
+        EXPECT_TRUE(near_rel(heel ? pbgp : pagp, q)) << m;
+        EXPECT_EQ(heel ? pag : pbg, 0.0) << m;
+        EXPECT_EQ(heel ? pagp : pbgp, 0.0) << m;
+    }
+}
+
+TEST_F(VerifEc, NoCompressedWidthStopsAndKeepsThePreviousPressures) {
+    set_eurocode(footing(2.0));
+    KOB2_STABI_GEOM_CREER_CONTRAINTE_ELU(-10.0, -100.0, -100.0);
+    STABI_OK(KOB2_STABI_GEOM_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELU(ierr));
+    // A zero normal force leaves the eccentricity undefined; the resultant
+    // at the edge leaves no width.
+    for (const auto& [v, m] : {std::pair{0.0, 0.0}, std::pair{-100.0, 0.0}}) {
+        KOB2_STABI_GEOM_CREER_CONTRAINTE_ELU(-10.0, v, m);
+        int ierr = 0;
+        KOB2_STABI_GEOM_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELU(ierr);
+        EXPECT_EQ(ierr, stability::ERR_STABI_PAS_DE_SOLUTION) << v;
+        double pag = 0, pbg = 0, pagp = 0, pbgp = 0;
+        KOB2_STABI_GEOM_LECTURE_CONTRAINTE_SOUS_SEMELLE(pag, pbg, pagp, pbgp);
+        EXPECT_TRUE(near_rel(pag, 50.0)) << v;
+    }
+    EXPECT_EQ(KOB2_ERR_CODE_ERREUR(), stability::ERR_STABI_PAS_DE_SOLUTION);
+}
+
+// B 3, phi 34, gamma_f 19, ag 2.0, S 1.2; N 300, T 60, |M| 90 about the
+// middle of the base.
+void set_seismic_footing() {
+    parametres_stabilite p = footing(3.0);
+    p.PHI = 34.0;
+    set_eurocode(p);
+    STABI_OK(KOB_CALCUL_GEOM_CREER_EFFET_SISMIQUE(0.1, 0.05, 2.0, 1.2, 0.0, 0, ierr));
+    store_resultant(true, 1, -60.0, -300.0, -360.0);
+}
+
+TEST_F(VerifEc, SeismicCasesJudgeTheBearingCapacity) {
+    set_seismic_footing();
+    STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr));
+    row r = read_row(true, 1);
+    EXPECT_TRUE(near_rel(r.s.CAPACITE_PORTANTE, 1481.03, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.s.F_BARRE, 0.377819, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.s.M_BARRE, 0.0202561, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.s.FONCTION, 0.919267, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.c.RENVE_CAL, 0.202561, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.c.RENVE_ADM, 0.838866, SIX_DIGITS));
+    EXPECT_EQ(r.tv, (std::array<bool, 4>{true, true, true, true}));
+    // Out of the water table the seismic sliding resistance applies.
+    EXPECT_TRUE(near_rel(r.c.GLISS_ADM, 300.0 * std::tan(std::atan(1.25 * std::tan(34.0 * PI / 180.0))) / 1.25));
+
+    // Vertical inertia against gravity: the capacity function exceeds 1.
+    STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(2, 1, ierr));
+    r = read_row(true, 1);
+    EXPECT_TRUE(near_rel(r.s.CAPACITE_PORTANTE, 1158.19, SIX_DIGITS));
+    EXPECT_TRUE(near_rel(r.s.FONCTION, 1.07608, SIX_DIGITS));
+    EXPECT_FALSE(r.tv[3]);
+
+    // A static check after a seismic one keeps nothing of it.
+    STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(1, 1, ierr));
+    r = read_row(true, 1);
+    EXPECT_FALSE(r.tv[3]);
+    EXPECT_EQ(r.s.FONCTION, 0.0);
+    EXPECT_EQ(r.s.CAPACITE_PORTANTE, 0.0);
+    EXPECT_TRUE(near_rel(r.c.RENVE_CAL, 0.3));
+}
+
+TEST_F(VerifEc, SeismicSlidingInTheWaterTableIsUndrained) {
+    test_support::make_outline(test_support::gravity_outline);
+    STABI_OK(KOB_SOLAV_GEOM_CREER_PROFIL(0.3, ierr));
+    STABI_OK(KOB_SOLAV_GEOM_CREER_ZONE_HYDRO(0.0, 8.0, ierr));
+    set_seismic_footing();
+    parametres_stabilite p;
+    STABI_OK(KOB2_STABI_GEOM_LECTURE_PARAMETRE(p, ierr));
+    p.COHESION_NON_DRAINEE = 20.0;
+    STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
+    STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr));
+    // A' cu / (1.1 0.9) on the compressed width 3 - 2 x 0.3, under the
+    // cap 0.4 N, although the soil situation is drained.
+    EXPECT_TRUE(near_rel(read_row(true, 1).c.GLISS_ADM, 2.4 * 20.0 / 0.99));
+}
+
+TEST_F(VerifEc, SeismicCapacityBoundStopsTheCheck) {
+    set_seismic_footing();
+    // A user capacity of 300 per metre puts N at the bound.
+    STABI_OK(KOB_CALCUL_GEOM_CREER_EFFET_SISMIQUE(0.1, 0.05, 2.0, 1.2, 300.0, 0, ierr));
+    int ierr = 0;
+    KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr);
+    EXPECT_EQ(ierr, stability::ERR_CRIT_BORNE_CAPACITE);
+}
+
+TEST_F(VerifEc, DriverRunsEveryCombinationUntilAnError) {
+    int ierr = 0;
+    KOB2_STABI_GEOM_VERIF_CRITERE(1, ierr);
+    EXPECT_EQ(ierr, stability::ERR_STABI_REGLE_NON_SAISIE);
+
+    set_eurocode(footing(1.5), 3, stability::COMB_FOND, 2);
+    STABI_OK(KOB2_STABI_GEOM_VERIF_CRITERE(1, ierr));  // no combination yet
+
+    store_resultant(true, 1, -36.45, -115.2, -49.95);
+    store_resultant(true, 2, 0.0, 0.0, 0.0);  // no normal force
+    store_resultant(true, 3, -36.45, -115.2, -49.95);
+    store_resultant(false, 1, -27.0, -115.2, -59.4);
+    store_resultant(false, 2, -27.0, -115.2, -59.4);
+    KOB2_STABI_GEOM_VERIF_CRITERE(1, ierr);
+    EXPECT_EQ(ierr, stability::ERR_STABI_PAS_DE_SOLUTION);
+    EXPECT_TRUE(near_rel(read_row(true, 1).c.POINC_ADM, 138.214, SIX_DIGITS));
+    for (const auto& [elu, n] : {std::pair{true, 3}, std::pair{false, 1}, std::pair{false, 2}}) {
+        const row r = read_row(elu, n);
+        EXPECT_EQ(r.c.POINC_CAL, 0.0) << elu << n;
+        EXPECT_EQ(r.pag, 0.0) << elu << n;
+        EXPECT_EQ(r.tv[0], false) << elu << n;
+    }
+
+    store_resultant(true, 2, -36.45, -115.2, -49.95);
+    KOB_CHGMT_GEOM_CREER_NUMERO_MAX_COMBINAISON_ELU(3);
+    STABI_OK(KOB2_STABI_GEOM_VERIF_CRITERE(1, ierr));
+    EXPECT_TRUE(near_rel(read_row(true, 3).c.POINC_ADM, 138.214, SIX_DIGITS));
+
+    // A combination number outside the store is refused, not read.
+    for (const int n : {0, 101}) {
+        KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(1, n, ierr);
+        EXPECT_NE(ierr, 0) << n;
+        KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELS(n, ierr);
+        EXPECT_NE(ierr, 0) << n;
+    }
+    EXPECT_TRUE(near_rel(read_row(false, 2).c.POINC_ADM, 134.423, SIX_DIGITS));
+}
+
+}  // namespace
+}  // namespace kob
