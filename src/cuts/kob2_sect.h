@@ -32,6 +32,7 @@ inline constexpr int NB_SEGP_MAX = wall::NB_SEGP_MAX;
 inline constexpr int NB_CHGMT_MAX = wall::NB_CHGMT_MAX;
 inline constexpr int NB_CHA_CHGMT_MAX = wall::NB_CHA_CHGMT_MAX;
 inline constexpr int NB_COMB_MAX = wall::NB_COMB_MAX;
+inline constexpr int NB_CHA_SEGR_MAX = wall::NB_CHA_SEGR_MAX;
 
 inline constexpr int ERR_ORIGINE_INCORRECTE = 2400301;
 inline constexpr int ERR_ORIGINE_NON_SAISIE = 2400302;
@@ -85,6 +86,10 @@ struct memoire {
     tab<int, NB_CHGMT_MAX> nsegm_cha_kob{};
     tab<tab<int, NB_CHA_CHGMT_MAX>, NB_CHGMT_MAX> type_cha{};
     tab<tab<double, NB_CHA_CHGMT_MAX>, NB_CHGMT_MAX> x1{}, p1{}, x2{}, p2{}, incv{};
+    // Load pieces per internal backfill segment (calculation-layer family).
+    tab<int, NB_SEGR_MAX> nb_cha_segr{};
+    tab<tab<int, NB_CHA_SEGR_MAX>, NB_SEGR_MAX> n_chgmt_piece{}, type_piece{};
+    tab<tab<double, NB_CHA_SEGR_MAX>, NB_SEGR_MAX> p1_piece{}, p2_piece{}, incn_piece{};
     double q_aval = 0.0;
     // Seismic effect.
     double kh = 0.0, kv = 0.0, ag = 0.0, s = 1.0, nmax = 0.0;
@@ -130,6 +135,11 @@ void KOB2_SECT_GEOM_INITIAL_COMMON_KOB();
 void KOB2_SECT_GEOM_INITIAL_MEMOIRE_ENTREE_SORTIE_KOB();
 void KOB2_SECT_GEOM_CREER_MEMOIRE_ENTREE_SORTIE_KOB(int cas_calcul, int& ierr);
 void KOB2_SECT_GEOM_CREER_RESTITUTION_ENTREE_SORTIE_KOB(int& ierr);
+// The same through the calculation layer, keeping the internal backfill
+// segments and the load pieces on them; the SLS types are always read.
+void KOB2_SECT_MATH_INITIAL_MEMOIRE_ENTREE_SORTIE_KOB();
+void KOB2_SECT_MATH_CREER_MEMOIRE_ENTREE_SORTIE_KOB(int& ierr);
+void KOB2_SECT_MATH_CREER_RESTITUTION_ENTREE_SORTIE_KOB(int& ierr);
 
 // Current cut: clears it and the forces at O.
 void KOB2_SECT_MATH_INITIAL_HORIZONTALE();

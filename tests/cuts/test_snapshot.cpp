@@ -113,6 +113,31 @@ TEST_F(CutsTest, SaveRestoreSaveGivesTheSameModelTwice) {
     }
 }
 
+TEST_F(CutsTest, CalculationLayerFamilyKeepsTheInternalSegmentsAndPieces) {
+    build_whole_wall(keyed_wall(), {.heads = {head_load{.segment = 7}}, .backfill_load = true});
+    KOB2_SECT_MATH_INITIAL_MEMOIRE_ENTREE_SORTIE_KOB();
+    STABI_OK(KOB2_SECT_MATH_CREER_MEMOIRE_ENTREE_SORTIE_KOB(ierr));
+    const sect::memoire first = KOB2_SECT_MEMOIRE();
+    // The load ends and the facing origin split the user segment.
+    EXPECT_GT(first.nb_segr, 1);
+    int pieces = 0;
+    for (int i = 1; i <= first.nb_segr; ++i) pieces += first.nb_cha_segr[static_cast<std::size_t>(i)];
+    EXPECT_GT(pieces, 0);
+
+    KOB2_SECT_GEOM_INITIAL_COMMON_KOB();
+    STABI_OK(KOB2_SECT_MATH_CREER_RESTITUTION_ENTREE_SORTIE_KOB(ierr));
+    EXPECT_EQ(KOB2_ERR_CODE_ERREUR(), 0);
+    KOB2_SECT_MATH_INITIAL_MEMOIRE_ENTREE_SORTIE_KOB();
+    STABI_OK(KOB2_SECT_MATH_CREER_MEMOIRE_ENTREE_SORTIE_KOB(ierr));
+    const sect::memoire& again = KOB2_SECT_MEMOIRE();
+    expect_same(again, first);
+    EXPECT_EQ(again.nb_cha_segr, first.nb_cha_segr);
+    EXPECT_EQ(again.n_chgmt_piece, first.n_chgmt_piece);
+    EXPECT_EQ(again.type_piece, first.type_piece);
+    EXPECT_EQ(again.p1_piece, first.p1_piece);
+    EXPECT_EQ(again.incn_piece, first.incn_piece);
+}
+
 TEST_F(CutsTest, SeismicCaseSavesNoSlsTypes) {
     build_whole_wall(reference_wall(), {.cas_calcul = 2});
     save_snapshot(2);
