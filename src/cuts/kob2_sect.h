@@ -163,6 +163,13 @@ void KOB2_SECT_GEOM_CREER_PAREMENT_AMONT(int& ierr);
 void KOB2_SECT_MATH_CREER_SOL_AVAL(int& ierr);
 void KOB2_SECT_GEOM_CREER_SOL_AVAL(int& ierr);
 void KOB2_SECT_GEOM_CREER_CHARGE(int& ierr);
+// Twins through the calculation-layer creators: the buoyant unit weight is
+// passed as max(0, gamma'); the backfill loads are rebuilt piece by piece
+// after all head loads, and the combination counts are left alone.
+void KOB2_SECT_MATH_CREER_KOB(int& ierr);
+void KOB2_SECT_MATH_CREER_SOL_AMONT(int& ierr);
+void KOB2_SECT_MATH_CREER_PAREMENT_AMONT(int& ierr);
+void KOB2_SECT_MATH_CREER_CHARGE(int& ierr);
 
 // Forces on the part above the cut. The resultant about I of combination N
 // goes to the action store; 2300801, 2300701 and the action codes.

@@ -416,6 +416,31 @@ TEST_F(CutsTest, UlsWeightingIsUndoneAfterTheSection) {
     EXPECT_TRUE(near_rel(weighted.h, -GS3_ELU * p, 2e-4));
 }
 
+TEST_F(CutsTest, CalculationLayerRebuildGivesTheSameForces) {
+    build_whole_wall(keyed_wall(), {.delta = 10.0, .heads = {head_load{.segment = 7}}, .backfill_load = true});
+    save_snapshot();
+    ASSERT_EQ(rebuild_above(0.6), 0);
+    const triple data_layer = forces_at_o(false);
+    EXPECT_LT(data_layer.h, -30.0);
+
+    KOB2_SECT_GEOM_INITIAL_COMMON_KOB();
+    STABI_OK(KOB2_SECT_GEOM_CREER_RESTITUTION_ENTREE_SORTIE_KOB(ierr));
+    KOB2_SECT_MATH_INITIAL_MEMOIRE_ENTREE_SORTIE_KOB();
+    STABI_OK(KOB2_SECT_MATH_CREER_MEMOIRE_ENTREE_SORTIE_KOB(ierr));
+    KOB2_SECT_GEOM_INITIAL_COMMON_KOB();
+    KOB2_SECT_GEOM_INITIAL_HORIZONTALE();
+    STABI_OK(KOB2_SECT_GEOM_CREER_ORDONNEE(0.6, ierr));
+    STABI_OK(KOB2_SECT_MATH_CREER_KOB(ierr));
+    STABI_OK(KOB2_SECT_MATH_CREER_SOL_AMONT(ierr));
+    STABI_OK(KOB2_SECT_MATH_CREER_PAREMENT_AMONT(ierr));
+    STABI_OK(KOB2_SECT_GEOM_CREER_SOL_AVAL(ierr));
+    STABI_OK(KOB2_SECT_MATH_CREER_CHARGE(ierr));
+    // The twin leaves the combination counts to its caller.
+    KOB_CHGMT_GEOM_CREER_NUMERO_MAX_COMBINAISON_ELS(1);
+    KOB_CHGMT_GEOM_CREER_NUMERO_MAX_COMBINAISON_ELU(1);
+    expect_triple(forces_at_o(false), data_layer, 1e-9);
+}
+
 // ---------------------------------------------------------------- spreading
 
 struct spread_case {
