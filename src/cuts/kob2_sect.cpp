@@ -1011,8 +1011,7 @@ void KOB2_SECT_MATH_CREER_CHARGE(int& ierr) {
 
 // ---------------------------------------------------------------- forces at the cut
 
-void KOB2_SECT_MATH_CALCUL_EFFORT_I(int situation, const char* ctype_c, int n, int& ierr) {
-    const std::string_view ctype{ctype_c};
+void KOB2_SECT_MATH_CALCUL_EFFORT_I(int situation, std::string_view ctype, int n, int& ierr) {
     const bool elu = ctype == "elu";
     if (!elu && ctype != "els") {
         signaler_objets(stability::ERR_TYPE_CALCUL, ierr);

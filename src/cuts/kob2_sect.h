@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "kob2_stabi.h"
 #include "kob_calcul.h"
@@ -173,7 +174,7 @@ void KOB2_SECT_MATH_CREER_CHARGE(int& ierr);
 
 // Forces on the part above the cut. The resultant about I of combination N
 // goes to the action store; 2300801, 2300701 and the action codes.
-void KOB2_SECT_MATH_CALCUL_EFFORT_I(int situation, const char* ctype, int n, int& ierr);
+void KOB2_SECT_MATH_CALCUL_EFFORT_I(int situation, std::string_view ctype, int n, int& ierr);
 void KOB2_SECT_MATH_ELU_CALCUL_EFFORT_I(int situation, int n, int& ierr);
 void KOB2_SECT_MATH_ELS_CALCUL_EFFORT_I(int situation, int n, int& ierr);
 void KOB2_SECT_GEOM_ELU_CALCUL_EFFORT_I(int situation, int n, int& ierr);
