@@ -1,0 +1,1264 @@
+#include "kob2_sect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string_view>
+
+#include "kob1_err.h"
+#include "kob2_err.h"
+#include "kob2_sem.h"
+#include "kob_parem_seg.h"
+#include "kob_solam_seg.h"
+#include "kob_solav.h"
+#include "kob_stabi.h"
+
+namespace kob {
+
+namespace {
+
+constexpr double EPS = 1e-7;
+constexpr double PI = 3.141592653589793;
+
+using namespace sect;
+
+struct origine_voile {
+    int p = 0;
+    int q = 0;
+    double x_d = 0.0, y_d = 0.0, x_c = 0.0, y_c = 0.0;
+    // Points E and F of the toe and heel sections share this record.
+    double x_e = 0.0, y_e = 0.0, x_f = 0.0, y_f = 0.0;
+};
+
+struct coupe {
+    double y_i = 0.0, y_j = 0.0, x_i = 0.0, x_j = 0.0;
+    int k_i = 0, k_j = 0;
+};
+
+struct efforts_o {
+    tab<double, NB_COMB_MAX> h{}, v{}, m{};
+};
+
+memoire g_mem;
+origine_voile g_origine;
+coupe g_coupe;
+efforts_o g_elu_o;
+efforts_o g_els_o;
+
+void signaler(int code, int& ierr) {
+    ierr = code;
+    KOB2_ERR_SIGNALER_ERREUR(code);
+}
+
+void signaler_objets(int code, int& ierr) {
+    ierr = code;
+    KOB1_ERR_SIGNALER_ERREUR(code);
+}
+
+// Vertex I of the snapshot's outline, vertex 0 the origin.
+double xv(int i) { return i >= 1 && i <= NB_SEGM_MAX ? g_mem.x_segm[static_cast<std::size_t>(i)] : 0.0; }
+double yv(int i) { return i >= 1 && i <= NB_SEGM_MAX ? g_mem.y_segm[static_cast<std::size_t>(i)] : 0.0; }
+
+std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+const memoire& KOB2_SECT_MEMOIRE() { return g_mem; }
+
+// ---------------------------------------------------------------- stem origin
+
+void KOB2_SECT_MATH_INITIAL_VOILE() { g_origine = {}; }
+void KOB2_SECT_GEOM_INITIAL_VOILE() { KOB2_SECT_MATH_INITIAL_VOILE(); }
+
+void KOB2_SECT_MATH_CREER_ORIGINE_VOILE(int p, int q, int& ierr) {
+    int n = 0;
+    KOB_KOB_MATH_LECTURE_NOMBRE_SEGMENT_KOB(n);
+    if (!(0 <= q && q < p && p <= n)) {
+        signaler(ERR_ORIGINE_INCORRECTE, ierr);
+        return;
+    }
+    g_origine.p = p;
+    g_origine.q = q;
+    double xd = 0.0, yd = 0.0, xc = 0.0, yc = 0.0;
+    KOB_KOB_MATH_LECTURE_SEGMENT_KOB(p, xd, yd, ierr);
+    if (ierr != 0) return;
+    KOB_KOB_MATH_LECTURE_SEGMENT_KOB(q, xc, yc, ierr);
+    if (ierr != 0) return;
+    g_origine.x_d = xd;
+    g_origine.y_d = yd;
+    g_origine.x_c = xc;
+    g_origine.y_c = yc;
+}
+
+void KOB2_SECT_GEOM_CREER_ORIGINE_VOILE(int p, int q, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_CREER_ORIGINE_VOILE(p, q, ierr);
+}
+
+void KOB2_SECT_MATH_LECTURE_ORIGINE_VOILE(double& x_d, double& y_d, int& p, double& x_c, double& y_c, int& q,
+                                          int& ierr) {
+    if (g_origine.p == 0 && g_origine.q == 0) {
+        signaler(ERR_ORIGINE_NON_SAISIE, ierr);
+        return;
+    }
+    x_d = g_origine.x_d;
+    y_d = g_origine.y_d;
+    p = g_origine.p;
+    x_c = g_origine.x_c;
+    y_c = g_origine.y_c;
+    q = g_origine.q;
+}
+
+void KOB2_SECT_GEOM_LECTURE_ORIGINE_VOILE(double& x_d, double& y_d, int& p, double& x_c, double& y_c, int& q,
+                                          int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_LECTURE_ORIGINE_VOILE(x_d, y_d, p, x_c, y_c, q, ierr);
+}
+
+void KOB2_SECT_MATH_INITIAL_COMMON_KOB() {
+    KOB_KOB_MATH_INITIAL_KOB();
+    KOB_SOLAM_MATH_INITIAL();
+    KOB_PAREM_MATH_INITIAL();
+    KOB_SOLAV_MATH_INITIAL();
+    KOB_CHGMT_MATH_INITIAL_CHARGE();
+    KOB_STABI_MATH_INITIAL();
+}
+
+void KOB2_SECT_GEOM_INITIAL_COMMON_KOB() {
+    KOB_KOB_GEOM_INITIAL_KOB();
+    KOB_SOLAM_GEOM_INITIAL();
+    KOB_PAREM_GEOM_INITIAL();
+    KOB_SOLAV_GEOM_INITIAL();
+    KOB_CHGMT_GEOM_INITIAL_CHARGE();
+    KOB_STABI_GEOM_INITIAL();
+}
+
+// ---------------------------------------------------------------- snapshot
+
+namespace {
+
+void initial_memoire(bool math) {
+    // The data-layer clear keeps the rule, the soil situation and the
+    // Eurocode coefficients: the save always writes the first two, and the
+    // restore reads the Eurocode ones only under the rule that saved them.
+    const int regle = g_mem.regle;
+    const int situation = g_mem.situation_sol;
+    const coeff_ec ec = g_mem.coeff_ec_;
+    g_mem = memoire{};
+    g_mem.type_comb_els.fill(stability::TYPE_NON_SAISI);
+    g_mem.type_comb_elu.fill(stability::TYPE_NON_SAISI);
+    if (math) {
+        g_mem.regle = stability::REGLE_EUROCODES;
+        g_mem.situation_sol = 1;
+        g_mem.coeff_ec_ = {2.3, 1.0, 1.4, 1.0, 1.2, 2.0, 15.0, 1.1, 0.9, 1.0};
+    } else {
+        g_mem.regle = regle;
+        g_mem.situation_sol = situation;
+        g_mem.coeff_ec_ = ec;
+    }
+}
+
+// Items saved by both families through the same operations, from the loads'
+// counts on.
+void sauver_fin(bool math, bool lire_types_els, int& ierr) {
+    memoire& s = g_mem;
+    if (math) {
+        KOB_CHGMT_MATH_LECTURE_CHARGE_AVAL(s.q_aval);
+        KOB_CALCUL_MATH_LECTURE_EFFET_SISMIQUE(s.kh, s.kv, s.ag, s.s, s.nmax, s.annexe_f);
+    } else {
+        KOB_CHGMT_GEOM_LECTURE_CHARGE_AVAL(s.q_aval);
+        KOB_CALCUL_GEOM_LECTURE_EFFET_SISMIQUE(s.kh, s.kv, s.ag, s.s, s.nmax, s.annexe_f);
+    }
+    for (int n = 1; n <= std::min(s.nb_comb_els, NB_COMB_MAX); ++n) {
+        if (math)
+            KOB_STABI_MATH_LECTURE_ELS_EFFORT(n, s.els_h[ix(n)], s.els_v[ix(n)], s.els_m[ix(n)], ierr);
+        else
+            KOB_STABI_GEOM_LECTURE_EFFORT_ELS(n, s.els_h[ix(n)], s.els_v[ix(n)], s.els_m[ix(n)], ierr);
+        if (ierr != 0) return;
+    }
+    for (int n = 1; n <= std::min(s.nb_comb_elu, NB_COMB_MAX); ++n) {
+        if (math)
+            KOB_STABI_MATH_LECTURE_ELU_EFFORT(n, s.elu_h[ix(n)], s.elu_v[ix(n)], s.elu_m[ix(n)], ierr);
+        else
+            KOB_STABI_GEOM_LECTURE_EFFORT_ELU(n, s.elu_h[ix(n)], s.elu_v[ix(n)], s.elu_m[ix(n)], ierr);
+        if (ierr != 0) return;
+    }
+
+    KOB2_STABI_GEOM_LECTURE_PARAMETRE(s.param, ierr);
+    if (ierr != 0) return;
+    KOB2_STABI_GEOM_LECTURE_REGLE_VERIF(s.regle, s.situation_sol, ierr);
+    if (ierr != 0) return;
+    if (s.regle == stability::REGLE_FRANCAISE) {
+        int regle = 0;
+        KOB2_STABI_GEOM_LECTURE_COEFF_FR(regle, s.coeff_fr_, ierr);
+        if (ierr != 0) return;
+    } else if (s.regle == stability::REGLE_EUROCODES) {
+        int regle = 0, situation = 0;
+        KOB2_STABI_GEOM_LECTURE_COEFF_EC(regle, situation, s.coeff_ec_, ierr);
+        if (ierr != 0) return;
+    }
+    types_comb types{};
+    int nombre = 0;
+    if (lire_types_els) {
+        KOB2_STABI_GEOM_LECTURE_TYPE_COMBI_ELS(nombre, types, ierr);
+        if (ierr != 0) return;
+        for (int n = 1; n <= std::min(nombre, NB_COMB_MAX); ++n) s.type_comb_els[ix(n)] = types[ix(n - 1)];
+    }
+    KOB2_STABI_GEOM_LECTURE_TYPE_COMBI_ELU(nombre, types, ierr);
+    if (ierr != 0) return;
+    for (int n = 1; n <= std::min(nombre, NB_COMB_MAX); ++n) s.type_comb_elu[ix(n)] = types[ix(n - 1)];
+
+    for (int n = 1; n <= std::min(s.nb_comb_els, NB_COMB_MAX); ++n) {
+        std::array<bool, 4> verdicts{};
+        KOB2_STABI_GEOM_LECTURE_CRITERE_ELS(n, s.crit_els[ix(n)], verdicts);
+        std::copy_n(verdicts.begin(), 3, s.verdicts_els[ix(n)].begin());
+        auto& p = s.pressions_els[ix(n)];
+        double bpg = 0.0;
+        KOB2_STABI_GEOM_LECTURE_CONTRAINTE_SOUS_SEMELLE_ELS(n, p[0], p[1], bpg, p[3], p[4], p[2]);
+    }
+    for (int n = 1; n <= std::min(s.nb_comb_elu, NB_COMB_MAX); ++n) {
+        valeurs_seisme seisme{};
+        KOB2_STABI_GEOM_LECTURE_CRITERE_ELU(n, s.crit_elu[ix(n)], seisme, s.verdicts_elu[ix(n)]);
+        auto& p = s.pressions_elu[ix(n)];
+        double bpg = 0.0;
+        KOB2_STABI_GEOM_LECTURE_CONTRAINTE_SOUS_SEMELLE_ELU(n, p[0], p[1], bpg, p[3], p[4], p[2]);
+    }
+}
+
+void sauver(bool math, bool lire_types_els, int& ierr) {
+    ierr = 0;
+    memoire& s = g_mem;
+    // Wall body.
+    if (math) {
+        KOB_KOB_MATH_LECTURE_LARGEUR_KOB(s.largeur);
+        KOB_KOB_MATH_LECTURE_NOMBRE_SEGMENT_KOB(s.nb_segm);
+    } else {
+        KOB_KOB_GEOM_LECTURE_LARGEUR_KOB(s.largeur);
+        KOB_KOB_GEOM_LECTURE_NOMBRE_SEGMENT_KOB(s.nb_segm);
+    }
+    for (int i = 1; i <= s.nb_segm; ++i) {
+        if (math)
+            KOB_KOB_MATH_LECTURE_SEGMENT_KOB(i, s.x_segm[ix(i)], s.y_segm[ix(i)], ierr);
+        else
+            KOB_KOB_GEOM_LECTURE_SEGMENT_KOB(i, s.x_segm[ix(i)], s.y_segm[ix(i)], ierr);
+        if (ierr != 0) return;
+    }
+    for (int i = 1; i <= s.nb_segm; ++i) {
+        double delta = 0.0;
+        int npts = 0;
+        if (math)
+            KOB_KOB_MATH_LECTURE_NATURE_SEGMENT_KOB(i, delta, npts, ierr);
+        else
+            KOB_KOB_GEOM_LECTURE_NATURE_SEGMENT_KOB(i, delta, npts, ierr);
+        if (ierr == 2300110) {
+            // A segment without obliquity stays without; the expected answer
+            // must not remain as the run's first error.
+            ierr = 0;
+            KOB1_ERR_RAZ_ERREUR();
+            continue;
+        }
+        if (ierr != 0) return;
+        s.delta_segm[ix(i)] = delta;
+        s.nb_pts_segm[ix(i)] = static_cast<double>(npts);
+    }
+    if (math)
+        KOB_KOB_MATH_LECTURE_POIDS_KOB(s.poids, ierr);
+    else
+        KOB_KOB_GEOM_LECTURE_POIDS_KOB(s.poids, ierr);
+    if (ierr != 0) return;
+    {
+        std::array<int, wall::NB_SEG_KOB_MAX> flags{};
+        if (math)
+            KOB_KOB_MATH_LECTURE_LIGNE_SEMELLE_KOB(s.nb_seg_semelle, flags, ierr);
+        else
+            KOB_KOB_GEOM_LECTURE_LIGNE_SEMELLE_KOB(s.nb_seg_semelle, flags, ierr);
+        if (ierr != 0) return;
+        for (int i = 1; i <= std::min(s.nb_seg_semelle, NB_SEGM_MAX); ++i) s.ind_seg_semelle[ix(i)] = flags[ix(i - 1)];
+    }
+    // Upstream soil.
+    {
+        double x0 = 0.0;
+        if (math)
+            KOB_SOLAM_SEG_MATH_LECTURE_ORIGINE_PROFIL(x0, s.y_origine_segr, s.nsegm_origine_segr, ierr);
+        else
+            KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(x0, s.y_origine_segr, s.nsegm_origine_segr, ierr);
+        if (ierr != 0) return;
+    }
+    if (math)
+        KOB_SOLAM_SEG_MATH_LECTURE_NOMBRE_SEGMENT_REMBLAI(s.nb_segr);
+    else
+        KOB_SOLAM_SEG_GEOM_LECTURE_NOMBRE_SEGMENT_REMBLAI(s.nb_segr);
+    s.nb_segr = std::min(s.nb_segr, NB_SEGR_MAX);
+    for (int k = 1; k <= s.nb_segr; ++k) {
+        if (math)
+            KOB_SOLAM_SEG_MATH_LECTURE_CARTESIEN_SEGMENT_REMBLAI(k, s.x_segr[ix(k)], s.y_segr[ix(k)], ierr);
+        else
+            KOB_SOLAM_GEOM_LECTURE_CARTESIEN_SEGMENT_REMBLAI(k, s.x_segr[ix(k)], s.y_segr[ix(k)], ierr);
+        if (ierr != 0) return;
+    }
+    if (math) {
+        KOB_SOLAM_MATH_LECTURE_NATURE(s.phi, s.cohesion, s.gamma, s.gamma_d, s.permeabilite, ierr);
+        if (ierr != 0) return;
+        KOB_SOLAM_MATH_LECTURE_ZONE_HYDRO(s.cote_eau, s.gamma_dej, s.ind_zone_hydro);
+        KOB_SOLAM_MATH_LECTURE_NATURE_EAU(s.gamma_w, s.ind_effet_eau, s.ind_situation);
+    } else {
+        KOB_SOLAM_GEOM_LECTURE_NATURE(s.phi, s.cohesion, s.gamma, s.gamma_d, s.permeabilite, ierr);
+        if (ierr != 0) return;
+        KOB_SOLAM_GEOM_LECTURE_ZONE_HYDRO(s.cote_eau, s.gamma_dej, s.ind_zone_hydro);
+        KOB_SOLAM_GEOM_LECTURE_NATURE_EAU(s.gamma_w, s.ind_effet_eau, s.ind_situation);
+    }
+    // Facing.
+    if (math) {
+        KOB_PAREM_SEG_MATH_LECTURE_ORIGINE(s.nsegr_origine_segp);
+        s.t_origine_segp = 0.0;
+        KOB_PAREM_SEG_MATH_LECTURE_NOMBRE_SEGMENT(s.nb_segp);
+    } else {
+        KOB_PAREM_GEOM_LECTURE_ORIGINE(s.nsegr_origine_segp, s.t_origine_segp);
+        KOB_PAREM_GEOM_LECTURE_NOMBRE_SEGMENT(s.nb_segp);
+    }
+    s.nb_segp = std::min(s.nb_segp, NB_SEGP_MAX);
+    for (int i = 1; i <= s.nb_segp; ++i) {
+        if (math)
+            KOB_PAREM_MATH_LECTURE_CARTESIEN_SEGMENT(i, s.x_segp[ix(i)], s.y_segp[ix(i)], ierr);
+        else
+            KOB_PAREM_GEOM_LECTURE_CARTESIEN_SEGMENT(i, s.x_segp[ix(i)], s.y_segp[ix(i)], ierr);
+        if (ierr != 0) return;
+    }
+    if (math)
+        KOB_PAREM_SEG_MATH_LECTURE_EXTREMITE(s.nsegm_extremite_segp, s.t_extremite_segp, ierr);
+    else
+        KOB_PAREM_GEOM_LECTURE_EXTREMITE(s.nsegm_extremite_segp, s.t_extremite_segp, ierr);
+    if (ierr != 0) return;
+    for (int i = 1; i <= s.nb_segp; ++i) {
+        if (math)
+            KOB_PAREM_MATH_LECTURE_NATURE_SEGMENT(i, s.delta_segp[ix(i)], s.nbpt_segp[ix(i)], ierr);
+        else
+            KOB_PAREM_GEOM_LECTURE_NATURE_SEGMENT(i, s.delta_segp[ix(i)], s.nbpt_segp[ix(i)], ierr);
+        if (ierr != 0) return;
+    }
+    // Downstream soil.
+    {
+        double x = 0.0;
+        int iseg = 0;
+        if (math)
+            KOB_SOLAV_MATH_LECTURE_PROFIL(x, s.y_profil_av, iseg, ierr);
+        else
+            KOB_SOLAV_GEOM_LECTURE_PROFIL(x, s.y_profil_av, iseg, ierr);
+        if (ierr != 0) return;
+    }
+    if (math) {
+        KOB_SOLAV_MATH_LECTURE_NATURE(s.gamma_av, s.gamma_d_av, s.r3_av, s.y_inf_av, s.k_av, ierr);
+        if (ierr != 0) return;
+        KOB_SOLAV_MATH_LECTURE_ZONE_HYDRO(s.cote_eau_av, s.gamma_dej_av);
+        KOB_SOLAV_MATH_LECTURE_NATURE_EAU(s.gamma_w_av, s.ind_effet_eau_av, s.ind_situation_av);
+    } else {
+        KOB_SOLAV_GEOM_LECTURE_NATURE(s.gamma_av, s.gamma_d_av, s.r3_av, s.y_inf_av, s.k_av, ierr);
+        if (ierr != 0) return;
+        KOB_SOLAV_GEOM_LECTURE_ZONE_HYDRO(s.cote_eau_av, s.gamma_dej_av);
+        KOB_SOLAV_GEOM_LECTURE_NATURE_EAU(s.gamma_w_av, s.ind_effet_eau_av, s.ind_situation_av);
+    }
+    // Loads.
+    KOB_CHGMT_GEOM_LECTURE_NUMERO_MAX_CHARGEMENT(s.num_max_chgmt);
+    KOB_CHGMT_GEOM_LECTURE_NUMERO_MAX_COMBINAISON_ELS(s.nb_comb_els);
+    KOB_CHGMT_GEOM_LECTURE_NUMERO_MAX_COMBINAISON_ELU(s.nb_comb_elu);
+    for (int k = 1; k <= std::min(s.num_max_chgmt, NB_CHGMT_MAX); ++k) {
+        if (math)
+            KOB_CHGMT_MATH_LECTURE_NOMBRE_CHARGE(k, s.nb_cha[ix(k)], ierr);
+        else
+            KOB_CHGMT_GEOM_LECTURE_NOMBRE_CHARGE(k, s.nb_cha[ix(k)], ierr);
+        if (ierr != 0) return;
+        KOB_CHGMT_MATH_LECTURE_INDICE_CHARGEMENT(k, s.indice_cha[ix(k)], ierr);
+        if (ierr != 0) return;
+        if (math)
+            KOB_CHGMT_MATH_LECTURE_CHARGE_KOBALLE(k, s.h_cha_kob[ix(k)], s.v_cha_kob[ix(k)], s.m_cha_kob[ix(k)],
+                                                  s.nsegm_cha_kob[ix(k)], s.abscm_cha_kob[ix(k)],
+                                                  s.l_impact_cha_kob[ix(k)], s.alpha_cha_kob[ix(k)], ierr);
+        else
+            KOB_CHGMT_GEOM_LECTURE_CHARGE_KOBALLE(k, s.h_cha_kob[ix(k)], s.v_cha_kob[ix(k)], s.m_cha_kob[ix(k)],
+                                                  s.nsegm_cha_kob[ix(k)], s.abscm_cha_kob[ix(k)],
+                                                  s.l_impact_cha_kob[ix(k)], s.alpha_cha_kob[ix(k)], ierr);
+        if (ierr != 0) return;
+        if (math) continue;
+        for (int j = 1; j <= std::min(s.nb_cha[ix(k)], NB_CHA_CHGMT_MAX); ++j) {
+            KOB_CHGMT_GEOM_LECTURE_CHARGE(k, j, s.type_cha[ix(k)][ix(j)], s.x1[ix(k)][ix(j)], s.p1[ix(k)][ix(j)],
+                                          s.x2[ix(k)][ix(j)], s.p2[ix(k)][ix(j)], s.incv[ix(k)][ix(j)], ierr);
+            if (ierr != 0) return;
+        }
+    }
+    if (math) {
+        for (int i = 1; i <= s.nb_segr; ++i) {
+            pieces_segment pieces;
+            KOB_CHGMT_MATH_LECTURE_CHARGE_SEGMENT_REMBLAI(i, pieces, ierr);
+            if (ierr != 0) return;
+            s.nb_cha_segr[ix(i)] = std::min(pieces.n, NB_CHA_SEGR_MAX);
+            for (int j = 1; j <= s.nb_cha_segr[ix(i)]; ++j) {
+                s.n_chgmt_piece[ix(i)][ix(j)] = pieces.chargement[ix(j - 1)];
+                s.type_piece[ix(i)][ix(j)] = pieces.type[ix(j - 1)];
+                s.p1_piece[ix(i)][ix(j)] = pieces.p1[ix(j - 1)];
+                s.p2_piece[ix(i)][ix(j)] = pieces.p2[ix(j - 1)];
+                s.incn_piece[ix(i)][ix(j)] = pieces.incn[ix(j - 1)];
+            }
+        }
+    }
+    sauver_fin(math, lire_types_els, ierr);
+}
+
+void restituer(bool math, int& ierr) {
+    ierr = 0;
+    const memoire& s = g_mem;
+    // Wall body.
+    if (math)
+        KOB_KOB_MATH_CREER_LARGEUR_KOB(s.largeur, ierr);
+    else
+        KOB_KOB_GEOM_CREER_LARGEUR_KOB(s.largeur, ierr);
+    if (ierr != 0) return;
+    for (int i = 1; i <= s.nb_segm; ++i) {
+        if (math)
+            KOB_KOB_MATH_CREER_SEGMENT_KOB(s.x_segm[ix(i)], s.y_segm[ix(i)], ierr);
+        else
+            KOB_KOB_GEOM_CREER_SEGMENT_KOB(s.x_segm[ix(i)], s.y_segm[ix(i)], ierr);
+        if (ierr != 0) return;
+    }
+    for (int i = 1; i <= s.nb_segm; ++i) {
+        if (!(s.nb_pts_segm[ix(i)] > 0.0)) continue;
+        const int npts = static_cast<int>(s.nb_pts_segm[ix(i)]);
+        if (math)
+            KOB_KOB_MATH_CREER_NATURE_SEGMENT_KOB(i, s.delta_segm[ix(i)], npts, ierr);
+        else
+            KOB_KOB_GEOM_CREER_NATURE_SEGMENT_KOB(i, s.delta_segm[ix(i)], npts, ierr);
+        if (ierr != 0) return;
+    }
+    if (math)
+        KOB_KOB_MATH_CREER_POIDS_KOB(s.poids, ierr);
+    else
+        KOB_KOB_GEOM_CREER_POIDS_KOB(s.poids, ierr);
+    if (ierr != 0) return;
+    {
+        std::array<int, wall::NB_SEG_KOB_MAX> flags{};
+        for (int i = 1; i <= std::min(s.nb_seg_semelle, NB_SEGM_MAX); ++i) flags[ix(i - 1)] = s.ind_seg_semelle[ix(i)];
+        if (math) {
+            KOB_KOB_MATH_CREER_LIGNE_SEMELLE_KOB(s.nb_seg_semelle, flags, ierr);
+            if (ierr != 0) return;
+            KOB2_SEM_MATH_CREER_NBSEGS(s.nb_seg_semelle, ierr);
+        } else {
+            KOB_KOB_GEOM_CREER_LIGNE_SEMELLE_KOB(s.nb_seg_semelle, flags, ierr);
+            if (ierr != 0) return;
+            KOB2_SEM_GEOM_CREER_NBSEGS(s.nb_seg_semelle, ierr);
+        }
+        if (ierr != 0) return;
+    }
+    // Stem origin: defined again from the restored outline.
+    {
+        double xd = 0.0, yd = 0.0, xc = 0.0, yc = 0.0;
+        int p = 0, q = 0;
+        if (math)
+            KOB2_SECT_MATH_LECTURE_ORIGINE_VOILE(xd, yd, p, xc, yc, q, ierr);
+        else
+            KOB2_SECT_GEOM_LECTURE_ORIGINE_VOILE(xd, yd, p, xc, yc, q, ierr);
+        if (ierr != 0) return;
+        if (p > 0 && q > 0) {
+            if (math)
+                KOB2_SECT_MATH_CREER_ORIGINE_VOILE(p, q, ierr);
+            else
+                KOB2_SECT_GEOM_CREER_ORIGINE_VOILE(p, q, ierr);
+            if (ierr != 0) return;
+        } else {
+            KOB2_ERR_RAZ_ERREUR();
+        }
+    }
+    // Upstream soil.
+    if (math)
+        KOB_SOLAM_MATH_CREER_ORIGINE_PROFIL(s.y_origine_segr, ierr);
+    else
+        KOB_SOLAM_GEOM_CREER_ORIGINE_PROFIL(s.y_origine_segr, ierr);
+    if (ierr != 0) return;
+    for (int k = 1; k <= s.nb_segr; ++k) {
+        if (math)
+            KOB_SOLAM_MATH_CREER_CARTESIEN_SEGMENT_REMBLAI(s.x_segr[ix(k)], s.y_segr[ix(k)], ierr);
+        else
+            KOB_SOLAM_GEOM_CREER_CARTESIEN_SEGMENT_REMBLAI(s.x_segr[ix(k)], s.y_segr[ix(k)], ierr);
+        if (ierr != 0) return;
+    }
+    if (math)
+        KOB_SOLAM_MATH_CREER_NATURE(s.phi, s.cohesion, s.gamma, s.gamma_d, s.permeabilite, ierr);
+    else
+        KOB_SOLAM_GEOM_CREER_NATURE(s.phi, s.cohesion, s.gamma, s.gamma_d, s.permeabilite, ierr);
+    if (ierr != 0) return;
+    // A stored -1 means the side had no water zone.
+    if (s.gamma_dej > -EPS) {
+        if (math)
+            KOB_SOLAM_MATH_CREER_ZONE_HYDRO(s.cote_eau, std::max(0.0, s.gamma_dej), s.ind_zone_hydro, ierr);
+        else
+            KOB_SOLAM_GEOM_CREER_ZONE_HYDRO(s.cote_eau, std::max(0.0, s.gamma_dej), s.ind_zone_hydro, ierr);
+        if (ierr != 0) return;
+        if (math)
+            KOB_SOLAM_MATH_CREER_NATURE_EAU(s.gamma_w, s.ind_effet_eau, s.ind_situation, ierr);
+        else
+            KOB_SOLAM_GEOM_CREER_NATURE_EAU(s.gamma_w, s.ind_effet_eau, s.ind_situation, ierr);
+        if (ierr != 0) return;
+    }
+    // Facing: the last segment is made by its end on the wall.
+    if (math)
+        KOB_PAREM_MATH_CREER_ORIGINE(s.nsegr_origine_segp, ierr);
+    else
+        KOB_PAREM_GEOM_CREER_ORIGINE(s.nsegr_origine_segp, s.t_origine_segp, ierr);
+    if (ierr != 0) return;
+    for (int i = 1; i <= s.nb_segp - 1; ++i) {
+        if (math)
+            KOB_PAREM_MATH_CREER_CARTESIEN_SEGMENT(s.x_segp[ix(i)], s.y_segp[ix(i)], ierr);
+        else
+            KOB_PAREM_GEOM_CREER_CARTESIEN_SEGMENT(s.x_segp[ix(i)], s.y_segp[ix(i)], ierr);
+        if (ierr != 0) return;
+    }
+    if (math)
+        KOB_PAREM_MATH_CREER_EXTREMITE(s.nsegm_extremite_segp, s.t_extremite_segp, ierr);
+    else
+        KOB_PAREM_GEOM_CREER_EXTREMITE(s.nsegm_extremite_segp, s.t_extremite_segp, ierr);
+    if (ierr != 0) return;
+    for (int i = 1; i <= s.nb_segp; ++i) {
+        if (math)
+            KOB_PAREM_MATH_CREER_NATURE_SEGMENT(i, s.delta_segp[ix(i)], s.nbpt_segp[ix(i)], ierr);
+        else
+            KOB_PAREM_GEOM_CREER_NATURE_SEGMENT(i, s.delta_segp[ix(i)], s.nbpt_segp[ix(i)], ierr);
+        if (ierr != 0) return;
+    }
+    // Downstream soil.
+    if (math) {
+        KOB_SOLAV_MATH_CREER_PROFIL(s.y_profil_av, ierr);
+        if (ierr != 0) return;
+        KOB_SOLAV_MATH_CREER_NATURE(s.gamma_av, s.gamma_d_av, s.r3_av, s.y_inf_av, s.k_av, ierr);
+    } else {
+        KOB_SOLAV_GEOM_CREER_PROFIL(s.y_profil_av, ierr);
+        if (ierr != 0) return;
+        KOB_SOLAV_GEOM_CREER_NATURE(s.gamma_av, s.gamma_d_av, s.r3_av, s.y_inf_av, s.k_av, ierr);
+    }
+    if (ierr != 0) return;
+    if (s.gamma_dej_av > -EPS) {
+        if (math)
+            KOB_SOLAV_MATH_CREER_ZONE_HYDRO(s.cote_eau_av, std::max(0.0, s.gamma_dej_av), ierr);
+        else
+            KOB_SOLAV_GEOM_CREER_ZONE_HYDRO(s.cote_eau_av, std::max(0.0, s.gamma_dej_av), ierr);
+        if (ierr != 0) return;
+        if (math)
+            KOB_SOLAV_MATH_CREER_NATURE_EAU(s.gamma_w_av, s.ind_effet_eau_av, s.ind_situation_av, ierr);
+        else
+            KOB_SOLAV_GEOM_CREER_NATURE_EAU(s.gamma_w_av, s.ind_effet_eau_av, s.ind_situation_av, ierr);
+        if (ierr != 0) return;
+    }
+    // Loads: the creators raise the highest loading number.
+    for (int k = 1; k <= std::min(s.num_max_chgmt, NB_CHGMT_MAX); ++k) {
+        if (math)
+            KOB_CHGMT_MATH_CREER_INDICE_CHARGEMENT(k, s.indice_cha[ix(k)], ierr);
+        else
+            KOB_CHGMT_GEOM_CREER_INDICE_CHARGEMENT(k, s.indice_cha[ix(k)], ierr);
+        if (ierr != 0) return;
+        if (s.nsegm_cha_kob[ix(k)] > 0) {
+            if (math)
+                KOB_CHGMT_MATH_CREER_CHARGE_KOBALLE(k, s.h_cha_kob[ix(k)], s.v_cha_kob[ix(k)], s.m_cha_kob[ix(k)],
+                                                    s.nsegm_cha_kob[ix(k)], s.abscm_cha_kob[ix(k)],
+                                                    s.l_impact_cha_kob[ix(k)], s.alpha_cha_kob[ix(k)], ierr);
+            else
+                KOB_CHGMT_GEOM_CREER_CHARGE_KOBALLE(k, s.h_cha_kob[ix(k)], s.v_cha_kob[ix(k)], s.m_cha_kob[ix(k)],
+                                                    s.nsegm_cha_kob[ix(k)], s.abscm_cha_kob[ix(k)],
+                                                    s.l_impact_cha_kob[ix(k)], s.alpha_cha_kob[ix(k)], ierr);
+            if (ierr != 0) return;
+        }
+        if (math) continue;
+        for (int j = 1; j <= std::min(s.nb_cha[ix(k)], NB_CHA_CHGMT_MAX); ++j) {
+            KOB_CHGMT_GEOM_CREER_CHARGE(k, s.type_cha[ix(k)][ix(j)], s.x1[ix(k)][ix(j)], s.p1[ix(k)][ix(j)],
+                                        s.x2[ix(k)][ix(j)], s.p2[ix(k)][ix(j)], s.incv[ix(k)][ix(j)], ierr);
+            if (ierr != 0) return;
+        }
+    }
+    if (math) {
+        for (int i = 1; i <= s.nb_segr; ++i) {
+            for (int j = 1; j <= s.nb_cha_segr[ix(i)]; ++j) {
+                const int k = s.n_chgmt_piece[ix(i)][ix(j)];
+                const double p1 = s.p1_piece[ix(i)][ix(j)], inc = s.incn_piece[ix(i)][ix(j)];
+                switch (s.type_piece[ix(i)][ix(j)]) {
+                    case wall::CHARGE_COUTEAU:
+                        KOB_CHGMT_MATH_CREER_CHARGE_COUTEAU(i, k, p1, inc, ierr);
+                        break;
+                    case wall::CHARGE_UNIFORME:
+                        KOB_CHGMT_MATH_CREER_CHARGE_SURFACIQUE_UNIFORME(i, k, p1, inc, ierr);
+                        break;
+                    case wall::CHARGE_TRAPEZOIDALE:
+                        KOB_CHGMT_MATH_CREER_CHARGE_SURFACIQUE_TRAPEZOIDALE(i, k, p1, s.p2_piece[ix(i)][ix(j)], inc,
+                                                                            ierr);
+                        break;
+                    default:
+                        break;
+                }
+                if (ierr != 0) return;
+            }
+        }
+        KOB_CHGMT_MATH_CREER_CHARGE_AVAL(s.q_aval, ierr);
+        if (ierr != 0) return;
+        KOB_CALCUL_MATH_CREER_EFFET_SISMIQUE(s.kh, s.kv, s.ag, s.s, s.nmax, s.annexe_f, ierr);
+    } else {
+        KOB_CHGMT_GEOM_CREER_CHARGE_AVAL(s.q_aval, ierr);
+        if (ierr != 0) return;
+        KOB_CALCUL_GEOM_CREER_EFFET_SISMIQUE(s.kh, s.kv, s.ag, s.s, s.nmax, s.annexe_f, ierr);
+    }
+    if (ierr != 0) return;
+    // Resultants.
+    KOB_CHGMT_MATH_CREER_NUMERO_MAX_COMBINAISON_ELS(s.nb_comb_els);
+    for (int n = 1; n <= std::min(s.nb_comb_els, NB_COMB_MAX); ++n) {
+        KOB_STABI_MATH_STOCKER_EFFORT("els", n, s.els_h[ix(n)], s.els_v[ix(n)], s.els_m[ix(n)], ierr);
+        if (ierr != 0) return;
+    }
+    KOB_CHGMT_MATH_CREER_NUMERO_MAX_COMBINAISON_ELU(s.nb_comb_elu);
+    for (int n = 1; n <= std::min(s.nb_comb_elu, NB_COMB_MAX); ++n) {
+        KOB_STABI_MATH_STOCKER_EFFORT("elu", n, s.elu_h[ix(n)], s.elu_v[ix(n)], s.elu_m[ix(n)], ierr);
+        if (ierr != 0) return;
+    }
+    // Stability settings and records.
+    parametres_stabilite param = s.param;
+    param.LARGEUR_PLOT = s.largeur;
+    KOB2_STABI_GEOM_CREER_PARAMETRE(param, ierr);
+    if (ierr != 0) return;
+    if (s.regle == stability::REGLE_FRANCAISE) {
+        KOB2_STABI_GEOM_CREER_COEFF_FR(s.regle, s.coeff_fr_, ierr);
+        if (ierr != 0) return;
+    } else if (s.regle == stability::REGLE_EUROCODES) {
+        KOB2_STABI_GEOM_CREER_COEFF_EC(s.regle, s.situation_sol, s.coeff_ec_, ierr);
+        if (ierr != 0) return;
+    }
+    types_comb types{};
+    std::copy(s.type_comb_els.begin() + 1, s.type_comb_els.end(), types.begin());
+    KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELS(s.nb_comb_els, types, ierr);
+    if (ierr != 0) return;
+    std::copy(s.type_comb_elu.begin() + 1, s.type_comb_elu.end(), types.begin());
+    KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELU(s.nb_comb_elu, types, ierr);
+    if (ierr != 0) return;
+    for (int n = 1; n <= std::min(s.nb_comb_els, NB_COMB_MAX); ++n) {
+        // Nothing reads the fourth SLS verdict after a restore: false.
+        const auto& v = s.verdicts_els[ix(n)];
+        const std::array<bool, 4> verdicts{v[0], v[1], v[2], false};
+        KOB2_STABI_GEOM_STOCKER_CRITERE_ELS(n, s.crit_els[ix(n)], verdicts);
+        const auto& p = s.pressions_els[ix(n)];
+        KOB2_STABI_GEOM_STOCKER_CONTRAINTE_SOUS_SEMELLE_ELS(n, p[0], p[1], p[2], p[3], p[4], p[2]);
+    }
+    for (int n = 1; n <= std::min(s.nb_comb_elu, NB_COMB_MAX); ++n) {
+        KOB2_STABI_GEOM_STOCKER_CRITERE_ELU(n, s.crit_elu[ix(n)], s.verdicts_elu[ix(n)]);
+        const auto& p = s.pressions_elu[ix(n)];
+        KOB2_STABI_GEOM_STOCKER_CONTRAINTE_SOUS_SEMELLE_ELU(n, p[0], p[1], p[2], p[3], p[4], p[2]);
+    }
+}
+
+}  // namespace
+
+void KOB2_SECT_GEOM_INITIAL_MEMOIRE_ENTREE_SORTIE_KOB() { initial_memoire(false); }
+void KOB2_SECT_MATH_INITIAL_MEMOIRE_ENTREE_SORTIE_KOB() { initial_memoire(true); }
+
+void KOB2_SECT_GEOM_CREER_MEMOIRE_ENTREE_SORTIE_KOB(int cas_calcul, int& ierr) {
+    sauver(false, cas_calcul != 2 && cas_calcul != 3, ierr);
+}
+void KOB2_SECT_MATH_CREER_MEMOIRE_ENTREE_SORTIE_KOB(int& ierr) { sauver(true, true, ierr); }
+
+void KOB2_SECT_GEOM_CREER_RESTITUTION_ENTREE_SORTIE_KOB(int& ierr) { restituer(false, ierr); }
+void KOB2_SECT_MATH_CREER_RESTITUTION_ENTREE_SORTIE_KOB(int& ierr) { restituer(true, ierr); }
+
+// ---------------------------------------------------------------- stem cut
+
+void KOB2_SECT_MATH_INITIAL_HORIZONTALE() {
+    g_coupe = {};
+    g_elu_o = {};
+    g_els_o = {};
+}
+void KOB2_SECT_GEOM_INITIAL_HORIZONTALE() { KOB2_SECT_MATH_INITIAL_HORIZONTALE(); }
+
+void KOB2_SECT_MATH_CREER_ORDONNEE(double y, int& ierr) {
+    double xd = 0.0, yd = 0.0, xc = 0.0, yc = 0.0;
+    int p = 0, q = 0;
+    KOB2_SECT_MATH_LECTURE_ORIGINE_VOILE(xd, yd, p, xc, yc, q, ierr);
+    if (ierr != 0) return;
+    double y_max = 0.0;
+    for (int i = q; i <= p; ++i) y_max = std::max(y_max, yv(i));
+    int k_i = 0, k_j = 0;
+    double x_i = 0.0, x_j = 0.0;
+    for (int k = q + 1; k <= p; ++k) {
+        const double xp = xv(k - 1), yp = yv(k - 1), xq = xv(k), yq = yv(k);
+        const auto interpoler = [&] { return xp + (y - yp) * (xq - xp) / (yq - yp); };
+        if (yp <= y && y < yq - EPS && yp != yq) {
+            if (k_j != 0) {
+                signaler(ERR_ORDONNEE_INCORRECTE, ierr);
+                return;
+            }
+            k_j = k;
+            x_j = interpoler();
+        }
+        if (y < yp - EPS && yq <= y && yp != yq) {
+            if (k_i != 0) {
+                signaler(ERR_ORDONNEE_INCORRECTE, ierr);
+                return;
+            }
+            k_i = k;
+            x_i = interpoler();
+        }
+        // A downstream crossing counts only after the upstream one.
+        if (k_i != 0 && k_j != 0 && k_i < k_j) k_i = 0;
+    }
+    if (y > y_max + EPS || y < yd - EPS || y < yc - EPS || k_i == 0 || k_j == 0) {
+        signaler(ERR_ORDONNEE_INCORRECTE, ierr);
+        return;
+    }
+    g_coupe = {y, y, x_i, x_j, k_i, k_j};
+}
+
+void KOB2_SECT_GEOM_CREER_ORDONNEE(double y, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_CREER_ORDONNEE(y, ierr);
+}
+
+void KOB2_SECT_MATH_LECTURE_ORDONNEE(double& y, int& ierr) {
+    if (g_coupe.y_i < -EPS) {
+        signaler(ERR_ORDONNEE_NON_SAISIE, ierr);
+        return;
+    }
+    y = g_coupe.y_i;
+}
+
+void KOB2_SECT_GEOM_LECTURE_ORDONNEE(double& y, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_LECTURE_ORDONNEE(y, ierr);
+}
+
+void KOB2_SECT_MATH_LECTURE_COORDONNEE_IJ(double& x_i, double& y_i, int& k_i, double& x_j, double& y_j, int& k_j,
+                                          int& ierr) {
+    if (g_coupe.y_i < -EPS) {
+        signaler(ERR_ORDONNEE_NON_SAISIE, ierr);
+        return;
+    }
+    x_i = g_coupe.x_i;
+    y_i = g_coupe.y_i;
+    k_i = g_coupe.k_i;
+    x_j = g_coupe.x_j;
+    y_j = g_coupe.y_j;
+    k_j = g_coupe.k_j;
+}
+
+void KOB2_SECT_GEOM_LECTURE_COORDONNEE_IJ(double& x_i, double& y_i, int& k_i, double& x_j, double& y_j, int& k_j,
+                                          int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_LECTURE_COORDONNEE_IJ(x_i, y_i, k_i, x_j, y_j, k_j, ierr);
+}
+
+// ---------------------------------------------------------------- model above the cut
+
+namespace {
+bool remblai_au_dessus(double y) { return g_mem.y_origine_segr - y > EPS; }
+}  // namespace
+
+namespace {
+
+void creer_kob(bool math, int& ierr) {
+    ierr = 0;
+    if (math)
+        KOB_KOB_MATH_CREER_LARGEUR_KOB(g_mem.largeur, ierr);
+    else
+        KOB_KOB_GEOM_CREER_LARGEUR_KOB(g_mem.largeur, ierr);
+    if (ierr != 0) return;
+    double x_i = 0.0, y = 0.0, x_j = 0.0, y_j = 0.0;
+    int k_i = 0, k_j = 0;
+    KOB2_SECT_MATH_LECTURE_COORDONNEE_IJ(x_i, y, k_i, x_j, y_j, k_j, ierr);
+    if (ierr != 0) return;
+    const auto sommet = [&](double x, double yy) {
+        if (math)
+            KOB_KOB_MATH_CREER_SEGMENT_KOB(x, yy, ierr);
+        else
+            KOB_KOB_GEOM_CREER_SEGMENT_KOB(x, yy, ierr);
+        return ierr == 0;
+    };
+    // The cut itself, then the outline above it, back to I.
+    if (!sommet(x_j - x_i, 0.0)) return;
+    for (int m = k_j; m <= k_i - 1; ++m)
+        if (!sommet(xv(m) - x_i, yv(m) - y)) return;
+    if (!sommet(0.0, 0.0)) return;
+    const std::array<int, wall::NB_SEG_KOB_MAX> flags{};
+    if (math) {
+        KOB_KOB_MATH_CREER_POIDS_KOB(g_mem.poids, ierr);
+        if (ierr != 0) return;
+        KOB2_SEM_MATH_CREER_NBSEGS(1, ierr);
+        if (ierr != 0) return;
+        KOB_KOB_MATH_CREER_LIGNE_SEMELLE_KOB(1, flags, ierr);
+    } else {
+        KOB_KOB_GEOM_CREER_POIDS_KOB(g_mem.poids, ierr);
+        if (ierr != 0) return;
+        KOB2_SEM_GEOM_CREER_NBSEGS(1, ierr);
+        if (ierr != 0) return;
+        KOB_KOB_GEOM_CREER_LIGNE_SEMELLE_KOB(1, flags, ierr);
+    }
+}
+
+void creer_sol_amont(bool math, int& ierr) {
+    ierr = 0;
+    double x_i = 0.0, y = 0.0, x_j = 0.0, y_j = 0.0;
+    int k_i = 0, k_j = 0;
+    KOB2_SECT_MATH_LECTURE_COORDONNEE_IJ(x_i, y, k_i, x_j, y_j, k_j, ierr);
+    if (ierr != 0) return;
+    const double h = std::max(0.0, g_mem.y_origine_segr - y);
+    if (h <= EPS) return;
+    if (math)
+        KOB_SOLAM_MATH_CREER_ORIGINE_PROFIL(h, ierr);
+    else
+        KOB_SOLAM_GEOM_CREER_ORIGINE_PROFIL(h, ierr);
+    if (ierr != 0) return;
+    for (int i = 1; i <= g_mem.nb_segr; ++i) {
+        const double x = g_mem.x_segr[ix(i)] - x_i, yy = g_mem.y_segr[ix(i)] - y;
+        if (math)
+            KOB_SOLAM_MATH_CREER_CARTESIEN_SEGMENT_REMBLAI(x, yy, ierr);
+        else
+            KOB_SOLAM_GEOM_CREER_CARTESIEN_SEGMENT_REMBLAI(x, yy, ierr);
+        if (ierr != 0) return;
+    }
+    if (math)
+        KOB_SOLAM_MATH_CREER_NATURE(g_mem.phi, g_mem.cohesion, g_mem.gamma, g_mem.gamma_d, g_mem.permeabilite, ierr);
+    else
+        KOB_SOLAM_GEOM_CREER_NATURE(g_mem.phi, g_mem.cohesion, g_mem.gamma, g_mem.gamma_d, g_mem.permeabilite, ierr);
+    if (ierr != 0) return;
+    if (g_mem.gamma_dej <= -EPS) return;
+    // The level may lie below the cut: the zone is still created.
+    if (math) {
+        KOB_SOLAM_MATH_CREER_ZONE_HYDRO(g_mem.cote_eau - y, std::max(0.0, g_mem.gamma_dej), g_mem.ind_zone_hydro,
+                                        ierr);
+        if (ierr != 0) return;
+        KOB_SOLAM_MATH_CREER_NATURE_EAU(g_mem.gamma_w, g_mem.ind_effet_eau, g_mem.ind_situation, ierr);
+    } else {
+        KOB_SOLAM_GEOM_CREER_ZONE_HYDRO(g_mem.cote_eau - y, g_mem.gamma_dej, g_mem.ind_zone_hydro, ierr);
+        if (ierr != 0) return;
+        KOB_SOLAM_GEOM_CREER_NATURE_EAU(g_mem.gamma_w, g_mem.ind_effet_eau, g_mem.ind_situation, ierr);
+    }
+}
+
+void creer_parement_amont(bool math, int& ierr) {
+    ierr = 0;
+    double y = 0.0;
+    KOB2_SECT_MATH_LECTURE_ORDONNEE(y, ierr);
+    if (ierr != 0) return;
+    if (!remblai_au_dessus(y)) return;
+    // From the backfill origin down the upstream face to J.
+    if (math)
+        KOB_PAREM_MATH_CREER_ORIGINE(1, ierr);
+    else
+        KOB_PAREM_GEOM_CREER_ORIGINE(1, 0.0, ierr);
+    if (ierr != 0) return;
+    double x0 = 0.0, y0 = 0.0;
+    int s = 0;
+    if (math)
+        KOB_SOLAM_SEG_MATH_LECTURE_ORIGINE_PROFIL(x0, y0, s, ierr);
+    else
+        KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(x0, y0, s, ierr);
+    if (ierr != 0) return;
+    for (int i = 1; i <= s - 2; ++i) {
+        double x = 0.0, yy = 0.0;
+        if (math)
+            KOB_KOB_MATH_LECTURE_SEGMENT_KOB(s - i, x, yy, ierr);
+        else
+            KOB_KOB_GEOM_LECTURE_SEGMENT_KOB(s - i, x, yy, ierr);
+        if (ierr != 0) return;
+        if (math)
+            KOB_PAREM_MATH_CREER_CARTESIEN_SEGMENT(x, yy, ierr);
+        else
+            KOB_PAREM_GEOM_CREER_CARTESIEN_SEGMENT(x, yy, ierr);
+        if (ierr != 0) return;
+    }
+    if (math)
+        KOB_PAREM_MATH_CREER_EXTREMITE(2, 0.0, ierr);
+    else
+        KOB_PAREM_GEOM_CREER_EXTREMITE(2, 0.0, ierr);
+    if (ierr != 0) return;
+    // Each facing segment takes the thrust data of the whole-wall segment it
+    // lies on.
+    const int k0 = g_mem.nsegm_origine_segr;
+    for (int i = 1; i <= s - 1; ++i) {
+        const int m = k0 - i + 1;
+        const bool dans = m >= 1 && m <= NB_SEGM_MAX;
+        const double delta = dans ? g_mem.delta_segm[ix(m)] : 0.0;
+        const int npts = dans ? static_cast<int>(g_mem.nb_pts_segm[ix(m)]) : 0;
+        if (math)
+            KOB_PAREM_MATH_CREER_NATURE_SEGMENT(i, delta, npts, ierr);
+        else
+            KOB_PAREM_GEOM_CREER_NATURE_SEGMENT(i, delta, npts, ierr);
+        if (ierr != 0) return;
+    }
+}
+
+// The head load of loading K carried over to the rebuilt outline, or a zero
+// load on the cut when its point lies below the cut.
+void creer_charge_tete(bool math, int k, double x_i, double y, int k_i, double x_j, int k_j, int& ierr) {
+    const auto longueur = [](int n) { return std::hypot(xv(n) - xv(n - 1), yv(n) - yv(n - 1)); };
+    const int n = g_mem.nsegm_cha_kob[ix(k)];
+    const double t = g_mem.abscm_cha_kob[ix(k)];
+    bool reportee = false;
+    int segment = 1;
+    double abscisse = 0.0;
+    if (n == k_j) {
+        const double r = std::hypot(x_j - xv(n - 1), y - yv(n - 1)) / longueur(n);
+        if (t >= r - EPS) {
+            reportee = true;
+            segment = 2;
+            abscisse = 1.0 - r <= EPS ? 1.0 : (t - r) / (1.0 - r);
+        }
+    } else if (n == k_i) {
+        const double r = std::hypot(x_i - xv(n - 1), y - yv(n - 1)) / longueur(n);
+        if (t <= r + EPS) {
+            reportee = true;
+            segment = k_i - k_j + 2;
+            abscisse = t / r;
+        }
+    } else if (n > k_j && n < k_i) {
+        reportee = true;
+        segment = n - k_j + 2;
+        abscisse = t;
+    }
+    const double largeur = g_mem.l_impact_cha_kob[ix(k)];
+    if (largeur <= -EPS) return;
+    const double h = reportee ? g_mem.h_cha_kob[ix(k)] : 0.0;
+    const double v = reportee ? g_mem.v_cha_kob[ix(k)] : 0.0;
+    const double m = reportee ? g_mem.m_cha_kob[ix(k)] : 0.0;
+    if (math)
+        KOB_CHGMT_MATH_CREER_CHARGE_KOBALLE(k, h, v, m, segment, abscisse, largeur, g_mem.alpha_cha_kob[ix(k)], ierr);
+    else
+        KOB_CHGMT_GEOM_CREER_CHARGE_KOBALLE(k, h, v, m, segment, abscisse, largeur, g_mem.alpha_cha_kob[ix(k)], ierr);
+}
+
+}  // namespace
+
+void KOB2_SECT_GEOM_CREER_KOB(int& ierr) { creer_kob(false, ierr); }
+void KOB2_SECT_MATH_CREER_KOB(int& ierr) { creer_kob(true, ierr); }
+void KOB2_SECT_GEOM_CREER_SOL_AMONT(int& ierr) { creer_sol_amont(false, ierr); }
+void KOB2_SECT_MATH_CREER_SOL_AMONT(int& ierr) { creer_sol_amont(true, ierr); }
+void KOB2_SECT_GEOM_CREER_PAREMENT_AMONT(int& ierr) { creer_parement_amont(false, ierr); }
+void KOB2_SECT_MATH_CREER_PAREMENT_AMONT(int& ierr) { creer_parement_amont(true, ierr); }
+
+void KOB2_SECT_MATH_CREER_SOL_AVAL(int& ierr) {
+    // A soil without weight or resistance, so that the model is complete.
+    KOB_SOLAV_MATH_CREER_PROFIL(0.0, ierr);
+    if (ierr != 0) return;
+    KOB_SOLAV_MATH_CREER_NATURE(0.0, 0.0, 0.0, 0.0, 0.0, ierr);
+}
+
+void KOB2_SECT_GEOM_CREER_SOL_AVAL(int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_CREER_SOL_AVAL(ierr);
+}
+
+void KOB2_SECT_GEOM_CREER_CHARGE(int& ierr) {
+    ierr = 0;
+    double x_i = 0.0, y = 0.0, x_j = 0.0, y_j = 0.0;
+    int k_i = 0, k_j = 0;
+    KOB2_SECT_MATH_LECTURE_COORDONNEE_IJ(x_i, y, k_i, x_j, y_j, k_j, ierr);
+    if (ierr != 0) return;
+    for (int k = 1; k <= std::min(g_mem.num_max_chgmt, NB_CHGMT_MAX); ++k) {
+        KOB_CHGMT_GEOM_CREER_INDICE_CHARGEMENT(k, 1, ierr);
+        if (ierr != 0) return;
+        creer_charge_tete(false, k, x_i, y, k_i, x_j, k_j, ierr);
+        if (ierr != 0) return;
+        if (!remblai_au_dessus(y)) continue;
+        // Only the abscissas move: the creator positions each load again.
+        for (int j = 1; j <= std::min(g_mem.nb_cha[ix(k)], NB_CHA_CHGMT_MAX); ++j) {
+            KOB_CHGMT_GEOM_CREER_CHARGE(k, g_mem.type_cha[ix(k)][ix(j)], g_mem.x1[ix(k)][ix(j)] - x_i,
+                                        g_mem.p1[ix(k)][ix(j)], g_mem.x2[ix(k)][ix(j)] - x_i,
+                                        g_mem.p2[ix(k)][ix(j)], g_mem.incv[ix(k)][ix(j)], ierr);
+            if (ierr != 0) return;
+        }
+    }
+    KOB_CHGMT_GEOM_CREER_CHARGE_AVAL(0.0, ierr);
+    if (ierr != 0) return;
+    // The re-initialisation of the loads cleared them.
+    KOB_CHGMT_MATH_CREER_NUMERO_MAX_COMBINAISON_ELS(g_mem.nb_comb_els);
+    KOB_CHGMT_MATH_CREER_NUMERO_MAX_COMBINAISON_ELU(g_mem.nb_comb_elu);
+}
+
+void KOB2_SECT_MATH_CREER_CHARGE(int& ierr) {
+    ierr = 0;
+    double x_i = 0.0, y = 0.0, x_j = 0.0, y_j = 0.0;
+    int k_i = 0, k_j = 0;
+    KOB2_SECT_MATH_LECTURE_COORDONNEE_IJ(x_i, y, k_i, x_j, y_j, k_j, ierr);
+    if (ierr != 0) return;
+    for (int k = 1; k <= std::min(g_mem.num_max_chgmt, NB_CHGMT_MAX); ++k) {
+        KOB_CHGMT_MATH_CREER_INDICE_CHARGEMENT(k, 1, ierr);
+        if (ierr != 0) return;
+        creer_charge_tete(true, k, x_i, y, k_i, x_j, k_j, ierr);
+        if (ierr != 0) return;
+    }
+    if (remblai_au_dessus(y)) {
+        for (int i = 1; i <= g_mem.nb_segr; ++i) {
+            for (int j = 1; j <= g_mem.nb_cha_segr[ix(i)]; ++j) {
+                const int k = g_mem.n_chgmt_piece[ix(i)][ix(j)];
+                const double p1 = g_mem.p1_piece[ix(i)][ix(j)], inc = g_mem.incn_piece[ix(i)][ix(j)];
+                switch (g_mem.type_piece[ix(i)][ix(j)]) {
+                    case wall::CHARGE_COUTEAU:
+                        KOB_CHGMT_MATH_CREER_CHARGE_COUTEAU(i, k, p1, inc, ierr);
+                        break;
+                    case wall::CHARGE_UNIFORME:
+                        KOB_CHGMT_MATH_CREER_CHARGE_SURFACIQUE_UNIFORME(i, k, p1, inc, ierr);
+                        break;
+                    case wall::CHARGE_TRAPEZOIDALE:
+                        KOB_CHGMT_MATH_CREER_CHARGE_SURFACIQUE_TRAPEZOIDALE(i, k, p1, g_mem.p2_piece[ix(i)][ix(j)],
+                                                                            inc, ierr);
+                        break;
+                    default:
+                        break;
+                }
+                if (ierr != 0) return;
+            }
+        }
+    }
+    KOB_CHGMT_MATH_CREER_CHARGE_AVAL(0.0, ierr);
+}
+
+// ---------------------------------------------------------------- forces at the cut
+
+void KOB2_SECT_MATH_CALCUL_EFFORT_I(int situation, std::string_view ctype, int n, int& ierr) {
+    const bool elu = ctype == "elu";
+    if (!elu && ctype != "els") {
+        signaler_objets(stability::ERR_TYPE_CALCUL, ierr);
+        return;
+    }
+    double kh = 0.0, kv = 0.0, ag = 0.0, s_sol = 0.0, nmax = 0.0;
+    int annexe_f = 0;
+    KOB_CALCUL_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s_sol, nmax, annexe_f);
+    double y = 0.0;
+    KOB2_SECT_MATH_LECTURE_ORDONNEE(y, ierr);
+    if (ierr != 0) return;
+    const bool remblai = remblai_au_dessus(y);
+
+    double gamma_s3 = 0.0;
+    coeffs_comb f{};
+    int nl_coef = 0;
+    std::array<double, wall::NB_CHGMT_MAX> coefs{};
+    double f_phi = 1.0, f_c = 1.0, f_gamma = 1.0;
+    const int nombre = elu ? g_mem.nb_comb_elu : g_mem.nb_comb_els;
+    if (n < 1 || n > std::min(nombre, NB_COMB_MAX)) {
+        signaler_objets(stability::ERR_NUMERO_COMBINAISON, ierr);
+        return;
+    }
+    if (elu) {
+        KOB_CALCUL_MATH_LECTURE_ELU_COEFF_COMB(n, gamma_s3, f, nl_coef, coefs, ierr);
+        if (ierr != 0) return;
+    } else {
+        KOB_CALCUL_MATH_LECTURE_ELS_COEFF_COMB(n, gamma_s3, f, nl_coef, coefs, ierr);
+        if (ierr != 0) return;
+    }
+    const bool ponderer = elu && remblai;
+    if (ponderer) {
+        KOB_CALCUL_MATH_LECTURE_ELU_POND_PHI_COHE_GAM(f_phi, f_c, f_gamma);
+        // A factor never given weights nothing.
+        if (f_phi < EPS) f_phi = 1.0;
+        if (f_c < EPS) f_c = 1.0;
+        if (f_gamma < EPS) f_gamma = 1.0;
+        KOB_CALCUL_MATH_POND_ELU_PHI_COHE_GAM(f_phi, f_c, f_gamma, ierr);
+        if (ierr != 0) return;
+    }
+    stability::per_loading tcpchg;
+    for (int i = 1; i <= std::min(nl_coef, wall::NB_CHGMT_MAX); ++i) tcpchg(i) = coefs[ix(i - 1)];
+
+    double sh = 0.0, sv = 0.0, sm = 0.0;
+    {
+        int flag = 0;
+        double h = 0.0, v = 0.0, m = 0.0;
+        KOB_STABI_MATH_LECTURE_ACTION_POIDS_KOB(flag, h, v, m);
+        if (flag != 1) {
+            KOB_STABI_MATH_CALCUL_ACTION_POIDS_KOB(h, v, m, ierr);
+            if (ierr != 0) return;
+            KOB_STABI_MATH_STOCKER_ACTION_POIDS_KOB(h, v, m);
+        }
+        sh += f.gam_kob * h;
+        sv += f.gam_kob * v;
+        sm += f.gam_kob * m;
+    }
+    if (remblai) {
+        int flag = 0;
+        double h = 0.0, v = 0.0, m = 0.0;
+        KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_EAU_AMONT(flag, h, v, m);
+        if (flag != 1) {
+            KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_EAU_AMONT(h, v, m, ierr);
+            if (ierr != 0) return;
+            KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_EAU_AMONT(h, v, m);
+        }
+        sh += f.gam_w_am * h;
+        sv += f.gam_w_am * v;
+        sm += f.gam_w_am * m;
+
+        KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(situation, stability::MODE_SECTION, kh, kv, f.pouss,
+                                                       f.gam_sol_sec_am, f.gam_sol_dej_am, tcpchg, h, v, m, s_sol,
+                                                       ag, ierr);
+        if (ierr != 0) return;
+        KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_SOL_AMONT(ctype, n, h, v, m, ierr);
+        if (ierr != 0) return;
+        sh += h;
+        sv += v;
+        sm += m;
+    }
+    {
+        int flag = 0, nl = 0;
+        stability::per_loading h, v, m;
+        KOB_STABI_MATH_LECTURE_ACTION_CHARGE_KOBALLE(flag, nl, h, v, m);
+        if (flag != 1) {
+            KOB_STABI_MATH_CALCUL_ACTION_CHARGE_KOBALLE(nl, h, v, m, ierr);
+            if (ierr != 0) return;
+            KOB_STABI_MATH_STOCKER_ACTION_CHARGE_KOBALLE(nl, h, v, m);
+        }
+        for (int i = 1; i <= std::min(nl, wall::NB_CHGMT_MAX); ++i) {
+            sh += tcpchg(i) * h(i);
+            sv += tcpchg(i) * v(i);
+            sm += tcpchg(i) * m(i);
+        }
+    }
+    KOB_STABI_MATH_STOCKER_EFFORT(ctype, n, gamma_s3 * sh, gamma_s3 * sv, gamma_s3 * sm, ierr);
+    if (ierr != 0) return;
+    if (ponderer) KOB_CALCUL_MATH_POND_ELU_PHI_COHE_GAM(1.0 / f_phi, 1.0 / f_c, 1.0 / f_gamma, ierr);
+}
+
+void KOB2_SECT_MATH_ELU_CALCUL_EFFORT_I(int situation, int n, int& ierr) {
+    KOB2_SECT_MATH_CALCUL_EFFORT_I(situation, "elu", n, ierr);
+}
+void KOB2_SECT_MATH_ELS_CALCUL_EFFORT_I(int situation, int n, int& ierr) {
+    KOB2_SECT_MATH_CALCUL_EFFORT_I(situation, "els", n, ierr);
+}
+void KOB2_SECT_GEOM_ELU_CALCUL_EFFORT_I(int situation, int n, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_ELU_CALCUL_EFFORT_I(situation, n, ierr);
+}
+void KOB2_SECT_GEOM_ELS_CALCUL_EFFORT_I(int situation, int n, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_ELS_CALCUL_EFFORT_I(situation, n, ierr);
+}
+
+void KOB2_SECT_MATH_CALCUL_ELU_EFFORT_I(int situation, int& ierr) {
+    for (int n = 1; n <= std::min(g_mem.nb_comb_elu, NB_COMB_MAX); ++n) {
+        KOB2_SECT_MATH_ELU_CALCUL_EFFORT_I(situation, n, ierr);
+        if (ierr != 0) return;
+    }
+}
+void KOB2_SECT_MATH_CALCUL_ELS_EFFORT_I(int situation, int& ierr) {
+    for (int n = 1; n <= std::min(g_mem.nb_comb_els, NB_COMB_MAX); ++n) {
+        KOB2_SECT_MATH_ELS_CALCUL_EFFORT_I(situation, n, ierr);
+        if (ierr != 0) return;
+    }
+}
+void KOB2_SECT_MATH_ETUDE_EFFORT_I(int situation, int& ierr) {
+    KOB2_SECT_MATH_CALCUL_ELS_EFFORT_I(situation, ierr);
+    if (ierr != 0) return;
+    KOB2_SECT_MATH_CALCUL_ELU_EFFORT_I(situation, ierr);
+}
+void KOB2_SECT_GEOM_ETUDE_EFFORT_I(int situation, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_ETUDE_EFFORT_I(situation, ierr);
+}
+
+namespace {
+efforts_o& store_o(bool elu) { return elu ? g_elu_o : g_els_o; }
+
+bool numero_valide(bool elu, int n, int& ierr) {
+    const int nombre = elu ? g_mem.nb_comb_elu : g_mem.nb_comb_els;
+    if (n >= 1 && n <= std::min(nombre, NB_COMB_MAX)) return true;
+    signaler(ERR_NUMERO_COMBINAISON, ierr);
+    return false;
+}
+
+void stocker_o(bool elu, int n, double h, double v, double m, int& ierr) {
+    if (!numero_valide(elu, n, ierr)) return;
+    auto& s = store_o(elu);
+    s.h[ix(n)] = h;
+    s.v[ix(n)] = v;
+    s.m[ix(n)] = m;
+}
+
+void lecture_o(bool elu, int n, double& h, double& v, double& m, int& ierr) {
+    if (!numero_valide(elu, n, ierr)) return;
+    const auto& s = store_o(elu);
+    h = s.h[ix(n)];
+    v = s.v[ix(n)];
+    m = s.m[ix(n)];
+}
+
+void calcul_o(bool elu, int n, int& ierr) {
+    double h = 0.0, v = 0.0, m = 0.0;
+    if (elu)
+        KOB_STABI_MATH_LECTURE_ELU_EFFORT(n, h, v, m, ierr);
+    else
+        KOB_STABI_MATH_LECTURE_ELS_EFFORT(n, h, v, m, ierr);
+    if (ierr != 0) return;
+    double x_i = 0.0, y_i = 0.0, x_j = 0.0, y_j = 0.0;
+    int k_i = 0, k_j = 0;
+    KOB2_SECT_MATH_LECTURE_COORDONNEE_IJ(x_i, y_i, k_i, x_j, y_j, k_j, ierr);
+    if (ierr != 0) return;
+    stocker_o(elu, n, h, v, m + 0.5 * (x_i - x_j) * v, ierr);
+}
+}  // namespace
+
+void KOB2_SECT_MATH_CALCUL_ELU_EFFORT_O(int n, int& ierr) { calcul_o(true, n, ierr); }
+void KOB2_SECT_MATH_CALCUL_ELS_EFFORT_O(int n, int& ierr) { calcul_o(false, n, ierr); }
+void KOB2_SECT_GEOM_CALCUL_ELU_EFFORT_O(int n, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_CALCUL_ELU_EFFORT_O(n, ierr);
+}
+void KOB2_SECT_GEOM_CALCUL_ELS_EFFORT_O(int n, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_CALCUL_ELS_EFFORT_O(n, ierr);
+}
+void KOB2_SECT_MATH_STOCKER_ELU_EFFORT_O(int n, double h, double v, double m, int& ierr) {
+    stocker_o(true, n, h, v, m, ierr);
+}
+void KOB2_SECT_MATH_STOCKER_ELS_EFFORT_O(int n, double h, double v, double m, int& ierr) {
+    stocker_o(false, n, h, v, m, ierr);
+}
+void KOB2_SECT_MATH_LECTURE_ELU_EFFORT_O(int n, double& h, double& v, double& m, int& ierr) {
+    lecture_o(true, n, h, v, m, ierr);
+}
+void KOB2_SECT_MATH_LECTURE_ELS_EFFORT_O(int n, double& h, double& v, double& m, int& ierr) {
+    lecture_o(false, n, h, v, m, ierr);
+}
+void KOB2_SECT_GEOM_LECTURE_ELU_EFFORT_O(int n, double& h, double& v, double& m, int& ierr) {
+    ierr = 0;
+    lecture_o(true, n, h, v, m, ierr);
+}
+void KOB2_SECT_GEOM_LECTURE_ELS_EFFORT_O(int n, double& h, double& v, double& m, int& ierr) {
+    ierr = 0;
+    lecture_o(false, n, h, v, m, ierr);
+}
+
+// ---------------------------------------------------------------- head-load spreading
+
+void KOB2_SECT_MATH_CALCUL_SURFACE_DIFFUSEE(double l, double y_cut, double y_load, double b0, double alpha,
+                                            double& a, int& ierr) {
+    if (b0 < -EPS) {
+        signaler_objets(ERR_LARGEUR_IMPACT, ierr);
+        return;
+    }
+    if (alpha < -EPS || alpha > 90.0) {
+        signaler_objets(ERR_ANGLE_DIFFUSION, ierr);
+        return;
+    }
+    a = 0.0;
+    double x_i = 0.0, y_i = 0.0, x_j = 0.0, y_j = 0.0;
+    int k_i = 0, k_j = 0;
+    KOB2_SECT_MATH_LECTURE_COORDONNEE_IJ(x_i, y_i, k_i, x_j, y_j, k_j, ierr);
+    if (ierr != 0) return;
+    if (alpha >= 89.9999999) {
+        a = (x_j - x_i) * l;
+        return;
+    }
+    const double w = b0 + 2.0 * (y_load - y_cut) * std::tan(alpha * PI / 180.0);
+    a = (x_j - x_i) * std::max(0.0, std::min(l, w));
+}
+
+void KOB2_SECT_GEOM_CALCUL_SURFACE_DIFFUSEE(double l, double y_cut, double y_load, double b0, double alpha,
+                                            double& a, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_CALCUL_SURFACE_DIFFUSEE(l, y_cut, y_load, b0, alpha, a, ierr);
+}
+
+void KOB2_SECT_RESET_ETAT() {
+    g_mem = memoire{};
+    KOB2_SECT_GEOM_INITIAL_MEMOIRE_ENTREE_SORTIE_KOB();
+    g_mem.regle = 0;
+    g_mem.situation_sol = 0;
+    g_origine = {};
+    KOB2_SECT_MATH_INITIAL_HORIZONTALE();
+}
+
+}  // namespace kob
