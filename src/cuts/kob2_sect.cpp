@@ -8,6 +8,7 @@
 #include "kob1_err.h"
 #include "kob2_err.h"
 #include "kob2_sem.h"
+#include "kob_math.h"
 #include "kob_parem_seg.h"
 #include "kob_solam_seg.h"
 #include "kob_solav.h"
@@ -1252,6 +1253,303 @@ void KOB2_SECT_GEOM_CALCUL_SURFACE_DIFFUSEE(double l, double y_cut, double y_loa
     KOB2_SECT_MATH_CALCUL_SURFACE_DIFFUSEE(l, y_cut, y_load, b0, alpha, a, ierr);
 }
 
+// ---------------------------------------------------------------- toe, heel and stem base
+
+void KOB2_SECT_MATH_CALCUL_COORD_E_F(int& ierr) {
+    double x_d = 0.0, y_d = 0.0, x_c = 0.0, y_c = 0.0;
+    int p = 0, q = 0;
+    KOB2_SECT_MATH_LECTURE_ORIGINE_VOILE(x_d, y_d, p, x_c, y_c, q, ierr);
+    if (ierr != 0) return;
+    double x1 = 0.0, y1 = 0.0;
+    KOB_KOB_MATH_LECTURE_SEGMENT_KOB(1, x1, y1, ierr);
+    if (ierr != 0) return;
+    if (!(x_d >= -EPS && x_d < x1 - EPS)) {
+        signaler(ERR_POINT_E, ierr);
+        return;
+    }
+    if (!(x_c > EPS && x_c <= x1 + EPS)) {
+        signaler(ERR_POINT_F, ierr);
+        return;
+    }
+    const double somme = y_d + y_c;
+    if (std::abs(somme) <= EPS) return;
+    if (std::abs(2.0 * (y_d - y_c) / somme) > 0.1) {
+        signaler(ERR_ECART_C_D, ierr);
+        return;
+    }
+    g_origine.x_e = x_d;
+    g_origine.y_e = y1 * x_d / x1;
+    g_origine.x_f = x_c;
+    g_origine.y_f = y1 * x_c / x1;
+}
+
+void KOB2_SECT_GEOM_CALCUL_COORD_E_F(int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_CALCUL_COORD_E_F(ierr);
+}
+
+void KOB2_SECT_MATH_LECTURE_COORD_E_F(double& x_e, double& y_e, double& x_f, double& y_f, int& ierr) {
+    if (std::abs(g_origine.x_e + g_origine.x_f) < EPS) {
+        signaler(ERR_E_F_NON_DEFINIS, ierr);
+        return;
+    }
+    x_e = g_origine.x_e;
+    y_e = g_origine.y_e;
+    x_f = g_origine.x_f;
+    y_f = g_origine.y_f;
+}
+
+void KOB2_SECT_GEOM_LECTURE_COORD_E_F(double& x_e, double& y_e, double& x_f, double& y_f, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_LECTURE_COORD_E_F(x_e, y_e, x_f, y_f, ierr);
+}
+
+namespace {
+
+// Abscissae along the line through O of inclination ANGLE (deg) of the
+// projections of E and F; a point at x 0 projects on O.
+bool projections_e_f(double angle, double& d_e, double& d_f, int& ierr) {
+    int err = 0;
+    KOB2_SECT_MATH_CALCUL_COORD_E_F(err);
+    double x_e = 0.0, y_e = 0.0, x_f = 0.0, y_f = 0.0;
+    if (err == 0) KOB2_SECT_MATH_LECTURE_COORD_E_F(x_e, y_e, x_f, y_f, err);
+    if (err != 0) {
+        ierr = err;
+        return false;
+    }
+    const double a = angle * PI / 180.0;
+    auto distance = [a](double x, double y) {
+        return std::abs(x) > EPS ? std::abs(x * std::cos(a) + y * std::sin(a)) : 0.0;
+    };
+    d_e = distance(x_e, y_e);
+    d_f = distance(x_f, y_f);
+    return true;
+}
+
+// Upward normal pressure on the base line from abscissa S1 (P1) to S2 (P2),
+// per plot, added to the outputs.
+void pression_base(double alpha, double s1, double p1, double s2, double p2, double& h, double& v, double& m) {
+    const double a = alpha * PI / 180.0;
+    double dh = 0.0, dv = 0.0, dm = 0.0;
+    KOB_MATH_ACTION_POUSSEE_TRAPEZOIDALE_NORMALE(0, s1 * std::cos(a), s1 * std::sin(a), p1, s2 * std::cos(a),
+                                                 s2 * std::sin(a), p2, dh, dv, dm);
+    h += dh;
+    v += dv;
+    m += dm;
+}
+
+enum class cas_pression { aucun, depuis_a, depuis_b, entier };
+
+// Which end of the base is compressed; 2400311 and 2400310 as the reaction
+// requires.
+bool cas_reaction(double pag, double pbg, double bpg, cas_pression& cas, int& ierr) {
+    cas = cas_pression::aucun;
+    if (std::abs(pag) < EPS && std::abs(pbg) < EPS) {
+        signaler(ERR_REACTION_INDETERMINEE, ierr);
+        return false;
+    }
+    if (pag > EPS && std::abs(pbg) < EPS) cas = cas_pression::depuis_a;
+    else if (pbg > EPS && std::abs(pag) < EPS) cas = cas_pression::depuis_b;
+    else if (pag > EPS && pbg > EPS) cas = cas_pression::entier;
+    if (cas != cas_pression::aucun && bpg < EPS) {
+        signaler(ERR_LONGUEUR_COMPRIMEE, ierr);
+        return false;
+    }
+    return true;
+}
+
+// Reaction between the abscissae D0 and D1 of the base line. A linear
+// distribution over the record width, or a uniform one (Eurocode).
+void reaction(bool uniforme, bool patin, double pag, double pbg, double alpha, double b, double bpg, double& h,
+              double& v, double& m, int& ierr) {
+    double d_e = 0.0, d_f = 0.0;
+    if (!projections_e_f(alpha, d_e, d_f, ierr)) return;
+    cas_pression cas{};
+    if (!cas_reaction(pag, pbg, bpg, cas, ierr)) return;
+    const double d0 = patin ? 0.0 : d_e;
+    const double d1 = patin ? d_e : d_f;
+    double rh = 0.0, rv = 0.0, rm = 0.0;
+    switch (cas) {
+    case cas_pression::depuis_a: {
+        if (d0 >= bpg) break;
+        const double fin = std::min(d1, bpg);
+        auto p = [&](double d) { return uniforme ? pag : pag - pag * d / bpg; };
+        pression_base(alpha, d0, p(d0), fin, p(fin), rh, rv, rm);
+        break;
+    }
+    case cas_pression::depuis_b: {
+        const double debut_b = b - bpg;
+        if (d1 <= debut_b) break;
+        const double debut = std::max(d0, debut_b);
+        auto p = [&](double d) { return uniforme ? pbg : pbg * (d - debut_b) / bpg; };
+        pression_base(alpha, debut, p(debut), d1, p(d1), rh, rv, rm);
+        break;
+    }
+    case cas_pression::entier: {
+        // The toe interpolates over the base width, the block over the record
+        // width; they differ under the French rules on a keyed wall.
+        const double largeur = patin ? b : bpg;
+        auto p = [&](double d) { return uniforme ? pag : pag + (pbg - pag) * d / largeur; };
+        pression_base(alpha, d0, p(d0), d1, p(d1), rh, rv, rm);
+        break;
+    }
+    case cas_pression::aucun:
+        break;
+    }
+    double largeur_lot = 1.0;
+    KOB_KOB_MATH_LECTURE_LARGEUR_KOB(largeur_lot);
+    h = rh * largeur_lot;
+    v = rv * largeur_lot;
+    m = rm * largeur_lot;
+}
+
+bool tests_cisaillement(double b_beta, double bpg, double pagp, double pbgp, int& ierr) {
+    if (std::abs(b_beta) < EPS) signaler(ERR_LONGUEUR_GLISSEMENT, ierr);
+    else if (bpg < EPS) signaler(ERR_COMPRIMEE_GLISSEMENT, ierr);
+    else if (std::abs(pagp) < EPS && std::abs(pbgp) < EPS) signaler(ERR_REACTION_INDETERMINEE, ierr);
+    return ierr == 0;
+}
+
+void sortie_cisaillement(double beta, double f, double& h, double& v, double& m) {
+    const double b = beta * PI / 180.0;
+    h = f * std::cos(b);
+    v = f * std::sin(b);
+    m = 0.0;
+}
+
+}  // namespace
+
+void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_FR(double pag, double pbg, double alpha, double b, double bpg,
+                                                        double& h, double& v, double& m, int& ierr) {
+    reaction(false, true, pag, pbg, alpha, b, bpg, h, v, m, ierr);
+}
+void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_EC(double pag, double pbg, double alpha, double b, double bpg,
+                                                        double& h, double& v, double& m, int& ierr) {
+    reaction(true, true, pag, pbg, alpha, b, bpg, h, v, m, ierr);
+}
+void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_FR(double pag, double pbg, double alpha, double b, double bpg,
+                                                      double& h, double& v, double& m, int& ierr) {
+    reaction(false, false, pag, pbg, alpha, b, bpg, h, v, m, ierr);
+}
+void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_EC(double pag, double pbg, double alpha, double b, double bpg,
+                                                      double& h, double& v, double& m, int& ierr) {
+    reaction(true, false, pag, pbg, alpha, b, bpg, h, v, m, ierr);
+}
+
+void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(double beta, double b_beta, double bpg, double pagp,
+                                                         double pbgp, double hgp, double& h, double& v, double& m,
+                                                         int& ierr) {
+    double u = 0.0, d_f = 0.0;
+    if (!projections_e_f(beta, u, d_f, ierr)) return;
+    if (!tests_cisaillement(b_beta, bpg, pagp, pbgp, ierr)) return;
+    double f = hgp * u / bpg;
+    if (pagp > EPS && std::abs(pbgp) < EPS && u >= bpg) f = hgp;
+    if (pbgp > EPS && std::abs(pagp) < EPS) f = u < b_beta - bpg ? 0.0 : hgp * (u - b_beta + bpg) / bpg;
+    sortie_cisaillement(beta, f, h, v, m);
+}
+
+void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(double beta, double b_beta, double bpg, double pagp,
+                                                       double pbgp, double hgp, double& h, double& v, double& m,
+                                                       int& ierr) {
+    double w = 0.0, vv = 0.0;
+    if (!projections_e_f(beta, w, vv, ierr)) return;
+    if (!tests_cisaillement(b_beta, bpg, pagp, pbgp, ierr)) return;
+    const double a_s = hgp * (vv - w) / bpg;
+    double f = a_s;
+    if (pagp > EPS && std::abs(pbgp) < EPS) {
+        if (vv >= bpg) f = w >= bpg ? 0.0 : hgp * (bpg - w) / bpg;
+    } else if (pbgp > EPS && std::abs(pagp) < EPS) {
+        const double d = b_beta - bpg;
+        f = vv < d ? 0.0 : (w >= d ? a_s : hgp * (vv - d) / bpg);
+    }
+    sortie_cisaillement(beta, f, h, v, m);
+}
+
+namespace {
+
+struct efforts_section {
+    efforts_o els, elu;
+};
+efforts_section g_patin, g_base_voile, g_talon;
+
+// 2300801 unless "elu" or "els".
+bool etat_limite(std::string_view ctype, bool& elu, int& ierr) {
+    if (ctype == "elu" || ctype == "els") {
+        elu = ctype == "elu";
+        return true;
+    }
+    signaler_objets(stability::ERR_TYPE_CALCUL, ierr);
+    return false;
+}
+
+void stocker_section(efforts_section& s, int n, std::string_view ctype, double h, double v, double m) {
+    if (n < 1 || n > NB_COMB_MAX || (ctype != "elu" && ctype != "els")) return;
+    auto& e = ctype == "elu" ? s.elu : s.els;
+    e.h[ix(n)] = h;
+    e.v[ix(n)] = v;
+    e.m[ix(n)] = m;
+}
+
+void lecture_section(const efforts_section& s, int n, std::string_view ctype, double& h, double& v, double& m,
+                     int& ierr) {
+    bool elu = false;
+    if (!etat_limite(ctype, elu, ierr)) return;
+    const int nombre = elu ? g_mem.nb_comb_elu : g_mem.nb_comb_els;
+    if (n < 1 || n > std::min(nombre, NB_COMB_MAX)) {
+        signaler_objets(stability::ERR_NUMERO_COMBINAISON, ierr);
+        return;
+    }
+    const auto& e = elu ? s.elu : s.els;
+    h = e.h[ix(n)];
+    v = e.v[ix(n)];
+    m = e.m[ix(n)];
+}
+
+}  // namespace
+
+void KOB2_SECT_MATH_INITIAL_EFFORT_PATIN() { g_patin = {}; }
+void KOB2_SECT_GEOM_INITIAL_EFFORT_PATIN() { KOB2_SECT_MATH_INITIAL_EFFORT_PATIN(); }
+void KOB2_SECT_MATH_STOCKER_EFFORT_PATIN(int n, std::string_view ctype, double h, double v, double m) {
+    stocker_section(g_patin, n, ctype, h, v, m);
+}
+void KOB2_SECT_MATH_LECTURE_EFFORT_PATIN(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr) {
+    lecture_section(g_patin, n, ctype, h, v, m, ierr);
+}
+void KOB2_SECT_GEOM_LECTURE_EFFORT_PATIN(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_LECTURE_EFFORT_PATIN(n, ctype, h, v, m, ierr);
+}
+
+void KOB2_SECT_MATH_INITIAL_EFFORT_BASE_VOILE() { g_base_voile = {}; }
+void KOB2_SECT_GEOM_INITIAL_EFFORT_BASE_VOILE() { KOB2_SECT_MATH_INITIAL_EFFORT_BASE_VOILE(); }
+void KOB2_SECT_MATH_TRANSFERT_EFFORT_BASE_VOILE() {
+    g_base_voile.elu = g_elu_o;
+    g_base_voile.els = g_els_o;
+}
+void KOB2_SECT_GEOM_TRANSFERT_EFFORT_BASE_VOILE() { KOB2_SECT_MATH_TRANSFERT_EFFORT_BASE_VOILE(); }
+void KOB2_SECT_MATH_LECTURE_EFFORT_BASE_VOILE(int n, std::string_view ctype, double& h, double& v, double& m,
+                                              int& ierr) {
+    lecture_section(g_base_voile, n, ctype, h, v, m, ierr);
+}
+void KOB2_SECT_GEOM_LECTURE_EFFORT_BASE_VOILE(int n, std::string_view ctype, double& h, double& v, double& m,
+                                              int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_LECTURE_EFFORT_BASE_VOILE(n, ctype, h, v, m, ierr);
+}
+
+void KOB2_SECT_MATH_INITIAL_EFFORT_TALON() { g_talon = {}; }
+void KOB2_SECT_GEOM_INITIAL_EFFORT_TALON() { KOB2_SECT_MATH_INITIAL_EFFORT_TALON(); }
+void KOB2_SECT_MATH_STOCKER_EFFORT_TALON(int n, std::string_view ctype, double h, double v, double m) {
+    stocker_section(g_talon, n, ctype, h, v, m);
+}
+void KOB2_SECT_MATH_LECTURE_EFFORT_TALON(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr) {
+    lecture_section(g_talon, n, ctype, h, v, m, ierr);
+}
+void KOB2_SECT_GEOM_LECTURE_EFFORT_TALON(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr) {
+    ierr = 0;
+    KOB2_SECT_MATH_LECTURE_EFFORT_TALON(n, ctype, h, v, m, ierr);
+}
+
 void KOB2_SECT_RESET_ETAT() {
     g_mem = memoire{};
     KOB2_SECT_GEOM_INITIAL_MEMOIRE_ENTREE_SORTIE_KOB();
@@ -1259,6 +1557,9 @@ void KOB2_SECT_RESET_ETAT() {
     g_mem.situation_sol = 0;
     g_origine = {};
     KOB2_SECT_MATH_INITIAL_HORIZONTALE();
+    g_patin = {};
+    g_base_voile = {};
+    g_talon = {};
 }
 
 }  // namespace kob

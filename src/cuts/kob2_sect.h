@@ -40,6 +40,14 @@ inline constexpr int ERR_ORIGINE_NON_SAISIE = 2400302;
 inline constexpr int ERR_ORDONNEE_INCORRECTE = 2400303;
 inline constexpr int ERR_ORDONNEE_NON_SAISIE = 2400304;
 inline constexpr int ERR_NUMERO_COMBINAISON = 2400305;
+inline constexpr int ERR_POINT_E = 2400306;
+inline constexpr int ERR_POINT_F = 2400307;
+inline constexpr int ERR_ECART_C_D = 2400308;
+inline constexpr int ERR_E_F_NON_DEFINIS = 2400309;
+inline constexpr int ERR_LONGUEUR_COMPRIMEE = 2400310;
+inline constexpr int ERR_REACTION_INDETERMINEE = 2400311;
+inline constexpr int ERR_LONGUEUR_GLISSEMENT = 2400312;
+inline constexpr int ERR_COMPRIMEE_GLISSEMENT = 2400313;
 inline constexpr int ERR_LARGEUR_IMPACT = 2300610;
 inline constexpr int ERR_ANGLE_DIFFUSION = 2300611;
 
@@ -203,6 +211,62 @@ void KOB2_SECT_MATH_CALCUL_SURFACE_DIFFUSEE(double l, double y_cut, double y_loa
                                             double& a, int& ierr);
 void KOB2_SECT_GEOM_CALCUL_SURFACE_DIFFUSEE(double l, double y_cut, double y_load, double b0, double alpha,
                                             double& a, int& ierr);
+
+// Points E and F of the footing underside below D and C: 2400306, 2400307,
+// 2400308 (stem-origin vertices more than 10 % apart in height); nothing is
+// stored when their heights sum to 0. The reader gives 2400309 until stored.
+void KOB2_SECT_MATH_CALCUL_COORD_E_F(int& ierr);
+void KOB2_SECT_GEOM_CALCUL_COORD_E_F(int& ierr);
+void KOB2_SECT_MATH_LECTURE_COORD_E_F(double& x_e, double& y_e, double& x_f, double& y_f, int& ierr);
+void KOB2_SECT_GEOM_LECTURE_COORD_E_F(double& x_e, double& y_e, double& x_f, double& y_f, int& ierr);
+
+// Soil reaction from the footing pressures PAG, PBG of one record along the
+// base line of inclination ALPHA (deg), base width B and record width BPG:
+// under the toe (A to E') and under the block (E' to F'), per plot, about O.
+// 2400311 when both pressures vanish, 2400310 when BPG does. Under the French
+// rules the record width is the compressed width along the sliding line, over
+// which the linear distribution is taken as it stands.
+void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_FR(double pag, double pbg, double alpha, double b, double bpg,
+                                                        double& h, double& v, double& m, int& ierr);
+void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_EC(double pag, double pbg, double alpha, double b, double bpg,
+                                                        double& h, double& v, double& m, int& ierr);
+void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_FR(double pag, double pbg, double alpha, double b, double bpg,
+                                                      double& h, double& v, double& m, int& ierr);
+void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_EC(double pag, double pbg, double alpha, double b, double bpg,
+                                                      double& h, double& v, double& m, int& ierr);
+// Share of the driving force HGP along the sliding line (inclination BETA,
+// base width B_BETA, compressed width BPG) under the toe and under the block;
+// not multiplied by the plot width. 2400312, 2400313, 2400311.
+void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(double beta, double b_beta, double bpg, double pagp,
+                                                         double pbgp, double hgp, double& h, double& v, double& m,
+                                                         int& ierr);
+void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(double beta, double b_beta, double bpg, double pagp,
+                                                       double pbgp, double hgp, double& h, double& v, double& m,
+                                                       int& ierr);
+
+// Stores of the toe (moment about the middle of the toe section), of the
+// stem base (about the middle of the stem base) and of the heel (about the
+// middle of the heel section), per limit state "elu"/"els" and combination.
+// Readers: 2300801, then 2300701 against the snapshot's counts.
+void KOB2_SECT_MATH_INITIAL_EFFORT_PATIN();
+void KOB2_SECT_GEOM_INITIAL_EFFORT_PATIN();
+void KOB2_SECT_MATH_STOCKER_EFFORT_PATIN(int n, std::string_view ctype, double h, double v, double m);
+void KOB2_SECT_MATH_LECTURE_EFFORT_PATIN(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr);
+void KOB2_SECT_GEOM_LECTURE_EFFORT_PATIN(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr);
+void KOB2_SECT_MATH_INITIAL_EFFORT_BASE_VOILE();
+void KOB2_SECT_GEOM_INITIAL_EFFORT_BASE_VOILE();
+// Copies all the forces at the centre of the current cut.
+void KOB2_SECT_MATH_TRANSFERT_EFFORT_BASE_VOILE();
+void KOB2_SECT_GEOM_TRANSFERT_EFFORT_BASE_VOILE();
+void KOB2_SECT_MATH_LECTURE_EFFORT_BASE_VOILE(int n, std::string_view ctype, double& h, double& v, double& m,
+                                              int& ierr);
+void KOB2_SECT_GEOM_LECTURE_EFFORT_BASE_VOILE(int n, std::string_view ctype, double& h, double& v, double& m,
+                                              int& ierr);
+void KOB2_SECT_MATH_INITIAL_EFFORT_TALON();
+void KOB2_SECT_GEOM_INITIAL_EFFORT_TALON();
+void KOB2_SECT_MATH_STOCKER_EFFORT_TALON(int n, std::string_view ctype, double h, double v, double m);
+void KOB2_SECT_MATH_LECTURE_EFFORT_TALON(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr);
+void KOB2_SECT_GEOM_LECTURE_EFFORT_TALON(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr);
 
 // Back to the program-start state.
 void KOB2_SECT_RESET_ETAT();
