@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "kob1_err.h"
 #include "kob2_err.h"
@@ -1302,6 +1303,63 @@ void KOB2_SECT_MATH_LECTURE_COORD_E_F(double& x_e, double& y_e, double& x_f, dou
 void KOB2_SECT_GEOM_LECTURE_COORD_E_F(double& x_e, double& y_e, double& x_f, double& y_f, int& ierr) {
     ierr = 0;
     KOB2_SECT_MATH_LECTURE_COORD_E_F(x_e, y_e, x_f, y_f, ierr);
+}
+
+namespace {
+
+// Weight of the counter-clockwise polygon (X, Y) of wall concrete.
+void poids_polygone(const std::vector<double>& x, const std::vector<double>& y, double& h, double& v, double& m,
+                    int& ierr) {
+    double gamma = 0.0;
+    KOB_KOB_MATH_LECTURE_POIDS_KOB(gamma, ierr);
+    if (ierr != 0) return;
+    double kh = 0.0, kv = 0.0, ag = 0.0, s = 0.0, nmax = 0.0, largeur = 1.0;
+    int annexe_f = 0;
+    KOB_CALCUL_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s, nmax, annexe_f);
+    KOB_KOB_MATH_LECTURE_LARGEUR_KOB(largeur);
+    double a = 0.0, xg = 0.0, yg = 0.0;
+    KOB_MATH_SURFACE_CENTRE_LIGNE_BRISEE_FERMEE(1, static_cast<int>(x.size()), x, y, a, xg, yg);
+    const double w = gamma * a;
+    h = -kh * w * largeur;
+    v = -(1.0 + kv) * w * largeur;
+    m = v * xg - h * yg;
+}
+
+// Stem origin and the points E and F, recomputed.
+bool points_section(double& x_d, double& y_d, int& p, double& x_c, double& y_c, double& x_e, double& y_e,
+                    double& x_f, double& y_f, int& ierr) {
+    int err = 0, q = 0;
+    KOB2_SECT_MATH_LECTURE_ORIGINE_VOILE(x_d, y_d, p, x_c, y_c, q, err);
+    if (err == 0) KOB2_SECT_MATH_CALCUL_COORD_E_F(err);
+    if (err == 0) KOB2_SECT_MATH_LECTURE_COORD_E_F(x_e, y_e, x_f, y_f, err);
+    if (err != 0) ierr = err;
+    return err == 0;
+}
+
+}  // namespace
+
+void KOB2_SECT_MATH_CALCUL_ACTION_POIDS_PATIN(double& h, double& v, double& m, int& ierr) {
+    double x_d = 0, y_d = 0, x_c = 0, y_c = 0, x_e = 0, y_e = 0, x_f = 0, y_f = 0;
+    int p = 0;
+    if (!points_section(x_d, y_d, p, x_c, y_c, x_e, y_e, x_f, y_f, ierr)) return;
+    int n = 0;
+    KOB_KOB_MATH_LECTURE_NOMBRE_SEGMENT_KOB(n);
+    std::vector<double> x{x_e, x_d}, y{y_e, y_d};
+    for (int i = p + 1; i <= n; ++i) {
+        double xi = 0.0, yi = 0.0;
+        KOB_KOB_MATH_LECTURE_SEGMENT_KOB(i, xi, yi, ierr);
+        if (ierr != 0) return;
+        x.push_back(xi);
+        y.push_back(yi);
+    }
+    poids_polygone(x, y, h, v, m, ierr);
+}
+
+void KOB2_SECT_MATH_CALCUL_ACTION_POIDS_C_D_E_F(double& h, double& v, double& m, int& ierr) {
+    double x_d = 0, y_d = 0, x_c = 0, y_c = 0, x_e = 0, y_e = 0, x_f = 0, y_f = 0;
+    int p = 0;
+    if (!points_section(x_d, y_d, p, x_c, y_c, x_e, y_e, x_f, y_f, ierr)) return;
+    poids_polygone({x_e, x_f, x_c, x_d}, {y_e, y_f, y_c, y_d}, h, v, m, ierr);
 }
 
 namespace {

@@ -220,6 +220,11 @@ void KOB2_SECT_GEOM_CALCUL_COORD_E_F(int& ierr);
 void KOB2_SECT_MATH_LECTURE_COORD_E_F(double& x_e, double& y_e, double& x_f, double& y_f, int& ierr);
 void KOB2_SECT_GEOM_LECTURE_COORD_E_F(double& x_e, double& y_e, double& x_f, double& y_f, int& ierr);
 
+// Weight of the toe concrete (E, D and the outline after D) and of the block
+// under the stem (E, F, C, D) with the seismic inertia, per plot, about O.
+void KOB2_SECT_MATH_CALCUL_ACTION_POIDS_PATIN(double& h, double& v, double& m, int& ierr);
+void KOB2_SECT_MATH_CALCUL_ACTION_POIDS_C_D_E_F(double& h, double& v, double& m, int& ierr);
+
 // Soil reaction from the footing pressures PAG, PBG of one record along the
 // base line of inclination ALPHA (deg), base width B and record width BPG:
 // under the toe (A to E') and under the block (E' to F'), per plot, about O.

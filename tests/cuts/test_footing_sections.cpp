@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "cuts_fixture.h"
 
@@ -72,6 +73,30 @@ TEST_F(CutsTest, PointsUnderAStemOriginNeverDefinedAreRefused) {
     double x = 0;
     KOB2_SECT_GEOM_LECTURE_COORD_E_F(x, x, x, x, ierr);
     EXPECT_EQ(ierr, sect::ERR_E_F_NON_DEFINIS);
+}
+
+// Toe 1.0 x 0.5 and block 0.3 x 0.5 of the reference wall, unit weight 25.
+TEST_F(CutsTest, ToeAndBlockWeightsStaticAndSeismic) {
+    build_stem_origin(0.5, 0.5);
+    STABI_OK(KOB_KOB_GEOM_CREER_POIDS_KOB(25.0, ierr));
+    struct piece {
+        void (*op)(double&, double&, double&, int&);
+        double area, xg, yg;
+    };
+    for (const piece& c : {piece{KOB2_SECT_MATH_CALCUL_ACTION_POIDS_PATIN, 0.5, 0.5, 0.25},
+                           piece{KOB2_SECT_MATH_CALCUL_ACTION_POIDS_C_D_E_F, 0.15, 1.15, 0.25}}) {
+        for (const auto& [kh, kv] : {std::pair{0.0, 0.0}, std::pair{0.1, -0.05}}) {
+            STABI_OK(KOB_CALCUL_GEOM_CREER_EFFET_SISMIQUE(kh, kv, 0.0, 1.0, 0.0, 0, ierr));
+            triple3 r;
+            int ierr = 0;
+            c.op(r.h, r.v, r.m, ierr);
+            ASSERT_EQ(ierr, 0);
+            const double w = 25.0 * c.area;
+            EXPECT_NEAR(r.h, -kh * w, TOL);
+            EXPECT_NEAR(r.v, -(1.0 + kv) * w, TOL);
+            EXPECT_NEAR(r.m, -(1.0 + kv) * w * c.xg + kh * w * c.yg, TOL);
+        }
+    }
 }
 
 // Eurocode record compressed from A over 0.867188 with E at 1.0: the whole
