@@ -567,6 +567,14 @@ void creer_contrainte_sous_semelle(double pag, double pbg, double pagp, double p
     etat.pbgp = pbgp;
 }
 
+bool resultante_sous_verification(bool elu, int n, double& h, double& v, double& m, int& ierr) {
+    (elu ? KOB_STABI_MATH_LECTURE_ELU_EFFORT : KOB_STABI_MATH_LECTURE_ELS_EFFORT)(n, h, v, m, ierr);
+    if (ierr != 0) return false;
+    (elu ? KOB2_STABI_MATH_CREER_CONTRAINTE_ELU : KOB2_STABI_MATH_CREER_CONTRAINTE_ELS)(h, v, m);
+    (elu ? KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELU : KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELS)(h, v, m);
+    return true;
+}
+
 }  // namespace stability_detail
 
 void KOB2_STABI_MATH_LECTURE_CONTRAINTE_SOUS_SEMELLE_ELU(int n, double& pag, double& pbg, double& bpg, double& pagp,
@@ -696,10 +704,7 @@ bool criteres_communs(bool elu, int n, etape_commune& e, int& ierr) {
     if (ierr != 0) return false;
 
     resultante r;
-    (elu ? KOB_STABI_MATH_LECTURE_ELU_EFFORT : KOB_STABI_MATH_LECTURE_ELS_EFFORT)(n, r.h, r.v, r.m, ierr);
-    if (ierr != 0) return false;
-    (elu ? KOB2_STABI_MATH_CREER_CONTRAINTE_ELU : KOB2_STABI_MATH_CREER_CONTRAINTE_ELS)(r.h, r.v, r.m);
-    (elu ? KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELU : KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELS)(r.h, r.v, r.m);
+    if (!stability_detail::resultante_sous_verification(elu, n, r.h, r.v, r.m, ierr)) return false;
     e.h = -r.h;
     e.v = -r.v;
 

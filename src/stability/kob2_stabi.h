@@ -232,6 +232,9 @@ void ponderer_parametres(double f_phi, double f_c, double f_gamma, bool inverse,
 // The seismic values of ULS combination N; the current edge pressures.
 void stocker_seisme(int n, const valeurs_seisme& s);
 void creer_contrainte_sous_semelle(double pag, double pbg, double pagp, double pbgp);
+// Reads the resultant of combination N from the action store, makes it the
+// resultant under check and reads it back as stored.
+bool resultante_sous_verification(bool elu, int n, double& h, double& v, double& m, int& ierr);
 }  // namespace stability_detail
 
 template <std::size_t K>

@@ -112,10 +112,7 @@ bool preparer(bool elu, int n, contexte& x, int& ierr) {
     KOB2_STABI_MATH_LECTURE_COEFF_EC(regle, x.situation, x.c, ierr);
     if (ierr != 0) return false;
     double h = 0.0, v = 0.0, m = 0.0;
-    (elu ? KOB_STABI_MATH_LECTURE_ELU_EFFORT : KOB_STABI_MATH_LECTURE_ELS_EFFORT)(n, h, v, m, ierr);
-    if (ierr != 0) return false;
-    (elu ? KOB2_STABI_MATH_CREER_CONTRAINTE_ELU : KOB2_STABI_MATH_CREER_CONTRAINTE_ELS)(h, v, m);
-    (elu ? KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELU : KOB2_STABI_MATH_LECTURE_CONTRAINTE_ELS)(h, v, m);
+    if (!stability_detail::resultante_sous_verification(elu, n, h, v, m, ierr)) return false;
     x.hp = -h;
     x.vp = -v;
     x.mp = -m;
