@@ -158,6 +158,15 @@ void LOC_SURFACE_ZONES(std::span<const int> etat_lim, std::span<const int> etat,
     statut = {};
 }
 
+// The same steel area GLOB_SECT_ACIER in every measured zone active now.
+void appliquer_niveau() {
+    for (int i = 1; i <= GLOB_NBRE_ZONES; ++i) {
+        GBD_ZONE& zone = *GLOB_PT_ZONES(i);
+        if (GLOB_SURFACES(i) != 0.0 && GBD_ZONE_EST_ACTIVE(zone))
+            GBD_ZONE_FIXER_C_REMPLISSAGE(zone, GLOB_SECT_ACIER / GLOB_SURFACES(i));
+    }
+}
+
 // Steel area per zone of ladder level p (1 to 51).
 double niveau_acier(int p) { return p == 1 ? 1e-20 : 1.5e-6 * std::pow(1.5, p - 2); }
 
@@ -181,11 +190,7 @@ void LOC_INIT_C_REMPLISSAGEA(std::span<const int> etat_lim, std::span<const int>
                 return;
             }
             GLOB_SECT_ACIER = niveau_acier(p);
-            for (int i = 1; i <= GLOB_NBRE_ZONES; ++i) {
-                GBD_ZONE& zone = *GLOB_PT_ZONES(i);
-                if (GLOB_SURFACES(i) != 0.0 && GBD_ZONE_EST_ACTIVE(zone))
-                    GBD_ZONE_FIXER_C_REMPLISSAGE(zone, GLOB_SECT_ACIER / GLOB_SURFACES(i));
-            }
+            appliquer_niveau();
             EFF_SECTION_CALCUL(*GLOB_PT_SECTION, etat_lim[k - 1], statut);
             if (echec(nom, statut)) return;
             std::array<double, 3> d{0.0, 0.0, 0.0};
@@ -227,11 +232,7 @@ void LOC_INIT_C_REMPLISSAGE(std::span<const int> etat_lim, std::span<const int> 
                 return;
             }
             GLOB_SECT_ACIER = niveau_acier_court(p);
-            for (int i = 1; i <= GLOB_NBRE_ZONES; ++i) {
-                GBD_ZONE& zone = *GLOB_PT_ZONES(i);
-                if (GLOB_SURFACES(i) != 0.0 && GBD_ZONE_EST_ACTIVE(zone))
-                    GBD_ZONE_FIXER_C_REMPLISSAGE(zone, GLOB_SECT_ACIER / GLOB_SURFACES(i));
-            }
+            appliquer_niveau();
         }
     }
     for (int i = 1; i <= GLOB_NBRE_ZONES; ++i) GLOB_SAUVE_C_REMPL(i) = GBD_ZONE_C_REMPLISSAGE(*GLOB_PT_ZONES(i));
