@@ -1,0 +1,286 @@
+// The wall outline and the hand-over of the wall, its footing, the soils and
+// the water to the wall library.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "keyword_codes.h"
+#include "kob2_sect.h"
+#include "kob2_sem.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_ab_donnees.h"
+#include "kob_cal_calculer.h"
+#include "kob_cal_modele_interne.h"
+#include "kob_kob.h"
+#include "kob_solam.h"
+#include "kob_solav.h"
+#include "kob_solfond.h"
+
+namespace kob {
+
+namespace cal_detail {
+
+bool situation_sismique(int cas_calcul) { return cas_calcul == 2 || cas_calcul == 3; }
+
+double angle_reduit_sismique(double x) {
+    return std::atan(std::tan(x * PI / 180.0) / GAMMA_PHI_SISMIQUE) * 180.0 / PI;
+}
+
+int nombre_points_pression(int n_par_metre, double l) {
+    return std::max(2, static_cast<int>(n_par_metre * l));
+}
+
+bool echec(int code, int& ierr) {
+    if (code == 0) return false;
+    KOB_00_ERR_ACTUALISER(code);
+    ierr = code;
+    return true;
+}
+
+void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr) {
+    ierr = 0;
+    int type = 0;
+    KOB_AB_PROGRAMME_SEUL(type);
+    double hauteur = 0.0, largeur = 0.0;
+    if (type == code_mot::KOB_TE) {
+        c.kob_te = true;
+        KOB_AB_BECHE(c.option, hauteur, largeur);
+        const bool essai = d.PATIN_ESSAI || d.TALON_ESSAI || d.LARGEUR_SEMELLE_ESSAI;
+        const KOB_CAL_DIMENSIONS_KOB_TE dims =
+            essai ? KOB_CAL_DIMENSIONS_KOB_TE{.PATIN_ESSAI = d.PATIN_ESSAI,
+                                              .TALON_ESSAI = d.TALON_ESSAI,
+                                              .LARGEUR_SEMELLE_ESSAI = d.LARGEUR_SEMELLE_ESSAI}
+                  : KOB_CAL_DIMENSIONS_KOB_TE{.PATIN_FINAL = d.PATIN_FINAL, .TALON_FINAL = d.TALON_FINAL};
+        KOB_CAL_COORDONNEES_KOB_TE(c.X, c.Y, ierr, dims);
+        if (ierr != 0) return;
+        // With a key: outline points 1 to 10, underside in three segments.
+        c.premier_point = c.option ? 1 : 3;
+        c.dernier_point = 10;
+        c.nb_segments_semelle = c.option ? 3 : 1;
+        c.point_semelle = c.premier_point;
+        c.premier_segment_nature = c.option ? 4 : 2;
+        c.nb_segments_nature = 3;
+        c.premier_point_nature = 3;
+        c.origine_p = c.option ? 8 : 6;
+        c.origine_q = c.option ? 5 : 3;
+        c.segment_tete = c.option ? 7 : 5;
+    } else if (type == code_mot::KOB_POIDS) {
+        c.kob_te = false;
+        KOB_AB_POINT_INTERMEDIAIRE(c.option, hauteur, largeur);
+        const bool essai = d.FRUIT_ESSAI || d.BASE_ESSAI || d.EPAISSEUR_HAUT_ESSAI;
+        const KOB_CAL_DIMENSIONS_KOB_POIDS dims =
+            essai ? KOB_CAL_DIMENSIONS_KOB_POIDS{.FRUIT_ESSAI = d.FRUIT_ESSAI,
+                                                 .BASE_ESSAI = d.BASE_ESSAI,
+                                                 .EPAISSEUR_HAUT_ESSAI = d.EPAISSEUR_HAUT_ESSAI}
+                  : KOB_CAL_DIMENSIONS_KOB_POIDS{.FRUIT_FINAL = d.FRUIT_FINAL,
+                                                 .BASE_FINAL = d.BASE_FINAL,
+                                                 .EPAISSEUR_HAUT_FINAL = d.EPAISSEUR_HAUT_FINAL};
+        KOB_CAL_COORDONNEES_KOB_POIDS(c.X, c.Y, dims);
+        // With an intermediate point: outline points 1 to 5, underside in two.
+        c.premier_point = c.option ? 1 : 2;
+        c.dernier_point = 5;
+        c.nb_segments_semelle = c.option ? 2 : 1;
+        c.point_semelle = c.premier_point;
+        c.premier_segment_nature = c.option ? 3 : 2;
+        c.nb_segments_nature = 1;
+        c.premier_point_nature = 2;
+        c.origine_p = c.option ? 5 : 4;
+        c.origine_q = c.option ? 2 : 1;
+        c.segment_tete = c.option ? 4 : 3;
+    } else {
+        echec(ERR_CHOIX_PROGRAMME, ierr);
+    }
+}
+
+}  // namespace cal_detail
+
+using namespace cal_detail;
+
+void KOB_CAL_COORDONNEES_KOB_TE(KOB_CAL_POINTS& X, KOB_CAL_POINTS& Y, int& ierr,
+                                const KOB_CAL_DIMENSIONS_KOB_TE& d) {
+    ierr = 0;
+    double h = 0, plot = 0, e = 0, E = 0, f = 0;
+    KOB_AB_VOILE_KOB_TE(h, plot, e, E, f);
+    double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
+    KOB_AB_SEMELLE(p, t, hs, hp, ht);
+    p = d.PATIN_ESSAI.value_or(p);
+    t = d.TALON_ESSAI.value_or(t);
+    p = d.PATIN_FINAL.value_or(p);
+    t = d.TALON_FINAL.value_or(t);
+    // The optimisation steps toe and heel together with the total width.
+    if (d.LARGEUR_SEMELLE_ESSAI && std::abs(*d.LARGEUR_SEMELLE_ESSAI - (p + t + E)) >= 1e-7) {
+        ierr = ERR_OPTIMISATION;
+        return;
+    }
+    bool beche = false;
+    double hk = 0, wk = 0;
+    KOB_AB_BECHE(beche, hk, wk);
+
+    const double arriere = p + E + t;
+    const double avant_voile = p + f * h / 100.0;
+    const std::array<double, 10> x{arriere - wk, arriere - wk, arriere, arriere, p + E,
+                                   avant_voile + e, avant_voile, p, 0.0, 0.0};
+    const std::array<double, 10> y{0.0, -hk, -hk, ht, hs, hs + h, hs + h, hs, hp, 0.0};
+    for (int i = 1; i <= KOB_CAL_POINTS::NB_POINTS; ++i) {
+        X(i) = x[static_cast<std::size_t>(i - 1)];
+        Y(i) = y[static_cast<std::size_t>(i - 1)];
+    }
+}
+
+void KOB_CAL_COORDONNEES_KOB_POIDS(KOB_CAL_POINTS& X, KOB_CAL_POINTS& Y, const KOB_CAL_DIMENSIONS_KOB_POIDS& d) {
+    X = {};
+    Y = {};
+    double h = 0, plot = 0, e = 0, b = 0, denivele = 0, f = 0;
+    KOB_AB_VOILE_KOB_POIDS(h, plot, e, b, denivele, f);
+    f = d.FRUIT_ESSAI.value_or(f);
+    b = d.BASE_ESSAI.value_or(b);
+    e = d.EPAISSEUR_HAUT_ESSAI.value_or(e);
+    f = d.FRUIT_FINAL.value_or(f);
+    b = d.BASE_FINAL.value_or(b);
+    e = d.EPAISSEUR_HAUT_FINAL.value_or(e);
+    bool present = false;
+    double hi = 0, a = 0;
+    KOB_AB_POINT_INTERMEDIAIRE(present, hi, a);
+
+    X(1) = a;
+    Y(1) = -hi;
+    X(2) = b;
+    Y(2) = denivele - hi;
+    X(3) = f * h / 100.0 + e;
+    Y(3) = h;
+    X(4) = f * h / 100.0;
+    Y(4) = h;
+    X(5) = 0.0;
+    Y(5) = 0.0;
+}
+
+void KOB_CAL_PROFIL_KOB_ET_TERRE(int CAS_CALCUL, int& ierr, const KOB_CAL_DIMENSIONS& dimensions) {
+    contour_kob c;
+    construire_contour(dimensions, c, ierr);
+    if (ierr != 0) return;
+    const KOB_CAL_POINTS& X = c.X;
+    const KOB_CAL_POINTS& Y = c.Y;
+    int code = 0;
+
+    for (int i = c.premier_point; i <= c.dernier_point; ++i) {
+        KOB_KOB_GEOM_CREER_SEGMENT_KOB(X(i), Y(i), code);
+        if (echec(code, ierr)) return;
+    }
+
+    int n_par_metre = 0;
+    double largeur_impact = 0, abscisse_impact = 0, gamma_w = 0, peau = 0;
+    bool comprimes = false, composee = false, fatigue = false;
+    KOB_AB_PARAMETRE_AVANCE_CALCUL(n_par_metre, largeur_impact, abscisse_impact, gamma_w, peau, comprimes, composee,
+                                   fatigue);
+    double phi = 0, gamma = 0, gamma_p = 0, gamma_d = 0, delta0 = 0, kp = 0, k = 0;
+    KOB_AB_CARA_REMBLAIS(phi, gamma, gamma_p, gamma_d, delta0, kp, k);
+    if (situation_sismique(CAS_CALCUL)) {
+        phi = angle_reduit_sismique(phi);
+        delta0 = angle_reduit_sismique(delta0);
+    }
+
+    KOB2_SEM_GEOM_CREER_NBSEGS(c.nb_segments_semelle, code);
+    if (echec(code, ierr)) return;
+    for (int s = 0; s < c.nb_segments_nature; ++s) {
+        const int a = c.premier_point_nature + s;
+        const double l = std::hypot(X(a + 1) - X(a), Y(a + 1) - Y(a));
+        KOB_KOB_GEOM_CREER_NATURE_SEGMENT_KOB(c.premier_segment_nature + s, delta0,
+                                              nombre_points_pression(n_par_metre, l), code);
+        if (echec(code, ierr)) return;
+    }
+    KOB2_SEM_GEOM_CREER_COORD(std::span<const double, 3>(X.a_partir_de(c.point_semelle), 3),
+                              std::span<const double, 3>(Y.a_partir_de(c.point_semelle), 3), code);
+    if (echec(code, ierr)) return;
+
+    std::array<int, wall::NB_SEG_KOB_MAX> drapeaux{};
+    drapeaux.fill(1);
+    KOB_KOB_GEOM_CREER_LIGNE_SEMELLE_KOB(c.nb_segments_semelle, drapeaux, code);
+    if (echec(code, ierr)) return;
+    KOB_KOB_GEOM_CREER_TYPE_KOB(c.kob_te ? 1 : 2, code);
+    if (echec(code, ierr)) return;
+
+    double fck = 0, poids_beton = 0;
+    KOB_AB_BETON(fck, poids_beton);
+    KOB_KOB_GEOM_CREER_POIDS_KOB(poids_beton, code);
+    if (echec(code, ierr)) return;
+    double h = 0, plot = 0, e = 0, b = 0, denivele = 0, f = 0;
+    if (c.kob_te) {
+        KOB_AB_VOILE_KOB_TE(h, plot, e, b, f);
+    } else {
+        KOB_AB_VOILE_KOB_POIDS(h, plot, e, b, denivele, f);
+    }
+    KOB_KOB_GEOM_CREER_LARGEUR_KOB(plot, code);
+    if (echec(code, ierr)) return;
+    KOB2_SECT_GEOM_CREER_ORIGINE_VOILE(c.origine_p, c.origine_q, code);
+    if (echec(code, ierr)) return;
+
+    // Upstream backfill from its origin on the back of the wall.
+    double terre_aval = 0, terre_amont = 0;
+    KOB_AB_COTE_TERRE(terre_aval, terre_amont);
+    KOB_SOLAM_GEOM_CREER_ORIGINE_PROFIL(terre_amont, code);
+    if (echec(code, ierr)) return;
+    int n_segments = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n_segments);
+    n_segments = std::max(n_segments, 0);
+    // Sized from the data: the library itself refuses a backfill beyond its
+    // capacity, with its own code.
+    std::vector<double> x_solam(static_cast<std::size_t>(n_segments) + 1);
+    std::vector<double> y_solam(x_solam.size());
+    int iseg = 0;
+    KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(x_solam[0], y_solam[0], iseg, code);
+    if (echec(code, ierr)) return;
+    {
+        std::vector<double> longueur_rb(static_cast<std::size_t>(n_segments));
+        std::vector<double> hauteur_rb(longueur_rb.size());
+        KOB_AB_GEOM_REMBLAI(longueur_rb, hauteur_rb);
+        for (std::size_t i = 0; i < longueur_rb.size(); ++i) {
+            x_solam[i + 1] = x_solam[i] + longueur_rb[i];
+            y_solam[i + 1] = y_solam[i] + hauteur_rb[i];
+            KOB_SOLAM_GEOM_CREER_CARTESIEN_SEGMENT_REMBLAI(x_solam[i + 1], y_solam[i + 1], code);
+            if (echec(code, ierr)) return;
+        }
+    }
+    KOB_SOLAM_GEOM_CREER_NATURE(phi, 0.0, gamma, gamma_d, k, code);
+    if (echec(code, ierr)) return;
+
+    bool eau_aval = false, eau_amont = false;
+    double cote_eau_aval = 0, cote_eau_amont = 0;
+    KOB_AB_COTE_EAU(eau_aval, eau_amont, cote_eau_aval, cote_eau_amont);
+    // The water moves with a soil of low permeability.
+    const int i_eau = k <= 5e-4 ? 1 : 0;
+    const int i_situation = situation_sismique(CAS_CALCUL) ? 0 : 1;
+    if (eau_amont) {
+        int w = 0;
+        for (int i = c.premier_point; i <= c.dernier_point; ++i) {
+            if (cote_eau_amont > Y(i)) w = 1;
+        }
+        KOB_SOLAM_GEOM_CREER_ZONE_HYDRO(cote_eau_amont, gamma_p, w, code);
+        if (echec(code, ierr)) return;
+        KOB_SOLAM_GEOM_CREER_NATURE_EAU(gamma_w, i_eau, i_situation, code);
+        if (echec(code, ierr)) return;
+    }
+
+    // The front soil takes the backfill's unit weights.
+    KOB_SOLAV_GEOM_CREER_PROFIL(terre_aval, code);
+    if (echec(code, ierr)) return;
+    KOB_SOLAV_GEOM_CREER_NATURE(gamma, gamma_d, 0.0, 0.0, kp, code);
+    if (echec(code, ierr)) return;
+    if (eau_aval) {
+        KOB_SOLAV_GEOM_CREER_ZONE_HYDRO(cote_eau_aval, gamma_p, code);
+        if (echec(code, ierr)) return;
+        KOB_SOLAV_GEOM_CREER_NATURE_EAU(gamma_w, i_eau, i_situation, code);
+        if (echec(code, ierr)) return;
+    }
+
+    // The foundation's friction angle is reduced only for the stability rules.
+    int type_sol = 0, type_fondation = 0;
+    double phi_f = 0, c_f = 0, cu = 0, qu = 0, gamma_rd = 0, gamma_f = 0, tau = 0;
+    KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi_f, c_f, cu, qu, gamma_rd, gamma_f, tau);
+    KOB_SOLFOND_GEOM_CREER_NATURE(phi_f, c_f, cu, qu, gamma_rd, gamma_f, tau, code);
+    echec(code, ierr);
+}
+
+}  // namespace kob

@@ -1,0 +1,46 @@
+// Helpers shared by the files that hand the model to the wall library.
+#pragma once
+
+#include "kob_cal_calculer.h"
+
+namespace kob::cal_detail {
+
+inline constexpr double PI = 3.141592653589793;
+inline constexpr double RAD_EN_DEG = 57.29577951308232;
+// Partial factor on tan(phi) and tan(delta) in the seismic design cases.
+inline constexpr double GAMMA_PHI_SISMIQUE = 1.25;
+inline constexpr int ERR_OPTIMISATION = 1013020;
+inline constexpr int ERR_CHOIX_PROGRAMME = 1016010;
+
+// Design cases 2 and 3.
+bool situation_sismique(int cas_calcul);
+// atan(tan(x) / 1.25), x and the result in degrees.
+double angle_reduit_sismique(double x);
+// Culmann pressure points of a segment of length L: int(N L), at least 2.
+int nombre_points_pression(int n_par_metre, double l);
+// A non-zero library code is recorded (first error wins) and handed to IERR.
+bool echec(int code, int& ierr);
+
+// The wall outline of the data and dimensions, with what its configuration
+// numbers: outline points given, footing underside, segments in contact with
+// the backfill, stem origin and the segment carrying the head of the stem.
+struct contour_kob {
+    bool kob_te = true;
+    bool option = false;  // shear key, or intermediate base point
+    KOB_CAL_POINTS X, Y;
+    int premier_point = 0;
+    int dernier_point = 0;
+    int nb_segments_semelle = 0;
+    int point_semelle = 0;
+    int premier_segment_nature = 0;
+    int nb_segments_nature = 0;
+    int premier_point_nature = 0;
+    int origine_p = 0;
+    int origine_q = 0;
+    int segment_tete = 0;
+};
+// Reads the wall type and its option and builds the outline; IERR receives
+// 1013020 (not recorded) or 1016010 (recorded), else 0.
+void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr);
+
+}  // namespace kob::cal_detail
