@@ -56,11 +56,7 @@ void donner_chargements(const contour_kob& c, int na, int nt, int& ierr) {
         }
     }
 
-    int n_par_metre = 0;
-    double largeur_impact = 0, abscisse_impact = 0, gamma_w = 0, peau = 0;
-    bool comprimes = false, composee = false, fatigue = false;
-    KOB_AB_PARAMETRE_AVANCE_CALCUL(n_par_metre, largeur_impact, abscisse_impact, gamma_w, peau, comprimes, composee,
-                                   fatigue);
+    const parametres_avances avances = lire_parametres_avances();
     for (int l = 1; l <= nt; ++l) {
         int numero = 0, type = 0;
         std::string titre;
@@ -68,8 +64,8 @@ void donner_chargements(const contour_kob& c, int na, int nt, int& ierr) {
         KOB_AB_NUM_CHARGEMENT_TETE_VOILE(l, numero);
         KOB_AB_CHARGEMENT_TETE_VOILE(l, type, titre, m, v, h, tangente);
         const double alpha = std::atan(tangente) * RAD_EN_DEG;
-        KOB_CHGMT_GEOM_CREER_CHARGE_KOBALLE(na + l, h, v, m, c.segment_tete, abscisse_impact, largeur_impact, alpha,
-                                            code);
+        KOB_CHGMT_GEOM_CREER_CHARGE_KOBALLE(na + l, h, v, m, c.segment_tete, avances.abscisse_impact,
+                                            avances.largeur_impact, alpha, code);
         if (echec(code, ierr)) return;
     }
     for (int k = 1; k <= na + nt; ++k) {
@@ -140,9 +136,16 @@ void donner_coefficients(int cas, int na, int nt, int n_elu, int n_els, int& ier
         } else {
             KOB_AB_GAMMA_COMB_PONDERATION_ELU(c, g);
         }
+        // Loading i of the library is upstream loading i, loading nA + l the
+        // head loading l; the data never hold more than max_chargements.
         std::array<double, wall::NB_COMB_MAX> g_chargements{};
-        for (int i = 1; i <= na; ++i) g_chargements[static_cast<std::size_t>(i - 1)] = g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(i - 1)];
-        for (int l = 1; l <= nt; ++l) g_chargements[static_cast<std::size_t>(na + l - 1)] = g.G_CHGMT_TETE_VOILE[static_cast<std::size_t>(l - 1)];
+        const auto factor = [](const GAMMAS_CHARGEMENTS& f, int rang) {
+            return rang <= max_chargements ? f[static_cast<std::size_t>(rang - 1)] : 0.0;
+        };
+        for (int i = 1; i <= na && i <= wall::NB_COMB_MAX; ++i)
+            g_chargements[static_cast<std::size_t>(i - 1)] = factor(g.G_CHGMT_RMB_AMONT, i);
+        for (int l = 1; l <= nt && na + l <= wall::NB_COMB_MAX; ++l)
+            g_chargements[static_cast<std::size_t>(na + l - 1)] = factor(g.G_CHGMT_TETE_VOILE, l);
         const coeffs_comb f{.pouss = g.GAMMAPOUSSEETERRE,
                             .gam_kob = g.GAMMAPOIDSKOB,
                             .gam_sol_sec_am = g.GAMMAPOIDSTERRE,
@@ -182,8 +185,7 @@ void donner_stabilite(int cas, const contour_kob& c, int& ierr) {
     int type_sol = 0, type_fondation = 0;
     double phi_f = 0, c_f = 0, cu = 0, qu = 0, gamma_rd = 0, gamma_f = 0, tau = 0;
     KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi_f, c_f, cu, qu, gamma_rd, gamma_f, tau);
-    double phi = 0, gamma = 0, gamma_p = 0, gamma_d = 0, delta0 = 0, kp = 0, k = 0;
-    KOB_AB_CARA_REMBLAIS(phi, gamma, gamma_p, gamma_d, delta0, kp, k);
+    const remblai r = lire_remblai(cas);
     if (situation_sismique(cas)) phi_f = angle_reduit_sismique(phi_f);
 
     double terre_aval = 0, terre_amont = 0;
@@ -209,9 +211,9 @@ void donner_stabilite(int cas, const contour_kob& c, int& ierr) {
         beta_s = beta_b;
     }
     const parametres_stabilite p{.TYPE_SOL_FONDATION = code_sol_fondation(type_sol),
-                                 .GAMMA = gamma,
-                                 .GAMMA_P = gamma_p,
-                                 .GAMMA_D = gamma_d,
+                                 .GAMMA = r.gamma,
+                                 .GAMMA_P = r.gamma_p,
+                                 .GAMMA_D = r.gamma_d,
                                  .TYPE_FONDATION = code_fondation(type_fondation),
                                  .CONTRAINTE_RUPTURE = qu,
                                  .COHESION = c_f,
@@ -291,9 +293,7 @@ void donner_stabilite(int cas, const contour_kob& c, int& ierr) {
 // pressure points.
 void donner_parement(int cas, const contour_kob& c, double& THETA, double& DELTA, int& ierr) {
     int code = 0;
-    double phi = 0, gamma = 0, gamma_p = 0, gamma_d = 0, delta0 = 0, kp = 0, k = 0;
-    KOB_AB_CARA_REMBLAIS(phi, gamma, gamma_p, gamma_d, delta0, kp, k);
-    if (situation_sismique(cas)) delta0 = angle_reduit_sismique(delta0);
+    const double delta0 = lire_remblai(cas).delta0;
 
     if (c.kob_te) {
         KOB2_TETA_GEOM_CALCUL(code);
@@ -358,11 +358,7 @@ void donner_parement(int cas, const contour_kob& c, double& THETA, double& DELTA
         }
     }
 
-    int n_par_metre = 0;
-    double largeur_impact = 0, abscisse_impact = 0, gamma_w = 0, peau = 0;
-    bool comprimes = false, composee = false, fatigue = false;
-    KOB_AB_PARAMETRE_AVANCE_CALCUL(n_par_metre, largeur_impact, abscisse_impact, gamma_w, peau, comprimes, composee,
-                                   fatigue);
+    const int n_par_metre = lire_parametres_avances().points_par_metre;
     // The segment ending at the heel end carries the obliquity of the
     // virtual back; every other segment the wall's.
     for (int j = 1; j <= nf; ++j) {

@@ -33,6 +33,25 @@ int nombre_points_pression(int n_par_metre, double l) {
     return std::max(2, static_cast<int>(n_par_metre * l));
 }
 
+parametres_avances lire_parametres_avances() {
+    parametres_avances p;
+    double peau = 0;
+    bool comprimes = false, composee = false, fatigue = false;
+    KOB_AB_PARAMETRE_AVANCE_CALCUL(p.points_par_metre, p.largeur_impact, p.abscisse_impact, p.gamma_w, peau,
+                                   comprimes, composee, fatigue);
+    return p;
+}
+
+remblai lire_remblai(int cas_calcul) {
+    remblai r;
+    KOB_AB_CARA_REMBLAIS(r.phi, r.gamma, r.gamma_p, r.gamma_d, r.delta0, r.kp, r.k);
+    if (situation_sismique(cas_calcul)) {
+        r.phi = angle_reduit_sismique(r.phi);
+        r.delta0 = angle_reduit_sismique(r.delta0);
+    }
+    return r;
+}
+
 bool echec(int code, int& ierr) {
     if (code == 0) return false;
     KOB_00_ERR_ACTUALISER(code);
@@ -158,37 +177,33 @@ void KOB_CAL_COORDONNEES_KOB_POIDS(KOB_CAL_POINTS& X, KOB_CAL_POINTS& Y, const K
 }
 
 void KOB_CAL_PROFIL_KOB_ET_TERRE(int CAS_CALCUL, int& ierr, const KOB_CAL_DIMENSIONS& dimensions) {
+    // IERR is the driver's: only a failure is written to it.
     contour_kob c;
-    construire_contour(dimensions, c, ierr);
-    if (ierr != 0) return;
+    int code = 0;
+    construire_contour(dimensions, c, code);
+    if (code != 0) {
+        ierr = code;
+        return;
+    }
     const KOB_CAL_POINTS& X = c.X;
     const KOB_CAL_POINTS& Y = c.Y;
-    int code = 0;
 
     for (int i = c.premier_point; i <= c.dernier_point; ++i) {
         KOB_KOB_GEOM_CREER_SEGMENT_KOB(X(i), Y(i), code);
         if (echec(code, ierr)) return;
     }
 
-    int n_par_metre = 0;
-    double largeur_impact = 0, abscisse_impact = 0, gamma_w = 0, peau = 0;
-    bool comprimes = false, composee = false, fatigue = false;
-    KOB_AB_PARAMETRE_AVANCE_CALCUL(n_par_metre, largeur_impact, abscisse_impact, gamma_w, peau, comprimes, composee,
-                                   fatigue);
-    double phi = 0, gamma = 0, gamma_p = 0, gamma_d = 0, delta0 = 0, kp = 0, k = 0;
-    KOB_AB_CARA_REMBLAIS(phi, gamma, gamma_p, gamma_d, delta0, kp, k);
-    if (situation_sismique(CAS_CALCUL)) {
-        phi = angle_reduit_sismique(phi);
-        delta0 = angle_reduit_sismique(delta0);
-    }
+    const parametres_avances avances = lire_parametres_avances();
+    // Every later use takes the seismic cases' reduced angles.
+    const remblai r = lire_remblai(CAS_CALCUL);
 
     KOB2_SEM_GEOM_CREER_NBSEGS(c.nb_segments_semelle, code);
     if (echec(code, ierr)) return;
     for (int s = 0; s < c.nb_segments_nature; ++s) {
         const int a = c.premier_point_nature + s;
         const double l = std::hypot(X(a + 1) - X(a), Y(a + 1) - Y(a));
-        KOB_KOB_GEOM_CREER_NATURE_SEGMENT_KOB(c.premier_segment_nature + s, delta0,
-                                              nombre_points_pression(n_par_metre, l), code);
+        KOB_KOB_GEOM_CREER_NATURE_SEGMENT_KOB(c.premier_segment_nature + s, r.delta0,
+                                              nombre_points_pression(avances.points_par_metre, l), code);
         if (echec(code, ierr)) return;
     }
     KOB2_SEM_GEOM_CREER_COORD(std::span<const double, 3>(X.a_partir_de(c.point_semelle), 3),
@@ -243,35 +258,35 @@ void KOB_CAL_PROFIL_KOB_ET_TERRE(int CAS_CALCUL, int& ierr, const KOB_CAL_DIMENS
             if (echec(code, ierr)) return;
         }
     }
-    KOB_SOLAM_GEOM_CREER_NATURE(phi, 0.0, gamma, gamma_d, k, code);
+    KOB_SOLAM_GEOM_CREER_NATURE(r.phi, 0.0, r.gamma, r.gamma_d, r.k, code);
     if (echec(code, ierr)) return;
 
     bool eau_aval = false, eau_amont = false;
     double cote_eau_aval = 0, cote_eau_amont = 0;
     KOB_AB_COTE_EAU(eau_aval, eau_amont, cote_eau_aval, cote_eau_amont);
     // The water moves with a soil of low permeability.
-    const int i_eau = k <= 5e-4 ? 1 : 0;
+    const int i_eau = r.k <= 5e-4 ? 1 : 0;
     const int i_situation = situation_sismique(CAS_CALCUL) ? 0 : 1;
     if (eau_amont) {
         int w = 0;
         for (int i = c.premier_point; i <= c.dernier_point; ++i) {
             if (cote_eau_amont > Y(i)) w = 1;
         }
-        KOB_SOLAM_GEOM_CREER_ZONE_HYDRO(cote_eau_amont, gamma_p, w, code);
+        KOB_SOLAM_GEOM_CREER_ZONE_HYDRO(cote_eau_amont, r.gamma_p, w, code);
         if (echec(code, ierr)) return;
-        KOB_SOLAM_GEOM_CREER_NATURE_EAU(gamma_w, i_eau, i_situation, code);
+        KOB_SOLAM_GEOM_CREER_NATURE_EAU(avances.gamma_w, i_eau, i_situation, code);
         if (echec(code, ierr)) return;
     }
 
     // The front soil takes the backfill's unit weights.
     KOB_SOLAV_GEOM_CREER_PROFIL(terre_aval, code);
     if (echec(code, ierr)) return;
-    KOB_SOLAV_GEOM_CREER_NATURE(gamma, gamma_d, 0.0, 0.0, kp, code);
+    KOB_SOLAV_GEOM_CREER_NATURE(r.gamma, r.gamma_d, 0.0, 0.0, r.kp, code);
     if (echec(code, ierr)) return;
     if (eau_aval) {
-        KOB_SOLAV_GEOM_CREER_ZONE_HYDRO(cote_eau_aval, gamma_p, code);
+        KOB_SOLAV_GEOM_CREER_ZONE_HYDRO(cote_eau_aval, r.gamma_p, code);
         if (echec(code, ierr)) return;
-        KOB_SOLAV_GEOM_CREER_NATURE_EAU(gamma_w, i_eau, i_situation, code);
+        KOB_SOLAV_GEOM_CREER_NATURE_EAU(avances.gamma_w, i_eau, i_situation, code);
         if (echec(code, ierr)) return;
     }
 

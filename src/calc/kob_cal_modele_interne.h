@@ -18,6 +18,23 @@ bool situation_sismique(int cas_calcul);
 double angle_reduit_sismique(double x);
 // Culmann pressure points of a segment of length L: int(N L), at least 2.
 int nombre_points_pression(int n_par_metre, double l);
+// The advanced parameters the model needs: Culmann points per metre, the
+// impact width and relative abscissa of the head loads, the water's unit
+// weight.
+struct parametres_avances {
+    int points_par_metre = 0;
+    double largeur_impact = 0.0;
+    double abscisse_impact = 0.0;
+    double gamma_w = 0.0;
+};
+parametres_avances lire_parametres_avances();
+
+// The backfill of the data, phi and delta0 reduced in the seismic cases.
+struct remblai {
+    double phi = 0.0, gamma = 0.0, gamma_p = 0.0, gamma_d = 0.0, delta0 = 0.0, kp = 0.0, k = 0.0;
+};
+remblai lire_remblai(int cas_calcul);
+
 // A non-zero library code is recorded (first error wins) and handed to IERR.
 bool echec(int code, int& ierr);
 

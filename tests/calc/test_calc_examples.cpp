@@ -20,25 +20,7 @@ std::vector<std::string> example_names() {
     return names;
 }
 
-class ExampleModel : public ::testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override {
-        DataTestReset();
-        reset_calculation();
-    }
-    void TearDown() override {
-        DataTestReset();
-        reset_calculation();
-    }
-    static void DataTestReset() {
-        KOB_00_ERR_RESET_ETAT();
-        KOB_AB_RESET_ETAT();
-        DEC_MOT_RESET_ETAT();
-        reset_glb_seisme();
-        reset_glb_code_langue();
-        set_glb_code_langue(code_langue::french);
-    }
-};
+using ExampleModel = CalcTable<std::string>;
 
 // The design cases the principal driver runs: the seismic ones when the data
 // ask for them under the Eurocodes on a soil that is not cohesive-frictional.
