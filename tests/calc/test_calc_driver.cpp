@@ -46,7 +46,8 @@ std::vector<std::string> titles(const std::vector<std::string>& lines) {
 
 const std::string statique = "Situation de calcul : statique";
 const std::string initialisation = "Initialisation";
-const std::string geometrie{"Saisie de la Géométrie"_l1};
+constexpr std::string_view geometrie_l1 = "Saisie de la Géométrie"_l1;
+const std::string geometrie(geometrie_l1);
 const std::string chargements = "Saisie des Chargements";
 
 TEST_F(CalcTest, BannersOfAPlainCaseLaidOutOnTheConsole) {
@@ -94,8 +95,10 @@ struct mode_case {
     double toe;  // abscissa of the stem's front foot in the library
 };
 
-const std::string ascendant{"Situation de calcul : séisme ascendant"_l1};
-const std::string descendant{"Situation de calcul : séisme descendant"_l1};
+constexpr std::string_view ascendant_l1 = "Situation de calcul : séisme ascendant"_l1;
+constexpr std::string_view descendant_l1 = "Situation de calcul : séisme descendant"_l1;
+const std::string ascendant(ascendant_l1);
+const std::string descendant(descendant_l1);
 const std::vector<std::string> all_steps{statique, initialisation, geometrie, chargements};
 
 const mode_case mode_cases[] = {
