@@ -279,5 +279,122 @@ TEST_F(CutsTest, SectionStoresReadBackAndRefuseBadRequests) {
     EXPECT_EQ(r.m, 0.0);
 }
 
+// Moment about (X, Y) moved to O.
+double about_o(const triple3& f, double x, double y) { return f.m - y * f.h + x * f.v; }
+
+// Reference wall under the Eurocode with one ULS record compressed from A
+// over BPG (the same along the sliding line) and the resultant of the
+// checks; ULS combination 1 has gamma_S3 1.125 and unit weight factors.
+void reference_wall_with_record(double bpg) {
+    test_support::build_whole_wall(test_support::reference_wall());
+    test_support::store_resultant(true, 1, -36.45, -115.2, -49.95);
+    const double pag = 115.2 / bpg;
+    KOB2_STABI_GEOM_STOCKER_CONTRAINTE_SOUS_SEMELLE_ELU(1, pag, 0.0, bpg, pag, 0.0, bpg);
+    test_support::save_snapshot();
+    STABI_OK(KOB2_STABI_GEOM_CREER_REGLE_VERIF(stability::REGLE_EUROCODES, stability::SOL_DRAINE, ierr));
+}
+
+// The toe of the checks' record: the whole reaction (115.2 at 0.43359 from
+// A) and the whole shear 36.45 under the toe; gamma_S3 scales the toe
+// weight (25 x 1.0 x 0.5 at (0.5, 0.25)) but neither of them.
+TEST_F(CutsTest, ToeOfACombinationTakesTheWholeCompressedZone) {
+    reference_wall_with_record(0.867188);
+    triple3 t{7, 7, 7};
+    int ierr = 0;
+    KOB2_SECT_GEOM_CALCUL_ACTION_EFFORT_PATIN(1, "elu", t.h, t.v, t.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    constexpr double SIX_DIGITS = 5e-4;
+    const double w = 1.125 * 12.5;
+    EXPECT_NEAR(t.h, 36.45, SIX_DIGITS);
+    EXPECT_NEAR(t.v, 115.2 - w, SIX_DIGITS);
+    EXPECT_NEAR(about_o(t, 1.0, 0.25), 49.95 - 0.5 * w, SIX_DIGITS);
+    triple3 r;
+    KOB2_SECT_GEOM_LECTURE_EFFORT_PATIN(1, "elu", r.h, r.v, r.m, ierr);
+    EXPECT_EQ(r.m, t.m);
+    // Soil data are back to their unweighted values.
+    double phi = 0, c = 0, g = 0, gd = 0, k = 0;
+    KOB_SOLAM_GEOM_LECTURE_NATURE(phi, c, g, gd, k, ierr);
+    EXPECT_EQ(phi, 30.0);
+}
+
+struct HeelCase {
+    std::string name;
+    double bpg;
+};
+
+class HeelOfACombination : public CutsTable<HeelCase> {};
+
+// Free body of the block under the stem: its weight, the reaction and
+// shear between E' and F' (closed forms of the uniform record), the stem
+// base forces given, the toe and heel of the code balance.
+TEST_P(HeelOfACombination, BlockUnderTheStemIsInEquilibrium) {
+    const double bpg = GetParam().bpg;
+    reference_wall_with_record(bpg);
+    int ierr = 0;
+    const triple3 stem{12.0, -140.0, 30.0};  // about the middle of C-D (1.15, 0.5)
+    KOB2_SECT_MATH_STOCKER_ELU_EFFORT_O(1, stem.h, stem.v, stem.m, ierr);
+    KOB2_SECT_GEOM_TRANSFERT_EFFORT_BASE_VOILE();
+    triple3 toe, heel;
+    KOB2_SECT_GEOM_CALCUL_ACTION_EFFORT_PATIN(1, "elu", toe.h, toe.v, toe.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    KOB2_SECT_GEOM_CALCUL_ACTION_EFFORT_TALON(1, "elu", heel.h, heel.v, heel.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    const double pag = 115.2 / bpg, hgp = 36.45;
+    // Block 0.3 x 0.5 at (1.15, 0.25); reaction over [1.0, min(bpg, 1.3)];
+    // shear HGP (BPG - w) / BPG with w = 1.0.
+    const double w_block = 1.125 * 25.0 * 0.15;
+    const double end = std::min(bpg, 1.3);
+    const double r_v = bpg > 1.0 ? pag * (end - 1.0) : 0.0;
+    const double r_m = r_v * (1.0 + end) / 2.0;
+    const double shear = bpg > 1.0 ? hgp * (bpg - 1.0) / bpg : 0.0;
+    const triple3 block{shear, r_v - w_block, r_m - w_block * 1.15};
+    EXPECT_NEAR(toe.h + heel.h + stem.h + block.h, 0.0, TOL);
+    EXPECT_NEAR(toe.v + heel.v + stem.v + block.v, 0.0, TOL);
+    EXPECT_NEAR(about_o(toe, 1.0, 0.25) + about_o(heel, 1.3, 0.25) + about_o(stem, 1.15, 0.5) + block.m, 0.0, TOL);
+    triple3 r;
+    KOB2_SECT_GEOM_LECTURE_EFFORT_TALON(1, "elu", r.h, r.v, r.m, ierr);
+    EXPECT_EQ(r.v, heel.v);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeelOfACombination,
+                         ::testing::Values(HeelCase{"compressed_zone_ends_on_the_toe", 0.867188},
+                                           HeelCase{"compressed_zone_ends_under_the_block", 1.2}),
+                         [](const auto& i) { return i.param.name; });
+
+// Refused requests: nothing is stored; the toe keeps its outputs, the heel
+// returns zeros after the limit-state test.
+TEST_F(CutsTest, SectionForcesOfABadRequestAreNotStored) {
+    reference_wall_with_record(0.867188);
+    struct request {
+        int n;
+        const char* ctype;
+        int code;
+    };
+    // The SLS record of the fixture holds no pressure.
+    for (const request& q : {request{1, "ELU", stability::ERR_TYPE_CALCUL},
+                             request{0, "elu", stability::ERR_NUMERO_COMBINAISON},
+                             request{2, "elu", stability::ERR_NUMERO_COMBINAISON},
+                             request{1, "els", sect::ERR_REACTION_INDETERMINEE}}) {
+        SCOPED_TRACE(std::string(q.ctype) + " " + std::to_string(q.n));
+        triple3 t{7, 7, 7}, h{7, 7, 7};
+        int ierr = 0;
+        KOB2_SECT_GEOM_CALCUL_ACTION_EFFORT_PATIN(q.n, q.ctype, t.h, t.v, t.m, ierr);
+        EXPECT_EQ(ierr, q.code);
+        EXPECT_EQ(t.v, 7.0);
+        KOB2_SECT_GEOM_CALCUL_ACTION_EFFORT_TALON(q.n, q.ctype, h.h, h.v, h.m, ierr);
+        EXPECT_EQ(ierr, q.code);
+        EXPECT_EQ(h.v, q.code == stability::ERR_TYPE_CALCUL ? 7.0 : 0.0);
+    }
+    triple3 r;
+    int ierr = 0;
+    KOB2_SECT_GEOM_LECTURE_EFFORT_PATIN(1, "els", r.h, r.v, r.m, ierr);
+    EXPECT_EQ(r.v, 0.0);
+    // All combinations stop at the SLS one after storing the ULS one.
+    KOB2_SECT_GEOM_CALCUL_EFFORT_PATIN(ierr);
+    EXPECT_EQ(ierr, sect::ERR_REACTION_INDETERMINEE);
+    KOB2_SECT_GEOM_LECTURE_EFFORT_PATIN(1, "elu", r.h, r.v, r.m, ierr);
+    EXPECT_NEAR(r.h, 36.45, 5e-4);
+}
+
 }  // namespace
 }  // namespace kob
