@@ -607,6 +607,34 @@ struct WaterCase {
 
 class FrontWater : public CutsTable<WaterCase> {};
 
+// Ground 2, held water at 1.5, kh 0.1: the toe takes the submerged layer
+// below 1 (48 to 28), the block the submerged layer above it (28 to 18),
+// the dry one (18 to 0) and the inertia of the soil on the toe top (0.8 x
+// 0.5 dry at y 1.75, 0.8 x 0.5 submerged at y 1.25, gamma' + gamma_w 20);
+// together the whole wall's resistance less that inertia.
+TEST_F(CutsTest, SubmergedFrontResistanceWithTheSoilInertia) {
+    build_front_wall(front_wall(2.0, test_support::water{1.5, 1}, 0.0), 0.1);
+    int ierr = 0;
+    triple3 toe, block, whole;
+    KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_PATIN("els", 1, 0.1, 0.0, 1.0, 1.0, 1.0, toe.h, toe.v, toe.m, ierr);
+    KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_TALON("els", 1, 0.1, 0.0, 1.0, 1.0, 1.0, block.h, block.v,
+                                                        block.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_NEAR(toe.h, 38.0, 1e-9);
+    EXPECT_NEAR(toe.m, -(48.0 / 2.0 - 20.0 / 3.0), 1e-9);
+    const double inertia_h = -0.1 * 18.0 * 0.4 - 0.1 * 20.0 * 0.4;
+    EXPECT_NEAR(block.h, 4.5 + 11.5 + inertia_h, 1e-9);
+    // -integral of y (28 - 20 (y - 1)) over [1, 1.5].
+    const double submerged_m =
+        -(28.0 * (1.5 * 1.5 - 1.0) / 2.0 - 20.0 * ((1.5 * 1.5 * 1.5 - 1.0) / 3.0 - (1.5 * 1.5 - 1.0) / 2.0));
+    EXPECT_NEAR(block.m, -4.5 * (1.5 + 0.5 / 3.0) + submerged_m + 0.72 * 1.75 + 0.8 * 1.25, 1e-9);
+    bool cancelled = false, computed = false;
+    KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL(0.1, 0.0, 1.0, 1.0, 1.0, whole.h, whole.v, whole.m, cancelled,
+                                                  computed, ierr);
+    EXPECT_NEAR(toe.h + block.h, whole.h, 1e-9);
+    EXPECT_NEAR(toe.m + block.m, whole.m, 1e-9);
+}
+
 // Downstream water on the front: hydrostatic, times 1 + kh^2 for water held
 // in the soil, plus Westergaard's (7/8) kh gamma_w sqrt(Hw z) for free water;
 // the toe below the stem-origin level 1, the block above it.
