@@ -173,6 +173,53 @@ TEST_F(CutsTest, FrenchBlockInterpolatesOverTheRecordWidth) {
     EXPECT_NEAR(block.v, (p(1.0, bpg) + p(1.3, bpg)) / 2.0 * 0.3, TOL);
 }
 
+struct FromBCase {
+    std::string name;
+    bool eurocode;
+    double bpg;
+};
+
+class ReactionFromTheHeelEnd : public CutsTable<FromBCase> {};
+
+// Compressed over the last BPG before B = 3.3 (PBG 60): nothing before
+// B - BPG, then uniform PBG (Eurocode) or rising from 0 to PBG at B (French
+// rules); E' at 1.0, F' at 1.3.
+TEST_P(ReactionFromTheHeelEnd, ZoneStartsWhereTheRecordSays) {
+    const auto& c = GetParam();
+    build_stem_origin(0.5, 0.5);
+    const double pbg = 60.0, b = 3.3, start = b - c.bpg;
+    auto p = [&](double d) { return c.eurocode ? pbg : pbg * (d - start) / c.bpg; };
+    // Trapezoid of p over [max(lo, start), hi].
+    auto part = [&](double lo, double hi) {
+        const double a = std::max(lo, start);
+        if (hi <= a) return triple3{};
+        const double pa = p(a), ph = p(hi), v = (pa + ph) / 2.0 * (hi - a);
+        return triple3{0.0, v, v * (a + (hi - a) * (pa + 2.0 * ph) / (3.0 * (pa + ph)))};
+    };
+    int ierr = 0;
+    triple3 toe, block;
+    auto op_toe = c.eurocode ? KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_EC
+                             : KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_FR;
+    auto op_block = c.eurocode ? KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_EC
+                               : KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_FR;
+    op_toe(0.0, pbg, 0.0, b, c.bpg, toe.h, toe.v, toe.m, ierr);
+    op_block(0.0, pbg, 0.0, b, c.bpg, block.h, block.v, block.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    const triple3 t = part(0.0, 1.0), k = part(1.0, 1.3);
+    EXPECT_NEAR(toe.v, t.v, TOL);
+    EXPECT_NEAR(toe.m, t.m, TOL);
+    EXPECT_NEAR(block.v, k.v, TOL);
+    EXPECT_NEAR(block.m, k.m, TOL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReactionFromTheHeelEnd,
+                         ::testing::Values(FromBCase{"eurocode_starting_under_the_block", true, 2.2},
+                                           FromBCase{"eurocode_starting_under_the_toe", true, 2.7},
+                                           FromBCase{"french_starting_under_the_block", false, 2.2},
+                                           FromBCase{"french_starting_under_the_toe", false, 2.7},
+                                           FromBCase{"french_starting_beyond_f", false, 1.5}),
+                         [](const auto& i) { return i.param.name; });
+
 struct ShearCase {
     std::string name;
     double bpg, pagp, pbgp;
