@@ -273,6 +273,48 @@ void KOB2_SECT_MATH_STOCKER_EFFORT_TALON(int n, std::string_view ctype, double h
 void KOB2_SECT_MATH_LECTURE_EFFORT_TALON(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr);
 void KOB2_SECT_GEOM_LECTURE_EFFORT_TALON(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr);
 
+// Actions on the toe and on the block under the stem, per plot, about O.
+// Downstream earth resistance on the wall front below (toe) or above (block)
+// the stem-origin level, with the inertia of the downstream soil on that
+// side; nothing when the whole-wall resistance of the combination is
+// cancelled. Codes of the downstream soil readers (2300406, 2300405) and of
+// the action store pass through.
+void KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_PATIN(std::string_view ctype, int n, double kh, double kv,
+                                                         double f6, double f7, double f10, double& h, double& v,
+                                                         double& m, int& ierr);
+void KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_TALON(std::string_view ctype, int n, double kh, double kv,
+                                                         double f6, double f7, double f10, double& h, double& v,
+                                                         double& m, int& ierr);
+// Downstream water on the wall front below / above the stem-origin level,
+// unweighted.
+void KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_AVAL_PATIN(double& h, double& v, double& m, int& ierr);
+void KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_AVAL_TALON(double& h, double& v, double& m, int& ierr);
+// Uplift under O-E (toe) and E-F (block), F8 and F9 inside; KV is not used.
+void KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_PATIN(double kh, double kv, double f8, double f9, double& h, double& v,
+                                                    double& m, int& ierr);
+void KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_E_F(double kh, double kv, double f8, double f9, double& h, double& v,
+                                                  double& m, int& ierr);
+
+// Forces at the toe section (moment about its middle) and at the heel
+// section (moment about its middle) of combination N of a limit state,
+// returned and stored. 2300801, 2300701 against the snapshot's counts, then
+// the codes of the actions. A failed toe leaves the outputs as they were, a
+// failed heel returns zeros; neither stores anything. The toe weights the
+// soil data for a ULS combination while it runs.
+void KOB2_SECT_MATH_CALCUL_ACTION_EFFORT_PATIN(int n, std::string_view ctype, double& h, double& v, double& m,
+                                               int& ierr);
+void KOB2_SECT_GEOM_CALCUL_ACTION_EFFORT_PATIN(int n, std::string_view ctype, double& h, double& v, double& m,
+                                               int& ierr);
+void KOB2_SECT_MATH_CALCUL_ACTION_EFFORT_TALON(int n, std::string_view ctype, double& h, double& v, double& m,
+                                               int& ierr);
+void KOB2_SECT_GEOM_CALCUL_ACTION_EFFORT_TALON(int n, std::string_view ctype, double& h, double& v, double& m,
+                                               int& ierr);
+// Every ULS combination, then every SLS one, stopping at the first error.
+void KOB2_SECT_MATH_CALCUL_EFFORT_PATIN(int& ierr);
+void KOB2_SECT_GEOM_CALCUL_EFFORT_PATIN(int& ierr);
+void KOB2_SECT_MATH_CALCUL_EFFORT_TALON(int& ierr);
+void KOB2_SECT_GEOM_CALCUL_EFFORT_TALON(int& ierr);
+
 // Back to the program-start state.
 void KOB2_SECT_RESET_ETAT();
 
