@@ -25,8 +25,6 @@ namespace {
 
 using namespace kob::literals;
 
-// Failure to obtain storage for the copies of a record.
-constexpr int err_allocation = 1003020;
 constexpr int type_logiciel_kob = 2;
 constexpr int profondeur_sommaire = 5;
 constexpr std::size_t longueur_titre_note = 130;
@@ -51,13 +49,6 @@ struct ndc_state {
     std::string langue = "fr";
 };
 ndc_state etat;
-
-bool is_seismic(int cas) { return cas == cas_seisme_ascendant || cas == cas_seisme_descendant; }
-
-// The SLS or the ULS form of a text.
-std::string_view pick(bool elu, std::string_view els_text, std::string_view elu_text) {
-    return elu ? elu_text : els_text;
-}
 
 // ---------------------------------------------------------------- forces note
 
@@ -330,10 +321,11 @@ void write_note(const note_spec& note, std::string_view nom_base, const chapter_
     UTL_02_ECRIRE_ENTETE(note.numero_module, {.titre = pad(etat.titre, longueur_titre_note),
                                               .sous_titre = pad(etat.sous_titre, longueur_titre_note)});
     chapter(ierr);
-    if (ierr != 0) return;
+    if (ierr != 0 && !note.finalise_on_error) return;
     UTL_02_FINALISER_HTML(std::string(nom_base));
     units::close(note.unite_txt);
     units::close(note.unite_html);
+    if (ierr != 0) return;
     console::write_line(tr(note.console));
     console::write_line("");
 }
@@ -382,7 +374,7 @@ void KOB_NDC_CRITERES(int cas_calcul, const KOB_00_TYPE_RESU_CRITERE& criteres, 
 
 void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE_RESU_EFFORT& efforts_els,
                     const KOB_00_TYPE_RESU_EFFORT& efforts_elu, const KOB_00_TYPE_RESU_CRITERE& criteres,
-                    const KOB_00_TYPE_RESU_SECTION& /*sections*/, double theta, double delta, int& ierr) {
+                    const KOB_00_TYPE_RESU_SECTION& sections, double theta, double delta, int& ierr) {
     using namespace kob::literals;
     ierr = 0;
     const std::string tirets(76, '-');
@@ -396,6 +388,11 @@ void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE
     KOB_AB_PARAMETRE_AVANCE_NDC(s);
     ndc::etat.sous_titre = ndc::tr("Logiciel KOB 3.10, VOSKARN");
     const KOB_NDC_UNITES& u = ndc::etat.unites;
+    // A note left out keeps its files, closed and empty, for the merge.
+    const auto close_empty = [](int txt, int html) {
+        units::close(txt);
+        units::close(html);
+    };
 
     if (s.sollicitations) {
         ndc::write_note({2, "Résultat des efforts de stabilité"_l1, u.efforts_txt, u.efforts_html,
@@ -404,13 +401,29 @@ void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE
                         [&](int& e) { KOB_NDC_EFFORTS(cas_calcul, efforts_els, efforts_elu, theta, delta, e); },
                         ierr);
         if (ierr != 0) return;
+    } else {
+        close_empty(u.efforts_txt, u.efforts_html);
     }
     if (s.glissement || s.renversement || s.poinconnement) {
         ndc::write_note({3, "Résultat des critères de stabilité"_l1, u.criteres_txt, u.criteres_html,
                          "Note de calcul des criteres effectuee"},
                         nom_base, [&](int& e) { KOB_NDC_CRITERES(cas_calcul, criteres, e); }, ierr);
         if (ierr != 0) return;
+    } else {
+        close_empty(u.criteres_txt, u.criteres_html);
     }
+    if (s.sections) {
+        ndc::write_note({4, "Résultat des efforts internes des sections"_l1, u.sections_txt, u.sections_html,
+                         "Note de calcul des sections effectuee", true},
+                        nom_base, [&](int& e) { KOB_NDC_SECTIONS(cas_calcul, sections, e); }, ierr);
+        if (ierr != 0) return;
+    } else {
+        close_empty(u.sections_txt, u.sections_html);
+    }
+    // No steel note is written yet, whatever the wall: its files go, so that
+    // the general note has no steel entry.
+    units::close(u.aciers_txt, false);
+    units::close(u.aciers_html, false);
 }
 
 }  // namespace kob

@@ -1,6 +1,6 @@
 // The calculation notes of a design case: the note driver, the unit set-up of
-// the notes, the chapter writers of the forces and criteria notes and their
-// table builders.
+// the notes, the chapter writers of the forces, criteria and sections notes
+// and their table builders, and the merge of a case into the general note.
 //
 // The notes compute nothing: they print the result records as the
 // calculation left them, through the result writer, on the units that the
@@ -40,12 +40,14 @@ const KOB_NDC_UNITES& KOB_NDC_ECRIRE_UNITES();
 // subtitle, language tag "fr".
 void KOB_NDC_ECRIRE_RESET_ETAT();
 
-// Writes the forces and criteria notes of one design case, each switched by
-// the output options of the data: header, body, HTML finalisation, both files
-// closed, one console line; the console first gets the banner of the note
-// writing. IERR is 0, or the code of a chapter that failed: the call then
-// ends at once, the note under way neither finalised nor closed.
-// The sections record is the case's, for the sections and steel notes.
+// Writes the forces, criteria and sections notes of one design case, each
+// switched by the output options of the data: header, body, HTML
+// finalisation, both files closed, one console line; the console first gets
+// the banner of the note writing. The files of a note that is not written are
+// closed empty, so that the merge finds them complete; the steel files are
+// deleted, there being no steel note. IERR is 0, or the code of a chapter
+// that failed: the call then ends at once, the note under way neither
+// finalised nor closed (the sections note is finalised and closed first).
 void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE_RESU_EFFORT& efforts_els,
                     const KOB_00_TYPE_RESU_EFFORT& efforts_elu, const KOB_00_TYPE_RESU_CRITERE& criteres,
                     const KOB_00_TYPE_RESU_SECTION& sections, double theta, double delta, int& ierr);
@@ -67,6 +69,30 @@ void KOB_NDC_ECRIRE_TABLEAU_EFFORT(strided_span<const KOB_00_TYPE_EFFORT> effort
 // only), then bearing (seismic bearing in the seismic cases), overturning and
 // sliding at the ULS, as the switches ask. IERR as for the forces note.
 void KOB_NDC_CRITERES(int cas_calcul, const KOB_00_TYPE_RESU_CRITERE& criteres, int& ierr);
+
+// Body of the sections note: case title, then per limit state (SLS in the
+// static case only, ULS always) the internal forces section by section and
+// combination by combination. A gravity wall with its base as only section
+// gets no body. IERR is 0 on return, or 1003020 when the copies of the
+// record could not be made.
+void KOB_NDC_SECTIONS(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, int& ierr);
+
+// One section under every combination of a limit state: number, title, N, T
+// and M per combination, headed in the unit system of the data.
+void KOB_NDC_ECRIRE_TABLEAU_SECTION(strided_span<const KOB_00_TYPE_SECTION> section,
+                                    std::optional<std::string_view> titre = std::nullopt);
+// Every section under one combination: section (named, or its position),
+// level, thickness, N, T and M per section.
+void KOB_NDC_ECRIRE_TABLEAU_SECTION_COMBI(strided_span<const KOB_00_TYPE_SECTION> section,
+                                          std::optional<std::string_view> titre = std::nullopt);
+
+// Appends design case CAS_CALCUL to the general note, open on the units of
+// the unit table: the text of the recall and of each partial note of the
+// case, each followed by a form-feed line, and the HTML index entries linking
+// to them. A document whose file does not exist is left out. IERR is 0, or
+// the opening code of a document that exists but cannot be read (recorded in
+// the run's error state, the general note left as it stands).
+void KOB_NDC_FUSION(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE_FICHIERS& fichiers, int& ierr);
 
 // Criterion kinds: which pair of value columns the criterion table shows.
 inline constexpr int critere_glissement = 1;

@@ -9,9 +9,20 @@
 
 #include "format_codes.h"
 #include "kob_00_obj_types.h"
+#include "kob_ndc_ecrire.h"
 #include "utl_01_types.h"
 
 namespace kob::ndc {
+
+// Failure to obtain storage for the copies of a record.
+inline constexpr int err_allocation = 1003020;
+
+inline bool is_seismic(int cas) { return cas == cas_seisme_ascendant || cas == cas_seisme_descendant; }
+
+// The SLS or the ULS form of a text.
+inline std::string_view pick(bool elu, std::string_view els_text, std::string_view elu_text) {
+    return elu ? elu_text : els_text;
+}
 
 // Width of the work text into which a formatted line is composed.
 inline constexpr std::size_t longueur_ligne = 400;
@@ -34,6 +45,10 @@ built_table build_force_table(strided_span<const KOB_00_TYPE_EFFORT> effort, std
 built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> critere,
                                   std::optional<std::string_view> titre, std::optional<int> kind);
 built_table build_values_table(strided_span<const KOB_00_TYPE_CRITERE> critere, std::optional<std::string_view> titre);
+built_table build_section_table(strided_span<const KOB_00_TYPE_SECTION> section,
+                                std::optional<std::string_view> titre);
+built_table build_combination_table(strided_span<const KOB_00_TYPE_SECTION> section,
+                                    std::optional<std::string_view> titre);
 
 // The format code of the values of a criterion table: "(f10.2)" when the
 // largest absolute value is 10 or more, else "(f10.6)"; a NaN never counts.
@@ -56,13 +71,16 @@ struct note_spec {
     int unite_txt = 0;
     int unite_html = 0;
     std::string_view console;  // French console line
+    // A failing chapter still gets its note finalised and closed (no console
+    // line then).
+    bool finalise_on_error = false;
 };
 using chapter_writer = std::function<void(int& ierr)>;
 
 // Initialises the writer on the note's units, writes the header, runs the
 // chapter and, when it returns 0, finalises the HTML document, closes both
 // files and writes the console line. A chapter code is returned in IERR with
-// the note left as it stands.
+// the note left as it stands, unless the note asks to be finalised anyway.
 void write_note(const note_spec& note, std::string_view nom_base, const chapter_writer& chapter, int& ierr);
 
 }  // namespace kob::ndc

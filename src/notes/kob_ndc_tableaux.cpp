@@ -111,6 +111,27 @@ std::array<std::string_view, 2> criterion_headers(int kind, int regle, int unite
     return {"", ""};
 }
 
+// Force headers of the section tables (N, T, M); blank for another code.
+std::array<std::string_view, 3> section_force_headers(int unite) {
+    if (unite == code_mot::METRE_KN) return {"Effort N (kN)", "Effort T (kN)", "Effort M (kN.m)"};
+    if (unite == code_mot::METRE_T) return {"Effort N (t)", "Effort T (t)", "Effort M (t.m)"};
+    return {"", "", ""};
+}
+
+// Label of row I of a combination table: the fixed sections by name (the
+// base of the wall, and for a T-wall the bases of the toe and heel), every
+// further section by its position.
+std::string section_label(int type_mur, int i) {
+    if (type_mur == code_mot::KOB_TE) {
+        if (i == 1) return tr("Base du voile");
+        if (i == 2) return tr("Base du patin");
+        if (i == 3) return tr("Base du talon");
+    } else if (i == 1) {
+        return tr("Base du kob");
+    }
+    return *format_value("(I6)", i);
+}
+
 }  // namespace
 
 std::string criterion_format(const tableau_2d<double>& values) {
@@ -202,6 +223,55 @@ built_table build_values_table(strided_span<const KOB_00_TYPE_CRITERE> critere, 
     return finished(header, body, titre, 0);
 }
 
+built_table build_section_table(strided_span<const KOB_00_TYPE_SECTION> section,
+                                std::optional<std::string_view> titre) {
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    const auto forces = section_force_headers(unite);
+    const UTL_01_TYPE_TABLEAU header = header_block({"N°"_l1, "Combinaison", forces[0], forces[1], forces[2]});
+
+    const int n = row_count(section.size());
+    tableau_2d<double> value_dp(n, 3);
+    tableau_2d<int> numeros(n, 1);
+    tableau_texte titres(n, 1);
+    for (int i = 1; i <= n; ++i) {
+        KOB_00_OBJ_GET_SECTION(section[static_cast<std::size_t>(i - 1)],
+                               {.OPT_EFFORT_M = &value_dp(i, 3), .OPT_EFFORT_N = &value_dp(i, 1),
+                                .OPT_EFFORT_T = &value_dp(i, 2), .OPT_TITRE = &titres(i, 1),
+                                .OPT_NUMERO = &numeros(i, 1)});
+    }
+    tableau_texte value_cells;
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    const UTL_01_TYPE_TABLEAU body = joined_side(numbers_and_titles(numeros, titres), block_of(value_cells));
+    return finished(header, body, titre, 2);
+}
+
+built_table build_combination_table(strided_span<const KOB_00_TYPE_SECTION> section,
+                                    std::optional<std::string_view> titre) {
+    int type_mur = 0;
+    KOB_AB_PROGRAMME_SEUL(type_mur);
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    const auto forces = section_force_headers(unite);
+    const UTL_01_TYPE_TABLEAU header = header_block(
+        {"N° Section"_l1, "Côte (m)"_l1, "Épaisseur (m)"_l1, forces[0], forces[1], forces[2]});
+
+    const int n = row_count(section.size());
+    tableau_2d<double> value_dp(n, 5);
+    tableau_texte labels(n, 1);
+    for (int i = 1; i <= n; ++i) {
+        KOB_00_OBJ_GET_SECTION(section[static_cast<std::size_t>(i - 1)],
+                               {.OPT_EFFORT_M = &value_dp(i, 5), .OPT_EFFORT_N = &value_dp(i, 3),
+                                .OPT_EFFORT_T = &value_dp(i, 4), .OPT_COTE_SECTION = &value_dp(i, 1),
+                                .OPT_EPAISSEUR_SECTION = &value_dp(i, 2)});
+        labels(i, 1) = std::string(cut(section_label(type_mur, i), LONGUEUR_CELLULE));
+    }
+    tableau_texte value_cells;
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    const UTL_01_TYPE_TABLEAU body = joined_side(block_of(labels), block_of(value_cells));
+    return finished(header, body, titre, 1);
+}
+
 }  // namespace ndc
 
 namespace {
@@ -222,6 +292,16 @@ void KOB_NDC_ECRIRE_TABLEAU_CRITERE(strided_span<const KOB_00_TYPE_CRITERE> crit
 void KOB_NDC_ECRIRE_TABLEAU_CRITERE_VALEURS(strided_span<const KOB_00_TYPE_CRITERE> critere,
                                             std::optional<std::string_view> titre) {
     write_built(ndc::build_values_table(critere, titre));
+}
+
+void KOB_NDC_ECRIRE_TABLEAU_SECTION(strided_span<const KOB_00_TYPE_SECTION> section,
+                                    std::optional<std::string_view> titre) {
+    write_built(ndc::build_section_table(section, titre));
+}
+
+void KOB_NDC_ECRIRE_TABLEAU_SECTION_COMBI(strided_span<const KOB_00_TYPE_SECTION> section,
+                                          std::optional<std::string_view> titre) {
+    write_built(ndc::build_combination_table(section, titre));
 }
 
 }  // namespace kob

@@ -7,6 +7,7 @@
 #include "utl_00_parametres.h"
 #include "utl_02_ecriture_resu.h"
 #include "utl_02_interne.h"
+#include "utl_03_convertion_resu.h"
 
 namespace kob {
 namespace {
@@ -329,7 +330,7 @@ void UTL_02_FINALISER_HTML(std::optional<std::string> nom_base, std::optional<in
     } else if (nom_base) {
         // The address spans three lines, as the documents have always had it.
         w(1, "<a href=\"../");
-        w(0, rtrim(*nom_base));
+        w(0, url_encoded(rtrim(*nom_base)));
         w(0, "_NDC.html\">Retour Accueil</a>", true);
     }
     w(6, "</TD>", true);

@@ -9,6 +9,7 @@
 #include "text_units.h"
 #include "utl_02_ecriture_resu.h"
 #include "utl_02_interne.h"
+#include "utl_03_convertion_resu.h"
 
 namespace kob {
 namespace {
@@ -286,7 +287,7 @@ void LOC_ECRIRE_SOMMAIRE_DYNAMIQUE_HTML(std::optional<int> unite, std::optional<
     w("  <div class=\"menu_bar\">");
     w("<ul>");
     if (nom_base)
-        w("<li><div class=\"bouton\"> <a href=\"../" + std::string(rtrim(*nom_base)) +
+        w("<li><div class=\"bouton\"> <a href=\"../" + url_encoded(rtrim(*nom_base)) +
           "_NDC.html\">Retour Accueil</a></div></li>");
     w("<li><div class=\"bouton\"><a href=\"\"> " + fixed_text("Retour haut de page") + "</a></div></li>");
     w("<li><div class=\"bouton\"  OnClick=\"location.reload() ; \"><a href=\"\" > " +

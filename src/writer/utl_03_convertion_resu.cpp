@@ -82,6 +82,24 @@ void UTL_03_CARACTERE_INTERDIT_HTML(std::string& texte) {
     texte = std::move(out);
 }
 
+std::string url_encoded(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += ch;
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
 void UTL_03_CONVERTIR_TABLEAU_I_TXT(const tableau_2d<int>& tableau_i, tableau_texte& tableau_txt,
                                     std::optional<int> i_longueur) {
     const int width = i_longueur.value_or(10);

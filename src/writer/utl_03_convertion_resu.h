@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "utl_01_types.h"
@@ -18,6 +19,11 @@ namespace kob {
 // trailing blanks dropped. The whole escaped text is kept: callers cut their
 // input to its work length before, so no reference is ever cut in two.
 void UTL_03_CARACTERE_INTERDIT_HTML(std::string& texte);
+
+// The text with every byte outside the unreserved characters of a URI
+// (letters, digits and "-._~") written as %XX: a file name that a link names
+// can then hold quotes, ampersands or blanks without breaking the document.
+std::string url_encoded(std::string_view text);
 
 // Integers to cells, each right-justified in a field of `i_longueur` (default
 // 10) characters, asterisks when a value does not fit.

@@ -26,7 +26,11 @@ inline std::vector<std::string> html_complaints([[maybe_unused]] const std::stri
     std::vector<std::string> out;
 #ifdef KOB_XMLLINT
     std::string report;
-    const std::string command = std::string(KOB_XMLLINT) + " --html --noout " + path + " 2>&1";
+    // The path single-quoted for the shell, so that any name reaches xmllint.
+    std::string quoted = "'";
+    for (const char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    quoted += "'";
+    const std::string command = std::string(KOB_XMLLINT) + " --html --noout " + quoted + " 2>&1";
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[512];
         while (fgets(buffer, sizeof buffer, pipe)) report += buffer;

@@ -47,6 +47,12 @@ inline edits switches(bool on, const std::vector<std::string>& others = {}) {
     return out;
 }
 
+// The edits of A, then those of B.
+inline edits joined(edits a, const edits& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // A force record whose values tell its component, combination and loading.
 inline KOB_00_TYPE_EFFORT effort_of(int component, int comb, int loading, double scale) {
     KOB_00_TYPE_EFFORT e;
@@ -141,6 +147,41 @@ inline KOB_00_TYPE_RESU_CRITERE criteres_of(int n_els, int n_elu) {
     return resu;
 }
 
+// Section results of a case: NSECTIONS sections under N_ELS and N_ELU
+// combinations; the values tell the section and the combination, the level
+// and thickness the section.
+inline KOB_00_TYPE_RESU_SECTION sections_of(int nsections, int n_els, int n_elu) {
+    const auto matrix = [&](int ncomb, int first_number, const std::string& state) {
+        std::vector<KOB_00_TYPE_SECTION> out;
+        for (int j = 1; j <= ncomb; ++j)
+            for (int i = 1; i <= nsections; ++i) {
+                KOB_00_TYPE_SECTION s;
+                KOB_00_OBJ_SET_SECTION(s, {.OPT_EFFORT_M = 100.0 * i - 3.333 * j,
+                                           .OPT_EFFORT_N = 10.0 * i + j + 0.25,
+                                           .OPT_EFFORT_T = -(i + 0.5 * j),
+                                           .OPT_COTE_SECTION = i == 1 ? 0.5 : 0.45 * (i - 1),
+                                           .OPT_EPAISSEUR_SECTION = 0.4 - 0.01 * i,
+                                           .OPT_TITRE = state + " " + std::to_string(j) + " du calcul",
+                                           .OPT_NUMERO = first_number + 10 * (j - 1),
+                                           .OPT_TYPE = 2230});
+                out.push_back(s);
+            }
+        return out;
+    };
+    const auto els = matrix(n_els, 11010, "Service");
+    const auto elu = matrix(n_elu, 12010, "Ultime");
+    KOB_00_TYPE_RESU_SECTION resu;
+    KOB_00_OBJ_SET_RESU_SECTION(
+        resu, {.OPT_SECTIONS_ELS = record_matrix_view<const KOB_00_TYPE_SECTION>(
+                   els.data(), static_cast<std::size_t>(n_els), static_cast<std::size_t>(nsections)),
+               .OPT_SECTIONS_ELU = record_matrix_view<const KOB_00_TYPE_SECTION>(
+                   elu.data(), static_cast<std::size_t>(n_elu), static_cast<std::size_t>(nsections)),
+               .OPT_NB_SECTIONS = nsections,
+               .OPT_NB_COMB_ELS = n_els,
+               .OPT_NB_COMB_ELU = n_elu});
+    return resu;
+}
+
 // The records of a design case: a seismic case has no SLS combination.
 struct case_records {
     KOB_00_TYPE_RESU_EFFORT els;
@@ -148,10 +189,10 @@ struct case_records {
     KOB_00_TYPE_RESU_CRITERE criteres;
     KOB_00_TYPE_RESU_SECTION sections;
 };
-inline case_records records_of(int cas, int n_amont, int n_tete) {
+inline case_records records_of(int cas, int n_amont, int n_tete, int nsections = 0) {
     const bool seisme = cas == 2 || cas == 3;
     return {efforts_of(seisme ? 0 : 2, n_amont, n_tete, 1.0), efforts_of(2, n_amont, n_tete, 1.35),
-            criteres_of(seisme ? 0 : 2, 2), {}};
+            criteres_of(seisme ? 0 : 2, 2), sections_of(nsections, seisme ? 0 : 2, 2)};
 }
 
 class NotesTest : public DataTest {
@@ -200,6 +241,14 @@ protected:
     std::string html_of(int cas, int kind) const {
         units::close(run_units::note_unit(cas, kind, true));
         return latin1_to_utf8(read_file(note_path(cas, kind, true)));
+    }
+
+    // No steel note yet: the driver deletes the steel files of every case.
+    void expect_no_steel_files(int cas) const {
+        for (const bool html : {false, true}) {
+            EXPECT_FALSE(units::is_open(run_units::note_unit(cas, aciers, html))) << "case " << cas;
+            EXPECT_FALSE(std::filesystem::exists(note_path(cas, aciers, html))) << "case " << cas;
+        }
     }
 
     std::string console_;

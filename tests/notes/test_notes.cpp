@@ -24,11 +24,6 @@ const edits loadings = {
     {"CHARGEMENTS/TETEVOILE/TANGENTEDIFFUSION", "1"},
 };
 
-edits joined(edits a, const edits& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // Static part of a seismic thrust, as a seismic calculation would leave it.
 constexpr ndc::poussee_permanente thrust_store{123.456, -45.678, 234.5};
 
@@ -65,13 +60,9 @@ TEST_P(Golden, NotesMatchReviewedDocuments) {
 
     for (const auto& [kind, written, stem] : {std::tuple{forces, c.forces_written, "_NDC_Efforts"},
                                               std::tuple{criteres, c.criteres_written, "_NDC_Criteres"}}) {
-        const int txt = run_units::note_unit(c.cas, kind, false);
-        const int html = run_units::note_unit(c.cas, kind, true);
-        // A written note is closed; one that is not stays open and empty.
-        EXPECT_EQ(units::is_open(txt), !written) << stem;
-        EXPECT_EQ(units::is_open(html), !written) << stem;
-        units::close(txt);
-        units::close(html);
+        // Every note is closed, written or not; one not written is empty.
+        EXPECT_FALSE(units::is_open(run_units::note_unit(c.cas, kind, false))) << stem;
+        EXPECT_FALSE(units::is_open(run_units::note_unit(c.cas, kind, true))) << stem;
         if (!written) {
             EXPECT_TRUE(read_file(note_path(c.cas, kind, false)).empty()) << stem;
             EXPECT_TRUE(read_file(note_path(c.cas, kind, true)).empty()) << stem;
@@ -82,8 +73,7 @@ TEST_P(Golden, NotesMatchReviewedDocuments) {
         expect_reviewed(note_path(c.cas, kind, true), golden + ".html");
         EXPECT_EQ(html_complaints(note_path(c.cas, kind, true)), lines{}) << stem;
     }
-    // The sections and steel notes belong to other writers.
-    for (const int kind : {sections, aciers}) EXPECT_TRUE(units::is_open(run_units::note_unit(c.cas, kind, false)));
+    expect_no_steel_files(c.cas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, Golden, ::testing::ValuesIn(golden_cases),
@@ -122,20 +112,25 @@ TEST_F(NotesTest, ConsoleGetsTheBannerAndOneLinePerNote) {
     ASSERT_EQ(load(switches(true)), 0);
     open_notes(1);
     ASSERT_EQ(edit(1, records_of(1, 1, 0)), 0);
-    EXPECT_EQ(console_, banner + "Note de calcul des efforts effectuee\n\nNote de calcul des criteres effectuee\n\n");
+    EXPECT_EQ(console_, banner + "Note de calcul des efforts effectuee\n\nNote de calcul des criteres effectuee\n\n"
+                                 "Note de calcul des sections effectuee\n\n");
 }
 
+// Notes switched off are closed empty, ready for the merge; the steel files
+// go whatever the wall and the switches.
 TEST_F(NotesTest, AllSwitchesOffWritesTheBannerOnly) {
-    ASSERT_EQ(load(switches(false)), 0);
-    open_notes(1);
-    ASSERT_EQ(edit(1, records_of(1, 1, 0)), 0);
-    EXPECT_EQ(console_, banner);
-    for (int kind = 0; kind < 4; ++kind)
-        for (const bool html : {false, true}) {
-            EXPECT_TRUE(units::is_open(run_units::note_unit(1, kind, html)));
-            units::close(run_units::note_unit(1, kind, html));
-            EXPECT_TRUE(read_file(note_path(1, kind, html)).empty());
-        }
+    for (const char* wall : {t_wall, gravity_wall}) {
+        ASSERT_EQ(load(switches(false), wall), 0);
+        open_notes(1);
+        ASSERT_EQ(edit(1, records_of(1, 1, 0)), 0);
+        EXPECT_EQ(console_, banner);
+        for (const int kind : {forces, criteres, sections})
+            for (const bool html : {false, true}) {
+                EXPECT_FALSE(units::is_open(run_units::note_unit(1, kind, html)));
+                EXPECT_TRUE(read_file(note_path(1, kind, html)).empty());
+            }
+        expect_no_steel_files(1);
+    }
 }
 
 // A seismic run: each case closes its notes on its own units.
@@ -147,9 +142,10 @@ TEST_F(NotesTest, EachCaseClosesItsOwnUnits) {
         ASSERT_EQ(edit(cas, records_of(cas, 1, 0)), 0);
         console += console_;
         for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(units::is_open(run_units::note_unit(cas, k, false)), k >= 2) << cas << " " << k;
-            EXPECT_EQ(units::is_open(run_units::note_unit(cas, k, true)), k >= 2) << cas << " " << k;
+            EXPECT_FALSE(units::is_open(run_units::note_unit(cas, k, false))) << cas << " " << k;
+            EXPECT_FALSE(units::is_open(run_units::note_unit(cas, k, true))) << cas << " " << k;
         }
+        expect_no_steel_files(cas);
     }
     std::size_t banners = 0;
     for (std::size_t at = console.find("Ecriture des notes"); at != std::string::npos;

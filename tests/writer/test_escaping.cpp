@@ -51,3 +51,18 @@ TEST(HtmlEscaping, EveryReferenceIsKeptWhole) {
     EXPECT_EQ(out.substr(180), std::string(100, 'x'));
     EXPECT_EQ(escaped("ab&"), "ab&#38;");
 }
+
+// File names in links: unreserved characters kept, every other byte %XX.
+TEST(UrlEncoding, TableOfCharacters) {
+    const struct {
+        std::string_view in;
+        std::string_view out;
+    } cases[] = {
+        {"", ""},
+        {"Mur_exemple-2.v1~", "Mur_exemple-2.v1~"},
+        {"mur d'O&M", "mur%20d%27O%26M"},
+        {"a\"b<c>#%?/", "a%22b%3Cc%3E%23%25%3F%2F"},
+        {"Mur été"_l1, "Mur%20%E9t%E9"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(url_encoded(c.in), c.out) << latin1_to_utf8(c.in);
+}

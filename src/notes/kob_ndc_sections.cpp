@@ -1,0 +1,152 @@
+// Chapter writer of the sections note.
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "keyword_codes.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_ab_donnees.h"
+#include "kob_ndc_ecrire.h"
+#include "kob_ndc_interne.h"
+#include "text.h"
+#include "utl_02_ecriture_resu.h"
+
+namespace kob {
+namespace ndc {
+namespace {
+
+using namespace kob::literals;
+
+constexpr std::size_t longueur_titre_tableau = 130;
+
+// One limit state's copy of the section results: rows the combinations,
+// columns the sections, row after row.
+struct section_copy {
+    int ncomb = 0;
+    int nsections = 0;
+    std::vector<KOB_00_TYPE_SECTION> records;
+
+    // The records of section `i` (from 1) under every combination.
+    strided_span<const KOB_00_TYPE_SECTION> section(int i) const {
+        if (ncomb == 0) return {};
+        return {records.data() + (i - 1), static_cast<std::size_t>(ncomb), nsections};
+    }
+    // The records of every section under combination `j` (from 1).
+    strided_span<const KOB_00_TYPE_SECTION> combination(int j) const {
+        if (nsections == 0) return {};
+        return {records.data() + static_cast<std::ptrdiff_t>(j - 1) * nsections, static_cast<std::size_t>(nsections)};
+    }
+    record_matrix_view<KOB_00_TYPE_SECTION> view() {
+        return {records.data(), static_cast<std::size_t>(ncomb), static_cast<std::size_t>(nsections)};
+    }
+};
+
+std::string_view case_title(int cas) {
+    if (cas == cas_seisme_ascendant) return "RÉSULTATS EFFORTS INTERNES DANS LES SECTIONS - SÉISME ASCENDANT"_l1;
+    if (cas == cas_seisme_descendant) return "RÉSULTATS EFFORTS INTERNES DANS LES SECTIONS - SÉISME DESCENDANT"_l1;
+    return "RÉSULTATS EFFORTS INTERNES DANS LES SECTIONS - CAS STATIQUE"_l1;
+}
+
+// Heading and table title of section rank I: the fixed sections by name,
+// the others numbered.
+struct section_texts {
+    std::string heading;
+    std::string title;
+};
+section_texts section_heading(bool elu, int type_mur, int i) {
+    const bool te = type_mur == code_mot::KOB_TE;
+    const auto named = [&](std::string_view heading, std::string_view els, std::string_view elu_title) {
+        return section_texts{tr(heading), tr(pick(elu, els, elu_title))};
+    };
+    if (i == 1 && te)
+        return named("Section à la base du voile :"_l1, "Effort interne à l'ELS à la base du voile"_l1,
+                     "Effort interne à l'ELU à la base du voile"_l1);
+    if (i == 1)
+        return named("Section à la base du kob :"_l1, "Effort interne à l'ELS à la base du kob"_l1,
+                     "Effort interne à l'ELU à la base du kob"_l1);
+    if (i == 2 && te)
+        return named("Section à la base du patin :"_l1, "Effort interne à l'ELS à la base du patin"_l1,
+                     "Effort interne à l'ELU à la base du patin"_l1);
+    if (i == 3 && te)
+        return named("Section à la base du talon :"_l1, "Effort interne à l'ELS à la base du talon"_l1,
+                     "Effort interne à l'ELU à la base du talon"_l1);
+    return {compose_line("(A,1X,I2,1X,A)", {tr("Section"), i, tr(":")}),
+            std::string(cut(compose_line("(A,1X,I2)", {tr(pick(elu, "Effort interne à l'ELS pour la section"_l1,
+                                                                  "Effort interne à l'ELU pour la section"_l1)),
+                                                       i}),
+                            longueur_titre_tableau))};
+}
+
+// The title of combination rank J of the block, as the data's combinations
+// give it.
+std::string combination_title(bool elu, bool seisme, int j) {
+    int numero = 0;
+    int type = 0;
+    std::string titre;
+    if (!elu) KOB_AB_NUM_TITRE_COMB_ELS(j, numero, type, titre);
+    else if (seisme) KOB_AB_NUM_TITRE_COMB_ELU_SISMIQUE(j, numero, type, titre);
+    else KOB_AB_NUM_TITRE_COMB_ELU(j, numero, type, titre);
+    return pad(titre, largeur_titre);
+}
+
+// One limit-state block: section by section, then combination by combination.
+void section_block(bool elu, bool seisme, int type_mur, const section_copy& c) {
+    UTL_02_ECRIRE_TITRE(tr(pick(elu, "Efforts internes à l'État Limite de Service (ELS)"_l1,
+                                "Efforts internes à l'État Limite Ultime (ELU)"_l1)),
+                        2);
+    UTL_02_ECRIRE_TITRE(tr("Résultat section par section"_l1), 3);
+    for (int i = 1; i <= c.nsections; ++i) {
+        const section_texts t = section_heading(elu, type_mur, i);
+        UTL_02_ECRIRE_TITRE(t.heading, 4);
+        KOB_NDC_ECRIRE_TABLEAU_SECTION(c.section(i), t.title);
+    }
+    UTL_02_ECRIRE_TITRE(tr("Résultat combinaison par combinaison"_l1), 3);
+    for (int j = 1; j <= c.ncomb; ++j) {
+        UTL_02_ECRIRE_TITRE(compose_line("(A,1X,I2,1X,A,1X,A)", {tr(pick(elu, "Combinaison ELS", "Combinaison ELU")), j,
+                                                                  tr(":"), combination_title(elu, seisme, j)}),
+                            4);
+        const std::string title = compose_line(
+            "(A,1X,I2)",
+            {tr(pick(elu, "Effort interne à l'ELS pour la combi"_l1, "Effort interne à l'ELU pour la combi"_l1)), j});
+        KOB_NDC_ECRIRE_TABLEAU_SECTION_COMBI(c.combination(j), cut(title, longueur_titre_tableau));
+    }
+}
+
+void write_sections(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
+    int type_mur = 0;
+    KOB_AB_PROGRAMME_SEUL(type_mur);
+    int nsections = 0;
+    int n_els = 0;
+    int n_elu = 0;
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_NB_SECTIONS = &nsections, .OPT_NB_COMB_ELS = &n_els,
+                                       .OPT_NB_COMB_ELU = &n_elu});
+    // A gravity wall whose only section is its base has nothing to show.
+    if (type_mur == code_mot::KOB_POIDS && nsections <= 1) return;
+
+    nsections = std::max(nsections, 0);
+    section_copy els{std::max(n_els, 0), nsections, {}};
+    section_copy elu{std::max(n_elu, 0), nsections, {}};
+    els.records.resize(static_cast<std::size_t>(els.ncomb) * static_cast<std::size_t>(nsections));
+    elu.records.resize(static_cast<std::size_t>(elu.ncomb) * static_cast<std::size_t>(nsections));
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = els.view(), .OPT_SECTIONS_ELU = elu.view()});
+
+    const bool seisme = is_seismic(cas);
+    UTL_02_ECRIRE_TITRE(tr(case_title(cas)), 1);
+    if (!seisme) section_block(false, seisme, type_mur, els);
+    section_block(true, seisme, type_mur, elu);
+}
+
+}  // namespace
+}  // namespace ndc
+
+void KOB_NDC_SECTIONS(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, int& ierr) {
+    ierr = 0;
+    try {
+        ndc::write_sections(cas_calcul, sections);
+    } catch (const std::bad_alloc&) {
+        KOB_00_ERR_ACTUALISER(ndc::err_allocation, &ierr);
+    }
+}
+
+}  // namespace kob
