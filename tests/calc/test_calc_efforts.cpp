@@ -69,39 +69,6 @@ struct factors {
     double water = 1.0;
 };
 
-// Footing 1.5 m wide under Eurocode rules, frictional foundation soil.
-void set_eurocode_checks(int n_elu, int type_elu, int n_els) {
-    parametres_stabilite p;
-    p.TYPE_SOL_FONDATION = stability::SOL_FROTTANT;
-    p.GAMMA = 18.0;
-    p.GAMMA_P = 8.0;
-    p.GAMMA_D = 18.0;
-    p.TYPE_FONDATION = 1;
-    p.CONTRAINTE_RUPTURE = 600.0;
-    p.PHI = 30.0;
-    p.X_SEMELLE = 1.5;
-    p.LARGEUR_PLOT = 1.0;
-    coeff_ec c;
-    c.GAMMA_RVD_ELS = 2.3;
-    c.GAMMA_RVK_ELS = 1.0;
-    c.GAMMA_EXC_ELS = 2.0;
-    c.GAMMA_RVD_ELU_FOND = 1.4;
-    c.GAMMA_RVK_ELU_FOND = 1.0;
-    c.GAMMA_EXC_ELU = 15.0;
-    c.GAMMA_RH_ELU_FOND = 1.1;
-    c.GAMMA_RD_ELU_FOND = 0.9;
-    c.GAMMA_RVD_ELU_ACCI = 1.2;
-    c.GAMMA_RH_ELU_ACCI = 1.0;
-    STABI_OK(KOB2_STABI_GEOM_CREER_REGLE_VERIF(stability::REGLE_EUROCODES, stability::SOL_DRAINE, ierr));
-    STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
-    STABI_OK(KOB2_STABI_GEOM_CREER_COEFF_EC(stability::REGLE_EUROCODES, stability::SOL_DRAINE, c, ierr));
-    types_comb elu{}, els{};
-    elu.fill(type_elu);
-    els.fill(stability::COMB_CARA);
-    STABI_OK(KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELU(n_elu, elu, ierr));
-    STABI_OK(KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELS(n_els, els, ierr));
-}
-
 void set_library_combination(bool elu, int n, const factors& f) {
     coeffs_comb c;
     c.pouss = f.thrust;
@@ -132,7 +99,8 @@ void load_library(const library_case& c) {
     KOB_CHGMT_GEOM_CREER_NUMERO_MAX_COMBINAISON_ELS(n_els);
     for (int i = 1; i <= n_elu; ++i) set_library_combination(ELU, i, c.elu[static_cast<std::size_t>(i - 1)]);
     for (int i = 1; i <= n_els; ++i) set_library_combination(ELS, i, c.els[static_cast<std::size_t>(i - 1)]);
-    set_eurocode_checks(n_elu, c.seismic ? stability::COMB_ACCI : stability::COMB_FOND, n_els);
+    test_support::set_eurocode(test_support::footing_ec(1.5), n_elu,
+                               c.seismic ? stability::COMB_ACCI : stability::COMB_FOND, n_els);
 }
 
 // Edits that give the data's combination RANK of LIST the factors F.
@@ -372,14 +340,13 @@ TEST_P(OverallStability, PositiveMomentAboutA) {
     const records r = run({.elu = c.elu, .els = c.els}, e, 1, c.essai);
     EXPECT_EQ(r.ierr, c.code);
     EXPECT_EQ(recorded_code(), c.code);
-    if (c.code == 1003080) {
+    if (c.code == 1003080)
         EXPECT_EQ(KOB_00_ERR_LIGNE(), std::string("ERREUR : Problème de stabilité générale du kob ! "_l1) + c.titre);
-        expect_empty(r.els);
-        expect_empty(r.elu);
-        EXPECT_EQ(r.criteres.NB_COMB_ELU, 0);
-    } else {
+    else
         EXPECT_EQ(KOB_00_ERR_LIGNE(), "");
-    }
+    expect_empty(r.els);
+    expect_empty(r.elu);
+    EXPECT_EQ(r.criteres.NB_COMB_ELU, 0);
 }
 
 // Thrust factor 5: M = 5 x 27 - 86.4 > 0.
