@@ -326,7 +326,8 @@ bool compute_situation(bool essai, const KOB_CAL_EFFORTS_OPTIONS& dimensions, si
         read_soil_weight(o, s.poids_sol_terres_amont, ERR_POIDS_SOL_AMONT,
                          KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AMONT) &&
         read_action(o, s.poids_sol_eau_amont, ERR_POIDS_EAU_AMONT, KOB_STABI_MATH_LECTURE_ACTION_POIDS_EAU_AMONT) &&
-        read_soil_weight(o, s.poids_sol_terres_aval, ERR_POIDS_SOL_AVAL, KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AVAL) &&
+        read_soil_weight(o, s.poids_sol_terres_aval, ERR_POIDS_SOL_AVAL,
+                         KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AVAL) &&
         read_action(o, s.poids_sol_eau_aval, ERR_POIDS_EAU_AVAL, KOB_STABI_MATH_LECTURE_ACTION_POIDS_EAU_AVAL) &&
         read_action(o, s.poids_kob, ERR_POIDS_KOB, KOB_STABI_MATH_LECTURE_ACTION_POIDS_KOB) &&
         read_action(o, s.poussee_eau_aval, ERR_POUSSEE_EAU_AVAL, KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_EAU_AVAL) &&
@@ -371,7 +372,8 @@ void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& e
     s.elu = combination_results(n_elu);
     s.els = combination_results(n_els);
 
-    if (compute_situation(MODE_ESSAI, dimensions, s, ierr)) calc::pack_result_records(s, efforts_els, efforts_elu, criteres);
+    if (compute_situation(MODE_ESSAI, dimensions, s, ierr))
+        calc::pack_result_records(s, efforts_els, efforts_elu, criteres);
 }
 
 }  // namespace kob
