@@ -2,6 +2,8 @@
 // library loaded directly and the matching data file.
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "criteria_fixture.h"
@@ -417,6 +419,91 @@ TEST_F(CalcEfforts, LibraryErrorsAndMissingActions) {
     EXPECT_EQ(recorded_code(), 1011050);
     expect_empty(r.elu);
     EXPECT_EQ(r.criteres.NB_COMB_ELU, 0);
+}
+
+// A T-wall with water on both sides, a downstream surcharge, two loadings
+// on the backfill (loadings 1 and 2) and one at the stem head (loading 3):
+// with the same factors in the data and the library, the records of the
+// actions of a combination add up to its resultant, moments about A and O
+// included.
+TEST_F(CalcEfforts, TWallActionsAddUpToTheResultant) {
+    const std::string els = "PONDERATION/ELS/COMBINAISON/", elu = "PONDERATION/ELU/COMBINAISON/";
+    struct factor_set {
+        double s3, thrust, wall, soil, water, surcharge;
+        std::vector<double> loadings;
+    };
+    const factor_set f_els{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, {1.0, 0.0, 0.6}};
+    const factor_set f_elu{1.125, 1.35, 1.1, 1.2, 1.05, 1.5, {1.5, 0.5, 1.2}};
+    edits e{{"PONDERATION/ISPERSONNALISE", "true"},
+            {"CHARGEMENTS/REMBLAIAMONT[2]/NUMERO", "2"},
+            {"CHARGEMENTS/TETEVOILE/NUMERO", "1"},
+            {"CHARGEMENTS/TETEVOILE/TYPECHARGEMENT", "VARIABLE"},
+            {"CHARGEMENTS/TETEVOILE/FORCEVERTICALE", "20"}};
+    for (const auto& [c, f, numero] : {std::tuple{els, f_els, 101}, std::tuple{elu, f_elu, 201}}) {
+        e = e + edits{{c + "NUMERO", std::to_string(numero)},
+                      {c + "TYPECOMBINAISON", numero == 101 ? "CARACTERISTIQUE" : "FONDAMENTALE"},
+                      {c + "GAMMAS3", std::to_string(f.s3)},
+                      {c + "GAMMAPOUSSEETERRE", std::to_string(f.thrust)},
+                      {c + "GAMMAPOIDSKOB", std::to_string(f.wall)},
+                      {c + "GAMMAPOIDSTERRE", std::to_string(f.soil)},
+                      {c + "GAMMAEAU", std::to_string(f.water)},
+                      {c + "GAMMACHARGEAVAL", std::to_string(f.surcharge)},
+                      {c + "GAMMACHARGEMENTREMBLAIAMONT[1]", std::to_string(f.loadings[0])},
+                      {c + "GAMMACHARGEMENTREMBLAIAMONT[2]", std::to_string(f.loadings[1])},
+                      {c + "GAMMACHARGEMENTTETEVOILE", std::to_string(f.loadings[2])}};
+    }
+    ASSERT_EQ(load(e), 0);
+
+    struct test_support::t_wall t;  // the library's T-wall, not the data's
+    t.loads = true;
+    t.ground = 2.0;
+    t.surcharge = 4.0;
+    t.upstream = test_support::water{3.0, 1};
+    t.downstream = test_support::water{1.5, 0};
+    test_support::build_t_wall(t);
+    STABI_OK(KOB_PAREM_GEOM_CREER_NATURE_SEGMENT(1, 10.0, 41, ierr));
+    KOB_CHGMT_GEOM_CREER_NUMERO_MAX_COMBINAISON_ELU(1);
+    KOB_CHGMT_GEOM_CREER_NUMERO_MAX_COMBINAISON_ELS(1);
+    for (const auto& [elu, f] : {std::pair{ELS, f_els}, std::pair{ELU, f_elu}}) {
+        const coeffs_comb c{f.thrust, f.wall, f.soil, f.soil, f.soil, f.soil, f.water, f.water, f.surcharge};
+        test_support::set_combination(elu, 1, f.s3, c, f.loadings);
+    }
+    test_support::set_eurocode(test_support::footing_ec(3.0), 1, stability::COMB_FOND, 1);
+
+    const records r = run_loaded(1, false);
+    ASSERT_EQ(r.ierr, 0);
+    EXPECT_EQ(recorded_code(), 0);
+    for (const KOB_00_TYPE_RESU_EFFORT* x : {&r.els, &r.elu}) {
+        SCOPED_TRACE(x == &r.els ? "ELS" : "ELU");
+        ASSERT_EQ(x->NB_COMB, 1);
+        ASSERT_EQ(x->ACTION_CHGMT_REMBLAI_AMONT.columns(), 2u);
+        ASSERT_EQ(x->ACTION_CHGMT_TETE_VOILE.columns(), 1u);
+        std::vector<const KOB_00_TYPE_EFFORT*> parts{
+            &x->POUSSEE_SOL_AMONT(1),      &x->POUSSEE_SOL_AVAL(1),       &x->POUSSEE_EAU_AMONT(1),
+            &x->POUSSEE_EAU_AVAL(1),       &x->POUSSEE_EAU_SEMELLE(1),    &x->POIDS_SOL_TERRES_AMONT(1),
+            &x->POIDS_SOL_TERRES_AVAL(1),  &x->POIDS_SOL_EAU_AMONT(1),    &x->POIDS_SOL_EAU_AVAL(1),
+            &x->POIDS_KOB(1),              &x->ACTION_CHGMT_REMBLAI_AMONT(1, 1),
+            &x->ACTION_CHGMT_REMBLAI_AMONT(1, 2), &x->ACTION_CHGMT_TETE_VOILE(1, 1), &x->ACTION_CHARGE_AVAL(1)};
+        KOB_00_TYPE_EFFORT sum;
+        for (const auto* p : parts) {
+            sum.H += p->H;
+            sum.V += p->V;
+            sum.M += p->M;
+            sum.M_O += p->M_O;
+            // Every action is there, but loading 2 under its SLS factor 0.
+            if (p != &r.els.ACTION_CHGMT_REMBLAI_AMONT(1, 2)) {
+                EXPECT_NE(std::abs(p->H) + std::abs(p->V), 0.0);
+            }
+        }
+        const KOB_00_TYPE_EFFORT& s = x->SOLLICITATIONS(1);
+        expect_effort(sum, s.H, s.V, s.M, s.M_O, 1e-9);
+        // O at the middle of the data's footing, 0.8 + 0.35 + 1.8 wide.
+        EXPECT_TRUE(near_rel(s.M_O, s.M - 1.475 * s.V, 1e-12));
+    }
+    const KOB_00_TYPE_EFFORT& zero = r.els.ACTION_CHGMT_REMBLAI_AMONT(1, 2);
+    expect_effort(zero, 0, 0, 0, 0);
+    EXPECT_EQ(zero.NUMERO, 101);
+    EXPECT_EQ(zero.TYPE, code_mot::CARA);
 }
 
 // Point O and the moments about it: (B/2, 0) for a T-wall, B = toe + stem
