@@ -3,7 +3,14 @@
 // actions and criteria of every combination, the result records and the
 // internal forces of the calculation sections.
 
+#include <array>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "kob2_stabi.h"
+#include "kob_00_obj_types.h"
+#include "kob_ab_donnees.h"
 
 // ---- Driver and model hand-over ------------------------------------------
 #include <array>
@@ -118,5 +125,128 @@ void KOB_CAL_CHARGE_ET_PONDERATION(int CAS_CALCUL, double& THETA, double& DELTA,
 
 
 // ---- Actions, criteria and result records --------------------------------
+
+namespace kob {
+
+// Dimensions that replace the data's in the outline that fixes point O, in
+// this step's own order: T-wall trial, T-wall final, gravity-wall trial,
+// gravity-wall final. A trial set is used when one of its values is given,
+// else the final set.
+struct KOB_CAL_EFFORTS_OPTIONS {
+    std::optional<double> PATIN_ESSAI{};
+    std::optional<double> TALON_ESSAI{};
+    std::optional<double> LARGEUR_SEMELLE_ESSAI{};
+    std::optional<double> PATIN_FINAL{};
+    std::optional<double> TALON_FINAL{};
+    std::optional<double> FRUIT_ESSAI{};
+    std::optional<double> BASE_ESSAI{};
+    std::optional<double> EPAISSEUR_HAUT_ESSAI{};
+    std::optional<double> FRUIT_FINAL{};
+    std::optional<double> BASE_FINAL{};
+    std::optional<double> EPAISSEUR_HAUT_FINAL{};
+};
+
+// Actions, resultants and stability criteria of every combination of design
+// case CAS_CALCUL (1 static, 2 and 3 seismic: seismic ULS combinations only,
+// no SLS one), on the wall library loaded by the earlier steps, packed into
+// the three records. The records are reset on entry and filled only when
+// every step succeeds. Outside trial mode the progress lines go to the
+// console and a ULS or SLS resultant with a positive moment about A stops
+// the calculation with 1003080 and the combination's title on the error
+// line. IERR: 0; a wall-library code (recorded); 1013020 (trial footing
+// width) or 1016010 (wall type); the run's first code after 1003080. An
+// action the library has not computed is recorded (1016040 to 1016140)
+// with IERR left 0.
+void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& efforts_els,
+                     KOB_00_TYPE_RESU_EFFORT& efforts_elu, KOB_00_TYPE_RESU_CRITERE& criteres, int& ierr,
+                     const KOB_CAL_EFFORTS_OPTIONS& dimensions = {});
+
+namespace calc {
+
+// One force set in the wall frame: H, V, moment about A, moment about O.
+struct force_set {
+    double h = 0.0;
+    double v = 0.0;
+    double m = 0.0;
+    double m_o = 0.0;
+};
+
+// Point O, the middle of the base: (B/2, 0) for a T-wall, B the footing
+// width; (B/2, y/2) for a gravity wall, (B, y) its rear bottom corner.
+struct point_o {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// Moment about O of (H, V, M about A): M - x_O V + y_O H.
+double moment_about_o(const point_o& o, double h, double v, double m);
+// The set (H, V, M) with its moment about O.
+force_set with_moment_about_o(const point_o& o, double h, double v, double m);
+
+// Point O of the wall the data describe, with DIMENSIONS in place of the
+// data's. Returns 0, 1013020 (a trial footing width other than toe + stem
+// bottom + heel, not recorded) or 1016010 (a wall type other than T-wall
+// and gravity wall).
+int base_point_o(const KOB_CAL_EFFORTS_OPTIONS& dimensions, point_o& o);
+
+// The data's factors of combination I of a limit state: the seismic ULS
+// ones in design cases 2 and 3. Read without error argument: a factor out
+// of range is recorded in the run's error state.
+GAMMAS_COMBINAISON combination_factors(int cas, bool elu, int i);
+
+// What one limit state's combinations give, element i - 1 for rank i.
+struct combination_results {
+    std::vector<int> numero{};
+    std::vector<int> type{};
+    std::vector<std::string> titre{};
+    std::vector<force_set> poussee_sol_amont{};  // upstream earth thrust, weighted
+    std::vector<force_set> poussee_sol_aval{};   // downstream earth reaction, weighted
+    std::vector<force_set> resultante{};         // weighted resultant, gamma_S3 included
+    std::vector<valeurs_critere> critere{};
+    std::vector<valeurs_seisme> seisme{};        // ULS only
+    // Verdicts: bearing, sliding, overturning, seismic bearing (ULS only).
+    std::vector<std::array<bool, 4>> valide{};
+
+    combination_results() = default;
+    // N combinations (none when N < 1), every value at its default.
+    explicit combination_results(int n);
+    int count() const { return static_cast<int>(numero.size()); }
+};
+
+// Everything the actions step has read for one design case. The actions
+// that do not depend on the combination are held unweighted; the loadings
+// by loading number, 1 to nA upstream backfill then nA + 1 to nA + nT stem
+// head, element k - 1 for number k.
+struct situation_results {
+    int cas = 1;
+    int n_amont = 0;  // nA
+    int n_tete = 0;   // nT
+    combination_results elu{};
+    combination_results els{};
+    force_set poussee_eau_amont{};
+    force_set poussee_eau_aval{};
+    force_set poussee_eau_semelle{};  // uplift, divided by its water factor
+    force_set poids_sol_terres_amont{};
+    force_set poids_sol_eau_amont{};
+    force_set poids_sol_terres_aval{};
+    force_set poids_sol_eau_aval{};
+    force_set poids_kob{};
+    force_set action_charge_aval{};
+    std::array<force_set, max_chargements> chgmt_rmb_amont{};
+    std::array<force_set, max_chargements> chgmt_tete_voile{};
+};
+
+// Packs RESULTS into the SLS forces, ULS forces and criteria records, which
+// it replaces whole: per combination i the factors of the data's combination
+// i (seismic ULS ones in design cases 2 and 3), each action times gamma_S3
+// and its own factor, the thrust and reaction times gamma_S3 only, the
+// resultant as it is; every record with the title, number and type of its
+// combination. Reads no wall-library value; never fails.
+void pack_result_records(const situation_results& results, KOB_00_TYPE_RESU_EFFORT& efforts_els,
+                         KOB_00_TYPE_RESU_EFFORT& efforts_elu, KOB_00_TYPE_RESU_CRITERE& criteres);
+
+}  // namespace calc
+
+}  // namespace kob
 
 // ---- Calculation sections -------------------------------------------------

@@ -12,59 +12,13 @@ namespace kob {
 namespace {
 
 using test_support::CriteriaTest;
+using test_support::footing_ec;
+using test_support::set_eurocode;
 using test_support::near_rel;
 using test_support::store_resultant;
 
 constexpr double SIX_DIGITS = 5e-6;
 constexpr double PI = 3.141592653589793;
-
-// Footing of width B on a horizontal base and sliding line, plot 1 m;
-// frictional foundation, drained, cast in place, phi 30, q'u 600, no
-// embedment nor downstream ground.
-parametres_stabilite footing(double b) {
-    parametres_stabilite p;
-    p.TYPE_SOL_FONDATION = stability::SOL_FROTTANT;
-    p.GAMMA = 18.0;
-    p.GAMMA_P = 8.0;
-    p.GAMMA_D = 18.0;
-    p.TYPE_FONDATION = 1;
-    p.CONTRAINTE_RUPTURE = 600.0;
-    p.PHI = 30.0;
-    p.X_SEMELLE = b;
-    p.LARGEUR_PLOT = 1.0;
-    return p;
-}
-
-coeff_ec default_factors() {
-    coeff_ec c;
-    c.GAMMA_RVD_ELS = 2.3;
-    c.GAMMA_RVK_ELS = 1.0;
-    c.GAMMA_EXC_ELS = 2.0;
-    c.GAMMA_RVD_ELU_FOND = 1.4;
-    c.GAMMA_RVK_ELU_FOND = 1.0;
-    c.GAMMA_EXC_ELU = 15.0;
-    c.GAMMA_RH_ELU_FOND = 1.1;
-    c.GAMMA_RD_ELU_FOND = 0.9;
-    c.GAMMA_RVD_ELU_ACCI = 1.2;
-    c.GAMMA_RH_ELU_ACCI = 1.05;
-    return c;
-}
-
-// Eurocode settings with NB_ELU ULS combinations of type TYPE_ELU and
-// characteristic SLS ones.
-void set_eurocode(const parametres_stabilite& p, int nb_elu = 1, int type_elu = stability::COMB_FOND,
-                  int nb_els = 1) {
-    STABI_OK(KOB2_STABI_GEOM_CREER_REGLE_VERIF(stability::REGLE_EUROCODES, stability::SOL_DRAINE, ierr));
-    STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
-    STABI_OK(KOB2_STABI_GEOM_CREER_COEFF_EC(stability::REGLE_EUROCODES, stability::SOL_DRAINE, default_factors(),
-                                            ierr));
-    types_comb elu{}, els{};
-    elu.fill(type_elu);
-    els.fill(stability::COMB_CARA);
-    STABI_OK(KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELU(nb_elu, elu, ierr));
-    STABI_OK(KOB2_STABI_GEOM_CREER_TYPE_COMBI_ELS(nb_els, els, ierr));
-    STABI_OK(KOB_SOLFOND_GEOM_CREER_NATURE(p.PHI, 0.0, 0.0, 600.0, 1.0, 19.0, 0.0, ierr));
-}
 
 struct row {
     valeurs_critere c{};
@@ -91,7 +45,7 @@ row read_row(bool elu, int n) {
 using VerifEc = CriteriaTest;
 
 TEST_F(VerifEc, GravityWallUltimateLimitState) {
-    set_eurocode(footing(1.5));
+    set_eurocode(footing_ec(1.5));
     store_resultant(true, 1, -36.45, -115.2, -49.95);
     STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(1, 1, ierr));
     const row r = read_row(true, 1);
@@ -121,7 +75,7 @@ TEST_F(VerifEc, GravityWallUltimateLimitState) {
 }
 
 TEST_F(VerifEc, GravityWallServiceabilityLimitState) {
-    set_eurocode(footing(1.5));
+    set_eurocode(footing_ec(1.5));
     store_resultant(false, 1, -27.0, -115.2, -59.4);
     STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELS(1, ierr));
     const row r = read_row(false, 1);
@@ -139,7 +93,7 @@ TEST_F(VerifEc, GravityWallServiceabilityLimitState) {
 }
 
 TEST_F(VerifEc, AccidentalCombinationAndWeightedStrengths) {
-    parametres_stabilite p = footing(1.5);
+    parametres_stabilite p = footing_ec(1.5);
     set_eurocode(p, 1, stability::COMB_ACCI);
     STABI_OK(KOB_CALCUL_GEOM_CREER_ELU_POND_PHI_COHE_GAM(0.8, 1.0, 1.0, ierr));
     store_resultant(true, 1, -36.45, -115.2, -49.95);
@@ -155,7 +109,7 @@ TEST_F(VerifEc, AccidentalCombinationAndWeightedStrengths) {
 }
 
 TEST_F(VerifEc, PressureFollowsTheSideOfTheResultant) {
-    set_eurocode(footing(2.0));
+    set_eurocode(footing_ec(2.0));
     // Resultant in the middle: at the toe; towards the heel: at the heel.
     for (const auto& [m, heel] : {std::pair{-100.0, false}, std::pair{-120.0, true}}) {
         KOB2_STABI_GEOM_CREER_CONTRAINTE_ELS(-10.0, -100.0, m);
@@ -171,7 +125,7 @@ TEST_F(VerifEc, PressureFollowsTheSideOfTheResultant) {
 }
 
 TEST_F(VerifEc, NoCompressedWidthStopsAndKeepsThePreviousPressures) {
-    set_eurocode(footing(2.0));
+    set_eurocode(footing_ec(2.0));
     KOB2_STABI_GEOM_CREER_CONTRAINTE_ELU(-10.0, -100.0, -100.0);
     STABI_OK(KOB2_STABI_GEOM_CALCUL_EC_PRESSION_SOUS_SEMELLE_ELU(ierr));
     // A zero normal force leaves the eccentricity undefined; the resultant
@@ -191,7 +145,7 @@ TEST_F(VerifEc, NoCompressedWidthStopsAndKeepsThePreviousPressures) {
 // B 3, phi 34, gamma_f 19, ag 2.0, S 1.2; N 300, T 60, |M| 90 about the
 // middle of the base.
 void set_seismic_footing() {
-    parametres_stabilite p = footing(3.0);
+    parametres_stabilite p = footing_ec(3.0);
     p.PHI = 34.0;
     set_eurocode(p);
     STABI_OK(KOB_CALCUL_GEOM_CREER_EFFET_SISMIQUE(0.1, 0.05, 2.0, 1.2, 0.0, 0, ierr));
@@ -257,7 +211,7 @@ TEST_F(VerifEc, DriverRunsEveryCombinationUntilAnError) {
     KOB2_STABI_GEOM_VERIF_CRITERE(1, ierr);
     EXPECT_EQ(ierr, stability::ERR_STABI_REGLE_NON_SAISIE);
 
-    set_eurocode(footing(1.5), 3, stability::COMB_FOND, 2);
+    set_eurocode(footing_ec(1.5), 3, stability::COMB_FOND, 2);
     STABI_OK(KOB2_STABI_GEOM_VERIF_CRITERE(1, ierr));  // no combination yet
 
     store_resultant(true, 1, -36.45, -115.2, -49.95);

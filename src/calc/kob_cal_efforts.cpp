@@ -1,0 +1,379 @@
+// The actions step of a design case: every combination computed by the wall
+// library, the thrust, reaction, unweighted actions and resultants read back
+// with their moments about A and O, the overall stability check, then the
+// stability criteria, handed to the packing of the result records.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+#include "format_codes.h"
+#include "keyword_codes.h"
+#include "kob2_stabi.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "kob_ab_donnees.h"
+#include "kob_cal_calculer.h"
+#include "kob_stabi.h"
+#include "text.h"
+
+namespace kob {
+
+namespace calc {
+
+double moment_about_o(const point_o& o, double h, double v, double m) { return m - o.x * v + o.y * h; }
+
+force_set with_moment_about_o(const point_o& o, double h, double v, double m) {
+    return {h, v, m, moment_about_o(o, h, v, m)};
+}
+
+GAMMAS_COMBINAISON combination_factors(int cas, bool elu, int i) {
+    GAMMAS_COMBINAISON g;
+    if (!elu)
+        KOB_AB_GAMMA_COMB_PONDERATION_ELS(i, g);
+    else if (cas == 2 || cas == 3)
+        KOB_AB_GAMMA_COMB_PONDERATION_ELU_SISMIQUE(i, g);
+    else
+        KOB_AB_GAMMA_COMB_PONDERATION_ELU(i, g);
+    return g;
+}
+
+combination_results::combination_results(int n) {
+    const auto size = static_cast<std::size_t>(std::max(n, 0));
+    numero.assign(size, 0);
+    type.assign(size, 0);
+    titre.assign(size, std::string());
+    poussee_sol_amont.assign(size, force_set{});
+    poussee_sol_aval.assign(size, force_set{});
+    resultante.assign(size, force_set{});
+    critere.assign(size, valeurs_critere{});
+    seisme.assign(size, valeurs_seisme{});
+    valide.assign(size, std::array<bool, 4>{});
+}
+
+namespace {
+
+constexpr int ERR_LARGEUR_SEMELLE_ESSAI = 1013020;
+constexpr int ERR_TYPE_PROGRAMME = 1016010;
+constexpr double TOLERANCE_LARGEUR = 1e-7;
+
+// The rear bottom corner of the footing of a T-wall, abscissa P + E + T,
+// with the toe and heel of the trial or the final dimensions.
+int footing_width_t_wall(const KOB_CAL_EFFORTS_OPTIONS& d, double& largeur) {
+    const bool essai = d.PATIN_ESSAI || d.TALON_ESSAI || d.LARGEUR_SEMELLE_ESSAI;
+    const std::optional<double> patin = essai ? d.PATIN_ESSAI : d.PATIN_FINAL;
+    const std::optional<double> talon = essai ? d.TALON_ESSAI : d.TALON_FINAL;
+
+    double hauteur = 0, plot = 0, epaisseur_haut = 0, epaisseur_bas = 0, fruit = 0;
+    KOB_AB_VOILE_KOB_TE(hauteur, plot, epaisseur_haut, epaisseur_bas, fruit);
+    double p = 0, t = 0, h_sous_voile = 0, h_avant = 0, h_arriere = 0;
+    KOB_AB_SEMELLE(p, t, h_sous_voile, h_avant, h_arriere);
+    if (patin) p = *patin;
+    if (talon) t = *talon;
+    if (essai && d.LARGEUR_SEMELLE_ESSAI &&
+        std::abs(*d.LARGEUR_SEMELLE_ESSAI - (p + t + epaisseur_bas)) >= TOLERANCE_LARGEUR)
+        return ERR_LARGEUR_SEMELLE_ESSAI;
+    largeur = p + epaisseur_bas + t;
+    return 0;
+}
+
+// The rear bottom corner (B, d - h) of a gravity wall, B of the trial or the
+// final dimensions, h the depth of the intermediate base point.
+point_o rear_corner_gravity_wall(const KOB_CAL_EFFORTS_OPTIONS& d) {
+    const bool essai = d.FRUIT_ESSAI || d.BASE_ESSAI || d.EPAISSEUR_HAUT_ESSAI;
+    const std::optional<double> base = essai ? d.BASE_ESSAI : d.BASE_FINAL;
+
+    double hauteur = 0, plot = 0, epaisseur_haut = 0, b = 0, denivele = 0, fruit = 0;
+    KOB_AB_VOILE_KOB_POIDS(hauteur, plot, epaisseur_haut, b, denivele, fruit);
+    bool present = false;
+    double h = 0, abscisse = 0;
+    KOB_AB_POINT_INTERMEDIAIRE(present, h, abscisse);
+    if (base) b = *base;
+    return {b, denivele - h};
+}
+
+}  // namespace
+
+int base_point_o(const KOB_CAL_EFFORTS_OPTIONS& dimensions, point_o& o) {
+    int type = 0;
+    KOB_AB_PROGRAMME_SEUL(type);
+    if (type == code_mot::KOB_TE) {
+        double b = 0;
+        if (const int code = footing_width_t_wall(dimensions, b); code != 0) return code;
+        o = {b / 2, 0.0};
+        return 0;
+    }
+    if (type == code_mot::KOB_POIDS) {
+        const point_o coin = rear_corner_gravity_wall(dimensions);
+        o = {coin.x / 2, coin.y / 2};
+        return 0;
+    }
+    return ERR_TYPE_PROGRAMME;
+}
+
+}  // namespace calc
+
+namespace {
+
+using calc::combination_results;
+using calc::force_set;
+using calc::point_o;
+using calc::situation_results;
+using calc::with_moment_about_o;
+
+// Codes of the unweighted actions the library has not computed.
+constexpr int ERR_POIDS_SOL_AMONT = 1016040;
+constexpr int ERR_POIDS_EAU_AMONT = 1016050;
+constexpr int ERR_POIDS_SOL_AVAL = 1016060;
+constexpr int ERR_POIDS_EAU_AVAL = 1016070;
+constexpr int ERR_POIDS_KOB = 1016080;
+constexpr int ERR_POUSSEE_EAU_AVAL = 1016090;
+constexpr int ERR_POUSSEE_EAU_AMONT = 1016100;
+constexpr int ERR_CHARGE_AVAL = 1016120;
+constexpr int ERR_CHARGE_KOBALLE = 1016130;
+constexpr int ERR_CHARGE_AMONT = 1016140;
+constexpr int ERR_STABILITE_GENERALE = 1003080;
+
+bool seismic(int cas) { return cas == 2 || cas == 3; }
+
+// "<text> <number in 5 columns>   <title in 100 columns>".
+void write_combination_line(std::string_view texte, int numero, const std::string& titre) {
+    const std::string nombre = format_value("(I5)", format_item{numero}).value_or("*****");
+    console::write_line(T_(texte) + " " + nombre + "   " + pad(titre, largeur_titre));
+}
+
+// Number, type and title of every combination of one limit state, each
+// computed by the library. False (the code recorded) at the first failure.
+bool compute_combinations(int cas, bool elu, bool essai, combination_results& r, int& ierr) {
+    for (int i = 1; i <= r.count(); ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        if (!elu)
+            KOB_AB_NUM_TITRE_COMB_ELS(i, r.numero[k], r.type[k], r.titre[k]);
+        else if (seismic(cas))
+            KOB_AB_NUM_TITRE_COMB_ELU_SISMIQUE(i, r.numero[k], r.type[k], r.titre[k]);
+        else
+            KOB_AB_NUM_TITRE_COMB_ELU(i, r.numero[k], r.type[k], r.titre[k]);
+        if (elu)
+            KOB_STABI_GEOM_DETERMINATION_EFFORT_ELU(cas, i, ierr);
+        else
+            KOB_STABI_GEOM_DETERMINATION_EFFORT_ELS(cas, i, ierr);
+        if (ierr != 0) {
+            KOB_00_ERR_ACTUALISER(ierr);
+            return false;
+        }
+        if (!essai)
+            write_combination_line(elu ? "Calcul ELU combinaison :" : "Calcul ELS combinaison : ", r.numero[k],
+                                   r.titre[k]);
+    }
+    return true;
+}
+
+// The upstream thrust, then the downstream reaction, of every combination
+// of one limit state, as the library weighted them.
+bool read_thrusts(bool elu, const point_o& o, combination_results& r, int& ierr) {
+    const std::string_view etat = elu ? "elu" : "els";
+    for (int i = 1; i <= r.count(); ++i) {
+        double h = 0, v = 0, m = 0;
+        KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_SOL_AMONT(etat, i, h, v, m, ierr);
+        if (ierr != 0) return false;
+        r.poussee_sol_amont[static_cast<std::size_t>(i - 1)] = with_moment_about_o(o, h, v, m);
+    }
+    return true;
+}
+
+bool read_reactions(bool elu, const point_o& o, combination_results& r, int& ierr) {
+    const std::string_view etat = elu ? "elu" : "els";
+    for (int i = 1; i <= r.count(); ++i) {
+        double h = 0, v = 0, m = 0;
+        bool annulee = false, calculee = false;
+        KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_SOL_AVAL(etat, i, h, v, m, annulee, calculee, ierr);
+        if (ierr != 0) return false;
+        r.poussee_sol_aval[static_cast<std::size_t>(i - 1)] = with_moment_about_o(o, h, v, m);
+    }
+    return true;
+}
+
+// One cached action: false, with CODE recorded, when not computed.
+template <class Lecture>
+bool read_action(const point_o& o, force_set& a, int code, Lecture lecture) {
+    int flag = 0;
+    double h = 0, v = 0, m = 0;
+    lecture(flag, h, v, m);
+    a = with_moment_about_o(o, h, v, m);
+    if (flag != 1) KOB_00_ERR_ACTUALISER(code);
+    return flag == 1;
+}
+
+// A soil weight, the sum of its parts above and below the water table.
+template <class Lecture>
+bool read_soil_weight(const point_o& o, force_set& a, int code, Lecture lecture) {
+    int flag = 0;
+    double h1 = 0, v1 = 0, m1 = 0, h2 = 0, v2 = 0, m2 = 0;
+    lecture(flag, h1, v1, m1, h2, v2, m2);
+    const force_set dessus = with_moment_about_o(o, h1, v1, m1);
+    const force_set dessous = with_moment_about_o(o, h2, v2, m2);
+    a = {dessus.h + dessous.h, dessus.v + dessous.v, dessus.m + dessous.m, dessus.m_o + dessous.m_o};
+    if (flag != 1) KOB_00_ERR_ACTUALISER(code);
+    return flag == 1;
+}
+
+// The actions of every loading by loading number. Without any loading in
+// the library the reader writes no flag, and nothing is missing.
+template <class Lecture>
+bool read_loadings(const point_o& o, std::array<force_set, max_chargements>& a, int code, Lecture lecture) {
+    int flag = 0, nombre = 0;
+    stability::per_loading h, v, m;
+    lecture(flag, nombre, h, v, m);
+    for (int k = 1; k <= max_chargements; ++k)
+        a[static_cast<std::size_t>(k - 1)] = with_moment_about_o(o, h(k), v(k), m(k));
+    if (nombre <= 0 || flag == 1) return true;
+    KOB_00_ERR_ACTUALISER(code);
+    return false;
+}
+
+// The library keeps the uplift of each combination times its water factor:
+// the unweighted uplift is that of the first combination, ULS then SLS,
+// whose water factor is not zero. When every factor is zero no record
+// shows any uplift, and the uplift stays 0.
+bool read_uplift(const situation_results& s, const point_o& o, force_set& a, int& ierr) {
+    a = {};
+    for (const bool elu : {true, false}) {
+        const int n = elu ? s.elu.count() : s.els.count();
+        for (int i = 1; i <= n; ++i) {
+            const double gamma_eau = calc::combination_factors(s.cas, elu, i).GAMMAEAU;
+            if (gamma_eau == 0.0) continue;  // a NaN factor stops the search as well
+            double h = 0, v = 0, m = 0;
+            KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_EAU_SEMELLE(elu ? "elu" : "els", i, h, v, m, ierr);
+            if (ierr != 0) return false;
+            const force_set pondere = with_moment_about_o(o, h, v, m);
+            a = {pondere.h / gamma_eau, pondere.v / gamma_eau, pondere.m / gamma_eau, pondere.m_o / gamma_eau};
+            return true;
+        }
+    }
+    return true;
+}
+
+// The resultant of every combination of one limit state; outside trial mode
+// the first one whose moment about A is positive stops the calculation.
+bool read_resultants(bool elu, bool essai, const point_o& o, combination_results& r, int& ierr) {
+    for (int i = 1; i <= r.count(); ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        double h = 0, v = 0, m = 0;
+        if (elu)
+            KOB_STABI_MATH_LECTURE_ELU_EFFORT(i, h, v, m, ierr);
+        else
+            KOB_STABI_MATH_LECTURE_ELS_EFFORT(i, h, v, m, ierr);
+        if (ierr != 0) {
+            KOB_00_ERR_ACTUALISER(ierr);
+            return false;
+        }
+        r.resultante[k] = with_moment_about_o(o, h, v, m);
+        if (!essai && m > 0.0) {
+            KOB_00_ERR_ACTU_EDIT(ERR_STABILITE_GENERALE, &ierr, std::nullopt, r.titre[k]);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The library verifies every combination, then its values are read back.
+bool read_criteria(situation_results& s, int& ierr) {
+    KOB2_STABI_GEOM_VERIF_CRITERE(s.cas, ierr);
+    if (ierr != 0) {
+        KOB_00_ERR_ACTUALISER(ierr);
+        return false;
+    }
+    for (int i = 1; i <= s.elu.count(); ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        KOB2_STABI_GEOM_LECTURE_CRITERE_ELU(i, s.elu.critere[k], s.elu.seisme[k], s.elu.valide[k]);
+    }
+    for (int j = 1; j <= s.els.count(); ++j) {
+        const auto k = static_cast<std::size_t>(j - 1);
+        std::array<bool, 3> valide{};
+        KOB2_STABI_GEOM_LECTURE_CRITERE_ELS(j, s.els.critere[k], valide);
+        std::copy(valide.begin(), valide.end(), s.els.valide[k].begin());
+    }
+    return true;
+}
+
+// Every step up to the criteria; false at the first failure.
+bool compute_situation(bool essai, const KOB_CAL_EFFORTS_OPTIONS& dimensions, situation_results& s, int& ierr) {
+    if (!essai) {
+        console::write_line(T_("COMBINAISONS ELU"));
+        console::write_line("");
+    }
+    if (!compute_combinations(s.cas, true, essai, s.elu, ierr)) return false;
+    if (!essai && !seismic(s.cas)) {
+        console::write_line("");
+        console::write_line(T_("COMBINAISONS ELS"));
+        console::write_line("");
+    }
+    if (!compute_combinations(s.cas, false, essai, s.els, ierr)) return false;
+
+    point_o o;
+    ierr = calc::base_point_o(dimensions, o);
+    if (ierr != 0) return false;
+
+    if (!read_thrusts(true, o, s.elu, ierr) || !read_thrusts(false, o, s.els, ierr) ||
+        !read_reactions(true, o, s.elu, ierr) || !read_reactions(false, o, s.els, ierr)) {
+        KOB_00_ERR_ACTUALISER(ierr);
+        return false;
+    }
+
+    const bool lues =
+        read_soil_weight(o, s.poids_sol_terres_amont, ERR_POIDS_SOL_AMONT,
+                         KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AMONT) &&
+        read_action(o, s.poids_sol_eau_amont, ERR_POIDS_EAU_AMONT, KOB_STABI_MATH_LECTURE_ACTION_POIDS_EAU_AMONT) &&
+        read_soil_weight(o, s.poids_sol_terres_aval, ERR_POIDS_SOL_AVAL,
+                         KOB_STABI_MATH_LECTURE_ACTION_POIDS_SOL_AVAL) &&
+        read_action(o, s.poids_sol_eau_aval, ERR_POIDS_EAU_AVAL, KOB_STABI_MATH_LECTURE_ACTION_POIDS_EAU_AVAL) &&
+        read_action(o, s.poids_kob, ERR_POIDS_KOB, KOB_STABI_MATH_LECTURE_ACTION_POIDS_KOB) &&
+        read_action(o, s.poussee_eau_aval, ERR_POUSSEE_EAU_AVAL, KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_EAU_AVAL) &&
+        read_action(o, s.poussee_eau_amont, ERR_POUSSEE_EAU_AMONT, KOB_STABI_MATH_LECTURE_ACTION_POUSSEE_EAU_AMONT);
+    if (!lues) return false;
+
+    if (!read_uplift(s, o, s.poussee_eau_semelle, ierr)) {
+        KOB_00_ERR_ACTUALISER(ierr);
+        return false;
+    }
+    if (!read_action(o, s.action_charge_aval, ERR_CHARGE_AVAL, KOB_STABI_MATH_LECTURE_ACTION_CHARGE_AVAL) ||
+        !read_loadings(o, s.chgmt_tete_voile, ERR_CHARGE_KOBALLE, KOB_STABI_MATH_LECTURE_ACTION_CHARGE_KOBALLE) ||
+        !read_loadings(o, s.chgmt_rmb_amont, ERR_CHARGE_AMONT, KOB_STABI_MATH_LECTURE_ACTION_CHARGE_AMONT))
+        return false;
+
+    if (!read_resultants(true, essai, o, s.elu, ierr) || !read_resultants(false, essai, o, s.els, ierr))
+        return false;
+    return read_criteria(s, ierr);
+}
+
+}  // namespace
+
+void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& efforts_els,
+                     KOB_00_TYPE_RESU_EFFORT& efforts_elu, KOB_00_TYPE_RESU_CRITERE& criteres, int& ierr,
+                     const KOB_CAL_EFFORTS_OPTIONS& dimensions) {
+    efforts_els = {};
+    efforts_elu = {};
+    criteres = {};
+    ierr = 0;
+
+    situation_results s;
+    s.cas = CAS_CALCUL;
+    KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(s.n_amont);
+    KOB_AB_NBRE_CHARGEMENT_TETE_VOILE(s.n_tete);
+    int n_els = 0, n_elu = 0;
+    if (seismic(CAS_CALCUL)) {
+        KOB_AB_NBRE_COMB_PONDERATION_ELU_SISMIQUE(n_elu);
+    } else {
+        KOB_AB_NBRE_COMB_PONDERATION_ELS(n_els);
+        KOB_AB_NBRE_COMB_PONDERATION_ELU(n_elu);
+    }
+    s.elu = combination_results(n_elu);
+    s.els = combination_results(n_els);
+
+    if (compute_situation(MODE_ESSAI, dimensions, s, ierr))
+        calc::pack_result_records(s, efforts_els, efforts_elu, criteres);
+}
+
+}  // namespace kob

@@ -1,0 +1,174 @@
+// The result records of a design case: the forces of every SLS and ULS
+// combination, weighted by that combination's factors, and the stability
+// criteria, each record with its combination's title, number and type.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "kob_00_obj_types.h"
+#include "kob_cal_calculer.h"
+
+namespace kob::calc {
+
+namespace {
+
+// Row i of a limit state: the combination's labels and its factors.
+struct combination_row {
+    std::string_view titre;
+    int numero = 0;
+    int type = 0;
+    GAMMAS_COMBINAISON g{};
+};
+
+KOB_00_TYPE_EFFORT force_record(const combination_row& c, double facteur, const force_set& a) {
+    KOB_00_TYPE_EFFORT e;
+    KOB_00_OBJ_SET_EFFORT(e, {.OPT_H = facteur * a.h,
+                              .OPT_V = facteur * a.v,
+                              .OPT_M = facteur * a.m,
+                              .OPT_M_O = facteur * a.m_o,
+                              .OPT_TITRE = c.titre,
+                              .OPT_NUMERO = c.numero,
+                              .OPT_TYPE = c.type});
+    return e;
+}
+
+// The action of loading number K; none beyond the library's capacity.
+force_set loading(const std::array<force_set, max_chargements>& a, int k) {
+    return k >= 1 && k <= max_chargements ? a[static_cast<std::size_t>(k - 1)] : force_set{};
+}
+
+// A loading factor by rank within its kind.
+double loading_factor(const GAMMAS_CHARGEMENTS& g, int k) {
+    return k >= 1 && k <= max_chargements ? g[static_cast<std::size_t>(k - 1)] : 0.0;
+}
+
+// The fourteen force components of one limit state, row i - 1 for rank i.
+struct force_arrays {
+    std::vector<KOB_00_TYPE_EFFORT> poussee_sol_amont, poussee_sol_aval, poussee_eau_amont, poussee_eau_aval,
+        poussee_eau_semelle, poids_sol_terres_amont, poids_sol_terres_aval, poids_sol_eau_amont, poids_sol_eau_aval,
+        poids_kob, action_charge_aval, sollicitations;
+    std::vector<KOB_00_TYPE_EFFORT> chgmt_rmb_amont;   // n x nA, row after row
+    std::vector<KOB_00_TYPE_EFFORT> chgmt_tete_voile;  // n x nT
+};
+
+void pack_forces(const situation_results& s, bool elu, KOB_00_TYPE_RESU_EFFORT& resu) {
+    const combination_results& r = elu ? s.elu : s.els;
+    const int n = r.count();
+    const int na = std::max(s.n_amont, 0);
+    const int nt = std::max(s.n_tete, 0);
+    force_arrays f;
+    f.chgmt_rmb_amont.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(na));
+    f.chgmt_tete_voile.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(nt));
+
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        const combination_row c{r.titre[k], r.numero[k], r.type[k], combination_factors(s.cas, elu, i)};
+        const GAMMAS_COMBINAISON& g = c.g;
+        const double s3 = g.GAMMAS3;
+        // The thrust and the reaction already carry the combination's factors.
+        f.poussee_sol_amont.push_back(force_record(c, s3, r.poussee_sol_amont[k]));
+        f.poussee_sol_aval.push_back(force_record(c, s3, r.poussee_sol_aval[k]));
+        f.poussee_eau_amont.push_back(force_record(c, s3 * g.GAMMAEAU, s.poussee_eau_amont));
+        f.poussee_eau_aval.push_back(force_record(c, s3 * g.GAMMAEAU, s.poussee_eau_aval));
+        f.poussee_eau_semelle.push_back(force_record(c, s3 * g.GAMMAEAU, s.poussee_eau_semelle));
+        f.poids_sol_terres_amont.push_back(force_record(c, s3 * g.GAMMAPOIDSTERRE, s.poids_sol_terres_amont));
+        f.poids_sol_eau_amont.push_back(force_record(c, s3 * g.GAMMAEAU, s.poids_sol_eau_amont));
+        f.poids_sol_terres_aval.push_back(force_record(c, s3 * g.GAMMAPOIDSTERRE, s.poids_sol_terres_aval));
+        f.poids_sol_eau_aval.push_back(force_record(c, s3 * g.GAMMAEAU, s.poids_sol_eau_aval));
+        f.poids_kob.push_back(force_record(c, s3 * g.GAMMAPOIDSKOB, s.poids_kob));
+        for (int l = 1; l <= na; ++l)
+            f.chgmt_rmb_amont.push_back(
+                force_record(c, s3 * loading_factor(g.G_CHGMT_RMB_AMONT, l), loading(s.chgmt_rmb_amont, l)));
+        // Stem-head loadings are numbered after the upstream ones.
+        for (int l = 1; l <= nt; ++l)
+            f.chgmt_tete_voile.push_back(force_record(c, s3 * loading_factor(g.G_CHGMT_TETE_VOILE, l),
+                                                      loading(s.chgmt_tete_voile, na + l)));
+        f.action_charge_aval.push_back(force_record(c, s3 * g.GAMMACHARGEAVAL, s.action_charge_aval));
+        f.sollicitations.push_back(force_record(c, 1.0, r.resultante[k]));
+    }
+
+    const auto rows = static_cast<std::size_t>(n);
+    KOB_00_OBJ_SET_RESU_EFFORT(
+        resu, {.OPT_POUSSEE_SOL_AMONT = f.poussee_sol_amont,
+               .OPT_POUSSEE_SOL_AVAL = f.poussee_sol_aval,
+               .OPT_POUSSEE_EAU_AMONT = f.poussee_eau_amont,
+               .OPT_POUSSEE_EAU_AVAL = f.poussee_eau_aval,
+               .OPT_POUSSEE_EAU_SEMELLE = f.poussee_eau_semelle,
+               .OPT_POIDS_SOL_TERRES_AMONT = f.poids_sol_terres_amont,
+               .OPT_POIDS_SOL_TERRES_AVAL = f.poids_sol_terres_aval,
+               .OPT_POIDS_SOL_EAU_AMONT = f.poids_sol_eau_amont,
+               .OPT_POIDS_SOL_EAU_AVAL = f.poids_sol_eau_aval,
+               .OPT_POIDS_KOB = f.poids_kob,
+               .OPT_ACTION_CHGMT_REMBLAI_AMONT = record_matrix_view<const KOB_00_TYPE_EFFORT>(
+                   f.chgmt_rmb_amont.data(), rows, static_cast<std::size_t>(na)),
+               .OPT_ACTION_CHGMT_TETE_VOILE = record_matrix_view<const KOB_00_TYPE_EFFORT>(
+                   f.chgmt_tete_voile.data(), rows, static_cast<std::size_t>(nt)),
+               .OPT_ACTION_CHARGE_AVAL = f.action_charge_aval,
+               .OPT_SOLLICITATIONS = f.sollicitations,
+               .OPT_NB_COMB = n});
+}
+
+KOB_00_TYPE_CRITERE criterion_record(const combination_results& r, std::size_t k, double calcul, double admis,
+                                     bool valide) {
+    KOB_00_TYPE_CRITERE c;
+    KOB_00_OBJ_SET_CRITERE(c, {.OPT_CALCUL = calcul,
+                               .OPT_ADMIS = admis,
+                               .OPT_VALIDE = valide,
+                               .OPT_TITRE = r.titre[k],
+                               .OPT_NUMERO = r.numero[k],
+                               .OPT_TYPE = r.type[k]});
+    return c;
+}
+
+// Bearing and overturning of the SLS combinations (their sliding goes to
+// no record); sliding, bearing, overturning and the seismic bearing of the
+// ULS ones, whose admissible value is 1.
+void pack_criteria(const situation_results& s, KOB_00_TYPE_RESU_CRITERE& resu) {
+    std::vector<KOB_00_TYPE_CRITERE> poinc_els, renve_els, gliss_elu, poinc_elu, renve_elu, seisme_elu;
+    for (int i = 1; i <= s.els.count(); ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        const valeurs_critere& c = s.els.critere[k];
+        poinc_els.push_back(criterion_record(s.els, k, c.POINC_CAL, c.POINC_ADM, s.els.valide[k][0]));
+        renve_els.push_back(criterion_record(s.els, k, c.RENVE_CAL, c.RENVE_ADM, s.els.valide[k][2]));
+    }
+    for (int i = 1; i <= s.elu.count(); ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        const valeurs_critere& c = s.elu.critere[k];
+        const auto& v = s.elu.valide[k];
+        gliss_elu.push_back(criterion_record(s.elu, k, c.GLISS_CAL, c.GLISS_ADM, v[1]));
+        poinc_elu.push_back(criterion_record(s.elu, k, c.POINC_CAL, c.POINC_ADM, v[0]));
+        renve_elu.push_back(criterion_record(s.elu, k, c.RENVE_CAL, c.RENVE_ADM, v[2]));
+        const valeurs_seisme& a = s.elu.seisme[k];
+        KOB_00_TYPE_CRITERE e = criterion_record(s.elu, k, a.FONCTION, 1.0, v[3]);
+        KOB_00_OBJ_SET_CRITERE(e, {.OPT_CAPACITE_PORTANTE = a.CAPACITE_PORTANTE,
+                                   .OPT_F_BARRE = a.F_BARRE,
+                                   .OPT_N_BARRE = a.N_BARRE,
+                                   .OPT_V_BARRE = a.V_BARRE,
+                                   .OPT_M_BARRE = a.M_BARRE,
+                                   .OPT_GAUCHE = a.GAUCHE,
+                                   .OPT_DROITE = a.DROITE});
+        seisme_elu.push_back(e);
+    }
+    KOB_00_OBJ_SET_RESU_CRITERE(resu, {.OPT_GLISSEMENT_ELU = gliss_elu,
+                                       .OPT_POINCONNEMENT_ELS = poinc_els,
+                                       .OPT_POINCONNEMENT_ELU = poinc_elu,
+                                       .OPT_RENVERSEMENT_ELS = renve_els,
+                                       .OPT_RENVERSEMENT_ELU = renve_elu,
+                                       .OPT_POINCONNEMENT_ELU_SEISME = seisme_elu,
+                                       .OPT_NB_COMB_ELS = s.els.count(),
+                                       .OPT_NB_COMB_ELU = s.elu.count()});
+}
+
+}  // namespace
+
+void pack_result_records(const situation_results& results, KOB_00_TYPE_RESU_EFFORT& efforts_els,
+                         KOB_00_TYPE_RESU_EFFORT& efforts_elu, KOB_00_TYPE_RESU_CRITERE& criteres) {
+    efforts_els = {};
+    efforts_elu = {};
+    criteres = {};
+    pack_forces(results, false, efforts_els);
+    pack_forces(results, true, efforts_elu);
+    pack_criteria(results, criteres);
+}
+
+}  // namespace kob::calc
