@@ -361,8 +361,8 @@ TEST_F(SectionStage, OptimisedBatterAndBaseReplaceTheData) {
 
 // A head load 0.2 above the cut, impact width 0.2, spread at 30 degrees: it
 // acts on S = e (0.2 + 0.4 tan 30) of A = 1 x e, A/S - 1 = 1.32051. The
-// increments are gamma_S3 G times the load's V and M at the middle... of the
-// rebuilt model, kept only when positive.
+// increments are gamma_S3 G (A/S - 1) times the load's V and its moment about
+// the front end of the cut, each kept only when positive.
 TEST_F(SectionStage, HeadLoadIncrementsUseTheSpreadArea) {
     load(t_wall_xml({.height = 5.0, .top = 0.3, .bottom = 0.4, .under_stem = 0.6, .sections = {5.4}, .head = true}));
     // Upward 4, towards the backfill 2 and moment 3 at mid-top, x 0.15 from
