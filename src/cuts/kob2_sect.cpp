@@ -2080,25 +2080,22 @@ bool actions_patin(std::string_view ctype, int n, const donnees_combinaison& d, 
         somme += fois(g * f.gam_sol_sec_av, dessus);
         somme += fois(g * f.gam_sol_dej_av, dessous);
     }
+    // Adds the action just computed, F times, unless it failed.
+    auto ajouter = [&](double facteur) {
+        if (err != 0) ierr = err;
+        else somme += fois(facteur, a);
+        return err == 0;
+    };
     if (!action_cache(a, KOB_STABI_MATH_LECTURE_ACTION_POIDS_EAU_AVAL, KOB_STABI_MATH_CALCUL_ACTION_POIDS_EAU_AVAL,
                       KOB_STABI_MATH_STOCKER_ACTION_POIDS_EAU_AVAL, ierr))
         return false;
     somme += fois(f.gam_w_av, a);
 
     KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_AVAL_PATIN(a.h, a.v, a.m, err);
-    if (err != 0) {
-        ierr = err;
-        return false;
-    }
-    somme += fois(f.gam_w_av, a);
-
+    if (!ajouter(f.gam_w_av)) return false;
     KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_PATIN(ctype, n, d.kh, d.kv, f.gam_sol_sec_av, f.gam_sol_dej_av,
                                                         f.gam_q_av, a.h, a.v, a.m, err);
-    if (err != 0) {
-        ierr = err;
-        return false;
-    }
-    somme += a;
+    if (!ajouter(1.0)) return false;
 
     if (!action_cache(a, KOB_STABI_MATH_LECTURE_ACTION_CHARGE_AVAL, KOB_STABI_MATH_CALCUL_ACTION_CHARGE_AVAL,
                       KOB_STABI_MATH_STOCKER_ACTION_CHARGE_AVAL, ierr))
@@ -2106,18 +2103,9 @@ bool actions_patin(std::string_view ctype, int n, const donnees_combinaison& d, 
     somme += fois(f.gam_q_av, a);
 
     KOB2_SECT_MATH_CALCUL_ACTION_POIDS_PATIN(a.h, a.v, a.m, err);
-    if (err != 0) {
-        ierr = err;
-        return false;
-    }
-    somme += fois(f.gam_kob, a);
-
+    if (!ajouter(f.gam_kob)) return false;
     KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_PATIN(d.kh, d.kv, f.gam_w_am, f.gam_w_av, a.h, a.v, a.m, err);
-    if (err != 0) {
-        ierr = err;
-        return false;
-    }
-    somme += a;
+    if (!ajouter(1.0)) return false;
 
     // The soil reaction and shear balance the factored resultant: not F1.
     effort3 r, s;
@@ -2200,33 +2188,22 @@ void KOB2_SECT_MATH_CALCUL_ACTION_EFFORT_TALON(int n, std::string_view ctype, do
 
     effort3 somme, a;
     int err = 0;
+    auto ajouter = [&](double facteur) {
+        if (err != 0) ierr = err;
+        else somme += fois(facteur, a);
+        return err == 0;
+    };
     KOB2_SECT_MATH_CALCUL_ACTION_POIDS_C_D_E_F(a.h, a.v, a.m, err);
-    if (err != 0) {
-        ierr = err;
-        return;
-    }
-    somme += fois(f.gam_kob, a);
+    if (!ajouter(f.gam_kob)) return;
     KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_E_F(d.kh, d.kv, f.gam_w_am, f.gam_w_av, a.h, a.v, a.m, err);
-    if (err != 0) {
-        ierr = err;
-        return;
-    }
-    somme += a;
+    if (!ajouter(1.0)) return;
     effort3 r, s;
     if (!reaction_et_cisaillement(false, n, d, r, s, ierr)) return;
     KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_AVAL_TALON(a.h, a.v, a.m, err);
-    if (err != 0) {
-        ierr = err;
-        return;
-    }
-    somme += fois(f.gam_w_av, a);
+    if (!ajouter(f.gam_w_av)) return;
     KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_TALON(ctype, n, d.kh, d.kv, f.gam_sol_sec_av, f.gam_sol_dej_av,
                                                         f.gam_q_av, a.h, a.v, a.m, err);
-    if (err != 0) {
-        ierr = err;
-        return;
-    }
-    somme += a;
+    if (!ajouter(1.0)) return;
 
     effort3 patin, voile;
     KOB2_SECT_MATH_LECTURE_EFFORT_PATIN(n, ctype, patin.h, patin.v, patin.m, err);

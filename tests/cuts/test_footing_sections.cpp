@@ -173,6 +173,53 @@ TEST_F(CutsTest, FrenchBlockInterpolatesOverTheRecordWidth) {
     EXPECT_NEAR(block.v, (p(1.0, bpg) + p(1.3, bpg)) / 2.0 * 0.3, TOL);
 }
 
+struct FromBCase {
+    std::string name;
+    bool eurocode;
+    double bpg;
+};
+
+class ReactionFromTheHeelEnd : public CutsTable<FromBCase> {};
+
+// Compressed over the last BPG before B = 3.3 (PBG 60): nothing before
+// B - BPG, then uniform PBG (Eurocode) or rising from 0 to PBG at B (French
+// rules); E' at 1.0, F' at 1.3.
+TEST_P(ReactionFromTheHeelEnd, ZoneStartsWhereTheRecordSays) {
+    const auto& c = GetParam();
+    build_stem_origin(0.5, 0.5);
+    const double pbg = 60.0, b = 3.3, start = b - c.bpg;
+    auto p = [&](double d) { return c.eurocode ? pbg : pbg * (d - start) / c.bpg; };
+    // Trapezoid of p over [max(lo, start), hi].
+    auto part = [&](double lo, double hi) {
+        const double a = std::max(lo, start);
+        if (hi <= a) return triple3{};
+        const double pa = p(a), ph = p(hi), v = (pa + ph) / 2.0 * (hi - a);
+        return triple3{0.0, v, v * (a + (hi - a) * (pa + 2.0 * ph) / (3.0 * (pa + ph)))};
+    };
+    int ierr = 0;
+    triple3 toe, block;
+    auto op_toe = c.eurocode ? KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_EC
+                             : KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_FR;
+    auto op_block = c.eurocode ? KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_EC
+                               : KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_FR;
+    op_toe(0.0, pbg, 0.0, b, c.bpg, toe.h, toe.v, toe.m, ierr);
+    op_block(0.0, pbg, 0.0, b, c.bpg, block.h, block.v, block.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    const triple3 t = part(0.0, 1.0), k = part(1.0, 1.3);
+    EXPECT_NEAR(toe.v, t.v, TOL);
+    EXPECT_NEAR(toe.m, t.m, TOL);
+    EXPECT_NEAR(block.v, k.v, TOL);
+    EXPECT_NEAR(block.m, k.m, TOL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReactionFromTheHeelEnd,
+                         ::testing::Values(FromBCase{"eurocode_starting_under_the_block", true, 2.2},
+                                           FromBCase{"eurocode_starting_under_the_toe", true, 2.7},
+                                           FromBCase{"french_starting_under_the_block", false, 2.2},
+                                           FromBCase{"french_starting_under_the_toe", false, 2.7},
+                                           FromBCase{"french_starting_beyond_f", false, 1.5}),
+                         [](const auto& i) { return i.param.name; });
+
 struct ShearCase {
     std::string name;
     double bpg, pagp, pbgp;
@@ -394,6 +441,344 @@ TEST_F(CutsTest, SectionForcesOfABadRequestAreNotStored) {
     EXPECT_EQ(ierr, sect::ERR_REACTION_INDETERMINEE);
     KOB2_SECT_GEOM_LECTURE_EFFORT_PATIN(1, "elu", r.h, r.v, r.m, ierr);
     EXPECT_NEAR(r.h, 36.45, 5e-4);
+}
+
+struct WholeWallCase {
+    std::string name;
+    int cas;  // design case: 1 static, 2 seismic
+};
+
+class WholeTWall : public CutsTable<WholeWallCase> {};
+
+// Length of [a, b] inside [lo, hi].
+double overlap(double a, double b, double lo, double hi) { return std::max(0.0, std::min(b, hi) - std::max(a, lo)); }
+
+// The reference T-wall through the whole chain: resultants of every
+// combination, Eurocode checks for their records, the stem base cut, then
+// the toe and heel of every combination. Free body of the footing: the
+// toe, the heel, the stem base and the block's own actions (closed forms)
+// carry every external action once, so with the uniform reaction and the
+// shear of the record they balance the resultant of the combination.
+TEST_P(WholeTWall, ToeHeelAndStemBaseBalanceTheResultant) {
+    const int cas = GetParam().cas;
+    using namespace test_support;
+    wall_options o;
+    o.cas_calcul = cas;
+    build_whole_wall(reference_wall(), o);
+    const double kh = cas == 1 ? 0.0 : 0.1, kv = cas == 1 ? 0.0 : 0.05;
+    STABI_OK(KOB_CALCUL_GEOM_CREER_EFFET_SISMIQUE(kh, kv, 2.0, 1.2, 0.0, 0, ierr));
+    parametres_stabilite p = footing_4m();
+    p.X_SEMELLE = 3.3;
+    STABI_OK(KOB2_STABI_GEOM_CREER_REGLE_VERIF(stability::REGLE_EUROCODES, stability::SOL_DRAINE, ierr));
+    STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
+    coeff_ec c;
+    c.GAMMA_RVD_ELS = 2.3;
+    c.GAMMA_RVK_ELS = 1.0;
+    c.GAMMA_EXC_ELS = 2.0;
+    c.GAMMA_RVD_ELU_FOND = 1.4;
+    c.GAMMA_RVK_ELU_FOND = 1.0;
+    c.GAMMA_EXC_ELU = 15.0;
+    c.GAMMA_RH_ELU_FOND = 1.1;
+    c.GAMMA_RD_ELU_FOND = 0.9;
+    c.GAMMA_RVD_ELU_ACCI = 1.2;
+    c.GAMMA_RH_ELU_ACCI = 1.05;
+    STABI_OK(KOB2_STABI_GEOM_CREER_COEFF_EC(stability::REGLE_EUROCODES, stability::SOL_DRAINE, c, ierr));
+    const int situation = cas;
+    STABI_OK(KOB_STABI_GEOM_ETUDE(situation, ierr));
+    STABI_OK(KOB2_STABI_GEOM_VERIF_CRITERE(cas, ierr));
+    save_snapshot(cas);
+
+    const bool with_sls = cas == 1;
+    ASSERT_EQ(rebuild_above(0.5), 0);
+    forces_at_o(true, situation);
+    if (with_sls) forces_at_o(false, situation);
+    KOB2_SECT_GEOM_TRANSFERT_EFFORT_BASE_VOILE();
+    KOB2_SECT_GEOM_INITIAL_COMMON_KOB();
+    STABI_OK(KOB2_SECT_GEOM_CREER_RESTITUTION_ENTREE_SORTIE_KOB(ierr));
+    STABI_OK(KOB2_SECT_GEOM_CALCUL_EFFORT_PATIN(ierr));
+    STABI_OK(KOB2_SECT_GEOM_CALCUL_EFFORT_TALON(ierr));
+
+    for (const bool elu : {true, false}) {
+        if (!elu && !with_sls) continue;
+        const char* ctype = elu ? "elu" : "els";
+        SCOPED_TRACE(ctype);
+        triple3 toe, heel, stem;
+        int ierr = 0;
+        KOB2_SECT_GEOM_LECTURE_EFFORT_PATIN(1, ctype, toe.h, toe.v, toe.m, ierr);
+        KOB2_SECT_GEOM_LECTURE_EFFORT_TALON(1, ctype, heel.h, heel.v, heel.m, ierr);
+        KOB2_SECT_GEOM_LECTURE_EFFORT_BASE_VOILE(1, ctype, stem.h, stem.v, stem.m, ierr);
+        ASSERT_EQ(ierr, 0);
+        ASSERT_NE(stem.v, 0.0);
+        const triple r = read_resultant(elu, 1);
+        double pag = 0, pbg = 0, bpg = 0, pagp = 0, pbgp = 0, bpg2 = 0;
+        if (elu)
+            KOB2_STABI_GEOM_LECTURE_CONTRAINTE_SOUS_SEMELLE_ELU(1, pag, pbg, bpg, pagp, pbgp, bpg2);
+        else
+            KOB2_STABI_GEOM_LECTURE_CONTRAINTE_SOUS_SEMELLE_ELS(1, pag, pbg, bpg, pagp, pbgp, bpg2);
+        // Uniform reaction over the effective width at the compressed end;
+        // the driving force -H spread over it alike (base and sliding line
+        // horizontal).
+        const double b = 3.3;
+        const bool from_a = pag > 1e-7;
+        ASSERT_TRUE(from_a != (pbg > 1e-7));
+        const double p = from_a ? pag : pbg, lo = from_a ? 0.0 : b - bpg, hi = from_a ? bpg : b;
+        const double hgp = -r.h;
+        auto ground = [&](double a, double z) {
+            const double l = overlap(a, z, lo, hi);
+            const double m0 = std::max(a, lo), m1 = std::min(z, hi);
+            return triple3{hgp * l / bpg2, p * l, l > 0 ? p * l * (m0 + m1) / 2.0 : 0.0};
+        };
+        const triple3 g = ground(0.0, b);
+        // The Eurocode record carries the resultant whole.
+        EXPECT_NEAR(r.h + g.h, 0.0, 1e-6 * std::abs(r.h));
+        EXPECT_NEAR(r.v + g.v, 0.0, 1e-6 * std::abs(r.v));
+        EXPECT_NEAR(r.m + g.m, 0.0, 1e-6 * std::abs(r.m));
+
+        // Own weights per unit of concrete area with the seismic inertia, at
+        // (xg, yg); gamma_S3 scales them, not the ground.
+        const double f1 = elu ? GS3_ELU : 1.0;
+        auto weight = [&](double area, double xg, double yg) {
+            const double w = f1 * 25.0 * area;
+            return triple3{-kh * w, -(1.0 + kv) * w, -(1.0 + kv) * w * xg + kh * w * yg};
+        };
+        const triple3 gt = ground(0.0, 1.0), gb = ground(1.0, 1.3);
+        const triple3 wt = weight(0.5, 0.5, 0.25), wb = weight(0.15, 1.15, 0.25);
+        // The toe: its weight and the ground under it, about O.
+        EXPECT_NEAR(toe.h, wt.h + gt.h, 1e-9);
+        EXPECT_NEAR(toe.v, wt.v + gt.v, 1e-9);
+        EXPECT_NEAR(about_o(toe, 1.0, 0.25), wt.m + gt.m, 1e-9);
+        // Toe, heel, stem base and block together: every external action of
+        // the wall, i.e. the resultant and the ground, which cancel.
+        const triple3 sum{toe.h + heel.h + stem.h + wb.h + gb.h, toe.v + heel.v + stem.v + wb.v + gb.v,
+                          about_o(toe, 1.0, 0.25) + about_o(heel, 1.3, 0.25) + about_o(stem, 1.15, 0.5) + wb.m +
+                              gb.m};
+        EXPECT_NEAR(sum.h, r.h + g.h, 1e-9);
+        EXPECT_NEAR(sum.v, r.v + g.v, 1e-9);
+        EXPECT_NEAR(sum.m, r.m + g.m, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeTWall,
+                         ::testing::Values(WholeWallCase{"static", 1}, WholeWallCase{"seismic", 2}),
+                         [](const auto& i) { return i.param.name; });
+
+// H and M about O of a normal pressure P(z) pushing +x on the vertical x = 0
+// over the depths Z1..Z2 below the ordinate Y0, by Simpson's rule in
+// s = sqrt(z), which keeps the square-root pressures smooth.
+template <class Pressure>
+triple3 front_integral(double y0, double z1, double z2, Pressure p) {
+    constexpr int N = 2000;
+    const double s1 = std::sqrt(z1), s2 = std::sqrt(z2), ds = (s2 - s1) / N;
+    triple3 r;
+    for (int i = 0; i <= N; ++i) {
+        const double s = s1 + i * ds, z = s * s;
+        const double w = (i == 0 || i == N ? 1.0 : (i % 2 ? 4.0 : 2.0)) * ds / 3.0;
+        const double dh = p(z) * 2.0 * s * w;
+        r.h += dh;
+        r.m -= (y0 - z) * dh;
+    }
+    return r;
+}
+
+// T-wall of the stability tests: stem origin D (0.8, 1), C (1.2, 1); K 2,
+// gamma 18, downstream ground from y_inf 0.
+test_support::t_wall front_wall(double ground, std::optional<test_support::water> downstream, double surcharge) {
+    test_support::t_wall w;
+    w.ground = ground;
+    w.downstream = downstream;
+    w.surcharge = surcharge;
+    return w;
+}
+
+void build_front_wall(const test_support::t_wall& w, double kh) {
+    test_support::build_t_wall(w);
+    test_support::set_seismic(kh, 0.0);
+    STABI_OK(KOB2_SECT_GEOM_CREER_ORIGINE_VOILE(6, 3, ierr));
+    KOB_CHGMT_GEOM_CREER_NUMERO_MAX_COMBINAISON_ELS(1);
+}
+
+struct ResistanceCase {
+    std::string name;
+    double ground, surcharge;
+    bool cancelled;
+};
+
+class FrontResistance : public CutsTable<ResistanceCase> {};
+
+// Earth resistance K (gamma (y_av - y) + q) on the front: the toe below the
+// stem-origin level 1, the block above it, together the whole wall's.
+TEST_P(FrontResistance, ToeAndBlockShareTheFront) {
+    const auto& c = GetParam();
+    build_front_wall(front_wall(c.ground, std::nullopt, c.surcharge), 0.0);
+    int ierr = 0;
+    if (c.cancelled) KOB_STABI_MATH_STOCKER_ACTION_POUSSEE_SOL_AVAL("els", 1, 0.0, 0.0, 0.0, true, true, ierr);
+    triple3 toe, block;
+    KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_PATIN("els", 1, 0.0, 0.0, 1.0, 1.0, 1.0, toe.h, toe.v, toe.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_TALON("els", 1, 0.0, 0.0, 1.0, 1.0, 1.0, block.h, block.v, block.m,
+                                                        ierr);
+    ASSERT_EQ(ierr, 0);
+    auto p = [&](double z) { return 2.0 * (18.0 * z + c.surcharge); };
+    const double below = std::max(0.0, c.ground - 1.0);
+    triple3 t = front_integral(c.ground, below, c.ground, p);
+    triple3 b = front_integral(c.ground, 0.0, below, p);
+    if (c.cancelled) t = b = {};
+    EXPECT_NEAR(toe.h, t.h, 1e-9);
+    EXPECT_NEAR(toe.m, t.m, 1e-9);
+    EXPECT_NEAR(block.h, b.h, 1e-9);
+    EXPECT_NEAR(block.m, b.m, 1e-9);
+    EXPECT_EQ(toe.v + block.v, 0.0);
+    if (!c.cancelled) {
+        triple3 whole;
+        bool cancelled = false, computed = false;
+        KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL(0.0, 0.0, 1.0, 1.0, 1.0, whole.h, whole.v, whole.m, cancelled,
+                                                      computed, ierr);
+        EXPECT_NEAR(toe.h + block.h, whole.h, 1e-9);
+        EXPECT_NEAR(toe.m + block.m, whole.m, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrontResistance,
+    ::testing::Values(ResistanceCase{"ground_above_stem_origin", 2.0, 5.0, false},
+                      ResistanceCase{"ground_below_stem_origin_leaves_the_block_bare", 0.6, 5.0, false},
+                      ResistanceCase{"whole_wall_resistance_cancelled", 2.0, 0.0, true}),
+    [](const auto& i) { return i.param.name; });
+
+struct WaterCase {
+    std::string name;
+    double level;
+    int i_eau;
+    double kh;
+};
+
+class FrontWater : public CutsTable<WaterCase> {};
+
+// Ground 2, held water at 1.5, kh 0.1: the toe takes the submerged layer
+// below 1 (48 to 28), the block the submerged layer above it (28 to 18),
+// the dry one (18 to 0) and the inertia of the soil on the toe top (0.8 x
+// 0.5 dry at y 1.75, 0.8 x 0.5 submerged at y 1.25, gamma' + gamma_w 20);
+// together the whole wall's resistance less that inertia.
+TEST_F(CutsTest, SubmergedFrontResistanceWithTheSoilInertia) {
+    build_front_wall(front_wall(2.0, test_support::water{1.5, 1}, 0.0), 0.1);
+    int ierr = 0;
+    triple3 toe, block, whole;
+    KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_PATIN("els", 1, 0.1, 0.0, 1.0, 1.0, 1.0, toe.h, toe.v, toe.m, ierr);
+    KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_TALON("els", 1, 0.1, 0.0, 1.0, 1.0, 1.0, block.h, block.v,
+                                                        block.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_NEAR(toe.h, 38.0, 1e-9);
+    EXPECT_NEAR(toe.m, -(48.0 / 2.0 - 20.0 / 3.0), 1e-9);
+    const double inertia_h = -0.1 * 18.0 * 0.4 - 0.1 * 20.0 * 0.4;
+    EXPECT_NEAR(block.h, 4.5 + 11.5 + inertia_h, 1e-9);
+    // -integral of y (28 - 20 (y - 1)) over [1, 1.5].
+    const double submerged_m =
+        -(28.0 * (1.5 * 1.5 - 1.0) / 2.0 - 20.0 * ((1.5 * 1.5 * 1.5 - 1.0) / 3.0 - (1.5 * 1.5 - 1.0) / 2.0));
+    EXPECT_NEAR(block.m, -4.5 * (1.5 + 0.5 / 3.0) + submerged_m + 0.72 * 1.75 + 0.8 * 1.25, 1e-9);
+    bool cancelled = false, computed = false;
+    KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL(0.1, 0.0, 1.0, 1.0, 1.0, whole.h, whole.v, whole.m, cancelled,
+                                                  computed, ierr);
+    EXPECT_NEAR(toe.h + block.h, whole.h, 1e-9);
+    EXPECT_NEAR(toe.m + block.m, whole.m, 1e-9);
+}
+
+// Downstream water on the front: hydrostatic, times 1 + kh^2 for water held
+// in the soil, plus Westergaard's (7/8) kh gamma_w sqrt(Hw z) for free water;
+// the toe below the stem-origin level 1, the block above it.
+TEST_P(FrontWater, ToeAndBlockShareTheFront) {
+    const auto& c = GetParam();
+    build_front_wall(front_wall(2.0, test_support::water{c.level, c.i_eau}, 0.0), c.kh);
+    int ierr = 0;
+    triple3 toe, block;
+    KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_AVAL_PATIN(toe.h, toe.v, toe.m, ierr);
+    KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_AVAL_TALON(block.h, block.v, block.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    const double hw = c.level, gw = test_support::GAMMA_W;
+    auto p = [&](double z) {
+        const double held = c.i_eau * c.kh;
+        return gw * z * (1.0 + held * held) + (c.i_eau == 0 ? 0.875 * c.kh * gw * std::sqrt(hw * z) : 0.0);
+    };
+    const double above = std::max(0.0, hw - 1.0);
+    const triple3 t = front_integral(hw, above, hw, p), b = front_integral(hw, 0.0, above, p);
+    EXPECT_NEAR(toe.h, t.h, 1e-9);
+    EXPECT_NEAR(toe.m, t.m, 1e-9);
+    EXPECT_NEAR(block.h, b.h, 1e-9);
+    EXPECT_NEAR(block.m, b.m, 1e-9);
+    if (c.i_eau == 0) {
+        // Westergaard's resultant (7/12) kh gamma_w Hw^2 at 0.4 Hw above the
+        // base, with the hydrostatic triangle.
+        const double dyn = 7.0 / 12.0 * c.kh * gw * hw * hw, stat = gw * hw * hw / 2.0;
+        EXPECT_NEAR(toe.h + block.h, dyn + stat, 1e-9);
+        EXPECT_NEAR(toe.m + block.m, -0.4 * hw * dyn - hw / 3.0 * stat, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrontWater,
+                         ::testing::Values(WaterCase{"free_water_above_stem_origin", 1.5, 0, 0.1},
+                                           WaterCase{"held_water_above_stem_origin", 1.5, 1, 0.1},
+                                           WaterCase{"water_at_stem_origin_leaves_the_block_dry", 1.0, 0, 0.1},
+                                           WaterCase{"static_water_below_stem_origin", 0.5, 1, 0.0}),
+                         [](const auto& i) { return i.param.name; });
+
+// Uplift linear along the underside (0, 0)-(3, 0) from the downstream
+// pressure at O to the upstream one at the heel end; the toe takes O-E
+// (E at 0.8), the block E-F (F at 1.2). F8 and F9 weight the hydrostatic
+// parts, the free-water increment 0.875 kh gamma_w depth is not weighted.
+TEST_F(CutsTest, UpliftUnderToeAndBlock) {
+    test_support::t_wall w = front_wall(2.0, test_support::water{1.5, 0}, 0.0);
+    w.upstream = test_support::water{3.0, 1};
+    build_front_wall(w, 0.1);
+    const double f8 = 1.1, f9 = 1.2, gw = test_support::GAMMA_W;
+    const double p_u = gw * 3.0 * (1.0 + 0.01) * f8, p_d = gw * 1.5 * f9 + 0.875 * 0.1 * gw * 1.5;
+    auto part = [&](double a, double b) {
+        // Trapezoid of p(x) = p_d + (p_u - p_d) x / 3 over [a, b], upwards.
+        const double pa = p_d + (p_u - p_d) * a / 3.0, pb = p_d + (p_u - p_d) * b / 3.0;
+        const double v = (pa + pb) / 2.0 * (b - a);
+        const double xg = a + (b - a) * (pa + 2.0 * pb) / (3.0 * (pa + pb));
+        return triple3{0.0, v, v * xg};
+    };
+    int ierr = 0;
+    triple3 toe, block, whole;
+    KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_PATIN(0.1, 0.0, f8, f9, toe.h, toe.v, toe.m, ierr);
+    KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_E_F(0.1, 0.0, f8, f9, block.h, block.v, block.m, ierr);
+    KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_EAU_SEMELLE(0.1, 0.0, f8, f9, whole.h, whole.v, whole.m, ierr);
+    ASSERT_EQ(ierr, 0);
+    for (const auto& [got, want] : {std::pair{toe, part(0.0, 0.8)}, std::pair{block, part(0.8, 1.2)}}) {
+        EXPECT_NEAR(got.h, 0.0, 1e-12);
+        EXPECT_NEAR(got.v, want.v, 1e-9);
+        EXPECT_NEAR(got.m, want.m, 1e-9);
+    }
+    const triple3 rest = part(1.2, 3.0);
+    EXPECT_NEAR(toe.v + block.v + rest.v, whole.v, 1e-9);
+    EXPECT_NEAR(toe.m + block.m + rest.m, whole.m, 1e-9);
+}
+
+// Without a downstream ground level the front resistance cannot be placed.
+TEST_F(CutsTest, FrontResistanceWithoutDownstreamGroundIsRefused) {
+    test_support::t_wall w;
+    build_front_wall(w, 0.0);
+    for (auto op : {KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_PATIN,
+                    KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_SOL_AVAL_TALON}) {
+        int ierr = 0;
+        triple3 r;
+        op("els", 1, 0.0, 0.0, 1.0, 1.0, 1.0, r.h, r.v, r.m, ierr);
+        EXPECT_EQ(ierr, 2300406);
+    }
+}
+
+// A ULS toe that fails after weighting the soils gives them back unweighted.
+TEST_F(CutsTest, FailedUlsToeLeavesTheSoilsUnweighted) {
+    reference_wall_with_record(0.867188);
+    STABI_OK(KOB_CALCUL_GEOM_CREER_ELU_POND_PHI_COHE_GAM(1.25, 1.25, 1.1, ierr));
+    KOB2_STABI_GEOM_STOCKER_CONTRAINTE_SOUS_SEMELLE_ELU(1, 0.0, 0.0, 1.0, 0.0, 0.0, 1.0);
+    triple3 t;
+    int ierr = 0;
+    KOB2_SECT_GEOM_CALCUL_ACTION_EFFORT_PATIN(1, "elu", t.h, t.v, t.m, ierr);
+    EXPECT_EQ(ierr, sect::ERR_REACTION_INDETERMINEE);
+    double phi = 0, c = 0, g = 0, gd = 0, k = 0;
+    STABI_OK(KOB_SOLAM_GEOM_LECTURE_NATURE(phi, c, g, gd, k, ierr));
+    EXPECT_NEAR(phi, 30.0, 1e-12);
+    EXPECT_NEAR(g, test_support::GAMMA_SOIL, 1e-12);
 }
 
 }  // namespace
