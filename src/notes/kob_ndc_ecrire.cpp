@@ -13,6 +13,7 @@
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
+#include "kob_cal_ferraillage.h"
 #include "kob_ndc_interne.h"
 #include "run_units.h"
 #include "text.h"
@@ -420,10 +421,29 @@ void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE
     } else {
         close_empty(u.sections_txt, u.sections_html);
     }
-    // No steel note is written yet, whatever the wall: its files go, so that
-    // the general note has no steel entry.
-    units::close(u.aciers_txt, false);
-    units::close(u.aciers_html, false);
+    // Only a T-wall has a steel note; a gravity wall's steel files go, so
+    // that the general note has no steel entry.
+    int type_mur = 0;
+    KOB_AB_PROGRAMME_SEUL(type_mur);
+    if (type_mur != code_mot::KOB_TE) {
+        units::close(u.aciers_txt, false);
+        units::close(u.aciers_html, false);
+        return;
+    }
+    if (!s.sections) {
+        close_empty(u.aciers_txt, u.aciers_html);
+        return;
+    }
+    // The flag as the calculation of this case left it.
+    const bool ferraillables = GLB_SECTIONS_FERRAILLABLES();
+    ndc::write_note({5, ferraillables ? "Quantité d'acier des sections"_l1 : "SECTIONS NON FERRAILLABLES",
+                     u.aciers_txt, u.aciers_html, "Note de calcul des quantites d'acier effectuee"},
+                    nom_base,
+                    [&](int& e) {
+                        if (ferraillables) KOB_NDC_ACIERS(cas_calcul, sections, e);
+                        else UTL_02_ECRIRE_TITRE(ndc::tr("SECTIONS NON FERRAILLABLES"), 1);
+                    },
+                    ierr);
 }
 
 }  // namespace kob

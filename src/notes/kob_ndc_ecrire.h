@@ -1,6 +1,7 @@
 // The calculation notes of a design case: the note driver, the unit set-up of
-// the notes, the chapter writers of the forces, criteria and sections notes
-// and their table builders, and the merge of a case into the general note.
+// the notes, the chapter writers of the forces, criteria, sections and steel
+// notes and their table builders, and the merge of a case into the general
+// note.
 //
 // The notes compute nothing: they print the result records as the
 // calculation left them, through the result writer, on the units that the
@@ -40,14 +41,16 @@ const KOB_NDC_UNITES& KOB_NDC_ECRIRE_UNITES();
 // subtitle, language tag "fr".
 void KOB_NDC_ECRIRE_RESET_ETAT();
 
-// Writes the forces, criteria and sections notes of one design case, each
-// switched by the output options of the data: header, body, HTML
+// Writes the forces, criteria, sections and steel notes of one design case,
+// each switched by the output options of the data: header, body, HTML
 // finalisation, both files closed, one console line; the console first gets
-// the banner of the note writing. The files of a note that is not written are
-// closed empty, so that the merge finds them complete; the steel files are
-// deleted, there being no steel note. IERR is 0, or the code of a chapter
-// that failed: the call then ends at once, the note under way neither
-// finalised nor closed (the sections note is finalised and closed first).
+// the banner of the note writing. Only a T-wall has a steel note: when its
+// sections could not be reinforced the note says so under its title, and a
+// gravity wall's steel files are deleted. The files of a note that is not
+// written are closed empty, so that the merge finds them complete. IERR is
+// 0, or the code of a chapter that failed: the call then ends at once, the
+// note under way neither finalised nor closed (the sections note is
+// finalised and closed first).
 void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE_RESU_EFFORT& efforts_els,
                     const KOB_00_TYPE_RESU_EFFORT& efforts_elu, const KOB_00_TYPE_RESU_CRITERE& criteres,
                     const KOB_00_TYPE_RESU_SECTION& sections, double theta, double delta, int& ierr);
@@ -85,6 +88,35 @@ void KOB_NDC_ECRIRE_TABLEAU_SECTION(strided_span<const KOB_00_TYPE_SECTION> sect
 // level, thickness, N, T and M per section.
 void KOB_NDC_ECRIRE_TABLEAU_SECTION_COMBI(strided_span<const KOB_00_TYPE_SECTION> section,
                                           std::optional<std::string_view> titre = std::nullopt);
+
+// Body of the steel note of a T-wall: case title, the bars of every section
+// with the two notes on the spacing minimum, the minimum steel, the largest
+// SLS stresses (static case only) and the design forces of each section.
+// The static case shows its SLS records, a seismic case its ULS records.
+// IERR is 0 on return, or 1003020 when the copies of the record could not
+// be made.
+void KOB_NDC_ACIERS(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, int& ierr);
+
+// Bars of every section (combination x section records; the first
+// combination's record stands for its section): level, thickness, bar
+// diameter, bars and area of each face, and the first comment of each
+// section when any section has one.
+void KOB_NDC_ECRIRE_TABLEAU_AS(record_matrix_view<const KOB_00_TYPE_SECTION> sections_el,
+                               std::optional<std::string_view> titre = std::nullopt);
+// Largest SLS stresses (combination x section records): three rows per
+// section (CARA, FREQ, QPERM), concrete and steel at the top and bottom
+// faces, the value of largest magnitude over the combinations of the type,
+// in MPa.
+void KOB_NDC_ECRIRE_TABLEAU_SIGMA_ELS(record_matrix_view<const KOB_00_TYPE_SECTION> sections,
+                                     std::optional<std::string_view> titre = std::nullopt);
+// Designed and minimum steel areas of every section, one record each.
+void KOB_NDC_ECRIRE_TABLEAU_AS_REGLEMENTAIRE(strided_span<const KOB_00_TYPE_SECTION> section,
+                                             std::optional<std::string_view> titre = std::nullopt);
+// Design forces of one section: its SLS then its ULS records, numbered
+// from 1 across both, with their limit-state labels.
+void KOB_NDC_ECRIRE_TABLEAU_EFFORT_CALCUL_DETAIL(strided_span<const KOB_00_TYPE_SECTION> section_els,
+                                                 strided_span<const KOB_00_TYPE_SECTION> section_elu,
+                                                 std::optional<std::string_view> titre = std::nullopt);
 
 // Appends design case CAS_CALCUL to the general note, open on the units of
 // the unit table: the text of the recall and of each partial note of the

@@ -50,6 +50,55 @@ built_table build_section_table(strided_span<const KOB_00_TYPE_SECTION> section,
 built_table build_combination_table(strided_span<const KOB_00_TYPE_SECTION> section,
                                     std::optional<std::string_view> titre);
 
+built_table build_bar_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections,
+                            std::optional<std::string_view> titre);
+built_table build_sls_stress_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections,
+                                   std::optional<std::string_view> titre);
+built_table build_minimum_steel_table(strided_span<const KOB_00_TYPE_SECTION> section,
+                                      std::optional<std::string_view> titre);
+built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> section_els,
+                                     strided_span<const KOB_00_TYPE_SECTION> section_elu,
+                                     std::optional<std::string_view> titre);
+
+// A stress cell of the SLS stress table after one more record of its type:
+// the value of larger magnitude, the cell kept on a tie (so the first value
+// met wins); a zero cell shows as positive.
+double largest_stress(double cell, double value);
+
+// One limit state's copy of the section results: rows the combinations,
+// columns the sections, row after row.
+struct section_copy {
+    int ncomb = 0;
+    int nsections = 0;
+    std::vector<KOB_00_TYPE_SECTION> records;
+
+    // The records of section `i` (from 1) under every combination.
+    strided_span<const KOB_00_TYPE_SECTION> section(int i) const {
+        if (ncomb == 0) return {};
+        return {records.data() + (i - 1), static_cast<std::size_t>(ncomb), nsections};
+    }
+    // The records of every section under combination `j` (from 1).
+    strided_span<const KOB_00_TYPE_SECTION> combination(int j) const {
+        if (nsections == 0) return {};
+        return {records.data() + static_cast<std::ptrdiff_t>(j - 1) * nsections, static_cast<std::size_t>(nsections)};
+    }
+    record_matrix_view<const KOB_00_TYPE_SECTION> all() const {
+        return {records.data(), static_cast<std::size_t>(ncomb), static_cast<std::size_t>(nsections)};
+    }
+};
+
+// The SLS and ULS copies of a case's section results, every count below 0
+// taken as 0. Throws std::bad_alloc when the copies cannot be made.
+struct section_copies {
+    section_copy els;
+    section_copy elu;
+};
+section_copies copy_sections(const KOB_00_TYPE_RESU_SECTION& resu);
+
+// The heading of a calculation section named by its rank: "Section", the
+// rank in 2 characters, ":".
+std::string numbered_section_heading(int rang);
+
 // The format code of the values of a criterion table: "(f10.2)" when the
 // largest absolute value is 10 or more, else "(f10.6)"; a NaN never counts.
 std::string criterion_format(const tableau_2d<double>& values);

@@ -20,28 +20,6 @@ using namespace kob::literals;
 
 constexpr std::size_t longueur_titre_tableau = 130;
 
-// One limit state's copy of the section results: rows the combinations,
-// columns the sections, row after row.
-struct section_copy {
-    int ncomb = 0;
-    int nsections = 0;
-    std::vector<KOB_00_TYPE_SECTION> records;
-
-    // The records of section `i` (from 1) under every combination.
-    strided_span<const KOB_00_TYPE_SECTION> section(int i) const {
-        if (ncomb == 0) return {};
-        return {records.data() + (i - 1), static_cast<std::size_t>(ncomb), nsections};
-    }
-    // The records of every section under combination `j` (from 1).
-    strided_span<const KOB_00_TYPE_SECTION> combination(int j) const {
-        if (nsections == 0) return {};
-        return {records.data() + static_cast<std::ptrdiff_t>(j - 1) * nsections, static_cast<std::size_t>(nsections)};
-    }
-    record_matrix_view<KOB_00_TYPE_SECTION> view() {
-        return {records.data(), static_cast<std::size_t>(ncomb), static_cast<std::size_t>(nsections)};
-    }
-};
-
 std::string_view case_title(int cas) {
     if (cas == cas_seisme_ascendant) return "RÉSULTATS EFFORTS INTERNES DANS LES SECTIONS - SÉISME ASCENDANT"_l1;
     if (cas == cas_seisme_descendant) return "RÉSULTATS EFFORTS INTERNES DANS LES SECTIONS - SÉISME DESCENDANT"_l1;
@@ -71,7 +49,7 @@ section_texts section_heading(bool elu, int type_mur, int i) {
     if (i == 3 && te)
         return named("Section à la base du talon :"_l1, "Effort interne à l'ELS à la base du talon"_l1,
                      "Effort interne à l'ELU à la base du talon"_l1);
-    return {compose_line("(A,1X,I2,1X,A)", {tr("Section"), i, tr(":")}),
+    return {numbered_section_heading(i),
             std::string(cut(compose_line("(A,1X,I2)", {tr(pick(elu, "Effort interne à l'ELS pour la section"_l1,
                                                                   "Effort interne à l'ELU pour la section"_l1)),
                                                        i}),
@@ -124,20 +102,37 @@ void write_sections(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
     // A gravity wall whose only section is its base has nothing to show.
     if (type_mur == code_mot::KOB_POIDS && nsections <= 1) return;
 
-    nsections = std::max(nsections, 0);
-    section_copy els{std::max(n_els, 0), nsections, {}};
-    section_copy elu{std::max(n_elu, 0), nsections, {}};
-    els.records.resize(static_cast<std::size_t>(els.ncomb) * static_cast<std::size_t>(nsections));
-    elu.records.resize(static_cast<std::size_t>(elu.ncomb) * static_cast<std::size_t>(nsections));
-    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = els.view(), .OPT_SECTIONS_ELU = elu.view()});
-
+    const section_copies c = copy_sections(resu);
     const bool seisme = is_seismic(cas);
     UTL_02_ECRIRE_TITRE(tr(case_title(cas)), 1);
-    if (!seisme) section_block(false, seisme, type_mur, els);
-    section_block(true, seisme, type_mur, elu);
+    if (!seisme) section_block(false, seisme, type_mur, c.els);
+    section_block(true, seisme, type_mur, c.elu);
 }
 
 }  // namespace
+
+section_copies copy_sections(const KOB_00_TYPE_RESU_SECTION& resu) {
+    int nsections = 0;
+    int n_els = 0;
+    int n_elu = 0;
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_NB_SECTIONS = &nsections, .OPT_NB_COMB_ELS = &n_els,
+                                       .OPT_NB_COMB_ELU = &n_elu});
+    nsections = std::max(nsections, 0);
+    section_copies c{{std::max(n_els, 0), nsections, {}}, {std::max(n_elu, 0), nsections, {}}};
+    c.els.records.resize(static_cast<std::size_t>(c.els.ncomb) * static_cast<std::size_t>(nsections));
+    c.elu.records.resize(static_cast<std::size_t>(c.elu.ncomb) * static_cast<std::size_t>(nsections));
+    const auto view = [](section_copy& copy) {
+        return record_matrix_view<KOB_00_TYPE_SECTION>(copy.records.data(), static_cast<std::size_t>(copy.ncomb),
+                                                       static_cast<std::size_t>(copy.nsections));
+    };
+    KOB_00_OBJ_GET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = view(c.els), .OPT_SECTIONS_ELU = view(c.elu)});
+    return c;
+}
+
+std::string numbered_section_heading(int rang) {
+    return compose_line("(A,1X,I2,1X,A)", {tr("Section"), rang, tr(":")});
+}
+
 }  // namespace ndc
 
 void KOB_NDC_SECTIONS(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, int& ierr) {

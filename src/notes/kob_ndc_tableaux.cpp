@@ -28,15 +28,20 @@ constexpr int contour_notes = 1;
 constexpr int largeur_numero = 6;
 constexpr const char* format_effort = "(F10.2)";
 
-// Header cells from translated labels; a blank label stays a blank cell.
-UTL_01_TYPE_TABLEAU header_block(const std::vector<std::string_view>& labels) {
-    tableau_texte cells(1, static_cast<int>(labels.size()));
-    for (std::size_t j = 0; j < labels.size(); ++j)
-        cells(1, static_cast<int>(j) + 1) = labels[j].empty() ? std::string() : tr(labels[j]);
+// Header cells from translated labels, one row per list; a blank label
+// stays a blank cell.
+UTL_01_TYPE_TABLEAU header_rows(const std::vector<std::vector<std::string_view>>& rows) {
+    tableau_texte cells(static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows.front().size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < rows[i].size(); ++j)
+            cells(static_cast<int>(i) + 1, static_cast<int>(j) + 1) =
+                is_blank(rows[i][j]) ? std::string() : tr(rows[i][j]);
     UTL_01_TYPE_TABLEAU header;
     UTL_01_SET_TABLEAU(header, {.tableau = cells});
     return header;
 }
+
+UTL_01_TYPE_TABLEAU header_block(const std::vector<std::string_view>& labels) { return header_rows({labels}); }
 
 UTL_01_TYPE_TABLEAU block_of(const tableau_texte& cells) {
     UTL_01_TYPE_TABLEAU block;
@@ -132,7 +137,40 @@ std::string section_label(int type_mur, int i) {
     return *format_value("(I6)", i);
 }
 
+// Label cells of the steel tables' sections: the bases of the stem, toe and
+// heel by name, every further section by its position.
+tableau_texte steel_labels(int n) {
+    tableau_texte labels(n, 1);
+    for (int i = 1; i <= n; ++i) labels(i, 1) = std::string(cut(section_label(code_mot::KOB_TE, i), LONGUEUR_CELLULE));
+    return labels;
+}
+
+// Design-force headers (N, M) by unit system; blank for another code.
+std::array<std::string_view, 2> design_force_headers(int unite) {
+    if (unite == code_mot::METRE_KN) return {"Eff Calc N (kN)", "Eff Calc M (kN.m)"};
+    if (unite == code_mot::METRE_T) return {"Eff Calc N (t)", "Eff Calc M (t.m)"};
+    return {"", ""};
+}
+
+// Limit-state label of a combination type; blank for an unknown code.
+std::string_view limit_state_label(int type) {
+    switch (type) {
+        case code_mot::CARA: return "ELS Cara";
+        case code_mot::FREQ: return "ELS Freq";
+        case code_mot::QPERM: return "ELS Q-Perm";
+        case code_mot::FOND: return "ELU Fond";
+        case code_mot::ACCI: return "ELU Acc";
+        default: return "";
+    }
+}
+
+// Stresses stored in t/m2 under METRE_T are shown in MPa, as the stress
+// table's title says.
+constexpr double t_m2_par_mpa = 100.0;
+
 }  // namespace
+
+double largest_stress(double cell, double value) { return std::fabs(value) > std::fabs(cell) ? value : cell; }
 
 std::string criterion_format(const tableau_2d<double>& values) {
     // Starts below every value, so a NaN (never greater) is never the largest.
@@ -272,6 +310,143 @@ built_table build_combination_table(strided_span<const KOB_00_TYPE_SECTION> sect
     return finished(header, body, titre, 1);
 }
 
+built_table build_bar_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections,
+                            std::optional<std::string_view> titre) {
+    double fyk = 0, diametre = 0, enrobage = 0, fatigue = 0, ouverture = 0;
+    KOB_AB_ACIER_PASSIF(fyk, diametre, enrobage, fatigue, ouverture);
+    const std::vector<std::string_view> labels = {"N° Section"_l1,          "Côte (m)"_l1,       "Épaisseur (m)"_l1,
+                                                  "Diam HA (mm)",           "Nb HA Amont/Sup",   "As Amont/Sup (cm²/ml)"_l1,
+                                                  "Nb HA Aval/Inf",         "As Aval/Inf (cm²/ml)"_l1, "Commentaire :"};
+
+    const int n = static_cast<int>(sections.columns());
+    const auto m = sections.rows();
+    tableau_2d<double> value_dp(n, 7);
+    tableau_texte comments(n, 1);
+    std::size_t longest = 0;
+    for (int i = 1; i <= n; ++i) {
+        const auto column = static_cast<std::size_t>(i - 1);
+        for (std::size_t j = 0; j < m; ++j) {
+            std::string comment;
+            KOB_00_OBJ_GET_SECTION(sections(j, column), {.OPT_COMMENTAIRE = &comment});
+            if (is_blank(comment)) continue;
+            longest = std::max(longest, rtrim(comment).size());
+            comments(i, 1) = std::string(rtrim(cut(comment, LONGUEUR_CELLULE)));
+            break;
+        }
+        // Bars and areas are the same under every combination: the first
+        // one's record stands for the section; without any the row shows 0.
+        if (m > 0)
+            KOB_00_OBJ_GET_SECTION(sections(0, column),
+                                   {.OPT_COTE_SECTION = &value_dp(i, 1), .OPT_EPAISSEUR_SECTION = &value_dp(i, 2),
+                                    .OPT_NB_HA_AMONT_SUP = &value_dp(i, 4), .OPT_NB_HA_AVAL_INF = &value_dp(i, 6),
+                                    .OPT_AS_AMONT_SUP = &value_dp(i, 5), .OPT_AS_AVAL_INF = &value_dp(i, 7)});
+        value_dp(i, 3) = 1000.0 * diametre;
+    }
+    tableau_texte value_cells;
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    UTL_01_TYPE_TABLEAU body = joined_side(block_of(steel_labels(n)), block_of(value_cells));
+    // The comment column only when some section carries a comment.
+    if (longest > 0) return finished(header_block(labels), joined_side(body, block_of(comments)), titre, 1);
+    return finished(header_block({labels.begin(), labels.end() - 1}), body, titre, 1);
+}
+
+built_table build_sls_stress_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections,
+                                   std::optional<std::string_view> titre) {
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    const double echelle = unite == code_mot::METRE_T ? 1.0 / t_m2_par_mpa : 1.0;
+    const UTL_01_TYPE_TABLEAU header = header_rows({{"", "", "Béton"_l1, "Béton"_l1, "Acier", "Acier"},
+                                                    {"N° Section"_l1, "ELS", "Sup", "Inf", "Sup", "Inf"}});
+    constexpr std::array<std::pair<int, std::string_view>, 3> types = {
+        {{code_mot::CARA, "CARA "}, {code_mot::FREQ, "FREQ "}, {code_mot::QPERM, "QPERM"}}};
+
+    const int n = static_cast<int>(sections.columns());
+    tableau_2d<double> beton(3 * n, 2);
+    tableau_2d<double> acier(3 * n, 2);
+    tableau_texte labels(3 * n, 1);
+    tableau_texte type_labels(3 * n, 1);
+    const tableau_texte names = steel_labels(n);
+    for (int i = 1; i <= n; ++i) {
+        const auto column = static_cast<std::size_t>(i - 1);
+        for (int t = 1; t <= 3; ++t) {
+            const int r = 3 * (i - 1) + t;
+            const auto& [code, label] = types[static_cast<std::size_t>(t - 1)];
+            type_labels(r, 1) = tr(label);
+            for (std::size_t j = 0; j < sections.rows(); ++j) {
+                double v[4] = {};
+                int type = 0;
+                KOB_00_OBJ_GET_SECTION(sections(j, column),
+                                       {.OPT_SIGMA_BETON_AVAL_SUP = &v[0], .OPT_SIGMA_BETON_AMONT_INF = &v[1],
+                                        .OPT_SIGMA_ACIER_AVAL_SUP = &v[2], .OPT_SIGMA_ACIER_AMONT_INF = &v[3],
+                                        .OPT_TYPE = &type});
+                if (type != code) continue;
+                beton(r, 1) = largest_stress(beton(r, 1), echelle * v[0]);
+                beton(r, 2) = largest_stress(beton(r, 2), echelle * v[1]);
+                acier(r, 1) = largest_stress(acier(r, 1), echelle * v[2]);
+                acier(r, 2) = largest_stress(acier(r, 2), echelle * v[3]);
+            }
+            if (t == 1) labels(r, 1) = names(i, 1);
+        }
+    }
+    tableau_texte beton_cells;
+    tableau_texte acier_cells;
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(beton, beton_cells, format_effort);
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(acier, acier_cells, format_effort);
+    const UTL_01_TYPE_TABLEAU body = joined_side(joined_side(block_of(labels), block_of(type_labels)),
+                                                 joined_side(block_of(beton_cells), block_of(acier_cells)));
+    return finished(header, body, titre, 1);
+}
+
+built_table build_minimum_steel_table(strided_span<const KOB_00_TYPE_SECTION> section,
+                                      std::optional<std::string_view> titre) {
+    // The last three reach the translation padded to 18 characters.
+    const UTL_01_TYPE_TABLEAU header =
+        header_block({"N° Section"_l1, "As Calcul Amont ou Sup", "As Calcul Aval ou Inf", "As min Espacement ",
+                      "As min Plancher   ", "As min Peau       "});
+    const int n = row_count(section.size());
+    tableau_2d<double> value_dp(n, 5);
+    for (int i = 1; i <= n; ++i)
+        KOB_00_OBJ_GET_SECTION(section[static_cast<std::size_t>(i - 1)],
+                               {.OPT_AS_CALCUL_AMONT_SUP = &value_dp(i, 1), .OPT_AS_CALCUL_AVAL_INF = &value_dp(i, 2),
+                                .OPT_AS_MIN_ESPACEMENT = &value_dp(i, 3), .OPT_AS_MIN_PLANCHER = &value_dp(i, 4),
+                                .OPT_AS_MIN_PEAU = &value_dp(i, 5)});
+    tableau_texte value_cells;
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    return finished(header, joined_side(block_of(steel_labels(n)), block_of(value_cells)), titre, 1);
+}
+
+built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> section_els,
+                                     strided_span<const KOB_00_TYPE_SECTION> section_elu,
+                                     std::optional<std::string_view> titre) {
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    const auto forces = design_force_headers(unite);
+    const UTL_01_TYPE_TABLEAU header =
+        header_block({"N°"_l1, "Combinaison", "État Limite"_l1, forces[0], forces[1]});
+
+    // SLS rows first, then ULS rows, numbered on from 1 across both.
+    const int n_els = row_count(section_els.size());
+    const int n = n_els + row_count(section_elu.size());
+    tableau_2d<double> value_dp(n, 2);
+    tableau_2d<int> rangs(n, 1);
+    tableau_texte titres(n, 1);
+    tableau_texte etats(n, 1);
+    for (int i = 1; i <= n; ++i) {
+        const KOB_00_TYPE_SECTION& record = i <= n_els ? section_els[static_cast<std::size_t>(i - 1)]
+                                                       : section_elu[static_cast<std::size_t>(i - n_els - 1)];
+        int type = 0;
+        KOB_00_OBJ_GET_SECTION(record, {.OPT_EFFORT_CALCUL_N = &value_dp(i, 1), .OPT_EFFORT_CALCUL_M = &value_dp(i, 2),
+                                        .OPT_TITRE = &titres(i, 1), .OPT_TYPE = &type});
+        rangs(i, 1) = i;
+        const std::string_view label = limit_state_label(type);
+        etats(i, 1) = label.empty() ? std::string() : tr(label);
+    }
+    tableau_texte value_cells;
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    const UTL_01_TYPE_TABLEAU columns_13 = joined_side(numbers_and_titles(rangs, titres), block_of(etats));
+    return finished(header, joined_side(columns_13, block_of(value_cells)), titre, 1);
+}
+
 }  // namespace ndc
 
 namespace {
@@ -302,6 +477,27 @@ void KOB_NDC_ECRIRE_TABLEAU_SECTION(strided_span<const KOB_00_TYPE_SECTION> sect
 void KOB_NDC_ECRIRE_TABLEAU_SECTION_COMBI(strided_span<const KOB_00_TYPE_SECTION> section,
                                           std::optional<std::string_view> titre) {
     write_built(ndc::build_combination_table(section, titre));
+}
+
+void KOB_NDC_ECRIRE_TABLEAU_AS(record_matrix_view<const KOB_00_TYPE_SECTION> sections_el,
+                               std::optional<std::string_view> titre) {
+    write_built(ndc::build_bar_table(sections_el, titre));
+}
+
+void KOB_NDC_ECRIRE_TABLEAU_SIGMA_ELS(record_matrix_view<const KOB_00_TYPE_SECTION> sections,
+                                     std::optional<std::string_view> titre) {
+    write_built(ndc::build_sls_stress_table(sections, titre));
+}
+
+void KOB_NDC_ECRIRE_TABLEAU_AS_REGLEMENTAIRE(strided_span<const KOB_00_TYPE_SECTION> section,
+                                             std::optional<std::string_view> titre) {
+    write_built(ndc::build_minimum_steel_table(section, titre));
+}
+
+void KOB_NDC_ECRIRE_TABLEAU_EFFORT_CALCUL_DETAIL(strided_span<const KOB_00_TYPE_SECTION> section_els,
+                                                 strided_span<const KOB_00_TYPE_SECTION> section_elu,
+                                                 std::optional<std::string_view> titre) {
+    write_built(ndc::build_design_force_table(section_els, section_elu, titre));
 }
 
 }  // namespace kob

@@ -14,6 +14,7 @@
 
 #include "com_pous_moyenne_mod.h"
 #include "data_fixture.h"
+#include "kob_cal_ferraillage.h"
 #include "kob_ndc_ecrire.h"
 #include "kob_ndc_interne.h"
 #include "reviewed_documents.h"
@@ -149,21 +150,45 @@ inline KOB_00_TYPE_RESU_CRITERE criteres_of(int n_els, int n_elu) {
 
 // Section results of a case: NSECTIONS sections under N_ELS and N_ELU
 // combinations; the values tell the section and the combination, the level
-// and thickness the section.
+// and thickness the section. The steel fields are those of a designed
+// section: bars and areas by section (a quarter more under the ULS
+// combinations, to tell them from the SLS ones), SLS stresses of alternating sign by
+// combination, SLS types CARA, FREQ, QPERM in turn and ULS types FOND then
+// ACCI; section 2 carries a comment under its second combination.
 inline KOB_00_TYPE_RESU_SECTION sections_of(int nsections, int n_els, int n_elu) {
     const auto matrix = [&](int ncomb, int first_number, const std::string& state) {
         std::vector<KOB_00_TYPE_SECTION> out;
+        const bool sls = state == "Service";
         for (int j = 1; j <= ncomb; ++j)
             for (int i = 1; i <= nsections; ++i) {
+                const double sign = j % 2 == 1 ? 1.0 : -1.0;
+                const double bars = 3.0 + 0.5 * i + (sls ? 0.0 : 0.25);
                 KOB_00_TYPE_SECTION s;
                 KOB_00_OBJ_SET_SECTION(s, {.OPT_EFFORT_M = 100.0 * i - 3.333 * j,
                                            .OPT_EFFORT_N = 10.0 * i + j + 0.25,
                                            .OPT_EFFORT_T = -(i + 0.5 * j),
+                                           .OPT_EFFORT_CALCUL_N = 10.0 * i + j,
+                                           .OPT_EFFORT_CALCUL_M = 1.35 * (100.0 * i - 3.333 * j),
                                            .OPT_COTE_SECTION = i == 1 ? 0.5 : 0.45 * (i - 1),
                                            .OPT_EPAISSEUR_SECTION = 0.4 - 0.01 * i,
+                                           .OPT_LARGEUR_SECTION = 1.0,
+                                           .OPT_NB_HA_AMONT_SUP = bars,
+                                           .OPT_NB_HA_AVAL_INF = 4.0,
+                                           .OPT_AS_AMONT_SUP = 8.0425 * bars,
+                                           .OPT_AS_AVAL_INF = 32.17,
+                                           .OPT_AS_CALCUL_AMONT_SUP = 10.0 + i + (sls ? 0.0 : 0.25),
+                                           .OPT_AS_CALCUL_AVAL_INF = 2.5 * i,
+                                           .OPT_AS_MIN_ESPACEMENT = 28.72,
+                                           .OPT_AS_MIN_PLANCHER = 10.0 * (0.4 - 0.01 * i),
+                                           .OPT_AS_MIN_PEAU = 3.0,
+                                           .OPT_SIGMA_BETON_AVAL_SUP = sign * (2.0 * i + 0.5 * j),
+                                           .OPT_SIGMA_BETON_AMONT_INF = -sign * 0.25 * j,
+                                           .OPT_SIGMA_ACIER_AVAL_SUP = -sign * (100.0 + 10.0 * i + j),
+                                           .OPT_SIGMA_ACIER_AMONT_INF = sign * 20.0 * j,
                                            .OPT_TITRE = state + " " + std::to_string(j) + " du calcul",
+                                           .OPT_COMMENTAIRE = i == 2 && j == 2 ? "Section 2 : commentaire" : "",
                                            .OPT_NUMERO = first_number + 10 * (j - 1),
-                                           .OPT_TYPE = 2230});
+                                           .OPT_TYPE = sls ? 2200 + 10 * ((j - 1) % 3) : (j % 2 == 1 ? 2230 : 2240)});
                 out.push_back(s);
             }
         return out;
@@ -202,6 +227,7 @@ protected:
         UTL_02_RESET();
         KOB_NDC_ECRIRE_RESET_ETAT();
         COM_POUS_RESET_ETAT();
+        KOB_CAL_FERRAILLAGE_RESET_ETAT();
         previous_ = std::filesystem::current_path();
         std::filesystem::create_directories(dir.path() / "run");
         std::filesystem::current_path(dir.path() / "run");
@@ -211,6 +237,7 @@ protected:
         UTL_02_RESET();
         KOB_NDC_ECRIRE_RESET_ETAT();
         COM_POUS_RESET_ETAT();
+        KOB_CAL_FERRAILLAGE_RESET_ETAT();
         std::filesystem::current_path(previous_);
         DataTest::TearDown();
     }
@@ -243,7 +270,7 @@ protected:
         return latin1_to_utf8(read_file(note_path(cas, kind, true)));
     }
 
-    // No steel note yet: the driver deletes the steel files of every case.
+    // The steel files of a gravity wall are deleted.
     void expect_no_steel_files(int cas) const {
         for (const bool html : {false, true}) {
             EXPECT_FALSE(units::is_open(run_units::note_unit(cas, aciers, html))) << "case " << cas;

@@ -58,5 +58,22 @@ program notes_formats
   write(out, '(A,1X,I2,1X,A,1X,A)') 'Chargement', 100, ':', 'Trafic'
   write(out, '(a)') '#table_title|1'
   write(out, '(A, 1X, I2, 1X, A)') 'Action', 7, 'ELU'
+
+  ! Steel tables, F10.2: a bar diameter of 0.032 m in mm, bar counts, a
+  ! value past the field.
+  write(out, '(a)') '#steel_values|4'
+  write(out, '(F10.2)') 1000d0 * 0.032d0, 5.0d0, 3.5714d0, 123456789.0d0
+  ! Largest SLS stresses: (-5, +1), (+3, -3), (0, 0), and 2000 t/m2 in MPa.
+  write(out, '(a)') '#stress_cells|4'
+  write(out, '(F10.2)') -5.0d0, 3.0d0, 0.0d0, 2000.0d0 / 100.0d0
+  ! Headings of the steel note's sections.
+  write(out, '(a)') '#steel_heading_4|1'
+  write(out, '(A,1X,I2,1X,A)') 'Section', 4, ':'
+  write(out, '(a)') '#steel_heading_100|1'
+  write(out, '(A,1X,I2,1X,A)') 'Section', 100, ':'
+  write(out, '(a)') '#steel_title_12|1'
+  write(out, '(A,1X,I2)') 'Efforts de calcul pour la section', 12
+  write(out, '(a)') '#steel_title_100|1'
+  write(out, '(A,1X,I2)') 'Efforts de calcul pour la section', 100
   close(out)
 end program notes_formats

@@ -137,20 +137,23 @@ TEST_P(MergeCases, TextHalfAndIndex) {
     const merge_case& c = GetParam();
     ASSERT_EQ(load(c.changes, c.wall), 0);
     ASSERT_EQ(run(c.cases), 0);
-    // Text half: per case the recall and the three notes, whole, each
-    // followed by a form-feed line of the merge; no steel note.
+    // Text half: per case the recall and the notes, whole, each followed by
+    // a form-feed line of the merge; a steel note for a T-wall only.
     const lines text = general_text();
     lines expected;
     std::size_t inner_feeds = 0;
+    const bool te = std::string(c.wall) == t_wall;
     for (const int cas : c.cases) {
         const KOB_00_TYPE_FICHIERS f = names_of(cas);
         for (const std::string* doc : {&f.FIC_RAP_TXT, &f.FIC_NDC_EFFORTS_TXT, &f.FIC_NDC_CRITERES_TXT,
-                                       &f.FIC_NDC_SECTIONS_TXT}) {
+                                       &f.FIC_NDC_SECTIONS_TXT, &f.FIC_NDC_ACIERS_TXT}) {
+            if (doc == &f.FIC_NDC_ACIERS_TXT && !te) break;
             for (const std::string& line : read_lines(*doc)) expected.emplace_back(rtrim(line));
             inner_feeds += form_feeds(read_lines(*doc));
             expected.emplace_back("\f");
         }
-        EXPECT_FALSE(fs::exists(f.FIC_NDC_ACIERS_TXT));
+        EXPECT_EQ(fs::exists(f.FIC_NDC_ACIERS_TXT), te);
+        EXPECT_EQ(fs::exists(f.FIC_NDC_ACIERS_HTML), te);
     }
     EXPECT_NE(std::search(text.begin(), text.end(), expected.begin(), expected.end()), text.end());
     EXPECT_EQ(form_feeds(text) - inner_feeds, c.form_feeds);
@@ -165,28 +168,41 @@ TEST_P(MergeCases, TextHalfAndIndex) {
     EXPECT_EQ(html_complaints(general_html_path()), lines{});
 }
 
-const lines static_links = {"_RAP.html", "_NDC_Efforts.html", "_NDC_Criteres.html", "_NDC_Sections.html"};
+const lines gravity_links = {"_RAP.html", "_NDC_Efforts.html", "_NDC_Criteres.html", "_NDC_Sections.html"};
+const lines static_links = {"_RAP.html", "_NDC_Efforts.html", "_NDC_Criteres.html", "_NDC_Sections.html",
+                            "_NDC_Aciers.html"};
 
 INSTANTIATE_TEST_SUITE_P(
     Notes, MergeCases,
     ::testing::Values(
-        // Recall, forces, criteria and sections: no steel note yet.
-        merge_case{"StaticTWall", t_wall, switches(true), {1}, 4, {static_links}},
+        // Recall, forces, criteria, sections and steel.
+        merge_case{"StaticTWall", t_wall, switches(true), {1}, 5, {static_links}},
         merge_case{"SeismicTWall",
                    t_wall,
                    switches(true),
                    {1, 2, 3},
-                   12,
+                   15,
                    {static_links,
-                    {"_NDC_Efforts_Seisme_Asc.html", "_NDC_Criteres_Seisme_Asc.html", "_NDC_Sections_Seisme_Asc.html"},
-                    {"_NDC_Efforts_Seisme_Dsc.html", "_NDC_Criteres_Seisme_Dsc.html", "_NDC_Sections_Seisme_Dsc.html"}}},
-        merge_case{"GravityWall", gravity_wall, switches(true), {1}, 4, {static_links}},
+                    {"_NDC_Efforts_Seisme_Asc.html", "_NDC_Criteres_Seisme_Asc.html", "_NDC_Sections_Seisme_Asc.html",
+                     "_NDC_Aciers_Seisme_Asc.html"},
+                    {"_NDC_Efforts_Seisme_Dsc.html", "_NDC_Criteres_Seisme_Dsc.html", "_NDC_Sections_Seisme_Dsc.html",
+                     "_NDC_Aciers_Seisme_Dsc.html"}}},
+        // No steel note for a gravity wall.
+        merge_case{"GravityWall", gravity_wall, switches(true), {1}, 4, {gravity_links}},
+        merge_case{"SeismicGravityWall",
+                   gravity_wall,
+                   switches(true),
+                   {1, 2},
+                   8,
+                   {gravity_links,
+                    {"_NDC_Efforts_Seisme_Asc.html", "_NDC_Criteres_Seisme_Asc.html",
+                     "_NDC_Sections_Seisme_Asc.html"}}},
         // A note switched off is still merged, empty: a form feed and an entry.
         merge_case{"ForcesSwitchedOff",
                    t_wall,
                    switches(true, {"SORTIRRESULTATSOLLICITATION"}),
                    {1},
-                   4,
+                   5,
                    {static_links}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -221,13 +237,14 @@ TEST_F(Merge, BaseNameIsEncodedInTheLinks) {
     ASSERT_EQ(run({1}), 0);
     const std::vector<lines> links = index_links();
     ASSERT_EQ(links.size(), 1u);
-    ASSERT_EQ(links[0].size(), 4u);
+    ASSERT_EQ(links[0].size(), 5u);
     EXPECT_EQ(links[0][1], "mur%20d%27O%26M_NDC_fichiers/mur%20d%27O%26M_NDC_Efforts.html");
     for (const auto& href : links[0]) EXPECT_TRUE(fs::exists(decoded(href))) << href;
     // The general note and the notes' links back to it, all valid.
     EXPECT_EQ(html_complaints(general_html_path()), lines{});
     const KOB_00_TYPE_FICHIERS f = names_of(1);
-    for (const std::string* note : {&f.FIC_NDC_EFFORTS_HTML, &f.FIC_NDC_CRITERES_HTML, &f.FIC_NDC_SECTIONS_HTML}) {
+    for (const std::string* note :
+         {&f.FIC_NDC_EFFORTS_HTML, &f.FIC_NDC_CRITERES_HTML, &f.FIC_NDC_SECTIONS_HTML, &f.FIC_NDC_ACIERS_HTML}) {
         EXPECT_EQ(html_complaints(*note), lines{}) << *note;
         EXPECT_NE(read_file(*note).find("<a href=\"../mur%20d%27O%26M_NDC.html\">"), std::string::npos) << *note;
     }
@@ -242,9 +259,29 @@ TEST_F(Merge, EnglishIndex) {
     const std::string html = read_file(base + "_NDC.html");
     for (const char* piece : {">Static case</h2>", ">Rising earthquake</h2>", "      WALL DATA SUMMARY\n",
                               "      STABILITY FORCES RESULTS\n", "      SECTION INTERNAL FORCES RESULTS\n",
+                              "      SECTION REINFORCEMENT QUANTITY\n",
                               "mur_NDC_fichiers/mur_NDC_Criteres_Seisme_Asc.html"})
         EXPECT_NE(html.find(piece), std::string::npos) << piece;
     EXPECT_EQ(html_complaints(general_html_path()), lines{});
+}
+
+// The steel entry's label follows the reinforceable flag as the last case
+// left it; the steel note itself is then only its title and one heading.
+TEST_F(Merge, SteelEntryOfSectionsThatCannotBeReinforced) {
+    ASSERT_EQ(load(switches(true)), 0);
+    SET_GLB_SECTIONS_FERRAILLABLES(false);
+    ASSERT_EQ(run({1}), 0);
+    const std::string html = latin1_to_utf8(read_file(base + "_NDC.html"));
+    EXPECT_NE(html.find("_NDC_Aciers.html'>\n      SECTIONS NON FERRAILLABLES\n"), std::string::npos);
+    EXPECT_EQ(html.find("QUANTITÉ D'ACIER"), std::string::npos);
+    lines steel;
+    for (const std::string& line : read_lines(names_of(1).FIC_NDC_ACIERS_TXT)) steel.emplace_back(rtrim(line));
+    const lines text = general_text();
+    EXPECT_NE(std::search(text.begin(), text.end(), steel.begin(), steel.end()), text.end());
+    EXPECT_EQ(std::count_if(steel.begin(), steel.end(),
+                            [](const std::string& l) { return l.find("SECTIONS NON FERRAILLABLES") != std::string::npos; }),
+              2);  // the title and the heading
+    EXPECT_EQ(html_complaints(names_of(1).FIC_NDC_ACIERS_HTML), lines{});
 }
 
 // A document that exists but cannot be read stops the merge with its

@@ -36,15 +36,16 @@ struct golden_case {
     int n_tete;
     bool forces_written;
     bool criteres_written;
+    bool steel_written;  // a gravity wall has no steel files
 };
 
 const golden_case golden_cases[] = {
-    {"te_statique", t_wall, joined(switches(true), loadings), 1, 2, 1, true, true},
-    {"te_seisme_asc", t_wall, joined(switches(true), loadings), 2, 2, 1, true, true},
+    {"te_statique", t_wall, joined(switches(true), loadings), 1, 2, 1, true, true, true},
+    {"te_seisme_asc", t_wall, joined(switches(true), loadings), 2, 2, 1, true, true, true},
     {"poids_statique", gravity_wall,
      joined(switches(true), {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}, {"ACCUEIL/REGLEMENT", "FRANCAIS"}}), 1, 0, 0,
-     true, true},
-    {"seulement_glissement", t_wall, switches(false, {"SORTIRRESULTATGLISSEMENT"}), 1, 1, 0, false, true},
+     true, true, false},
+    {"seulement_glissement", t_wall, switches(false, {"SORTIRRESULTATGLISSEMENT"}), 1, 1, 0, false, true, false},
 };
 
 class Golden : public NotesTest, public ::testing::WithParamInterface<golden_case> {};
@@ -56,10 +57,16 @@ TEST_P(Golden, NotesMatchReviewedDocuments) {
     ASSERT_EQ(load(c.changes, c.base), 0);
     COM_POUS_POUSSE_C1_STOCKER(thrust_store.h, thrust_store.v, thrust_store.m);
     open_notes(c.cas);
-    ASSERT_EQ(edit(c.cas, records_of(c.cas, c.n_amont, c.n_tete)), 0);
+    ASSERT_EQ(edit(c.cas, records_of(c.cas, c.n_amont, c.n_tete, 5)), 0);
 
+    const bool te = std::string(c.base) == t_wall;
     for (const auto& [kind, written, stem] : {std::tuple{forces, c.forces_written, "_NDC_Efforts"},
-                                              std::tuple{criteres, c.criteres_written, "_NDC_Criteres"}}) {
+                                              std::tuple{criteres, c.criteres_written, "_NDC_Criteres"},
+                                              std::tuple{aciers, c.steel_written, "_NDC_Aciers"}}) {
+        if (kind == aciers && !te) {
+            expect_no_steel_files(c.cas);
+            continue;
+        }
         // Every note is closed, written or not; one not written is empty.
         EXPECT_FALSE(units::is_open(run_units::note_unit(c.cas, kind, false))) << stem;
         EXPECT_FALSE(units::is_open(run_units::note_unit(c.cas, kind, true))) << stem;
@@ -73,7 +80,6 @@ TEST_P(Golden, NotesMatchReviewedDocuments) {
         expect_reviewed(note_path(c.cas, kind, true), golden + ".html");
         EXPECT_EQ(html_complaints(note_path(c.cas, kind, true)), lines{}) << stem;
     }
-    expect_no_steel_files(c.cas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, Golden, ::testing::ValuesIn(golden_cases),
@@ -113,23 +119,31 @@ TEST_F(NotesTest, ConsoleGetsTheBannerAndOneLinePerNote) {
     open_notes(1);
     ASSERT_EQ(edit(1, records_of(1, 1, 0)), 0);
     EXPECT_EQ(console_, banner + "Note de calcul des efforts effectuee\n\nNote de calcul des criteres effectuee\n\n"
-                                 "Note de calcul des sections effectuee\n\n");
+                                 "Note de calcul des sections effectuee\n\n"
+                                 "Note de calcul des quantites d'acier effectuee\n\n");
+    ASSERT_EQ(load(switches(true), gravity_wall), 0);
+    open_notes(1);
+    ASSERT_EQ(edit(1, records_of(1, 1, 0)), 0);
+    EXPECT_EQ(console_.find("acier"), std::string::npos);
 }
 
-// Notes switched off are closed empty, ready for the merge; the steel files
-// go whatever the wall and the switches.
+// Notes switched off are closed empty, ready for the merge, the steel note
+// of a T-wall too; a gravity wall's steel files go whatever the switches.
 TEST_F(NotesTest, AllSwitchesOffWritesTheBannerOnly) {
     for (const char* wall : {t_wall, gravity_wall}) {
         ASSERT_EQ(load(switches(false), wall), 0);
         open_notes(1);
         ASSERT_EQ(edit(1, records_of(1, 1, 0)), 0);
         EXPECT_EQ(console_, banner);
-        for (const int kind : {forces, criteres, sections})
+        const bool te = wall == t_wall;
+        for (const int kind : {forces, criteres, sections, aciers}) {
+            if (kind == aciers && !te) break;
             for (const bool html : {false, true}) {
                 EXPECT_FALSE(units::is_open(run_units::note_unit(1, kind, html)));
                 EXPECT_TRUE(read_file(note_path(1, kind, html)).empty());
             }
-        expect_no_steel_files(1);
+        }
+        if (!te) expect_no_steel_files(1);
     }
 }
 
@@ -145,7 +159,6 @@ TEST_F(NotesTest, EachCaseClosesItsOwnUnits) {
             EXPECT_FALSE(units::is_open(run_units::note_unit(cas, k, false))) << cas << " " << k;
             EXPECT_FALSE(units::is_open(run_units::note_unit(cas, k, true))) << cas << " " << k;
         }
-        expect_no_steel_files(cas);
     }
     std::size_t banners = 0;
     for (std::size_t at = console.find("Ecriture des notes"); at != std::string::npos;
@@ -154,6 +167,8 @@ TEST_F(NotesTest, EachCaseClosesItsOwnUnits) {
     EXPECT_EQ(banners, 3u);
     EXPECT_NE(text_of(3, forces).find("SÉISME DESCENDANT"), std::string::npos);
     EXPECT_NE(text_of(2, criteres).find("SÉISME ASCENDANT"), std::string::npos);
+    EXPECT_NE(text_of(3, aciers).find("RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - SÉISME DESCENDANT"),
+              std::string::npos);
 }
 
 // Which paragraph each switch, design case and wall type lets through.
@@ -240,7 +255,7 @@ TEST_F(NotesTest, LanguageOfTheNotes) {
         std::vector<std::string> untranslated;
         attach_untranslated_log(&untranslated);
         open_notes(run.cas);
-        const int ierr = edit(run.cas, records_of(run.cas, 2, 1));
+        const int ierr = edit(run.cas, records_of(run.cas, 2, 1, 5));
         attach_untranslated_log(nullptr);
         ASSERT_EQ(ierr, 0);
         EXPECT_EQ(untranslated, lines{}) << "case " << run.cas;

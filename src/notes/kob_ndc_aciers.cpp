@@ -1,0 +1,85 @@
+// Chapter writer of the steel note of a T-wall.
+#include <new>
+#include <string>
+#include <vector>
+
+#include "kob_00_err_erreurs.h"
+#include "kob_ndc_ecrire.h"
+#include "kob_ndc_interne.h"
+#include "text.h"
+#include "utl_02_ecriture_resu.h"
+
+namespace kob {
+namespace ndc {
+namespace {
+
+using namespace kob::literals;
+
+constexpr std::size_t longueur_titre_tableau = 130;
+
+std::string_view case_title(int cas) {
+    if (cas == cas_seisme_ascendant) return "RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - SÉISME ASCENDANT"_l1;
+    if (cas == cas_seisme_descendant) return "RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - SÉISME DESCENDANT"_l1;
+    return "RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - CAS STATIQUE"_l1;
+}
+
+// Heading and design-force table title of section rank I.
+struct section_texts {
+    std::string heading;
+    std::string title;
+};
+section_texts design_force_texts(int i) {
+    switch (i) {
+        case 1: return {tr("Section à la base du voile :"_l1), tr("Efforts de calcul à la base du voile"_l1)};
+        case 2: return {tr("Section à la base du patin :"_l1), tr("Efforts de calcul à la base du patin"_l1)};
+        case 3: return {tr("Section à la base du talon :"_l1), tr("Efforts de calcul à la base du talon"_l1)};
+        default:
+            return {numbered_section_heading(i),
+                    std::string(cut(compose_line("(A,1X,I2)", {tr("Efforts de calcul pour la section "_l1), i}),
+                                    longueur_titre_tableau))};
+    }
+}
+
+void write_steel(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
+    const section_copies c = copy_sections(resu);
+    const bool seisme = is_seismic(cas);
+    // A seismic case has no SLS combination: its ULS records stand for it.
+    const section_copy& shown = seisme ? c.elu : c.els;
+    // Without a combination every section shows zeros.
+    const std::vector<KOB_00_TYPE_SECTION> zeros(shown.ncomb == 0 ? static_cast<std::size_t>(shown.nsections) : 0);
+    const strided_span<const KOB_00_TYPE_SECTION> first =
+        shown.ncomb == 0 ? strided_span<const KOB_00_TYPE_SECTION>(zeros) : shown.combination(1);
+
+    UTL_02_ECRIRE_TITRE(tr(case_title(cas)), 1);
+    UTL_02_ECRIRE_TITRE(tr("Sections Aciers Dimensionnées"_l1), 2);
+    KOB_NDC_ECRIRE_TABLEAU_AS(shown.all(), tr("Quantité d'acier par section (barres/ml largeur)"_l1));
+    UTL_02_ECRIRE_NOTE(tr("NB: As min Espacement (voir ci dessous) peut influencer fortement le dimensionnement"));
+    UTL_02_ECRIRE_NOTE(
+        tr("si necessaire, modifier diametre HA ou re-calculer ouvertures fissures en ignorant ce critere"));
+    UTL_02_ECRIRE_TITRE(tr("Détails des sections règlementaires"_l1), 2);
+    KOB_NDC_ECRIRE_TABLEAU_AS_REGLEMENTAIRE(first, tr("Quantités d'acier minimales (cm²/ml largeur)"_l1));
+    if (!seisme) {
+        UTL_02_ECRIRE_TITRE(tr("Contraintes maximales aux ELS dans les sections"), 2);
+        KOB_NDC_ECRIRE_TABLEAU_SIGMA_ELS(c.els.all(), tr("Contraintes maximales aux ELS (MPa)"));
+    }
+    UTL_02_ECRIRE_TITRE(tr("Détail des efforts de calcul"_l1), 2);
+    for (int i = 1; i <= shown.nsections; ++i) {
+        const section_texts t = design_force_texts(i);
+        UTL_02_ECRIRE_TITRE(t.heading, 3);
+        KOB_NDC_ECRIRE_TABLEAU_EFFORT_CALCUL_DETAIL(c.els.section(i), c.elu.section(i), t.title);
+    }
+}
+
+}  // namespace
+}  // namespace ndc
+
+void KOB_NDC_ACIERS(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, int& ierr) {
+    ierr = 0;
+    try {
+        ndc::write_steel(cas_calcul, sections);
+    } catch (const std::bad_alloc&) {
+        KOB_00_ERR_ACTUALISER(ndc::err_allocation, &ierr);
+    }
+}
+
+}  // namespace kob

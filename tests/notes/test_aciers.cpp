@@ -1,0 +1,426 @@
+// The steel note of a T-wall and its four tables: the reinforcement stage's
+// results on a hand-made section carried into the tables, cells against
+// gfortran, the sign rule of the SLS stresses and their unit, the comment
+// column, the labels of sections and limit states, and the layouts of the
+// static and seismic cases.
+// KOB_WRITE_GOLDEN=1 rewrites the reviewed documents; read the diff first.
+#include <algorithm>
+#include <map>
+
+#include "notes_fixture.h"
+
+using namespace kob;
+using namespace kob::test_support;
+
+namespace {
+
+using SEC = KOB_00_TYPE_SECTION;
+using grid = record_matrix_view<const SEC>;
+
+constexpr int cara = 2200, freq = 2210, qperm = 2220, fond = 2230, acci = 2240;
+
+// The reference lines written by notes_formats.f90 under NAME.
+lines reference_lines(const std::string& name) {
+    std::string path = KOB_NOTES_FORMATS_COMMITTED;
+#ifdef KOB_NOTES_FORMATS_GENERATED
+    if (std::filesystem::exists(KOB_NOTES_FORMATS_GENERATED)) path = KOB_NOTES_FORMATS_GENERATED;
+#endif
+    const lines all = read_lines(path);
+    const std::string head = "#" + name + "|";
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].rfind(head, 0) == 0) {
+            const auto count = static_cast<std::size_t>(std::stoi(all[i].substr(head.size())));
+            return {all.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                    all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), i + 1 + count))};
+        }
+    ADD_FAILURE() << "no reference case " << name;
+    return {};
+}
+
+tableau_texte cells_of(const ndc::built_table& built) { return read_table(built.table).cells; }
+
+// Row R of a table, UTF-8.
+lines row_of(const tableau_texte& cells, int r) {
+    lines out;
+    for (int j = 1; j <= cells.cols(); ++j) out.push_back(latin1_to_utf8(cells(r, j)));
+    return out;
+}
+
+// A record of one combination of a section.
+SEC record(int type, double sigma_19 = 0.0, double sigma_22 = 0.0, const std::string& comment = "") {
+    SEC s;
+    KOB_00_OBJ_SET_SECTION(s, {.OPT_SIGMA_BETON_AVAL_SUP = sigma_19,
+                               .OPT_SIGMA_ACIER_AMONT_INF = sigma_22,
+                               .OPT_TITRE = "Combinaison",
+                               .OPT_COMMENTAIRE = comment,
+                               .OPT_TYPE = type});
+    return s;
+}
+
+bool has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
+class SteelTables : public NotesTest {};
+
+// The reinforcement stage's own check case: b 1, e 0.5, phi 32 mm, one CARA
+// combination of 150 kN.m/m and one FOND of 200 kN.m/m. The stage adopts
+// 28.72 cm2/m (3.57 bars) on each face; the note shows the designed 12.81,
+// the minimums, the stresses 4.74 and -139.26 MPa and the design forces.
+// Under METRE_T the same wall in tonnes (forces / 10, stresses stored x 100)
+// shows the same stresses in MPa.
+TEST_F(SteelTables, ReinforcementStageResultsCarriedIntoTheTables) {
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "METRE_T" : "METRE_KN");
+        KOB_CAL_FERRAILLAGE_RESET_ETAT();
+        ASSERT_EQ(load(tonnes ? edits{{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}} : edits{}), 0);
+        const double f = tonnes ? 0.1 : 1.0;
+        std::vector<SEC> els(1), elu(1);
+        for (auto [r, type, m] : {std::tuple{&els[0], cara, 150.0 * f}, std::tuple{&elu[0], fond, 200.0 * f}}) {
+            KOB_00_OBJ_SET_SECTION(*r, {.OPT_EFFORT_M = m, .OPT_EFFORT_CALCUL_N = 0.0, .OPT_EFFORT_CALCUL_M = m,
+                                        .OPT_EPAISSEUR_SECTION = 0.5, .OPT_LARGEUR_SECTION = 1.0,
+                                        .OPT_TITRE = type == cara ? "ELS Cara" : "ELU Fond", .OPT_NUMERO = 1,
+                                        .OPT_TYPE = type});
+        }
+        int ierr = -1;
+        ::testing::internal::CaptureStdout();
+        KOB_CAL_FERRAILLAGE(record_matrix_view<SEC>(els.data(), 1, 1), record_matrix_view<SEC>(elu.data(), 1, 1),
+                            ierr);
+        ::testing::internal::GetCapturedStdout();
+        ASSERT_EQ(ierr, 0);
+        ASSERT_TRUE(GLB_SECTIONS_FERRAILLABLES());
+
+        const auto bars = cells_of(ndc::build_bar_table(grid(els.data(), 1, 1), std::nullopt));
+        EXPECT_EQ(row_of(bars, 2), (lines{"Base du voile", "      0.00", "      0.50", "     32.00", "      3.57",
+                                          "     28.72", "      3.57", "     28.72"}));
+        const auto minimum = cells_of(ndc::build_minimum_steel_table(els, std::nullopt));
+        EXPECT_EQ(row_of(minimum, 2),
+                  (lines{"Base du voile", "     12.81", "      0.00", "     28.72", "      5.00", "      3.00"}));
+        const auto stresses = cells_of(ndc::build_sls_stress_table(grid(els.data(), 1, 1), std::nullopt));
+        EXPECT_EQ(row_of(stresses, 3), (lines{"Base du voile", "CARA", "      4.74", "      0.00", "      0.00",
+                                              "   -139.26"}));
+        EXPECT_EQ(row_of(stresses, 4), (lines{"", "FREQ", "      0.00", "      0.00", "      0.00", "      0.00"}));
+        EXPECT_EQ(row_of(stresses, 5), (lines{"", "QPERM", "      0.00", "      0.00", "      0.00", "      0.00"}));
+        const auto forces = cells_of(ndc::build_design_force_table(els, elu, std::nullopt));
+        const std::string m1 = tonnes ? "     15.00" : "    150.00";
+        const std::string m2 = tonnes ? "     20.00" : "    200.00";
+        EXPECT_EQ(row_of(forces, 2), (lines{"     1", "ELS Cara", "ELS Cara", "      0.00", m1}));
+        EXPECT_EQ(row_of(forces, 3), (lines{"     2", "ELU Fond", "ELU Fond", "      0.00", m2}));
+    }
+}
+
+// F10.2 cells of the bar table as gfortran writes them: the diameter in mm,
+// bar counts, and asterisks past the field.
+TEST_F(SteelTables, BarCellsMatchGfortran) {
+    ASSERT_EQ(load(), 0);
+    std::vector<SEC> row(2);
+    KOB_00_OBJ_SET_SECTION(row[0], {.OPT_NB_HA_AMONT_SUP = 5.0, .OPT_NB_HA_AVAL_INF = 3.5714});
+    KOB_00_OBJ_SET_SECTION(row[1], {.OPT_AS_AMONT_SUP = 123456789.0});
+    const auto cells = cells_of(ndc::build_bar_table(grid(row.data(), 1, 2), std::nullopt));
+    const lines expected = reference_lines("steel_values");
+    ASSERT_EQ(expected.size(), 4u);
+    EXPECT_EQ(cells(2, 4), expected[0]);
+    EXPECT_EQ(cells(3, 4), expected[0]);  // the same diameter on every row
+    EXPECT_EQ(cells(2, 5), expected[1]);
+    EXPECT_EQ(cells(2, 7), expected[2]);
+    EXPECT_EQ(cells(3, 6), expected[3]);
+}
+
+// The sign rule: the value of largest magnitude of its type, the first one
+// met on a tie, 0 shown as positive; METRE_T stresses (t/m2) shown in MPa.
+struct stress_case {
+    const char* name;
+    bool tonnes;
+    std::vector<double> values;  // one CARA combination each, in order
+    int reference;               // line of "stress_cells"
+};
+
+class StressSign : public SteelTables, public ::testing::WithParamInterface<stress_case> {};
+
+TEST_P(StressSign, CellMatchesGfortran) {
+    const stress_case& c = GetParam();
+    ASSERT_EQ(load(c.tonnes ? edits{{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}} : edits{}), 0);
+    std::vector<SEC> column;
+    for (const double v : c.values) column.push_back(record(cara, v, v));
+    column.push_back(record(fond, 1.0e6, -1.0e6));  // another type: skipped
+    const auto cells = cells_of(ndc::build_sls_stress_table(grid(column.data(), column.size(), 1), std::nullopt));
+    const std::string expected = reference_lines("stress_cells")[static_cast<std::size_t>(c.reference)];
+    EXPECT_EQ(cells(3, 3), expected);
+    EXPECT_EQ(cells(3, 6), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, StressSign,
+                         ::testing::Values(stress_case{"LargerNegativeWins", false, {-5.0, 1.0}, 0},
+                                           stress_case{"TieKeepsTheFirst", false, {3.0, -3.0}, 1},
+                                           stress_case{"ZeroIsPositive", false, {0.0, -0.0}, 2},
+                                           stress_case{"TonnesShownInMegapascals", true, {2000.0}, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Three rows per section in the order CARA, FREQ, QPERM, the section named
+// on the first; a type without combination shows zeros.
+TEST_F(SteelTables, StressRowsPerSectionAndType) {
+    ASSERT_EQ(load(), 0);
+    // Two combinations (QPERM, CARA) of five sections.
+    std::vector<SEC> records;
+    for (const int type : {qperm, cara})
+        for (int i = 1; i <= 5; ++i) records.push_back(record(type, type == cara ? 1.0 * i : -2.0 * i, 0.0));
+    const auto cells = cells_of(ndc::build_sls_stress_table(grid(records.data(), 2, 5), "Contraintes"));
+    ASSERT_EQ(cells.rows(), 2 + 15);
+    ASSERT_EQ(cells.cols(), 6);
+    EXPECT_EQ(row_of(cells, 1), (lines{"", "", "Béton", "Béton", "Acier", "Acier"}));
+    EXPECT_EQ(row_of(cells, 2), (lines{"N° Section", "ELS", "Sup", "Inf", "Sup", "Inf"}));
+    const lines names = {"Base du voile", "Base du patin", "Base du talon", "     4", "     5"};
+    for (int i = 1; i <= 5; ++i) {
+        const int r = 2 + 3 * (i - 1);
+        EXPECT_EQ(cells(r + 1, 1), names[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(cells(r + 2, 1), "");
+        EXPECT_EQ(cells(r + 3, 1), "");
+        EXPECT_EQ(cells(r + 1, 2) + cells(r + 2, 2) + cells(r + 3, 2), "CARAFREQQPERM");
+        EXPECT_EQ(cells(r + 1, 3), *format_value("(F10.2)", 1.0 * i));
+        EXPECT_EQ(cells(r + 2, 3), "      0.00");
+        EXPECT_EQ(cells(r + 3, 3), *format_value("(F10.2)", -2.0 * i));
+    }
+    const auto empty = read_table(ndc::build_sls_stress_table(grid(), std::nullopt).table);
+    EXPECT_EQ(empty.cells.rows(), 2);
+    EXPECT_EQ(empty.cells.cols(), 6);
+}
+
+// The comment column appears only when a section carries a comment: each
+// section shows its first non-blank comment in combination order, cut at
+// 80 characters.
+TEST_F(SteelTables, CommentColumn) {
+    ASSERT_EQ(load(), 0);
+    const std::string hundred = "Les aciers amont ne respectent pas l'espacement minimal" + std::string(35, '.') +
+                                "0123456789";
+    ASSERT_EQ(hundred.size(), 100u);
+    const struct {
+        const char* name;
+        std::vector<std::string> comments;  // (combination 1: sections 1 to 3), (combination 2: ...)
+        lines shown;                        // per section, none when no column
+    } cases[] = {
+        {"NoComment", {"", "", "", "", "", ""}, {}},
+        {"OneComment", {"", "", "", "", "Talon", ""}, {"", "Talon", ""}},
+        {"FirstInCombinationOrder", {"", "Premier", "", "Second", "Autre", ""}, {"Second", "Premier", ""}},
+        {"CutAtEighty", {hundred, "", "", "", "", ""}, {hundred.substr(0, 80), "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SEC> records;
+        for (const auto& comment : c.comments) records.push_back(record(cara, 0.0, 0.0, comment));
+        const auto cells = cells_of(ndc::build_bar_table(grid(records.data(), 2, 3), std::nullopt));
+        ASSERT_EQ(cells.rows(), 4);
+        if (c.shown.empty()) {
+            EXPECT_EQ(cells.cols(), 8);
+            EXPECT_EQ(latin1_to_utf8(cells(1, 8)), "As Aval/Inf (cm²/ml)");
+            continue;
+        }
+        ASSERT_EQ(cells.cols(), 9);
+        EXPECT_EQ(cells(1, 9), "Commentaire :");
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(cells(i + 1, 9), c.shown[static_cast<std::size_t>(i - 1)]);
+    }
+}
+
+// Sections beyond the three bases show their position; no record gives a
+// table of its header alone; a section without any combination shows zeros.
+TEST_F(SteelTables, BarAndMinimumRowsBySection) {
+    ASSERT_EQ(load(), 0);
+    const KOB_00_TYPE_RESU_SECTION resu = sections_of(5, 2, 0);
+    std::vector<SEC> first;
+    for (int i = 1; i <= 5; ++i) first.push_back(resu.SECTIONS_ELS(1, static_cast<std::size_t>(i)));
+    const auto bars = ndc::build_bar_table(grid(first.data(), 1, 5), "Barres");
+    const auto minimum = ndc::build_minimum_steel_table(first, "Minimum");
+    const lines names = {"Base du voile", "Base du patin", "Base du talon", "     4", "     5"};
+    for (const auto* built : {&bars, &minimum}) {
+        const auto cells = cells_of(*built);
+        ASSERT_EQ(cells.rows(), 6);
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(cells(i + 1, 1), names[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(built->repetees, 1);
+        EXPECT_EQ(read_table(built->table).contour, 1);
+    }
+    // Section 4 under combination 1: level 1.35, thickness 0.36, 5 bars.
+    EXPECT_EQ(row_of(cells_of(bars), 5), (lines{"     4", "      1.35", "      0.36", "     32.00", "      5.00",
+                                                "     40.21", "      4.00", "     32.17"}));
+    EXPECT_EQ(row_of(cells_of(minimum), 1), (lines{"N° Section", "As Calcul Amont ou Sup", "As Calcul Aval ou Inf",
+                                                   "As min Espacement", "As min Plancher", "As min Peau"}));
+    EXPECT_EQ(row_of(cells_of(minimum), 5),
+              (lines{"     4", "     14.00", "     10.00", "     28.72", "      3.60", "      3.00"}));
+
+    const auto none = cells_of(ndc::build_bar_table(grid(), std::nullopt));
+    EXPECT_EQ(none.rows(), 1);
+    EXPECT_EQ(none.cols(), 8);
+    EXPECT_EQ(cells_of(ndc::build_minimum_steel_table({}, std::nullopt)).rows(), 1);
+    const auto no_combination = cells_of(ndc::build_bar_table(grid(nullptr, 0, 2), std::nullopt));
+    ASSERT_EQ(no_combination.rows(), 3);
+    EXPECT_EQ(row_of(no_combination, 3), (lines{"Base du patin", "      0.00", "      0.00", "     32.00", "      0.00",
+                                                "      0.00", "      0.00", "      0.00"}));
+}
+
+// The design forces: SLS rows then ULS rows numbered on across both, the
+// limit state by type code (blank for an unknown one), titles cut at 80,
+// headers in the unit system.
+TEST_F(SteelTables, DesignForceRows) {
+    for (const bool tonnes : {false, true}) {
+        ASSERT_EQ(load(tonnes ? edits{{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}} : edits{}), 0);
+        std::vector<SEC> els;
+        for (const int type : {cara, freq, qperm, cara, freq, qperm}) els.push_back(record(type));
+        std::vector<SEC> elu = {record(fond), record(acci), record(2250), record(cara)};
+        KOB_00_OBJ_SET_SECTION(elu[0], {.OPT_EFFORT_CALCUL_N = -12.5, .OPT_EFFORT_CALCUL_M = 1234.567,
+                                        .OPT_TITRE = std::string(90, 'x')});
+        const auto built = ndc::build_design_force_table(els, elu, "Efforts");
+        const auto cells = cells_of(built);
+        ASSERT_EQ(cells.rows(), 11);
+        ASSERT_EQ(cells.cols(), 5);
+        EXPECT_EQ(row_of(cells, 1), (tonnes ? lines{"N°", "Combinaison", "État Limite", "Eff Calc N (t)",
+                                                   "Eff Calc M (t.m)"}
+                                            : lines{"N°", "Combinaison", "État Limite", "Eff Calc N (kN)",
+                                                   "Eff Calc M (kN.m)"}));
+        const lines states = {"ELS Cara", "ELS Freq", "ELS Q-Perm", "ELS Cara", "ELS Freq", "ELS Q-Perm",
+                              "ELU Fond", "ELU Acc",  "",           "ELS Cara"};
+        for (int i = 1; i <= 10; ++i) {
+            EXPECT_EQ(cells(i + 1, 1), *format_value("(I6)", i));
+            EXPECT_EQ(cells(i + 1, 3), states[static_cast<std::size_t>(i - 1)]) << "row " << i;
+        }
+        EXPECT_EQ(row_of(cells, 8), (lines{"     7", std::string(80, 'x'), "ELU Fond", "    -12.50", "   1234.57"}));
+        EXPECT_EQ(read_table(built.table).titre, "Efforts");
+        EXPECT_EQ(built.repetees, 1);
+    }
+    EXPECT_EQ(cells_of(ndc::build_design_force_table({}, {}, std::nullopt)).rows(), 1);
+}
+
+// In an English run the section names and the labels are translated, the
+// numbers are not.
+TEST_F(SteelTables, EnglishLabels) {
+    ASSERT_EQ(load(), 0);
+    set_glb_code_langue(code_langue::english);
+    const std::vector<SEC> row = {record(cara), record(cara), record(cara), record(fond)};
+    const auto minimum = cells_of(ndc::build_minimum_steel_table(row, std::nullopt));
+    EXPECT_EQ(row_of(minimum, 1), (lines{"N° Section", "As Calcul upstream of sup", "As Calcul dowstream ou Inf",
+                                         "As min Spacing", "As min Slab", "As min Skin"}));
+    EXPECT_EQ(minimum(2, 1) + "|" + minimum(3, 1) + "|" + minimum(4, 1) + "|" + minimum(5, 1),
+              "Foot of the wall|Base of the toe|Base of the heel|     4");
+    const auto forces = cells_of(ndc::build_design_force_table(row, {}, std::nullopt));
+    EXPECT_EQ(forces(2, 3), "SLS Cara");
+    EXPECT_EQ(forces(5, 3), "ULS Fond");
+}
+
+// ---------------------------------------------------------------- the note
+
+class SteelNote : public NotesTest {
+protected:
+    // The steel note of case CAS from section records alone.
+    std::string write(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
+        open_notes(cas);
+        case_records r = records_of(cas, 0, 0);
+        r.sections = resu;
+        EXPECT_EQ(edit(cas, r), 0);
+        EXPECT_FALSE(KOB_00_ERR_EXISTE());
+        EXPECT_FALSE(units::is_open(run_units::note_unit(cas, aciers, false)));
+        EXPECT_FALSE(units::is_open(run_units::note_unit(cas, aciers, true)));
+        return text_of(cas, aciers);
+    }
+};
+
+// The pieces of TEXT in the order of PIECES, each after the previous one.
+void expect_in_order(const std::string& text, const lines& pieces) {
+    std::size_t at = 0;
+    for (const auto& p : pieces) {
+        const auto found = text.find(p, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << p;
+        at = found + p.size();
+    }
+}
+
+TEST_F(SteelNote, StaticLayout) {
+    ASSERT_EQ(load(switches(true)), 0);
+    const std::string text = write(1, sections_of(4, 3, 2));
+    expect_in_order(text, {"Quantité d'acier des sections",
+                           "RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - CAS STATIQUE",
+                           "Sections Aciers Dimensionnées", "Quantité d'acier par section (barres/ml largeur)",
+                           "Commentaire :", "Section 2 : commentaire",
+                           "NB: As min Espacement (voir ci dessous) peut influencer fortement le dimensionnement",
+                           "si necessaire, modifier diametre HA ou re-calculer ouvertures fissures en ignorant ce critere",
+                           "Détails des sections règlementaires", "Quantités d'acier minimales (cm²/ml largeur)",
+                           "Contraintes maximales aux ELS dans les sections", "Contraintes maximales aux ELS (MPa)",
+                           "Détail des efforts de calcul", "Section à la base du voile :",
+                           "Efforts de calcul à la base du voile", "Section à la base du patin :",
+                           "Efforts de calcul à la base du patin", "Section à la base du talon :",
+                           "Efforts de calcul à la base du talon", "Section  4 :",
+                           "Efforts de calcul pour la section  4", "ELS Cara", "ELS Freq", "ELS Q-Perm", "ELU Fond",
+                           "ELU Acc"});
+    EXPECT_NE(console_.find("Note de calcul des quantites d'acier effectuee\n"), std::string::npos);
+    EXPECT_EQ(html_complaints(note_path(1, aciers, true)), lines{});
+    // The two notes are highlighted in HTML.
+    EXPECT_NE(html_of(1, aciers).find("<span class=\"surlign\">NB: As min Espacement"), std::string::npos);
+}
+
+// A seismic case has no stress table; its bar and minimum-steel tables show
+// the first ULS combination's records, its design-force tables ULS rows only.
+TEST_F(SteelNote, SeismicLayout) {
+    ASSERT_EQ(load(switches(true)), 0);
+    KOB_00_TYPE_RESU_SECTION resu = sections_of(3, 0, 2);
+    const std::string text = write(2, resu);
+    EXPECT_TRUE(has(text, "RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - SÉISME ASCENDANT"));
+    EXPECT_FALSE(has(text, "Contraintes maximales"));
+    EXPECT_FALSE(has(text, "ELS Cara"));
+    EXPECT_TRUE(has(text, "ELU Acc"));
+    // Section 3 under the first ULS combination: 4.75 bars, As calc 13.25.
+    EXPECT_TRUE(has(text, "Base du talon |       0.90 |          0.37 |        32.00 |            4.75 |"));
+    EXPECT_TRUE(has(text, "Base du talon |                  13.25 |                  7.50 |"));
+    // The comment of section 2 is under the second combination.
+    EXPECT_TRUE(has(text, "Section 2 : commentaire"));
+
+    const std::string descending = write(3, sections_of(3, 0, 1));
+    EXPECT_TRUE(has(descending, "SÉISME DESCENDANT"));
+    EXPECT_FALSE(has(descending, "Commentaire :"));
+}
+
+// Sections from 100 on print two asterisks in the heading and the title.
+TEST_F(SteelNote, SectionNumbersPastTwoDigits) {
+    ASSERT_EQ(load(switches(true)), 0);
+    const std::string text = write(1, sections_of(100, 1, 0));
+    EXPECT_TRUE(has(text, reference_lines("steel_heading_4")[0]));
+    EXPECT_TRUE(has(text, reference_lines("steel_title_12")[0]));
+    EXPECT_TRUE(has(text, reference_lines("steel_heading_100")[0]));
+    EXPECT_TRUE(has(text, reference_lines("steel_title_100")[0]));
+}
+
+// No SLS combination in the static case: the bar and minimum-steel rows show
+// zeros, the stress table its three rows of zeros per section.
+TEST_F(SteelNote, StaticCaseWithoutServiceCombination) {
+    ASSERT_EQ(load(switches(true)), 0);
+    const std::string text = write(1, sections_of(3, 0, 1));
+    EXPECT_TRUE(has(text, "Base du talon |       0.00 |          0.00"));
+    EXPECT_TRUE(has(text, "Contraintes maximales aux ELS (MPa)"));
+    EXPECT_TRUE(has(text, "ELU Fond"));
+    EXPECT_FALSE(has(text, "ELS Cara"));
+}
+
+// Sections that cannot be reinforced: the note is its title and one heading.
+TEST_F(SteelNote, SectionsThatCannotBeReinforced) {
+    ASSERT_EQ(load(switches(true)), 0);
+    SET_GLB_SECTIONS_FERRAILLABLES(false);
+    const std::string text = write(1, sections_of(3, 2, 2));
+    EXPECT_FALSE(has(text, "RÉSULTATS QUANTITÉ"));
+    EXPECT_FALSE(has(text, "Base du voile"));
+    EXPECT_TRUE(has(text, "SECTIONS NON FERRAILLABLES"));
+    EXPECT_NE(html_of(1, aciers).find("SECTIONS NON FERRAILLABLES</h2>"), std::string::npos);
+    EXPECT_EQ(html_complaints(note_path(1, aciers, true)), lines{});
+    EXPECT_NE(console_.find("Note de calcul des quantites d'acier effectuee"), std::string::npos);
+}
+
+// English: every fixed text of the note is a key of the table.
+TEST_F(SteelNote, EnglishRunTranslatesEveryFixedText) {
+    for (const int cas : {1, 2}) {
+        for (const bool ferraillables : {true, false}) {
+            ASSERT_EQ(load(joined(switches(true), {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}})), 0);
+            set_glb_code_langue(code_langue::english);
+            SET_GLB_SECTIONS_FERRAILLABLES(ferraillables);
+            std::vector<std::string> untranslated;
+            attach_untranslated_log(&untranslated);
+            const std::string text = write(cas, sections_of(5, cas == 1 ? 3 : 0, 2));
+            attach_untranslated_log(nullptr);
+            EXPECT_EQ(untranslated, lines{}) << "case " << cas;
+            EXPECT_TRUE(has(text, ferraillables ? "Calc Force M (t.m)" : "REINFORCEMENT IMPOSSIBLE"));
+        }
+    }
+}
+
+}  // namespace
