@@ -141,7 +141,8 @@ std::string section_label(int type_mur, int i) {
 // heel by name, every further section by its position.
 tableau_texte steel_labels(int n) {
     tableau_texte labels(n, 1);
-    for (int i = 1; i <= n; ++i) labels(i, 1) = std::string(cut(section_label(code_mot::KOB_TE, i), LONGUEUR_CELLULE));
+    for (int i = 1; i <= n; ++i)
+        labels(i, 1) = std::string(cut(section_label(code_mot::KOB_TE, i), LONGUEUR_CELLULE));
     return labels;
 }
 
@@ -314,9 +315,9 @@ built_table build_bar_table(record_matrix_view<const KOB_00_TYPE_SECTION> sectio
                             std::optional<std::string_view> titre) {
     double fyk = 0, diametre = 0, enrobage = 0, fatigue = 0, ouverture = 0;
     KOB_AB_ACIER_PASSIF(fyk, diametre, enrobage, fatigue, ouverture);
-    const std::vector<std::string_view> labels = {"N° Section"_l1,          "Côte (m)"_l1,       "Épaisseur (m)"_l1,
-                                                  "Diam HA (mm)",           "Nb HA Amont/Sup",   "As Amont/Sup (cm²/ml)"_l1,
-                                                  "Nb HA Aval/Inf",         "As Aval/Inf (cm²/ml)"_l1, "Commentaire :"};
+    const std::vector<std::string_view> labels = {
+        "N° Section"_l1,           "Côte (m)"_l1,   "Épaisseur (m)"_l1,          "Diam HA (mm)", "Nb HA Amont/Sup",
+        "As Amont/Sup (cm²/ml)"_l1, "Nb HA Aval/Inf", "As Aval/Inf (cm²/ml)"_l1, "Commentaire :"};
 
     const int n = static_cast<int>(sections.columns());
     const auto m = sections.rows();
@@ -435,8 +436,10 @@ built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> sec
         const KOB_00_TYPE_SECTION& record = i <= n_els ? section_els[static_cast<std::size_t>(i - 1)]
                                                        : section_elu[static_cast<std::size_t>(i - n_els - 1)];
         int type = 0;
-        KOB_00_OBJ_GET_SECTION(record, {.OPT_EFFORT_CALCUL_N = &value_dp(i, 1), .OPT_EFFORT_CALCUL_M = &value_dp(i, 2),
-                                        .OPT_TITRE = &titres(i, 1), .OPT_TYPE = &type});
+        KOB_00_OBJ_GET_SECTION(record, {.OPT_EFFORT_CALCUL_N = &value_dp(i, 1),
+                                        .OPT_EFFORT_CALCUL_M = &value_dp(i, 2),
+                                        .OPT_TITRE = &titres(i, 1),
+                                        .OPT_TYPE = &type});
         rangs(i, 1) = i;
         const std::string_view label = limit_state_label(type);
         etats(i, 1) = label.empty() ? std::string() : tr(label);

@@ -260,6 +260,18 @@ protected:
         console_ = ::testing::internal::GetCapturedStdout();
         return ierr;
     }
+    // The text of note KIND of case CAS written from section records alone;
+    // the accessors must not have recorded an error, and the note is closed.
+    std::string note_of(int cas, int kind, const KOB_00_TYPE_RESU_SECTION& resu) {
+        open_notes(cas);
+        case_records r = records_of(cas, 0, 0);
+        r.sections = resu;
+        EXPECT_EQ(edit(cas, r), 0);
+        EXPECT_FALSE(KOB_00_ERR_EXISTE());
+        EXPECT_FALSE(units::is_open(run_units::note_unit(cas, kind, false)));
+        EXPECT_FALSE(units::is_open(run_units::note_unit(cas, kind, true)));
+        return text_of(cas, kind);
+    }
     // The text of a note in UTF-8; its units are closed first.
     std::string text_of(int cas, int kind) const {
         units::close(run_units::note_unit(cas, kind, false));

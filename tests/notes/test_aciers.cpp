@@ -5,9 +5,9 @@
 // static and seismic cases.
 // KOB_WRITE_GOLDEN=1 rewrites the reviewed documents; read the diff first.
 #include <algorithm>
-#include <map>
 
 #include "notes_fixture.h"
+#include "notes_reference.h"
 
 using namespace kob;
 using namespace kob::test_support;
@@ -18,24 +18,6 @@ using SEC = KOB_00_TYPE_SECTION;
 using grid = record_matrix_view<const SEC>;
 
 constexpr int cara = 2200, freq = 2210, qperm = 2220, fond = 2230, acci = 2240;
-
-// The reference lines written by notes_formats.f90 under NAME.
-lines reference_lines(const std::string& name) {
-    std::string path = KOB_NOTES_FORMATS_COMMITTED;
-#ifdef KOB_NOTES_FORMATS_GENERATED
-    if (std::filesystem::exists(KOB_NOTES_FORMATS_GENERATED)) path = KOB_NOTES_FORMATS_GENERATED;
-#endif
-    const lines all = read_lines(path);
-    const std::string head = "#" + name + "|";
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].rfind(head, 0) == 0) {
-            const auto count = static_cast<std::size_t>(std::stoi(all[i].substr(head.size())));
-            return {all.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                    all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), i + 1 + count))};
-        }
-    ADD_FAILURE() << "no reference case " << name;
-    return {};
-}
 
 tableau_texte cells_of(const ndc::built_table& built) { return read_table(built.table).cells; }
 
@@ -305,17 +287,7 @@ TEST_F(SteelTables, EnglishLabels) {
 
 class SteelNote : public NotesTest {
 protected:
-    // The steel note of case CAS from section records alone.
-    std::string write(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
-        open_notes(cas);
-        case_records r = records_of(cas, 0, 0);
-        r.sections = resu;
-        EXPECT_EQ(edit(cas, r), 0);
-        EXPECT_FALSE(KOB_00_ERR_EXISTE());
-        EXPECT_FALSE(units::is_open(run_units::note_unit(cas, aciers, false)));
-        EXPECT_FALSE(units::is_open(run_units::note_unit(cas, aciers, true)));
-        return text_of(cas, aciers);
-    }
+    std::string write(int cas, const KOB_00_TYPE_RESU_SECTION& resu) { return note_of(cas, aciers, resu); }
 };
 
 // The pieces of TEXT in the order of PIECES, each after the previous one.

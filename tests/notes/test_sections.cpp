@@ -24,17 +24,7 @@ const edits three_loadings = {
 
 class SectionsNote : public NotesTest {
 protected:
-    // The sections note of case CAS from section records alone; the title
-    // accessors must not have recorded an error.
-    std::string write(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
-        open_notes(cas);
-        case_records r = records_of(cas, 0, 0);
-        r.sections = resu;
-        EXPECT_EQ(edit(cas, r), 0);
-        EXPECT_FALSE(KOB_00_ERR_EXISTE());
-        EXPECT_FALSE(units::is_open(run_units::note_unit(cas, sections, false)));
-        return text_of(cas, sections);
-    }
+    std::string write(int cas, const KOB_00_TYPE_RESU_SECTION& resu) { return note_of(cas, sections, resu); }
 };
 
 bool has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }

@@ -7,44 +7,12 @@
 #include <map>
 
 #include "notes_fixture.h"
+#include "notes_reference.h"
 
 using namespace kob;
 using namespace kob::test_support;
 
 namespace {
-
-// The reference lines written by notes_formats.f90, by case name.
-std::map<std::string, lines> read_reference() {
-    std::string path = KOB_NOTES_FORMATS_COMMITTED;
-#ifdef KOB_NOTES_FORMATS_GENERATED
-    if (std::filesystem::exists(KOB_NOTES_FORMATS_GENERATED)) path = KOB_NOTES_FORMATS_GENERATED;
-#endif
-    std::map<std::string, lines> out;
-    const lines all = read_lines(path);
-    for (std::size_t i = 0; i < all.size();) {
-        const std::string& header = all[i++];
-        const auto bar = header.find('|');
-        const std::string name = header.substr(1, bar - 1);
-        const int count = std::stoi(header.substr(bar + 1));
-        for (int k = 0; k < count && i < all.size(); ++k) out[name].push_back(all[i++]);
-    }
-    return out;
-}
-
-const std::map<std::string, lines>& reference() {
-    static const auto table = read_reference();
-    return table;
-}
-
-const lines& reference_lines(const std::string& name) {
-    const auto it = reference().find(name);
-    if (it == reference().end()) {
-        ADD_FAILURE() << "no reference case " << name;
-        static const lines none;
-        return none;
-    }
-    return it->second;
-}
 
 // The cells of a table read whole (rows from 1, header first).
 tableau_texte cells_of(const ndc::built_table& built) { return read_table(built.table).cells; }
