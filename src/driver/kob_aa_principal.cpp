@@ -259,21 +259,22 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
 
 // Fills the file-name record with the names of design case CAS.
 void LOC_FICHIERS_DU_CAS(int cas) {
-    KOB_00_OBJ_SET_FICHIERS(files.fichiers, {.OPT_FIC_DONNEES = files.donnees,
-                                .OPT_FIC_ERR_TXT = files.err_txt,
-                                .OPT_FIC_RAP_TXT = files.rap_txt,
-                                .OPT_FIC_NDC_TXT = files.ndc_txt,
-                                .OPT_FIC_NDC_EFFORTS_TXT = LOC_FIC_NDC(0, cas, false),
-                                .OPT_FIC_NDC_CRITERES_TXT = LOC_FIC_NDC(1, cas, false),
-                                .OPT_FIC_NDC_SECTIONS_TXT = LOC_FIC_NDC(2, cas, false),
-                                .OPT_FIC_NDC_ACIERS_TXT = LOC_FIC_NDC(3, cas, false),
-                                .OPT_FIC_ERR_HTML = files.err_html,
-                                .OPT_FIC_RAP_HTML = files.rap_html,
-                                .OPT_FIC_NDC_HTML = files.ndc_html,
-                                .OPT_FIC_NDC_EFFORTS_HTML = LOC_FIC_NDC(0, cas, true),
-                                .OPT_FIC_NDC_CRITERES_HTML = LOC_FIC_NDC(1, cas, true),
-                                .OPT_FIC_NDC_SECTIONS_HTML = LOC_FIC_NDC(2, cas, true),
-                                .OPT_FIC_NDC_ACIERS_HTML = LOC_FIC_NDC(3, cas, true)});
+    KOB_00_OBJ_SET_FICHIERS(files.fichiers,
+                            {.OPT_FIC_DONNEES = files.donnees,
+                             .OPT_FIC_ERR_TXT = files.err_txt,
+                             .OPT_FIC_RAP_TXT = files.rap_txt,
+                             .OPT_FIC_NDC_TXT = files.ndc_txt,
+                             .OPT_FIC_NDC_EFFORTS_TXT = LOC_FIC_NDC(0, cas, false),
+                             .OPT_FIC_NDC_CRITERES_TXT = LOC_FIC_NDC(1, cas, false),
+                             .OPT_FIC_NDC_SECTIONS_TXT = LOC_FIC_NDC(2, cas, false),
+                             .OPT_FIC_NDC_ACIERS_TXT = LOC_FIC_NDC(3, cas, false),
+                             .OPT_FIC_ERR_HTML = files.err_html,
+                             .OPT_FIC_RAP_HTML = files.rap_html,
+                             .OPT_FIC_NDC_HTML = files.ndc_html,
+                             .OPT_FIC_NDC_EFFORTS_HTML = LOC_FIC_NDC(0, cas, true),
+                             .OPT_FIC_NDC_CRITERES_HTML = LOC_FIC_NDC(1, cas, true),
+                             .OPT_FIC_NDC_SECTIONS_HTML = LOC_FIC_NDC(2, cas, true),
+                             .OPT_FIC_NDC_ACIERS_HTML = LOC_FIC_NDC(3, cas, true)});
 }
 
 // True when the data ask for a dimension optimisation of the footing or of
