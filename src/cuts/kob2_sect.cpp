@@ -852,6 +852,18 @@ void creer_parement_amont(bool math, int& ierr) {
     else
         KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(x0, y0, s, ierr);
     if (ierr != 0) return;
+    // A backfill level with the top of the stem puts the origin on the start
+    // vertex of the top segment: the face below it holds the origin, or the
+    // facing would start with a segment of zero length.
+    if (s > 2) {
+        double xs = 0.0, ys = 0.0;
+        if (math)
+            KOB_KOB_MATH_LECTURE_SEGMENT_KOB(s - 1, xs, ys, ierr);
+        else
+            KOB_KOB_GEOM_LECTURE_SEGMENT_KOB(s - 1, xs, ys, ierr);
+        if (ierr != 0) return;
+        if (std::hypot(xs - x0, ys - y0) <= EPS) --s;
+    }
     for (int i = 1; i <= s - 2; ++i) {
         double x = 0.0, yy = 0.0;
         if (math)
@@ -872,7 +884,9 @@ void creer_parement_amont(bool math, int& ierr) {
     if (ierr != 0) return;
     // Each facing segment takes the thrust data of the whole-wall segment it
     // lies on.
-    const int k0 = g_mem.nsegm_origine_segr;
+    int k0 = g_mem.nsegm_origine_segr;
+    // The same tie in the whole model: its origin on the start vertex of k0.
+    if (k0 > 1 && std::abs(yv(k0 - 1) - g_mem.y_origine_segr) <= EPS) --k0;
     for (int i = 1; i <= s - 1; ++i) {
         const int m = k0 - i + 1;
         const bool dans = m >= 1 && m <= NB_SEGM_MAX;

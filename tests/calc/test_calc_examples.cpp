@@ -1,5 +1,5 @@
 // Every shipped example through the model hand-over of each of its design
-// cases: what the wall library then holds, read back through its readers, is
+// cases: what the wall library holds before the actions step, read back through its readers, is
 // compared with a reviewed listing (tests/calc/expected/<name>.txt). Set
 // KOB_WRITE_EXPECTED=1 to write a missing listing, then read it by eye.
 #include <cstdlib>
@@ -45,8 +45,8 @@ TEST_P(ExampleModel, ModelHandedToTheWallLibraryMatchesTheReviewedListing) {
 
     std::string text;
     for (const int cas : design_cases()) {
-        // A case that ends on a code lists it and the model as far as it got.
-        const case_result r = run_case(cas);
+        // A hand-over that ends on a code lists it and the model as far as it got.
+        const case_result r = hand_over(cas);
         text += "CAS " + std::to_string(cas) + " ierr " + std::to_string(r.ierr) + "\n";
         text += read_back_model(r.theta, r.delta);
     }

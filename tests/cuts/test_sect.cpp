@@ -321,6 +321,33 @@ INSTANTIATE_TEST_SUITE_P(
                       free_body_case{"uls_delta20", 20.0, true, {-46.7806, -50.7767, 52.0234}, 44.4069}),
     case_name<free_body_case>);
 
+// Backfill level with the top of the stem: the origin sits on the corner where
+// the back face meets the top, and the facing must still run down the back
+// face with the back face's obliquity (not the top's).
+TEST_F(CutsTest, BackfillLevelWithTheTopThrustsOnTheWholeBackFace) {
+    whole_wall w = reference_wall();
+    w.y0 = 4.5;
+    build_whole_wall(w, {.delta = 20.0, .points = 41});
+    save_snapshot();
+    ASSERT_EQ(rebuild_above(0.5), 0);
+
+    int n = 0;
+    KOB_PAREM_GEOM_LECTURE_NOMBRE_SEGMENT(n);
+    EXPECT_EQ(n, 1);
+    double delta = 0;
+    int npts = 0;
+    STABI_OK(KOB_PAREM_GEOM_LECTURE_NATURE_SEGMENT(1, delta, npts, ierr));
+    EXPECT_EQ(delta, 20.0);
+    EXPECT_EQ(npts, 41);
+
+    // Coulomb on the 4 m of back face above the cut.
+    const triple o = forces_at_o(false);
+    const double p = 0.5 * GAMMA_SOIL * 4.0 * 4.0 * coulomb_ka(30.0, 20.0);
+    const double d = 20.0 * PI / 180.0;
+    EXPECT_TRUE(near_rel(o.h, -p * std::cos(d), 2e-4));
+    EXPECT_TRUE(near_rel(o.v, -30.0 - p * std::sin(d), 2e-4));
+}
+
 TEST_F(CutsTest, SeismicSectionAddsTheStoredIncrementAndTheInertia) {
     build_whole_wall(reference_wall());
     set_seismic(0.1, 0.05);
