@@ -1,6 +1,7 @@
 // Every shipped example through the model hand-over of each of its design
-// cases: what the wall library holds before the actions step, read back through its readers, is
-// compared with a reviewed listing (tests/calc/expected/<name>.txt). Set
+// cases: what the wall library holds before the actions step, read back
+// through its readers, is compared with a reviewed listing
+// (tests/calc/expected/<name>.txt). Set
 // KOB_WRITE_EXPECTED=1 to write a missing listing, then read it by eye.
 #include <cstdlib>
 #include <filesystem>
@@ -45,8 +46,11 @@ TEST_P(ExampleModel, ModelHandedToTheWallLibraryMatchesTheReviewedListing) {
 
     std::string text;
     for (const int cas : design_cases()) {
-        // A hand-over that ends on a code lists it and the model as far as it got.
+        // A shipped example is a wall the calculation accepts in every case;
+        // a hand-over that ends on a code still lists it and the model as far
+        // as it got, to show where it stopped.
         const case_result r = hand_over(cas);
+        EXPECT_EQ(r.ierr, 0) << name << ", design case " << cas;
         text += "CAS " + std::to_string(cas) + " ierr " + std::to_string(r.ierr) + "\n";
         text += read_back_model(r.theta, r.delta);
     }
