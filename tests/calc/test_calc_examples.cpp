@@ -40,12 +40,22 @@ std::vector<int> design_cases() {
     return {1};
 }
 
+// Reads the shipped example NAME; the reader's code.
+int load_example(const std::string& name) {
+    int ierr = -1;
+    KOB_AB_INITIALISER(std::string(KOB_EXAMPLES_DIR) + "/" + name + "/" + name + ".kob", ierr);
+    return ierr;
+}
+
+// TEXT against the reviewed listing EXPECTED, written when asked and missing.
+void expect_listing(const std::string& text, const std::string& expected) {
+    if (std::getenv("KOB_WRITE_EXPECTED") && !std::filesystem::exists(expected)) write_file(expected, text);
+    EXPECT_EQ(text, read_file(expected)) << "differs from " << expected;
+}
+
 TEST_P(ExampleModel, ModelHandedToTheWallLibraryMatchesTheReviewedListing) {
     const std::string name = GetParam();
-    const std::string data = std::string(KOB_EXAMPLES_DIR) + "/" + name + "/" + name + ".kob";
-    int ierr = -1;
-    KOB_AB_INITIALISER(data, ierr);
-    ASSERT_EQ(ierr, 0);
+    ASSERT_EQ(load_example(name), 0);
 
     std::string text;
     for (const int cas : design_cases()) {
@@ -57,9 +67,7 @@ TEST_P(ExampleModel, ModelHandedToTheWallLibraryMatchesTheReviewedListing) {
         text += "CAS " + std::to_string(cas) + " ierr " + std::to_string(r.ierr) + "\n";
         text += read_back_model(r.theta, r.delta);
     }
-    const std::string expected = std::string(KOB_CALC_EXPECTED_DIR) + "/" + name + ".txt";
-    if (std::getenv("KOB_WRITE_EXPECTED") && !std::filesystem::exists(expected)) write_file(expected, text);
-    EXPECT_EQ(text, read_file(expected)) << "differs from " << expected;
+    expect_listing(text, std::string(KOB_CALC_EXPECTED_DIR) + "/" + name + ".txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleModel, ::testing::ValuesIn(example_names()),
@@ -173,16 +181,13 @@ void expect_complete_sections(const KOB_00_TYPE_RESU_SECTION& s) {
 
 // Every design case of a shipped example ends with code 0, its records
 // compared with a reviewed listing (tests/calc/expected/records/<name>.txt),
-// each record labelled with its combination, a T-wall's sections complete. The example that asks for an
-// optimisation is run by the optimisation.
+// each record labelled with its combination, a T-wall's sections complete.
+// The example that asks for an optimisation is run by the optimisation.
 using ExampleRecords = CalcTable<std::string>;
 
 TEST_P(ExampleRecords, RecordsMatchTheReviewedListing) {
     const std::string name = GetParam();
-    const std::string data = std::string(KOB_EXAMPLES_DIR) + "/" + name + "/" + name + ".kob";
-    int ierr = -1;
-    KOB_AB_INITIALISER(data, ierr);
-    ASSERT_EQ(ierr, 0);
+    ASSERT_EQ(load_example(name), 0);
 
     std::string text;
     for (const int cas : design_cases()) {
@@ -197,9 +202,7 @@ TEST_P(ExampleRecords, RecordsMatchTheReviewedListing) {
         KOB_AB_PROGRAMME_SEUL(type);
         if (type == code_mot::KOB_TE) expect_complete_sections(r.sections);
     }
-    const std::string expected = std::string(KOB_CALC_EXPECTED_DIR) + "/records/" + name + ".txt";
-    if (std::getenv("KOB_WRITE_EXPECTED") && !std::filesystem::exists(expected)) write_file(expected, text);
-    EXPECT_EQ(text, read_file(expected)) << "differs from " << expected;
+    expect_listing(text, std::string(KOB_CALC_EXPECTED_DIR) + "/records/" + name + ".txt");
 }
 
 std::vector<std::string> examples_without_optimisation() {
