@@ -3,7 +3,6 @@
 // with their moments about A and O, the overall stability check, then the
 // stability criteria, handed to the packing of the result records.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
-// Helpers shared by the files that hand the model to the wall library.
+// Helpers shared by the files that hand the model to the wall library and
+// by the actions step.
 #pragma once
 
 #include "kob_cal_calculer.h"

@@ -107,6 +107,10 @@ class CalcTable : public CalcTest, public ::testing::WithParamInterface<Case> {}
 // The test name of a table row: its `name` member.
 inline constexpr auto row_name = [](const auto& info) { return std::string(info.param.name); };
 
+// Every result record of a case, each value to DIGITS significant digits,
+// with the title, number and type of each combination.
+std::string list_records(const case_result& r, int digits = 6);
+
 // Every reader of the wall library in a fixed order. Readers of values never
 // given answer with their not-given codes, which are listed and then cleared
 // from the library's families.

@@ -139,6 +139,12 @@ TEST_P(Modes, BannersAndDimensionsOfEachWayOfCalling) {
     case_result r;
     EXPECT_EQ(titles(console_lines(c.cas, c.d, &r)), c.titles);
     ASSERT_EQ(r.ierr, 0);
+    // A trial stops after the criteria; a calculation fills all four records.
+    const bool trial = c.titles.size() == 1;
+    EXPECT_GT(r.elu.NB_COMB, 0);
+    EXPECT_GT(r.criteres.NB_COMB_ELU, 0);
+    EXPECT_EQ(r.sections.NB_SECTIONS > 0, !trial);
+    EXPECT_EQ(r.sections.SECTIONS_ELU.rows() > 0, !trial);
     // Library vertex 6 (outline point 8) is the front of the stem's foot.
     double x = 0, y = 0;
     int ierr = 0;
@@ -166,6 +172,27 @@ TEST_F(CalcTest, MismatchedTrialWidthReturnsUnrecordedWithRecordsResetAndAnglesU
     EXPECT_EQ(r.els.NB_COMB + r.elu.NB_COMB + r.criteres.NB_COMB_ELU + r.sections.NB_SECTIONS, 0);
     EXPECT_EQ(r.theta, 12.5);
     EXPECT_EQ(r.delta, 7.25);
+}
+
+// A failing section stage returns its code, recorded, after the actions
+// step has filled the three other records: a calculation section above the
+// top of the stem.
+TEST_F(CalcTest, SectionStageFailureComesAfterTheOtherRecords) {
+    ASSERT_EQ(load({{"KOB/SECTIONSCALCUL/ORDONNEE", "9"}}), 0);
+    ::testing::internal::CaptureStdout();
+    const case_result r = run_case(1);
+    ::testing::internal::GetCapturedStdout();
+    // The data's range error on the ordinate is recorded first; the stage
+    // returns the cut's own.
+    EXPECT_EQ(r.ierr, sect::ERR_ORDONNEE_INCORRECTE);
+    int recorded = 0;
+    KOB_00_ERR_VALEUR(&recorded);
+    EXPECT_EQ(recorded, 1005330);
+    EXPECT_GT(r.els.NB_COMB, 0);
+    EXPECT_GT(r.elu.NB_COMB, 0);
+    EXPECT_EQ(r.criteres.NB_COMB_ELU, r.elu.NB_COMB);
+    EXPECT_EQ(r.sections.NB_SECTIONS, 0);
+    EXPECT_EQ(r.sections.SECTIONS_ELU.rows(), 0u);
 }
 
 // A code left in any error family ends the case with it, recorded, and the
@@ -254,11 +281,14 @@ TEST_F(CalcTest, InitialisationTwiceEqualsOnceAndClearsTheSeismicIncrement) {
     EXPECT_EQ(p, 0.0);
 }
 
-// A T-wall, then a gravity wall: the second is handed over as when alone.
+// A T-wall, then a gravity wall: the second is handed over as when alone
+// and gives exactly the records it gives alone.
 TEST_F(CalcTest, SecondCalculationGetsWhatItGetsAlone) {
     ASSERT_EQ(load({}, gravity()), 0);
     case_result alone = run_case(3);
     ASSERT_EQ(alone.ierr, 0);
+    ASSERT_GT(alone.sections.NB_SECTIONS, 0);
+    const std::string records = list_records(alone, 17);
     const std::string expected = read_back_model(alone.theta, alone.delta);
 
     reset_calculation();
@@ -268,6 +298,7 @@ TEST_F(CalcTest, SecondCalculationGetsWhatItGetsAlone) {
     const case_result second = run_case(3);
     ASSERT_EQ(second.ierr, 0);
     EXPECT_EQ(read_back_model(second.theta, second.delta), expected);
+    EXPECT_EQ(list_records(second, 17), records);
 }
 
 }  // namespace
