@@ -186,16 +186,33 @@ std::string merged(const std::vector<fs::path>& documents) {
     return out;
 }
 
-TEST_F(DriverTest, FullRunCalculatesEveryDesignCaseThenMergesTheGeneralNote) {
-    const fs::path d = dir.path() / "data";
-    const fs::path notes = d / "mur_NDC_fichiers";
-    fs::create_directories(notes / "svg");
-    write_file((d / "mur.kob").string(), seismic_data_with_first_backfill_height("0.6"));
-    fs::current_path(d);
+struct seismic_run {
+    fs::path folder;
+    run_outcome outcome;
+    std::string console;
+};
 
-    testing::internal::CaptureStdout();
-    const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
-    const std::string console = testing::internal::GetCapturedStdout();
+class SeismicRun : public DriverTest {
+protected:
+    // A full run of the seismic example, its backfill as
+    // seismic_data_with_first_backfill_height makes it, as mur.kob.
+    seismic_run run_seismic(const std::string& height) {
+        const fs::path d = dir.path() / "data";
+        fs::create_directories(d / "mur_NDC_fichiers/svg");
+        write_file((d / "mur.kob").string(), seismic_data_with_first_backfill_height(height));
+        fs::current_path(d);
+        testing::internal::CaptureStdout();
+        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
+        return {d, outcome, testing::internal::GetCapturedStdout()};
+    }
+};
+
+TEST_F(SeismicRun, CalculatesEveryDesignCaseThenMergesTheGeneralNote) {
+    const seismic_run r = run_seismic("0.6");
+    const fs::path& d = r.folder;
+    const fs::path notes = d / "mur_NDC_fichiers";
+    const std::string& console = r.console;
+    const run_outcome outcome = r.outcome;
 
     ASSERT_EQ(outcome, run_outcome::ended_without_error) << console;
     using namespace kob::literals;
@@ -235,16 +252,12 @@ TEST_F(DriverTest, FullRunCalculatesEveryDesignCaseThenMergesTheGeneralNote) {
     for (const int unit : {run_units::unite_ndc_txt, run_units::unite_ndc_html}) EXPECT_FALSE(units::is_open(unit));
 }
 
-TEST_F(DriverTest, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
-    const fs::path d = dir.path() / "data";
+TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
+    const seismic_run r = run_seismic("1.5");
+    const fs::path& d = r.folder;
     const fs::path notes = d / "mur_NDC_fichiers";
-    fs::create_directories(notes / "svg");
-    write_file((d / "mur.kob").string(), seismic_data_with_first_backfill_height("1.5"));
-    fs::current_path(d);
-
-    testing::internal::CaptureStdout();
-    const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
-    const std::string console = testing::internal::GetCapturedStdout();
+    const std::string& console = r.console;
+    const run_outcome outcome = r.outcome;
 
     EXPECT_EQ(outcome, run_outcome::ended_with_error);
     const std::string line =

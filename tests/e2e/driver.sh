@@ -2,7 +2,8 @@
 # Runs the built program on the shipped examples and on failing data files:
 # the documents and error files a run leaves, its lines and its exit status.
 set -u
-: "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}" "${GOLDEN:?reviewed recalls}"
+: "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}" "${GOLDEN:?reviewed recalls}" \
+  "${GOLDEN_NOTES:?reviewed notes}" "${DATA:?data files of the tests}"
 
 source "$(dirname "$0")/checks.sh"
 
@@ -85,6 +86,13 @@ for dir in "$EXAMPLES"/*/; do
       done
     done
     [ -e "$notes/${name}_NDC_Aciers${suffix}.txt" ] && fail "$name: no steel note${suffix}"
+    # The text notes as reviewed; KOB_WRITE_GOLDEN=1 rewrites the reviewed
+    # copies: read the diff before committing.
+    for kind in Efforts Criteres Sections; do
+      note="${name}_NDC_${kind}${suffix}.txt"
+      [ -n "${KOB_WRITE_GOLDEN:-}" ] && cp "$notes/$note" "$GOLDEN_NOTES/$note"
+      cmp -s "$notes/$note" "$GOLDEN_NOTES/$note" || fail "$name: $note differs from the reviewed one"
+    done
   done
   # Index of the general note: recall and three notes for the static case,
   # three notes for each seismic case.
@@ -93,6 +101,26 @@ for dir in "$EXAMPLES"/*/; do
     check "$name: $(basename "$html") valid HTML" "" "$(html_complaints "$html")"
   done
 done
+
+# --- the thrust on a rectangular gravity wall: Rankine ------------------------
+# 0.5 x Ka x gamma x h^2 = 0.5 x 1/3 x 18 x 3.0^2 = 27 kN towards the front, at
+# h/3 = 1.0 m above the base, whose middle O is at the level of A.
+d="$work/rankine"; mkdir -p "$d"
+cp "$DATA/mur_poids_rectangulaire.kob" "$d/"
+run "$d" mur_poids_rectangulaire.kob fr
+check "rectangular gravity wall: status" 0 "$status"
+# The rows of the SLS upstream-thrust table: number | title | H | V | M about A | M about O.
+rows=$(LC_ALL=C awk -F'|' '
+  /Pouss.e du sol amont . l.ELS *$/ { table = 1; next }
+  table && rows && NF == 0 { exit }
+  table && $1 ~ /^ *[0-9]+ *$/ { print $3, $4, $5, $6; rows++ }
+' "$d/mur_poids_rectangulaire_NDC_fichiers/mur_poids_rectangulaire_NDC_Efforts.txt")
+check "rectangular gravity wall: one row per SLS combination" 2 "$(grep -c . <<<"$rows")"
+while read -r h v m m_o; do
+  awk -v h="$h" -v v="$v" -v m="$m" -v m_o="$m_o" 'function off(x, y) { return x - y > 0.01 || y - x > 0.01 }
+    BEGIN { exit off(h, -27) || off(v, 0) || off(m, 27) || off(m_o, 27) }' ||
+    fail "rectangular gravity wall: SLS upstream thrust [$h $v $m $m_o], expected [-27.00 0.00 27.00 27.00]"
+done <<<"$rows"
 
 # --- a batch of two: the second example as if it ran alone -----------------
 # The same wall with and without earthquake: nothing of the first example's
