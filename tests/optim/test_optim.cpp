@@ -40,16 +40,7 @@ std::map<std::string, lines> read_reference() {
 #ifdef KOB_OPTIM_FORMATS_GENERATED
     if (std::filesystem::exists(KOB_OPTIM_FORMATS_GENERATED)) path = KOB_OPTIM_FORMATS_GENERATED;
 #endif
-    std::map<std::string, lines> out;
-    const lines all = read_lines(path);
-    for (std::size_t i = 0; i < all.size();) {
-        const std::string& header = all[i++];
-        const auto bar = header.find('|');
-        const std::string name = header.substr(1, bar - 1);
-        const int count = std::stoi(header.substr(bar + 1));
-        for (int k = 0; k < count && i < all.size(); ++k) out[name].push_back(all[i++]);
-    }
-    return out;
+    return read_named_cases(path);
 }
 
 const lines& reference(const std::string& name) {
@@ -146,6 +137,15 @@ protected:
     }
 
     arrays_of_three arrays;
+};
+
+// The test name of a table row: its name, blanks and signs as '_'.
+constexpr auto row_name = [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return name;
 };
 
 std::vector<int> one_to(int n) {
@@ -326,14 +326,7 @@ TEST_P(Evaluation, Outcome) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Trials, Evaluation, ::testing::ValuesIn(evaluation_cases),
-                         [](const ::testing::TestParamInfo<evaluation_case>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Trials, Evaluation, ::testing::ValuesIn(evaluation_cases), row_name);
 
 // The trial dimensions reach the calculation in their trial positions only.
 TEST_F(OptimTest, TrialDimensionsReachEveryCase) {
@@ -402,14 +395,7 @@ TEST_P(GravityRules, FirstBrokenRule) {
     EXPECT_EQ(state, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Trials, GravityRules, ::testing::ValuesIn(rule_cases),
-                         [](const ::testing::TestParamInfo<rule_case>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Trials, GravityRules, ::testing::ValuesIn(rule_cases), row_name);
 
 // ---- Searches on the closed-form wall ------------------------------------------
 
