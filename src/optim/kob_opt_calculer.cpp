@@ -1,6 +1,7 @@
 #include "kob_opt_calculer.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
