@@ -19,16 +19,7 @@ std::map<std::string, lines> read_reference() {
 #ifdef KOB_NOTES_FORMATS_GENERATED
     if (std::filesystem::exists(KOB_NOTES_FORMATS_GENERATED)) path = KOB_NOTES_FORMATS_GENERATED;
 #endif
-    std::map<std::string, lines> out;
-    const lines all = read_lines(path);
-    for (std::size_t i = 0; i < all.size();) {
-        const std::string& header = all[i++];
-        const auto bar = header.find('|');
-        const std::string name = header.substr(1, bar - 1);
-        const int count = std::stoi(header.substr(bar + 1));
-        for (int k = 0; k < count && i < all.size(); ++k) out[name].push_back(all[i++]);
-    }
-    return out;
+    return read_named_cases(path);
 }
 
 const std::map<std::string, lines>& reference() {
