@@ -49,8 +49,8 @@ constexpr banniere banniere_descendant{"Situation de calcul : séisme descendant
 constexpr banniere banniere_initialisation{"Initialisation", 76, '-', 31, true, true};
 constexpr banniere banniere_geometrie{"Saisie de la Géométrie"_l1, 76, '-', 27, false, true};
 constexpr banniere banniere_chargements{"Saisie des Chargements", 76, '-', 27, false, true};
-[[maybe_unused]] constexpr banniere banniere_efforts{"Calcul des efforts", 76, '-', 29, false, true};
-[[maybe_unused]] constexpr banniere banniere_sections{"Calcul des efforts internes pour chaque section", 76, '-', 15, true, false};
+constexpr banniere banniere_efforts{"Calcul des efforts", 76, '-', 29, false, true};
+constexpr banniere banniere_sections{"Calcul des efforts internes pour chaque section", 76, '-', 15, true, false};
 
 void ecrire(const banniere& b) {
     const auto largeur = static_cast<std::size_t>(b.largeur);
@@ -183,11 +183,29 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
         KOB_CAL_CHARGE_ET_PONDERATION(CAS_CALCUL, THETA, DELTA, ierr, dims);
         if (ierr != 0) return;
 
-        // Steps 8 to 11 go here: the banner banniere_efforts (outside trial
-        // mode) and the actions and criteria of every combination into
-        // efforts_els, efforts_elu and criteres; the recorded error state;
-        // the return of a trial; the banner banniere_sections and the
-        // section stage into sections.
+        if (!MODE_ESSAI) ecrire(banniere_efforts);
+        KOB_CAL_EFFORTS(CAS_CALCUL, MODE_ESSAI, efforts_els, efforts_elu, criteres, ierr,
+                        {.PATIN_ESSAI = dims.PATIN_ESSAI,
+                         .TALON_ESSAI = dims.TALON_ESSAI,
+                         .LARGEUR_SEMELLE_ESSAI = dims.LARGEUR_SEMELLE_ESSAI,
+                         .PATIN_FINAL = dims.PATIN_FINAL,
+                         .TALON_FINAL = dims.TALON_FINAL,
+                         .FRUIT_ESSAI = dims.FRUIT_ESSAI,
+                         .BASE_ESSAI = dims.BASE_ESSAI,
+                         .EPAISSEUR_HAUT_ESSAI = dims.EPAISSEUR_HAUT_ESSAI,
+                         .FRUIT_FINAL = dims.FRUIT_FINAL,
+                         .BASE_FINAL = dims.BASE_FINAL,
+                         .EPAISSEUR_HAUT_FINAL = dims.EPAISSEUR_HAUT_FINAL});
+        // A code recorded by a step that did not set IERR surfaces here.
+        if (ierr == 0) KOB_00_ERR_VALEUR(&ierr);
+        if (ierr != 0) return;
+
+        // A trial stops once the stability criteria are known.
+        if (MODE_ESSAI) return;
+
+        ecrire(banniere_sections);
+        KOB_CAL_EFFORTS_INTERNE_SECTION(CAS_CALCUL, sections, dims.FRUIT_FINAL, dims.BASE_FINAL, ierr);
+        if (ierr == 0) KOB_00_ERR_VALEUR(&ierr);
     }();
 
     // The rule that ends every design case, whatever steps ran.

@@ -3,7 +3,6 @@
 // with their moments about A and O, the overall stability check, then the
 // stability criteria, handed to the packing of the result records.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
 #include "kob_cal_calculer.h"
+#include "kob_cal_modele_interne.h"
 #include "kob_stabi.h"
 #include "text.h"
 
@@ -53,64 +53,25 @@ combination_results::combination_results(int n) {
     valide.assign(size, std::array<bool, 4>{});
 }
 
-namespace {
-
-constexpr int ERR_LARGEUR_SEMELLE_ESSAI = 1013020;
-constexpr int ERR_TYPE_PROGRAMME = 1016010;
-constexpr double TOLERANCE_LARGEUR = 1e-7;
-
-// The rear bottom corner of the footing of a T-wall, abscissa P + E + T,
-// with the toe and heel of the trial or the final dimensions.
-int footing_width_t_wall(const KOB_CAL_EFFORTS_OPTIONS& d, double& largeur) {
-    const bool essai = d.PATIN_ESSAI || d.TALON_ESSAI || d.LARGEUR_SEMELLE_ESSAI;
-    const std::optional<double> patin = essai ? d.PATIN_ESSAI : d.PATIN_FINAL;
-    const std::optional<double> talon = essai ? d.TALON_ESSAI : d.TALON_FINAL;
-
-    double hauteur = 0, plot = 0, epaisseur_haut = 0, epaisseur_bas = 0, fruit = 0;
-    KOB_AB_VOILE_KOB_TE(hauteur, plot, epaisseur_haut, epaisseur_bas, fruit);
-    double p = 0, t = 0, h_sous_voile = 0, h_avant = 0, h_arriere = 0;
-    KOB_AB_SEMELLE(p, t, h_sous_voile, h_avant, h_arriere);
-    if (patin) p = *patin;
-    if (talon) t = *talon;
-    if (essai && d.LARGEUR_SEMELLE_ESSAI &&
-        std::abs(*d.LARGEUR_SEMELLE_ESSAI - (p + t + epaisseur_bas)) >= TOLERANCE_LARGEUR)
-        return ERR_LARGEUR_SEMELLE_ESSAI;
-    largeur = p + epaisseur_bas + t;
-    return 0;
-}
-
-// The rear bottom corner (B, d - h) of a gravity wall, B of the trial or the
-// final dimensions, h the depth of the intermediate base point.
-point_o rear_corner_gravity_wall(const KOB_CAL_EFFORTS_OPTIONS& d) {
-    const bool essai = d.FRUIT_ESSAI || d.BASE_ESSAI || d.EPAISSEUR_HAUT_ESSAI;
-    const std::optional<double> base = essai ? d.BASE_ESSAI : d.BASE_FINAL;
-
-    double hauteur = 0, plot = 0, epaisseur_haut = 0, b = 0, denivele = 0, fruit = 0;
-    KOB_AB_VOILE_KOB_POIDS(hauteur, plot, epaisseur_haut, b, denivele, fruit);
-    bool present = false;
-    double h = 0, abscisse = 0;
-    KOB_AB_POINT_INTERMEDIAIRE(present, h, abscisse);
-    if (base) b = *base;
-    return {b, denivele - h};
-}
-
-}  // namespace
-
-int base_point_o(const KOB_CAL_EFFORTS_OPTIONS& dimensions, point_o& o) {
+int base_point_o(const KOB_CAL_EFFORTS_OPTIONS& d, point_o& o) {
     int type = 0;
     KOB_AB_PROGRAMME_SEUL(type);
+    KOB_CAL_POINTS x, y;
     if (type == code_mot::KOB_TE) {
-        double b = 0;
-        if (const int code = footing_width_t_wall(dimensions, b); code != 0) return code;
-        o = {b / 2, 0.0};
+        int code = 0;
+        KOB_CAL_COORDONNEES_KOB_TE(x, y, code, cal_detail::dimensions_kob_te(d));
+        if (code != 0) return code;
+        // Point 3, the rear bottom corner of the heel, gives the footing width.
+        o = {x(3) / 2, 0.0};
         return 0;
     }
     if (type == code_mot::KOB_POIDS) {
-        const point_o coin = rear_corner_gravity_wall(dimensions);
-        o = {coin.x / 2, coin.y / 2};
+        KOB_CAL_COORDONNEES_KOB_POIDS(x, y, cal_detail::dimensions_kob_poids(d));
+        // O halves the chord from A to point 2, the rear bottom corner.
+        o = {x(2) / 2, y(2) / 2};
         return 0;
     }
-    return ERR_TYPE_PROGRAMME;
+    return cal_detail::ERR_CHOIX_PROGRAMME;
 }
 
 }  // namespace calc

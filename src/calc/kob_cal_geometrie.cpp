@@ -67,13 +67,7 @@ void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr) 
     if (type == code_mot::KOB_TE) {
         c.kob_te = true;
         KOB_AB_BECHE(c.option, hauteur, largeur);
-        const bool essai = d.PATIN_ESSAI || d.TALON_ESSAI || d.LARGEUR_SEMELLE_ESSAI;
-        const KOB_CAL_DIMENSIONS_KOB_TE dims =
-            essai ? KOB_CAL_DIMENSIONS_KOB_TE{.PATIN_ESSAI = d.PATIN_ESSAI,
-                                              .TALON_ESSAI = d.TALON_ESSAI,
-                                              .LARGEUR_SEMELLE_ESSAI = d.LARGEUR_SEMELLE_ESSAI}
-                  : KOB_CAL_DIMENSIONS_KOB_TE{.PATIN_FINAL = d.PATIN_FINAL, .TALON_FINAL = d.TALON_FINAL};
-        KOB_CAL_COORDONNEES_KOB_TE(c.X, c.Y, ierr, dims);
+        KOB_CAL_COORDONNEES_KOB_TE(c.X, c.Y, ierr, dimensions_kob_te(d));
         if (ierr != 0) return;
         // With a key: outline points 1 to 10, underside in three segments.
         c.premier_point = c.option ? 1 : 3;
@@ -89,15 +83,7 @@ void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr) 
     } else if (type == code_mot::KOB_POIDS) {
         c.kob_te = false;
         KOB_AB_POINT_INTERMEDIAIRE(c.option, hauteur, largeur);
-        const bool essai = d.FRUIT_ESSAI || d.BASE_ESSAI || d.EPAISSEUR_HAUT_ESSAI;
-        const KOB_CAL_DIMENSIONS_KOB_POIDS dims =
-            essai ? KOB_CAL_DIMENSIONS_KOB_POIDS{.FRUIT_ESSAI = d.FRUIT_ESSAI,
-                                                 .BASE_ESSAI = d.BASE_ESSAI,
-                                                 .EPAISSEUR_HAUT_ESSAI = d.EPAISSEUR_HAUT_ESSAI}
-                  : KOB_CAL_DIMENSIONS_KOB_POIDS{.FRUIT_FINAL = d.FRUIT_FINAL,
-                                                 .BASE_FINAL = d.BASE_FINAL,
-                                                 .EPAISSEUR_HAUT_FINAL = d.EPAISSEUR_HAUT_FINAL};
-        KOB_CAL_COORDONNEES_KOB_POIDS(c.X, c.Y, dims);
+        KOB_CAL_COORDONNEES_KOB_POIDS(c.X, c.Y, dimensions_kob_poids(d));
         // With an intermediate point: outline points 1 to 5, underside in two.
         c.premier_point = c.option ? 1 : 2;
         c.dernier_point = 5;

@@ -1,4 +1,5 @@
-// Helpers shared by the files that hand the model to the wall library.
+// Helpers shared by the files that hand the model to the wall library and
+// by the actions step.
 #pragma once
 
 #include "kob_cal_calculer.h"
@@ -56,6 +57,23 @@ struct contour_kob {
     int origine_q = 0;
     int segment_tete = 0;
 };
+// The outline's share of dimensions D: its trial set when one of those
+// values is given, else its final set. Whatever the set lacks is the data's.
+template <class D>
+KOB_CAL_DIMENSIONS_KOB_TE dimensions_kob_te(const D& d) {
+    if (d.PATIN_ESSAI || d.TALON_ESSAI || d.LARGEUR_SEMELLE_ESSAI)
+        return {.PATIN_ESSAI = d.PATIN_ESSAI, .TALON_ESSAI = d.TALON_ESSAI,
+                .LARGEUR_SEMELLE_ESSAI = d.LARGEUR_SEMELLE_ESSAI};
+    return {.PATIN_FINAL = d.PATIN_FINAL, .TALON_FINAL = d.TALON_FINAL};
+}
+template <class D>
+KOB_CAL_DIMENSIONS_KOB_POIDS dimensions_kob_poids(const D& d) {
+    if (d.FRUIT_ESSAI || d.BASE_ESSAI || d.EPAISSEUR_HAUT_ESSAI)
+        return {.FRUIT_ESSAI = d.FRUIT_ESSAI, .BASE_ESSAI = d.BASE_ESSAI,
+                .EPAISSEUR_HAUT_ESSAI = d.EPAISSEUR_HAUT_ESSAI};
+    return {.FRUIT_FINAL = d.FRUIT_FINAL, .BASE_FINAL = d.BASE_FINAL, .EPAISSEUR_HAUT_FINAL = d.EPAISSEUR_HAUT_FINAL};
+}
+
 // Reads the wall type and its option and builds the outline; IERR receives
 // 1013020 (not recorded) or 1016010 (recorded), else 0.
 void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr);

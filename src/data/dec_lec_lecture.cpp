@@ -20,11 +20,10 @@ namespace {
 
 namespace m = code_mot;
 
-// Bounds of the checks, taken in single precision as the wall's rules state
-// them.
-constexpr double trois_dixiemes = static_cast<double>(0.3F);
-constexpr double un_dixieme = static_cast<double>(0.1F);
-constexpr double neuf_dixiemes = static_cast<double>(0.9F);
+// Bounds of the checks, shared with the XML accessors.
+constexpr double trois_dixiemes = bornes_donnees::rapport_03;
+constexpr double un_dixieme = bornes_donnees::rapport_01;
+constexpr double neuf_dixiemes = bornes_donnees::rapport_09;
 
 // Codes of the seismic block and its values: no word of the vocabulary names
 // them, so no keyword file can carry them.

@@ -35,10 +35,9 @@ BORNES& bornes() {
     return b;
 }
 
-// Ratios stated in single precision by the wall's rules.
-constexpr double rapport_03 = static_cast<double>(0.3f);
-constexpr double rapport_01 = static_cast<double>(0.1f);
-constexpr double rapport_09 = static_cast<double>(0.9f);
+using bornes_donnees::rapport_01;
+using bornes_donnees::rapport_03;
+using bornes_donnees::rapport_09;
 constexpr double rapport_beche = 0.15;
 constexpr double cote_eau_minimale = -100.0;
 constexpr double tangente_non_donnee = 1.234578e66;
@@ -90,8 +89,8 @@ void requis_positif(double valeur, int code_non_defini) {
 
 void verifier_fruit(double fruit) {
     si(fruit == VALEUR_VIDE, 1005110);
-    si(fruit < 0, 1005120);
-    si(fruit > 100, 1005130);
+    si(fruit < bornes_donnees::fruit_minimal, 1005120);
+    si(fruit > bornes_donnees::fruit_maximal, 1005130);
 }
 
 // Rank check of a loading: 1003010 with its line written at once.

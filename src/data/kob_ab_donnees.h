@@ -79,6 +79,19 @@ void KOB_AB_VOILE_KOB_TE(double& hauteur, double& longueur_plot, double& epaisse
 void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& h_avant_patin,
                     double& h_arriere_talon, int* ierr = nullptr);
 void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr = nullptr);
+// Bounds of the geometry checks of a gravity wall, B its base width: the
+// rear level difference within -0.3 B to 0.3 B (1005350, 1005360), the
+// intermediate point's height at most 0.3 times its abscissa (1005380) and
+// its abscissa within 0.1 B to 0.9 B (1005390, 1005400). The ratios are
+// single-precision values, as the wall's rules state them. A front batter
+// lies within 0 to 100 % (1005120, 1005130).
+namespace bornes_donnees {
+inline constexpr double rapport_03 = static_cast<double>(0.3f);
+inline constexpr double rapport_01 = static_cast<double>(0.1f);
+inline constexpr double rapport_09 = static_cast<double>(0.9f);
+inline constexpr double fruit_minimal = 0.0;
+inline constexpr double fruit_maximal = 100.0;
+}  // namespace bornes_donnees
 void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& largeur_base,
                             double& denivele, double& fruit, int* ierr = nullptr);
 void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse, int* ierr = nullptr);

@@ -8,16 +8,42 @@
 #include "dec_lec_xml_lecture.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
-#include "kob_ab_donnees.h"
-#include "kob_cal_ferraillage.h"
-#include "kob_des_dessin_utl.h"
+#include "com_pous_moyenne_mod.h"
 #include "keyword_codes.h"
+#include "kob1_err.h"
+#include "kob2_err.h"
+#include "kob2_sect.h"
+#include "kob2_sem.h"
+#include "kob2_stabi.h"
+#include "kob2_teta.h"
+#include "kob_00_obj_types.h"
+#include "kob_ab_donnees.h"
+#include "kob_cal_calculer.h"
+#include "kob_cal_ferraillage.h"
+#include "kob_calcul.h"
+#include "kob_charg.h"
+#include "kob_chgmt.h"
+#include "kob_cullman1.h"
+#include "kob_des_dessin_utl.h"
+#include "kob_err_crit.h"
+#include "kob_err_cullman.h"
+#include "kob_kob.h"
+#include "kob_ndc_ecrire.h"
+#include "kob_parem.h"
+#include "kob_parmnt.h"
 #include "kob_rap_rappel.h"
+#include "kob_remblai.h"
+#include "kob_solam.h"
+#include "kob_solav.h"
+#include "kob_solfond.h"
+#include "kob_stabi.h"
 #include "run_switches.h"
+#include "sc2_sections.h"
 #include "run_units.h"
 #include "text.h"
 #include "text_units.h"
 #include "utl_02_ecriture_resu.h"
+#include "utl_04_dessin.h"
 
 namespace kob {
 namespace {
@@ -31,6 +57,8 @@ constexpr std::array<std::string_view, nombre_notes> note_kinds = {"_NDC_Efforts
                                                                    "_NDC_Aciers"};
 // Program type of the documents' headers.
 constexpr int type_logiciel_kob = 2;
+// Width of the general note's title and subtitle.
+constexpr std::size_t largeur_titre_note = 130;
 
 // The file names of a run, rebuilt at every run and never cut: two names cut
 // at a fixed width could coincide and two units would write one file.
@@ -44,6 +72,8 @@ struct run_files {
     // Partial notes by case (1 to 3), kind (0 forces ... 3 steel) and form.
     std::array<std::array<std::string, 4>, nombre_cas_max> notes_txt;
     std::array<std::array<std::string, 4>, nombre_cas_max> notes_html;
+    // The names of the design case under way, as the notes read them.
+    KOB_00_TYPE_FICHIERS fichiers;
 };
 
 run_files files;
@@ -227,6 +257,125 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
     if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
+// Fills the file-name record with the names of design case CAS.
+void LOC_FICHIERS_DU_CAS(int cas) {
+    KOB_00_OBJ_SET_FICHIERS(files.fichiers,
+                            {.OPT_FIC_DONNEES = files.donnees,
+                             .OPT_FIC_ERR_TXT = files.err_txt,
+                             .OPT_FIC_RAP_TXT = files.rap_txt,
+                             .OPT_FIC_NDC_TXT = files.ndc_txt,
+                             .OPT_FIC_NDC_EFFORTS_TXT = LOC_FIC_NDC(0, cas, false),
+                             .OPT_FIC_NDC_CRITERES_TXT = LOC_FIC_NDC(1, cas, false),
+                             .OPT_FIC_NDC_SECTIONS_TXT = LOC_FIC_NDC(2, cas, false),
+                             .OPT_FIC_NDC_ACIERS_TXT = LOC_FIC_NDC(3, cas, false),
+                             .OPT_FIC_ERR_HTML = files.err_html,
+                             .OPT_FIC_RAP_HTML = files.rap_html,
+                             .OPT_FIC_NDC_HTML = files.ndc_html,
+                             .OPT_FIC_NDC_EFFORTS_HTML = LOC_FIC_NDC(0, cas, true),
+                             .OPT_FIC_NDC_CRITERES_HTML = LOC_FIC_NDC(1, cas, true),
+                             .OPT_FIC_NDC_SECTIONS_HTML = LOC_FIC_NDC(2, cas, true),
+                             .OPT_FIC_NDC_ACIERS_HTML = LOC_FIC_NDC(3, cas, true)});
+}
+
+// True when the data ask for a dimension optimisation of the footing or of
+// the gravity wall.
+bool optimisation_demandee() {
+    int code = 0;
+    KOB_AB_OPTIMISATION(code);
+    return code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON ||
+           code == code_mot::BASE || code == code_mot::FRUIT;
+}
+
+// Every design case in turn: its calculation, then its notes, complete and
+// closed before the next case is calculated. One set of result records
+// serves every case.
+void design_cases(std::string_view nom_base, int& ierr) {
+    KOB_00_TYPE_RESU_EFFORT efforts_els, efforts_elu;
+    KOB_00_TYPE_RESU_CRITERE criteres;
+    KOB_00_TYPE_RESU_SECTION sections;
+    double theta = 0, delta = 0;
+    const int n = GLB_NBRE_SITUATIONS;
+    for (int cas = 1; cas <= n; ++cas) {
+        KOB_CAL_CALCUL(cas, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr);
+        if (ierr != 0) {
+            KOB_00_ERR_EDIT_SEULEMENT(ierr);
+            return;
+        }
+        KOB_NDC_ECRIRE_INITIALISATION_GLB(cas);
+        LOC_FICHIERS_DU_CAS(cas);
+        KOB_NDC_EDITER(cas, nom_base, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr);
+        if (ierr != 0) {
+            KOB_00_ERR_EDIT_SEULEMENT(ierr);
+            return;
+        }
+    }
+}
+
+// The general note: its title page, then the recall and the notes of every
+// case merged into it. The recall and note units the merge reads through are
+// all closed by now.
+void general_note(std::string_view nom_base, int& ierr) {
+    using namespace kob::literals;
+    const std::string langue = glb_code_langue() == code_langue::english ? "en" : "fr";
+    UTL_02_INITIALISER(
+        {.unite_txt = unite_ndc_txt, .unite_html = unite_ndc_html, .type_logiciel = type_logiciel_kob, .langue = langue});
+    const std::string titre(cut(T_("Note de calcul générale"_l1), largeur_titre_note));
+    const std::string sous_titre(cut(T_("Logiciel KOB 3.10, VOSKARN"), largeur_titre_note));
+    UTL_02_ECRIRE_ENTETE(0, {.titre = titre, .sous_titre = sous_titre});
+    for (int cas = 1; cas <= GLB_NBRE_SITUATIONS; ++cas) {
+        KOB_NDC_ECRIRE_INITIALISATION_GLB(cas);
+        LOC_FICHIERS_DU_CAS(cas);
+        KOB_NDC_FUSION(cas, nom_base, files.fichiers, ierr);
+        if (ierr != 0) {
+            KOB_00_ERR_EDIT_SEULEMENT(ierr);
+            return;
+        }
+        console::write_line(T_("Fusion des NDC / creation NDC generale effectuees"));
+        console::write_line("");
+    }
+    UTL_02_FINALISER();
+    units::close(unite_ndc_txt);
+    units::close(unite_ndc_html);
+}
+
+// Back to the program-start state: every module that keeps state from one
+// run to the next, so that the files of a batch never see each other.
+void reset_run_state() {
+    reset_glb_seisme();
+    GLB_NBRE_SITUATIONS = 1;
+    // Wall library and its error families.
+    KOB_KOB_RESET_ETAT();
+    KOB_SOLAM_RESET_ETAT();
+    KOB_PAREM_RESET_ETAT();
+    KOB_SOLAV_RESET_ETAT();
+    KOB_SOLFOND_RESET_ETAT();
+    KOB_CHGMT_RESET_ETAT();
+    KOB_CALCUL_RESET_ETAT();
+    KOB2_SEM_RESET_ETAT();
+    KOB1_ERR_RESET_ETAT();
+    KOB2_ERR_RESET_ETAT();
+    KOB_ERR_CRIT_RESET_ETAT();
+    // Thrust engine.
+    KOB_REMBLAI_RESET_ETAT();
+    KOB_CULL1_RESET_ETAT();
+    KOB_PARMNT_RESET_ETAT();
+    KOB_CHARG_RESET_ETAT();
+    KOB_ERR_CULLMAN_RESET_ETAT();
+    // Actions, stability, internal forces, section design.
+    KOB2_STABI_RESET_ETAT();
+    KOB2_TETA_RESET_ETAT();
+    KOB_STABI_RESET_ETAT();
+    COM_POUS_RESET_ETAT();
+    KOB2_SECT_RESET_ETAT();
+    KOB_CAL_FERRAILLAGE_RESET_ETAT();
+    SC2_RESET_ETAT();
+    // Documents.
+    KOB_NDC_ECRIRE_RESET_ETAT();
+    KOB_DES_RESET_ETAT();
+    UTL_04_RESET_ETAT();
+    UTL_02_RESET();
+}
+
 // End of the run: error files deleted after a run without error; otherwise
 // they receive the closing line and stay, the log and the console get the
 // message naming the error file, and the error state is cleared for the next
@@ -252,10 +401,7 @@ void end_of_run(int& ierr) {
 
 run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_base, std::optional<int> type_exec_arg) {
     int ierr = 0;
-    reset_glb_seisme();
-    KOB_DES_RESET_ETAT();
-    KOB_CAL_FERRAILLAGE_RESET_ETAT();
-    GLB_NBRE_SITUATIONS = 1;
+    reset_run_state();
     build_file_names(repertoire, nom_base);
     const int type_exec = type_exec_arg.value_or(1);
 
@@ -263,9 +409,15 @@ run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_ba
     run_outcome outcome = run_outcome::ended_without_error;
     if (ierr != 0) {
         outcome = run_outcome::ended_with_error;
-    } else if (type_exec != 0) {
+    } else if (type_exec != 0 && optimisation_demandee()) {
+        // The optimisation is not part of the program yet: such data get the
+        // recall and the drawings only.
         outcome = run_outcome::calculation_not_available;
         console::write_line(" " + T_("Calcul non disponible : seuls le rappel des donnees et les dessins sont produits."));
+    } else if (type_exec != 0) {
+        design_cases(nom_base, ierr);
+        if (ierr == 0) general_note(nom_base, ierr);
+        if (ierr != 0) outcome = run_outcome::ended_with_error;
     }
     end_of_run(ierr);
     return outcome;

@@ -6,8 +6,8 @@
 
 namespace kob {
 
-// How a run ended. Until the calculation is part of the program, a run that
-// asks for more than the recall of the data ends without error but with its
+// How a run ended. Until the dimension optimisation is part of the program,
+// a full run of data asking for one ends without error but with its
 // calculation not available.
 enum class run_outcome { ended_without_error, ended_with_error, calculation_not_available };
 

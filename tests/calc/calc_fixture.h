@@ -56,6 +56,19 @@ inline case_result run_case(int cas, const KOB_CAL_DIMENSIONS& d = {}) {
     return r;
 }
 
+// The driver's steps that hand the model over (initialisation, geometry,
+// loads), as a design case runs them before its actions step: the
+// library's model as it then stands, which the section stage of a gravity
+// wall replaces by the model of its last cut.
+inline case_result hand_over(int cas, const KOB_CAL_DIMENSIONS& d = {}) {
+    case_result r;
+    r.ierr = 0;
+    KOB_CAL_INIT();
+    KOB_CAL_PROFIL_KOB_ET_TERRE(cas, r.ierr, d);
+    if (r.ierr == 0) KOB_CAL_CHARGE_ET_PONDERATION(cas, r.theta, r.delta, r.ierr, d);
+    return r;
+}
+
 // Values with 6 significant digits; -0 printed as 0.
 class model_listing {
 public:
@@ -93,6 +106,10 @@ class CalcTable : public CalcTest, public ::testing::WithParamInterface<Case> {}
 
 // The test name of a table row: its `name` member.
 inline constexpr auto row_name = [](const auto& info) { return std::string(info.param.name); };
+
+// Every result record of a case, each value to DIGITS significant digits,
+// with the title, number and type of each combination.
+std::string list_records(const case_result& r, int digits = 6);
 
 // Every reader of the wall library in a fixed order. Readers of values never
 // given answer with their not-given codes, which are listed and then cleared

@@ -49,6 +49,12 @@ const std::string initialisation = "Initialisation";
 constexpr std::string_view geometrie_l1 = "Saisie de la Géométrie"_l1;
 const std::string geometrie(geometrie_l1);
 const std::string chargements = "Saisie des Chargements";
+const std::string efforts = "Calcul des efforts";
+const std::string sections = "Calcul des efforts internes pour chaque section";
+// The section stage's own banners, for a T-wall.
+const std::string ferraillage = "Calcul du ferraillage pour chaque section";
+constexpr std::string_view fin_ascendant_l1 = "Fin des calculs : Séisme Ascendant"_l1;
+constexpr std::string_view fin_descendant_l1 = "Fin des calculs : Séisme Descendant"_l1;
 
 TEST_F(CalcTest, BannersOfAPlainCaseLaidOutOnTheConsole) {
     ASSERT_EQ(load(), 0);
@@ -79,9 +85,11 @@ TEST_F(CalcTest, BannersAreTranslated) {
     ASSERT_EQ(load(), 0);
     set_glb_code_langue(code_langue::english);
     const std::vector<std::string> t = titles(console_lines(1));
-    ASSERT_EQ(t.size(), 4u);
+    ASSERT_EQ(t.size(), 8u);
     EXPECT_EQ(t[0], "Calculation situation: Static");
     EXPECT_EQ(t[2], "Geometry Input");
+    EXPECT_EQ(t[4], "Force calculation");
+    EXPECT_EQ(t[5], "Internal stress calculation for each section");
 }
 
 // Trial mode: trial dimensions on data asking for an optimisation. The data
@@ -99,7 +107,8 @@ constexpr std::string_view ascendant_l1 = "Situation de calcul : séisme ascenda
 constexpr std::string_view descendant_l1 = "Situation de calcul : séisme descendant"_l1;
 const std::string ascendant(ascendant_l1);
 const std::string descendant(descendant_l1);
-const std::vector<std::string> all_steps{statique, initialisation, geometrie, chargements};
+const std::vector<std::string> all_steps{statique,   initialisation, geometrie,  chargements,
+                                         efforts,    sections,       ferraillage, "Fin des calculs : Statique"};
 
 const mode_case mode_cases[] = {
     {"PlainCalculation", "AUCUNE", 1, {}, all_steps, 0.8},
@@ -112,8 +121,14 @@ const mode_case mode_cases[] = {
     {"TrialSeesNoFinalDimension", "PATIN", 1, {.PATIN_ESSAI = 0.7, .PATIN_FINAL = 0.9}, {statique}, 0.7},
     {"CaseZeroIsStatic", "AUCUNE", 0, {}, all_steps, 0.8},
     {"CaseFourIsStatic", "AUCUNE", 4, {}, all_steps, 0.8},
-    {"AscendingCase", "AUCUNE", 2, {}, {ascendant, initialisation, geometrie, chargements}, 0.8},
-    {"DescendingCase", "AUCUNE", 3, {}, {descendant, initialisation, geometrie, chargements}, 0.8},
+    {"AscendingCase", "AUCUNE", 2, {},
+     {ascendant, initialisation, geometrie, chargements, efforts, sections, ferraillage,
+      std::string(fin_ascendant_l1)},
+     0.8},
+    {"DescendingCase", "AUCUNE", 3, {},
+     {descendant, initialisation, geometrie, chargements, efforts, sections, ferraillage,
+      std::string(fin_descendant_l1)},
+     0.8},
 };
 
 using Modes = CalcTable<mode_case>;
@@ -124,6 +139,12 @@ TEST_P(Modes, BannersAndDimensionsOfEachWayOfCalling) {
     case_result r;
     EXPECT_EQ(titles(console_lines(c.cas, c.d, &r)), c.titles);
     ASSERT_EQ(r.ierr, 0);
+    // A trial stops after the criteria; a calculation fills all four records.
+    const bool trial = c.titles.size() == 1;
+    EXPECT_GT(r.elu.NB_COMB, 0);
+    EXPECT_GT(r.criteres.NB_COMB_ELU, 0);
+    EXPECT_EQ(r.sections.NB_SECTIONS > 0, !trial);
+    EXPECT_EQ(r.sections.SECTIONS_ELU.rows() > 0, !trial);
     // Library vertex 6 (outline point 8) is the front of the stem's foot.
     double x = 0, y = 0;
     int ierr = 0;
@@ -153,8 +174,32 @@ TEST_F(CalcTest, MismatchedTrialWidthReturnsUnrecordedWithRecordsResetAndAnglesU
     EXPECT_EQ(r.delta, 7.25);
 }
 
+// A failing section stage returns its code, recorded, after the actions
+// step has filled the three other records: a calculation section above the
+// top of the stem.
+TEST_F(CalcTest, SectionStageFailureComesAfterTheOtherRecords) {
+    ASSERT_EQ(load({{"KOB/SECTIONSCALCUL/ORDONNEE", "9"}}), 0);
+    ::testing::internal::CaptureStdout();
+    const case_result r = run_case(1);
+    ::testing::internal::GetCapturedStdout();
+    // The data's range error on the ordinate is recorded first; the stage
+    // returns the cut's own.
+    EXPECT_EQ(r.ierr, sect::ERR_ORDONNEE_INCORRECTE);
+    int recorded = 0;
+    KOB_00_ERR_VALEUR(&recorded);
+    EXPECT_EQ(recorded, 1005330);
+    EXPECT_GT(r.els.NB_COMB, 0);
+    EXPECT_GT(r.elu.NB_COMB, 0);
+    EXPECT_EQ(r.criteres.NB_COMB_ELU, r.elu.NB_COMB);
+    EXPECT_EQ(r.sections.NB_SECTIONS, 0);
+    EXPECT_EQ(r.sections.SECTIONS_ELU.rows(), 0u);
+}
+
 // A code left in any error family ends the case with it, recorded, and the
-// run's message is that code's.
+// run's message is that code's. Run as a trial (the data's own base width),
+// which stops before the section stage: the stage's cuts clear the wall
+// library's model-object and engine families whenever they read a segment
+// without obliquity.
 struct family_case {
     const char* name;
     void (*leave)();
@@ -192,9 +237,11 @@ using LeftCodes = CalcTable<family_case>;
 
 TEST_P(LeftCodes, EndTheCaseWithThatCodeAndItsMessage) {
     const family_case& c = GetParam();
-    ASSERT_EQ(load(c.changes, gravity()), 0);
+    edits changes = c.changes;
+    changes.push_back({"ACCUEIL/OPTIMISATION", "BASE"});
+    ASSERT_EQ(load(changes, gravity()), 0);
     c.leave();
-    const case_result r = run_case(1);
+    const case_result r = run_case(1, {.BASE_ESSAI = 1.6});
     EXPECT_EQ(r.ierr, c.code);
     int recorded = 0;
     KOB_00_ERR_VALEUR(&recorded);
@@ -234,11 +281,14 @@ TEST_F(CalcTest, InitialisationTwiceEqualsOnceAndClearsTheSeismicIncrement) {
     EXPECT_EQ(p, 0.0);
 }
 
-// A T-wall, then a gravity wall: the second is handed over as when alone.
+// A T-wall, then a gravity wall: the second is handed over as when alone
+// and gives exactly the records it gives alone.
 TEST_F(CalcTest, SecondCalculationGetsWhatItGetsAlone) {
     ASSERT_EQ(load({}, gravity()), 0);
     case_result alone = run_case(3);
     ASSERT_EQ(alone.ierr, 0);
+    ASSERT_GT(alone.sections.NB_SECTIONS, 0);
+    const std::string records = list_records(alone, 17);
     const std::string expected = read_back_model(alone.theta, alone.delta);
 
     reset_calculation();
@@ -248,6 +298,7 @@ TEST_F(CalcTest, SecondCalculationGetsWhatItGetsAlone) {
     const case_result second = run_case(3);
     ASSERT_EQ(second.ierr, 0);
     EXPECT_EQ(read_back_model(second.theta, second.delta), expected);
+    EXPECT_EQ(list_records(second, 17), records);
 }
 
 }  // namespace

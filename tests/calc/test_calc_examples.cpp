@@ -1,13 +1,16 @@
-// Every shipped example through the model hand-over of each of its design
-// cases, each ending without error: what the wall library then holds, read
-// back through its readers, is compared with a reviewed listing
-// (tests/calc/expected/<name>.txt). Set
+// Every shipped example through each of its design cases: what the wall
+// library holds before the actions step, read back through its readers, and
+// the result records, each compared with a reviewed listing. Set
 // KOB_WRITE_EXPECTED=1 to write a missing listing, then read it by eye.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "calc_fixture.h"
+#include "keyword_codes.h"
+#include "text.h"
 
 namespace kob::test_support {
 namespace {
@@ -37,29 +40,178 @@ std::vector<int> design_cases() {
     return {1};
 }
 
-TEST_P(ExampleModel, ModelHandedToTheWallLibraryMatchesTheReviewedListing) {
-    const std::string name = GetParam();
-    const std::string data = std::string(KOB_EXAMPLES_DIR) + "/" + name + "/" + name + ".kob";
+// Reads the shipped example NAME; the reader's code.
+int load_example(const std::string& name) {
     int ierr = -1;
-    KOB_AB_INITIALISER(data, ierr);
-    ASSERT_EQ(ierr, 0);
+    KOB_AB_INITIALISER(std::string(KOB_EXAMPLES_DIR) + "/" + name + "/" + name + ".kob", ierr);
+    return ierr;
+}
 
-    std::string text;
-    for (const int cas : design_cases()) {
-        // A shipped example is a wall the calculation accepts in every case;
-        // a case that ends on a code still lists it and the model as far as
-        // it got, to show where it stopped.
-        const case_result r = run_case(cas);
-        EXPECT_EQ(r.ierr, 0) << name << ", design case " << cas;
-        text += "CAS " + std::to_string(cas) + " ierr " + std::to_string(r.ierr) + "\n";
-        text += read_back_model(r.theta, r.delta);
-    }
-    const std::string expected = std::string(KOB_CALC_EXPECTED_DIR) + "/" + name + ".txt";
+// TEXT against the reviewed listing EXPECTED, written when asked and missing.
+void expect_listing(const std::string& text, const std::string& expected) {
     if (std::getenv("KOB_WRITE_EXPECTED") && !std::filesystem::exists(expected)) write_file(expected, text);
     EXPECT_EQ(text, read_file(expected)) << "differs from " << expected;
 }
 
+TEST_P(ExampleModel, ModelHandedToTheWallLibraryMatchesTheReviewedListing) {
+    const std::string name = GetParam();
+    ASSERT_EQ(load_example(name), 0);
+
+    std::string text;
+    for (const int cas : design_cases()) {
+        // A shipped example is a wall the calculation accepts in every case;
+        // a hand-over that ends on a code still lists it and the model as far
+        // as it got, to show where it stopped.
+        const case_result r = hand_over(cas);
+        EXPECT_EQ(r.ierr, 0) << name << ", design case " << cas;
+        text += "CAS " + std::to_string(cas) + " ierr " + std::to_string(r.ierr) + "\n";
+        text += read_back_model(r.theta, r.delta);
+    }
+    expect_listing(text, std::string(KOB_CALC_EXPECTED_DIR) + "/" + name + ".txt");
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleModel, ::testing::ValuesIn(example_names()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// What the data list for the combination of rank I of one limit state.
+struct combination_label {
+    int numero = 0;
+    int type = 0;
+    std::string titre;
+};
+
+combination_label data_label(int cas, bool elu, int i) {
+    combination_label l;
+    if (!elu)
+        KOB_AB_NUM_TITRE_COMB_ELS(i, l.numero, l.type, l.titre);
+    else if (cas == 2 || cas == 3)
+        KOB_AB_NUM_TITRE_COMB_ELU_SISMIQUE(i, l.numero, l.type, l.titre);
+    else
+        KOB_AB_NUM_TITRE_COMB_ELU(i, l.numero, l.type, l.titre);
+    return l;
+}
+
+// Every record of row I carries the title, number and type of the data's
+// combination of rank I; the actions of a row add up to its resultant.
+template <class R>
+void expect_labelled(const R& r, const combination_label& l, const std::string& where) {
+    EXPECT_EQ(r.NUMERO, l.numero) << where;
+    EXPECT_EQ(r.TYPE, l.type) << where;
+    EXPECT_EQ(rtrim(r.TITRE), rtrim(l.titre)) << where;
+}
+
+void expect_consistent_rows(int cas, const case_result& r) {
+    for (const bool elu : {false, true}) {
+        const KOB_00_TYPE_RESU_EFFORT& e = elu ? r.elu : r.els;
+        for (int i = 1; i <= e.NB_COMB; ++i) {
+            const combination_label l = data_label(cas, elu, i);
+            const auto k = static_cast<std::size_t>(i);
+            const std::string where = (elu ? "ULS " : "SLS ") + std::to_string(i);
+            for (const auto* a : {&e.POUSSEE_SOL_AMONT, &e.POUSSEE_EAU_SEMELLE, &e.POIDS_KOB, &e.SOLLICITATIONS})
+                expect_labelled((*a)(k), l, where);
+            for (std::size_t j = 1; j <= e.ACTION_CHGMT_REMBLAI_AMONT.columns(); ++j)
+                expect_labelled(e.ACTION_CHGMT_REMBLAI_AMONT(k, j), l, where);
+            for (std::size_t j = 1; j <= e.ACTION_CHGMT_TETE_VOILE.columns(); ++j)
+                expect_labelled(e.ACTION_CHGMT_TETE_VOILE(k, j), l, where);
+            if (elu) {
+                for (const auto* a : {&r.criteres.GLISSEMENT_ELU, &r.criteres.POINCONNEMENT_ELU_SEISME})
+                    expect_labelled((*a)(k), l, where);
+            } else {
+                expect_labelled(r.criteres.RENVERSEMENT_ELS(k), l, where);
+            }
+            // The actions of the combination add up to its resultant.
+            std::vector<const KOB_00_TYPE_EFFORT*> parts{
+                &e.POUSSEE_SOL_AMONT(k),      &e.POUSSEE_SOL_AVAL(k),      &e.POUSSEE_EAU_AMONT(k),
+                &e.POUSSEE_EAU_AVAL(k),       &e.POUSSEE_EAU_SEMELLE(k),   &e.POIDS_SOL_TERRES_AMONT(k),
+                &e.POIDS_SOL_TERRES_AVAL(k),  &e.POIDS_SOL_EAU_AMONT(k),   &e.POIDS_SOL_EAU_AVAL(k),
+                &e.POIDS_KOB(k),              &e.ACTION_CHARGE_AVAL(k)};
+            for (std::size_t j = 1; j <= e.ACTION_CHGMT_REMBLAI_AMONT.columns(); ++j)
+                parts.push_back(&e.ACTION_CHGMT_REMBLAI_AMONT(k, j));
+            for (std::size_t j = 1; j <= e.ACTION_CHGMT_TETE_VOILE.columns(); ++j)
+                parts.push_back(&e.ACTION_CHGMT_TETE_VOILE(k, j));
+            double h = 0, v = 0, m = 0, m_o = 0;
+            for (const KOB_00_TYPE_EFFORT* p : parts) {
+                h += p->H;
+                v += p->V;
+                m += p->M;
+                m_o += p->M_O;
+            }
+            const KOB_00_TYPE_EFFORT& total = e.SOLLICITATIONS(k);
+            const double scale = 1e-9 * (1.0 + std::abs(total.V) + std::abs(total.M));
+            EXPECT_NEAR(h, total.H, scale) << where;
+            EXPECT_NEAR(v, total.V, scale) << where;
+            EXPECT_NEAR(m, total.M, scale) << where;
+            EXPECT_NEAR(m_o, total.M_O, scale) << where;
+
+            const auto& s = elu ? r.sections.SECTIONS_ELU : r.sections.SECTIONS_ELS;
+            for (std::size_t j = 1; j <= s.columns(); ++j) expect_labelled(s(k, j), l, where);
+        }
+    }
+}
+
+// A T-wall's section records are complete: geometry, forces, steel on
+// both faces with its minima, and the concrete stress of each record.
+void expect_complete_sections(const KOB_00_TYPE_RESU_SECTION& s) {
+    ASSERT_GT(s.NB_SECTIONS, 0);
+    for (const bool elu : {false, true}) {
+        const auto& m = elu ? s.SECTIONS_ELU : s.SECTIONS_ELS;
+        ASSERT_EQ(m.rows(), static_cast<std::size_t>(elu ? s.NB_COMB_ELU : s.NB_COMB_ELS));
+        ASSERT_EQ(m.columns(), static_cast<std::size_t>(s.NB_SECTIONS));
+        for (std::size_t i = 1; i <= m.rows(); ++i)
+            for (std::size_t k = 1; k <= m.columns(); ++k) {
+                const KOB_00_TYPE_SECTION& r = m(i, k);
+                const std::string where =
+                    (elu ? "ULS " : "SLS ") + std::to_string(i) + " section " + std::to_string(k);
+                EXPECT_GT(r.EPAISSEUR_SECTION, 0.0) << where;
+                EXPECT_GT(r.LARGEUR_SECTION, 0.0) << where;
+                EXPECT_NE(r.EFFORT_N, 0.0) << where;
+                EXPECT_NE(r.EFFORT_M, 0.0) << where;
+                EXPECT_GT(r.AS_AMONT_SUP, 0.0) << where;
+                EXPECT_GT(r.AS_AVAL_INF, 0.0) << where;
+                EXPECT_GT(r.NB_HA_AMONT_SUP, 0.0) << where;
+                EXPECT_GT(r.NB_HA_AVAL_INF, 0.0) << where;
+                EXPECT_GT(r.AS_MIN_ESPACEMENT, 0.0) << where;
+                EXPECT_GT(r.AS_MIN_PLANCHER, 0.0) << where;
+                EXPECT_GT(r.AS_MIN_PEAU, 0.0) << where;
+                EXPECT_NE(std::abs(r.SIGMA_BETON_AVAL_SUP) + std::abs(r.SIGMA_BETON_AMONT_INF), 0.0) << where;
+                EXPECT_EQ(r.COMMENTAIRE.size(), largeur_commentaire) << where;
+            }
+    }
+}
+
+// Every design case of a shipped example ends with code 0, its records
+// compared with a reviewed listing (tests/calc/expected/records/<name>.txt),
+// each record labelled with its combination, a T-wall's sections complete.
+// The example that asks for an optimisation is run by the optimisation.
+using ExampleRecords = CalcTable<std::string>;
+
+TEST_P(ExampleRecords, RecordsMatchTheReviewedListing) {
+    const std::string name = GetParam();
+    ASSERT_EQ(load_example(name), 0);
+
+    std::string text;
+    for (const int cas : design_cases()) {
+        SCOPED_TRACE("case " + std::to_string(cas));
+        ::testing::internal::CaptureStdout();
+        const case_result r = run_case(cas);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r.ierr, 0);
+        text += "CAS " + std::to_string(cas) + " " + list_records(r);
+        expect_consistent_rows(cas, r);
+        int type = 0;
+        KOB_AB_PROGRAMME_SEUL(type);
+        if (type == code_mot::KOB_TE) expect_complete_sections(r.sections);
+    }
+    expect_listing(text, std::string(KOB_CALC_EXPECTED_DIR) + "/records/" + name + ".txt");
+}
+
+std::vector<std::string> examples_without_optimisation() {
+    std::vector<std::string> names = example_names();
+    std::erase(names, "mur_te_optimisation");
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleRecords, ::testing::ValuesIn(examples_without_optimisation()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

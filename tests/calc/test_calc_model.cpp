@@ -111,7 +111,7 @@ using Configurations = CalcTable<configuration_case>;
 TEST_P(Configurations, OutlineFootingNaturesAndBaseGeometryReachTheLibrary) {
     const configuration_case& c = GetParam();
     ASSERT_EQ(load(c.changes, c.base()), 0);
-    const case_result r = run_case(1);
+    const case_result r = hand_over(1);
     ASSERT_EQ(r.ierr, 0);
 
     const std::vector<xy> outline = library_outline();
@@ -152,11 +152,11 @@ INSTANTIATE_TEST_SUITE_P(Walls, Configurations, ::testing::ValuesIn(configuratio
 // The sliding-line inclinations to 6 significant digits.
 TEST_F(CalcTest, SlidingLineInclinationsOfTheKeyedTWallAndTheGravityWall) {
     ASSERT_EQ(load(t_wall_dimensions + key), 0);
-    ASSERT_EQ(run_case(1).ierr, 0);
+    ASSERT_EQ(hand_over(1).ierr, 0);
     EXPECT_NEAR(stability_parameters().ANGLE_GLISSEMENT, -8.1301, 5e-5);
     reset_calculation();
     ASSERT_EQ(load(gravity_dimensions, gravity()), 0);
-    ASSERT_EQ(run_case(1).ierr, 0);
+    ASSERT_EQ(hand_over(1).ierr, 0);
     EXPECT_NEAR(stability_parameters().ANGLE_SEMELLE, -5.71059, 5e-6);
     EXPECT_NEAR(stability_parameters().ANGLE_GLISSEMENT, -5.71059, 5e-6);
 }
@@ -252,7 +252,7 @@ TEST_P(SeismicReduction, FrictionAndObliquityOfAGravityWall) {
                                               {"SOLS/CARAFONDATION/PHI", c.phi}},
                    gravity()),
               0);
-    const case_result r = run_case(c.cas);
+    const case_result r = hand_over(c.cas);
     ASSERT_EQ(r.ierr, 0);
     const bool seismic = c.cas == 2 || c.cas == 3;
     const double phi = seismic ? reduced(c.phi_given) : c.phi_given;
@@ -309,7 +309,7 @@ TEST_P(PressurePoints, HeelTopPointsFromItsLength) {
                     {"KOB/SEMELLE/HAUTEUR/ARRIERETALON", "0.5"},
                     {"PARAMETRESAVANCES/NOMBREPOINTSCULLMAN", c.per_metre}}),
               0);
-    ASSERT_EQ(run_case(1).ierr, 0);
+    ASSERT_EQ(hand_over(1).ierr, 0);
     double delta = 0;
     int points = 0, ierr = 0;
     KOB_KOB_GEOM_LECTURE_NATURE_SEGMENT_KOB(3, delta, points, ierr);
@@ -344,7 +344,7 @@ TEST_P(Water, UpstreamAndDownstreamWater) {
     edits changes{{"SOLS/CARAREMBLAIS/PERMEABILITE", c.permeability}, {"SOLS/COTEEAU/AMONT", c.upstream}};
     if (c.downstream) changes.push_back({"SOLS/COTEEAU/AVAL", c.downstream});
     ASSERT_EQ(load(changes), 0);
-    ASSERT_EQ(run_case(c.cas).ierr, 0);
+    ASSERT_EQ(hand_over(c.cas).ierr, 0);
 
     double yw = 0, gp = 0, gw = 0;
     int flag = -1, i_eau = -1, i_situation = -1;
@@ -410,7 +410,7 @@ edits loaded_t_wall() {
 
 TEST_F(CalcTest, LoadingsGetTheirLibraryNumbersAndAbscissaeInTheWallFrame) {
     ASSERT_EQ(load(loaded_t_wall()), 0);
-    ASSERT_EQ(run_case(1).ierr, 0);
+    ASSERT_EQ(hand_over(1).ierr, 0);
     int n = 0, ierr = 0;
     KOB_CHGMT_GEOM_LECTURE_NUMERO_MAX_CHARGEMENT(n);
     EXPECT_EQ(n, 4);
@@ -453,7 +453,7 @@ TEST_F(CalcTest, LoadingsGetTheirLibraryNumbersAndAbscissaeInTheWallFrame) {
 // them, with the loading factors in library order (upstream, then head).
 TEST_F(CalcTest, PartialFactorsOfEveryCombinationInLibraryOrder) {
     ASSERT_EQ(load(loaded_t_wall()), 0);
-    ASSERT_EQ(run_case(1).ierr, 0);
+    ASSERT_EQ(hand_over(1).ierr, 0);
     for (const bool elu : {true, false}) {
         int n = 0;
         if (elu) {
@@ -502,7 +502,7 @@ TEST_F(CalcTest, PartialFactorsOfEveryCombinationInLibraryOrder) {
 
 TEST_F(CalcTest, SeismicCasesHaveNoServiceabilityCombination) {
     ASSERT_EQ(load({{"SEISME/SEISME", "true"}, {"SEISME/COEFFICIENTSISMIQUEHORIZONTAL", "0.1"}}), 0);
-    ASSERT_EQ(run_case(2).ierr, 0);
+    ASSERT_EQ(hand_over(2).ierr, 0);
     int n = -1, ierr = 0;
     KOB_CHGMT_GEOM_LECTURE_NUMERO_MAX_COMBINAISON_ELS(n);
     EXPECT_EQ(n, 0);
@@ -541,7 +541,7 @@ TEST_P(SeismicEffect, CoefficientsGivenToTheLibrary) {
                     {"SEISME/PARAMETRESOL", "1.2"},
                     {"SEISME/N_MAX", "300"}}, gravity()),
               0);
-    const case_result r = run_case(c.cas);
+    const case_result r = hand_over(c.cas);
     EXPECT_EQ(r.ierr, c.ierr);
     int recorded = -1;
     KOB_00_ERR_VALEUR(&recorded);
@@ -571,7 +571,7 @@ TEST_F(CalcTest, FrenchSafetyFactorsInTheStoreOrder) {
     edits e{{"ACCUEIL/REGLEMENT", "FRANCAIS"}, {"JUSTIFICATION/REGLEMENT", "FRANCAIS"}};
     for (int i = 0; i < 9; ++i) e.push_back({std::string("JUSTIFICATION/COEFFSECURITEFR/") + names[i], std::to_string(f[i])});
     ASSERT_EQ(load(e), 0);
-    ASSERT_EQ(run_case(1).ierr, 0);
+    ASSERT_EQ(hand_over(1).ierr, 0);
     int regle = -1, ierr = 0;
     coeff_fr c;
     KOB2_STABI_GEOM_LECTURE_COEFF_FR(regle, c, ierr);
@@ -599,7 +599,7 @@ TEST_F(CalcTest, EurocodeSafetyFactorsAndSoilSituation) {
         for (int i = 0; i < 10; ++i)
             changes.push_back({std::string("JUSTIFICATION/COEFFSECURITEEC/") + names[i], std::to_string(e[i])});
         ASSERT_EQ(load(changes), 0);
-        ASSERT_EQ(run_case(1).ierr, 0);
+        ASSERT_EQ(hand_over(1).ierr, 0);
         int regle = -1, situation = -1, ierr = 0;
         coeff_ec c;
         KOB2_STABI_GEOM_LECTURE_COEFF_EC(regle, situation, c, ierr);
@@ -661,7 +661,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, CombinationTypes, ::testing::ValuesIn(type_cases
 // at the heel end carrying the virtual back's obliquity, the rest delta0.
 TEST_F(CalcTest, TWallReturnsTheVirtualBackAndGivesItsObliquityToTheUpperFacingSegment) {
     ASSERT_EQ(load(t_wall_dimensions + key), 0);
-    const case_result r = run_case(1);
+    const case_result r = hand_over(1);
     ASSERT_EQ(r.ierr, 0);
     double theta = -1, delta = -1;
     int ierr = 0;

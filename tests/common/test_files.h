@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -44,6 +45,21 @@ inline std::vector<std::string> read_lines(const std::string& path) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// A reference table that a reference program wrote: cases, each a header
+// line "#name|count" followed by its count lines, by case name.
+inline std::map<std::string, std::vector<std::string>> read_named_cases(const std::string& path) {
+    std::map<std::string, std::vector<std::string>> out;
+    const std::vector<std::string> all = read_lines(path);
+    for (std::size_t i = 0; i < all.size();) {
+        const std::string& header = all[i++];
+        const auto bar = header.find('|');
+        const std::string name = header.substr(1, bar - 1);
+        const int count = std::stoi(header.substr(bar + 1));
+        for (int k = 0; k < count && i < all.size(); ++k) out[name].push_back(all[i++]);
+    }
+    return out;
 }
 
 inline void write_file(const std::string& path, const std::string& content) {

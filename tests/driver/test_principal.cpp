@@ -19,11 +19,13 @@
 #include "test_files.h"
 #include "text.h"
 #include "text_units.h"
+#include "utl_03_convertion_resu.h"
 
 namespace kob::test_support {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace kob::literals;
 
 const std::string examples = KOB_EXAMPLES_DIR;
 
@@ -131,16 +133,178 @@ TEST_F(DriverTest, NotesFolderThatIsALinkIsReplacedByAFolder) {
 
 TEST_F(DriverTest, OutcomeOfARun) {
     const fs::path d = data_folder("data", "mur", "mur_te");
+    data_folder("data", "opt", "mur_te_optimisation");
     fs::create_directories(d / "mur_NDC_fichiers/svg");
+    fs::create_directories(d / "opt_NDC_fichiers/svg");
     fs::current_path(d);
     testing::internal::CaptureStdout();
     EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "mur", 0), run_outcome::ended_without_error);
-    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "mur"), run_outcome::calculation_not_available);
+    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "mur"), run_outcome::ended_without_error);
     EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "absent", 0), run_outcome::ended_with_error);
-    const std::string console = testing::internal::GetCapturedStdout();
-    EXPECT_NE(console.find(" Calcul non disponible : seuls le rappel des donnees et les dessins sont produits.\n"),
+    const std::string before_optimisation = testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "opt"), run_outcome::calculation_not_available);
+    const std::string optimisation = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(before_optimisation.find("Calcul non disponible"), std::string::npos);
+    // Data asking for an optimisation get the recall and the drawings only.
+    EXPECT_NE(optimisation.find(" Calcul non disponible : seuls le rappel des donnees et les dessins sont produits.\n"),
               std::string::npos);
+    EXPECT_EQ(optimisation.find("Situation de calcul"), std::string::npos);
+    EXPECT_FALSE(read_file((d / "opt_NDC_fichiers/opt_RAP.txt").string()).empty());
+    EXPECT_TRUE(fs::is_regular_file(d / "opt_NDC_fichiers/svg/Geometrie.svg"));
+    EXPECT_EQ(read_file((d / "opt_NDC.txt").string()), "");
 }
+
+// Occurrences of NEEDLE in TEXT.
+std::size_t count_of(const std::string& text, const std::string& needle) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++n;
+    return n;
+}
+
+// The data of the seismic example with the first segment of the upstream
+// backfill rising by HEIGHT over its 3 m: 0.6 keeps the backfill flat enough
+// for the seismic thrust, 1.5 makes it too steep for the seismic cases only.
+std::string seismic_data_with_first_backfill_height(const std::string& height) {
+    std::string data = read_file(examples + "/mur_te_sismique/mur_te_sismique.kob");
+    const std::size_t block = data.find("<GEOMETRIEREMBLAIAMONT>");
+    const std::size_t open = data.find("<HAUTEUR>", block);
+    const std::size_t close = data.find("</HAUTEUR>", open);
+    if (block == std::string::npos || close == std::string::npos) return data;
+    return data.replace(open + 9, close - open - 9, height);
+}
+
+// The general note's text half as the merge builds it from the documents of
+// each case in turn: every line without its trailing blanks, then a form feed.
+std::string merged(const std::vector<fs::path>& documents) {
+    std::string out;
+    for (const fs::path& doc : documents) {
+        for (const std::string& line : read_lines(doc.string())) out += std::string(rtrim(line)) + "\n";
+        out += "\f\n";
+    }
+    return out;
+}
+
+struct seismic_run {
+    fs::path folder;
+    run_outcome outcome;
+    std::string console;
+};
+
+class SeismicRun : public DriverTest {
+protected:
+    // A full run of the seismic example, its backfill as
+    // seismic_data_with_first_backfill_height makes it, as mur.kob.
+    seismic_run run_seismic(const std::string& height) {
+        const fs::path d = dir.path() / "data";
+        fs::create_directories(d / "mur_NDC_fichiers/svg");
+        write_file((d / "mur.kob").string(), seismic_data_with_first_backfill_height(height));
+        fs::current_path(d);
+        testing::internal::CaptureStdout();
+        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
+        return {d, outcome, testing::internal::GetCapturedStdout()};
+    }
+};
+
+TEST_F(SeismicRun, CalculatesEveryDesignCaseThenMergesTheGeneralNote) {
+    const seismic_run r = run_seismic("0.6");
+    const fs::path& d = r.folder;
+    const fs::path notes = d / "mur_NDC_fichiers";
+    const std::string& console = r.console;
+    const run_outcome outcome = r.outcome;
+
+    ASSERT_EQ(outcome, run_outcome::ended_without_error) << console;
+    using namespace kob::literals;
+    const std::size_t statique = console.find("Situation de calcul : statique");
+    const std::size_t ascendant = console.find("Situation de calcul : séisme ascendant"_l1);
+    const std::size_t descendant = console.find("Situation de calcul : séisme descendant"_l1);
+    EXPECT_TRUE(statique < ascendant && ascendant < descendant && descendant != std::string::npos) << console;
+    EXPECT_EQ(count_of(console, "Fusion des NDC / creation NDC generale effectuees\n\n"), 3u);
+    EXPECT_LT(console.rfind("Note de calcul des sections effectuee"), console.find("Fusion des NDC"));
+    EXPECT_FALSE(fs::exists(notes / "mur_ERR.txt"));
+    EXPECT_FALSE(fs::exists(notes / "mur_ERR.html"));
+
+    // The recall heads the text of every case; the steel notes are not written.
+    std::vector<fs::path> documents;
+    for (const std::string suffix : {"", "_Seisme_Asc", "_Seisme_Dsc"}) {
+        documents.push_back(notes / "mur_RAP.txt");
+        for (const std::string kind : {"Efforts", "Criteres", "Sections"})
+            documents.push_back(notes / ("mur_NDC_" + kind + suffix + ".txt"));
+        EXPECT_FALSE(fs::exists(notes / ("mur_NDC_Aciers" + suffix + ".txt")));
+        EXPECT_FALSE(fs::exists(notes / ("mur_NDC_Aciers" + suffix + ".html")));
+    }
+    const std::string general = read_file((d / "mur_NDC.txt").string());
+    EXPECT_TRUE(general.starts_with(merged(documents)));
+    // Index: the recall and three notes under the static case, three notes
+    // under each seismic case.
+    const std::string index = read_file((d / "mur_NDC.html").string());
+    EXPECT_EQ(count_of(index, "<li type='square'>"), 10u);
+    EXPECT_EQ(count_of(index, "_Seisme_Asc.html'>"), 3u);
+    EXPECT_EQ(count_of(index, "_Seisme_Dsc.html'>"), 3u);
+    EXPECT_TRUE(index.ends_with("</html>\n")) << "general note finalised";
+
+    for (const auto& entry : fs::directory_iterator(notes)) {
+        if (entry.path().extension() == ".html") {
+            EXPECT_TRUE(read_file(entry.path().string()).ends_with("</html>\n")) << entry.path();
+        }
+    }
+    for (const int unit : {run_units::unite_ndc_txt, run_units::unite_ndc_html}) EXPECT_FALSE(units::is_open(unit));
+}
+
+TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
+    const seismic_run r = run_seismic("1.5");
+    const fs::path& d = r.folder;
+    const fs::path notes = d / "mur_NDC_fichiers";
+    const std::string& console = r.console;
+    const run_outcome outcome = r.outcome;
+
+    EXPECT_EQ(outcome, run_outcome::ended_with_error);
+    const std::string line =
+        "ERREUR : Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
+    EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
+    EXPECT_EQ(console.find("Fusion des NDC"), std::string::npos);
+    // The static case's notes are complete; nothing of case 2 is written.
+    for (const std::string kind : {"Efforts", "Criteres", "Sections"}) {
+        EXPECT_TRUE(read_file((notes / ("mur_NDC_" + kind + ".html")).string()).ends_with("</html>\n")) << kind;
+        EXPECT_EQ(read_file((notes / ("mur_NDC_" + kind + "_Seisme_Asc.txt")).string()), "") << kind;
+    }
+    // The general note holds the error line only: no title page, no merge.
+    EXPECT_EQ(squeezed(read_file((d / "mur_NDC.txt").string())), squeezed(line));
+    const std::string err = read_file((notes / "mur_ERR.txt").string());
+    EXPECT_NE(squeezed(err).find(squeezed(line)), std::string::npos) << err;
+    EXPECT_NE(err.find("==> EXECUTION ABANDONNEE"), std::string::npos);
+}
+
+// The general note's title passes through the translation.
+struct title_case {
+    const char* name;
+    int langue;
+    std::string_view title;
+};
+std::string title_case_name(const testing::TestParamInfo<title_case>& info) { return info.param.name; }
+void PrintTo(const title_case& c, std::ostream* os) { *os << c.name; }
+
+class GeneralNoteTitle : public DriverTest, public testing::WithParamInterface<title_case> {};
+
+TEST_P(GeneralNoteTitle, FollowsTheLanguage) {
+    const title_case& c = GetParam();
+    const fs::path d = data_folder("data", "mur", "mur_te");
+    fs::create_directories(d / "mur_NDC_fichiers/svg");
+    fs::current_path(d);
+    set_glb_code_langue(c.langue);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "mur"), run_outcome::ended_without_error);
+    testing::internal::GetCapturedStdout();
+    std::string title(c.title);
+    UTL_03_CARACTERE_INTERDIT_HTML(title);
+    EXPECT_NE(read_file((d / "mur_NDC.html").string()).find("<title>" + title + "</title>"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GeneralNoteTitle,
+                         testing::Values(title_case{"French", code_langue::french, "Note de calcul générale"_l1},
+                                         title_case{"English", code_langue::english, "General design calculation"}),
+                         title_case_name);
 
 // One file of a run that cannot be opened (a folder has its name): the run
 // stops with the code's line naming the file, in the log, the console and the

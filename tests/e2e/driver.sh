@@ -2,7 +2,8 @@
 # Runs the built program on the shipped examples and on failing data files:
 # the documents and error files a run leaves, its lines and its exit status.
 set -u
-: "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}" "${GOLDEN:?reviewed recalls}"
+: "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}" "${GOLDEN:?reviewed recalls}" \
+  "${GOLDEN_NOTES:?reviewed notes}" "${DATA:?data files of the tests}"
 
 source "$(dirname "$0")/checks.sh"
 
@@ -50,13 +51,97 @@ for dir in "$EXAMPLES"/*/; do
   esac
 done
 
-# --- a full run stops before the calculation --------------------------------
-d=$(case_folder full mur_te)
-run "$d" full.kob
-check "full run: status" 1 "$status"
-check "full run: drawings of the wall and of each loading" "Chgmt_Rmb_Amont_1.svg Geometrie.svg" "$(ls "$d/full_NDC_fichiers/svg" | xargs)"
-contains "full run: console line" "Calcul non disponible" "$out"
-[ -e "$d/full_NDC_fichiers/full_ERR.txt" ] && fail "full run: error files deleted"
+# --- every shipped example, full run -----------------------------------------
+# html_complaints <file>: xmllint's errors and warnings, but the misplaced head
+# of the documents' header.
+html_complaints() {
+  xmllint --html --noout "$1" 2>&1 | grep -E ' (error|warning) : ' | grep -v 'misplaced <head>'
+}
+for dir in "$EXAMPLES"/*/; do
+  name=$(basename "$dir")
+  d=$(case_folder "$name" "$name")
+  run "$d" "$name.kob" fr
+  notes="$d/${name}_NDC_fichiers"
+  [ -f "$notes/svg/Geometrie.svg" ] || fail "$name full run: wall drawing"
+  if [ "$name" == mur_te_optimisation ]; then
+    # The optimisation is not available: recall and drawings only.
+    check "$name full run: status" 1 "$status"
+    contains "$name full run: console line" \
+      " Calcul non disponible : seuls le rappel des donnees et les dessins sont produits." "$out"
+    lacks "$name full run: no design case" "Situation de calcul" "$out"
+    check "$name full run: no general note" "" "$(cat "$d/${name}_NDC.txt")"
+    continue
+  fi
+  check "$name full run: status" 0 "$status"
+  lacks "$name full run: calculation available" "Calcul non disponible" "$out"
+  [ -e "$notes/${name}_ERR.txt" ] && fail "$name full run: error files deleted"
+  suffixes=("")
+  case $name in *sismique*) suffixes+=(_Seisme_Asc _Seisme_Dsc) ;; esac
+  check "$name full run: one merge per design case" "${#suffixes[@]}" \
+    "$(grep -c '^Fusion des NDC / creation NDC generale effectuees$' <<<"$out")"
+  for suffix in "${suffixes[@]}"; do
+    for kind in Efforts Criteres Sections; do
+      for ext in txt html; do
+        [ -s "$notes/${name}_NDC_${kind}${suffix}.$ext" ] || fail "$name: ${kind}${suffix}.$ext written"
+      done
+    done
+    [ -e "$notes/${name}_NDC_Aciers${suffix}.txt" ] && fail "$name: no steel note${suffix}"
+    # The text notes as reviewed; KOB_WRITE_GOLDEN=1 rewrites the reviewed
+    # copies: read the diff before committing.
+    for kind in Efforts Criteres Sections; do
+      note="${name}_NDC_${kind}${suffix}.txt"
+      [ -n "${KOB_WRITE_GOLDEN:-}" ] && cp "$notes/$note" "$GOLDEN_NOTES/$note"
+      cmp -s "$notes/$note" "$GOLDEN_NOTES/$note" || fail "$name: $note differs from the reviewed one"
+    done
+  done
+  # Index of the general note: recall and three notes for the static case,
+  # three notes for each seismic case.
+  check "$name: index entries" $((4 + 3 * (${#suffixes[@]} - 1))) "$(grep -c "^<li type='square'>" "$d/${name}_NDC.html")"
+  for html in "$d/${name}_NDC.html" "$notes"/*.html; do
+    check "$name: $(basename "$html") valid HTML" "" "$(html_complaints "$html")"
+  done
+done
+
+# --- the thrust on a rectangular gravity wall: Rankine ------------------------
+# 0.5 x Ka x gamma x h^2 = 0.5 x 1/3 x 18 x 3.0^2 = 27 kN towards the front, at
+# h/3 = 1.0 m above the base, whose middle O is at the level of A.
+d="$work/rankine"; mkdir -p "$d"
+cp "$DATA/mur_poids_rectangulaire.kob" "$d/"
+run "$d" mur_poids_rectangulaire.kob fr
+check "rectangular gravity wall: status" 0 "$status"
+# The rows of the SLS upstream-thrust table: number | title | H | V | M about A | M about O.
+rows=$(LC_ALL=C awk -F'|' '
+  /Pouss.e du sol amont . l.ELS *$/ { table = 1; next }
+  table && rows && NF == 0 { exit }
+  table && $1 ~ /^ *[0-9]+ *$/ { print $3, $4, $5, $6; rows++ }
+' "$d/mur_poids_rectangulaire_NDC_fichiers/mur_poids_rectangulaire_NDC_Efforts.txt")
+check "rectangular gravity wall: one row per SLS combination" 2 "$(grep -c . <<<"$rows")"
+while read -r h v m m_o; do
+  awk -v h="$h" -v v="$v" -v m="$m" -v m_o="$m_o" 'function off(x, y) { return x - y > 0.01 || y - x > 0.01 }
+    BEGIN { exit off(h, -27) || off(v, 0) || off(m, 27) || off(m_o, 27) }' ||
+    fail "rectangular gravity wall: SLS upstream thrust [$h $v $m $m_o], expected [-27.00 0.00 27.00 27.00]"
+done <<<"$rows"
+
+# --- a batch of two: the second example as if it ran alone -----------------
+# The same wall with and without earthquake: nothing of the first example's
+# seismic cases may reach the second's documents.
+batch() {
+  local root=$1; shift
+  mkdir -p "$root/bin"
+  for name in "$@"; do
+    mkdir -p "$root/Projets/$name"
+    cp "$EXAMPLES/$name/$name.kob" "$root/Projets/$name/"
+    echo "$name" >> "$root/Projets/A_Liste_Exemples.txt"
+  done
+  out=$(cd "$root/bin" && env -u LANG OS=LINUX "$KOB" </dev/null 2>&1)
+  status=$?
+}
+batch "$work/batch" mur_te_sismique mur_te_eurocodes
+check "batch of two: status" 0 "$status"
+batch "$work/alone" mur_te_eurocodes
+check "second example alone: status" 0 "$status"
+diff -r "$work/batch/Projets/mur_te_eurocodes" "$work/alone/Projets/mur_te_eurocodes" >/dev/null ||
+  fail "batch of two: the second example's documents differ from those of its run alone"
 
 # --- the seismic decision does not depend on the recall switch --------------
 d=$(case_folder norecall mur_te_sismique)

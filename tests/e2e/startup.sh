@@ -98,10 +98,9 @@ d=$(fresh)
 mkdir -p "$d/inst/data"
 cp "$example" "$d/inst/data/mur_te.kob"
 run "$d" -- data/mur_te.kob fr CALCUL "$d/inst"
-# A full run is not available yet: it ends with status 1.
-check "relative to the installation folder" 1 "$status"
-contains "full run: calculation not available" "Calcul non disponible" "$out"
+check "relative to the installation folder" 0 "$status"
 [ -f "$d/inst/data/mur_te.LOG" ] || fail "log in the installation folder's data folder"
+[ -s "$d/inst/data/mur_te_NDC.txt" ] || fail "general note in the installation folder's data folder"
 
 # --- a run on the same data file twice -------------------------------------
 d=$(fresh)

@@ -14,23 +14,13 @@
 
 namespace kob::test_support {
 
-// Every case of the reference file by name: a header line "#name|count",
-// then its lines.
+// Every case of the reference file by name.
 inline std::map<std::string, std::vector<std::string>> read_reference() {
     std::string path = KOB_NOTES_FORMATS_COMMITTED;
 #ifdef KOB_NOTES_FORMATS_GENERATED
     if (std::filesystem::exists(KOB_NOTES_FORMATS_GENERATED)) path = KOB_NOTES_FORMATS_GENERATED;
 #endif
-    std::map<std::string, std::vector<std::string>> out;
-    const std::vector<std::string> all = read_lines(path);
-    for (std::size_t i = 0; i < all.size();) {
-        const std::string& header = all[i++];
-        const auto bar = header.find('|');
-        const std::string name = header.substr(1, bar - 1);
-        const int count = std::stoi(header.substr(bar + 1));
-        for (int k = 0; k < count && i < all.size(); ++k) out[name].push_back(all[i++]);
-    }
-    return out;
+    return read_named_cases(path);
 }
 
 inline const std::vector<std::string>& reference_lines(const std::string& name) {

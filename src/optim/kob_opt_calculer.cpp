@@ -1,0 +1,278 @@
+#include "kob_opt_calculer.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console.h"
+#include "format_codes.h"
+#include "keyword_codes.h"
+#include "kob2_stabi.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "kob_ab_donnees.h"
+#include "text.h"
+
+namespace kob {
+namespace {
+
+using namespace literals;
+
+// Steps and bounds of the gravity-wall searches.
+constexpr double pas_base = 0.05;     // m
+constexpr double pas_fruit = 0.5;     // %
+constexpr double fruit_max = 100.0;   // %
+constexpr int essais_max = 1000;
+
+// The module's trial counter: reset by each optimisation, shown in the header.
+int compteur_essais = 0;
+
+constexpr std::size_t largeur_regle = 90;
+constexpr std::string_view titre_essai = "                                    Itération n°"_l1;
+constexpr std::string_view texte_echec = "...Echec de la vérification des justifications"_l1;
+constexpr std::string_view texte_fruit = "Angle du fruit testé       (%) :"_l1;
+constexpr std::string_view texte_base = "Longueur de la base testée (m) :"_l1;
+
+void ecrire(const std::vector<std::string>& lignes) {
+    for (const std::string& l : lignes) console::write_line(l);
+}
+
+template <class T>
+void remettre(std::span<T> records) {
+    std::fill(records.begin(), records.end(), T{});
+}
+
+void remettre(const optim::result_arrays& a) {
+    remettre(a.efforts_els);
+    remettre(a.efforts_elu);
+    remettre(a.criteres);
+    remettre(a.sections);
+}
+
+// The records of design case n (1-based).
+struct records_cas {
+    KOB_00_TYPE_RESU_EFFORT& els;
+    KOB_00_TYPE_RESU_EFFORT& elu;
+    KOB_00_TYPE_RESU_CRITERE& criteres;
+    KOB_00_TYPE_RESU_SECTION& sections;
+};
+records_cas cas_de(const optim::result_arrays& a, int n) {
+    const auto i = static_cast<std::size_t>(n - 1);
+    return {a.efforts_els[i], a.efforts_elu[i], a.criteres[i], a.sections[i]};
+}
+
+// Every flag VALIDE of one combination, in the order given; false at the
+// first one that does not hold, so the later ones are not read.
+bool tous_valides(std::initializer_list<const KOB_00_TYPE_CRITERE*> criteres) {
+    for (const KOB_00_TYPE_CRITERE* c : criteres) {
+        bool valide = false;
+        KOB_00_OBJ_GET_CRITERE(*c, {.OPT_VALIDE = &valide});
+        if (!valide) return false;
+    }
+    return true;
+}
+
+// Whether design case n holds: the static case scans its SLS combinations,
+// then its ULS ones; a seismic case its ULS ones. A scan over no combination
+// fails.
+bool cas_satisfait(int n, const KOB_00_TYPE_RESU_CRITERE& resu) {
+    int n_els = 0, n_elu = 0;
+    KOB_00_OBJ_GET_RESU_CRITERE(resu, {.OPT_NB_COMB_ELS = &n_els, .OPT_NB_COMB_ELU = &n_elu});
+    n_els = std::max(n_els, 0);
+    n_elu = std::max(n_elu, 0);
+    const auto els = static_cast<std::size_t>(n_els);
+    const auto elu = static_cast<std::size_t>(n_elu);
+    std::vector<KOB_00_TYPE_CRITERE> poinc_els(els), renv_els(els), gliss_elu(elu), poinc_elu(elu), renv_elu(elu),
+        poinc_seisme(elu);
+    KOB_00_OBJ_GET_RESU_CRITERE(resu, {.OPT_GLISSEMENT_ELU = gliss_elu,
+                                       .OPT_POINCONNEMENT_ELS = poinc_els,
+                                       .OPT_POINCONNEMENT_ELU = poinc_elu,
+                                       .OPT_RENVERSEMENT_ELS = renv_els,
+                                       .OPT_RENVERSEMENT_ELU = renv_elu,
+                                       .OPT_POINCONNEMENT_ELU_SEISME = poinc_seisme});
+
+    if (n == 2 || n == 3) {
+        if (elu == 0) return false;
+        for (std::size_t i = 0; i < elu; ++i)
+            if (!tous_valides({&gliss_elu[i], &poinc_seisme[i], &renv_elu[i]})) return false;
+        return true;
+    }
+    if (els == 0 || elu == 0) return false;
+    for (std::size_t i = 0; i < els; ++i)
+        if (!tous_valides({&poinc_els[i], &renv_els[i]})) return false;
+    for (std::size_t i = 0; i < elu; ++i)
+        if (!tous_valides({&gliss_elu[i], &poinc_elu[i], &renv_elu[i]})) return false;
+    return true;
+}
+
+void ecrire_rejet() {
+    console::write_line("");
+    console::write_line(rtrim(T_(texte_echec)));
+}
+
+// The arguments every search checks before its first trial.
+int verifier_arguments(int N, const optim::result_arrays& a) {
+    if (N != 1 && N != 3) return ERR_OPT_PROGRAMMATION;
+    const auto n = static_cast<std::size_t>(N);
+    if (a.efforts_els.size() < n || a.efforts_elu.size() < n || a.criteres.size() < n || a.sections.size() < n)
+        return ERR_OPT_DIMENSION_TABLEAU;
+    return 0;
+}
+
+}  // namespace
+
+void KOB_OPT_RESET_ETAT() { compteur_essais = 0; }
+
+namespace optim {
+
+std::vector<std::string> trial_header(int counter) {
+    const std::string regle(largeur_regle, '#');
+    const std::string titre(rtrim(T_(titre_essai)));
+    std::vector<std::string> lignes;
+    format_record("(A,I5)", {titre, counter}, lignes);
+    return {"", regle, lignes.empty() ? titre : lignes.front(), regle};
+}
+
+std::string dimension_line(std::string_view label, double value) {
+    std::vector<std::string> lignes;
+    const std::string texte(rtrim(T_(label)));
+    format_record("(A,1X,F6.2)", {texte, value}, lignes);
+    return lignes.empty() ? texte : lignes.front();
+}
+
+trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, double& DELTA,
+                             const KOB_CAL_DIMENSIONS& dimensions, bool limite, bool feasible, int& ierr) {
+    ierr = 0;
+    if (!feasible) {
+        // A wall the data could not describe is never calculated.
+        remettre(arrays);
+        ecrire_rejet();
+        return trial_outcome::rejected;
+    }
+
+    bool ecarte = false;
+    bool satisfait[3] = {false, false, false};
+    for (int n = 1; n <= N; ++n) {
+        const records_cas r = cas_de(arrays, n);
+        KOB_CAL_CALCUL(n, r.els, r.elu, r.criteres, r.sections, THETA, DELTA, ierr, dimensions);
+        if (ierr == stability::ERR_STABI_PAS_DE_SOLUTION) {
+            if (limite) return trial_outcome::failed;
+            ierr = 0;
+            ecarte = true;
+            KOB_00_ERR_RAZ_ERREUR();
+            break;
+        }
+        if (ierr != 0) return trial_outcome::failed;
+        const int k = (n == 2 || n == 3) ? n : 1;
+        satisfait[k - 1] = cas_satisfait(n, r.criteres);
+        if (!satisfait[k - 1]) break;
+    }
+    if (ecarte) return trial_outcome::discarded;
+
+    const bool accepte = N == 1 ? satisfait[0] : (satisfait[0] && satisfait[1] && satisfait[2]);
+    if (accepte) return trial_outcome::accepted;
+    ecrire_rejet();
+    return trial_outcome::rejected;
+}
+
+int broken_gravity_rule(double fruit, double base) {
+    using namespace bornes_donnees;
+    double h = 0, plot = 0, e = 0, b = 0, denivele = 0, f = 0;
+    KOB_AB_VOILE_KOB_POIDS(h, plot, e, b, denivele, f);
+    if (denivele < -rapport_03 * base) return 1005350;
+    if (denivele > rapport_03 * base) return 1005360;
+    if (fruit < fruit_minimal) return 1005120;
+    if (fruit > fruit_maximal) return 1005130;
+    bool point = false;
+    double hauteur = 0, abscisse = 0;
+    KOB_AB_POINT_INTERMEDIAIRE(point, hauteur, abscisse);
+    if (point) {
+        if (abscisse < rapport_01 * base) return 1005390;
+        if (abscisse > rapport_09 * base) return 1005400;
+    }
+    return 0;
+}
+
+}  // namespace optim
+
+void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
+                               std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
+                               std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
+                               std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA,
+                               double& DELTA, double& fruit, double& base, double& epaisseur_haut, int& ierr) {
+    const optim::result_arrays tableaux{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
+                                        TAB_RESULTATS_SECTIONS};
+    remettre(tableaux);
+    ierr = verifier_arguments(N, tableaux);
+    if (ierr == 0 && mode != 1 && mode != 2) ierr = ERR_OPT_PROGRAMMATION;
+    if (ierr != 0) return;
+
+    double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
+    KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
+    fruit = mode == 2 ? f0 : 0.0;
+    base = B0;
+    epaisseur_haut = e0;
+
+    int m = 0;
+    bool accepte = false;
+    while (!accepte && m < essais_max && base <= H && fruit <= fruit_max) {
+        ++m;
+        ++compteur_essais;
+        // Repeated additions, as the steps are counted: the last base may
+        // land a rounding error away from a multiple of the step.
+        if (mode == 1) {
+            fruit += pas_fruit;
+        } else {
+            base += pas_base;
+        }
+        epaisseur_haut = e0 + (base - B0);
+
+        ecrire(optim::trial_header(compteur_essais));
+        console::write_line("");
+        console::write_line(optim::dimension_line(texte_fruit, fruit));
+        console::write_line(optim::dimension_line(texte_base, base));
+
+        const KOB_CAL_DIMENSIONS essai{.FRUIT_ESSAI = fruit, .BASE_ESSAI = base, .EPAISSEUR_HAUT_ESSAI = epaisseur_haut};
+        const bool realisable = optim::broken_gravity_rule(fruit, base) == 0;
+        // The bound that makes a trial without soil-reaction solution fatal
+        // is the batter's in both modes.
+        const bool limite = fruit >= fruit_max;
+        switch (optim::evaluate_trial(N, tableaux, THETA, DELTA, essai, limite, realisable, ierr)) {
+            case optim::trial_outcome::failed: return;
+            case optim::trial_outcome::accepted: accepte = true; break;
+            case optim::trial_outcome::rejected:
+            case optim::trial_outcome::discarded: break;
+        }
+    }
+    if (accepte) return;
+    if (m == essais_max) {
+        ierr = ERR_OPT_ITERATION_MAX;
+    } else if (base > H) {
+        ierr = ERR_OPT_BASE_MAX;
+    } else if (fruit >= fruit_max) {
+        ierr = ERR_OPT_FRUIT_MAX;
+    }
+}
+
+void KOB_OPT_CALCUL_KOB_POIDS(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
+                              std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
+                              std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
+                              std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA,
+                              double& DELTA, double& fruit, double& base, double& epaisseur_haut, int& ierr) {
+    remettre(optim::result_arrays{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
+                                  TAB_RESULTATS_SECTIONS});
+    compteur_essais = 0;
+    ierr = 0;
+    int code = 0;
+    KOB_AB_OPTIMISATION(code);
+    int mode = 0;
+    if (code == code_mot::FRUIT) mode = 1;
+    if (code == code_mot::BASE) mode = 2;
+    if (mode == 0) return;
+    KOB_OPT_CALCUL_BASE_FRUIT(N, mode, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
+                              TAB_RESULTATS_SECTIONS, THETA, DELTA, fruit, base, epaisseur_haut, ierr);
+}
+
+}  // namespace kob

@@ -1,0 +1,107 @@
+#pragma once
+// Dimension optimisation: the smallest base width or front batter of a
+// gravity wall with which every stability criterion of every design case
+// holds, found by stepping one dimension and running the calculation driver
+// in trial mode at each step.
+//
+// The four result arrays hold one record per design case, element n - 1 for
+// case n; they must hold at least N records. N is the number of design cases
+// of the run: 1 (static only) or 3 (with the two seismic cases).
+//
+// Console only: every trial writes its header and dimension lines, and a
+// rejected trial its rejection line; nothing goes to the log. No error is
+// recorded here: the caller reports the code returned.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kob_00_obj_types.h"
+#include "kob_cal_calculer.h"
+
+namespace kob {
+
+// Codes returned by the searches.
+inline constexpr int ERR_OPT_PROGRAMMATION = 1013020;   // N other than 1 or 3, mode unknown
+inline constexpr int ERR_OPT_ITERATION_MAX = 1013030;   // 1000 trials without an accepted one
+inline constexpr int ERR_OPT_BASE_MAX = 1013050;        // base width past the wall height
+inline constexpr int ERR_OPT_FRUIT_MAX = 1013060;       // batter past 100 %
+inline constexpr int ERR_OPT_DIMENSION_TABLEAU = 1003030;  // an array shorter than N
+
+// Gravity-wall optimisation asked by the data (BASE or FRUIT): resets the
+// four arrays, the trial counter and IERR, then runs the one search of the
+// code and returns its dimensions and error unchanged: FRUIT the batter f
+// (%), BASE the base width B and top thickness e (m). Any other code returns
+// at once with IERR 0 and f, B and e untouched. THETA and DELTA are those of
+// the last calculation run. IERR: 0, 1013030, 1013050, 1013060, or the code
+// of a trial's calculation (2400218 only at a batter of 100 % or more).
+void KOB_OPT_CALCUL_KOB_POIDS(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
+                              std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
+                              std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
+                              std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA,
+                              double& DELTA, double& fruit, double& base, double& epaisseur_haut, int& ierr);
+
+// One search, from the data values: MODE 1 grows the batter from 0 by 0.5 %
+// (base and top thickness of the data), MODE 2 the base from the data's by
+// 0.05 m with the top thickness following (batter of the data). It stops at
+// the first accepted trial, after 1000 trials, or once the base passed the
+// wall height or the batter 100 %; bounds are tested before each step, so the
+// last trial may pass one by a step. f, B and e hold the last trial's values
+// (the data's when no trial was made).
+void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
+                               std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
+                               std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
+                               std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA,
+                               double& DELTA, double& fruit, double& base, double& epaisseur_haut, int& ierr);
+
+// The trial counter back to 0 (driver between runs, tests).
+void KOB_OPT_RESET_ETAT();
+
+namespace optim {
+
+// The four result arrays of a search.
+struct result_arrays {
+    std::span<KOB_00_TYPE_RESU_EFFORT> efforts_els;
+    std::span<KOB_00_TYPE_RESU_EFFORT> efforts_elu;
+    std::span<KOB_00_TYPE_RESU_CRITERE> criteres;
+    std::span<KOB_00_TYPE_RESU_SECTION> sections;
+};
+
+enum class trial_outcome { accepted, rejected, discarded, failed };
+
+// Judges one set of trial dimensions (the trial members of DIMENSIONS): runs
+// the calculation in trial mode for design cases 1 to N in turn, stopping at
+// the first case not satisfied, and accepts the trial when every case holds.
+// The static case reads, per combination, SLS bearing and overturning, then
+// ULS sliding, bearing and overturning; the seismic cases read ULS sliding,
+// seismic bearing and overturning. A case with no combination of a limit
+// state it scans is not satisfied. A case without soil-reaction solution
+// (2400218) discards the trial and clears the run's error state, unless
+// LIMITE (the grown dimension at its bound) makes it a failure. Any other
+// code fails the trial, the error state left as the calculation left it. A
+// trial that is not FEASIBLE (it breaks a rule of the data) runs nothing,
+// its records reset. A rejected trial writes the rejection line. IERR is 0
+// unless the outcome is failed.
+trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, double& DELTA,
+                             const KOB_CAL_DIMENSIONS& dimensions, bool limite, bool feasible, int& ierr);
+
+// The first rule of the data that a gravity wall with front batter FRUIT (%)
+// and base width BASE (m) breaks, the other dimensions from the data, with
+// the readers' comparisons and bounds: 1005350 or 1005360 (rear level
+// difference), 1005120 or 1005130 (batter), 1005390 or 1005400 (intermediate
+// point); 0 when it breaks none.
+int broken_gravity_rule(double fruit, double base);
+
+// The four lines of the trial header of trial COUNTER: an empty line, 90
+// "#", the translated title followed by the counter in 5 columns (5 "*" past
+// 99999), 90 "#".
+std::vector<std::string> trial_header(int counter);
+
+// A dimension line: the translated LABEL, trimmed, then VALUE in 7
+// characters (a blank and F6.2).
+std::string dimension_line(std::string_view label, double value);
+
+}  // namespace optim
+
+}  // namespace kob

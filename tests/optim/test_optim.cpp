@@ -1,0 +1,568 @@
+// Trial evaluation and gravity-wall searches, run on the stand-in calculation
+// driver: its closed-form wall gives the trial at which a search must stop,
+// checked against a scan of the same grid here; scripted design cases give
+// every outcome of one trial.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data_fixture.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "kob_opt_calculer.h"
+#include "stand_in_calcul.h"
+#include "test_files.h"
+#include "text.h"
+
+namespace kob::test_support {
+namespace {
+
+using namespace literals;
+using optim::trial_outcome;
+
+const std::string rule(90, '#');
+constexpr std::string_view rejection_fr = "...Echec de la vérification des justifications"_l1;
+constexpr std::string_view batter_label = "Angle du fruit testé       (%) :"_l1;
+constexpr std::string_view base_label = "Longueur de la base testée (m) :"_l1;
+
+// ---- Reference fields written by gfortran ------------------------------
+
+using lines = std::vector<std::string>;
+
+std::map<std::string, lines> read_reference() {
+    std::string path = KOB_OPTIM_FORMATS_COMMITTED;
+#ifdef KOB_OPTIM_FORMATS_GENERATED
+    if (std::filesystem::exists(KOB_OPTIM_FORMATS_GENERATED)) path = KOB_OPTIM_FORMATS_GENERATED;
+#endif
+    return read_named_cases(path);
+}
+
+const lines& reference(const std::string& name) {
+    static const auto table = read_reference();
+    static const lines none;
+    const auto it = table.find(name);
+    if (it == table.end()) ADD_FAILURE() << "no reference case " << name;
+    return it == table.end() ? none : it->second;
+}
+
+// ---- Console -------------------------------------------------------------
+
+lines split(const std::string& text) {
+    lines out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = text.find('\n', start);
+        out.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return out;
+}
+
+// What a search or an evaluation wrote on the console.
+struct console_record {
+    lines all;
+    std::vector<int> counters;  // of the trial headers, in order
+    int rejections = 0;
+
+    explicit console_record(const std::string& text) : all(split(text)) {
+        const std::string title(rtrim(T_("                                    Itération n°"_l1)));
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i] == rule && i + 2 < all.size() && all[i + 2] == rule && all[i + 1].starts_with(title)) {
+                counters.push_back(std::stoi(all[i + 1].substr(title.size())));
+                i += 2;
+            }
+            if (all[i] == rejection_fr) ++rejections;
+        }
+    }
+};
+
+// ---- Fixture ---------------------------------------------------------------
+
+// Four result arrays of three design cases.
+struct arrays_of_three {
+    std::array<KOB_00_TYPE_RESU_EFFORT, 3> els{};
+    std::array<KOB_00_TYPE_RESU_EFFORT, 3> elu{};
+    std::array<KOB_00_TYPE_RESU_CRITERE, 3> criteres{};
+    std::array<KOB_00_TYPE_RESU_SECTION, 3> sections{};
+    optim::result_arrays view() { return {els, elu, criteres, sections}; }
+};
+
+// What a gravity-wall optimisation returns.
+struct search_result {
+    int ierr = -1;
+    double fruit = -1.0, base = -1.0, top = -1.0, theta = -1.0, delta = -1.0;
+    console_record console{""};
+};
+
+class OptimTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        stand_in::reset();
+        KOB_OPT_RESET_ETAT();
+    }
+    void TearDown() override {
+        stand_in::reset();
+        KOB_OPT_RESET_ETAT();
+        DataTest::TearDown();
+    }
+
+    // The 3 m gravity wall of the closed form: base B0, top e0, batter f0;
+    // no optimisation keyword when OPTIMISATION is null.
+    void load_wall(const char* optimisation, const char* b0, const char* e0 = "0.5", const char* f0 = "0",
+                   const edits& more = {}) {
+        edits changes = {{"ACCUEIL/OPTIMISATION",
+                          optimisation ? std::optional<std::string>(optimisation) : std::nullopt},
+                         {"KOB/VOILE/HAUTEUR", "3.0"},
+                         {"KOB/VOILE/EPAISSEUR/HAUT", e0},
+                         {"KOB/VOILE/EPAISSEUR/BAS", b0},
+                         {"KOB/VOILE/FRUITAVANT", f0}};
+        changes.insert(changes.end(), more.begin(), more.end());
+        ASSERT_EQ(load(changes, gravity_wall), 0);
+    }
+
+    search_result optimise(int n = 1) {
+        search_result r;
+        ::testing::internal::CaptureStdout();
+        KOB_OPT_CALCUL_KOB_POIDS(n, arrays.els, arrays.elu, arrays.criteres, arrays.sections, r.theta, r.delta,
+                                 r.fruit, r.base, r.top, r.ierr);
+        r.console = console_record(::testing::internal::GetCapturedStdout());
+        return r;
+    }
+
+    arrays_of_three arrays;
+};
+
+// The test name of a table row: its name, blanks and signs as '_'.
+constexpr auto row_name = [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return name;
+};
+
+std::vector<int> one_to(int n) {
+    std::vector<int> v(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = i + 1;
+    return v;
+}
+
+// ---- Console formats ---------------------------------------------------------
+
+#ifdef KOB_OPTIM_FORMATS_GENERATED
+TEST(OptimFormats, CommittedReferenceIsCurrent) {
+    if (!std::filesystem::exists(KOB_OPTIM_FORMATS_GENERATED)) GTEST_SKIP() << "no generated reference";
+    EXPECT_EQ(read_file(KOB_OPTIM_FORMATS_GENERATED), read_file(KOB_OPTIM_FORMATS_COMMITTED));
+}
+#endif
+
+// The header frames the translated, trimmed title and the counter in I5,
+// asterisks past 99999, in French and in English.
+TEST_F(OptimTest, TrialHeaderMatchesGfortran) {
+    const std::vector<int> counters = {1, 7, 99999, 100000, 1234567};
+    const lines& expected = reference("counters");
+    ASSERT_EQ(expected.size(), counters.size());
+    const std::pair<int, std::string> titles[] = {
+        {code_langue::french, std::string(36, ' ') + std::string("Itération n°"_l1)},
+        {code_langue::english, std::string(36, ' ') + "Iteration No."}};
+    for (const auto& [langue, title] : titles) {
+        set_glb_code_langue(langue);
+        for (std::size_t i = 0; i < counters.size(); ++i) {
+            const lines header = optim::trial_header(counters[i]);
+            ASSERT_EQ(header.size(), 4u);
+            EXPECT_EQ(header[0], "");
+            EXPECT_EQ(header[1], rule);
+            EXPECT_EQ(header[2], title + expected[i]) << counters[i];
+            EXPECT_EQ(header[3], rule);
+        }
+    }
+}
+
+// A dimension line is the trimmed label, a blank and F6.2: seven columns.
+TEST_F(OptimTest, DimensionLinesMatchGfortran) {
+    const std::vector<double> values = {0.5, 100.5, 1.3500000000000003, 0.0, -0.004, 999.994, 999.995, 1000.0};
+    const lines& expected = reference("dimensions");
+    ASSERT_EQ(expected.size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(expected[i].size(), 7u);
+        EXPECT_EQ(optim::dimension_line(batter_label, values[i]), std::string(batter_label) + expected[i])
+            << values[i];
+    }
+    set_glb_code_langue(code_langue::english);
+    EXPECT_EQ(optim::dimension_line(base_label, 1.35), "Tested base length  (m):   1.35");
+}
+
+// ---- Evaluation of one trial -------------------------------------------------
+
+// Which flag of a design case fails, if any.
+enum class failing { none, bearing_els, overturning_els, sliding_elu, bearing_elu, overturning_elu, seismic_bearing };
+
+struct scripted_case {
+    int ierr = 0;
+    failing flag = failing::none;
+    int n_els = 2;
+    int n_elu = 2;
+};
+
+// Criteria of two combinations per limit state, every flag true but FLAG of
+// the first combination.
+int scripted(const scripted_case& s, KOB_00_TYPE_RESU_CRITERE& out) {
+    if (s.ierr != 0) return s.ierr;
+    auto flags = [&](failing which, int n) {
+        std::vector<KOB_00_TYPE_CRITERE> v(static_cast<std::size_t>(n));
+        for (std::size_t i = 0; i < v.size(); ++i)
+            KOB_00_OBJ_SET_CRITERE(v[i], {.OPT_VALIDE = !(i == 0 && s.flag == which)});
+        return v;
+    };
+    const auto gl = flags(failing::sliding_elu, s.n_elu), pels = flags(failing::bearing_els, s.n_els),
+               pelu = flags(failing::bearing_elu, s.n_elu), rels = flags(failing::overturning_els, s.n_els),
+               relu = flags(failing::overturning_elu, s.n_elu), psei = flags(failing::seismic_bearing, s.n_elu);
+    KOB_00_OBJ_SET_RESU_CRITERE(out, {.OPT_GLISSEMENT_ELU = gl,
+                                      .OPT_POINCONNEMENT_ELS = pels,
+                                      .OPT_POINCONNEMENT_ELU = pelu,
+                                      .OPT_RENVERSEMENT_ELS = rels,
+                                      .OPT_RENVERSEMENT_ELU = relu,
+                                      .OPT_POINCONNEMENT_ELU_SEISME = psei,
+                                      .OPT_NB_COMB_ELS = s.n_els,
+                                      .OPT_NB_COMB_ELU = s.n_elu});
+    return 0;
+}
+
+struct evaluation_case {
+    const char* name;
+    int n;
+    std::array<scripted_case, 3> cases{};
+    bool limit = false;
+    bool feasible = true;
+    trial_outcome outcome;
+    int ierr;
+    std::vector<int> run;
+    int rejection_lines;
+    int state_after;  // the run's error code afterwards
+};
+
+void PrintTo(const evaluation_case& c, std::ostream* os) { *os << c.name; }
+
+constexpr int no_solution = 2400218;
+constexpr int other_error = 2400303;
+const scripted_case holds{};
+
+const evaluation_case evaluation_cases[] = {
+    {"static only, every flag holds", 1, {}, false, true, trial_outcome::accepted, 0, {1}, 0, 0},
+    {"three cases, every flag holds", 3, {}, false, true, trial_outcome::accepted, 0, {1, 2, 3}, 0, 0},
+    {"static case fails: seismic cases not run", 3, {{{.flag = failing::bearing_elu}}},
+     false, true, trial_outcome::rejected, 0, {1}, 1, 0},
+    {"first SLS bearing fails", 3, {{{.flag = failing::bearing_els}}}, false, true, trial_outcome::rejected, 0,
+     {1}, 1, 0},
+    {"SLS overturning fails", 1, {{{.flag = failing::overturning_els}}}, false, true, trial_outcome::rejected, 0,
+     {1}, 1, 0},
+    {"ULS sliding fails", 1, {{{.flag = failing::sliding_elu}}}, false, true, trial_outcome::rejected, 0, {1}, 1, 0},
+    {"static case never reads seismic bearing", 1, {{{.flag = failing::seismic_bearing}}}, false, true,
+     trial_outcome::accepted, 0, {1}, 0, 0},
+    {"seismic case never reads SLS nor ULS bearing", 3,
+     {{holds, {.flag = failing::bearing_elu}, {.flag = failing::overturning_els}}}, false, true,
+     trial_outcome::accepted, 0, {1, 2, 3}, 0, 0},
+    {"seismic bearing fails in case 3", 3, {{holds, holds, {.flag = failing::seismic_bearing}}}, false, true,
+     trial_outcome::rejected, 0, {1, 2, 3}, 1, 0},
+    {"overturning fails in case 2", 3, {{holds, {.flag = failing::overturning_elu}}}, false, true,
+     trial_outcome::rejected, 0, {1, 2}, 1, 0},
+    {"static case without SLS combination", 1, {{{.n_els = 0}}}, false, true, trial_outcome::rejected, 0, {1}, 1,
+     0},
+    {"static case without ULS combination", 1, {{{.n_elu = 0}}}, false, true, trial_outcome::rejected, 0, {1}, 1,
+     0},
+    {"seismic case without ULS combination", 3, {{holds, {.n_elu = 0}}}, false, true, trial_outcome::rejected, 0,
+     {1, 2}, 1, 0},
+    {"no solution in case 2 below the limit", 3, {{holds, {.ierr = no_solution}}}, false, true,
+     trial_outcome::discarded, 0, {1, 2}, 0, 0},
+    {"no solution in case 1 below the limit", 3, {{{.ierr = no_solution}}}, false, true, trial_outcome::discarded,
+     0, {1}, 0, 0},
+    {"no solution in case 2 at the limit", 3, {{holds, {.ierr = no_solution}}}, true, true, trial_outcome::failed,
+     no_solution, {1, 2}, 0, no_solution},
+    {"other error in case 1", 3, {{{.ierr = other_error}}}, false, true, trial_outcome::failed, other_error, {1}, 0,
+     other_error},
+    {"infeasible trial", 3, {}, false, false, trial_outcome::rejected, 0, {}, 1, 0},
+};
+
+class Evaluation : public OptimTest, public ::testing::WithParamInterface<evaluation_case> {};
+
+TEST_P(Evaluation, Outcome) {
+    const evaluation_case& c = GetParam();
+    stand_in::set_behaviour([&](int cas, const KOB_CAL_DIMENSIONS&, KOB_00_TYPE_RESU_CRITERE& out) {
+        return scripted(c.cases[static_cast<std::size_t>(cas - 1)], out);
+    });
+    // Records left by an earlier trial: an infeasible trial must not leave them.
+    KOB_00_OBJ_SET_RESU_CRITERE(arrays.criteres[0], {.OPT_NB_COMB_ELS = 5});
+
+    double theta = -1.0, delta = -1.0;
+    int ierr = -1;
+    ::testing::internal::CaptureStdout();
+    const trial_outcome outcome =
+        optim::evaluate_trial(c.n, arrays.view(), theta, delta, {.FRUIT_ESSAI = 1.0, .BASE_ESSAI = 1.2},
+                              c.limit, c.feasible, ierr);
+    const console_record console(::testing::internal::GetCapturedStdout());
+
+    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_EQ(ierr, c.ierr);
+    EXPECT_EQ(stand_in::cases_run(), c.run);
+    EXPECT_EQ(console.rejections, c.rejection_lines);
+    if (c.rejection_lines > 0) {
+        EXPECT_EQ(console.all, (lines{"", std::string(rejection_fr)}));
+    }
+    int state = -1;
+    KOB_00_ERR_VALEUR(&state);
+    EXPECT_EQ(state, c.state_after);
+    // The angles are the last case's, untouched when none ran.
+    const double last = c.run.empty() ? -1.0 : 10.0 * c.run.back();
+    EXPECT_EQ(theta, last);
+    if (!c.feasible) {
+        EXPECT_EQ(arrays.criteres[0].NB_COMB_ELS, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trials, Evaluation, ::testing::ValuesIn(evaluation_cases), row_name);
+
+// The trial dimensions reach the calculation in their trial positions only.
+TEST_F(OptimTest, TrialDimensionsReachEveryCase) {
+    std::vector<KOB_CAL_DIMENSIONS> seen;
+    stand_in::set_behaviour([&](int, const KOB_CAL_DIMENSIONS& d, KOB_00_TYPE_RESU_CRITERE& out) {
+        seen.push_back(d);
+        return scripted(holds, out);
+    });
+    double theta = 0, delta = 0;
+    int ierr = -1;
+    ::testing::internal::CaptureStdout();
+    optim::evaluate_trial(3, arrays.view(), theta, delta,
+                          {.FRUIT_ESSAI = 2.5, .BASE_ESSAI = 1.25, .EPAISSEUR_HAUT_ESSAI = 0.75}, false, true, ierr);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(seen.size(), 3u);
+    for (const KOB_CAL_DIMENSIONS& d : seen) {
+        EXPECT_EQ(d.FRUIT_ESSAI, 2.5);
+        EXPECT_EQ(d.BASE_ESSAI, 1.25);
+        EXPECT_EQ(d.EPAISSEUR_HAUT_ESSAI, 0.75);
+        EXPECT_FALSE(d.PATIN_ESSAI || d.TALON_ESSAI || d.LARGEUR_SEMELLE_ESSAI || d.FRUIT_FINAL || d.BASE_FINAL ||
+                     d.EPAISSEUR_HAUT_FINAL);
+    }
+}
+
+// ---- Rules of the data on trial dimensions -------------------------------------
+
+struct rule_case {
+    const char* name;
+    edits wall;  // on the 3 m wall, base 1.0
+    double fruit;
+    double base;
+    int expected;
+};
+
+void PrintTo(const rule_case& c, std::ostream* os) { *os << c.name; }
+
+const edits point_at(const char* abscissa) {
+    return {{"KOB/POINTINTERMEDIAIRE/HAUTEUR", "0.02"}, {"KOB/POINTINTERMEDIAIRE/LARGEUR", abscissa}};
+}
+
+const rule_case rule_cases[] = {
+    {"data dimensions", {}, 0.0, 1.0, 0},
+    {"batter 100", {}, 100.0, 1.0, 0},
+    {"batter 100.5", {}, 100.5, 1.0, 1005130},
+    {"batter below 0", {}, -0.5, 1.0, 1005120},
+    // 0.3 B in single precision: 0.3 stays within 0.3f x 1.0.
+    {"level difference at 0.3 B", {{"KOB/VOILE/DENIVELEARRIERE", "0.3"}}, 0.0, 1.0, 0},
+    {"level difference above 0.3 B", {{"KOB/VOILE/DENIVELEARRIERE", "0.25"}}, 0.0, 0.8, 1005360},
+    {"level difference below -0.3 B", {{"KOB/VOILE/DENIVELEARRIERE", "-0.25"}}, 0.0, 0.8, 1005350},
+    {"level difference before batter", {{"KOB/VOILE/DENIVELEARRIERE", "0.25"}}, 100.5, 0.8, 1005360},
+    {"point within 0.1 B to 0.9 B", point_at("0.5"), 0.0, 4.9, 0},
+    // 0.1f x 5.0 lies above 0.5.
+    {"point at 0.1 B in single precision", point_at("0.5"), 0.0, 5.0, 1005390},
+    {"point below 0.1 B", point_at("0.5"), 0.0, 5.05, 1005390},
+    {"point above 0.9 B", point_at("0.5"), 0.0, 0.55, 1005400},
+};
+
+class GravityRules : public OptimTest, public ::testing::WithParamInterface<rule_case> {};
+
+TEST_P(GravityRules, FirstBrokenRule) {
+    const rule_case& c = GetParam();
+    load_wall("BASE", "1.0", "0.5", "0", c.wall);
+    EXPECT_EQ(optim::broken_gravity_rule(c.fruit, c.base), c.expected);
+    int state = -1;
+    KOB_00_ERR_VALEUR(&state);
+    EXPECT_EQ(state, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trials, GravityRules, ::testing::ValuesIn(rule_cases), row_name);
+
+// ---- Searches on the closed-form wall ------------------------------------------
+
+// The first k of the grid at which the closed-form wall passes, scanned here.
+int first_passing_base(double b0, double e0, double f0) {
+    for (int k = 1; k <= 1000; ++k)
+        if (stand_in::gravity_rule_holds(3.0, b0 + 0.05 * k, e0 + 0.05 * k, f0)) return k;
+    return 0;
+}
+int first_passing_batter(double b0, double e0) {
+    for (int k = 1; k <= 200; ++k)
+        if (stand_in::gravity_rule_holds(3.0, b0, e0, 0.5 * k)) return k;
+    return 0;
+}
+
+TEST_F(OptimTest, BaseFromOneMetreAcceptedAtSeventhTrial) {
+    load_wall("BASE", "1.0");
+    const search_result r = optimise();
+    EXPECT_EQ(r.ierr, 0);
+    EXPECT_NEAR(r.base, 1.35, 1e-9);
+    EXPECT_NEAR(r.top, 0.85, 1e-9);
+    EXPECT_EQ(r.fruit, 0.0);
+    EXPECT_EQ(r.console.counters, one_to(7));
+    EXPECT_EQ(r.console.rejections, 6);
+    EXPECT_EQ(first_passing_base(1.0, 0.5, 0.0), 7);
+    // The accepted trial's records stay with the caller.
+    EXPECT_EQ(arrays.criteres[0].NB_COMB_ELU, 1);
+    EXPECT_EQ(r.theta, 10.0);
+    // Header, empty line, batter then base, each trial.
+    const auto& all = r.console.all;
+    const auto last = std::find(all.rbegin(), all.rend(), rule);
+    ASSERT_NE(last, all.rend());
+    const std::vector<std::string> tail(last.base(), all.end());
+    EXPECT_EQ(tail, (lines{"", std::string(batter_label) + "   0.00", std::string(base_label) + "   1.35"}));
+}
+
+TEST_F(OptimTest, BatterAcceptedAtNinthTrial) {
+    load_wall("FRUIT", "1.45");
+    const search_result r = optimise();
+    EXPECT_EQ(r.ierr, 0);
+    EXPECT_EQ(r.fruit, 4.5);
+    EXPECT_EQ(r.base, 1.45);
+    EXPECT_EQ(r.top, 0.5);
+    EXPECT_EQ(r.console.counters, one_to(9));
+    EXPECT_EQ(first_passing_batter(1.45, 0.5), 9);
+}
+
+// Sliding never holds (1.155 at every batter): the 201st trial, 100.5 %, is
+// rejected without a calculation and the search ends on the batter bound.
+TEST_F(OptimTest, BatterThatNeverPassesEndsOnItsBound) {
+    load_wall("FRUIT", "1.0");
+    const search_result r = optimise();
+    EXPECT_EQ(r.ierr, 1013060);
+    EXPECT_EQ(r.fruit, 100.5);
+    EXPECT_EQ(r.base, 1.0);
+    EXPECT_EQ(r.console.counters, one_to(201));
+    EXPECT_EQ(r.console.rejections, 201);
+    EXPECT_EQ(stand_in::cases_run().size(), 200u);
+    EXPECT_NEAR(stand_in::gravity_factors(3.0, 1.0, 0.5, 50.0).glissement, 1.155, 5e-4);
+    EXPECT_EQ(first_passing_batter(1.0, 0.5), 0);
+}
+
+// A data base above the wall height: no trial, no console line, either mode.
+TEST_F(OptimTest, BaseAboveHeightEndsBeforeAnyTrial) {
+    for (const char* mode : {"BASE", "FRUIT"}) {
+        SCOPED_TRACE(mode);
+        load_wall(mode, "3.2");
+        const search_result r = optimise();
+        EXPECT_EQ(r.ierr, 1013050);
+        EXPECT_EQ(r.base, 3.2);
+        EXPECT_EQ(r.top, 0.5);
+        EXPECT_TRUE(r.console.all.empty());
+        EXPECT_TRUE(stand_in::cases_run().empty());
+    }
+}
+
+// 1.5 + ten additions of 0.05 lands a rounding error above 2.0: the search
+// ends there instead of trying 2.05.
+TEST_F(OptimTest, BaseLandingRoundingErrorAboveHeightEndsSearch) {
+    ASSERT_EQ(load({{"ACCUEIL/OPTIMISATION", "BASE"},
+                    {"KOB/VOILE/HAUTEUR", "2.0"},
+                    {"KOB/VOILE/EPAISSEUR/BAS", "1.5"},
+                    {"KOB/VOILE/FRUITAVANT", "0"}},
+                   gravity_wall),
+              0);
+    stand_in::set_behaviour([](int, const KOB_CAL_DIMENSIONS&, KOB_00_TYPE_RESU_CRITERE& out) {
+        return scripted({.flag = failing::sliding_elu}, out);
+    });
+    const search_result r = optimise();
+    EXPECT_EQ(r.ierr, 1013050);
+    EXPECT_EQ(r.console.counters, one_to(10));
+    EXPECT_NEAR(r.base, 2.0, 1e-9);
+    EXPECT_GT(r.base, 2.0);
+    EXPECT_NEAR(r.top, 1.0, 1e-9);
+}
+
+// In BASE mode the limit flag looks at the batter: trials without a
+// soil-reaction solution are discarded up to the base bound, unless the
+// data batter is 100 %.
+TEST_F(OptimTest, BaseWithoutSoilReactionSolution) {
+    const auto no_solution_anywhere = [](int, const KOB_CAL_DIMENSIONS&, KOB_00_TYPE_RESU_CRITERE&) {
+        return no_solution;
+    };
+    load_wall("BASE", "2.0");
+    stand_in::set_behaviour(no_solution_anywhere);
+    search_result r = optimise(3);
+    EXPECT_EQ(r.ierr, 1013050);
+    EXPECT_EQ(r.console.counters.size(), 21u);
+    EXPECT_EQ(r.console.rejections, 0);
+    EXPECT_EQ(stand_in::cases_run(), std::vector<int>(21, 1));
+
+    stand_in::reset();
+    load_wall("BASE", "2.0", "0.5", "100");
+    stand_in::set_behaviour(no_solution_anywhere);
+    r = optimise(3);
+    EXPECT_EQ(r.ierr, no_solution);
+    EXPECT_EQ(r.console.counters, one_to(1));
+    EXPECT_EQ(r.fruit, 100.0);
+    EXPECT_NEAR(r.base, 2.05, 1e-9);
+}
+
+// A base past the rule of the intermediate point is not calculated: from
+// 0.1 B > 0.111 on, every trial is rejected without a calculation.
+TEST_F(OptimTest, InfeasibleBasesAreNotCalculated) {
+    load_wall("BASE", "1.0", "0.5", "0",
+              {{"KOB/POINTINTERMEDIAIRE/HAUTEUR", "0.02"}, {"KOB/POINTINTERMEDIAIRE/LARGEUR", "0.111"}});
+    stand_in::set_behaviour([](int, const KOB_CAL_DIMENSIONS&, KOB_00_TYPE_RESU_CRITERE& out) {
+        return scripted({.flag = failing::sliding_elu}, out);
+    });
+    const search_result r = optimise();
+    EXPECT_EQ(r.ierr, 1013050);
+    // Bases 1.05 and 1.10 are calculated; 1.15 to 3.05 are not.
+    EXPECT_EQ(stand_in::cases_run().size(), 2u);
+    EXPECT_EQ(r.console.counters, one_to(41));
+    EXPECT_EQ(r.console.rejections, 41);
+}
+
+// Each optimisation counts its trials from 1; a run without BASE or FRUIT
+// leaves the dimensions alone.
+TEST_F(OptimTest, CounterRestartsAndOtherCodesDoNothing) {
+    load_wall("BASE", "1.0");
+    EXPECT_EQ(optimise().console.counters, one_to(7));
+    EXPECT_EQ(optimise().console.counters, one_to(7));
+
+    load_wall(nullptr, "1.0");
+    const search_result r = optimise();
+    EXPECT_EQ(r.ierr, 0);
+    EXPECT_EQ(r.base, -1.0);
+    EXPECT_EQ(r.fruit, -1.0);
+    EXPECT_TRUE(r.console.all.empty());
+}
+
+// N other than 1 and 3, arrays shorter than N, a mode other than 1 and 2.
+TEST_F(OptimTest, ArgumentsOutsideTheContract) {
+    load_wall("BASE", "1.0");
+    double theta = 0, delta = 0, f = 0, b = 0, e = 0;
+    int ierr = -1;
+    std::vector<KOB_00_TYPE_RESU_EFFORT> two(2);
+    KOB_OPT_CALCUL_KOB_POIDS(2, arrays.els, arrays.elu, arrays.criteres, arrays.sections, theta, delta, f, b, e, ierr);
+    EXPECT_EQ(ierr, 1013020);
+    KOB_OPT_CALCUL_KOB_POIDS(3, two, arrays.elu, arrays.criteres, arrays.sections, theta, delta, f, b, e, ierr);
+    EXPECT_EQ(ierr, 1003030);
+    KOB_OPT_CALCUL_BASE_FRUIT(1, 3, arrays.els, arrays.elu, arrays.criteres, arrays.sections, theta, delta, f, b, e,
+                              ierr);
+    EXPECT_EQ(ierr, 1013020);
+    EXPECT_TRUE(stand_in::cases_run().empty());
+}
+
+}  // namespace
+}  // namespace kob::test_support
