@@ -79,28 +79,53 @@ for dir in "$EXAMPLES"/*/; do
   case $name in *sismique*) suffixes+=(_Seisme_Asc _Seisme_Dsc) ;; esac
   check "$name full run: one merge per design case" "${#suffixes[@]}" \
     "$(grep -c '^Fusion des NDC / creation NDC generale effectuees$' <<<"$out")"
+  # A T-wall has a steel note per design case, a gravity wall none.
+  kinds=(Efforts Criteres Sections)
+  case $name in mur_te*) kinds+=(Aciers) ;; esac
   for suffix in "${suffixes[@]}"; do
-    for kind in Efforts Criteres Sections; do
+    for kind in "${kinds[@]}"; do
       for ext in txt html; do
         [ -s "$notes/${name}_NDC_${kind}${suffix}.$ext" ] || fail "$name: ${kind}${suffix}.$ext written"
       done
     done
-    [ -e "$notes/${name}_NDC_Aciers${suffix}.txt" ] && fail "$name: no steel note${suffix}"
+    case $name in
+      mur_te*)
+        # The SLS stresses in the static case only.
+        if [ -z "$suffix" ]; then
+          contains "$name: stress table" "Contraintes maximales aux ELS (MPa)" "$(cat "$notes/${name}_NDC_Aciers.txt")"
+        else
+          lacks "$name: no stress table${suffix}" "Contraintes maximales" \
+            "$(cat "$notes/${name}_NDC_Aciers${suffix}.txt")"
+        fi ;;
+      *) [ -e "$notes/${name}_NDC_Aciers${suffix}.txt" ] && fail "$name: no steel note${suffix}" ;;
+    esac
     # The text notes as reviewed; KOB_WRITE_GOLDEN=1 rewrites the reviewed
     # copies: read the diff before committing.
-    for kind in Efforts Criteres Sections; do
+    for kind in "${kinds[@]}"; do
       note="${name}_NDC_${kind}${suffix}.txt"
       [ -n "${KOB_WRITE_GOLDEN:-}" ] && cp "$notes/$note" "$GOLDEN_NOTES/$note"
       cmp -s "$notes/$note" "$GOLDEN_NOTES/$note" || fail "$name: $note differs from the reviewed one"
     done
   done
-  # Index of the general note: recall and three notes for the static case,
-  # three notes for each seismic case.
-  check "$name: index entries" $((4 + 3 * (${#suffixes[@]} - 1))) "$(grep -c "^<li type='square'>" "$d/${name}_NDC.html")"
+  # Index of the general note: the recall and the notes of the static case,
+  # the notes of each seismic case.
+  check "$name: index entries" $((1 + ${#kinds[@]} * ${#suffixes[@]})) \
+    "$(grep -c "^<li type='square'>" "$d/${name}_NDC.html")"
   for html in "$d/${name}_NDC.html" "$notes"/*.html; do
     check "$name: $(basename "$html") valid HTML" "" "$(html_complaints "$html")"
   done
 done
+
+# --- a T-wall stem too thin to be reinforced ---------------------------------
+d=$(case_folder thin mur_te)
+sed -i 's|<HAUT>0.25</HAUT>|<HAUT>0.12</HAUT>|; s|<BAS>0.35</BAS>|<BAS>0.12</BAS>|' "$d/thin.kob"
+run "$d" thin.kob fr
+check "thin stem: status" 0 "$status"
+steel="$d/thin_NDC_fichiers/thin_NDC_Aciers"
+check "thin stem: the steel note is its title and one heading" 2 "$(grep -c 'SECTIONS NON FERRAILLABLES' "$steel.txt")"
+lacks "thin stem: no steel table" "Base du voile" "$(cat "$steel.txt")"
+contains "thin stem: index label" "      SECTIONS NON FERRAILLABLES" "$(cat "$d/thin_NDC.html")"
+check "thin stem: steel note valid HTML" "" "$(html_complaints "$steel.html")"
 
 # --- the thrust on a rectangular gravity wall: Rankine ------------------------
 # 0.5 x Ka x gamma x h^2 = 0.5 x 1/3 x 18 x 3.0^2 = 27 kN towards the front, at
