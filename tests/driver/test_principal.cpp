@@ -225,23 +225,23 @@ TEST_F(SeismicRun, CalculatesEveryDesignCaseThenMergesTheGeneralNote) {
     EXPECT_FALSE(fs::exists(notes / "mur_ERR.txt"));
     EXPECT_FALSE(fs::exists(notes / "mur_ERR.html"));
 
-    // The recall heads the text of every case; the steel notes are not written.
+    // The recall heads the text of every case, the steel note of the T-wall
+    // ends it.
     std::vector<fs::path> documents;
     for (const std::string suffix : {"", "_Seisme_Asc", "_Seisme_Dsc"}) {
         documents.push_back(notes / "mur_RAP.txt");
-        for (const std::string kind : {"Efforts", "Criteres", "Sections"})
+        for (const std::string kind : {"Efforts", "Criteres", "Sections", "Aciers"})
             documents.push_back(notes / ("mur_NDC_" + kind + suffix + ".txt"));
-        EXPECT_FALSE(fs::exists(notes / ("mur_NDC_Aciers" + suffix + ".txt")));
-        EXPECT_FALSE(fs::exists(notes / ("mur_NDC_Aciers" + suffix + ".html")));
+        EXPECT_TRUE(fs::exists(notes / ("mur_NDC_Aciers" + suffix + ".html")));
     }
     const std::string general = read_file((d / "mur_NDC.txt").string());
     EXPECT_TRUE(general.starts_with(merged(documents)));
-    // Index: the recall and three notes under the static case, three notes
+    // Index: the recall and four notes under the static case, four notes
     // under each seismic case.
     const std::string index = read_file((d / "mur_NDC.html").string());
-    EXPECT_EQ(count_of(index, "<li type='square'>"), 10u);
-    EXPECT_EQ(count_of(index, "_Seisme_Asc.html'>"), 3u);
-    EXPECT_EQ(count_of(index, "_Seisme_Dsc.html'>"), 3u);
+    EXPECT_EQ(count_of(index, "<li type='square'>"), 13u);
+    EXPECT_EQ(count_of(index, "_Seisme_Asc.html'>"), 4u);
+    EXPECT_EQ(count_of(index, "_Seisme_Dsc.html'>"), 4u);
     EXPECT_TRUE(index.ends_with("</html>\n")) << "general note finalised";
 
     for (const auto& entry : fs::directory_iterator(notes)) {
