@@ -276,6 +276,95 @@ TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
     EXPECT_NE(err.find("==> EXECUTION ABANDONNEE"), std::string::npos);
 }
 
+// A gravity wall asking for its base: the data of the shipped example with
+// its first base width BASE (m).
+struct optimised_run {
+    fs::path folder;
+    run_outcome outcome;
+    std::string console;
+};
+
+class GravityOptimisation : public DriverTest {
+protected:
+    optimised_run run_optimisation(const std::string& base) {
+        const fs::path d = dir.path() / "data";
+        fs::create_directories(d / "mur_NDC_fichiers/svg");
+        std::string data = read_file(examples + "/mur_poids_optimisation/mur_poids_optimisation.kob");
+        const std::size_t open = data.find("<BAS>");
+        const std::size_t close = data.find("</BAS>", open);
+        if (open != std::string::npos && close != std::string::npos) data.replace(open + 5, close - open - 5, base);
+        write_file((d / "mur.kob").string(), data);
+        fs::current_path(d);
+        testing::internal::CaptureStdout();
+        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
+        return {d, outcome, latin1_to_utf8(testing::internal::GetCapturedStdout())};
+    }
+    static std::string latin1_to_utf8(const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x80) {
+                out += c;
+            } else {
+                out += static_cast<char>(0xC0 | (u >> 6));
+                out += static_cast<char>(0x80 | (u & 0x3F));
+            }
+        }
+        return out;
+    }
+    static std::string recall_of(const fs::path& d) {
+        return latin1_to_utf8(read_file((d / "mur_NDC_fichiers/mur_RAP.txt").string()));
+    }
+};
+
+const std::string banner_title = "                          Lancement Calcul Complet de la Solution\n";
+
+TEST_F(GravityOptimisation, CalculatesRecallsAndDrawsTheWallFound) {
+    const optimised_run r = run_optimisation("1.75");
+    ASSERT_EQ(r.outcome, run_outcome::ended_without_error) << r.console;
+    EXPECT_EQ(count_of(r.console, banner_title), 1u);
+    const std::size_t banner = r.console.find(banner_title);
+    EXPECT_EQ(count_of(r.console, "Itération n°"), 5u);
+    EXPECT_LT(r.console.rfind("Itération n°"), banner);
+    // After the banner: one calculation of the one design case, its notes, the merge.
+    EXPECT_EQ(count_of(r.console.substr(banner), "Situation de calcul : statique"), 1u);
+    EXPECT_EQ(count_of(r.console, "Fusion des NDC / creation NDC generale effectuees\n\n"), 1u);
+
+    // The recall, written again from the start of its files, states the data's
+    // wall and the optimised one, and draws the latter.
+    const std::string recall = recall_of(r.folder);
+    EXPECT_EQ(count_of(recall, "Calcul      : "), 1u);
+    EXPECT_NE(recall.find("Épaisseur basse du kob initiale  (m)    :  1.750"), std::string::npos) << recall;
+    EXPECT_NE(recall.find("Largeur de la base optimisée      (m) :  2.000"), std::string::npos) << recall;
+    EXPECT_NE(recall.find("Largeur du haut du voile optimisé (m) :  1.400"), std::string::npos) << recall;
+    EXPECT_NE(recall.find("DESSIN DU KOB OPTIMISÉ"), std::string::npos);
+    // The general note merges this recall.
+    const std::string general = latin1_to_utf8(read_file((r.folder / "mur_NDC.txt").string()));
+    EXPECT_NE(general.find("Largeur de la base optimisée      (m) :  2.000"), std::string::npos);
+    EXPECT_FALSE(fs::exists(r.folder / "mur_NDC_fichiers/mur_ERR.txt"));
+}
+
+TEST_F(GravityOptimisation, FailedSearchEndsTheRunBeforeAnyCalculation) {
+    // A first base wider than the 3 m wall: no trial, the base bound at once.
+    const optimised_run r = run_optimisation("3.2");
+    EXPECT_EQ(r.outcome, run_outcome::ended_with_error);
+    const std::string line = "ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte";
+    EXPECT_NE(r.console.find(" " + line + "\n"), std::string::npos) << r.console;
+    EXPECT_EQ(r.console.find("Itération n°"), std::string::npos);
+    EXPECT_EQ(r.console.find("Lancement Calcul Complet"), std::string::npos);
+    EXPECT_EQ(r.console.find("Situation de calcul"), std::string::npos);
+    // No note of case 1; the general note holds the error line only; the
+    // recall keeps the data's wall.
+    const fs::path notes = r.folder / "mur_NDC_fichiers";
+    for (const std::string kind : {"Efforts", "Criteres", "Sections"})
+        EXPECT_EQ(read_file((notes / ("mur_NDC_" + kind + ".txt")).string()), "") << kind;
+    EXPECT_EQ(squeezed(latin1_to_utf8(read_file((r.folder / "mur_NDC.txt").string()))), squeezed(line));
+    const std::string recall = recall_of(r.folder);
+    EXPECT_NE(recall.find("Épaisseur basse du kob (m)              :  3.200"), std::string::npos) << recall;
+    EXPECT_EQ(recall.find("Largeur de la base optimisée"), std::string::npos);
+    EXPECT_NE(read_file((notes / "mur_ERR.txt").string()).find("==> EXECUTION ABANDONNEE"), std::string::npos);
+}
+
 // The general note's title passes through the translation.
 struct title_case {
     const char* name;
