@@ -284,20 +284,32 @@ struct optimised_run {
     std::string console;
 };
 
+// TEXT with the content of its first element TAG replaced by VALUE.
+std::string with_element(std::string text, const std::string& tag, const std::string& value) {
+    const std::size_t open = text.find("<" + tag + ">");
+    const std::size_t close = text.find("</" + tag + ">", open);
+    if (open == std::string::npos || close == std::string::npos) return text;
+    const std::size_t from = open + tag.size() + 2;
+    return text.replace(from, close - from, value);
+}
+
 class GravityOptimisation : public DriverTest {
 protected:
-    optimised_run run_optimisation(const std::string& base) {
+    static std::string example_data() {
+        return read_file(examples + "/mur_poids_optimisation/mur_poids_optimisation.kob");
+    }
+    // A full run of DATA as NAME.kob in the folder "data".
+    optimised_run run_data(const std::string& data, const std::string& name = "mur") {
         const fs::path d = dir.path() / "data";
-        fs::create_directories(d / "mur_NDC_fichiers/svg");
-        std::string data = read_file(examples + "/mur_poids_optimisation/mur_poids_optimisation.kob");
-        const std::size_t open = data.find("<BAS>");
-        const std::size_t close = data.find("</BAS>", open);
-        if (open != std::string::npos && close != std::string::npos) data.replace(open + 5, close - open - 5, base);
-        write_file((d / "mur.kob").string(), data);
+        fs::create_directories(d / (name + "_NDC_fichiers/svg"));
+        write_file((d / (name + ".kob")).string(), data);
         fs::current_path(d);
         testing::internal::CaptureStdout();
-        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
+        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", name);
         return {d, outcome, latin1_to_utf8(testing::internal::GetCapturedStdout())};
+    }
+    optimised_run run_optimisation(const std::string& base) {
+        return run_data(with_element(example_data(), "BAS", base));
     }
     static std::string latin1_to_utf8(const std::string& text) {
         std::string out;
@@ -363,6 +375,47 @@ TEST_F(GravityOptimisation, FailedSearchEndsTheRunBeforeAnyCalculation) {
     EXPECT_NE(recall.find("Épaisseur basse du kob (m)              :  3.200"), std::string::npos) << recall;
     EXPECT_EQ(recall.find("Largeur de la base optimisée"), std::string::npos);
     EXPECT_NE(read_file((notes / "mur_ERR.txt").string()).find("==> EXECUTION ABANDONNEE"), std::string::npos);
+}
+
+TEST_F(GravityOptimisation, SeismicCasesAreCalculatedWithTheDimensionsOfTheStaticCase) {
+    // A light earthquake on a stronger soil, which a wider base carries.
+    std::string data = with_element(example_data(), "CONTRAINTERUPTURE", "800.0");
+    const std::size_t end = data.find("</affaire>");
+    ASSERT_NE(end, std::string::npos);
+    data.insert(end,
+                "  <SEISME>\n    <SEISME>true</SEISME>\n"
+                "    <COEFFICIENTSISMIQUEHORIZONTAL>0.03</COEFFICIENTSISMIQUEHORIZONTAL>\n"
+                "    <COEFFICIENTSISMIQUEVERTICAL>0.015</COEFFICIENTSISMIQUEVERTICAL>\n"
+                "    <ACCELERATIONCALCUL>1.5</ACCELERATIONCALCUL>\n    <PARAMETRESOL>1.2</PARAMETRESOL>\n"
+                "    <N_MAX>900.0</N_MAX>\n    <ANNEXE_F>false</ANNEXE_F>\n  </SEISME>\n");
+    const optimised_run r = run_data(data);
+    ASSERT_EQ(r.outcome, run_outcome::ended_without_error) << r.console;
+    EXPECT_EQ(count_of(r.console, banner_title), 1u);
+    const std::string after = r.console.substr(r.console.find(banner_title));
+    EXPECT_EQ(after.find("Itération n°"), std::string::npos) << "one search, at the static case";
+    EXPECT_EQ(count_of(r.console, "Fusion des NDC / creation NDC generale effectuees\n\n"), 3u);
+    const std::string recall = recall_of(r.folder);
+    EXPECT_EQ(count_of(recall, "Calcul      : "), 1u);
+    const std::string base_line = "Largeur de la base optimisée      (m) :  ";
+    const std::string top_line = "Largeur du haut du voile optimisé (m) :  ";
+    const std::size_t b = recall.find(base_line), e = recall.find(top_line);
+    ASSERT_TRUE(b != std::string::npos && e != std::string::npos) << recall;
+    const std::string base = recall.substr(b + base_line.size(), 5);
+    const std::string top = recall.substr(e + top_line.size(), 5);
+
+    // The ordinary calculation of the wall found gives the same notes for
+    // every case.
+    const optimised_run plain = run_data(
+        with_element(with_element(with_element(data, "OPTIMISATION", "AUCUNE"), "BAS", base), "HAUT", top), "plain");
+    ASSERT_EQ(plain.outcome, run_outcome::ended_without_error) << plain.console;
+    for (const std::string suffix : {"", "_Seisme_Asc", "_Seisme_Dsc"}) {
+        for (const std::string kind : {"Efforts", "Criteres", "Sections"}) {
+            const std::string note = "_NDC_" + kind + suffix + ".txt";
+            const std::string optimised = read_file((r.folder / ("mur_NDC_fichiers/mur" + note)).string());
+            EXPECT_FALSE(optimised.empty()) << note;
+            EXPECT_EQ(optimised, read_file((plain.folder / ("plain_NDC_fichiers/plain" + note)).string())) << note;
+        }
+    }
 }
 
 // The general note's title passes through the translation.
