@@ -13,6 +13,7 @@
 #include "kob_00_t_traduction.h"
 #include "kob_aa_principal.h"
 #include "kob_ab_donnees.h"
+#include "driver_state.h"
 #include "kob_executer.h"
 #include "run_switches.h"
 #include "run_units.h"
@@ -39,16 +40,7 @@ protected:
         fs::current_path(saved_);
         reset();
     }
-    static void reset() {
-        units::close_all();
-        KOB_00_ERR_RESET_ETAT();
-        KOB_AB_RESET_ETAT();
-        DEC_MOT_RESET_ETAT();
-        reset_glb_seisme();
-        reset_glb_code_langue();
-        set_glb_code_langue(code_langue::french);
-        set_glb_code_os(code_os::linux_system);
-    }
+    static void reset() { reset_driver_state(); }
     // A folder FOLDER holding the shipped example EXAMPLE as NAME.kob.
     fs::path data_folder(const std::string& folder, const std::string& name, const std::string& example) {
         const fs::path d = dir.path() / folder;
@@ -310,19 +302,6 @@ protected:
     }
     optimised_run run_optimisation(const std::string& base) {
         return run_data(with_element(example_data(), "BAS", base));
-    }
-    static std::string latin1_to_utf8(const std::string& text) {
-        std::string out;
-        for (const char c : text) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 0x80) {
-                out += c;
-            } else {
-                out += static_cast<char>(0xC0 | (u >> 6));
-                out += static_cast<char>(0x80 | (u & 0x3F));
-            }
-        }
-        return out;
     }
     static std::string recall_of(const fs::path& d) {
         return latin1_to_utf8(read_file((d / "mur_NDC_fichiers/mur_RAP.txt").string()));

@@ -6,14 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "dec_mot_mots_cles.h"
-#include "kob_00_err_erreurs.h"
-#include "kob_00_sys_system.h"
-#include "kob_00_t_traduction.h"
+#include "driver_state.h"
 #include "kob_aa_principal.h"
-#include "kob_ab_donnees.h"
-#include "run_switches.h"
-#include "run_units.h"
 #include "stand_in_optimisation.h"
 #include "test_files.h"
 #include "text.h"
@@ -52,14 +46,7 @@ protected:
         reset();
     }
     static void reset() {
-        units::close_all();
-        KOB_00_ERR_RESET_ETAT();
-        KOB_AB_RESET_ETAT();
-        DEC_MOT_RESET_ETAT();
-        reset_glb_seisme();
-        reset_glb_code_langue();
-        set_glb_code_langue(code_langue::french);
-        set_glb_code_os(code_os::linux_system);
+        reset_driver_state();
         optimisation_scriptee() = {};
     }
     temp_dir dir;
