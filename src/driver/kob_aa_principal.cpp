@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "dec_lec_xml_lecture.h"
@@ -29,6 +30,7 @@
 #include "kob_err_cullman.h"
 #include "kob_kob.h"
 #include "kob_ndc_ecrire.h"
+#include "kob_opt_calculer.h"
 #include "kob_parem.h"
 #include "kob_parmnt.h"
 #include "kob_rap_rappel.h"
@@ -277,29 +279,101 @@ void LOC_FICHIERS_DU_CAS(int cas) {
                              .OPT_FIC_NDC_ACIERS_HTML = LOC_FIC_NDC(3, cas, true)});
 }
 
-// True when the data ask for a dimension optimisation of the footing or of
-// the gravity wall.
-bool optimisation_demandee() {
+// True when the data ask for a T-wall footing optimisation, which the
+// program does not run yet.
+bool optimisation_kob_te_demandee() {
     int code = 0;
     KOB_AB_OPTIMISATION(code);
-    return code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON ||
-           code == code_mot::BASE || code == code_mot::FRUIT;
+    return code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON;
+}
+
+// The dimensions found by a gravity-wall optimisation, for every case of
+// the run.
+struct dimensions_optimisees {
+    double fruit = 0;           // %
+    double base = 0;            // m
+    double epaisseur_haut = 0;  // m
+};
+
+// The gravity-wall optimisation over the N design cases. The four trial
+// arrays live only for the search.
+void optimiser_kob_poids(int n, double& theta, double& delta, dimensions_optimisees& dim, int& ierr) {
+    const auto taille = static_cast<std::size_t>(n);
+    std::vector<KOB_00_TYPE_RESU_EFFORT> els(taille), elu(taille);
+    std::vector<KOB_00_TYPE_RESU_CRITERE> criteres(taille);
+    std::vector<KOB_00_TYPE_RESU_SECTION> sections(taille);
+    KOB_OPT_CALCUL_KOB_POIDS(n, els, elu, criteres, sections, theta, delta, dim.fruit, dim.base, dim.epaisseur_haut,
+                             ierr);
+}
+
+// Console only: the optimisation is over, the retained wall is calculated.
+void banniere_calcul_complet() {
+    const std::string diese(90, '#');
+    console::write_line("");
+    console::write_line(diese);
+    console::write_line(
+        T_(std::string(26, ' ') + "Lancement Calcul Complet de la Solution" + std::string(25, ' ')));
+    console::write_line(diese);
+}
+
+// The recall written again from the start of its files, and the drawings,
+// with the optimised gravity wall. IERR set at the first failure, its error
+// line written.
+void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, const dimensions_optimisees& dim,
+                                 int& ierr) {
+    LOC_OUVRIR_FICHIER(unite_rap_txt, files.rap_txt, err_fichier_rap_txt, ierr);
+    if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_html, files.rap_html, err_fichier_rap_html, ierr);
+    if (ierr != 0) {
+        units::close(unite_rap_txt);
+        return;
+    }
+    KOB_RAP_RAPPELLER(nom_base, type_exec, ierr,
+                      {.fruit = dim.fruit, .largeur_base = dim.base, .epaisseur_haut = dim.epaisseur_haut});
+    units::close(unite_rap_txt);
+    units::close(unite_rap_html);
+    if (ierr == 0) {
+        KOB_DES_DESSINER_UTL(files.dossier_svg, ierr,
+                             {.fruit = dim.fruit, .largeur_base = dim.base, .epaisseur_haut = dim.epaisseur_haut});
+    }
+    if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
 // Every design case in turn: its calculation, then its notes, complete and
 // closed before the next case is calculated. One set of result records
-// serves every case.
-void design_cases(std::string_view nom_base, int& ierr) {
+// serves every case. A gravity wall asking for its base or batter is first
+// optimised at case 1 over every case; each case is then calculated with
+// the dimensions found, and case 1 rewrites the recall and the drawings.
+void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
     KOB_00_TYPE_RESU_EFFORT efforts_els, efforts_elu;
     KOB_00_TYPE_RESU_CRITERE criteres;
     KOB_00_TYPE_RESU_SECTION sections;
     double theta = 0, delta = 0;
+    dimensions_optimisees dim;
     const int n = GLB_NBRE_SITUATIONS;
     for (int cas = 1; cas <= n; ++cas) {
-        KOB_CAL_CALCUL(cas, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr);
+        int code = 0;
+        KOB_AB_OPTIMISATION(code);
+        const bool optimise = code == code_mot::BASE || code == code_mot::FRUIT;
+        if (optimise && cas == 1) {
+            optimiser_kob_poids(n, theta, delta, dim, ierr);
+            if (ierr != 0) {
+                KOB_00_ERR_EDIT_SEULEMENT(ierr);
+                return;
+            }
+            banniere_calcul_complet();
+        }
+        KOB_CAL_DIMENSIONS finales;
+        if (optimise) {
+            finales = {.FRUIT_FINAL = dim.fruit, .BASE_FINAL = dim.base, .EPAISSEUR_HAUT_FINAL = dim.epaisseur_haut};
+        }
+        KOB_CAL_CALCUL(cas, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr, finales);
         if (ierr != 0) {
             KOB_00_ERR_EDIT_SEULEMENT(ierr);
             return;
+        }
+        if (optimise && cas == 1) {
+            rappel_et_dessins_optimises(nom_base, type_exec, dim, ierr);
+            if (ierr != 0) return;
         }
         KOB_NDC_ECRIRE_INITIALISATION_GLB(cas);
         LOC_FICHIERS_DU_CAS(cas);
@@ -373,6 +447,7 @@ void reset_run_state() {
     KOB_NDC_ECRIRE_RESET_ETAT();
     KOB_DES_RESET_ETAT();
     UTL_04_RESET_ETAT();
+    KOB_OPT_RESET_ETAT();
     UTL_02_RESET();
 }
 
@@ -409,13 +484,13 @@ run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_ba
     run_outcome outcome = run_outcome::ended_without_error;
     if (ierr != 0) {
         outcome = run_outcome::ended_with_error;
-    } else if (type_exec != 0 && optimisation_demandee()) {
-        // The optimisation is not part of the program yet: such data get the
-        // recall and the drawings only.
+    } else if (type_exec != 0 && optimisation_kob_te_demandee()) {
+        // The T-wall optimisation is not part of the program yet: such data
+        // get the recall and the drawings only.
         outcome = run_outcome::calculation_not_available;
         console::write_line(" " + T_("Calcul non disponible : seuls le rappel des donnees et les dessins sont produits."));
     } else if (type_exec != 0) {
-        design_cases(nom_base, ierr);
+        design_cases(nom_base, type_exec, ierr);
         if (ierr == 0) general_note(nom_base, ierr);
         if (ierr != 0) outcome = run_outcome::ended_with_error;
     }

@@ -13,6 +13,7 @@
 #include "kob_00_t_traduction.h"
 #include "kob_aa_principal.h"
 #include "kob_ab_donnees.h"
+#include "driver_state.h"
 #include "kob_executer.h"
 #include "run_switches.h"
 #include "run_units.h"
@@ -39,16 +40,7 @@ protected:
         fs::current_path(saved_);
         reset();
     }
-    static void reset() {
-        units::close_all();
-        KOB_00_ERR_RESET_ETAT();
-        KOB_AB_RESET_ETAT();
-        DEC_MOT_RESET_ETAT();
-        reset_glb_seisme();
-        reset_glb_code_langue();
-        set_glb_code_langue(code_langue::french);
-        set_glb_code_os(code_os::linux_system);
-    }
+    static void reset() { reset_driver_state(); }
     // A folder FOLDER holding the shipped example EXAMPLE as NAME.kob.
     fs::path data_folder(const std::string& folder, const std::string& name, const std::string& example) {
         const fs::path d = dir.path() / folder;
@@ -274,6 +266,135 @@ TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
     const std::string err = read_file((notes / "mur_ERR.txt").string());
     EXPECT_NE(squeezed(err).find(squeezed(line)), std::string::npos) << err;
     EXPECT_NE(err.find("==> EXECUTION ABANDONNEE"), std::string::npos);
+}
+
+// A gravity wall asking for its base: the data of the shipped example with
+// its first base width BASE (m).
+struct optimised_run {
+    fs::path folder;
+    run_outcome outcome;
+    std::string console;
+};
+
+// TEXT with the content of its first element TAG replaced by VALUE.
+std::string with_element(std::string text, const std::string& tag, const std::string& value) {
+    const std::size_t open = text.find("<" + tag + ">");
+    const std::size_t close = text.find("</" + tag + ">", open);
+    if (open == std::string::npos || close == std::string::npos) return text;
+    const std::size_t from = open + tag.size() + 2;
+    return text.replace(from, close - from, value);
+}
+
+class GravityOptimisation : public DriverTest {
+protected:
+    static std::string example_data() {
+        return read_file(examples + "/mur_poids_optimisation/mur_poids_optimisation.kob");
+    }
+    // A full run of DATA as NAME.kob in the folder "data".
+    optimised_run run_data(const std::string& data, const std::string& name = "mur") {
+        const fs::path d = dir.path() / "data";
+        fs::create_directories(d / (name + "_NDC_fichiers/svg"));
+        write_file((d / (name + ".kob")).string(), data);
+        fs::current_path(d);
+        testing::internal::CaptureStdout();
+        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", name);
+        return {d, outcome, latin1_to_utf8(testing::internal::GetCapturedStdout())};
+    }
+    optimised_run run_optimisation(const std::string& base) {
+        return run_data(with_element(example_data(), "BAS", base));
+    }
+    static std::string recall_of(const fs::path& d) {
+        return latin1_to_utf8(read_file((d / "mur_NDC_fichiers/mur_RAP.txt").string()));
+    }
+};
+
+const std::string banner_title = "                          Lancement Calcul Complet de la Solution\n";
+
+TEST_F(GravityOptimisation, CalculatesRecallsAndDrawsTheWallFound) {
+    const optimised_run r = run_optimisation("1.75");
+    ASSERT_EQ(r.outcome, run_outcome::ended_without_error) << r.console;
+    EXPECT_EQ(count_of(r.console, banner_title), 1u);
+    const std::size_t banner = r.console.find(banner_title);
+    EXPECT_EQ(count_of(r.console, "Itération n°"), 5u);
+    EXPECT_LT(r.console.rfind("Itération n°"), banner);
+    // After the banner: one calculation of the one design case, its notes, the merge.
+    EXPECT_EQ(count_of(r.console.substr(banner), "Situation de calcul : statique"), 1u);
+    EXPECT_EQ(count_of(r.console, "Fusion des NDC / creation NDC generale effectuees\n\n"), 1u);
+
+    // The recall, written again from the start of its files, states the data's
+    // wall and the optimised one, and draws the latter.
+    const std::string recall = recall_of(r.folder);
+    EXPECT_EQ(count_of(recall, "Calcul      : "), 1u);
+    EXPECT_NE(recall.find("Épaisseur basse du kob initiale  (m)    :  1.750"), std::string::npos) << recall;
+    EXPECT_NE(recall.find("Largeur de la base optimisée      (m) :  2.000"), std::string::npos) << recall;
+    EXPECT_NE(recall.find("Largeur du haut du voile optimisé (m) :  1.400"), std::string::npos) << recall;
+    EXPECT_NE(recall.find("DESSIN DU KOB OPTIMISÉ"), std::string::npos);
+    // The general note merges this recall.
+    const std::string general = latin1_to_utf8(read_file((r.folder / "mur_NDC.txt").string()));
+    EXPECT_NE(general.find("Largeur de la base optimisée      (m) :  2.000"), std::string::npos);
+    EXPECT_FALSE(fs::exists(r.folder / "mur_NDC_fichiers/mur_ERR.txt"));
+}
+
+TEST_F(GravityOptimisation, FailedSearchEndsTheRunBeforeAnyCalculation) {
+    // A first base wider than the 3 m wall: no trial, the base bound at once.
+    const optimised_run r = run_optimisation("3.2");
+    EXPECT_EQ(r.outcome, run_outcome::ended_with_error);
+    const std::string line = "ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte";
+    EXPECT_NE(r.console.find(" " + line + "\n"), std::string::npos) << r.console;
+    EXPECT_EQ(r.console.find("Itération n°"), std::string::npos);
+    EXPECT_EQ(r.console.find("Lancement Calcul Complet"), std::string::npos);
+    EXPECT_EQ(r.console.find("Situation de calcul"), std::string::npos);
+    // No note of case 1; the general note holds the error line only; the
+    // recall keeps the data's wall.
+    const fs::path notes = r.folder / "mur_NDC_fichiers";
+    for (const std::string kind : {"Efforts", "Criteres", "Sections"})
+        EXPECT_EQ(read_file((notes / ("mur_NDC_" + kind + ".txt")).string()), "") << kind;
+    EXPECT_EQ(squeezed(latin1_to_utf8(read_file((r.folder / "mur_NDC.txt").string()))), squeezed(line));
+    const std::string recall = recall_of(r.folder);
+    EXPECT_NE(recall.find("Épaisseur basse du kob (m)              :  3.200"), std::string::npos) << recall;
+    EXPECT_EQ(recall.find("Largeur de la base optimisée"), std::string::npos);
+    EXPECT_NE(read_file((notes / "mur_ERR.txt").string()).find("==> EXECUTION ABANDONNEE"), std::string::npos);
+}
+
+TEST_F(GravityOptimisation, SeismicCasesAreCalculatedWithTheDimensionsOfTheStaticCase) {
+    // A light earthquake on a stronger soil, which a wider base carries.
+    std::string data = with_element(example_data(), "CONTRAINTERUPTURE", "800.0");
+    const std::size_t end = data.find("</affaire>");
+    ASSERT_NE(end, std::string::npos);
+    data.insert(end,
+                "  <SEISME>\n    <SEISME>true</SEISME>\n"
+                "    <COEFFICIENTSISMIQUEHORIZONTAL>0.03</COEFFICIENTSISMIQUEHORIZONTAL>\n"
+                "    <COEFFICIENTSISMIQUEVERTICAL>0.015</COEFFICIENTSISMIQUEVERTICAL>\n"
+                "    <ACCELERATIONCALCUL>1.5</ACCELERATIONCALCUL>\n    <PARAMETRESOL>1.2</PARAMETRESOL>\n"
+                "    <N_MAX>900.0</N_MAX>\n    <ANNEXE_F>false</ANNEXE_F>\n  </SEISME>\n");
+    const optimised_run r = run_data(data);
+    ASSERT_EQ(r.outcome, run_outcome::ended_without_error) << r.console;
+    EXPECT_EQ(count_of(r.console, banner_title), 1u);
+    const std::string after = r.console.substr(r.console.find(banner_title));
+    EXPECT_EQ(after.find("Itération n°"), std::string::npos) << "one search, at the static case";
+    EXPECT_EQ(count_of(r.console, "Fusion des NDC / creation NDC generale effectuees\n\n"), 3u);
+    const std::string recall = recall_of(r.folder);
+    EXPECT_EQ(count_of(recall, "Calcul      : "), 1u);
+    const std::string base_line = "Largeur de la base optimisée      (m) :  ";
+    const std::string top_line = "Largeur du haut du voile optimisé (m) :  ";
+    const std::size_t b = recall.find(base_line), e = recall.find(top_line);
+    ASSERT_TRUE(b != std::string::npos && e != std::string::npos) << recall;
+    const std::string base = recall.substr(b + base_line.size(), 5);
+    const std::string top = recall.substr(e + top_line.size(), 5);
+
+    // The ordinary calculation of the wall found gives the same notes for
+    // every case.
+    const optimised_run plain = run_data(
+        with_element(with_element(with_element(data, "OPTIMISATION", "AUCUNE"), "BAS", base), "HAUT", top), "plain");
+    ASSERT_EQ(plain.outcome, run_outcome::ended_without_error) << plain.console;
+    for (const std::string suffix : {"", "_Seisme_Asc", "_Seisme_Dsc"}) {
+        for (const std::string kind : {"Efforts", "Criteres", "Sections"}) {
+            const std::string note = "_NDC_" + kind + suffix + ".txt";
+            const std::string optimised = read_file((r.folder / ("mur_NDC_fichiers/mur" + note)).string());
+            EXPECT_FALSE(optimised.empty()) << note;
+            EXPECT_EQ(optimised, read_file((plain.folder / ("plain_NDC_fichiers/plain" + note)).string())) << note;
+        }
+    }
 }
 
 // The general note's title passes through the translation.

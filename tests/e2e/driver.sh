@@ -64,7 +64,7 @@ for dir in "$EXAMPLES"/*/; do
   notes="$d/${name}_NDC_fichiers"
   [ -f "$notes/svg/Geometrie.svg" ] || fail "$name full run: wall drawing"
   if [ "$name" == mur_te_optimisation ]; then
-    # The optimisation is not available: recall and drawings only.
+    # The T-wall optimisation is not available: recall and drawings only.
     check "$name full run: status" 1 "$status"
     contains "$name full run: console line" \
       " Calcul non disponible : seuls le rappel des donnees et les dessins sont produits." "$out"

@@ -26,6 +26,7 @@ const example_case cases[] = {
     {"mur_te_optimisation", code_langue::french, 0, {}, "fr", false},
     {"mur_poids_minimal", code_langue::french, 0, {}, "fr", false},
     {"mur_poids_francais", code_langue::french, 0, {}, "fr", false},
+    {"mur_poids_optimisation", code_langue::french, 0, {}, "fr", false},
     {"mur_te_sismique", code_langue::english, 1, {}, "en_chapitre", true},
     {"mur_poids_francais", code_langue::english, 1, {}, "en_chapitre", false},
     // The second recall of a heel optimisation, with the dimensions it can

@@ -1,0 +1,33 @@
+// Stands in for the gravity-wall optimisation: returns the scripted
+// dimensions and code, after the scripted action.
+#include "stand_in_optimisation.h"
+
+#include "kob_opt_calculer.h"
+
+namespace kob {
+
+namespace test_support {
+scripted_optimisation& optimisation_scriptee() {
+    static scripted_optimisation script;
+    return script;
+}
+}  // namespace test_support
+
+void KOB_OPT_CALCUL_KOB_POIDS(int N, std::span<KOB_00_TYPE_RESU_EFFORT>, std::span<KOB_00_TYPE_RESU_EFFORT>,
+                              std::span<KOB_00_TYPE_RESU_CRITERE>, std::span<KOB_00_TYPE_RESU_SECTION>, double& THETA,
+                              double& DELTA, double& fruit, double& base, double& epaisseur_haut, int& ierr) {
+    auto& script = test_support::optimisation_scriptee();
+    ++script.appels;
+    script.n = N;
+    if (script.pendant) script.pendant();
+    THETA = 0;
+    DELTA = 0;
+    fruit = script.fruit;
+    base = script.base;
+    epaisseur_haut = script.epaisseur_haut;
+    ierr = script.ierr;
+}
+
+void KOB_OPT_RESET_ETAT() {}
+
+}  // namespace kob
