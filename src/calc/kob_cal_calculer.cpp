@@ -184,18 +184,7 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
         if (ierr != 0) return;
 
         if (!MODE_ESSAI) ecrire(banniere_efforts);
-        KOB_CAL_EFFORTS(CAS_CALCUL, MODE_ESSAI, efforts_els, efforts_elu, criteres, ierr,
-                        {.PATIN_ESSAI = dims.PATIN_ESSAI,
-                         .TALON_ESSAI = dims.TALON_ESSAI,
-                         .LARGEUR_SEMELLE_ESSAI = dims.LARGEUR_SEMELLE_ESSAI,
-                         .PATIN_FINAL = dims.PATIN_FINAL,
-                         .TALON_FINAL = dims.TALON_FINAL,
-                         .FRUIT_ESSAI = dims.FRUIT_ESSAI,
-                         .BASE_ESSAI = dims.BASE_ESSAI,
-                         .EPAISSEUR_HAUT_ESSAI = dims.EPAISSEUR_HAUT_ESSAI,
-                         .FRUIT_FINAL = dims.FRUIT_FINAL,
-                         .BASE_FINAL = dims.BASE_FINAL,
-                         .EPAISSEUR_HAUT_FINAL = dims.EPAISSEUR_HAUT_FINAL});
+        KOB_CAL_EFFORTS(CAS_CALCUL, MODE_ESSAI, efforts_els, efforts_elu, criteres, ierr, dims);
         // A code recorded by a step that did not set IERR surfaces here.
         if (ierr == 0) KOB_00_ERR_VALEUR(&ierr);
         if (ierr != 0) return;

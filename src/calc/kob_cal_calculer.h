@@ -128,24 +128,6 @@ void KOB_CAL_CHARGE_ET_PONDERATION(int CAS_CALCUL, double& THETA, double& DELTA,
 
 namespace kob {
 
-// Dimensions that replace the data's in the outline that fixes point O, in
-// this step's own order: T-wall trial, T-wall final, gravity-wall trial,
-// gravity-wall final. A trial set is used when one of its values is given,
-// else the final set.
-struct KOB_CAL_EFFORTS_OPTIONS {
-    std::optional<double> PATIN_ESSAI{};
-    std::optional<double> TALON_ESSAI{};
-    std::optional<double> LARGEUR_SEMELLE_ESSAI{};
-    std::optional<double> PATIN_FINAL{};
-    std::optional<double> TALON_FINAL{};
-    std::optional<double> FRUIT_ESSAI{};
-    std::optional<double> BASE_ESSAI{};
-    std::optional<double> EPAISSEUR_HAUT_ESSAI{};
-    std::optional<double> FRUIT_FINAL{};
-    std::optional<double> BASE_FINAL{};
-    std::optional<double> EPAISSEUR_HAUT_FINAL{};
-};
-
 // Actions, resultants and stability criteria of every combination of design
 // case CAS_CALCUL (1 static, 2 and 3 seismic: seismic ULS combinations only,
 // no SLS one), on the wall library loaded by the earlier steps, packed into
@@ -159,7 +141,7 @@ struct KOB_CAL_EFFORTS_OPTIONS {
 // with IERR left 0.
 void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& efforts_els,
                      KOB_00_TYPE_RESU_EFFORT& efforts_elu, KOB_00_TYPE_RESU_CRITERE& criteres, int& ierr,
-                     const KOB_CAL_EFFORTS_OPTIONS& dimensions = {});
+                     const KOB_CAL_DIMENSIONS& dimensions = {});
 
 namespace calc {
 
@@ -187,7 +169,7 @@ force_set with_moment_about_o(const point_o& o, double h, double v, double m);
 // data's. Returns 0, 1013020 (a trial footing width other than toe + stem
 // bottom + heel, not recorded) or 1016010 (a wall type other than T-wall
 // and gravity wall).
-int base_point_o(const KOB_CAL_EFFORTS_OPTIONS& dimensions, point_o& o);
+int base_point_o(const KOB_CAL_DIMENSIONS& dimensions, point_o& o);
 
 // The data's factors of combination I of a limit state: the seismic ULS
 // ones in design cases 2 and 3. Read without error argument: a factor out

@@ -53,7 +53,7 @@ combination_results::combination_results(int n) {
     valide.assign(size, std::array<bool, 4>{});
 }
 
-int base_point_o(const KOB_CAL_EFFORTS_OPTIONS& d, point_o& o) {
+int base_point_o(const KOB_CAL_DIMENSIONS& d, point_o& o) {
     int type = 0;
     KOB_AB_PROGRAMME_SEUL(type);
     KOB_CAL_POINTS x, y;
@@ -260,7 +260,7 @@ bool read_criteria(situation_results& s, int& ierr) {
 }
 
 // Every step up to the criteria; false at the first failure.
-bool compute_situation(bool essai, const KOB_CAL_EFFORTS_OPTIONS& dimensions, situation_results& s, int& ierr) {
+bool compute_situation(bool essai, const KOB_CAL_DIMENSIONS& dimensions, situation_results& s, int& ierr) {
     if (!essai) {
         console::write_line(T_("COMBINAISONS ELU"));
         console::write_line("");
@@ -313,7 +313,7 @@ bool compute_situation(bool essai, const KOB_CAL_EFFORTS_OPTIONS& dimensions, si
 
 void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& efforts_els,
                      KOB_00_TYPE_RESU_EFFORT& efforts_elu, KOB_00_TYPE_RESU_CRITERE& criteres, int& ierr,
-                     const KOB_CAL_EFFORTS_OPTIONS& dimensions) {
+                     const KOB_CAL_DIMENSIONS& dimensions) {
     efforts_els = {};
     efforts_elu = {};
     criteres = {};

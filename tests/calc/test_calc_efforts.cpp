@@ -513,7 +513,7 @@ struct point_o_case {
     std::string name;
     bool t_wall;
     edits data;
-    KOB_CAL_EFFORTS_OPTIONS dimensions;
+    KOB_CAL_DIMENSIONS dimensions;
     int code;
     double x, y, m_o;
 };
