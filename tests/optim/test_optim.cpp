@@ -564,5 +564,207 @@ TEST_F(OptimTest, ArgumentsOutsideTheContract) {
     EXPECT_TRUE(stand_in::cases_run().empty());
 }
 
+// ---- T-wall searches ---------------------------------------------------------
+
+// The stand-in T-wall of the fixture's data (H 4, hs 0.5, E 0.35: widths up
+// to 4.5 m): a trial holds when 2 P + T >= 1, the toe twice as useful as the
+// heel.
+constexpr double stem = 0.35;
+constexpr double width_bound = 4.5;
+bool toe_heel_rule(double p, double t) { return 2.0 * p + t >= 1.0 - 1e-9; }
+
+int toe_heel_behaviour(int, const KOB_CAL_DIMENSIONS& d, KOB_00_TYPE_RESU_CRITERE& out) {
+    const bool holds = toe_heel_rule(d.PATIN_ESSAI.value_or(-1.0), d.TALON_ESSAI.value_or(-1.0));
+    return scripted({.flag = holds ? failing::none : failing::overturning_elu}, out);
+}
+
+struct key_data {
+    bool present = false;
+    double height = 0.0, width = 0.0;
+};
+
+// What the loops of the searches make of that rule, without the wall: the
+// loops as first stated (KEY_RULES and SOUND_NARROWING off), or with the
+// key rules checked and the narrowing ended at the smallest heel or at a
+// search that finds no footing.
+struct loop_outcome {
+    int trials = 0;
+    int ierr = 0;
+    double p = 0.0, t = 0.0, b = 0.0;
+};
+
+loop_outcome toe_heel_loops(const key_data& key, bool key_rules, bool sound_narrowing) {
+    loop_outcome o;
+    auto buildable = [&](double p, double t) {
+        return !key.present || (key.height < 0.15 * (p + stem + t) - 1e-7 && key.width < t - 1e-7);
+    };
+    auto search = [&](int mode, double& p, double& t, double& b) {
+        if (mode == 3) {
+            t = std::max(t, 0.01);
+            p = key.present && key.height >= 0.15 * (t + stem) ? key.height / 0.15 - stem - t - 0.05 : 0.0;
+        } else {
+            p = std::max(p, 0.01);
+            t = key.present ? std::max(key.width, key.height / 0.15 - stem - p - 0.05) : 0.0;
+        }
+        b = p + t + stem;
+        int m = 0;
+        bool ok = false;
+        while (!ok && m < 1000 && b <= width_bound) {
+            ++m;
+            ++o.trials;
+            (mode == 3 ? p : t) += 0.05;
+            b = p + t + stem;
+            ok = (!key_rules || buildable(p, t)) && toe_heel_rule(p, t);
+        }
+        return ok ? 0 : m == 1000 ? 1013030 : 1013040;
+    };
+    o.ierr = search(4, o.p, o.t, o.b);
+    if (o.ierr != 0) return o;
+    loop_outcome best = o;
+    double previous = o.b;
+    o.p = 0.0;
+    o.t -= 0.05;
+    for (int k = 1;; ++k) {
+        o.ierr = search(3, o.p, o.t, o.b);
+        if (o.ierr != 0 && !(sound_narrowing && (o.ierr == 1013030 || o.ierr == 1013040))) return o;
+        if (o.ierr != 0) break;
+        if (o.b < previous - 1e-7) best = o;
+        if (o.b > previous + 1e-7) break;
+        if (sound_narrowing && o.t <= 0.01 + 1e-7) break;
+        if (k == 1000) {
+            o.ierr = 1013030;
+            return o;
+        }
+        previous = o.b;
+        o.t -= 0.05;
+    }
+    best.trials = o.trials;
+    best.ierr = 0;
+    return best;
+}
+
+// The narrowest footing on the lattice of lengths the searches step on that
+// passes the rule and that the key rules allow; the longest heel among equal
+// widths.
+struct footing {
+    double p = 0.0, t = 0.0, b = 0.0;
+};
+footing narrowest_on_grid(const key_data& key, const std::vector<double>& toes, const std::vector<double>& heels) {
+    footing best{0.0, 0.0, 1e9};
+    for (auto it = heels.rbegin(); it != heels.rend(); ++it) {
+        const double t = *it;
+        for (double p : toes) {
+            const double b = p + t + stem;
+            const bool buildable =
+                !key.present || (key.height < 0.15 * b - 1e-7 && key.width < t - 1e-7);
+            if (buildable && toe_heel_rule(p, t) && b < best.b - 1e-7) best = {p, t, b};
+        }
+    }
+    return best;
+}
+// Ascending: the extra values, then FIRST + 0.05 k.
+std::vector<double> lattice(double first, int count, std::vector<double> more = {}) {
+    for (int k = 0; k < count; ++k) more.push_back(first + 0.05 * k);
+    std::sort(more.begin(), more.end());
+    return more;
+}
+
+struct te_result {
+    int ierr = -1;
+    double p = -1.0, t = -1.0, b = -1.0, theta = -1.0, delta = -1.0;
+    console_record console{""};
+};
+
+class TWallTest : public OptimTest {
+protected:
+    // The fixture's T-wall (toe 0.8, heel 1.8) asking for OPTIMISATION.
+    void load_te(const char* optimisation, const key_data& key = {}, const edits& more = {}) {
+        edits changes = {{"ACCUEIL/OPTIMISATION",
+                          optimisation ? std::optional<std::string>(optimisation) : std::nullopt}};
+        if (key.present) {
+            changes.push_back({"KOB/BECHE/HAUTEUR", std::to_string(key.height)});
+            changes.push_back({"KOB/BECHE/LARGEUR", std::to_string(key.width)});
+        }
+        changes.insert(changes.end(), more.begin(), more.end());
+        ASSERT_EQ(load(changes), 0);
+        stand_in::set_behaviour(toe_heel_behaviour);
+    }
+    te_result optimise_te(int n = 1) {
+        te_result r;
+        ::testing::internal::CaptureStdout();
+        KOB_OPT_CALCUL_KOB_TE(n, arrays.els, arrays.elu, arrays.criteres, arrays.sections, r.theta, r.delta, r.p,
+                              r.t, r.b, r.ierr);
+        r.console = console_record(::testing::internal::GetCapturedStdout());
+        return r;
+    }
+    te_result search_te(int mode, double p, double t, int n = 1) {
+        te_result r;
+        r.p = p;
+        r.t = t;
+        ::testing::internal::CaptureStdout();
+        KOB_OPT_CALCUL_PATIN_TALON(n, mode, arrays.els, arrays.elu, arrays.criteres, arrays.sections, r.theta,
+                                   r.delta, r.p, r.t, r.b, r.ierr);
+        r.console = console_record(::testing::internal::GetCapturedStdout());
+        return r;
+    }
+};
+
+const key_data no_key{};
+const key_data small_key{true, 0.2, 0.2};
+
+// The whole footing without a key: the loops as first stated end with
+// 1013030 after 9930 trials, the heel stuck at 0.01 m; the search returns
+// the narrowest footing of the grid after 130.
+TEST_F(TWallTest, FootingWithoutKeyNarrowsToSmallestHeel) {
+    const loop_outcome stated = toe_heel_loops(no_key, false, false);
+    EXPECT_EQ(stated.trials, 9930);
+    EXPECT_EQ(stated.ierr, 1013030);
+
+    load_te("SEMELLE");
+    const te_result r = optimise_te();
+    EXPECT_EQ(r.ierr, 0);
+    EXPECT_EQ(r.console.counters, one_to(130));
+    EXPECT_NEAR(r.p, 0.50, 1e-9);
+    EXPECT_NEAR(r.t, 0.01, 1e-9);
+    EXPECT_NEAR(r.b, 0.86, 1e-9);
+
+    const loop_outcome sound = toe_heel_loops(no_key, true, true);
+    EXPECT_EQ(sound.trials, 130);
+    const footing grid = narrowest_on_grid(no_key, lattice(0.05, 100, {0.01}), lattice(0.05, 100, {0.01}));
+    EXPECT_NEAR(grid.b, r.b, 1e-9);
+    EXPECT_NEAR(grid.p, r.p, 1e-9);
+}
+
+// With a key whose height bound sets the width: as first stated, 1003
+// trials and 1013030; without the key rules the narrowest footing found
+// (1.33333 m after 24 trials) is one the data reader refuses; with them the
+// search keeps the narrowest buildable footing.
+TEST_F(TWallTest, FootingWithKeyStaysBuildable) {
+    const loop_outcome stated = toe_heel_loops(small_key, false, false);
+    EXPECT_EQ(stated.trials, 1003);
+    EXPECT_EQ(stated.ierr, 1013030);
+    const loop_outcome unchecked = toe_heel_loops(small_key, false, true);
+    EXPECT_EQ(unchecked.trials, 24);
+    EXPECT_NEAR(unchecked.b, 0.2 / 0.15, 1e-9);
+    EXPECT_NEAR(unchecked.p, 0.06, 1e-9);
+
+    load_te("SEMELLE", small_key);
+    const te_result r = optimise_te();
+    EXPECT_EQ(r.ierr, 0);
+    EXPECT_EQ(r.console.counters, one_to(99));
+    EXPECT_NEAR(r.p, 0.01, 1e-9);
+    EXPECT_NEAR(r.t, 0.2 / 0.15 - stem - 0.01 + 0.05, 1e-9);
+    EXPECT_NEAR(r.b, 0.2 / 0.15 + 0.05, 1e-9);
+    EXPECT_EQ(optim::broken_key_rule(r.p, r.t), 0);
+    EXPECT_EQ(optim::broken_key_rule(unchecked.p, unchecked.t), 1005280);
+    EXPECT_EQ(toe_heel_loops(small_key, true, true).trials, 99);
+
+    // The lattice the searches step on: toes 0.01 + 0.05 m, heels from the
+    // first phase's start 0.2 / 0.15 - E - 0.01 - 0.05.
+    const footing grid = narrowest_on_grid(small_key, lattice(0.01, 100), lattice(0.2 / 0.15 - stem - 0.06, 100, {0.01}));
+    EXPECT_NEAR(grid.b, r.b, 1e-9);
+    EXPECT_NEAR(grid.t, r.t, 1e-9);
+}
+
 }  // namespace
 }  // namespace kob::test_support
