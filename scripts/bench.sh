@@ -56,4 +56,4 @@ for dir in "$here"/examples/*/; do
   awk -v n="$name" -v f="$full" -v r="$recall" -v fp="$full_peak" -v rp="$recall_peak" -v s="$full_status" \
     'BEGIN { printf "%-22s %10.3f %10.3f %7.1f %10.1f %11.1f %7d\n", n, f / 1e6, r / 1e6, f / r, fp / 1024, rp / 1024, s }'
 done
-echo "Median of $runs runs each; status of the full run (1 for data asking for a T-wall optimisation)."
+echo "Median of $runs runs each; status of the full run."

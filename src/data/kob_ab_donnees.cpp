@@ -38,7 +38,7 @@ BORNES& bornes() {
 using bornes_donnees::rapport_01;
 using bornes_donnees::rapport_03;
 using bornes_donnees::rapport_09;
-constexpr double rapport_beche = 0.15;
+using bornes_donnees::rapport_beche;
 constexpr double cote_eau_minimale = -100.0;
 constexpr double tangente_non_donnee = 1.234578e66;
 constexpr double permeabilite_unite = 1e-6;

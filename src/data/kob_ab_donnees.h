@@ -91,6 +91,9 @@ inline constexpr double rapport_01 = static_cast<double>(0.1f);
 inline constexpr double rapport_09 = static_cast<double>(0.9f);
 inline constexpr double fruit_minimal = 0.0;
 inline constexpr double fruit_maximal = 100.0;
+// A T-wall's shear key must stay lower than this ratio times the footing
+// width (1005280) and narrower than the heel (1005300).
+inline constexpr double rapport_beche = 0.15;
 }  // namespace bornes_donnees
 void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& largeur_base,
                             double& denivele, double& fruit, int* ierr = nullptr);

@@ -279,31 +279,39 @@ void LOC_FICHIERS_DU_CAS(int cas) {
                              .OPT_FIC_NDC_ACIERS_HTML = LOC_FIC_NDC(3, cas, true)});
 }
 
-// True when the data ask for a T-wall footing optimisation, which the
-// program does not run yet.
-bool optimisation_kob_te_demandee() {
-    int code = 0;
-    KOB_AB_OPTIMISATION(code);
-    return code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON;
-}
-
-// The dimensions found by a gravity-wall optimisation, for every case of
-// the run.
+// The dimensions found by an optimisation, for every case of the run.
 struct dimensions_optimisees {
-    double fruit = 0;           // %
-    double base = 0;            // m
-    double epaisseur_haut = 0;  // m
+    double fruit = 0;           // %, gravity wall
+    double base = 0;            // m, gravity wall
+    double epaisseur_haut = 0;  // m, gravity wall
+    double patin = 0;           // m, T-wall
+    double talon = 0;           // m, T-wall
+    double largeur = 0;         // m, T-wall footing
 };
 
-// The gravity-wall optimisation over the N design cases. The four trial
-// arrays live only for the search.
-void optimiser_kob_poids(int n, double& theta, double& delta, dimensions_optimisees& dim, int& ierr) {
+enum class optimisation { aucune, kob_poids, kob_te };
+
+optimisation optimisation_demandee() {
+    int code = 0;
+    KOB_AB_OPTIMISATION(code);
+    if (code == code_mot::BASE || code == code_mot::FRUIT) return optimisation::kob_poids;
+    if (code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON) return optimisation::kob_te;
+    return optimisation::aucune;
+}
+
+// The optimisation over the N design cases. The four trial arrays live
+// only for the search.
+void optimiser(optimisation type, int n, double& theta, double& delta, dimensions_optimisees& dim, int& ierr) {
     const auto taille = static_cast<std::size_t>(n);
     std::vector<KOB_00_TYPE_RESU_EFFORT> els(taille), elu(taille);
     std::vector<KOB_00_TYPE_RESU_CRITERE> criteres(taille);
     std::vector<KOB_00_TYPE_RESU_SECTION> sections(taille);
-    KOB_OPT_CALCUL_KOB_POIDS(n, els, elu, criteres, sections, theta, delta, dim.fruit, dim.base, dim.epaisseur_haut,
-                             ierr);
+    if (type == optimisation::kob_te) {
+        KOB_OPT_CALCUL_KOB_TE(n, els, elu, criteres, sections, theta, delta, dim.patin, dim.talon, dim.largeur, ierr);
+    } else {
+        KOB_OPT_CALCUL_KOB_POIDS(n, els, elu, criteres, sections, theta, delta, dim.fruit, dim.base,
+                                 dim.epaisseur_haut, ierr);
+    }
 }
 
 // Console only: the optimisation is over, the retained wall is calculated.
@@ -317,32 +325,38 @@ void banniere_calcul_complet() {
 }
 
 // The recall written again from the start of its files, and the drawings,
-// with the optimised gravity wall. IERR set at the first failure, its error
-// line written.
-void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, const dimensions_optimisees& dim,
-                                 int& ierr) {
+// with the optimised wall. IERR set at the first failure, its error line
+// written.
+void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, optimisation type,
+                                 const dimensions_optimisees& dim, int& ierr) {
     LOC_OUVRIR_FICHIER(unite_rap_txt, files.rap_txt, err_fichier_rap_txt, ierr);
     if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_html, files.rap_html, err_fichier_rap_html, ierr);
     if (ierr != 0) {
         units::close(unite_rap_txt);
         return;
     }
-    KOB_RAP_RAPPELLER(nom_base, type_exec, ierr,
-                      {.fruit = dim.fruit, .largeur_base = dim.base, .epaisseur_haut = dim.epaisseur_haut});
+    const bool te = type == optimisation::kob_te;
+    const KOB_RAP_DIMENSIONS rappel =
+        te ? KOB_RAP_DIMENSIONS{.patin = dim.patin, .talon = dim.talon, .largeur_semelle = dim.largeur}
+           : KOB_RAP_DIMENSIONS{.fruit = dim.fruit, .largeur_base = dim.base, .epaisseur_haut = dim.epaisseur_haut};
+    KOB_RAP_RAPPELLER(nom_base, type_exec, ierr, rappel);
     units::close(unite_rap_txt);
     units::close(unite_rap_html);
     if (ierr == 0) {
-        KOB_DES_DESSINER_UTL(files.dossier_svg, ierr,
-                             {.fruit = dim.fruit, .largeur_base = dim.base, .epaisseur_haut = dim.epaisseur_haut});
+        const KOB_DES_DIMENSIONS_OPTIONS dessin =
+            te ? KOB_DES_DIMENSIONS_OPTIONS{.patin = dim.patin, .talon = dim.talon, .largeur_semelle = dim.largeur}
+               : KOB_DES_DIMENSIONS_OPTIONS{
+                     .fruit = dim.fruit, .largeur_base = dim.base, .epaisseur_haut = dim.epaisseur_haut};
+        KOB_DES_DESSINER_UTL(files.dossier_svg, ierr, dessin);
     }
     if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
 // Every design case in turn: its calculation, then its notes, complete and
 // closed before the next case is calculated. One set of result records
-// serves every case. A gravity wall asking for its base or batter is first
-// optimised at case 1 over every case; each case is then calculated with
-// the dimensions found, and case 1 rewrites the recall and the drawings.
+// serves every case. A wall asking for an optimisation is first optimised
+// at case 1 over every case; each case is then calculated with the
+// dimensions found, and case 1 rewrites the recall and the drawings.
 void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
     KOB_00_TYPE_RESU_EFFORT efforts_els, efforts_elu;
     KOB_00_TYPE_RESU_CRITERE criteres;
@@ -350,12 +364,11 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
     double theta = 0, delta = 0;
     dimensions_optimisees dim;
     const int n = GLB_NBRE_SITUATIONS;
+    const optimisation type = optimisation_demandee();
+    const bool optimise = type != optimisation::aucune;
     for (int cas = 1; cas <= n; ++cas) {
-        int code = 0;
-        KOB_AB_OPTIMISATION(code);
-        const bool optimise = code == code_mot::BASE || code == code_mot::FRUIT;
         if (optimise && cas == 1) {
-            optimiser_kob_poids(n, theta, delta, dim, ierr);
+            optimiser(type, n, theta, delta, dim, ierr);
             if (ierr != 0) {
                 KOB_00_ERR_EDIT_SEULEMENT(ierr);
                 return;
@@ -363,7 +376,9 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
             banniere_calcul_complet();
         }
         KOB_CAL_DIMENSIONS finales;
-        if (optimise) {
+        // The footing width follows from the toe and heel.
+        if (type == optimisation::kob_te) finales = {.PATIN_FINAL = dim.patin, .TALON_FINAL = dim.talon};
+        if (type == optimisation::kob_poids) {
             finales = {.FRUIT_FINAL = dim.fruit, .BASE_FINAL = dim.base, .EPAISSEUR_HAUT_FINAL = dim.epaisseur_haut};
         }
         KOB_CAL_CALCUL(cas, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr, finales);
@@ -372,7 +387,7 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
             return;
         }
         if (optimise && cas == 1) {
-            rappel_et_dessins_optimises(nom_base, type_exec, dim, ierr);
+            rappel_et_dessins_optimises(nom_base, type_exec, type, dim, ierr);
             if (ierr != 0) return;
         }
         KOB_NDC_ECRIRE_INITIALISATION_GLB(cas);
@@ -484,11 +499,6 @@ run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_ba
     run_outcome outcome = run_outcome::ended_without_error;
     if (ierr != 0) {
         outcome = run_outcome::ended_with_error;
-    } else if (type_exec != 0 && optimisation_kob_te_demandee()) {
-        // The T-wall optimisation is not part of the program yet: such data
-        // get the recall and the drawings only.
-        outcome = run_outcome::calculation_not_available;
-        console::write_line(" " + T_("Calcul non disponible : seuls le rappel des donnees et les dessins sont produits."));
     } else if (type_exec != 0) {
         design_cases(nom_base, type_exec, ierr);
         if (ierr == 0) general_note(nom_base, ierr);

@@ -6,10 +6,8 @@
 
 namespace kob {
 
-// How a run ended. Until the dimension optimisation is part of the program,
-// a full run of data asking for one ends without error but with its
-// calculation not available.
-enum class run_outcome { ended_without_error, ended_with_error, calculation_not_available };
+// How a run ended.
+enum class run_outcome { ended_without_error, ended_with_error };
 
 // Runs the data file REPERTOIRE + NOM_BASE + ".kob". TYPE_EXEC 0 asks for the
 // recall of the data only; absent means 1. The error state is clear again on

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console.h"
@@ -26,6 +27,12 @@ constexpr double pas_fruit = 0.5;     // %
 constexpr double fruit_max = 100.0;   // %
 constexpr int essais_max = 1000;
 
+// Steps and bounds of the T-wall searches.
+constexpr double pas_longueur = 0.05;       // m
+constexpr double longueur_minimale = 0.01;  // m, smallest toe or heel
+constexpr double tolerance_largeur = 1e-7;  // m
+constexpr int recherches_max = 1000;        // narrowing searches of SEMELLE
+
 // The module's trial counter: reset by each optimisation, shown in the header.
 int compteur_essais = 0;
 
@@ -34,6 +41,9 @@ constexpr std::string_view titre_essai = "                                    It
 constexpr std::string_view texte_echec = "...Echec de la vérification des justifications"_l1;
 constexpr std::string_view texte_fruit = "Angle du fruit testé       (%) :"_l1;
 constexpr std::string_view texte_base = "Longueur de la base testée (m) :"_l1;
+constexpr std::string_view texte_patin = "Longueur de patin testée   (m) :"_l1;
+constexpr std::string_view texte_talon = "Longueur de talon testée   (m) :"_l1;
+constexpr std::string_view texte_semelle = "Longueur de semelle testée (m) :"_l1;
 
 void ecrire(const std::vector<std::string>& lignes) {
     for (const std::string& l : lignes) console::write_line(l);
@@ -177,6 +187,19 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
     return trial_outcome::rejected;
 }
 
+int broken_key_rule(double patin, double talon) {
+    using bornes_donnees::rapport_beche;
+    bool beche = false;
+    double hk = 0, wk = 0;
+    KOB_AB_BECHE(beche, hk, wk);
+    if (!beche) return 0;
+    double h = 0, plot = 0, eh = 0, e = 0, f = 0;
+    KOB_AB_VOILE_KOB_TE(h, plot, eh, e, f);
+    if (hk >= rapport_beche * (patin + e + talon) - tolerance_largeur) return 1005280;
+    if (wk >= talon - tolerance_largeur) return 1005300;
+    return 0;
+}
+
 int broken_gravity_rule(double fruit, double base) {
     using namespace bornes_donnees;
     double h = 0, plot = 0, e = 0, b = 0, denivele = 0, f = 0;
@@ -273,6 +296,162 @@ void KOB_OPT_CALCUL_KOB_POIDS(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESU
     if (mode == 0) return;
     KOB_OPT_CALCUL_BASE_FRUIT(N, mode, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
                               TAB_RESULTATS_SECTIONS, THETA, DELTA, fruit, base, epaisseur_haut, ierr);
+}
+
+void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
+                                std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
+                                std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
+                                std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA,
+                                double& DELTA, double& patin, double& talon, double& largeur, int& ierr) {
+    using bornes_donnees::rapport_beche;
+    const optim::result_arrays tableaux{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
+                                        TAB_RESULTATS_SECTIONS};
+    remettre(tableaux);
+    ierr = verifier_arguments(N, tableaux);
+    if (ierr == 0 && (mode < 1 || mode > 4)) ierr = ERR_OPT_PROGRAMMATION;
+    if (ierr != 0) return;
+
+    double H = 0, plot = 0, eh = 0, E = 0, f = 0;
+    KOB_AB_VOILE_KOB_TE(H, plot, eh, E, f);
+    double p0 = 0, t0 = 0, hs = 0, hp = 0, ht = 0;
+    KOB_AB_SEMELLE(p0, t0, hs, hp, ht);
+    bool beche = false;
+    double hk = 0, wk = 0;
+    KOB_AB_BECHE(beche, hk, wk);
+    const double b_max = H + hs;
+
+    // The key bound of one length: the footing must stay wider than hk / 0.15.
+    const auto borne = [&](double autre) { return hk / rapport_beche - E - autre; };
+    switch (mode) {
+        case 1:
+            talon = t0;
+            patin = 0.0;
+            break;
+        case 2:
+            patin = p0;
+            talon = beche ? std::max(wk, borne(patin)) : 0.0;
+            break;
+        case 3:
+            talon = std::max(talon, longueur_minimale);
+            patin = beche && hk >= rapport_beche * (talon + E) ? borne(talon) - pas_longueur : 0.0;
+            break;
+        default:
+            patin = std::max(patin, longueur_minimale);
+            talon = beche ? std::max(wk, borne(patin) - pas_longueur) : 0.0;
+            break;
+    }
+    largeur = patin + talon + E;
+
+    int m = 0;
+    bool accepte = false;
+    while (!accepte && m < essais_max && largeur <= b_max) {
+        ++m;
+        ++compteur_essais;
+        if (mode == 1 || mode == 3) {
+            patin += pas_longueur;
+        } else {
+            talon += pas_longueur;
+        }
+        largeur = patin + talon + E;
+
+        ecrire(optim::trial_header(compteur_essais));
+        for (const auto& [texte, valeur] : {std::pair{texte_patin, patin}, std::pair{texte_talon, talon},
+                                            std::pair{texte_semelle, largeur}}) {
+            console::write_line("");
+            console::write_line(optim::dimension_line(texte, valeur));
+        }
+
+        const KOB_CAL_DIMENSIONS essai{.PATIN_ESSAI = patin, .TALON_ESSAI = talon, .LARGEUR_SEMELLE_ESSAI = largeur};
+        const bool realisable = optim::broken_key_rule(patin, talon) == 0;
+        switch (optim::evaluate_trial(N, tableaux, THETA, DELTA, essai, largeur >= b_max, realisable, ierr)) {
+            case optim::trial_outcome::failed: return;
+            case optim::trial_outcome::accepted: accepte = true; break;
+            case optim::trial_outcome::rejected:
+            case optim::trial_outcome::discarded: break;
+        }
+    }
+    if (!accepte) ierr = m == essais_max ? ERR_OPT_ITERATION_MAX : ERR_OPT_LARGEUR_MAX;
+}
+
+void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
+                           std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
+                           std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
+                           std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA, double& DELTA,
+                           double& patin, double& talon, double& largeur, int& ierr) {
+    remettre(optim::result_arrays{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
+                                  TAB_RESULTATS_SECTIONS});
+    compteur_essais = 0;
+    ierr = 0;
+    int code = 0;
+    KOB_AB_OPTIMISATION(code);
+    const auto rechercher = [&](int mode) {
+        KOB_OPT_CALCUL_PATIN_TALON(N, mode, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU,
+                                   TAB_RESULTATS_CRITERES, TAB_RESULTATS_SECTIONS, THETA, DELTA, patin, talon, largeur,
+                                   ierr);
+    };
+    if (code == code_mot::PATIN) {
+        rechercher(1);
+        return;
+    }
+    if (code == code_mot::TALON) {
+        rechercher(2);
+        return;
+    }
+    if (code != code_mot::SEMELLE) return;
+
+    // First phase: the heel grown behind the smallest toe.
+    patin = 0.0;
+    rechercher(4);
+    if (ierr != 0) return;
+
+    struct semelle {
+        double largeur, patin, talon;
+        std::vector<KOB_00_TYPE_RESU_EFFORT> els, elu;
+        std::vector<KOB_00_TYPE_RESU_CRITERE> criteres;
+    };
+    const auto n = static_cast<std::size_t>(N);
+    const auto retenir = [&] {
+        return semelle{largeur,
+                       patin,
+                       talon,
+                       {TAB_RESULTATS_EFFORTS_ELS.begin(), TAB_RESULTATS_EFFORTS_ELS.begin() + n},
+                       {TAB_RESULTATS_EFFORTS_ELU.begin(), TAB_RESULTATS_EFFORTS_ELU.begin() + n},
+                       {TAB_RESULTATS_CRITERES.begin(), TAB_RESULTATS_CRITERES.begin() + n}};
+    };
+    semelle meilleure = retenir();
+
+    // Narrowing phase: heel traded for toe while the footing gets narrower.
+    double precedente = largeur;
+    patin = 0.0;
+    talon -= pas_longueur;
+    for (int k = 1;; ++k) {
+        rechercher(3);
+        if (ierr == ERR_OPT_ITERATION_MAX || ierr == ERR_OPT_LARGEUR_MAX ||
+            ierr == stability::ERR_STABI_PAS_DE_SOLUTION) {
+            // No footing with this heel: the best one found stands.
+            ierr = 0;
+            KOB_00_ERR_RAZ_ERREUR();
+            break;
+        }
+        if (ierr != 0) return;
+        if (largeur < precedente - tolerance_largeur) meilleure = retenir();
+        if (largeur > precedente + tolerance_largeur) break;
+        // Every later search would repeat the one made with the smallest heel.
+        if (talon <= longueur_minimale + tolerance_largeur) break;
+        if (k == recherches_max) {
+            ierr = ERR_OPT_ITERATION_MAX;
+            return;
+        }
+        precedente = largeur;
+        talon -= pas_longueur;
+    }
+
+    largeur = meilleure.largeur;
+    patin = meilleure.patin;
+    talon = meilleure.talon;
+    std::copy(meilleure.els.begin(), meilleure.els.end(), TAB_RESULTATS_EFFORTS_ELS.begin());
+    std::copy(meilleure.elu.begin(), meilleure.elu.end(), TAB_RESULTATS_EFFORTS_ELU.begin());
+    std::copy(meilleure.criteres.begin(), meilleure.criteres.end(), TAB_RESULTATS_CRITERES.begin());
 }
 
 }  // namespace kob

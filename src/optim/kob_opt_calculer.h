@@ -25,6 +25,7 @@ namespace kob {
 // Codes returned by the searches.
 inline constexpr int ERR_OPT_PROGRAMMATION = 1013020;   // N other than 1 or 3, mode unknown
 inline constexpr int ERR_OPT_ITERATION_MAX = 1013030;   // 1000 trials without an accepted one
+inline constexpr int ERR_OPT_LARGEUR_MAX = 1013040;     // footing width past H + hs
 inline constexpr int ERR_OPT_BASE_MAX = 1013050;        // base width past the wall height
 inline constexpr int ERR_OPT_FRUIT_MAX = 1013060;       // batter past 100 %
 inline constexpr int ERR_OPT_DIMENSION_TABLEAU = 1003030;  // an array shorter than N
@@ -54,6 +55,37 @@ void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFOR
                                std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
                                std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA,
                                double& DELTA, double& fruit, double& base, double& epaisseur_haut, int& ierr);
+
+// T-wall optimisation asked by the data (PATIN, TALON or SEMELLE): resets
+// the four arrays, the trial counter and IERR, then finds toe P, heel T and
+// footing width B (m). PATIN and TALON run one search and return its
+// results and error unchanged. SEMELLE grows the heel behind a toe of
+// 0.01 m, then trades heel for toe while the footing gets narrower, and
+// returns the narrowest footing found (the first among widths equal within
+// 1e-7) with its ELS, ELU and criteria arrays; the narrowing stops at a
+// wider footing, after the search made with the smallest heel, or at a
+// search that finds no footing. Any other code returns at once with IERR 0
+// and P, T and B untouched. IERR: 0, 1013030, 1013040, or the code of a
+// trial's calculation (2400218 only at a width of H + hs or more).
+void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
+                           std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
+                           std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
+                           std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA, double& DELTA,
+                           double& patin, double& talon, double& largeur, int& ierr);
+
+// One T-wall search by steps of 0.05 m. MODE 1 grows the toe from 0 (heel
+// of the data); MODE 2 the heel from its key bound or 0 (toe of the data);
+// MODE 3 the toe from its key bound or 0 behind the heel handed in (at
+// least 0.01 m); MODE 4 the heel from its key bound or 0 behind the toe
+// handed in (at least 0.01 m). It stops at the first accepted trial, after
+// 1000 trials (1013030), or once the width passed H + hs (1013040); the
+// bound is tested before each step. P, T and B hold the last trial's values
+// (the start values when no trial was made).
+void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
+                                std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
+                                std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
+                                std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA,
+                                double& DELTA, double& patin, double& talon, double& largeur, int& ierr);
 
 // The trial counter back to 0 (driver between runs, tests).
 void KOB_OPT_RESET_ETAT();
@@ -92,6 +124,14 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
 // difference), 1005120 or 1005130 (batter), 1005390 or 1005400 (intermediate
 // point); 0 when it breaks none.
 int broken_gravity_rule(double fruit, double base);
+
+// The rule of the data's shear key that a T-wall with toe PATIN and heel
+// TALON (m) breaks, the other dimensions from the data: 1005280 (key height
+// not below 0.15 times the footing width) or 1005300 (key width not below
+// the heel); 0 when it breaks none or has no key. Equality within 1e-7
+// counts as breaking, since the reader refuses equality and trial lengths
+// are sums of steps.
+int broken_key_rule(double patin, double talon);
 
 // The four lines of the trial header of trial COUNTER: an empty line, 90
 // "#", the translated title followed by the counter in 5 columns (5 "*" past

@@ -224,7 +224,7 @@ TEST_P(Examples, ReadWithoutErrorAndListedAsReviewed) {
 INSTANTIATE_TEST_SUITE_P(Shipped, Examples,
                          ::testing::Values("mur_te", "mur_te_eurocodes", "mur_te_sismique", "mur_poids_francais",
                                            "mur_te_personnalise", "mur_te_optimisation", "mur_poids_minimal",
-                                           "mur_poids_optimisation"),
+                                           "mur_poids_optimisation", "mur_te_semelle_beche"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // Every example folder holds its data file and is listed above.
@@ -236,7 +236,7 @@ TEST(ExampleFolders, EachHoldsItsDataFile) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(std::filesystem::exists(entry.path() / (name + ".kob"))) << name;
     }
-    EXPECT_EQ(folders, 8);
+    EXPECT_EQ(folders, 9);
 }
 
 }  // namespace

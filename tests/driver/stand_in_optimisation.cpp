@@ -28,6 +28,14 @@ void KOB_OPT_CALCUL_KOB_POIDS(int N, std::span<KOB_00_TYPE_RESU_EFFORT>, std::sp
     ierr = script.ierr;
 }
 
+// The tests of this program script gravity walls only; a T-wall search
+// here would mean the driver took the wrong branch.
+void KOB_OPT_CALCUL_KOB_TE(int, std::span<KOB_00_TYPE_RESU_EFFORT>, std::span<KOB_00_TYPE_RESU_EFFORT>,
+                           std::span<KOB_00_TYPE_RESU_CRITERE>, std::span<KOB_00_TYPE_RESU_SECTION>, double&, double&,
+                           double&, double&, double&, int& ierr) {
+    ierr = ERR_OPT_PROGRAMMATION;
+}
+
 void KOB_OPT_RESET_ETAT() {}
 
 }  // namespace kob

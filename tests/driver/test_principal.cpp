@@ -123,6 +123,13 @@ TEST_F(DriverTest, NotesFolderThatIsALinkIsReplacedByAFolder) {
     EXPECT_EQ(snapshot(elsewhere), (std::map<std::string, std::string>{{"keep.txt", "kept\n"}}));
 }
 
+// Occurrences of NEEDLE in TEXT.
+std::size_t count_of(const std::string& text, const std::string& needle) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++n;
+    return n;
+}
+
 TEST_F(DriverTest, OutcomeOfARun) {
     const fs::path d = data_folder("data", "mur", "mur_te");
     data_folder("data", "opt", "mur_te_optimisation");
@@ -135,24 +142,17 @@ TEST_F(DriverTest, OutcomeOfARun) {
     EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "absent", 0), run_outcome::ended_with_error);
     const std::string before_optimisation = testing::internal::GetCapturedStdout();
     testing::internal::CaptureStdout();
-    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "opt"), run_outcome::calculation_not_available);
+    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "opt"), run_outcome::ended_without_error);
     const std::string optimisation = testing::internal::GetCapturedStdout();
 
-    EXPECT_EQ(before_optimisation.find("Calcul non disponible"), std::string::npos);
-    // Data asking for an optimisation get the recall and the drawings only.
-    EXPECT_NE(optimisation.find(" Calcul non disponible : seuls le rappel des donnees et les dessins sont produits.\n"),
-              std::string::npos);
-    EXPECT_EQ(optimisation.find("Situation de calcul"), std::string::npos);
+    EXPECT_EQ(before_optimisation.find("Lancement Calcul Complet"), std::string::npos);
+    // Data asking for the heel optimisation get the optimised wall
+    // calculated, recalled and drawn.
+    EXPECT_EQ(count_of(optimisation, "Lancement Calcul Complet de la Solution"), 1u);
+    EXPECT_NE(optimisation.find("Situation de calcul"), std::string::npos);
     EXPECT_FALSE(read_file((d / "opt_NDC_fichiers/opt_RAP.txt").string()).empty());
     EXPECT_TRUE(fs::is_regular_file(d / "opt_NDC_fichiers/svg/Geometrie.svg"));
-    EXPECT_EQ(read_file((d / "opt_NDC.txt").string()), "");
-}
-
-// Occurrences of NEEDLE in TEXT.
-std::size_t count_of(const std::string& text, const std::string& needle) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++n;
-    return n;
+    EXPECT_NE(read_file((d / "opt_NDC.txt").string()), "");
 }
 
 // The data of the seismic example with the first segment of the upstream

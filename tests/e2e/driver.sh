@@ -63,15 +63,6 @@ for dir in "$EXAMPLES"/*/; do
   run "$d" "$name.kob" fr
   notes="$d/${name}_NDC_fichiers"
   [ -f "$notes/svg/Geometrie.svg" ] || fail "$name full run: wall drawing"
-  if [ "$name" == mur_te_optimisation ]; then
-    # The T-wall optimisation is not available: recall and drawings only.
-    check "$name full run: status" 1 "$status"
-    contains "$name full run: console line" \
-      " Calcul non disponible : seuls le rappel des donnees et les dessins sont produits." "$out"
-    lacks "$name full run: no design case" "Situation de calcul" "$out"
-    check "$name full run: no general note" "" "$(cat "$d/${name}_NDC.txt")"
-    continue
-  fi
   check "$name full run: status" 0 "$status"
   lacks "$name full run: calculation available" "Calcul non disponible" "$out"
   [ -e "$notes/${name}_ERR.txt" ] && fail "$name full run: error files deleted"

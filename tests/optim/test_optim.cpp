@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -562,6 +564,382 @@ TEST_F(OptimTest, ArgumentsOutsideTheContract) {
                               ierr);
     EXPECT_EQ(ierr, 1013020);
     EXPECT_TRUE(stand_in::cases_run().empty());
+}
+
+// ---- T-wall searches ---------------------------------------------------------
+
+// The stand-in T-wall of the fixture's data (H 4, hs 0.5, E 0.35: widths up
+// to 4.5 m): a trial holds when 2 P + T >= 1, the toe twice as useful as the
+// heel.
+constexpr double stem = 0.35;
+constexpr double width_bound = 4.5;
+bool toe_heel_rule(double p, double t) { return 2.0 * p + t >= 1.0 - 1e-9; }
+
+int toe_heel_behaviour(int, const KOB_CAL_DIMENSIONS& d, KOB_00_TYPE_RESU_CRITERE& out) {
+    const bool holds = toe_heel_rule(d.PATIN_ESSAI.value_or(-1.0), d.TALON_ESSAI.value_or(-1.0));
+    return scripted({.flag = holds ? failing::none : failing::overturning_elu}, out);
+}
+
+struct key_data {
+    bool present = false;
+    double height = 0.0, width = 0.0;
+};
+
+// What the loops of the searches make of that rule, without the wall: the
+// loops as first stated (KEY_RULES and SOUND_NARROWING off), or with the
+// key rules checked and the narrowing ended at the smallest heel or at a
+// search that finds no footing.
+struct loop_outcome {
+    int trials = 0;
+    int ierr = 0;
+    double p = 0.0, t = 0.0, b = 0.0;
+};
+
+loop_outcome toe_heel_loops(const key_data& key, bool key_rules, bool sound_narrowing) {
+    loop_outcome o;
+    auto buildable = [&](double p, double t) {
+        return !key.present || (key.height < 0.15 * (p + stem + t) - 1e-7 && key.width < t - 1e-7);
+    };
+    auto search = [&](int mode, double& p, double& t, double& b) {
+        if (mode == 3) {
+            t = std::max(t, 0.01);
+            p = key.present && key.height >= 0.15 * (t + stem) ? key.height / 0.15 - stem - t - 0.05 : 0.0;
+        } else {
+            p = std::max(p, 0.01);
+            t = key.present ? std::max(key.width, key.height / 0.15 - stem - p - 0.05) : 0.0;
+        }
+        b = p + t + stem;
+        int m = 0;
+        bool ok = false;
+        while (!ok && m < 1000 && b <= width_bound) {
+            ++m;
+            ++o.trials;
+            (mode == 3 ? p : t) += 0.05;
+            b = p + t + stem;
+            ok = (!key_rules || buildable(p, t)) && toe_heel_rule(p, t);
+        }
+        return ok ? 0 : m == 1000 ? 1013030 : 1013040;
+    };
+    o.ierr = search(4, o.p, o.t, o.b);
+    if (o.ierr != 0) return o;
+    loop_outcome best = o;
+    double previous = o.b;
+    o.p = 0.0;
+    o.t -= 0.05;
+    for (int k = 1;; ++k) {
+        o.ierr = search(3, o.p, o.t, o.b);
+        if (o.ierr != 0 && !(sound_narrowing && (o.ierr == 1013030 || o.ierr == 1013040))) return o;
+        if (o.ierr != 0) break;
+        if (o.b < previous - 1e-7) best = o;
+        if (o.b > previous + 1e-7) break;
+        if (sound_narrowing && o.t <= 0.01 + 1e-7) break;
+        if (k == 1000) {
+            o.ierr = 1013030;
+            return o;
+        }
+        previous = o.b;
+        o.t -= 0.05;
+    }
+    best.trials = o.trials;
+    best.ierr = 0;
+    return best;
+}
+
+// The narrowest footing on the lattice of lengths the searches step on that
+// passes the rule and that the key rules allow; the longest heel among equal
+// widths.
+struct footing {
+    double p = 0.0, t = 0.0, b = 0.0;
+};
+footing narrowest_on_grid(const key_data& key, const std::vector<double>& toes, const std::vector<double>& heels) {
+    footing best{0.0, 0.0, 1e9};
+    for (auto it = heels.rbegin(); it != heels.rend(); ++it) {
+        const double t = *it;
+        for (double p : toes) {
+            const double b = p + t + stem;
+            const bool buildable =
+                !key.present || (key.height < 0.15 * b - 1e-7 && key.width < t - 1e-7);
+            if (buildable && toe_heel_rule(p, t) && b < best.b - 1e-7) best = {p, t, b};
+        }
+    }
+    return best;
+}
+// Ascending: the extra values, then FIRST + 0.05 k.
+std::vector<double> lattice(double first, int count, std::vector<double> more = {}) {
+    for (int k = 0; k < count; ++k) more.push_back(first + 0.05 * k);
+    std::sort(more.begin(), more.end());
+    return more;
+}
+
+struct te_result {
+    int ierr = -1;
+    double p = -1.0, t = -1.0, b = -1.0, theta = -1.0, delta = -1.0;
+    console_record console{""};
+};
+
+class TWallTest : public OptimTest {
+protected:
+    // The fixture's T-wall (toe 0.8, heel 1.8) asking for OPTIMISATION.
+    void load_te(const char* optimisation, const key_data& key = {}, const edits& more = {}) {
+        edits changes = {{"ACCUEIL/OPTIMISATION",
+                          optimisation ? std::optional<std::string>(optimisation) : std::nullopt}};
+        if (key.present) {
+            changes.push_back({"KOB/BECHE/HAUTEUR", std::to_string(key.height)});
+            changes.push_back({"KOB/BECHE/LARGEUR", std::to_string(key.width)});
+        }
+        changes.insert(changes.end(), more.begin(), more.end());
+        ASSERT_EQ(load(changes), 0);
+        stand_in::set_behaviour(toe_heel_behaviour);
+    }
+    te_result optimise_te(int n = 1) {
+        te_result r;
+        ::testing::internal::CaptureStdout();
+        KOB_OPT_CALCUL_KOB_TE(n, arrays.els, arrays.elu, arrays.criteres, arrays.sections, r.theta, r.delta, r.p,
+                              r.t, r.b, r.ierr);
+        r.console = console_record(::testing::internal::GetCapturedStdout());
+        return r;
+    }
+    te_result search_te(int mode, double p, double t, int n = 1) {
+        te_result r;
+        r.p = p;
+        r.t = t;
+        ::testing::internal::CaptureStdout();
+        KOB_OPT_CALCUL_PATIN_TALON(n, mode, arrays.els, arrays.elu, arrays.criteres, arrays.sections, r.theta,
+                                   r.delta, r.p, r.t, r.b, r.ierr);
+        r.console = console_record(::testing::internal::GetCapturedStdout());
+        return r;
+    }
+};
+
+const key_data no_key{};
+const key_data small_key{true, 0.2, 0.2};
+
+// The whole footing without a key: the loops as first stated end with
+// 1013030 after 9930 trials, the heel stuck at 0.01 m; the search returns
+// the narrowest footing of the grid after 130.
+TEST_F(TWallTest, FootingWithoutKeyNarrowsToSmallestHeel) {
+    const loop_outcome stated = toe_heel_loops(no_key, false, false);
+    EXPECT_EQ(stated.trials, 9930);
+    EXPECT_EQ(stated.ierr, 1013030);
+
+    load_te("SEMELLE");
+    const te_result r = optimise_te();
+    EXPECT_EQ(r.ierr, 0);
+    EXPECT_EQ(r.console.counters, one_to(130));
+    EXPECT_NEAR(r.p, 0.50, 1e-9);
+    EXPECT_NEAR(r.t, 0.01, 1e-9);
+    EXPECT_NEAR(r.b, 0.86, 1e-9);
+
+    const loop_outcome sound = toe_heel_loops(no_key, true, true);
+    EXPECT_EQ(sound.trials, 130);
+    const footing grid = narrowest_on_grid(no_key, lattice(0.05, 100, {0.01}), lattice(0.05, 100, {0.01}));
+    EXPECT_NEAR(grid.b, r.b, 1e-9);
+    EXPECT_NEAR(grid.p, r.p, 1e-9);
+}
+
+// With a key whose height bound sets the width: as first stated, 1003
+// trials and 1013030; without the key rules the narrowest footing found
+// (1.33333 m after 24 trials) is one the data reader refuses; with them the
+// search keeps the narrowest buildable footing.
+TEST_F(TWallTest, FootingWithKeyStaysBuildable) {
+    const loop_outcome stated = toe_heel_loops(small_key, false, false);
+    EXPECT_EQ(stated.trials, 1003);
+    EXPECT_EQ(stated.ierr, 1013030);
+    const loop_outcome unchecked = toe_heel_loops(small_key, false, true);
+    EXPECT_EQ(unchecked.trials, 24);
+    EXPECT_NEAR(unchecked.b, 0.2 / 0.15, 1e-9);
+    EXPECT_NEAR(unchecked.p, 0.06, 1e-9);
+
+    load_te("SEMELLE", small_key);
+    const te_result r = optimise_te();
+    EXPECT_EQ(r.ierr, 0);
+    EXPECT_EQ(r.console.counters, one_to(99));
+    EXPECT_NEAR(r.p, 0.01, 1e-9);
+    EXPECT_NEAR(r.t, 0.2 / 0.15 - stem - 0.01 + 0.05, 1e-9);
+    EXPECT_NEAR(r.b, 0.2 / 0.15 + 0.05, 1e-9);
+    EXPECT_EQ(optim::broken_key_rule(r.p, r.t), 0);
+    EXPECT_EQ(optim::broken_key_rule(unchecked.p, unchecked.t), 1005280);
+    EXPECT_EQ(toe_heel_loops(small_key, true, true).trials, 99);
+
+    // The lattice the searches step on: toes 0.01 + 0.05 m, heels from the
+    // first phase's start 0.2 / 0.15 - E - 0.01 - 0.05.
+    const footing grid = narrowest_on_grid(small_key, lattice(0.01, 100), lattice(0.2 / 0.15 - stem - 0.06, 100, {0.01}));
+    EXPECT_NEAR(grid.b, r.b, 1e-9);
+    EXPECT_NEAR(grid.t, r.t, 1e-9);
+}
+
+// The toe and heel of every calculated trial, in order.
+std::vector<std::pair<double, double>> calculated;
+
+// A stand-in recording each calculated trial and judging it with RULE; the
+// criteria carry the heel in cm as their number of SLS combinations, so
+// that the arrays of a trial can be recognised afterwards.
+stand_in::behaviour recording(std::function<int(double p, double t)> rule) {
+    calculated.clear();
+    return [rule](int, const KOB_CAL_DIMENSIONS& d, KOB_00_TYPE_RESU_CRITERE& out) {
+        const double p = d.PATIN_ESSAI.value_or(-1.0), t = d.TALON_ESSAI.value_or(-1.0);
+        calculated.emplace_back(p, t);
+        const int code = rule(p, t);
+        if (code > 0) return code;
+        return scripted({.flag = code == 0 ? failing::none : failing::overturning_elu,
+                         .n_els = static_cast<int>(std::lround(t * 100.0))},
+                        out);
+    };
+}
+constexpr auto always = [](double, double) { return 0; };
+constexpr auto never = [](double, double) { return -1; };
+int sls_count(const KOB_00_TYPE_RESU_CRITERE& c) {
+    int n = 0;
+    KOB_00_OBJ_GET_RESU_CRITERE(c, {.OPT_NB_COMB_ELS = &n});
+    return n;
+}
+
+// Where each search starts, on a stand-in accepting every trial: the mode
+// (0: the optimisation of the keyword), the lengths handed in, the trials
+// shown and the first one calculated (those before it break a key rule).
+TEST_F(TWallTest, StartValuesOfEachSearch) {
+    struct row {
+        const char* name;
+        const char* keyword;
+        key_data key;
+        int mode;
+        double p_in, t_in;
+        int trials;
+        double p, t;
+    };
+    const double bound = 0.2 / 0.15 - stem;  // toe + heel at the height bound of the small key
+    const row rows[] = {
+        {"PATIN ignores the key bound", "PATIN", small_key, 0, 0, 0, 1, 0.05, 1.8},
+        {"TALON without key grows from zero", "TALON", no_key, 0, 0, 0, 1, 0.8, 0.05},
+        {"TALON from the height bound", "TALON", {true, 0.3, 0.2}, 0, 0, 0, 1, 0.8, 0.3 / 0.15 - stem - 0.8 + 0.05},
+        {"TALON from the key width", "TALON", {true, 0.1, 0.5}, 0, 0, 0, 1, 0.8, 0.55},
+        {"mode 4 on the height bound first", nullptr, small_key, 4, 0, 0, 2, 0.01, bound - 0.01 + 0.05},
+        {"mode 4 from the key width", nullptr, {true, 0.1, 0.5}, 4, 0, 0, 1, 0.01, 0.55},
+        {"mode 4 keeps a longer toe", nullptr, no_key, 4, 0.3, 0, 1, 0.3, 0.05},
+        {"mode 3 on the height bound first", nullptr, small_key, 3, 0, 0.5, 2, bound - 0.5 + 0.05, 0.5},
+        {"mode 3 heel at least 0.01", nullptr, no_key, 3, 0, -0.04, 1, 0.05, 0.01},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        KOB_OPT_RESET_ETAT();
+        load_te(r.keyword, r.key);
+        stand_in::set_behaviour(recording(always));
+        const te_result out = r.mode == 0 ? optimise_te() : search_te(r.mode, r.p_in, r.t_in);
+        EXPECT_EQ(out.ierr, 0);
+        EXPECT_EQ(out.console.counters, one_to(r.trials));
+        EXPECT_EQ(out.console.rejections, r.trials - 1);
+        ASSERT_EQ(calculated.size(), 1u);
+        EXPECT_NEAR(calculated[0].first, r.p, 1e-9);
+        EXPECT_NEAR(calculated[0].second, r.t, 1e-9);
+        EXPECT_NEAR(out.p, r.p, 1e-9);
+        EXPECT_NEAR(out.t, r.t, 1e-9);
+        EXPECT_NEAR(out.b, r.p + r.t + stem, 1e-9);
+    }
+}
+
+// The console of one trial: header, then toe, heel and width, each after
+// an empty line; the first phase of SEMELLE without key steps the heel
+// behind a toe of 0.01 m, and the counter runs on into the narrowing.
+TEST_F(TWallTest, TrialLinesAndCounterAcrossPhases) {
+    load_te("SEMELLE");
+    stand_in::set_behaviour(recording([](double p, double t) { return toe_heel_rule(p, t) ? 0 : -1; }));
+    const te_result r = optimise_te();
+    ASSERT_GE(calculated.size(), 3u);
+    EXPECT_EQ(calculated[0], std::make_pair(0.01, 0.05));
+    EXPECT_NEAR(calculated[1].second, 0.10, 1e-12);
+    EXPECT_EQ(r.console.counters, one_to(130));
+    const lines first(r.console.all.begin(), r.console.all.begin() + 10);
+    EXPECT_EQ(first, (lines{"", rule, std::string(rtrim(T_("                                    Itération n°"_l1))) + "    1", rule,
+                            "", std::string("Longueur de patin testée   (m) :"_l1) + "   0.01", "",
+                            std::string("Longueur de talon testée   (m) :"_l1) + "   0.05", "",
+                            std::string("Longueur de semelle testée (m) :"_l1) + "   0.41"}));
+    // A new optimisation counts from 1 again.
+    EXPECT_EQ(optimise_te().console.counters, one_to(130));
+}
+
+// A start already wider than H + hs ends at once with 1013040, silently.
+TEST_F(TWallTest, StartWiderThanBoundMakesNoTrial) {
+    const struct {
+        const char* name;
+        const char* keyword;
+        key_data key;
+        edits data;
+    } rows[] = {
+        {"PATIN behind a long heel", "PATIN", no_key, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.2"}}},
+        {"TALON behind a tall key", "TALON", {true, 0.7, 0.2}, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.0"}}},
+        {"SEMELLE behind a tall key", "SEMELLE", {true, 0.7, 0.2}, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.0"}}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        load_te(r.keyword, r.key, r.data);
+        const te_result out = optimise_te();
+        EXPECT_EQ(out.ierr, 1013040);
+        EXPECT_TRUE(out.console.all.empty());
+        EXPECT_TRUE(stand_in::cases_run().empty());
+    }
+}
+
+// The narrowing stops at a wider footing and hands back the best one with
+// its criteria; THETA and DELTA stay those of the last calculation.
+TEST_F(TWallTest, NarrowingEndsAtWiderFootingWithBestArrays) {
+    load_te("SEMELLE");
+    stand_in::set_behaviour(recording([](double p, double t) { return t >= 0.9 - 1e-9 || p >= 0.6 - 1e-9 ? 0 : -1; }));
+    const te_result r = optimise_te(3);
+    EXPECT_EQ(r.ierr, 0);
+    EXPECT_NEAR(r.p, 0.01, 1e-9);
+    EXPECT_NEAR(r.t, 0.90, 1e-9);
+    EXPECT_NEAR(r.b, 1.26, 1e-9);
+    EXPECT_NEAR(calculated.back().first, 0.60, 1e-9);
+    EXPECT_NEAR(calculated.back().second, 0.85, 1e-9);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(sls_count(arrays.criteres[static_cast<std::size_t>(n)]), 90) << n;
+    EXPECT_EQ(r.theta, 30.0);
+}
+
+// How each phase ends when it cannot go on: a search without footing ends
+// the narrowing on the best footing (error cleared); any other error of
+// the calculation, in either phase, ends the optimisation with its code.
+// The first narrowing search (heel 0.95) steps its toe to 3.25 m, one step
+// past the width bound, the last trial at 4.55 m.
+TEST_F(TWallTest, FailuresOfEachPhase) {
+    constexpr int other_error = 2400100;
+    const struct {
+        const char* name;
+        const char* keyword;
+        edits data;
+        std::function<int(double, double)> rule;
+        int ierr;
+        int trials;
+        double p, t;
+    } rows[] = {
+        {"one search reaches 1000 trials", "PATIN", {{"KOB/VOILE/HAUTEUR", "60"}}, never, 1013030, 1000, 50.0, 1.8},
+        {"one search passes the width bound", "PATIN", {}, never, 1013040, 48, 2.4, 1.8},
+        {"calculation error in the first phase", "SEMELLE", {},
+         [](double, double t) { return t >= 0.5 - 1e-9 ? other_error : -1; }, other_error, 10, 0.01, 0.5},
+        {"calculation error in the narrowing", "SEMELLE", {},
+         [](double p, double t) { return p >= 0.2 - 1e-9 ? other_error : toe_heel_rule(p, t) ? 0 : -1; },
+         other_error, 20 + 1 + 1 + 2 + 2 + 3 + 3 + 4, 0.2, 0.65},
+        {"narrowing finds no footing within the width", "SEMELLE", {},
+         [](double p, double t) { return p == 0.01 && t >= 1.0 - 1e-9 ? 0 : -1; }, 0, 20 + 65, 0.01, 1.0},
+        {"narrowing without soil-reaction solution at the width bound", "SEMELLE", {},
+         [](double p, double t) { return p == 0.01 ? (t >= 1.0 - 1e-9 ? 0 : -1) : no_solution; }, 0, 20 + 65,
+         0.01, 1.0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        load_te(r.keyword, no_key, r.data);
+        stand_in::set_behaviour(recording(r.rule));
+        const te_result out = optimise_te();
+        EXPECT_EQ(out.ierr, r.ierr);
+        EXPECT_EQ(out.console.counters.size(), static_cast<std::size_t>(r.trials));
+        EXPECT_NEAR(out.p, r.p, 1e-9);
+        EXPECT_NEAR(out.t, r.t, 1e-9);
+        int state = -1;
+        KOB_00_ERR_VALEUR(&state);
+        EXPECT_EQ(state, r.ierr == other_error ? other_error : 0);
+        if (r.ierr == 0) {
+            EXPECT_EQ(sls_count(arrays.criteres[0]), 100);
+        }
+    }
 }
 
 }  // namespace
