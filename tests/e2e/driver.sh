@@ -64,7 +64,6 @@ for dir in "$EXAMPLES"/*/; do
   notes="$d/${name}_NDC_fichiers"
   [ -f "$notes/svg/Geometrie.svg" ] || fail "$name full run: wall drawing"
   check "$name full run: status" 0 "$status"
-  lacks "$name full run: calculation available" "Calcul non disponible" "$out"
   [ -e "$notes/${name}_ERR.txt" ] && fail "$name full run: error files deleted"
   suffixes=("")
   case $name in *sismique*) suffixes+=(_Seisme_Asc _Seisme_Dsc) ;; esac

@@ -29,7 +29,6 @@ trials=$(grep -c 'Itération n°' <<<"$(iconv -f latin1 -t utf-8 <<<"$out")")
 echo "optimised run: $trials trials, $(awk -v t=$((end - start)) 'BEGIN { printf "%.3f", t / 1e9 }') s"
 [ "$trials" -ge 2 ] || fail "optimised run: the data's first trial should not pass (got $trials trials)"
 check "optimised run: banner once" 1 "$(grep -c '^                          Lancement Calcul Complet de la Solution$' <<<"$out")"
-lacks "optimised run: calculation available" "Calcul non disponible" "$out"
 # Every trial comes before the banner, the calculation of the retained wall after.
 last_trial=$(grep -an 'ration n' <<<"$out" | tail -n 1 | cut -d: -f1)
 banner=$(grep -n 'Lancement Calcul Complet' <<<"$out" | cut -d: -f1)

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# The T-wall asking for its heel, run end to end, against an independent
-# scan: the ordinary calculation, without optimisation, on copies of the data
-# whose heel is 0.05 k (k = 1, 2, ...); the first copy whose every criterion of
-# every design case holds is the wall the optimised run must calculate,
-# recall and draw.
+# The T-wall optimisations run end to end, each against an independent scan
+# made of ordinary calculations, without optimisation, on copies of the data:
+# - heel (TALON) and toe (PATIN): the copies lengthen the searched length by
+#   0.05 m at a time; the first copy whose every criterion of every design case
+#   holds is the wall the optimised run must calculate, recall and draw;
+# - whole footing (SEMELLE, keyed example): the optimised footing must pass, and
+#   every narrower buildable footing of the search's lattice, for the heels the
+#   search went through, must fail.
 set -u
 : "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}"
 
 source "$(dirname "$0")/checks.sh"
-
-name=mur_te_optimisation
 
 run() {
   local folder=$1; shift
@@ -17,50 +18,136 @@ run() {
   status=$?
 }
 
-# --- the optimised run -----------------------------------------------------------
-d="$work/$name"; mkdir -p "$d"
-cp "$EXAMPLES/$name/$name.kob" "$d/"
-start=$(date +%s%N)
-run "$d" "$name.kob" fr
-end=$(date +%s%N)
-notes="$d/${name}_NDC_fichiers"
-check "optimised run: status" 0 "$status"
-trials=$(grep -c 'Itération n°' <<<"$(iconv -f latin1 -t utf-8 <<<"$out")")
-echo "optimised run: $trials trials, $(awk -v t=$((end - start)) 'BEGIN { printf "%.3f", t / 1e9 }') s"
-check "optimised run: banner once" 1 "$(grep -c '^                          Lancement Calcul Complet de la Solution$' <<<"$out")"
-last_trial=$(grep -an 'ration n' <<<"$out" | tail -n 1 | cut -d: -f1)
-banner=$(grep -n 'Lancement Calcul Complet' <<<"$out" | cut -d: -f1)
-[ "${last_trial:-0}" -lt "${banner:-0}" ] || fail "optimised run: banner after the last trial"
-[ -e "$notes/${name}_ERR.txt" ] && fail "optimised run: error files deleted"
+# A copy of the data without optimisation, with the given toe and heel
+# (an empty length keeps the data's).
+copy_data() {  # <data> <toe> <heel> <target>
+  sed -e 's|<OPTIMISATION>[A-Z]*</OPTIMISATION>|<OPTIMISATION>AUCUNE</OPTIMISATION>|' \
+      ${2:+-e "0,/<PATIN>/s|<PATIN>[^<]*</PATIN>|<PATIN>$2</PATIN>|"} \
+      ${3:+-e "0,/<TALON>/s|<TALON>[^<]*</TALON>|<TALON>$3</TALON>|"} "$1" > "$4"
+}
 
-# The recall, rewritten once from its start, states toe, heel and width.
-recall=$(iconv -f latin1 -t utf-8 "$notes/${name}_RAP.txt")
-check "recall: one title" 1 "$(grep -c 'Calcul      : ' <<<"$recall")"
-width=$(sed -n 's/^ *Largeur de la semelle optimisée (m) : *//p' <<<"$recall")
-toe=$(sed -n 's/^ *Largeur du patin optimisé (m) *: *//p' <<<"$recall")
-heel=$(sed -n 's/^ *Largeur du talon optimisé (m) *: *//p' <<<"$recall")
-[ -n "$width" ] && [ -n "$toe" ] && [ -n "$heel" ] || fail "recall: optimised toe, heel and width stated"
-contains "recall: optimised wall drawn" "DESSIN DU KOB OPTIMIS" "$recall"
-[ -s "$notes/svg/Geometrie.svg" ] || fail "optimised run: wall drawing"
+# passes <folder>: the ordinary calculation ran and no criterion is unstable.
+passes() {
+  run "$1" scan.kob fr
+  [ "$status" -eq 0 ] && ! grep -q 'INSTABLE' "$1"/scan_NDC_fichiers/scan_NDC_Criteres*.txt
+}
 
-# --- the independent scan ----------------------------------------------------------
+two() { awk -v x="$1" 'BEGIN { printf "%.2f", x + 0 }'; }
+
+# optimised_run <label> <data>: runs the optimisation on a copy of <data> and
+# sets trials, toe, heel and width from its console and recall.
+optimised_run() {
+  local label=$1 data=$2
+  local d="$work/$label"; mkdir -p "$d"
+  local name; name=$(basename "$data" .kob)
+  cp "$data" "$d/$name.kob"
+  local start end
+  start=$(date +%s%N)
+  run "$d" "$name.kob" fr
+  end=$(date +%s%N)
+  local notes="$d/${name}_NDC_fichiers"
+  check "$label: status" 0 "$status"
+  trials=$(grep -c 'Itération n°' <<<"$(iconv -f latin1 -t utf-8 <<<"$out")")
+  echo "$label: $trials trials, $(awk -v t=$((end - start)) 'BEGIN { printf "%.3f", t / 1e9 }') s"
+  check "$label: banner once" 1 "$(grep -c '^                          Lancement Calcul Complet de la Solution$' <<<"$out")"
+  local last_trial banner
+  last_trial=$(grep -an 'ration n' <<<"$out" | tail -n 1 | cut -d: -f1)
+  banner=$(grep -n 'Lancement Calcul Complet' <<<"$out" | cut -d: -f1)
+  [ "${last_trial:-0}" -lt "${banner:-0}" ] || fail "$label: banner after the last trial"
+  [ -e "$notes/${name}_ERR.txt" ] && fail "$label: error files deleted"
+
+  # The recall, rewritten once from its start, states toe, heel and width.
+  local recall
+  recall=$(iconv -f latin1 -t utf-8 "$notes/${name}_RAP.txt")
+  check "$label: recall has one title" 1 "$(grep -c 'Calcul      : ' <<<"$recall")"
+  width=$(sed -n 's/^ *Largeur de la semelle optimisée (m) : *//p' <<<"$recall")
+  toe=$(sed -n 's/^ *Largeur du patin optimisé (m) *: *//p' <<<"$recall")
+  heel=$(sed -n 's/^ *Largeur du talon optimisé (m) *: *//p' <<<"$recall")
+  [ -n "$width" ] && [ -n "$toe" ] && [ -n "$heel" ] || fail "$label: recall states the optimised toe, heel and width"
+  contains "$label: optimised wall drawn" "DESSIN DU KOB OPTIMIS" "$recall"
+  [ -s "$notes/svg/Geometrie.svg" ] || fail "$label: wall drawing"
+  grep -q 'INSTABLE' "$notes/${name}_NDC_Criteres"*.txt && fail "$label: the optimised wall has an unstable criterion"
+}
+
+# scan_length <label> <data> <toe|heel>: the first passing copy of <data> whose
+# toe or heel is 0.05 k, the other length kept; sets k and found.
+scan_length() {
+  local label=$1 data=$2 which=$3
+  found=""
+  for k in $(seq 1 60); do
+    local t s; t=$(awk -v k="$k" 'BEGIN { printf "%.2f", 0.05 * k }')
+    s="$work/$label-scan$k"; mkdir -p "$s"
+    if [ "$which" = toe ]; then copy_data "$data" "$t" "" "$s/scan.kob"; else copy_data "$data" "" "$t" "$s/scan.kob"; fi
+    passes "$s" || continue
+    found="$t"
+    echo "$label scan: first passing copy k = $k ($which $t m)"
+    return
+  done
+  fail "$label scan: no passing copy within 60 steps"
+}
+
+# --- heel: mur_te_optimisation as shipped ------------------------------------------
+data="$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob"
+optimised_run talon "$data"
+scan_length talon "$data" heel
+check "talon scan: the optimised heel" "$found" "$(two "$heel")"
+check "talon: the data's toe kept" "0.80" "$(two "$toe")"
+[ "$k" -eq "$trials" ] || fail "talon scan: first passing copy at step $k, the optimisation stopped at trial $trials"
+
+# --- toe: the same wall asking for its toe ------------------------------------------
+sed 's|<OPTIMISATION>TALON</OPTIMISATION>|<OPTIMISATION>PATIN</OPTIMISATION>|' "$data" > "$work/mur_te_patin.kob"
+optimised_run patin "$work/mur_te_patin.kob"
+scan_length patin "$work/mur_te_patin.kob" toe
+check "patin scan: the optimised toe" "$found" "$(two "$toe")"
+check "patin: the data's heel kept" "1.20" "$(two "$heel")"
+[ "$k" -eq "$trials" ] || fail "patin scan: first passing copy at step $k, the optimisation stopped at trial $trials"
+
+# --- whole footing: the keyed example ------------------------------------------------
+name=mur_te_semelle_beche
 data="$EXAMPLES/$name/$name.kob"
-found=""
-for k in $(seq 1 60); do
-  t=$(awk -v k="$k" 'BEGIN { printf "%.2f", 0.05 * k }')
-  s="$work/scan$k"; mkdir -p "$s"
-  sed -e 's|<OPTIMISATION>TALON</OPTIMISATION>|<OPTIMISATION>AUCUNE</OPTIMISATION>|' \
-      -e "0,/<TALON>/s|<TALON>[^<]*</TALON>|<TALON>$t</TALON>|" "$data" > "$s/scan.kob"
-  run "$s" scan.kob fr
-  [ "$status" -eq 0 ] || continue
-  grep -q 'INSTABLE' "$s"/scan_NDC_fichiers/scan_NDC_Criteres*.txt && continue
-  found="$t"
-  echo "scan: first passing copy k = $k (heel $t m)"
-  break
+optimised_run semelle "$data"
+last_heel=$(iconv -f latin1 -t utf-8 <<<"$out" | sed -n 's/^ *Longueur de talon testée *(m) *: *//p' | tail -n 1)
+stem=0.35 key_height=0.3 key_width=0.3
+s="$work/semelle-best"; mkdir -p "$s"
+copy_data "$data" "$toe" "$heel" "$s/scan.kob"
+passes "$s" || fail "semelle: the optimised footing ($toe, $heel) fails as ordinary data"
+
+# The narrowing ends at a local minimum: it stops at the first search that
+# comes back wider, so it answers for the heels it searched, from the first
+# phase's heel down to the last trial's. For each of those heels, every
+# buildable footing of the search's lattice (toe 0.01 m, a multiple of 0.05 m,
+# or 0.01 + 0.05 k under the key's height bound) narrower than the optimised
+# one must fail as ordinary data; they are calculated several at a time.
+mapfile -t lattice < <(awk -v B="$width" -v T="$heel" -v Tlow="$last_heel" -v E="$stem" -v hk="$key_height" \
+                           -v wk="$key_width" 'BEGIN {
+  for (j = -40; j <= 40; j++) {
+    t = T + 0.05 * j
+    if (t < Tlow - 1e-7 || t <= wk + 1e-7) continue
+    for (i = 0; i <= 60; i++) {
+      for (o = 0; o <= 0.011; o += 0.01) {
+        p = o + 0.05 * i
+        if (p < 0.01 - 1e-9) continue
+        b = p + t + E
+        if (b >= B - 1e-7 || hk >= 0.15 * b - 1e-7) continue
+        printf "%.2f %.2f\n", p, t
+      }
+    }
+  }
+}' | sort -u)
+echo "semelle scan: ${#lattice[@]} narrower buildable footings, heels $last_heel m and above"
+[ "${#lattice[@]}" -ge 20 ] || fail "semelle scan: lattice of ${#lattice[@]} footings only"
+jobs_max=$(nproc)
+i=0
+for pair in "${lattice[@]}"; do
+  i=$((i + 1))
+  read -r p t <<<"$pair"
+  s="$work/semelle-scan$i"; mkdir -p "$s"
+  copy_data "$data" "$p" "$t" "$s/scan.kob"
+  ( passes "$s" && echo "$p $t" > "$s/passed" ) &
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n; done
 done
-[ -n "$found" ] || fail "scan: no passing copy within 60 steps"
-check "scan: the optimised heel" "$found" "$(awk -v x="$heel" 'BEGIN { printf "%.2f", x }')"
-check "scan: the data's toe kept" "0.80" "$(awk -v x="$toe" 'BEGIN { printf "%.2f", x }')"
-[ "$k" -eq "$trials" ] || fail "scan: first passing copy at step $k, the optimisation stopped at trial $trials"
+wait
+passed=$(cat "$work"/semelle-scan*/passed 2>/dev/null)
+check "semelle scan: narrower lattice footings that pass" "" "$passed"
 
 finish optimisation_te

@@ -75,7 +75,7 @@ std::vector<std::string_view> numbers_and_codes(std::string_view text) {
 }  // namespace
 
 TEST(TableEn, HoldsUniqueKeysEachWithItsEnglish) {
-    ASSERT_EQ(std::size(rows), 984u);
+    ASSERT_EQ(std::size(rows), 983u);
     std::set<std::string_view> keys;
     for (int row = 1; row <= static_cast<int>(std::size(rows)); ++row) {
         SCOPED_TRACE("row " + std::to_string(row) + ": " + show(key_of(row)));
@@ -233,8 +233,6 @@ TEST_F(EnglishRun, MessagesAndBannersOfARunAreEnglish) {
               "An error occured ! Please visit the error file : xxx_ERR.html");
     EXPECT_EQ(T_("FICHIER :"), "FILE :");
     EXPECT_EQ(T_("==> EXECUTION ABANDONNEE"), "==> RUN ABORTED");
-    EXPECT_EQ(T_("Calcul non disponible : seuls le rappel des donnees et les dessins sont produits."),
-              "Calculation not available: only the data recall and the drawings are produced.");
     EXPECT_EQ(T_("                             Calcul des efforts"), "                              Force calculation");
 }
 
