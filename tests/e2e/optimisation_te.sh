@@ -102,6 +102,20 @@ check "patin scan: the optimised toe" "$found" "$(two "$toe")"
 check "patin: the data's heel kept" "1.20" "$(two "$heel")"
 [ "$k" -eq "$trials" ] || fail "patin scan: first passing copy at step $k, the optimisation stopped at trial $trials"
 
+# --- a heel search that finds nothing: the run fails, without notes -------------------
+# Under a 400 kN/m2 surcharge no heel holds: the search passes the width bound
+# H + hs = 4.5 m by one step (heels 0.05 to 3.40 m behind the 0.8 m toe and
+# 0.35 m stem: 68 trials) and the run ends with its error.
+d="$work/talon-echec"; mkdir -p "$d"
+sed 's|<DENSITE>10.0</DENSITE>|<DENSITE>400.0</DENSITE>|' "$data" > "$d/echec.kob"
+run "$d" echec.kob fr
+check "failed search: status" 1 "$status"
+check "failed search: trials" 68 "$(grep -c 'Itération n°' <<<"$(iconv -f latin1 -t utf-8 <<<"$out")")"
+contains "failed search: error line" "Largeur maximale de la semelle atteinte" "$(iconv -f latin1 -t utf-8 <<<"$out")"
+lacks "failed search: no calculation" "Lancement Calcul Complet" "$out"
+[ -s "$d/echec_NDC_fichiers/echec_ERR.txt" ] || fail "failed search: error file kept"
+[ -s "$d/echec_NDC_fichiers/echec_NDC_Criteres.txt" ] && fail "failed search: a criteria note written"
+
 # --- whole footing: the keyed example ------------------------------------------------
 name=mur_te_semelle_beche
 data="$EXAMPLES/$name/$name.kob"
