@@ -61,6 +61,17 @@ void remettre(const optim::result_arrays& a) {
     remettre(a.sections);
 }
 
+// The start of an optimisation: empty arrays, trial counter and error at 0;
+// returns the optimisation code of the data.
+int commencer(const optim::result_arrays& a, int& ierr) {
+    remettre(a);
+    compteur_essais = 0;
+    ierr = 0;
+    int code = 0;
+    KOB_AB_OPTIMISATION(code);
+    return code;
+}
+
 // The records of design case n (1-based).
 struct records_cas {
     KOB_00_TYPE_RESU_EFFORT& els;
@@ -284,12 +295,9 @@ void KOB_OPT_CALCUL_KOB_POIDS(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESU
                               std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
                               std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA,
                               double& DELTA, double& fruit, double& base, double& epaisseur_haut, int& ierr) {
-    remettre(optim::result_arrays{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
-                                  TAB_RESULTATS_SECTIONS});
-    compteur_essais = 0;
-    ierr = 0;
-    int code = 0;
-    KOB_AB_OPTIMISATION(code);
+    const int code = commencer(optim::result_arrays{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU,
+                                                    TAB_RESULTATS_CRITERES, TAB_RESULTATS_SECTIONS},
+                               ierr);
     int mode = 0;
     if (code == code_mot::FRUIT) mode = 1;
     if (code == code_mot::BASE) mode = 2;
@@ -378,12 +386,9 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTA
                            std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
                            std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA, double& DELTA,
                            double& patin, double& talon, double& largeur, int& ierr) {
-    remettre(optim::result_arrays{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
-                                  TAB_RESULTATS_SECTIONS});
-    compteur_essais = 0;
-    ierr = 0;
-    int code = 0;
-    KOB_AB_OPTIMISATION(code);
+    const int code = commencer(optim::result_arrays{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU,
+                                                    TAB_RESULTATS_CRITERES, TAB_RESULTATS_SECTIONS},
+                               ierr);
     const auto rechercher = [&](int mode) {
         KOB_OPT_CALCUL_PATIN_TALON(N, mode, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU,
                                    TAB_RESULTATS_CRITERES, TAB_RESULTATS_SECTIONS, THETA, DELTA, patin, talon, largeur,

@@ -9,6 +9,44 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check() { [ "$2" == "$3" ] || fail "$1: expected [$2], got [$3]"; }
 contains() { grep -qF -- "$2" <<<"$3" || fail "$1: [$2] not in [$3]"; }
 lacks() { ! grep -qF -- "$2" <<<"$3" || fail "$1: [$2] found in [$3]"; }
+# run_kob <folder> <arguments...>: the program run in FOLDER, without LANG;
+# sets out (the console) and status.
+run_kob() {
+  local folder=$1; shift
+  out=$(cd "$folder" && env -u LANG OS=LINUX "$KOB" "$@" </dev/null 2>&1)
+  status=$?
+}
+
+# optimised_run <label> <data>: the optimisation DATA asks for, run on a copy.
+# Checks what every optimised run shows: status 0, every trial before the one
+# banner of the retained wall's calculation, the error files deleted, the
+# recall rewritten once from its start, with the optimised drawing. Sets out,
+# trials, notes (the notes folder) and recall (its UTF-8 text).
+optimised_run() {
+  local label=$1 data=$2
+  local d="$work/$label"; mkdir -p "$d"
+  local name; name=$(basename "$data" .kob)
+  cp "$data" "$d/$name.kob"
+  local start end
+  start=$(date +%s%N)
+  run_kob "$d" "$name.kob" fr
+  end=$(date +%s%N)
+  notes="$d/${name}_NDC_fichiers"
+  check "$label: status" 0 "$status"
+  trials=$(grep -c 'Itération n°' <<<"$(iconv -f latin1 -t utf-8 <<<"$out")")
+  echo "$label: $trials trials, $(awk -v t=$((end - start)) 'BEGIN { printf "%.3f", t / 1e9 }') s"
+  check "$label: banner once" 1 "$(grep -c '^                          Lancement Calcul Complet de la Solution$' <<<"$out")"
+  local last_trial banner
+  last_trial=$(grep -an 'ration n' <<<"$out" | tail -n 1 | cut -d: -f1)
+  banner=$(grep -n 'Lancement Calcul Complet' <<<"$out" | cut -d: -f1)
+  [ "${last_trial:-0}" -lt "${banner:-0}" ] || fail "$label: banner after the last trial"
+  [ -e "$notes/${name}_ERR.txt" ] && fail "$label: error files deleted"
+  recall=$(iconv -f latin1 -t utf-8 "$notes/${name}_RAP.txt")
+  check "$label: recall has one title" 1 "$(grep -c 'Calcul      : ' <<<"$recall")"
+  contains "$label: optimised wall drawn" "DESSIN DU KOB OPTIMIS" "$recall"
+  [ -s "$notes/svg/Geometrie.svg" ] || fail "$label: wall drawing"
+}
+
 # The script's exit status: 1 when any check failed.
 finish() {
   [ "$failures" -eq 0 ] && echo "all $1 checks passed"

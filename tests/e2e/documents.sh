@@ -12,12 +12,6 @@ source "$(dirname "$0")/checks.sh"
 # The width at which the head copy cuts a line of a shipped file.
 width=130
 
-run() {
-  local folder=$1; shift
-  out=$(cd "$folder" && env -u LANG OS=LINUX "$KOB" "$@" </dev/null 2>&1)
-  status=$?
-}
-
 # A shipped file as the documents hold it: each line cut to the width,
 # without trailing blanks.
 as_copied() { cut -c1-"$width" "$1" | sed 's/[[:space:]]*$//'; }
@@ -33,7 +27,7 @@ mkdir -p "$work/projets/mur_te"
 cp -r "$EXE" "$work/projets/exe"
 cp "$EXAMPLES/mur_te/mur_te.kob" "$work/projets/mur_te/"
 d="$work/projets/mur_te"
-run "$d" mur_te.kob fr RAPPEL
+run_kob "$d" mur_te.kob fr RAPPEL
 check "run beside exe: status" 0 "$status"
 notes="$d/mur_te_NDC_fichiers"
 
@@ -68,7 +62,7 @@ lacks "recall: no link to a site without an address" "Site Web" "$(cat "$notes/m
 # --- a drawing whose numbers are not finite ------------------------------------
 d="$work/projets/huge"; mkdir -p "$d"
 sed '0,/<HAUTEUR>[^<]*<\/HAUTEUR>/s||<HAUTEUR>1.7e308</HAUTEUR>|' "$EXAMPLES/mur_te/mur_te.kob" > "$d/huge.kob"
-run "$d" huge.kob fr RAPPEL
+run_kob "$d" huge.kob fr RAPPEL
 check "non-finite drawing: status" 1 "$status"
 line="ERREUR : Nombre incorrect Geometrie.svg"
 contains "non-finite drawing: console line" " $line" "$out"

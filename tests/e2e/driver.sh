@@ -7,12 +7,6 @@ set -u
 
 source "$(dirname "$0")/checks.sh"
 
-# run <folder> <args...>: sets out and status.
-run() {
-  local folder=$1; shift
-  out=$(cd "$folder" && env -u LANG OS=LINUX "$KOB" "$@" </dev/null 2>&1)
-  status=$?
-}
 # case_folder <name> <source example>: a fresh folder holding <name>.kob.
 case_folder() {
   local d="$work/$1"
@@ -25,7 +19,7 @@ case_folder() {
 for dir in "$EXAMPLES"/*/; do
   name=$(basename "$dir")
   d=$(case_folder "$name" "$name")
-  run "$d" "$name.kob" fr RAPPEL
+  run_kob "$d" "$name.kob" fr RAPPEL
   check "$name: status" 0 "$status"
   notes="$d/${name}_NDC_fichiers"
   [ -e "$notes/${name}_ERR.txt" ] && fail "$name: error files deleted after a run without error"
@@ -60,7 +54,7 @@ html_complaints() {
 for dir in "$EXAMPLES"/*/; do
   name=$(basename "$dir")
   d=$(case_folder "$name" "$name")
-  run "$d" "$name.kob" fr
+  run_kob "$d" "$name.kob" fr
   notes="$d/${name}_NDC_fichiers"
   [ -f "$notes/svg/Geometrie.svg" ] || fail "$name full run: wall drawing"
   check "$name full run: status" 0 "$status"
@@ -109,7 +103,7 @@ done
 # --- a T-wall stem too thin to be reinforced ---------------------------------
 d=$(case_folder thin mur_te)
 sed -i 's|<HAUT>0.25</HAUT>|<HAUT>0.12</HAUT>|; s|<BAS>0.35</BAS>|<BAS>0.12</BAS>|' "$d/thin.kob"
-run "$d" thin.kob fr
+run_kob "$d" thin.kob fr
 check "thin stem: status" 0 "$status"
 steel="$d/thin_NDC_fichiers/thin_NDC_Aciers"
 check "thin stem: the steel note is its title and one heading" 2 "$(grep -c 'SECTIONS NON FERRAILLABLES' "$steel.txt")"
@@ -122,7 +116,7 @@ check "thin stem: steel note valid HTML" "" "$(html_complaints "$steel.html")"
 # h/3 = 1.0 m above the base, whose middle O is at the level of A.
 d="$work/rankine"; mkdir -p "$d"
 cp "$DATA/mur_poids_rectangulaire.kob" "$d/"
-run "$d" mur_poids_rectangulaire.kob fr
+run_kob "$d" mur_poids_rectangulaire.kob fr
 check "rectangular gravity wall: status" 0 "$status"
 # The rows of the SLS upstream-thrust table: number | title | H | V | M about A | M about O.
 rows=$(LC_ALL=C awk -F'|' '
@@ -165,7 +159,7 @@ mkdir -p "$d/Images"
 echo '<svg xmlns="http://www.w3.org/2000/svg"/>' > "$d/Images/Kob_Te.svg"
 echo '<svg xmlns="http://www.w3.org/2000/svg"/>' > "$d/Images/Kob_Poids.svg"
 echo '<svg xmlns="http://www.w3.org/2000/svg"/>' > "$d/Images/Formule_Annexe_F_EN_1998_5.svg"
-run "$d" norecall.kob fr RAPPEL
+run_kob "$d" norecall.kob fr RAPPEL
 check "recall off: status" 0 "$status"
 check "recall off: recall empty" "" "$(cat "$d/norecall_NDC_fichiers/norecall_RAP.txt")"
 check "recall off: still three design cases" 16 "$(ls "$d/norecall_NDC_fichiers" | grep -c '_Seisme_')"
@@ -174,7 +168,7 @@ check "pictures copied for a seismic T-wall" "Formule_Annexe_F_EN_1998_5.svg Kob
 
 d=$(case_folder cohesive mur_te_sismique)
 sed -i 's|<TYPESOLFONDATION>SOL_FROTTANT</TYPESOLFONDATION>|<TYPESOLFONDATION>SOL_COHERENT_FROTTANT</TYPESOLFONDATION>|' "$d/cohesive.kob"
-run "$d" cohesive.kob fr RAPPEL
+run_kob "$d" cohesive.kob fr RAPPEL
 check "cohesive-frictional soil: status" 0 "$status"
 check "cohesive-frictional soil: one design case" 0 "$(ls "$d/cohesive_NDC_fichiers" | grep -c '_Seisme_')"
 
@@ -182,7 +176,7 @@ check "cohesive-frictional soil: one design case" 0 "$(ls "$d/cohesive_NDC_fichi
 # expect_failure <label> <folder> <base> <error line>
 expect_failure() {
   local label=$1 d=$2 base=$3 line=$4
-  run "$d" "$base.kob" fr RAPPEL
+  run_kob "$d" "$base.kob" fr RAPPEL
   check "$label: status" 1 "$status"
   contains "$label: console line" " $line" "$out"
   contains "$label: console end" " Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" "$out"
@@ -216,7 +210,7 @@ expect_failure "stem height out of range" "$d" height "ERREUR : Hauteur du voile
 
 # --- an English run --------------------------------------------------------------
 d=$(case_folder english mur_te_sismique)
-run "$d" english.kob en RAPPEL
+run_kob "$d" english.kob en RAPPEL
 check "English run: status" 0 "$status"
 contains "English run: banner" "FILE : english" "$out"
 contains "English recall" "DATA SUMMARY" "$(cat "$d/english_NDC_fichiers/english_RAP.txt")"

@@ -12,12 +12,6 @@ set -u
 
 source "$(dirname "$0")/checks.sh"
 
-run() {
-  local folder=$1; shift
-  out=$(cd "$folder" && env -u LANG OS=LINUX "$KOB" "$@" </dev/null 2>&1)
-  status=$?
-}
-
 # A copy of the data without optimisation, with the given toe and heel
 # (an empty length keeps the data's).
 copy_data() {  # <data> <toe> <heel> <target>
@@ -28,45 +22,21 @@ copy_data() {  # <data> <toe> <heel> <target>
 
 # passes <folder>: the ordinary calculation ran and no criterion is unstable.
 passes() {
-  run "$1" scan.kob fr
+  run_kob "$1" scan.kob fr
   [ "$status" -eq 0 ] && ! grep -q 'INSTABLE' "$1"/scan_NDC_fichiers/scan_NDC_Criteres*.txt
 }
 
 two() { awk -v x="$1" 'BEGIN { printf "%.2f", x + 0 }'; }
 
-# optimised_run <label> <data>: runs the optimisation on a copy of <data> and
-# sets trials, toe, heel and width from its console and recall.
-optimised_run() {
-  local label=$1 data=$2
-  local d="$work/$label"; mkdir -p "$d"
-  local name; name=$(basename "$data" .kob)
-  cp "$data" "$d/$name.kob"
-  local start end
-  start=$(date +%s%N)
-  run "$d" "$name.kob" fr
-  end=$(date +%s%N)
-  local notes="$d/${name}_NDC_fichiers"
-  check "$label: status" 0 "$status"
-  trials=$(grep -c 'Itération n°' <<<"$(iconv -f latin1 -t utf-8 <<<"$out")")
-  echo "$label: $trials trials, $(awk -v t=$((end - start)) 'BEGIN { printf "%.3f", t / 1e9 }') s"
-  check "$label: banner once" 1 "$(grep -c '^                          Lancement Calcul Complet de la Solution$' <<<"$out")"
-  local last_trial banner
-  last_trial=$(grep -an 'ration n' <<<"$out" | tail -n 1 | cut -d: -f1)
-  banner=$(grep -n 'Lancement Calcul Complet' <<<"$out" | cut -d: -f1)
-  [ "${last_trial:-0}" -lt "${banner:-0}" ] || fail "$label: banner after the last trial"
-  [ -e "$notes/${name}_ERR.txt" ] && fail "$label: error files deleted"
-
-  # The recall, rewritten once from its start, states toe, heel and width.
-  local recall
-  recall=$(iconv -f latin1 -t utf-8 "$notes/${name}_RAP.txt")
-  check "$label: recall has one title" 1 "$(grep -c 'Calcul      : ' <<<"$recall")"
+# optimised_run, then the toe, heel and width the recall states, and no
+# unstable criterion in the optimised wall's notes.
+optimised_te_run() {
+  optimised_run "$1" "$2"
   width=$(sed -n 's/^ *Largeur de la semelle optimisée (m) : *//p' <<<"$recall")
   toe=$(sed -n 's/^ *Largeur du patin optimisé (m) *: *//p' <<<"$recall")
   heel=$(sed -n 's/^ *Largeur du talon optimisé (m) *: *//p' <<<"$recall")
-  [ -n "$width" ] && [ -n "$toe" ] && [ -n "$heel" ] || fail "$label: recall states the optimised toe, heel and width"
-  contains "$label: optimised wall drawn" "DESSIN DU KOB OPTIMIS" "$recall"
-  [ -s "$notes/svg/Geometrie.svg" ] || fail "$label: wall drawing"
-  grep -q 'INSTABLE' "$notes/${name}_NDC_Criteres"*.txt && fail "$label: the optimised wall has an unstable criterion"
+  [ -n "$width" ] && [ -n "$toe" ] && [ -n "$heel" ] || fail "$1: recall states the optimised toe, heel and width"
+  grep -q 'INSTABLE' "$notes"/*_NDC_Criteres*.txt && fail "$1: the optimised wall has an unstable criterion"
 }
 
 # scan_length <label> <data> <toe|heel>: the first passing copy of <data> whose
@@ -88,7 +58,7 @@ scan_length() {
 
 # --- heel: mur_te_optimisation as shipped ------------------------------------------
 data="$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob"
-optimised_run talon "$data"
+optimised_te_run talon "$data"
 scan_length talon "$data" heel
 check "talon scan: the optimised heel" "$found" "$(two "$heel")"
 check "talon: the data's toe kept" "0.80" "$(two "$toe")"
@@ -96,7 +66,7 @@ check "talon: the data's toe kept" "0.80" "$(two "$toe")"
 
 # --- toe: the same wall asking for its toe ------------------------------------------
 sed 's|<OPTIMISATION>TALON</OPTIMISATION>|<OPTIMISATION>PATIN</OPTIMISATION>|' "$data" > "$work/mur_te_patin.kob"
-optimised_run patin "$work/mur_te_patin.kob"
+optimised_te_run patin "$work/mur_te_patin.kob"
 scan_length patin "$work/mur_te_patin.kob" toe
 check "patin scan: the optimised toe" "$found" "$(two "$toe")"
 check "patin: the data's heel kept" "1.20" "$(two "$heel")"
@@ -108,7 +78,7 @@ check "patin: the data's heel kept" "1.20" "$(two "$heel")"
 # 0.35 m stem: 68 trials) and the run ends with its error.
 d="$work/talon-echec"; mkdir -p "$d"
 sed 's|<DENSITE>10.0</DENSITE>|<DENSITE>400.0</DENSITE>|' "$data" > "$d/echec.kob"
-run "$d" echec.kob fr
+run_kob "$d" echec.kob fr
 check "failed search: status" 1 "$status"
 check "failed search: trials" 68 "$(grep -c 'Itération n°' <<<"$(iconv -f latin1 -t utf-8 <<<"$out")")"
 contains "failed search: error line" "Largeur maximale de la semelle atteinte" "$(iconv -f latin1 -t utf-8 <<<"$out")"
@@ -119,7 +89,7 @@ lacks "failed search: no calculation" "Lancement Calcul Complet" "$out"
 # --- whole footing: the keyed example ------------------------------------------------
 name=mur_te_semelle_beche
 data="$EXAMPLES/$name/$name.kob"
-optimised_run semelle "$data"
+optimised_te_run semelle "$data"
 last_heel=$(iconv -f latin1 -t utf-8 <<<"$out" | sed -n 's/^ *Longueur de talon testée *(m) *: *//p' | tail -n 1)
 stem=0.35 key_height=0.3 key_width=0.3
 s="$work/semelle-best"; mkdir -p "$s"
