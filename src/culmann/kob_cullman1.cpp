@@ -353,7 +353,7 @@ void KOB_CULL1_MATH_DETERMINATION_LIGNE_GLISSEMENT_EXTREME(int i, int j, int& k,
             int err = 0;
             KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(m, q, p, segr, abscisse, err);
             if (err != 0) return void(ierr = err);
-            if (p <= EPS_GEOM || segr == 0) continue;
+            if (p <= 0.0 || segr == 0) continue;
             k = segr;
             t = abscisse;
             const int n = n_backfill();
@@ -799,7 +799,7 @@ void KOB_CULL1_GEOM_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(int i, int j, double&
     KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(i, j, thrust, k, abscissa, ierr);
     if (ierr != 0) return;
     int user = 0;
-    if (thrust > EPS_GEOM && k != 0) {
+    if (thrust > 0.0 && k != 0) {
         user = user_segment_of(k, offset, ierr);
         if (ierr != 0) return;
     }

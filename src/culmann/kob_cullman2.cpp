@@ -39,8 +39,11 @@ admissible_thrust evaluate(int type_point, int deg1, std::span<const double> prf
     if (ierr == 0) KOB_CULLM_MATH_IMAGE_POLYNOME(0, 1, pd1, t, d1, ierr);
     if (ierr == 0) KOB_CULLM_MATH_IMAGE_POLYNOME(0, 1, pd2, t, d2, ierr);
     if (ierr != 0) return {};
-    if (n1 <= EPS_GEOM && n2 <= EPS_GEOM) return {};
-    if (n1 > EPS_GEOM && n1 >= n2) return d1 > EPS_GEOM ? admissible_thrust{n1 / d1, true} : admissible_thrust{0.0, false};
+    const double length = std::max(std::abs(pd1[0]), std::abs(pd2[0]));
+    const double eps = EPS_REL * std::max(polynomial_scale(type_point, deg1, prf1, t, length),
+                                          polynomial_scale(type_point, deg2, prf2, t, length));
+    if (n1 <= eps && n2 <= eps) return {};
+    if (n1 > eps && n1 >= n2) return d1 > EPS_GEOM ? admissible_thrust{n1 / d1, true} : admissible_thrust{0.0, false};
     return d2 < -EPS_GEOM ? admissible_thrust{-n2 / d2, true} : admissible_thrust{0.0, false};
 }
 
@@ -153,7 +156,14 @@ void KOB_CULL2_MATH_RECHERCHE_EXTREMUM(int degre, std::span<const double> prf, i
     for (int k = 0; k <= degre + 1; ++k)
         pde[static_cast<std::size_t>(k)] = (k + 1) * n(k + 1) * den0 + (k - 1) * n(k) * den1 + (k - 3) * n(k - 1) * den2;
     int deg_pde = degre + 1;
-    while (deg_pde > 0 && std::abs(pde[static_cast<std::size_t>(deg_pde)]) <= EPS_GEOM) --deg_pde;
+    // Divided by the size of its terms, the derivative's numerator is the
+    // same in any unit of force: so are the root search's tolerances.
+    const double length = std::abs(p1) + std::abs(g);
+    const double scale = polynomial_scale(0, deg_pde, pde, 0.0, length);
+    if (scale > 0.0)
+        for (double& v : pde) v /= scale;
+    while (deg_pde > 0 && std::abs(pde[static_cast<std::size_t>(deg_pde)]) * std::pow(length, deg_pde) <= EPS_REL)
+        --deg_pde;
 
     KOB_CULL2_MATH_RECHERCHE_RACINE(deg_pde, pde, start, nb_extremums, extremums, succes, ierr);
 }
@@ -210,6 +220,8 @@ void KOB_CULL2_MATH_RECHERCHE_RACINE(int degre, std::span<const double> poly1, d
 namespace {
 
 inline constexpr int ERR_INSTABLE = 2200403;
+// A bound below the thrust by more than this part of it makes the line unstable.
+inline constexpr double EPS_THRUST = 1e-9;
 // Tolerance on listed points in the interval walk, EPS_GEOM squared.
 inline constexpr double ETA = EPS_GEOM * EPS_GEOM;
 // How far below the abscissa a search ahead on an unbounded piece starts.
@@ -224,8 +236,7 @@ inline constexpr double SCAN_STEP = 0.01;
 // A scan abscissa within a step of the end is brought back onto it.
 inline constexpr double SCAN_EXIT = 0.0099999;
 inline constexpr double REFINE_HALF_WIDTH = 0.01;
-// Minimum thrust worth refining.
-inline constexpr double REFINE_MIN = 1e-7;
+
 // Sampling of an unbounded piece stops at max(SAMPLING_END, xa + SAMPLING_BEYOND).
 inline constexpr double SAMPLING_END = 1000.0;
 inline constexpr double SAMPLING_BEYOND = 0.1;
@@ -404,12 +415,14 @@ public:
         outcome_ = 0;
         more_ = 1;
         switches_known_ = false;
+        length_ = std::max(std::abs(f[0].pd[0]), std::abs(f[1].pd[0]));
         while ((bounded_ ? x_ <= b + EPS_GEOM : more_ != 0) && outcome_ == 0) {
             const double n1 = numerator(0, x_);
             const double n2 = numerator(1, x_);
-            if (n1 <= EPS_GEOM && n2 <= EPS_GEOM) {
+            const double eps = eps_numerators(x_);
+            if (n1 <= eps && n2 <= eps) {
                 no_thrust(n1, n2);
-            } else if (sampling ? n1 > EPS_GEOM && n1 >= n2 : n1 > EPS_GEOM && n1 - n2 >= -EPS_GEOM) {
+            } else if (sampling ? n1 > eps && n1 >= n2 : n1 > eps && n1 - n2 >= -eps) {
                 governed(0, n1);
             } else {
                 governed(1, n2);
@@ -430,6 +443,7 @@ private:
     int outcome_ = 0;
     int more_ = 1;
     bool switches_known_ = false;
+    double length_ = 0.0;  // the slip line's length at the segment's start, about
     std::array<double, 3> switch_roots_{};
     int nb_switches_ = 0;
     turn_counter thrust_turns_{};
@@ -439,6 +453,14 @@ private:
     double denominator(int k, double t) const { return value(0, 1, f[k].pd, t); }
     double zone(double t) const { return value(type, degz, pzone, t); }
     double function(int k, double t) const { return f[k].sign * numerator(k, t) / denominator(k, t); }
+
+    // Tolerances of the numerators and of the zone polynomial at T, relative
+    // to the size of their terms there.
+    double eps_numerators(double t) const {
+        return EPS_REL * std::max(polynomial_scale(type, f[0].deg, f[0].prf, t, length_),
+                                  polynomial_scale(type, f[1].deg, f[1].prf, t, length_));
+    }
+    double eps_zone(double t) const { return EPS_REL * polynomial_scale(type, degz, pzone, t, length_); }
 
     // Sign of the function's value at infinity when it is finite.
     bool limit(int k, double& l) const {
@@ -504,9 +526,11 @@ private:
         }
         xsup = std::max(xsup, x_);
         // On a root, a numerator may turn positive before the next listed root.
-        if (std::abs(n1) <= EPS_GEOM || std::abs(n2) <= EPS_GEOM) {
+        const double eps = eps_numerators(x_);
+        if (std::abs(n1) <= eps || std::abs(n2) <= eps) {
             const double m = MIDPOINT * (x_ + xsup);
-            if (numerator(0, m) > EPS_GEOM || numerator(1, m) > EPS_GEOM) {
+            const double eps_m = eps_numerators(m);
+            if (numerator(0, m) > eps_m || numerator(1, m) > eps_m) {
                 if (sampling) {
                     xsup = x_;
                 } else {
@@ -527,9 +551,10 @@ private:
             const double mid = MIDPOINT * (x_ + xsup);
             const double v1 = numerator(0, mid);
             const double v2 = numerator(1, mid);
-            if (std::abs(v1) <= EPS_GEOM && std::abs(v2) <= EPS_GEOM) {
+            const double eps = eps_numerators(mid);
+            if (std::abs(v1) <= eps && std::abs(v2) <= eps) {
                 x_ = mid;
-            } else if (v1 > EPS_GEOM || v2 > EPS_GEOM) {
+            } else if (v1 > eps || v2 > eps) {
                 xsup = mid;
             } else {
                 xsup = mid;
@@ -544,7 +569,8 @@ private:
         const fraction& g = f[static_cast<std::size_t>(k)];
         const double d_x = denominator(k, x_);
         const double z_x = zone(x_);
-        if (g.sign * d_x <= EPS_GEOM || g.sign * z_x < -EPS_GEOM) {
+        const double eps_z = eps_zone(x_);
+        if (g.sign * d_x <= EPS_GEOM || g.sign * z_x < -eps_z) {
             unstable(x_);
             return;
         }
@@ -579,13 +605,13 @@ private:
         const bool sign_change =
             zone_roots.size() == 1 || (zone_roots.size() == 2 && std::abs(zone_roots[0] - zone_roots[1]) > EPS_GEOM);
         if (outcome_ == 0 && std::abs(xsup - x0) > EPS_GEOM && std::abs(xsup - x_) > EPS_GEOM &&
-            std::abs(z_x) > EPS_GEOM && sign_change)
+            std::abs(z_x) > eps_z && sign_change)
             unstable(xsup);
         if (outcome_ != 0) return;
 
         thrust_candidate(g.sign * n_x / d_x, x_);
         if (!unbounded()) {
-            if (std::abs(numerator(k, xsup)) > EPS_GEOM) {
+            if (std::abs(numerator(k, xsup)) > eps_numerators(xsup)) {
                 const double d_end = denominator(k, xsup);
                 if (g.sign * d_end > EPS_GEOM) {
                     thrust_candidate(g.sign * numerator(k, xsup) / d_end, xsup);
@@ -639,7 +665,7 @@ private:
             }
             if (sampling) sample_sub_piece(which, qualifies, xa, xs, open_end, governed);
 
-            const bool unstable_now = sampling ? bound_ < thrust_ : bound_ - thrust_ < -EPS_GEOM;
+            const bool unstable_now = sampling ? bound_ < thrust_ : bound_ - thrust_ < -EPS_THRUST * thrust_;
             if (unstable_now) unstable(bound_at_);
             xa = xs + step_;
             go_on = open_end ? false : (unbounded() ? true : xa <= xsup + EPS_GEOM);
@@ -924,8 +950,7 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2(int p, double s, double r_n, double 
                             .pzone = r.pzone, .zone_roots = roots.zone_roots(), .sampling = true},
                            poussee, abscisse, borne, abscisse_borne);
         walk.run(ierr);
-        if (ierr == 0 && poussee >= REFINE_MIN)
-            refine(1, r, a, b == NO_UPPER_END ? AT_INFINITY : b, poussee, abscisse);
+        if (ierr == 0 && poussee > 0.0) refine(1, r, a, b == NO_UPPER_END ? AT_INFINITY : b, poussee, abscisse);
     } catch (const call_failed& failure) {
         ierr = failure.code;
     }
@@ -953,12 +978,16 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3(int p, double s, double r_n, double 
             const double n2 = value(1, r.deg2, r.prf2, t);
             const double d1 = value(0, 1, r.pd1, t);
             const double d2 = value(0, 1, r.pd2, t);
-            if (n1 <= EPS_GEOM && n2 <= EPS_GEOM) {
+            const double length = std::max(std::abs(r.pd1[0]), std::abs(r.pd2[0]));
+            const double eps = EPS_REL * std::max(polynomial_scale(1, r.deg1, r.prf1, t, length),
+                                                  polynomial_scale(1, r.deg2, r.prf2, t, length));
+            const double eps_z = EPS_REL * polynomial_scale(1, r.degz, r.pzone, t, length);
+            if (n1 <= eps && n2 <= eps) {
                 if (d2 > EPS_GEOM) bound_candidate(std::abs(n2 / d2), t);
                 if (d1 < -EPS_GEOM) bound_candidate(std::abs(n1 / d1), t);
-            } else if (n1 > EPS_GEOM && n1 >= n2) {
+            } else if (n1 > eps && n1 >= n2) {
                 const double z = value(1, r.degz, r.pzone, t);
-                if (d1 > EPS_GEOM && z >= -EPS_GEOM) {
+                if (d1 > EPS_GEOM && z >= -eps_z) {
                     if (n1 / d1 > poussee) {
                         poussee = n1 / d1;
                         abscisse = t;
@@ -969,7 +998,7 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3(int p, double s, double r_n, double 
                 }
             } else {
                 const double z = value(1, r.degz, r.pzone, t);
-                if (d2 >= -EPS_GEOM || z > EPS_GEOM) {
+                if (d2 >= -EPS_GEOM || z > eps_z) {
                     status = ERR_INSTABLE;
                 } else {
                     if (-n2 / d2 > poussee) {
@@ -982,7 +1011,7 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3(int p, double s, double r_n, double 
             if (status != 0) record_unstable(p, s, j, t);
             ierr = status;
         }
-        if (ierr == 0 && poussee >= REFINE_MIN) refine(1, r, a, b, poussee, abscisse);
+        if (ierr == 0 && poussee > 0.0) refine(1, r, a, b, poussee, abscisse);
     } catch (const call_failed& failure) {
         ierr = failure.code;
     }

@@ -55,9 +55,30 @@ poly times(const poly& p, const poly& q) {
     return r;
 }
 
-int degree(const poly& p) {
+// Size of the forces a wedge of the pair could carry, times its slip line,
+// at abscissa T: the weight and inertia of a wedge as deep as its slip line
+// is long, the loads and the cohesion. A sliding indicator is compared with
+// it, not with its own terms: a level surface gives a wedge of no area whose
+// terms are all rounding noise.
+struct pair_scale {
+    double r = 0.0;         // the slip line to the target segment's start
+    double weight = 0.0;    // per unit area
+    double loads = 0.0;     // standing on whole segments
+    double loads_t1 = 0.0;  // of the target segment, per m and per m2
+    double loads_t2 = 0.0;
+    double c = 0.0;
+
+    double at(double t) const {
+        const double l = r + std::abs(t);
+        return (weight * l * l + loads + loads_t1 * std::abs(t) + loads_t2 * t * t + c * l) * l;
+    }
+    double eps(double t) const { return EPS_REL * at(t); }
+};
+
+// Lowers the degree while the leading term is negligible over the length L.
+int degree(const poly& p, const pair_scale& scale, double l) {
     int d = 3;
-    while (d > 0 && std::abs(p[static_cast<std::size_t>(d)]) <= EPS_GEOM) --d;
+    while (d > 0 && std::abs(p[static_cast<std::size_t>(d)]) * std::pow(l, d) <= scale.eps(l)) --d;
     return d;
 }
 
@@ -68,7 +89,8 @@ double value(int deg, const poly& p, double t, int& ierr) {
 }
 
 // Instability between a root of P in [A, B) and the next root or the end.
-bool unstable_between_roots(int deg, const poly& p, double a, double b, double& t_star, int& ierr) {
+bool unstable_between_roots(int deg, const poly& p, double a, double b, const pair_scale& scale, double& t_star,
+                            int& ierr) {
     int nb = 0;
     std::array<double, 3> roots{};
     KOB_CULLM_MATH_RACINE_POLYNOME(deg, p, nb, roots, ierr);
@@ -82,9 +104,10 @@ bool unstable_between_roots(int deg, const poly& p, double a, double b, double& 
             const double tj = roots[static_cast<std::size_t>(j)];
             if (tj - ti > EPS_GEOM && tj - u < -EPS_GEOM) u = tj;
         }
-        const double mid = value(deg, p, 0.5 * (ti + u), ierr);
+        const double t_mid = 0.5 * (ti + u);
+        const double mid = value(deg, p, t_mid, ierr);
         if (ierr != 0) return false;
-        if (mid > EPS_GEOM) return true;
+        if (mid > scale.eps(t_mid)) return true;
     }
     return false;
 }
@@ -173,10 +196,11 @@ void KOB_CULL3_MATH_CALCUL_SURFACE_REMBLAI_REMBLAI(int v, int k, double& surface
     surface = sum - std::abs(xk - xv) * (yv + yk) / 2.0;
 }
 
-void KOB_CULL3_MATH_DETERMINATION_POLYNOME_REMBLAI(int v, double r, double omega, int k, int& deg1,
-                                                   KOB_CULL3_TAB_POLY& p1, int& deg2, KOB_CULL3_TAB_POLY& p2,
-                                                   int& ierr) {
-    if (!vertex_ok(v) || !vertex_ok(k)) return echec(ERR_NUM_SEGR, ierr);
+namespace {
+
+// The sliding polynomials of the pair and the scale they are judged by.
+void sliding_polynomials(int v, double r, double omega, int k, int& deg1, KOB_CULL3_TAB_POLY& p1, int& deg2,
+                         KOB_CULL3_TAB_POLY& p2, pair_scale& scale, int& ierr) {
     const int n = n_backfill();
     double phi = 0, c = 0, gamma = 0, gamma_d = 0;
     KOB_REMBLAI_MATH_LECTURE_NATURE(phi, c, gamma, gamma_d, ierr);
@@ -228,8 +252,25 @@ void KOB_CULL3_MATH_DETERMINATION_POLYNOME_REMBLAI(int v, double r, double omega
         p1[i] = -sigma * minus - cc * d2[i];
         p2[i] = sigma * plus - cc * d2[i];
     }
-    deg1 = degree(p1);
-    deg2 = degree(p2);
+    scale = {.r = r,
+             .weight = gamma * (1.0 + std::abs(kv) + std::abs(kh)),
+             .loads = std::abs(fxk - fxv) + std::abs(fyk - fyv) + std::abs(cx) + std::abs(cy),
+             .loads_t1 = std::abs(bx) + std::abs(by),
+             .loads_t2 = std::abs(ax) + std::abs(ay),
+             .c = c};
+    const double l = r + length(std::min(k, n));
+    deg1 = degree(p1, scale, l);
+    deg2 = degree(p2, scale, l);
+}
+
+}  // namespace
+
+void KOB_CULL3_MATH_DETERMINATION_POLYNOME_REMBLAI(int v, double r, double omega, int k, int& deg1,
+                                                   KOB_CULL3_TAB_POLY& p1, int& deg2, KOB_CULL3_TAB_POLY& p2,
+                                                   int& ierr) {
+    if (!vertex_ok(v) || !vertex_ok(k)) return echec(ERR_NUM_SEGR, ierr);
+    pair_scale scale;
+    sliding_polynomials(v, r, omega, k, deg1, p1, deg2, p2, scale, ierr);
 }
 
 void KOB_CULL3_MATH_ETUDE_STABILITE(int v, double r, double omega, int k, double a, double b, int& instable,
@@ -238,18 +279,19 @@ void KOB_CULL3_MATH_ETUDE_STABILITE(int v, double r, double omega, int k, double
     instable = 0;
     int deg1 = 0, deg2 = 0;
     poly p1{}, p2{};
-    KOB_CULL3_MATH_DETERMINATION_POLYNOME_REMBLAI(v, r, omega, k, deg1, p1, deg2, p2, ierr);
+    pair_scale scale;
+    sliding_polynomials(v, r, omega, k, deg1, p1, deg2, p2, scale, ierr);
     if (ierr != 0) return;
     const double v1 = value(deg1, p1, a, ierr);
     const double v2 = value(deg2, p2, a, ierr);
     if (ierr != 0) return;
-    if (v1 > EPS_GEOM || v2 > EPS_GEOM) {
+    if (v1 > scale.eps(a) || v2 > scale.eps(a)) {
         instable = 1;
         t_star = a;
         return;
     }
-    if (unstable_between_roots(deg1, p1, a, b, t_star, ierr) ||
-        (ierr == 0 && unstable_between_roots(deg2, p2, a, b, t_star, ierr)))
+    if (unstable_between_roots(deg1, p1, a, b, scale, t_star, ierr) ||
+        (ierr == 0 && unstable_between_roots(deg2, p2, a, b, scale, t_star, ierr)))
         instable = 1;
 }
 

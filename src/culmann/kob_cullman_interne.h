@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cassert>
+#include <cmath>
+#include <span>
 
 #include "kob_charg.h"
 #include "kob_cullman1.h"
@@ -19,6 +21,30 @@ inline constexpr double EPS_GEOM = 1e-7;
 inline constexpr double PI = 3.141592653589793;
 // Degrees to radians, the factor the limit slope is written with.
 inline constexpr double DEG_RAD = 0.017453292519943295;
+// Tolerance of a comparison of forces (and of forces times lengths), relative
+// to the size of the terms compared: the same wedge in tonnes or in kN, and a
+// wedge 1e-4 m deep or 10 m deep, are judged alike.
+inline constexpr double EPS_REL = 1e-10;
+
+// Size of the terms of a polynomial of degree DEG at T, each power taken at
+// |T| + LENGTH (a length of the wedge, so that the constant term does not
+// stand alone at T = 0); a wet polynomial is divided by its linear factor
+// like its value.
+inline double polynomial_scale(int type_point, int deg, std::span<const double> coef, double t, double length) {
+    const double u = std::abs(t) + length;
+    double sum = 0.0;
+    double power = 1.0;
+    for (int k = 0; k <= deg; ++k) {
+        sum += std::abs(coef[static_cast<std::size_t>(k)]) * power;
+        power *= u;
+    }
+    if (type_point == 1) {
+        const auto g = static_cast<std::size_t>(deg + 1);
+        const double factor = std::abs(coef[g] + t * coef[g + 1]);
+        if (factor > 0.0) sum /= factor;
+    }
+    return sum;
+}
 
 // Fixed array numbered 1..N, as the engine's formulas number segments, loads
 // and points; every index is checked by the operation before it reaches here.

@@ -32,7 +32,8 @@ void KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(int i, int k, double&
     if (at > cullman::NB_PTS_MAX) return echec(ERR_NB_PAS, ierr);
     const COM_CU1& store = com_cu1();
     const double thrust = store.GLB_CU1_POUSSEE(at);
-    const bool has_line = thrust > EPS_GEOM;
+    // Any thrust found has its line, however small (a point 1e-4 m deep).
+    const bool has_line = thrust > 0.0;
     numero_segr = has_line ? store.GLB_CU1_NUM_SEGR(at) : 0;
     abscisse = has_line ? store.GLB_CU1_ABSC_C(at) : 0.0;
     // The thrust of a segment between its top and its top is zero.
@@ -82,17 +83,19 @@ double integral_x_dy(double m, double h, double lo, double hi) {
     return 0.5 * m * (hi * hi - lo * lo) + h * (hi - lo);
 }
 
-// Lowers DEG while its coefficient is within the tolerance of 0, down to 0.
-int reduced_degree(std::span<const double> coef, int deg) {
-    while (deg > 0 && std::abs(coef[static_cast<std::size_t>(deg)]) <= EPS_GEOM) --deg;
+// Lowers DEG, down to 0, while its term is negligible beside the whole
+// polynomial, each power taken at LENGTH (a length of the wedge).
+int reduced_degree(std::span<const double> coef, int deg, double length) {
+    const double scale = polynomial_scale(0, deg, coef, 0.0, length);
+    while (deg > 0 && std::abs(coef[static_cast<std::size_t>(deg)]) * std::pow(length, deg) <= EPS_REL * scale) --deg;
     return deg;
 }
 
 // Wet array: polynomial of degree DEG, then gs, hs right after the last kept
 // coefficient, the rest cleared.
 template <std::size_t N>
-int reduce_wet(std::array<double, N>& coef, int deg, double gs, double hs) {
-    deg = reduced_degree(coef, deg);
+int reduce_wet(std::array<double, N>& coef, int deg, double gs, double hs, double length) {
+    deg = reduced_degree(coef, deg, length);
     for (auto k = static_cast<std::size_t>(deg + 1); k < N; ++k) coef[k] = 0.0;
     coef[static_cast<std::size_t>(deg + 1)] = gs;
     coef[static_cast<std::size_t>(deg + 2)] = hs;
@@ -351,14 +354,16 @@ void KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(int p, double s, int type_po
 
     KOB_CULLM_TAB_PRF num1{}, num2{};
     KOB_CULLM_TAB_PZONE zone{};
+    // The wedge's size: the slip line to the segment's start and the segment.
+    const double length = r_n + l_j;
     int d1 = 0, d2 = 0, dz = 0;
     if (!wet) {
         std::copy(q1.begin(), q1.end(), num1.begin());
         std::copy(q2.begin(), q2.end(), num2.begin());
         std::copy(qz.begin(), qz.end(), zone.begin());
-        d1 = reduced_degree(num1, 3);
-        d2 = reduced_degree(num2, 3);
-        dz = reduced_degree(zone, 2);
+        d1 = reduced_degree(num1, 3, length);
+        d2 = reduced_degree(num2, 3, length);
+        dz = reduced_degree(zone, 2, length);
     } else {
         // The part of the swept triangle under the water table, of area
         // fs t / (gs + hs t), weighs with the unit weights under water.
@@ -387,9 +392,9 @@ void KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(int p, double s, int type_po
         num2[1] -= fs * (gx * ac2 + gy * as2);
         num2[2] -= fs * (gx * bc2 + gy * bs2);
         zone[1] += sin_phi * fs * (gy * std::cos(mu) - gx * std::sin(mu));
-        d1 = reduce_wet(num1, 4, gs, hs);
-        d2 = reduce_wet(num2, 4, gs, hs);
-        dz = reduce_wet(zone, 3, gs, hs);
+        d1 = reduce_wet(num1, 4, gs, hs, length);
+        d2 = reduce_wet(num2, 4, gs, hs, length);
+        dz = reduce_wet(zone, 3, gs, hs, length);
     }
     deg1 = d1;
     prf1 = num1;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <span>
+#include <vector>
 
 #include "com_pous_moyenne_mod.h"
 #include "kob1_err.h"
@@ -662,6 +665,45 @@ void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& 
 
 // Upstream earth thrust.
 
+namespace {
+
+// Integral over [0, L] of the thrust P(s) of one facing segment from its top
+// down to s, from the engine's thrusts P[j] at s = jL/n (P[0] = 0 at the top)
+// and local pressures p[j] (point 0 gives the mean pressure of its first
+// step). Between two points the thrust is taken as the integral of a linear
+// pressure, which the trapezoid corrected by the pressures' difference
+// integrates exactly; the forward-difference error of the pressures, the same
+// at both ends, cancels there. Where the thrust starts inside an interval
+// (a cohesive backfill: the pressure jumps from 0), the linear pressure of
+// the next interval is followed back to where it holds the interval's thrust.
+double integrale_poussee(std::span<const double> poussee, std::span<const double> pression, double l) {
+    const int n = static_cast<int>(poussee.size()) - 1;
+    const double pas = l / n;
+    const auto at = [](std::span<const double> v, int j) { return v[static_cast<std::size_t>(j)]; };
+    double somme = 0.0;
+    for (int j = 1; j <= n; ++j) {
+        const double p_a = at(poussee, j - 1);
+        const double p_b = at(poussee, j);
+        if (p_a == 0.0 && at(pression, j - 1) == 0.0 && p_b > 0.0 && j < n) {
+            // Slope of the pressure and pressure at s_j, from the next interval.
+            const double k = (at(pression, j + 1) - at(pression, j)) / pas;
+            const double p_j = (at(poussee, j + 1) - p_b) / pas - k * pas / 2.0;
+            // Length lg over which p_j - k (s_j - s) gives the thrust p_b.
+            double lg = p_b / std::max(p_j, std::numeric_limits<double>::min());
+            const double disc = p_j * p_j - 2.0 * k * p_b;
+            if (std::abs(k) * pas > 1e-12 * std::abs(p_j) && disc >= 0.0) lg = 2.0 * p_b / (p_j + std::sqrt(disc));
+            lg = std::clamp(lg, 0.0, pas);
+            const double p_0 = p_j - k * lg;
+            somme += p_0 * lg * lg / 2.0 + k * lg * lg * lg / 6.0;
+            continue;
+        }
+        somme += pas / 2.0 * (p_a + p_b) - pas * pas / 12.0 * (at(pression, j) - at(pression, j - 1));
+    }
+    return somme;
+}
+
+}  // namespace
+
 void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v, double& m, int& ierr,
                                                            const stability::options_cullman& options) {
     ierr = 0;
@@ -681,36 +723,8 @@ void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v
     KOB_PARMNT_SEG_MATH_LECTURE_NOMBRE_SEGMENT(n_p);
     n_p = std::min(n_p, cullman::NB_SEGP_MAX);
 
-    if (passe_3) {
-        // The static pressures raised by the uniform increment.
-        const double dp = options.increment.value_or(0.0);
-        for (int i = 1; i <= n_p; ++i) {
-            int pas = 0;
-            KOB_PARMNT_MATH_LECTURE_NOMBRE_PAS_SEGMENT(i, pas, ierr);
-            if (ierr != 0) return;
-            for (int j = 0; j <= pas; ++j) {
-                double p = 0.0;
-                KOB_CULL1_MATH_LECTURE_PRESSION_LOC_PT_PAREMT_CALC_SISMIQUE(i, j, p, 1, ierr);
-                if (ierr != 0) return;
-                KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE_CALCUL_SISMIQUE(i, j, p + dp, 3, ierr);
-                if (ierr != 0) return;
-            }
-        }
-    }
-
-    // Pressure of point J of segment I for this run.
-    auto pression = [&](int i, int j, double& p) {
-        if (passe_3) {
-            KOB_CULL1_MATH_LECTURE_PRESSION_LOC_PT_PAREMT_CALC_SISMIQUE(i, j, p, 3, ierr);
-            return ierr == 0;
-        }
-        KOB_CULL1_MATH_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(i, j, p, ierr);
-        if (ierr != 0) return false;
-        if (sismique_passe) KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE_CALCUL_SISMIQUE(i, j, p, passe, ierr);
-        return ierr == 0;
-    };
-
     double longueur = 0.0;
+    std::vector<double> poussee, pression;
     for (int i = 1; i <= n_p; ++i) {
         int pas = 0;
         KOB_PARMNT_MATH_LECTURE_NOMBRE_PAS_SEGMENT(i, pas, ierr);
@@ -721,26 +735,58 @@ void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v
         double xa = 0.0, ya = 0.0, xb = 0.0, yb = 0.0;
         KOB_PARMNT_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(i, xa, ya, xb, yb, ierr);
         if (ierr != 0) return;
-        longueur += std::hypot(xb - xa, yb - ya);
+        const double l = std::hypot(xb - xa, yb - ya);
+        longueur += l;
+        xa += o.x;
+        ya += o.y;
+        xb += o.x;
+        yb += o.y;
 
-        double p_prec = 0.0;
-        if (!pression(i, 0, p_prec)) return;
-        double x_prec = xa + o.x, y_prec = ya + o.y;
-        for (int j = 1; j <= pas; ++j) {
-            const double t = static_cast<double>(j) / pas;
-            const double x = xa + t * (xb - xa) + o.x;
-            const double y = ya + t * (yb - ya) + o.y;
-            double p = 0.0;
-            if (!pression(i, j, p)) return;
+        if (passe_3) {
+            // The uniform increment over the static pressures: the caller
+            // adds the static pass's action to this one.
+            const double dp = options.increment.value_or(0.0);
+            for (int j = 0; j <= pas; ++j) {
+                double p = 0.0;
+                KOB_CULL1_MATH_LECTURE_PRESSION_LOC_PT_PAREMT_CALC_SISMIQUE(i, j, p, 1, ierr);
+                if (ierr != 0) return;
+                KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE_CALCUL_SISMIQUE(i, j, p + dp, 3, ierr);
+                if (ierr != 0) return;
+            }
             action a;
-            KOB_MATH_ACTION_POUSSEE_TRAPEZOIDALE(x_prec, y_prec, p_prec, x, y, p, delta, a.h, a.v, a.m);
+            KOB_MATH_ACTION_POUSSEE_TRAPEZOIDALE(xa, ya, dp, xb, yb, dp, delta, a.h, a.v, a.m);
             h += a.h;
             v += a.v;
             m += a.m;
-            x_prec = x;
-            y_prec = y;
-            p_prec = p;
+            continue;
         }
+        if (pas < 1) continue;
+
+        // The engine's thrusts (0 at the top) and local pressures.
+        poussee.assign(static_cast<std::size_t>(pas) + 1, 0.0);
+        pression.assign(static_cast<std::size_t>(pas) + 1, 0.0);
+        for (int j = 0; j <= pas; ++j) {
+            const auto u = static_cast<std::size_t>(j);
+            if (j > 0) KOB_CULL1_MATH_LECTURE_POUSSEE(i, j, poussee[u], ierr);
+            if (ierr == 0) KOB_CULL1_MATH_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(i, j, pression[u], ierr);
+            if (ierr == 0 && sismique_passe)
+                KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE_CALCUL_SISMIQUE(i, j, pression[u], passe, ierr);
+            if (ierr != 0) return;
+        }
+
+        // The segment's thrust is the engine's thrust at its foot; its moment
+        // takes the thrust's first moment along the segment, L P(L) - integral of P.
+        const double p_pied = poussee.back();
+        const double premier_moment = l * p_pied - integrale_poussee(poussee, pression, l);
+        // Unit direction of the force on the facing, from a uniform unit pressure.
+        action unite;
+        KOB_MATH_ACTION_POUSSEE_TRAPEZOIDALE(xa, ya, 1.0, xb, yb, 1.0, delta, unite.h, unite.v, unite.m);
+        if (l <= 0.0) continue;
+        const double ux = unite.h / l, uy = unite.v / l;
+        const double tx = (xb - xa) / l, ty = (yb - ya) / l;
+        h += p_pied * ux;
+        v += p_pied * uy;
+        m += uy * (p_pied * xa + tx * premier_moment) - ux * (p_pied * ya + ty * premier_moment);
     }
     if (options.pression_moyenne != nullptr)
         *options.pression_moyenne = longueur > 0.0 ? std::hypot(h, v) / longueur : 0.0;
@@ -802,6 +848,9 @@ void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(int situation, int mode, dou
         }
         KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(h, v, m, ierr, {.passe = 3, .increment = dp});
         if (ierr != 0) return;
+        h += h1;
+        v += v1;
+        m += m1;
     }
     h *= b * f2;
     v *= b * f2;

@@ -63,7 +63,7 @@ void KOB_MATH_ACTION_POUSSEE_TRAPEZOIDALE_NORMALE(int s, double x1, double y1, d
                                                  double p2, double& h, double& v, double& m) {
     const double dx = x2 - x1;
     const double dy = y2 - y1;
-    if (std::abs(p1 + p2) > EPS_GEOM) {
+    if (std::abs(p1 + p2) > EPS_GEOM * (std::abs(p1) + std::abs(p2))) {
         trapezoidal_resultant(x1, y1, p1, x2, y2, p2, dy, -dx, h, v, m);
     } else {
         // The pressure changes sign: no force, the couple of the antisymmetric part.
@@ -83,7 +83,7 @@ void KOB_MATH_ACTION_POUSSEE_TRAPEZOIDALE(double x1, double y1, double p1, doubl
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     const double d = delta * wall::PI / 180.0;
-    if (std::abs(p1 + p2) > EPS_GEOM) {
+    if (std::abs(p1 + p2) > EPS_GEOM * (std::abs(p1) + std::abs(p2))) {
         trapezoidal_resultant(x1, y1, p1, x2, y2, p2, dy * std::cos(d) + dx * std::sin(d),
                               dy * std::sin(d) - dx * std::cos(d), h, v, m);
     } else {

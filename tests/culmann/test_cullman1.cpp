@@ -160,10 +160,12 @@ TEST_F(CulmannStore, PointZeroOfALowerSegmentReadsTheSegmentAbove) {
     KOB_CULL1_MATH_LECTURE_POUSSEE(2, 0, p, ierr);
     EXPECT_EQ(p, 9.0);
 
-    // A thrust of 1e-7 or less has no slip line.
-    ASSERT_EQ(store_thrust(1, 10, 1e-7, 2, 1.5), 0);
+    // A small thrust keeps its line, in any unit of force; a zero one has none.
+    ASSERT_EQ(store_thrust(1, 10, 1e-9, 2, 1.5), 0);
+    EXPECT_EQ(read_polar(1, 10).k, 2);
+    ASSERT_EQ(store_thrust(1, 10, 0.0, 2, 1.5), 0);
     r = read_polar(1, 10);
-    EXPECT_EQ(r.p, 1e-7);
+    EXPECT_EQ(r.p, 0.0);
     EXPECT_EQ(r.k, 0);
     EXPECT_EQ(r.t, 0.0);
     EXPECT_EQ(read_polar(2, 0).k, 0);

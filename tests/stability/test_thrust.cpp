@@ -2,8 +2,9 @@
 // engine, the integration of its local pressures, the three seismic passes
 // and the store of the seismic increment. Closed forms written here: Rankine,
 // Coulomb and Mononobe-Okabe (EN 1998-5 Annex E) on the 3 m facing of the
-// rectangular wall. The engine's local pressures are forward differences, so
-// thrusts are compared to 2e-4 relative, everything else to 1e-9.
+// rectangular wall. A thrust is the engine's foot thrust; its moment takes
+// the pressures' shape, so thrusts and moments are compared to 1e-6 relative,
+// everything else to 1e-9.
 #include <cmath>
 #include <string>
 
@@ -21,7 +22,7 @@ using test_support::rect_wall;
 using test_support::thrust;
 using test_support::triple;
 
-constexpr double THRUST_TOL = 2e-4;
+constexpr double THRUST_TOL = 1e-6;
 constexpr double TOL = 1e-9;
 constexpr double PHI = 30.0;
 constexpr double GAMMA = 18.0;
