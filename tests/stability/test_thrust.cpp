@@ -361,3 +361,116 @@ TEST_F(Thrust, NoFacingOriginGives2300201) {
 
 }  // namespace
 }  // namespace kob
+
+namespace kob {
+namespace {
+
+// The closed forms again, on the 3 m back of the rectangular wall, with a
+// surcharge, wall friction with a rising backfill, a water table, cohesion
+// and a seismic pass: in kN and in tonnes (every unit weight, strength and
+// load / 10, every figure / 10), at 2, 10 and 20 calculation points per
+// metre. The thrust is the engine's own; the moment follows the pressures'
+// shape, exact for the linear pieces of these diagrams.
+struct closed_form {
+    std::string name;
+    double delta = 0.0;
+    double beta = 0.0;
+    double q = 0.0;      // uniform surcharge from the back, kPa
+    double c = 0.0;      // cohesion, kPa
+    double water = -1.0; // level of the water table above the foot, m
+    double kh = 0.0;
+    double kv = 0.0;
+};
+void PrintTo(const closed_form& c, std::ostream* os) { *os << c.name; }
+
+// Resultant of the thrust about the wall's origin: the force P along DELTA
+// and its moment M0 about the foot of the back (level with the origin).
+triple on_the_back(double p, double m_foot, double delta) {
+    const double h = -p * std::cos(rad(delta));
+    const double v = -p * std::sin(rad(delta));
+    return {h, v, X_BACK * v + m_foot * std::cos(rad(delta))};
+}
+
+triple expected(const closed_form& c) {
+    const double ka = coulomb_ka(PHI, c.delta, c.beta);
+    if (c.kh != 0.0) {
+        // Mononobe-Okabe, the static triangle at L/3 and the increment at L/2.
+        const double theta = std::atan(c.kh / (1.0 + c.kv)) * 180.0 / wall::PI;
+        const double p_ae = 0.5 * GAMMA * (1.0 + c.kv) * mononobe_okabe_k(PHI, theta) * L * L;
+        const double p_s = 0.5 * GAMMA * L * L * ka;
+        return on_the_back(p_ae, p_s * L / 3.0 + (p_ae - p_s) * L / 2.0, 0.0);
+    }
+    if (c.water >= 0.0) {
+        // gamma above the water table, gamma' = 10 under it.
+        const double hw = L - c.water, hb = c.water, gp = test_support::GAMMA_PRIME;
+        const double pw = ka * GAMMA * hw;
+        const double p = 0.5 * pw * hw + pw * hb + 0.5 * ka * gp * hb * hb;
+        const double m = 0.5 * pw * hw * (hb + hw / 3.0) + pw * hb * hb / 2.0 + 0.5 * ka * gp * hb * hb * hb / 3.0;
+        return on_the_back(p, m, c.delta);
+    }
+    if (c.c > 0.0) {
+        // Rankine-Bell: pressure k z - p0 from the depth 2 p0 / k where the
+        // thrust k z^2 / 2 - p0 z turns positive.
+        const double k = ka * GAMMA, p0 = 2.0 * c.c * std::sqrt(ka), z0 = 2.0 * p0 / k;
+        const auto thrust_at = [&](double z) { return k * z * z / 2.0 - p0 * z; };
+        const auto first_moment = [&](double z) { return k * z * z * z / 3.0 - p0 * z * z / 2.0; };
+        const double p = thrust_at(L);
+        return on_the_back(p, L * p - (first_moment(L) - first_moment(z0)), c.delta);
+    }
+    const double p = ka * (0.5 * GAMMA * L * L + c.q * L);
+    return on_the_back(p, ka * (GAMMA * L * L * L / 6.0 + c.q * L * L / 2.0), c.delta);
+}
+
+// The rectangular wall's backfill with the case's slope, nature, water and
+// surcharge, forces divided by UNIT; POINTS_PER_METRE on the 3 m back.
+void build_case(const closed_form& c, double unit, int points_per_metre) {
+    test_support::make_outline({{1.5, 0}, {1.5, 3.2}, {0, 3.2}, {0, 0}});
+    test_support::set_footing_line(1);
+    STABI_OK(KOB_KOB_GEOM_CREER_TYPE_KOB(2, ierr));
+    STABI_OK(KOB_KOB_GEOM_CREER_POIDS_KOB(24.0 / unit, ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_ORIGINE_PROFIL(3.0, ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_CARTESIEN_SEGMENT_REMBLAI(11.5, 3.0 + 10.0 * std::tan(rad(c.beta)), ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_NATURE(PHI, c.c / unit, GAMMA / unit, GAMMA / unit, 0, ierr));
+    if (c.water >= 0.0) {
+        STABI_OK(KOB_SOLAM_GEOM_CREER_ZONE_HYDRO(c.water, test_support::GAMMA_PRIME / unit, 1, ierr));
+        STABI_OK(KOB_SOLAM_GEOM_CREER_NATURE_EAU(test_support::GAMMA_W / unit, 1, 1, ierr));
+    }
+    if (c.q > 0.0) STABI_OK(KOB_CHGMT_GEOM_CREER_CHARGE(1, wall::CHARGE_UNIFORME, 1.5, c.q / unit, 11.5, c.q / unit, 0.0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_ORIGINE(1, 0.0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_EXTREMITE(2, 0.0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_NATURE_SEGMENT(1, c.delta, 3 * points_per_metre + 1, ierr));
+}
+
+using ClosedFormThrust = test_support::StabilityTable<closed_form>;
+
+TEST_P(ClosedFormThrust, InKilonewtonsAndTonnesAtEveryDensity) {
+    const closed_form& c = GetParam();
+    const triple ref = expected(c);
+    for (const double unit : {1.0, 10.0}) {
+        for (const int density : {2, 10, 20}) {
+            SCOPED_TRACE(::testing::Message() << "unit " << unit << ", " << density << " points per metre");
+            test_support::reset_stability();
+            build_case(c, unit, density);
+            stability::per_loading loadings;
+            loadings(1) = 1.0;
+            triple r;
+            int ierr = -1;
+            KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(c.kh != 0.0 ? 2 : 1, stability::MODE_ENSEMBLE, c.kh, c.kv,
+                                                           1.0, 1.0, 1.0, loadings, r.h, r.v, r.m, 1.0, 0.0, ierr);
+            ASSERT_EQ(ierr, 0);
+            EXPECT_EQ(KOB1_ERR_CODE_ERREUR(), 0);
+            expect_triple({r.h * unit, r.v * unit, r.m * unit}, ref, THRUST_TOL);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClosedFormThrust,
+                         ::testing::Values(closed_form{.name = "smoothBackUniformSurcharge", .q = 20.0},
+                                           closed_form{.name = "coulombDeltaBeta", .delta = 20.0, .beta = 15.0},
+                                           closed_form{.name = "mononobeOkabe", .kh = 0.1, .kv = -0.05},
+                                           closed_form{.name = "wetBackfill", .water = 1.5},
+                                           closed_form{.name = "rankineBellCohesion", .c = 5.0}),
+                         test_support::case_name<closed_form>);
+
+}  // namespace
+}  // namespace kob

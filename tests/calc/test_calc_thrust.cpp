@@ -1,0 +1,99 @@
+// The upstream earth thrust as the result records hold it (the figures the
+// forces note prints) against its closed form, in kN and in tonnes, at
+// several densities of calculation points.
+#include <string>
+
+#include "calc_fixture.h"
+
+namespace kob {
+namespace {
+
+using test_support::edits;
+
+// A gravity wall 1.5 m thick with a vertical smooth back, a level backfill
+// with its top, one combination per limit state with every factor 1.
+std::string wall_data(const std::string& unites) {
+    return R"(<affaire>
+  <ACCUEIL><TYPEPROGRAMME>KOB_POIDS</TYPEPROGRAMME><SYSTEMEUNITE>)" +
+           unites + R"(</SYSTEMEUNITE><REGLEMENT>EUROCODES</REGLEMENT></ACCUEIL>
+  <KOB>
+    <VOILE><HAUTEUR>6</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
+      <EPAISSEUR><HAUT>1.5</HAUT><BAS>1.5</BAS></EPAISSEUR><FRUITAVANT>0</FRUITAVANT>
+      <DENIVELEARRIERE>0</DENIVELEARRIERE></VOILE>
+  </KOB>
+  <SOLS>
+    <COTETERRE><AVAL>0.0</AVAL><AMONT>6</AMONT></COTETERRE>
+    <GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>10</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI>
+    </GEOMETRIEREMBLAIAMONT>
+    <CARAFONDATION><PHI>30</PHI><CONTRAINTERUPTURE>600</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
+      <GAMMA_FONDATION>19</GAMMA_FONDATION></CARAFONDATION>
+    <CARAREMBLAIS><PHI>30</PHI><GAMMA>20</GAMMA><GAMMAP>10</GAMMAP><GAMMAD>18</GAMMAD><DELTA0>0</DELTA0>
+    </CARAREMBLAIS>
+  </SOLS>
+  <PONDERATION><ISPERSONNALISE>true</ISPERSONNALISE>
+    <ELS><COMBINAISON><NUMERO>101</NUMERO><TYPECOMBINAISON>CARACTERISTIQUE</TYPECOMBINAISON>
+      <TITRE>ELS unitaire</TITRE><GAMMAS3>1</GAMMAS3><GAMMAPOIDSKOB>1</GAMMAPOIDSKOB>
+      <GAMMAPOIDSTERRE>1</GAMMAPOIDSTERRE><GAMMAPOUSSEETERRE>1</GAMMAPOUSSEETERRE><GAMMAEAU>1</GAMMAEAU>
+      <GAMMACHARGEAVAL>1</GAMMACHARGEAVAL><GAMMACHARGEMENTREMBLAIAMONT>1</GAMMACHARGEMENTREMBLAIAMONT>
+      </COMBINAISON></ELS>
+    <ELU><COMBINAISON><NUMERO>201</NUMERO><TYPECOMBINAISON>FONDAMENTALE</TYPECOMBINAISON>
+      <TITRE>ELU unitaire</TITRE><GAMMAS3>1</GAMMAS3><GAMMAPOIDSKOB>1</GAMMAPOIDSKOB>
+      <GAMMAPOIDSTERRE>1</GAMMAPOIDSTERRE><GAMMAPOUSSEETERRE>1</GAMMAPOUSSEETERRE><GAMMAEAU>1</GAMMAEAU>
+      <GAMMACHARGEAVAL>1</GAMMACHARGEAVAL><GAMMACHARGEMENTREMBLAIAMONT>1</GAMMACHARGEMENTREMBLAIAMONT>
+      </COMBINAISON></ELU>
+  </PONDERATION>
+</affaire>
+)";
+}
+
+// A wall 2 m high, q 20 kPa from the back, phi 30, gamma 20, a
+// smooth back: Ka (gamma H^2 / 2 + q H) at Ka (gamma H^3 / 6 + q H^2 / 2)
+// above the base, whatever the units and the density of points.
+using SurchargedWall = test_support::CalcTest;
+
+TEST_F(SurchargedWall, RecordedThrustIsTheClosedFormInEveryUnitAndDensity) {
+    const double h = 2.0, q = 20.0, gamma = 20.0, ka = 1.0 / 3.0;
+    const double thrust = ka * (gamma * h * h / 2.0 + q * h);
+    const double moment = ka * (gamma * h * h * h / 6.0 + q * h * h / 2.0);
+    ASSERT_NEAR(thrust, 26.6667, 1e-4);
+    ASSERT_NEAR(moment, 22.2222, 1e-4);
+    for (const bool tonnes : {false, true}) {
+        for (const int density : {2, 10, 20}) {
+            SCOPED_TRACE(::testing::Message() << (tonnes ? "tonnes, " : "kN, ") << density << " points per metre");
+            test_support::reset_calculation();
+            const double f = tonnes ? 10.0 : 1.0;
+            const auto num = [](double v) { return std::to_string(v); };
+            const std::string s = "CHARGEMENTS/REMBLAIAMONT/";
+            const edits e{{"KOB/VOILE/HAUTEUR", num(h)},
+                          {"SOLS/COTETERRE/AMONT", num(h)},
+                          {"SOLS/CARAREMBLAIS/GAMMA", num(gamma / f)},
+                          {"SOLS/CARAREMBLAIS/GAMMAD", num(18.0 / f)},
+                          {"SOLS/CARAREMBLAIS/GAMMAP", num(10.0 / f)},
+                          {"SOLS/CARAFONDATION/CONTRAINTERUPTURE", num(600.0 / f)},
+                          {"SOLS/CARAFONDATION/GAMMA_FONDATION", num(19.0 / f)},
+                          {"MATERIAUX/BETON/POIDSVOLUMIQUE", num(24.0 / f)},
+                          {"PARAMETRESAVANCES/NOMBREPOINTSCULLMAN", std::to_string(density)},
+                          {s + "NUMERO", "1"},
+                          {s + "TYPECHARGEMENT", "PERMANENT"},
+                          {s + "TITRECHARGEMENT", "q"},
+                          {s + "SURCHARGE/NUMERO", "1"},
+                          {s + "SURCHARGE/ABSCISSEDEBUT", "0"},
+                          {s + "SURCHARGE/ABSCISSEFIN", "10"},
+                          {s + "SURCHARGE/DENSITE", num(q / f)},
+                          {s + "SURCHARGE/INCLINAISON", "0"}};
+            ASSERT_EQ(load(e, wall_data(tonnes ? "METRE_TONNE" : "METRE_KILONEWTON")), 0);
+            ::testing::internal::CaptureStdout();
+            const test_support::case_result r = test_support::run_case(1);
+            ::testing::internal::GetCapturedStdout();
+            ASSERT_EQ(r.ierr, 0);
+            ASSERT_GE(r.els.NB_COMB, 1);
+            const KOB_00_TYPE_EFFORT& t = r.els.POUSSEE_SOL_AMONT(1);
+            EXPECT_NEAR(t.H * f / -thrust, 1.0, 1e-6);
+            EXPECT_NEAR(t.V * f, 0.0, 1e-9);
+            EXPECT_NEAR(t.M * f / moment, 1.0, 1e-6);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kob
