@@ -58,8 +58,9 @@ poly times(const poly& p, const poly& q) {
 // Size of the forces a wedge of the pair could carry, times its slip line,
 // at abscissa T: the weight and inertia of a wedge as deep as its slip line
 // is long, the loads and the cohesion. A sliding indicator is compared with
-// it, not with its own terms: a level surface gives a wedge of no area whose
-// terms are all rounding noise.
+// it, not with its own terms: a level surface, or a sliver segment of a few
+// micrometres, gives a wedge whose area is rounding noise beside its size,
+// and a driving force of 1e-7 of the wedge's forces moves nothing.
 struct pair_scale {
     double r = 0.0;         // the slip line to the target segment's start
     double weight = 0.0;    // per unit area
@@ -72,7 +73,7 @@ struct pair_scale {
         const double l = r + std::abs(t);
         return (weight * l * l + loads + loads_t1 * std::abs(t) + loads_t2 * t * t + c * l) * l;
     }
-    double eps(double t) const { return EPS_REL * at(t); }
+    double eps(double t) const { return EPS_GEOM * at(t); }
 };
 
 // Lowers the degree while the leading term is negligible over the length L.

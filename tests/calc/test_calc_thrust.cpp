@@ -2,6 +2,10 @@
 // forces note prints) against its closed form, in kN and in tonnes, at
 // several densities of calculation points.
 #include <string>
+#include <vector>
+
+#include "kob1_err.h"
+#include "test_files.h"
 
 #include "calc_fixture.h"
 
@@ -10,19 +14,19 @@ namespace {
 
 using test_support::edits;
 
-// A gravity wall 1.5 m thick with a vertical smooth back, a level backfill
-// with its top, one combination per limit state with every factor 1.
+// A gravity wall 2 m high and 1.5 m thick with a vertical smooth back, a
+// level backfill with its top, one combination per limit state with every factor 1.
 std::string wall_data(const std::string& unites) {
     return R"(<affaire>
   <ACCUEIL><TYPEPROGRAMME>KOB_POIDS</TYPEPROGRAMME><SYSTEMEUNITE>)" +
            unites + R"(</SYSTEMEUNITE><REGLEMENT>EUROCODES</REGLEMENT></ACCUEIL>
   <KOB>
-    <VOILE><HAUTEUR>6</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
+    <VOILE><HAUTEUR>2</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
       <EPAISSEUR><HAUT>1.5</HAUT><BAS>1.5</BAS></EPAISSEUR><FRUITAVANT>0</FRUITAVANT>
       <DENIVELEARRIERE>0</DENIVELEARRIERE></VOILE>
   </KOB>
   <SOLS>
-    <COTETERRE><AVAL>0.0</AVAL><AMONT>6</AMONT></COTETERRE>
+    <COTETERRE><AVAL>0.0</AVAL><AMONT>2</AMONT></COTETERRE>
     <GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>10</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI>
     </GEOMETRIEREMBLAIAMONT>
     <CARAFONDATION><PHI>30</PHI><CONTRAINTERUPTURE>600</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
@@ -64,9 +68,7 @@ TEST_F(SurchargedWall, RecordedThrustIsTheClosedFormInEveryUnitAndDensity) {
             const double f = tonnes ? 10.0 : 1.0;
             const auto num = [](double v) { return std::to_string(v); };
             const std::string s = "CHARGEMENTS/REMBLAIAMONT/";
-            const edits e{{"KOB/VOILE/HAUTEUR", num(h)},
-                          {"SOLS/COTETERRE/AMONT", num(h)},
-                          {"SOLS/CARAREMBLAIS/GAMMA", num(gamma / f)},
+            const edits e{{"SOLS/CARAREMBLAIS/GAMMA", num(gamma / f)},
                           {"SOLS/CARAREMBLAIS/GAMMAD", num(18.0 / f)},
                           {"SOLS/CARAREMBLAIS/GAMMAP", num(10.0 / f)},
                           {"SOLS/CARAFONDATION/CONTRAINTERUPTURE", num(600.0 / f)},
@@ -93,6 +95,69 @@ TEST_F(SurchargedWall, RecordedThrustIsTheClosedFormInEveryUnitAndDensity) {
             EXPECT_NEAR(t.M * f / moment, 1.0, 1e-6);
         }
     }
+}
+
+// Every upstream thrust record of design case 1 of the loaded data.
+std::vector<KOB_00_TYPE_EFFORT> thrust_records() {
+    ::testing::internal::CaptureStdout();
+    const test_support::case_result r = test_support::run_case(1);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.ierr, 0);
+    std::vector<KOB_00_TYPE_EFFORT> all;
+    for (int i = 1; i <= r.els.NB_COMB; ++i) all.push_back(r.els.POUSSEE_SOL_AMONT(i));
+    for (int i = 1; i <= r.elu.NB_COMB; ++i) all.push_back(r.elu.POUSSEE_SOL_AMONT(i));
+    return all;
+}
+
+void expect_same_thrusts(const std::vector<KOB_00_TYPE_EFFORT>& a, const std::vector<KOB_00_TYPE_EFFORT>& b,
+                         double tol) {
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_FALSE(a.empty());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_TRUE(test_support::near_rel(a[i].H, b[i].H, tol)) << i << ": " << a[i].H << " " << b[i].H;
+        EXPECT_TRUE(test_support::near_rel(a[i].M, b[i].M, tol)) << i << ": " << a[i].M << " " << b[i].M;
+    }
+}
+
+// A level unloaded backfill is stable however long it is given, and its
+// thrust is that of 10 m.
+using LongBackfill = test_support::CalcTest;
+
+TEST_F(LongBackfill, RunsAndGivesTheThrustOfTenMetres) {
+    const auto with_length = [&](const std::string& l) {
+        test_support::reset_calculation();
+        EXPECT_EQ(load({{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI/LONGUEUR", l}}, wall_data("METRE_KILONEWTON")),
+                  0);
+        return thrust_records();
+    };
+    const auto ten = with_length("10");
+    for (const char* l : {"100", "10000", "20000", "100000"}) {
+        SCOPED_TRACE(l);
+        expect_same_thrusts(with_length(l), ten, 1e-9);
+    }
+}
+
+// A surcharge ending 2 micrometres before a backfill vertex leaves a
+// sliver segment there: the backfill stays stable, and the thrust is that of
+// the same backfill with the vertex where the surcharge ends.
+TEST_F(LongBackfill, SliverSegmentLeftByASurchargeRuns) {
+    const std::string base = test_support::read_file(std::string(KOB_EXAMPLES_DIR) + "/mur_te/mur_te.kob");
+    const auto with_middle = [&](const std::string& middle) {
+        test_support::reset_calculation();
+        const std::string g = "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI";
+        EXPECT_EQ(load({{g + "[1]/LONGUEUR", "5.0"},
+                        {g + "[1]/HAUTEUR", "0.05"},
+                        {g + "[2]/LONGUEUR", middle},
+                        {g + "[2]/HAUTEUR", "-0.05"},
+                        {g + "[3]/LONGUEUR", "10.0"},
+                        {g + "[3]/HAUTEUR", "0.0"}},
+                       base),
+                  0);
+        return thrust_records();
+    };
+    const auto sliver = with_middle("5.000002");
+    EXPECT_EQ(KOB1_ERR_CODE_ERREUR(), 0);
+    expect_same_thrusts(sliver, with_middle("5.0"), 1e-6);
 }
 
 }  // namespace
