@@ -241,6 +241,9 @@ void backfill_xy(int k, double t, double& x, double& y) {
 double& at(KOB_CULL1_TAB_SOMMETS& tab, int e) { return tab[static_cast<std::size_t>(e - 1)]; }
 double at(const KOB_CULL1_TAB_SOMMETS& tab, int e) { return tab[static_cast<std::size_t>(e - 1)]; }
 
+// Abscissae from here on stand for a thrust reached at infinity (1e33).
+inline constexpr double AT_INFINITY_MIN = 1e32;
+
 // Last entry of the vertex table of (I, S).
 int last_entry(int i, double s) {
     const int extra = s < com_prt1().GLB_PRT1_L_SEGP(i) - EPS_GEOM ? 1 : 0;
@@ -361,6 +364,10 @@ void KOB_CULL1_MATH_DETERMINATION_LIGNE_GLISSEMENT_EXTREME(int i, int j, int& k,
                 t -= com_rmb2().GLB_RMB2_TAB_L_SEGR(n);
                 k = n + 1;
             }
+            // A thrust reached as a limit at infinity (a backfill sloping at
+            // phi) names no point to start from: the scan starts where the
+            // infinite segment does.
+            if (t >= AT_INFINITY_MIN) t = 0.0;
             return;
         }
     }
@@ -702,9 +709,13 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ier
             double r2 = 0, w2 = 0;
             start_vertex_seen_from(i, s2, k_c, r2, w2, ierr);
             if (ierr != 0) return;
-            const double b2 = t_c > 1e32 ? -1.0 : t_c;
+            // A line at infinity is re-evaluated as the infinite segment's
+            // own maximum, its limit included.
+            const bool infinie = t_c >= AT_INFINITY_MIN;
+            const double a2 = infinie ? 0.0 : t_c;
+            const double b2 = infinie ? -1.0 : t_c;
             double p2 = 0, t2 = 0, borne2 = 0, u2 = 0;
-            KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s2, type_point, r2, w2, k_c, t_c, b2, p2, t2,
+            KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s2, type_point, r2, w2, k_c, a2, b2, p2, t2,
                                                                 borne2, u2, ierr);
             if (ierr != 0) return;
             pression = std::max(0.0, (p2 - p) / DECALAGE);

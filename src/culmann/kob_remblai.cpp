@@ -262,6 +262,15 @@ void KOB_REMBLAI_MATH_CALCUL_BETA_LIM(double kh, double kv, bool eau, double gam
     beta_lim = phi - theta;
 }
 
+namespace {
+
+// A segment steeper than phi in a static pass, and a seismic angle theta
+// beyond phi (no backfill from level upwards can then be retained).
+inline constexpr int ERR_PENTE_STATIQUE = 2200125;
+inline constexpr int ERR_SEISME_TROP_FORT = 2200126;
+
+}  // namespace
+
 void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
     ierr = 0;
     int n = 0;
@@ -289,12 +298,17 @@ void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
     double beta_lim = 0;
     KOB_REMBLAI_MATH_CALCUL_BETA_LIM(kh, kv, eau, gamma_w, gamma_prime, gamma_d, i_eau, i_situation, phi, beta_lim);
 
-    // Mononobe-Okabe holds only up to the limit slope (strict, no tolerance).
+    // Mononobe-Okabe holds only up to the limit slope, within the tolerance
+    // of a slope given as exactly phi and rounded by the change of frame. The
+    // code says what to change: the slope in a static pass, kh when even a
+    // level surface is beyond the limit, else the slope against phi - theta.
     for (int i = 1; i <= n; ++i) {
         double l = 0, beta = 0;
         KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(i, l, beta, ierr);
         if (ierr != 0) return;
-        if (beta > beta_lim) return echec(2200123, ierr);
+        if (beta - beta_lim <= EPS_GEOM) continue;
+        if (kh == 0.0) return echec(ERR_PENTE_STATIQUE, ierr);
+        return echec(beta_lim < -EPS_GEOM && beta >= -EPS_GEOM ? ERR_SEISME_TROP_FORT : 2200123, ierr);
     }
 
     KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta_n, ierr);

@@ -648,6 +648,8 @@ void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, dou
     si(gamma_sec > gamma, 1008170);
     si(delta0 < 0, 1008100);
     si(delta0 > 60, 1008110);
+    // A cohesionless interface carries no thrust steeper than phi.
+    si(delta0 - phi > 1e-7, 1008180);
     si(coeff_butee < 0, 1008120);
     si(coeff_butee >= 10, 1008130);
     si(permeabilite < 0, 1008140);

@@ -24,7 +24,7 @@ constexpr std::pair<int, std::string_view> catalogue[] = {
     {2300106, "Poids volumique du kob incorrect"},
     {2300107, "Poids volumique du kob non saisi"},
     {2300108, "L'obliquite de la poussee sur un segment de kob est incorrecte"},
-    {2300109, "Le nombre souhaite de points de calcul de la pression par cullman est trop eleve"},
+    {2300109, "Trop de points de calcul de la pression par Cullman (250 au plus) : reduire NOMBREPOINTSCULLMAN, par metre de parement"},
     {2300110, "Nature d'un segment de kob non saisie"},
     {2300111, "L'abscisse curviligne relative d'un point est incorrect"},
     {2300112, "Profil du kob non saisi"},

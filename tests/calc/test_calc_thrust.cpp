@@ -1,10 +1,15 @@
 // The upstream earth thrust as the result records hold it (the figures the
 // forces note prints) against its closed form, in kN and in tonnes, at
 // several densities of calculation points.
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "kob1_err.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_ab_donnees.h"
+#include "text.h"
 #include "test_files.h"
 
 #include "calc_fixture.h"
@@ -158,6 +163,68 @@ TEST_F(LongBackfill, SliverSegmentLeftByASurchargeRuns) {
     const auto sliver = with_middle("5.000002");
     EXPECT_EQ(KOB1_ERR_CODE_ERREUR(), 0);
     expect_same_thrusts(sliver, with_middle("5.0"), 1e-6);
+}
+
+// The backfill's slope at phi: Coulomb's thrust there, 1/2 gamma H^2
+// cos^2 phi / cos delta on a 10 m vertical back; 1e-6 degree steeper the data
+// are refused with the message saying what to change. A wall friction angle
+// equal to phi runs too; one beyond phi is refused when the data are checked.
+using LimitSlope = test_support::CalcTest;
+
+TEST_F(LimitSlope, SlopeAtPhiRunsAndBeyondIsRefused) {
+    const auto run = [&](double beta, const std::string& delta0) {
+        test_support::reset_calculation();
+        const double pi = std::acos(-1.0);
+        char hauteur[32];
+        std::snprintf(hauteur, sizeof hauteur, "%.17g", 10.0 * std::tan(beta * pi / 180.0));
+        EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", "10"},
+                        {"KOB/VOILE/EPAISSEUR/HAUT", "8"},
+                        {"KOB/VOILE/EPAISSEUR/BAS", "8"},
+                        {"SOLS/COTETERRE/AMONT", "10"},
+                        {"SOLS/CARAREMBLAIS/DELTA0", delta0},
+                        {"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI/HAUTEUR", hauteur}},
+                       wall_data("METRE_KILONEWTON")),
+                  0);
+        ::testing::internal::CaptureStdout();
+        const test_support::case_result r = test_support::run_case(1);
+        ::testing::internal::GetCapturedStdout();
+        return r;
+    };
+    const test_support::case_result at_phi = run(30.0, "20");
+    ASSERT_EQ(at_phi.ierr, 0);
+    const KOB_00_TYPE_EFFORT& t = at_phi.els.POUSSEE_SOL_AMONT(1);
+    EXPECT_NEAR(std::hypot(t.H, t.V), 798.1333, 5e-5);
+    const double pi = std::acos(-1.0);
+    EXPECT_TRUE(test_support::near_rel(std::hypot(t.H, t.V),
+                                       0.5 * 20.0 * 100.0 * std::pow(std::cos(pi / 6.0), 2) / std::cos(pi / 9.0), 1e-6));
+
+    // 1e-6 degree steeper, followed by a level segment.
+    test_support::reset_calculation();
+    const std::string g = "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI";
+    char steeper[32];
+    std::snprintf(steeper, sizeof steeper, "%.17g", 10.0 * std::tan(30.000001 * pi / 180.0));
+    ASSERT_EQ(load({{g + "[1]/HAUTEUR", steeper},
+                    {g + "[2]/LONGUEUR", "10"},
+                    {g + "[2]/HAUTEUR", "0"}},
+                   wall_data("METRE_KILONEWTON")),
+              0);
+    ::testing::internal::CaptureStdout();
+    const test_support::case_result beyond = test_support::run_case(1);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(beyond.ierr, 0);
+    EXPECT_EQ(KOB1_ERR_CODE_ERREUR(), 2200125);
+    EXPECT_EQ(rtrim(KOB_00_ERR_CH_MESSAGE(2200125)),
+              "Pente d'un segment de remblai superieure a Phi : la reduire au plus a l'angle de frottement interne du "
+              "remblai");
+
+    // delta0 = phi runs; beyond phi the data check refuses it.
+    EXPECT_EQ(run(0.0, "30").ierr, 0);
+    test_support::reset_calculation();
+    EXPECT_EQ(load({{"SOLS/CARAREMBLAIS/DELTA0", "30.5"}}, wall_data("METRE_KILONEWTON")), 0);
+    int ierr = -1;
+    double phi, gamma, gamma_p, gamma_d, delta0, kp, k;
+    KOB_AB_CARA_REMBLAIS(phi, gamma, gamma_p, gamma_d, delta0, kp, k, &ierr);
+    EXPECT_EQ(ierr, 1008180);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(Culmann, CatalogueHoldsExactlyItsCodes) {
     int known = 0;
     for (int code = 2200000; code <= 2209999; ++code)
         if (!KOB_ERR_CULLMAN_MESSAGE(code).empty()) ++known;
-    EXPECT_EQ(known, 45);
+    EXPECT_EQ(known, 47);
     for (int code : {2200124, 2200100, 2200000, 1001010, 2300101, -2200101}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(KOB_ERR_CULLMAN_MESSAGE(code), "");

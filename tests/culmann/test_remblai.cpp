@@ -301,12 +301,20 @@ TEST_F(Culmann, CheckOfTheInfiniteSegment) {
              ASSERT_EQ(set_nature(30), 0);
          },
          2200113},
+        // A slope given as phi may come back rounded up: within 1e-7 it is phi.
         {"last slope phi + 5e-8, static",
          [] {
              ASSERT_EQ(add_polar(2, 30 + 5e-8), 0);
              ASSERT_EQ(set_nature(30), 0);
          },
-         2200123},
+         0},
+        {"middle slope phi + 1e-6, static",
+         [] {
+             ASSERT_EQ(add_polar(2, 30 + 1e-6), 0);
+             ASSERT_EQ(add_polar(5, 0), 0);
+             ASSERT_EQ(set_nature(30), 0);
+         },
+         2200125},
         {"last slope phi - 5e-8, static",
          [] {
              ASSERT_EQ(add_polar(2, 30 - 5e-8), 0);
@@ -319,7 +327,14 @@ TEST_F(Culmann, CheckOfTheInfiniteSegment) {
              ASSERT_EQ(add_polar(5, 0), 0);
              ASSERT_EQ(set_nature(30), 0);
          },
-         2200123},
+         2200125},
+        {"level backfill under kh 0.9: theta beyond phi",
+         [&] {
+             ASSERT_EQ(add_backfill({{5, 0}}), 0);
+             ASSERT_EQ(set_nature(30), 0);
+             seismic(0.9);
+         },
+         2200126},
         {"slope 25 under kh 0.1",
          [&] {
              ASSERT_EQ(add_polar(2, 25), 0);

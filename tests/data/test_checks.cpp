@@ -121,6 +121,7 @@ const check_case check_cases[] = {
     {"dry above unit weight", {{"SOLS/CARAREMBLAIS/GAMMAD", "20.1"}}, call::remblai, 1008170},
     {"delta0 < 0", {{"SOLS/CARAREMBLAIS/DELTA0", "-1"}}, call::remblai, 1008100},
     {"delta0 60.1", {{"SOLS/CARAREMBLAIS/DELTA0", "60.1"}}, call::remblai, 1008110},
+    {"delta0 beyond phi", {{"SOLS/CARAREMBLAIS/DELTA0", "30.0001"}}, call::remblai, 1008180},
     {"passive coefficient < 0", {{"SOLS/CARAREMBLAIS/COEFFICIENTBUTEE", "-0.1"}}, call::remblai, 1008120},
     {"passive coefficient 9.99", {{"SOLS/CARAREMBLAIS/COEFFICIENTBUTEE", "9.99"}}, call::remblai, 0},
     {"passive coefficient 10", {{"SOLS/CARAREMBLAIS/COEFFICIENTBUTEE", "10"}}, call::remblai, 1008130},
