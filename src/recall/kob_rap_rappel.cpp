@@ -154,6 +154,25 @@ void LOC_RAPPEL_CHARGE(int rang, int& ierr) {
         values(i, 4) = inclinaison[k];
     }
     write_numbered_table({"Charge", "X_debut", "X_fin", "Densité"_l1, "Inclinaison"}, numbers, values);
+
+    // The calculation continues a surcharge that reaches the end of the
+    // given backfill along the backfill produced: the reader is told so.
+    int n_segments = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n_segments, &ierr);
+    if (ierr != 0) return;
+    std::vector<double> longueurs(entries(n_segments)), hauteurs(longueurs.size());
+    KOB_AB_GEOM_REMBLAI(longueurs, hauteurs, &ierr);
+    if (ierr != 0) return;
+    double fin_remblai = 0.0;
+    for (const double l : longueurs) fin_remblai += l;
+    const auto atteint_la_fin = [&](std::size_t k) {
+        return densite[k] != 0.0 && x_fin[k] > x_debut[k] && x_fin[k] >= fin_remblai - 1e-7;
+    };
+    for (std::size_t k = 0; k < numeros.size(); ++k) {
+        if (!atteint_la_fin(k)) continue;
+        paragraph(T_("Une surcharge qui atteint la fin du remblai saisi se poursuit au-delà du dernier segment de remblai."_l1));
+        break;
+    }
 }
 
 // One member of the family of load-combination tables.
