@@ -5,7 +5,10 @@
 // rectangular wall. A thrust is the engine's foot thrust; its moment takes
 // the pressures' shape, so thrusts and moments are compared to 1e-6 relative,
 // everything else to 1e-9.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "kob_cullman1.h"
@@ -471,6 +474,149 @@ INSTANTIATE_TEST_SUITE_P(Table, ClosedFormThrust,
                                            closed_form{.name = "wetBackfill", .water = 1.5},
                                            closed_form{.name = "rankineBellCohesion", .c = 5.0}),
                          test_support::case_name<closed_form>);
+
+}  // namespace
+}  // namespace kob
+
+namespace kob {
+namespace {
+
+// Strip and line loads on a broken backfill against a brute-force sweep of
+// plane wedges from the points of the back: the thrust a Coulomb wedge
+// needs, maximised over the end of its slip line on the surface. The engine's
+// thrust is exact where the sum of sampled pressures missed the jumps.
+struct loaded_backfill {
+    std::string name;
+    double delta = 0.0;
+    double line_x = -1.0, line_q = 0.0;                   // line load (kN/m) at x, wall frame
+    double strip_x1 = 0.0, strip_x2 = 0.0, strip_q = 0.0;  // strip load (kPa)
+};
+void PrintTo(const loaded_backfill& c, std::ostream* os) { *os << c.name; }
+
+// The backfill surface from the top of the back (1.5, 3): up to (4.5, 4),
+// level to (11.5, 4) and beyond.
+constexpr double SURFACE[][2] = {{1.5, 3.0}, {4.5, 4.0}, {11.5, 4.0}, {200.0, 4.0}};
+
+double surface_y(double x) {
+    for (std::size_t k = 0; k + 1 < std::size(SURFACE); ++k) {
+        const double x1 = SURFACE[k][0], y1 = SURFACE[k][1], x2 = SURFACE[k + 1][0], y2 = SURFACE[k + 1][1];
+        if (x <= x2) return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+    }
+    return SURFACE[std::size(SURFACE) - 1][1];
+}
+
+// Thrust along the obliquity that holds the wedge from the point A of the
+// back YA below its top to the surface point of abscissa XB (0 when the
+// wedge needs none).
+double wedge_thrust(const loaded_backfill& c, double ya, double xb) {
+    const double yb = surface_y(xb);
+    // Area between the back, the slip line and the surface (shoelace).
+    std::vector<std::array<double, 2>> poly = {{1.5, ya}, {xb, yb}};
+    for (std::size_t k = std::size(SURFACE); k-- > 0;)
+        if (SURFACE[k][0] < xb) poly.push_back({SURFACE[k][0], SURFACE[k][1]});
+    double area = 0.0;
+    for (std::size_t k = 0; k < poly.size(); ++k) {
+        const auto& p = poly[k];
+        const auto& q = poly[(k + 1) % poly.size()];
+        area += p[0] * q[1] - q[0] * p[1];
+    }
+    double load = GAMMA * std::abs(area) / 2.0;
+    if (c.line_x >= 0.0 && c.line_x <= xb) load += c.line_q;
+    // A density is per metre of the surface along its slope.
+    for (std::size_t k = 0; k + 1 < std::size(SURFACE); ++k) {
+        const double x1 = std::max(SURFACE[k][0], c.strip_x1);
+        const double x2 = std::min({SURFACE[k + 1][0], c.strip_x2, xb});
+        const double slope = (SURFACE[k + 1][1] - SURFACE[k][1]) / (SURFACE[k + 1][0] - SURFACE[k][0]);
+        if (x2 > x1) load += c.strip_q * (x2 - x1) * std::hypot(1.0, slope);
+    }
+    // P e(delta) + N (n cos phi + u sin phi) = (0, load), u along the slip
+    // line up from A, n its normal into the wedge.
+    const double l = std::hypot(xb - 1.5, yb - ya);
+    const double ux = (xb - 1.5) / l, uy = (yb - ya) / l;
+    const double rx = -uy * std::cos(rad(PHI)) + ux * std::sin(rad(PHI));
+    const double ry = ux * std::cos(rad(PHI)) + uy * std::sin(rad(PHI));
+    const double ex = std::cos(rad(c.delta)), ey = std::sin(rad(c.delta));
+    // Cramer on [e r] (P, N) = (0, load).
+    return std::max(0.0, -load * rx / (ex * ry - ey * rx));
+}
+
+// The largest wedge thrust from A: a dense sweep between the surface's
+// breaks and the loads' edges, then a golden-section search around the best
+// sample of each piece.
+double brute_force_thrust(const loaded_backfill& c, double ya) {
+    std::vector<double> breaks = {1.5 + 1e-9, 4.5, 11.5, 60.0};
+    for (const double x : {c.line_x, c.strip_x1, c.strip_x2})
+        if (x > 1.5) breaks.push_back(x);
+    std::sort(breaks.begin(), breaks.end());
+    double best = 0.0;
+    for (std::size_t k = 0; k + 1 < breaks.size(); ++k) {
+        const double a = breaks[k], b = breaks[k + 1];
+        const int n = 400;
+        int at = 0;
+        double piece_best = -1.0;
+        for (int i = 0; i <= n; ++i) {
+            const double v = wedge_thrust(c, ya, a + (b - a) * i / n);
+            if (v > piece_best) {
+                piece_best = v;
+                at = i;
+            }
+        }
+        double lo = a + (b - a) * std::max(0, at - 1) / n, hi = a + (b - a) * std::min(n, at + 1) / n;
+        const double g = (std::sqrt(5.0) - 1.0) / 2.0;
+        for (int it = 0; it < 100; ++it) {
+            const double m1 = hi - g * (hi - lo), m2 = lo + g * (hi - lo);
+            if (wedge_thrust(c, ya, m1) < wedge_thrust(c, ya, m2)) lo = m1;
+            else hi = m2;
+        }
+        best = std::max({best, piece_best, wedge_thrust(c, ya, 0.5 * (lo + hi))});
+    }
+    return best;
+}
+
+using LoadedBackfill = test_support::StabilityTable<loaded_backfill>;
+
+TEST_P(LoadedBackfill, ThrustOfTheSweptWedge) {
+    const loaded_backfill& c = GetParam();
+    test_support::make_outline({{1.5, 0}, {1.5, 3.2}, {0, 3.2}, {0, 0}});
+    test_support::set_footing_line(1);
+    STABI_OK(KOB_KOB_GEOM_CREER_TYPE_KOB(2, ierr));
+    STABI_OK(KOB_KOB_GEOM_CREER_POIDS_KOB(24.0, ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_ORIGINE_PROFIL(3.0, ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_CARTESIEN_SEGMENT_REMBLAI(4.5, 4.0, ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_CARTESIEN_SEGMENT_REMBLAI(11.5, 4.0, ierr));
+    STABI_OK(KOB_SOLAM_GEOM_CREER_NATURE(PHI, 0, GAMMA, GAMMA, 0, ierr));
+    if (c.line_q > 0.0)
+        STABI_OK(KOB_CHGMT_GEOM_CREER_CHARGE(1, wall::CHARGE_COUTEAU, c.line_x, c.line_q, 0.0, 0.0, 0.0, ierr));
+    if (c.strip_q > 0.0)
+        STABI_OK(KOB_CHGMT_GEOM_CREER_CHARGE(2, wall::CHARGE_UNIFORME, c.strip_x1, c.strip_q, c.strip_x2, c.strip_q,
+                                             0.0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_ORIGINE(1, 0.0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_EXTREMITE(2, 0.0, ierr));
+    STABI_OK(KOB_PAREM_GEOM_CREER_NATURE_SEGMENT(1, c.delta, 31, ierr));
+    stability::per_loading loadings;
+    loadings(1) = loadings(2) = 1.0;
+    triple r;
+    int ierr = -1;
+    KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(1, stability::MODE_ENSEMBLE, 0.0, 0.0, 1.0, 1.0, 1.0, loadings,
+                                                   r.h, r.v, r.m, 1.0, 0.0, ierr);
+    ASSERT_EQ(ierr, 0);
+    // The thrust on the whole back is never below that on a part of it from
+    // its top: the largest over the 30 calculation points.
+    double reference = 0.0;
+    for (int j = 1; j <= 30; ++j) reference = std::max(reference, brute_force_thrust(c, 3.0 - 0.1 * j));
+    ASSERT_GT(reference, 1.0);
+    EXPECT_TRUE(near_rel(std::hypot(r.h, r.v), reference, 1e-6)) << std::hypot(r.h, r.v) << " " << reference;
+    EXPECT_TRUE(near_rel(-r.h, reference * std::cos(rad(c.delta)), 1e-6));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadedBackfill,
+    ::testing::Values(loaded_backfill{.name = "lineLoadOnTheRise", .line_x = 3.5, .line_q = 8.0},
+                      loaded_backfill{.name = "stripOnTheLevel", .strip_x1 = 5.5, .strip_x2 = 8.5, .strip_q = 20.0},
+                      loaded_backfill{.name = "stripOverTheBreak", .strip_x1 = 4.0, .strip_x2 = 6.0, .strip_q = 20.0},
+                      loaded_backfill{.name = "bothWithWallFriction", .delta = 20.0, .line_x = 2.5, .line_q = 30.0,
+                                      .strip_x1 = 4.0, .strip_x2 = 6.0, .strip_q = 20.0}),
+    test_support::case_name<loaded_backfill>);
 
 }  // namespace
 }  // namespace kob
