@@ -1,0 +1,178 @@
+// Every shipped example rewritten in the other unit system (lengths kept;
+// forces, pressures and unit weights / 10 from kN to tonnes; the concrete
+// and steel strengths from MPa to t/m2) gives the same results: every
+// force and moment of the records / 10 (actions, resultants, internal
+// forces at the sections), every criterion judged alike with the same
+// ratio of applied to admissible.
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc_fixture.h"
+#include "test_files.h"
+
+namespace kob {
+namespace {
+
+// Elements holding a force, a moment, a pressure or a unit weight.
+const std::set<std::string> forces = {"GAMMA", "GAMMAP", "GAMMAD", "GAMMA_FONDATION", "POIDSVOLUMIQUE",
+                                      "POIDSVOLUMIQUEEAU", "CONTRAINTERUPTURE", "COHESION",
+                                      "COHESION_NON_DRAINEE", "TAU_CYCLIQUE_NON_DRAINEE", "DENSITE",
+                                      "FORCEHORIZONTALE", "FORCEVERTICALE", "MOMENT", "N_MAX"};
+// Strengths: MPa in kN data, t/m2 in tonnes data.
+const std::set<std::string> strengths = {"FCK", "FYK"};
+
+bool in_tonnes(const pugi::xml_document& doc) {
+    return std::string(doc.child("affaire").child("ACCUEIL").child("SYSTEMEUNITE").text().as_string()) ==
+           "METRE_TONNE";
+}
+
+void scale(pugi::xml_node node, double force, double strength) {
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        const std::string name = c.name();
+        const bool leaf = c.first_child() && c.first_child().type() == pugi::node_pcdata;
+        if (leaf && (forces.contains(name) || strengths.contains(name))) {
+            char v[40];
+            std::snprintf(v, sizeof v, "%.17g",
+                          c.text().as_double() * (forces.contains(name) ? force : strength));
+            c.text().set(v);
+        } else {
+            scale(c, force, strength);
+        }
+    }
+}
+
+// The example's text in the other unit system.
+std::string other_units(const std::string& text) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(text.c_str()));
+    const bool tonnes = in_tonnes(doc);
+    scale(doc.child("affaire"), tonnes ? 10.0 : 0.1, tonnes ? 0.01 : 100.0);
+    pugi::xml_node accueil = doc.child("affaire").child("ACCUEIL");
+    pugi::xml_node unites = accueil.child("SYSTEMEUNITE");
+    if (!unites) unites = accueil.append_child("SYSTEMEUNITE");
+    unites.text().set(tonnes ? "METRE_KILONEWTON" : "METRE_TONNE");
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+}
+
+
+using UnitSystems = test_support::CalcTest;
+
+void expect_scaled(double kn, double t, double scale, const std::string& what) {
+    EXPECT_LE(std::abs(kn - 10.0 * t), 1e-6 * scale) << what << ": " << kn << " kN, " << t << " t";
+}
+
+void expect_same_efforts(const KOB_00_TYPE_RESU_EFFORT& kn, const KOB_00_TYPE_RESU_EFFORT& t,
+                         const std::string& limit) {
+    ASSERT_EQ(kn.NB_COMB, t.NB_COMB);
+    const auto table = [&](const auto& a, const auto& b, const std::string& name) {
+        ASSERT_EQ(a.size(), b.size());
+        double s = 0.0;
+        for (std::size_t i = 1; i <= a.size(); ++i)
+            s = std::max({s, std::abs(a(i).H), std::abs(a(i).V), std::abs(a(i).M), std::abs(a(i).M_O)});
+        for (std::size_t i = 1; i <= a.size(); ++i) {
+            const std::string what = limit + " " + name + " " + std::to_string(i);
+            expect_scaled(a(i).H, b(i).H, s, what + " H");
+            expect_scaled(a(i).V, b(i).V, s, what + " V");
+            expect_scaled(a(i).M, b(i).M, s, what + " M");
+            expect_scaled(a(i).M_O, b(i).M_O, s, what + " M_O");
+        }
+    };
+    table(kn.POUSSEE_SOL_AMONT, t.POUSSEE_SOL_AMONT, "POUSSEE_SOL_AMONT");
+    table(kn.POUSSEE_SOL_AVAL, t.POUSSEE_SOL_AVAL, "POUSSEE_SOL_AVAL");
+    table(kn.POUSSEE_EAU_AMONT, t.POUSSEE_EAU_AMONT, "POUSSEE_EAU_AMONT");
+    table(kn.POIDS_KOB, t.POIDS_KOB, "POIDS_KOB");
+    table(kn.POIDS_SOL_TERRES_AMONT, t.POIDS_SOL_TERRES_AMONT, "POIDS_SOL_TERRES_AMONT");
+    table(kn.SOLLICITATIONS, t.SOLLICITATIONS, "SOLLICITATIONS");
+}
+
+void expect_same_criteria(const KOB_00_TYPE_RESU_CRITERE& kn, const KOB_00_TYPE_RESU_CRITERE& t) {
+    const auto table = [&](const auto& a, const auto& b, const std::string& name) {
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 1; i <= a.size(); ++i) {
+            const std::string what = name + " " + std::to_string(i);
+            EXPECT_EQ(a(i).VALIDE, b(i).VALIDE) << what;
+            if (a(i).ADMIS != 0.0 && b(i).ADMIS != 0.0)
+                EXPECT_NEAR(a(i).CALCUL / a(i).ADMIS, b(i).CALCUL / b(i).ADMIS,
+                            1e-6 * std::max(1.0, std::abs(a(i).CALCUL / a(i).ADMIS)))
+                    << what;
+        }
+    };
+    table(kn.GLISSEMENT_ELU, t.GLISSEMENT_ELU, "GLISSEMENT_ELU");
+    table(kn.POINCONNEMENT_ELS, t.POINCONNEMENT_ELS, "POINCONNEMENT_ELS");
+    table(kn.POINCONNEMENT_ELU, t.POINCONNEMENT_ELU, "POINCONNEMENT_ELU");
+    table(kn.RENVERSEMENT_ELS, t.RENVERSEMENT_ELS, "RENVERSEMENT_ELS");
+    table(kn.RENVERSEMENT_ELU, t.RENVERSEMENT_ELU, "RENVERSEMENT_ELU");
+    table(kn.POINCONNEMENT_ELU_SEISME, t.POINCONNEMENT_ELU_SEISME, "POINCONNEMENT_ELU_SEISME");
+}
+
+void expect_same_sections(const KOB_00_TYPE_RESU_SECTION& kn, const KOB_00_TYPE_RESU_SECTION& t) {
+    const auto table = [&](const auto& a, const auto& b, const std::string& name) {
+        ASSERT_EQ(a.rows(), b.rows());
+        ASSERT_EQ(a.columns(), b.columns());
+        double s = 0.0;
+        for (std::size_t i = 1; i <= a.rows(); ++i)
+            for (std::size_t j = 1; j <= a.columns(); ++j)
+                s = std::max({s, std::abs(a(i, j).EFFORT_M), std::abs(a(i, j).EFFORT_N), std::abs(a(i, j).EFFORT_T)});
+        for (std::size_t i = 1; i <= a.rows(); ++i) {
+            for (std::size_t j = 1; j <= a.columns(); ++j) {
+                const auto& x = a(i, j);
+                const auto& y = b(i, j);
+                const std::string what = name + " " + std::to_string(i) + "," + std::to_string(j);
+                expect_scaled(x.EFFORT_M, y.EFFORT_M, s, what + " M");
+                expect_scaled(x.EFFORT_N, y.EFFORT_N, s, what + " N");
+                expect_scaled(x.EFFORT_T, y.EFFORT_T, s, what + " T");
+            }
+        }
+    };
+    table(kn.SECTIONS_ELS, t.SECTIONS_ELS, "SECTIONS_ELS");
+    table(kn.SECTIONS_ELU, t.SECTIONS_ELU, "SECTIONS_ELU");
+}
+
+TEST_F(UnitSystems, EveryExampleGivesTheSameResultsInKilonewtonsAndTonnes) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(KOB_EXAMPLES_DIR))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        const std::string text =
+            test_support::read_file(std::string(KOB_EXAMPLES_DIR) + "/" + name + "/" + name + ".kob");
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(text.c_str()));
+        const bool given_in_tonnes = in_tonnes(doc);
+        const bool seismic = name.find("sismique") != std::string::npos;
+        for (int cas = 1; cas <= (seismic ? 3 : 1); ++cas) {
+            SCOPED_TRACE(name + ", design case " + std::to_string(cas));
+            const auto run = [&](const std::string& data) {
+                test_support::reset_calculation();
+                EXPECT_EQ(load_text(data), 0);
+                ::testing::internal::CaptureStdout();
+                test_support::case_result r = test_support::run_case(cas);
+                ::testing::internal::GetCapturedStdout();
+                EXPECT_EQ(r.ierr, 0);
+                return r;
+            };
+            const test_support::case_result given = run(text);
+            const test_support::case_result other = run(other_units(text));
+            const test_support::case_result& kn = given_in_tonnes ? other : given;
+            const test_support::case_result& t = given_in_tonnes ? given : other;
+            expect_same_efforts(kn.els, t.els, "ELS");
+            expect_same_efforts(kn.elu, t.elu, "ELU");
+            expect_same_criteria(kn.criteres, t.criteres);
+            expect_same_sections(kn.sections, t.sections);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kob
