@@ -226,6 +226,22 @@ TEST_F(Recall, CustomCombinationTables) {
     EXPECT_TRUE(has_line(txt, "        Séisme |        ACCI      1.000       1.000          1.000            1.000      1.000                    0.000"));
 }
 
+// A surcharge that reaches the end of the given backfill (0 to 10 m on a
+// 10 m backfill) is said to continue beyond it; one that stops short is not.
+TEST_F(Recall, SurchargeReachingTheEndOfTheBackfillIsSaidToContinue) {
+    const std::string sentence =
+        "Une surcharge qui atteint la fin du remblai saisi se poursuit au-delà du dernier segment de remblai.";
+    ASSERT_EQ(load(), 0);
+    ASSERT_EQ(recall(), 0);
+    EXPECT_EQ(count_of(text_all(), sentence), 1);
+    for (const auto& e : {edits{{amont + "/SURCHARGE/ABSCISSEFIN", "9.5"}},
+                          edits{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI/LONGUEUR", "12"}}}) {
+        ASSERT_EQ(load(e), 0);
+        ASSERT_EQ(recall(), 0);
+        EXPECT_EQ(count_of(text_all(), sentence), 0);
+    }
+}
+
 // Loading headings show the data's numbers; drawings follow the ranks.
 TEST_F(Recall, LoadingsNumberedByDataDrawnByRank) {
     ASSERT_EQ(load(upstream(1, 5) + upstream(2, 7) + stem_head(1, 9) +
