@@ -176,12 +176,14 @@ void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(int situation, int mode, dou
                                                    double f4, double f5, const stability::per_loading& tcpchg,
                                                    double& h, double& v, double& m, double s, double ag,
                                                    int& ierr);
-// One Culmann run on what the engine holds (none in pass 3) and the
-// integration of the local pressures along the facing, per metre, in the
-// wall frame: linear between the points of each segment, inclined by its
-// obliquity. In a pass the pressures are kept for it; pass 3 integrates the
-// pass-1 pressures plus the increment. The mean pressure is |(H, V)| over
-// the facing length. Codes of the facing-origin readers and of the engine.
+// One Culmann run on what the engine holds (none in pass 3) and its thrust
+// on the facing, per metre, in the wall frame: each segment's force is the
+// engine's thrust at its foot along the segment's obliquity, its moment
+// follows the local pressures' shape between the points. In a pass the
+// pressures are kept for it; pass 3 stores the pass-1 pressures plus the
+// increment and returns the increment's action only, which the caller adds
+// to pass 1's. The mean pressure is |(H, V)| over the facing length. Codes
+// of the facing-origin readers and of the engine.
 void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v, double& m, int& ierr,
                                                            const stability::options_cullman& options = {});
 
