@@ -101,10 +101,11 @@ void expect_same_criteria(const KOB_00_TYPE_RESU_CRITERE& kn, const KOB_00_TYPE_
         for (std::size_t i = 1; i <= a.size(); ++i) {
             const std::string what = name + " " + std::to_string(i);
             EXPECT_EQ(a(i).VALIDE, b(i).VALIDE) << what;
-            if (a(i).ADMIS != 0.0 && b(i).ADMIS != 0.0)
+            if (a(i).ADMIS != 0.0 && b(i).ADMIS != 0.0) {
                 EXPECT_NEAR(a(i).CALCUL / a(i).ADMIS, b(i).CALCUL / b(i).ADMIS,
                             1e-6 * std::max(1.0, std::abs(a(i).CALCUL / a(i).ADMIS)))
                     << what;
+            }
         }
     };
     table(kn.GLISSEMENT_ELU, t.GLISSEMENT_ELU, "GLISSEMENT_ELU");
