@@ -26,6 +26,12 @@ pictures() {
   done
 }
 
+# --- the shipped pictures are well-formed SVG -----------------------------------
+for p in "$EXE"/Images/*.svg; do
+  xmllint --noout "$p" 2>/dev/null || fail "$(basename "$p") is not well-formed"
+done
+check "three pictures shipped" 3 "$(ls "$EXE"/Images/*.svg | wc -l)"
+
 # --- beside ../exe, as scripts/run_example.sh runs it -------------------------
 cp -r "$EXE" "$work/run_exe"
 mkdir -p "$work/run" && mv "$work/run_exe" "$work/run/exe"
