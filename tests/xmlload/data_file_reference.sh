@@ -10,67 +10,80 @@ doc=$2
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-children_pattern='^\s+(reel|entier|logique|texte|reels|record|records)\("'
-module_file() { echo "$src/m_$(tr 'A-Z' 'a-z' <<<"$1").cpp"; }
-
-# The words of an enumeration module, as "word: `A`, `B`".
-words_of() {
-  local list
-  list=$(sed -n 's/.*mots\[\] = {\(.*\)};.*/\1/p' "$(module_file "$1")" | sed 's/"\([^"]*\)"/`\1`/g')
-  echo "word: $list"
-}
-
-# walk <module> <prefix>: "path|kind" of every element the module loads.
-walk() {
-  local module=$1 prefix=$2 kind tag child
-  grep -E "$children_pattern" "$(module_file "$module")" |
-    sed -E 's/^\s+([a-z]+)\("([A-Z_0-9]+)".*CHARGER_(VECT_)?([A-Z_0-9]+)\),?$/\1 \2 \4/; s/^\s+([a-z]+)\("([A-Z_0-9]+)".*$/\1 \2/' |
-    while read -r kind tag child; do
-      local path=$prefix$tag
-      case $kind in
-        record | records)
-          local repeated=""
-          [ "$kind" = records ] && repeated=" repeated"
-          if grep -qE "$children_pattern" "$(module_file "$child")"; then
-            echo "$path|element$repeated"
-            walk "$child" "$path/"
-          else
-            echo "$path|$(words_of "$child")$repeated"
-          fi ;;
-        reel) echo "$path|number" ;;
-        reels) echo "$path|number repeated" ;;
-        entier) echo "$path|integer" ;;
-        logique) echo "$path|true/false" ;;
-        texte) echo "$path|text" ;;
-        *) echo "unknown kind $kind of $path" >&2 ;;
-      esac
-    done
+# Every element the loader reads, as "path|kind", from its tables: one file
+# m_<record>.cpp per record, its children in a table of ENFANT entries (a
+# record child names the loader of its own record), and an enumeration
+# record's words in its table mots[].
+loaded() {
+  grep -HE '^\s+(reel|entier|logique|texte|reels|record|records)\("|mots\[\] = ' "$src"/m_*.cpp | awk '
+    {
+      file = $0; sub(/:.*/, "", file); sub(/.*\/m_/, "", file); sub(/\.cpp$/, "", file)
+      line = substr($0, index($0, ":") + 1)
+      if (line ~ /mots\[\] = /) {
+        sub(/.*\{/, "", line); sub(/\}.*/, "", line)
+        gsub(/"/, "`", line)
+        words[file] = "word: " line
+        next
+      }
+      match(line, /[a-z]+\("/); kind = substr(line, RSTART, RLENGTH - 2)
+      match(line, /"[A-Z_0-9]+"/); tag = substr(line, RSTART + 1, RLENGTH - 2)
+      child = ""
+      if (match(line, /CHARGER_(VECT_)?[A-Z_0-9]+/)) {
+        child = substr(line, RSTART, RLENGTH); sub(/CHARGER_(VECT_)?/, "", child); child = tolower(child)
+      }
+      n = ++count[file]
+      kinds[file, n] = kind; tags[file, n] = tag; children[file, n] = child
+    }
+    function walk(module, prefix,    i, path, kind, repeated, child) {
+      for (i = 1; i <= count[module]; i++) {
+        path = prefix tags[module, i]; kind = kinds[module, i]; child = children[module, i]
+        if (kind == "record" || kind == "records") {
+          repeated = kind == "records" ? " repeated" : ""
+          if (count[child] > 0) {
+            print path "|element" repeated
+            walk(child, path "/")
+          } else {
+            print path "|" words[child] repeated
+          }
+        } else if (kind == "reel") print path "|number"
+        else if (kind == "reels") print path "|number repeated"
+        else if (kind == "entier") print path "|integer"
+        else if (kind == "logique") print path "|true/false"
+        else if (kind == "texte") print path "|text"
+        else print path "|unknown kind " kind
+      }
+    }
+    END { walk("affaire", "") }'
 }
 
 # The reference's rows: first cell a path in backticks (alternatives of a
 # segment written a\|b), second cell the kind; one "path|kind" per
 # alternative.
 documented() {
-  grep -E '^\| `[A-Z]' "$doc" | while IFS= read -r row; do
-    local cells path kind
-    cells=${row//\\|/@}
-    path=$(cut -d'|' -f2 <<<"$cells" | sed 's/^ *`//; s/` *$//')
-    kind=$(cut -d'|' -f3 <<<"$cells" | sed 's/^ *//; s/ *$//')
-    local expanded=("")
-    local segment alternative next
-    IFS=/ read -ra segments <<<"$path"
-    for segment in "${segments[@]}"; do
-      next=()
-      for alternative in ${segment//@/ }; do
-        for p in "${expanded[@]}"; do next+=("${p:+$p/}$alternative"); done
-      done
-      expanded=("${next[@]}")
-    done
-    for p in "${expanded[@]}"; do echo "$p|$kind"; done
-  done
+  awk '
+    /^\| `[A-Z]/ {
+      row = $0
+      gsub(/\\\|/, "@", row)
+      n = split(row, cell, "|")
+      path = cell[2]; kind = cell[3]
+      gsub(/^ *`|` *$/, "", path)
+      gsub(/^ +| +$/, "", kind)
+      count = 1; expanded[1] = ""
+      segments = split(path, segment, "/")
+      for (s = 1; s <= segments; s++) {
+        alternatives = split(segment[s], alternative, "@")
+        m = 0
+        for (a = 1; a <= alternatives; a++)
+          for (e = 1; e <= count; e++)
+            next_paths[++m] = (expanded[e] == "" ? "" : expanded[e] "/") alternative[a]
+        count = m
+        for (e = 1; e <= count; e++) expanded[e] = next_paths[e]
+      }
+      for (e = 1; e <= count; e++) print expanded[e] "|" kind
+    }' "$doc"
 }
 
-loader=$(walk AFFAIRE "")
+loader=$(loaded)
 reference=$(documented)
 [ "$(wc -l <<<"$loader")" -gt 150 ] || fail "the loader's tables were not read: $(wc -l <<<"$loader") elements"
 
