@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the kernel and runs every test, then again with AddressSanitizer and
-# UndefinedBehaviorSanitizer; then builds the program that reads keyword data
+# Builds the kernel and runs every test and the README's first command, then
+# the tests again with AddressSanitizer and UndefinedBehaviorSanitizer; then
+# builds the program that reads keyword data
 # files (no tests) and checks it end to end against the default program.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,6 +9,12 @@ bash "$here/scripts/install_deps.sh"
 
 bash "$here/scripts/build.sh" build
 ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
+
+# The README's first command as written: the full run of mur_te, which ends
+# by naming its general note.
+example_out=$(bash "$here/scripts/run_example.sh")
+echo "$example_out" | tail -n 3
+grep -qxF "General note: $here/build/run/mur_te/mur_te_NDC.html" <<<"$example_out"
 
 bash "$here/scripts/build.sh" build-asan -DKOB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -41,10 +41,12 @@
 #include "kob_stabi.h"
 #include "run_switches.h"
 #include "sc2_sections.h"
+#include "shipped_files.h"
 #include "run_units.h"
 #include "text.h"
 #include "text_units.h"
 #include "utl_02_ecriture_resu.h"
+#include "utl_03_convertion_resu.h"
 #include "utl_04_dessin.h"
 
 namespace kob {
@@ -156,14 +158,18 @@ void open_case_notes(int cas, int& ierr) {
 }
 
 // Copies the pictures of the wall type (and of the seismic bearing formula)
-// from the working folder's Images into the svg folder, each when present.
-// Native paths and std::filesystem on every system; a failure is ignored.
+// into the svg folder, each when present: from the working folder's Images,
+// else from the Images of the shipped folder. Native paths and
+// std::filesystem on every system; a failure is ignored.
 void LOC_COPIE_FICHIER_SVG(const std::string& path_svg, int type_mur) {
     const auto copy_if_present = [&](std::string_view picture) {
-        const fs::path source = fs::path("Images") / picture;
-        std::error_code ec;
-        if (fs::is_regular_file(source, ec))
+        for (const fs::path& folder : {fs::path("Images"), fs::path(shipped_folder()) / "Images"}) {
+            const fs::path source = folder / picture;
+            std::error_code ec;
+            if (!fs::is_regular_file(source, ec)) continue;
             fs::copy_file(source, fs::path(path_svg) / picture, fs::copy_options::overwrite_existing, ec);
+            return;
+        }
     };
     if (glb_seisme()) copy_if_present("Formule_Annexe_F_EN_1998_5.svg");
     if (type_mur == code_mot::KOB_POIDS) copy_if_present("Kob_Poids.svg");
@@ -188,9 +194,25 @@ void decide_seismic_switch(int type_sol, int& ierr) {
                    type_sol != code_mot::SOL_COHERENT_FROTTANT);
 }
 
+// Without the style sheets, script and title page the documents are written
+// unstyled and without menu: the user is told once, on the console and in the
+// log, with the folder in which they were looked for.
+void report_missing_shipped_files() {
+    if (shipped_files_found(glb_code_langue() == code_langue::english)) return;
+    std::error_code ec;
+    std::string folder = fs::weakly_canonical(fs::absolute(shipped_folder(), ec), ec).string();
+    if (ec) folder = shipped_folder();
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    const std::string line =
+        " " + std::string(rtrim(T_("Feuilles de style et page de garde introuvables dans :"))) + " " + folder;
+    console::write_line(line);
+    units::write_line(unite_log, line);
+}
+
 // Steps of the run up to the design cases; returns with IERR set at the
 // first failure, its error line written.
 void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
+    report_missing_shipped_files();
     register_error_units(false);
     LOC_OUVRIR_FICHIER(unite_err_txt, files.err_txt, err_fichier_err_txt, ierr);
     if (ierr != 0) return;
@@ -410,7 +432,9 @@ void general_note(std::string_view nom_base, int& ierr) {
         {.unite_txt = unite_ndc_txt, .unite_html = unite_ndc_html, .type_logiciel = type_logiciel_kob, .langue = langue});
     const std::string titre(cut(T_("Note de calcul générale"_l1), largeur_titre_note));
     const std::string sous_titre(cut(T_("Logiciel KOB 3.10, VOSKARN"), largeur_titre_note));
-    UTL_02_ECRIRE_ENTETE(0, {.titre = titre, .sous_titre = sous_titre});
+    // The general note stands beside the notes folder, where the logos were copied.
+    const std::string logos = url_encoded(nom_base) + "_NDC_fichiers/";
+    UTL_02_ECRIRE_ENTETE(0, {.titre = titre, .sous_titre = sous_titre, .dossier_logos = logos});
     for (int cas = 1; cas <= GLB_NBRE_SITUATIONS; ++cas) {
         KOB_NDC_ECRIRE_INITIALISATION_GLB(cas);
         LOC_FICHIERS_DU_CAS(cas);

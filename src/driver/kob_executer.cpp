@@ -1,8 +1,10 @@
 #include "kob_executer.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "console.h"
 #include "kob_00_sys_system.h"
@@ -14,6 +16,8 @@
 
 namespace kob {
 namespace {
+
+using namespace kob::literals;
 
 // Widths of the start-up's texts.
 constexpr std::size_t largeur_os = 200;
@@ -82,6 +86,17 @@ void write_banner(std::string_view base) {
     console::write_line("");
 }
 
+// The log cannot be written (a data folder that does not exist or is
+// read-only, a folder in the log's place): one console line naming the file
+// and the system's reason, nothing else written.
+void report_log_not_written(const std::string& log, int reason) {
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(log, ec).lexically_normal();
+    const std::string cause = reason != 0 ? std::generic_category().message(reason) : "?";
+    console::write_line(" " + std::string(rtrim(T_("ERREUR : Impossible d'écrire le journal :"_l1))) + " " +
+                        (ec ? log : path.string()) + " (" + cause + ")");
+}
+
 bool change_directory(std::string_view folder) {
     std::error_code ec;
     std::filesystem::current_path(std::filesystem::path(std::string(rtrim(folder))), ec);
@@ -96,7 +111,8 @@ int run_status(run_outcome outcome) {
 int run_one_data_file(const std::vector<std::string>& arguments) {
     const std::size_t count = arguments.size();
 
-    if (arguments[0].size() > largeur_argument) return fatal_startup_error("ERREUR : Premier argument du programme invalide");
+    if (arguments[0].size() > largeur_argument)
+        return fatal_startup_error("ERREUR : Premier argument du programme invalide : chemin de plus de 200 caractères"_l1);
     std::string string_path = arguments[0];
     for (char& c : string_path) {
         if (c == '\\') c = '/';
@@ -114,7 +130,9 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     }
 
     if (count >= 4) {
-        if (arguments[3].size() > largeur_argument) return fatal_startup_error("ERREUR : Quatrieme argument du programme invalide");
+        if (arguments[3].size() > largeur_argument)
+            return fatal_startup_error(
+                "ERREUR : Quatrieme argument du programme invalide : chemin de plus de 200 caractères"_l1);
         if (!change_directory(arguments[3]))
             return fatal_startup_error("ERREUR : Impossible d'acceder au repertoire d installation");
     }
@@ -129,8 +147,11 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     const std::string nom_fichier = d >= p + 2 ? string_path.substr(p, d - 1 - p) : std::string{};
 
     const std::string stem = chemin_calcul + std::string(rtrim(nom_fichier));
+    errno = 0;
     if (!units::open_write(run_units::unite_log, stem + ".LOG")) {
+        const int reason = errno;
         units::close(run_units::unite_log);
+        report_log_not_written(stem + ".LOG", reason);
         return exit_failure;
     }
     write_banner(nom_fichier);
@@ -181,8 +202,11 @@ bool KOB_LISTE(const std::string& list_file) {
         if (e.name.empty() || e.name.front() == '#') continue;
         const std::string folder = std::string(projects_folder) + e.name + "/";
         prepare_output_places(folder, e.name);
+        errno = 0;
         if (!units::open_write(run_units::unite_log, folder + e.name + ".LOG")) {
+            const int reason = errno;
             units::close(run_units::unite_log);
+            report_log_not_written(folder + e.name + ".LOG", reason);
             console::stop_program(exit_failure);
         }
         if (run_status(KOB_AA_EXECUTER(folder, e.name, e.flag)) != exit_success) all_succeeded = false;

@@ -40,6 +40,14 @@ bool file_exists(const std::string& name) {
     return fs::exists(name, ec);
 }
 
+// A note left out by its output switch keeps an empty file: only a document
+// that holds something is linked.
+bool file_written(const std::string& name) {
+    std::error_code ec;
+    const auto size = fs::file_size(name, ec);
+    return !ec && size > 0;
+}
+
 // Copies the text file of DOC whole to the general note's text unit, trailing
 // blanks removed, then a form-feed line. False when it cannot be read.
 bool append_text(const document& doc, int unite_ndc_txt) {
@@ -130,13 +138,13 @@ void KOB_NDC_FUSION(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE
         }
     }
 
-    // HTML half: the case heading, then its entries; the recall only under
-    // the static case.
+    // HTML half: the case heading, then the entries written; the recall only
+    // under the static case.
     UTL_02_ECRIRE_PASSAGE_LIGNE_HTML();
     UTL_02_ECRIRE_TITRE_HTML(T_(ndc::case_heading(cas)), 1);
     const std::string base(rtrim(nom_base));
     for (std::size_t k = (cas == cas_statique ? 0 : 1); k < docs.size(); ++k) {
-        if (ndc::file_exists(docs[k].html)) ndc::write_entry(docs[k], base, u.ndc_html);
+        if (ndc::file_written(docs[k].html)) ndc::write_entry(docs[k], base, u.ndc_html);
     }
 }
 

@@ -141,6 +141,8 @@ void UTL_02_ECRIRE_INCLUSION_OBJET_HTML(std::string_view fichier, std::optional<
         units::write_line(unit, " height = '" + height + "' >");
         units::write_line(unit, "</object>");
     };
+    // One block that printing keeps whole and with what precedes it.
+    units::write_line(unit, "<div class='dessin'>");
     units::write_line(unit, "<!--[if lt IE 8]>");
     units::write_line(unit, "<span class='ie' >Impossible d'afficher l'objet</span>");
     units::write_line(unit, "<![endif]-->");
@@ -150,6 +152,7 @@ void UTL_02_ECRIRE_INCLUSION_OBJET_HTML(std::string_view fichier, std::optional<
     units::write_line(unit, " <!--[if !IE ]><!-->");
     object();
     units::write_line(unit, "<!--<![endif]-->");
+    units::write_line(unit, "</div>");
 }
 
 }  // namespace kob

@@ -146,10 +146,16 @@ const std::string& UTL_02_ADRESSE_SITE_WEB();
 inline constexpr std::string_view UTL_02_META_CHARSET = "<meta charset=\"windows-1252\">";
 
 // Copies the two logos that the HTML header of TYPE_LOGICIEL shows into
-// DOSSIER + "Images_Source_UTL/", from "../exe/Images_Source_UTL/" or else
-// from "Images_Source_UTL/" of the working folder. A logo found nowhere, or
-// that cannot be copied, is skipped: the header then shows its text.
+// DOSSIER + "Images_Source_UTL/", from "Images_Source_UTL/" of the shipped
+// folder (shipped_files.h) or else of the working folder. A logo found
+// nowhere, or that cannot be copied, is skipped: the header then shows its
+// text.
 void UTL_02_COPIER_LOGOS(std::string_view dossier, int type_logiciel);
+
+// True when the style sheets, the script and the title-page template (English
+// when ENGLISH) that the headers copy are all found where the headers look
+// for them; without them a document is written unstyled and without menu.
+bool shipped_files_found(bool english);
 
 // Product name (10 characters at most) of a program-type code.
 std::string NOM_LOGICIEL(int type_logiciel);
@@ -159,11 +165,16 @@ struct UTL_02_ENTETE_OPTIONS {
     std::optional<int> unite_html{};
     std::optional<std::string> titre{};
     std::optional<std::string> sous_titre{};  // used only with a title
+    // Folder, relative to the HTML document and with its final slash, in which
+    // the logos were copied (UTL_02_COPIER_LOGOS); beside the document when
+    // absent. Not used with a web address.
+    std::optional<std::string> dossier_logos{};
 };
 struct UTL_02_ENTETE_DEMI_OPTIONS {
     std::optional<int> unite{};
     std::optional<std::string> titre{};
     std::optional<std::string> sous_titre{};
+    std::optional<std::string> dossier_logos{};
 };
 // Document header: module 0 is a whole document (title page), any other
 // number a chapter.

@@ -1,7 +1,10 @@
 // Document header (title page, HTML head and page header) and document end.
 #include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "shipped_files.h"
 #include "text.h"
 #include "text_units.h"
 #include "utl_00_parametres.h"
@@ -22,8 +25,8 @@ std::string adresse_site_web;
 constexpr std::string_view dossier_logos = "Images_Source_UTL/";
 constexpr std::string_view logo_nordal = "logo nordal ZUBEN.jpg";
 
-std::string logo_source(std::string_view image) {
-    const std::string base = adresse_site_web.empty() ? std::string() : adresse_site_web + "/";
+std::string logo_source(std::string_view image, const std::optional<std::string>& dossier) {
+    const std::string base = adresse_site_web.empty() ? dossier.value_or("") : adresse_site_web + "/";
     return base + std::string(dossier_logos) + std::string(image);
 }
 
@@ -68,11 +71,28 @@ titres settle_titles(int numero_module, const UTL_02_ENTETE_DEMI_OPTIONS& o) {
     return t;
 }
 
-// A file copied into the HTML head, from "../exe/" or the working folder,
-// followed by a line of one blank and an empty line: a form feed there is a
-// character that HTML parsers reject inside a script or a style sheet.
+// The candidates of a file copied into the HTML head: the shipped folder,
+// then the working folder.
+std::vector<std::string> head_file_candidates(const std::string& name) { return {shipped_folder() + name, name}; }
+
+// The candidates of a title-page or chapter template of FAMILY: for each
+// maker word, the working folder, then the shipped folder.
+std::vector<std::string> template_candidates(std::string_view family, bool english) {
+    std::vector<std::string> candidates;
+    const std::string folder = shipped_folder();
+    for (const char* maker : {"NORDAL", "PLEVO"}) {
+        const std::string name = std::string(family) + maker + (english ? "_EN" : "") + ".txt";
+        candidates.push_back(name);
+        candidates.push_back(folder + name);
+    }
+    return candidates;
+}
+
+// A file copied into the HTML head, from the shipped folder or the working
+// folder, followed by a line of one blank and an empty line: a form feed there
+// is a character that HTML parsers reject inside a script or a style sheet.
 void include_file(const std::string& name, int unite_lecture, int unit) {
-    if (LOC_COPIER_FICHIER({"../exe/" + name, name}, unite_lecture, unit)) {
+    if (LOC_COPIER_FICHIER(head_file_candidates(name), unite_lecture, unit)) {
         units::write_line(unit, " ");
         units::write_line(unit, "");
     }
@@ -131,12 +151,24 @@ void UTL_02_COPIER_LOGOS(std::string_view dossier, int type_logiciel) {
     std::error_code ec;
     fs::create_directories(target, ec);
     for (const std::string_view image : {logo_nordal, product_logo(type_logiciel).image}) {
-        for (const fs::path& folder : {fs::path("../exe") / dossier_logos, fs::path(dossier_logos)}) {
+        for (const fs::path& folder : {fs::path(shipped_folder()) / dossier_logos, fs::path(dossier_logos)}) {
             if (!fs::is_regular_file(folder / image, ec)) continue;
             fs::copy_file(folder / image, target / image, fs::copy_options::overwrite_existing, ec);
             break;
         }
     }
+}
+
+bool shipped_files_found(bool english) {
+    const auto any_readable = [](const std::vector<std::string>& candidates) {
+        std::error_code ec;
+        for (const auto& path : candidates)
+            if (std::filesystem::is_regular_file(path, ec)) return true;
+        return false;
+    };
+    for (const char* name : {"default.css", "ajout_dyn.css", "print.css", "NDC.js"})
+        if (!any_readable(head_file_candidates(name))) return false;
+    return any_readable(template_candidates("Page_garde_", english));
 }
 
 std::string NOM_LOGICIEL(int type_logiciel) {
@@ -153,7 +185,7 @@ std::string NOM_LOGICIEL(int type_logiciel) {
 
 void UTL_02_ECRIRE_ENTETE(int numero_module, const UTL_02_ENTETE_OPTIONS& o) {
     const auto& s = LOC_SETTINGS();
-    UTL_02_ENTETE_DEMI_OPTIONS half{.titre = o.titre};
+    UTL_02_ENTETE_DEMI_OPTIONS half{.titre = o.titre, .dossier_logos = o.dossier_logos};
     if (o.titre) half.sous_titre = o.sous_titre;  // a subtitle goes only with a title
     if (s.ECRITURE_TXT) {
         half.unite = LOC_UNITE_TXT(o.unite_txt);
@@ -168,16 +200,9 @@ void UTL_02_ECRIRE_ENTETE(int numero_module, const UTL_02_ENTETE_OPTIONS& o) {
 void UTL_02_ECRIRE_ENTETE_TXT(int numero_module, const UTL_02_ENTETE_DEMI_OPTIONS& o) {
     const int unit = LOC_UNITE_TXT(o.unite);
     const titres t = settle_titles(numero_module, o);
-    const std::string suffix = LOC_SETTINGS().LANGUE == "en" ? "_EN" : "";
     const std::string family = numero_module == 0 ? "Page_garde_" : "Page_chapitre_";
     const int unite_lecture = numero_module == 0 ? unite_page_garde : unite_page_chapitre;
-    std::vector<std::string> candidates;
-    for (const char* maker : {"NORDAL", "PLEVO"}) {
-        const std::string name = family + maker + suffix + ".txt";
-        candidates.push_back(name);
-        candidates.push_back("../exe/" + name);
-    }
-    if (LOC_COPIER_FICHIER(candidates, unite_lecture, unit)) {
+    if (LOC_COPIER_FICHIER(template_candidates(family, LOC_SETTINGS().LANGUE == "en"), unite_lecture, unit)) {
         units::write_line(unit, " ");
         if (numero_module == 0) units::write_line(unit, std::string(1, SAUT_PAGE));
     }
@@ -229,7 +254,7 @@ void UTL_02_ECRIRE_ENTETE_HTML(int numero_module, const UTL_02_ENTETE_DEMI_OPTIO
     w(8, "<TR>");
     w(8, "<TD align=\"left\" >");
     w(15, "<img class=\"logo_nordal\" alt=\"NORDAL QEL VARDE\"");
-    w(1, "src =\"" + logo_source(logo_nordal) + "\" height =\"110px \">");
+    w(1, "src =\"" + logo_source(logo_nordal, o.dossier_logos) + "\" height =\"110px \">");
     w(8, "</TD>");
     w(8, "<TD>");
     w(10, "<div class=\"texte\">");
@@ -239,7 +264,7 @@ void UTL_02_ECRIRE_ENTETE_HTML(int numero_module, const UTL_02_ENTETE_DEMI_OPTIO
     w(8, "</TD>");
     w(8, "<TD align=\"right\">");
     w(9, "<img class=\"logo_logiciel\" alt=\"" + std::string(lg.alt) + "\"");
-    w(1, "src =\"" + logo_source(lg.image) + std::string(lg.ending));
+    w(1, "src =\"" + logo_source(lg.image, o.dossier_logos) + std::string(lg.ending));
     w(8, "</TD>", true);
     w(6, "</TR>", true);
     w(4, "</TABLE>", true);

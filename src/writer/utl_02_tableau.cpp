@@ -220,6 +220,9 @@ void UTL_02_ECRIRE_TABLEAU_TXT(const UTL_01_TYPE_TABLEAU& table, std::optional<i
     }
 }
 
+// Rows of a table that printing keeps on one page.
+constexpr int lignes_table_courte = 30;
+
 void UTL_02_ECRIRE_TABLEAU_HTML(const UTL_01_TYPE_TABLEAU& table, const UTL_02_TABLEAU_HTML_OPTIONS& o) {
     const int unit = LOC_UNITE_HTML(o.unite);
     table_contents t = read_table(table);
@@ -254,14 +257,20 @@ void UTL_02_ECRIRE_TABLEAU_HTML(const UTL_01_TYPE_TABLEAU& table, const UTL_02_T
                                                    kinds_part, labels_part, files ? &*o.opt_tab_nom_fic : nullptr,
                                                    files ? &files_part : nullptr);
         units::write_line(unit, "<br>");
-        units::write_line(unit, "<center><TABLE class='table_donnees' BORDER=" + std::to_string(border) + ">");
+        // A short table is printed whole on one page; a longer one repeats its
+        // header row on each page it spans.
+        const std::string classes = partiel.rows() <= lignes_table_courte ? "table_donnees table_courte" : "table_donnees";
+        units::write_line(unit, "<center><TABLE class='" + classes + "' BORDER=" + std::to_string(border) + ">");
         if (!is_blank(titre)) {
             LOC_ALINEA(unit, 1);
             std::string caption = "<CAPTION> " + titre;
             if (parts.N_TABLEAU_A_ECRIRE > 1) caption += ", Partie : " + std::to_string(k);
             units::write_line(unit, caption + " </CAPTION>");
         }
+        const bool header_row = t.contour >= 2 && t.contour <= 5;
         for (int i = 1; i <= partiel.rows(); ++i) {
+            if (header_row && i == 1) units::write_line(unit, "<THEAD>");
+            if (i == (header_row ? 2 : 1)) units::write_line(unit, "<TBODY>");
             LOC_ALINEA(unit, 1);
             units::write_line(unit, "<TR ALIGN=LEFT>");
             for (int j = 1; j <= n; ++j) {
@@ -277,7 +286,9 @@ void UTL_02_ECRIRE_TABLEAU_HTML(const UTL_01_TYPE_TABLEAU& table, const UTL_02_T
             }
             LOC_ALINEA(unit, 1);
             units::write_line(unit, "</TR>");
+            if (header_row && i == 1) units::write_line(unit, "</THEAD>");
         }
+        if (partiel.rows() >= (header_row ? 2 : 1)) units::write_line(unit, "</TBODY>");
         units::write_line(unit, "</TABLE></center>");
     }
 }

@@ -2,9 +2,13 @@
 # Runs the built program as a user would, in a temporary folder: command line,
 # environment, output places, batch list and exit status.
 set -u
-: "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}"
+: "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}" "${EXE:?shipped exe folder}"
 
 source "$(dirname "$0")/checks.sh"
+
+# The shipped files beside the work folders, as an installation has them: the
+# runs below then write no line about them.
+cp -r "$EXE" "$work/exe"
 
 # run <folder> <env...> -- <args...>: sets out and status; stdin at its end.
 run() {
@@ -32,7 +36,7 @@ lacks "200 characters accepted" "Premier argument" "$out"
 contains "200 characters: the data file is looked for" "Impossible d'ouvrir le fichier de donnees XML : aaaa" "$out"
 check "missing data file status" 1 "$status"
 run "$d" -- "x$name200"
-check "201 characters" " ERREUR : Premier argument du programme invalide" "$out"
+check "201 characters" $' ERREUR : Premier argument du programme invalide : chemin de plus de 200 caract\xe8res' "$out"
 check "201 characters status" 1 "$status"
 
 run "$d" -- a.kob english
@@ -40,7 +44,7 @@ check "long language" " ERREUR : Second argument du programme invalide" "$out"
 run "$d" -- a.kob fr "$(printf 'r%.0s' $(seq 1 201))"
 check "long third argument" " ERREUR : Troisieme argument du programme invalide" "$out"
 run "$d" -- a.kob fr RAPPEL "$(printf 'r%.0s' $(seq 1 201))"
-check "long fourth argument" " ERREUR : Quatrieme argument du programme invalide" "$out"
+check "long fourth argument" $' ERREUR : Quatrieme argument du programme invalide : chemin de plus de 200 caract\xe8res' "$out"
 run "$d" -- a.kob fr RAPPEL "$d/no/such/folder"
 check "installation folder" " ERREUR : Impossible d'acceder au repertoire d installation" "$out"
 check "installation folder status" 1 "$status"
@@ -133,16 +137,31 @@ run "$d" -- refus.kob
 check "refused value status" 1 "$status"
 contains "refused value error line" $' ERREUR : Probl\xe8me de chargement des classes' "$out"
 
-# --- log that cannot be opened -----------------------------------------------
+# --- log that cannot be written: one line, the log and the system's reason ----
 d=$(fresh)
-mkdir "$d/x.LOG"
-run "$d" -- x.kob
-check "log cannot be opened: nothing shown" "" "$out"
-check "log cannot be opened: status" 1 "$status"
+mkdir "$d/x.LOG" "$d/ro"
+chmod a-w "$d/ro"
+# Bad inputs, each with the one line it prints (English run) and nothing else.
+while IFS='|' read -r label data expected; do
+  run "$d" LANG=en -- "$data"
+  check "$label: one line" " ERROR : $expected" "$out"
+  check "$label: status" 1 "$status"
+done <<EOF_CASES
+log is a folder|x.kob|Unable to write the log : $d/x.LOG (Is a directory)
+no data folder|absent/x.kob|Unable to write the log : $d/absent/x.LOG (No such file or directory)
+path of 201 characters|x$name200|First program argument invalid: path longer than 200 characters
+EOF_CASES
+# Root writes in a read-only folder.
+if [ "$(id -u)" -ne 0 ]; then
+  run "$d" -- ro/x.kob
+  check "read-only data folder" $' ERREUR : Impossible d\'\xe9crire le journal : '"$d/ro/x.LOG (Permission denied)" "$out"
+fi
+chmod u+w "$d/ro"
 
 # --- batch list ------------------------------------------------------------
 root=$(fresh)
 mkdir -p "$root/bin" "$root/Projets/ex1" "$root/Projets/ex2"
+cp -r "$EXE" "$root/exe"
 run "$root/bin" LANG=en --
 check "missing list (English)" " ==> List of files not found." "$out"
 check "missing list status" 1 "$status"
@@ -178,7 +197,8 @@ printf 'ex1 RAPPEL\nnofolder\nex2 RAPPEL\n' > "$root/Projets/A_Liste_Exemples.tx
 rm -f "$root/Projets/ex2/ex2.LOG"
 run "$root/bin" --
 check "example folder missing: the batch stops" 1 "$status"
-check "example folder missing: silent" "" "$out"
+check "example folder missing: one line" \
+  $' ERREUR : Impossible d\'\xe9crire le journal : '"$root/Projets/nofolder/nofolder.LOG (No such file or directory)" "$out"
 [ -e "$root/Projets/ex2/ex2.LOG" ] && fail "examples after a log failure do not run"
 
 finish start-up

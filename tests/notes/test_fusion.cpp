@@ -197,13 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {gravity_links,
                     {"_NDC_Efforts_Seisme_Asc.html", "_NDC_Criteres_Seisme_Asc.html",
                      "_NDC_Sections_Seisme_Asc.html"}}},
-        // A note switched off is still merged, empty: a form feed and an entry.
+        // A note switched off keeps its empty file: a form feed in the text
+        // half, no entry in the index.
         merge_case{"ForcesSwitchedOff",
                    t_wall,
                    switches(true, {"SORTIRRESULTATSOLLICITATION"}),
                    {1},
                    5,
-                   {static_links}}),
+                   {{"_RAP.html", "_NDC_Criteres.html", "_NDC_Sections.html", "_NDC_Aciers.html"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lines are copied whole, trailing blanks dropped, each document followed by

@@ -218,18 +218,19 @@ TEST_F(Document, ObjectsLinksPageBreaksNotes) {
     UTL_02_ECRIRE_CLEANER_HTML();
     EXPECT_EQ(text_lines(), (lines{"Voir la page", "\f", "Note <1>"}));
     const lines h = html_lines();
-    EXPECT_EQ(slice(h, 0, 15),
-              (lines{"<!--[if lt IE 8]>", "<span class='ie' >Impossible d'afficher l'objet</span>", "<![endif]-->",
-                     " <!--[if gte IE 8]>", "<object data = 'svg/a&#38;b.svg'", " width  = '  10'  ",
-                     " height = '  10' >", "</object>", "<![endif]-->", " <!--[if !IE ]><!-->",
+    // A drawing is one block, which printing keeps whole.
+    EXPECT_EQ(slice(h, 0, 17),
+              (lines{"<div class='dessin'>", "<!--[if lt IE 8]>",
+                     "<span class='ie' >Impossible d'afficher l'objet</span>", "<![endif]-->", " <!--[if gte IE 8]>",
                      "<object data = 'svg/a&#38;b.svg'", " width  = '  10'  ", " height = '  10' >", "</object>",
-                     "<!--<![endif]-->"}));
-    EXPECT_EQ(h[20], " width  = ' 800'  ");
-    EXPECT_EQ(h[21], " height = '****' >");
-    EXPECT_EQ(slice(h, 30, 5), (lines{"<a href='page.html?a=1&#38;b=2'>", "Voir la page", "</a>",
+                     "<![endif]-->", " <!--[if !IE ]><!-->", "<object data = 'svg/a&#38;b.svg'", " width  = '  10'  ",
+                     " height = '  10' >", "</object>", "<!--<![endif]-->", "</div>"}));
+    EXPECT_EQ(h[23], " width  = ' 800'  ");
+    EXPECT_EQ(h[24], " height = '****' >");
+    EXPECT_EQ(slice(h, 34, 5), (lines{"<a href='page.html?a=1&#38;b=2'>", "Voir la page", "</a>",
                                      "<div class=\"saut\"></div>", ""}));
-    EXPECT_EQ(h[35], "<span class=\"surlign\">Note &#60;1&#62;" + std::string(484, ' ') + "</span>");
-    EXPECT_EQ(h[36], "<div class=\"cleaner\">&nbsp;</div>");
+    EXPECT_EQ(h[39], "<span class=\"surlign\">Note &#60;1&#62;" + std::string(484, ' ') + "</span>");
+    EXPECT_EQ(h[40], "<div class=\"cleaner\">&nbsp;</div>");
 }
 
 TEST_F(Document, Warnings) {

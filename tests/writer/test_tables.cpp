@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "text.h"
 #include "utl_02_interne.h"
 #include "writer_fixture.h"
@@ -173,19 +177,24 @@ TEST_F(Tables, HtmlHeaderCellsEscapingAndAnchors) {
     UTL_02_ECRIRE_TABLEAU_HTML(table_of({{"a", "b"}, {"c", "d"}}, 0), {.tab_type_ancre = kinds, .tab_intit_ancre = labels});
     EXPECT_EQ(html_lines(), (lines{
                                 "<br>",
-                                "<center><TABLE class='table_donnees' BORDER=1>",
+                                "<center><TABLE class='table_donnees table_courte' BORDER=1>",
                                 "  <CAPTION> T &#38; U </CAPTION>",
+                                "<THEAD>",
                                 "  <TR ALIGN=LEFT>",
                                 "    <TH>a&#60;b</TH>",
                                 "    <TH>&#233;t&#233;</TH>",
                                 "  </TR>",
+                                "</THEAD>",
+                                "<TBODY>",
                                 "  <TR ALIGN=LEFT>",
                                 "    <TH>x</TH>",
                                 "    <TD>y</TD>",
                                 "  </TR>",
+                                "</TBODY>",
                                 "</TABLE></center>",
                                 "<br>",
-                                "<center><TABLE class='table_donnees' BORDER=1>",
+                                "<center><TABLE class='table_donnees table_courte' BORDER=1>",
+                                "<TBODY>",
                                 "  <TR ALIGN=LEFT>",
                                 "    <TH id='L1'>a</TH>",
                                 "    <TD>b</TD>",
@@ -194,9 +203,11 @@ TEST_F(Tables, HtmlHeaderCellsEscapingAndAnchors) {
                                 "    <TH>c</TH>",
                                 "    <TD><a href='f.html#L2'>d</a></TD>",
                                 "  </TR>",
+                                "</TBODY>",
                                 "</TABLE></center>",
                                 "<br>",
-                                "<center><TABLE class='table_donnees' BORDER=0>",
+                                "<center><TABLE class='table_donnees table_courte' BORDER=0>",
+                                "<TBODY>",
                                 "  <TR ALIGN=LEFT>",
                                 "    <TD id='L1'>a</TD>",
                                 "    <TD>b</TD>",
@@ -205,8 +216,43 @@ TEST_F(Tables, HtmlHeaderCellsEscapingAndAnchors) {
                                 "    <TD>c</TD>",
                                 "    <TD><a href='#L2'>d</a></TD>",
                                 "  </TR>",
+                                "</TBODY>",
                                 "</TABLE></center>",
                             }));
+}
+
+// Printing: up to 30 rows a table is kept on one page; a table with a header
+// row repeats it on every page as its THEAD; one of 31 rows is no longer short.
+TEST_F(Tables, HtmlPrintingHeaderAndShortTables) {
+    struct print_case {
+        int rows;
+        int contour;
+        bool short_table;
+        bool header;
+    };
+    for (const print_case c : {print_case{30, 2, true, true}, print_case{31, 2, false, true},
+                               print_case{31, 1, false, false}, print_case{1, 3, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, contour " + std::to_string(c.contour));
+        reopen();
+        start();
+        std::vector<std::vector<std::string>> cells(static_cast<std::size_t>(c.rows), {"a", "b"});
+        UTL_02_ECRIRE_TABLEAU_HTML(table_of(cells, c.contour));
+        const lines h = html_lines();
+        const std::string classes = c.short_table ? "table_donnees table_courte" : "table_donnees";
+        ASSERT_GE(h.size(), 3u);
+        EXPECT_EQ(h[1], "<center><TABLE class='" + classes + "' BORDER=1>");
+        const auto count = [&](const std::string& line) { return std::count(h.begin(), h.end(), line); };
+        EXPECT_EQ(count("<THEAD>"), c.header ? 1 : 0);
+        EXPECT_EQ(count("</THEAD>"), c.header ? 1 : 0);
+        // The body holds every other row; a header alone leaves no body.
+        const int body_rows = c.rows - (c.header ? 1 : 0);
+        EXPECT_EQ(count("<TBODY>"), body_rows > 0 ? 1 : 0);
+        EXPECT_EQ(count("</TBODY>"), body_rows > 0 ? 1 : 0);
+        if (c.header) {
+            EXPECT_EQ(h[2], "<THEAD>");
+        }
+        EXPECT_EQ(count("  <TR ALIGN=LEFT>"), c.rows);
+    }
 }
 
 TEST_F(Tables, MisshapenAnchorsSkipOnlyTheHtmlTable) {
