@@ -282,6 +282,13 @@ TEST_F(SteelTables, EnglishLabels) {
                                          "As min Spacing", "As min Slab", "As min Skin"}));
     EXPECT_EQ(minimum(2, 1) + "|" + minimum(3, 1) + "|" + minimum(4, 1) + "|" + minimum(5, 1),
               "Foot of the wall|Base of the toe|Base of the heel|     4");
+    // Both steel tables name the face the same way: Sup is the stem's downstream face.
+    const auto stresses = cells_of(ndc::build_sls_stress_table(grid(row.data(), 1, 4), std::nullopt));
+    EXPECT_EQ(row_of(stresses, 2),
+              (lines{"N° Section", "SLS", "Downstream/Top", "Upstream/Bottom", "Downstream/Top", "Upstream/Bottom"}));
+    const auto bars = cells_of(ndc::build_bar_table(grid(row.data(), 1, 4), std::nullopt));
+    EXPECT_EQ(latin1_to_utf8(bars(1, 5) + "|" + bars(1, 6) + "|" + bars(1, 7) + "|" + bars(1, 8)),
+              "HA bars Upstream/Bottom|As Upstream/Bottom (cm²/ml)|HA bars Downstream/Top|As Downstream/Top (cm²/ml)");
     const auto forces = cells_of(ndc::build_design_force_table(row, {}, std::nullopt));
     EXPECT_EQ(forces(2, 3), "SLS Cara");
     EXPECT_EQ(forces(5, 3), "ULS Fond");
