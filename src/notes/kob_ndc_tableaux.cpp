@@ -182,6 +182,10 @@ std::string fixed_code(int largeur, int decimales) {
     return "(F" + std::to_string(largeur) + "." + std::to_string(decimales) + ")";
 }
 
+std::string exponent_descriptor() {
+    return "E" + std::to_string(largeur_exposant) + "." + std::to_string(chiffres_exposant);
+}
+
 // The narrowest width from LARGEUR up to the widest fixed field in which
 // VALEUR prints without asterisks; 0 when none. A value that is no number
 // is the writer's to report, whatever the width.
@@ -203,7 +207,7 @@ int fitting_width(double valeur, int largeur, int decimales) {
 
 std::string fixed_descriptor(double valeur, int largeur, int decimales) {
     const int l = fitting_width(valeur, largeur, decimales);
-    if (l == 0) return "E" + std::to_string(largeur_exposant) + "." + std::to_string(chiffres_exposant);
+    if (l == 0) return exponent_descriptor();
     return "F" + std::to_string(l) + "." + std::to_string(decimales);
 }
 
@@ -225,9 +229,7 @@ tableau_texte value_cells_of(const tableau_2d<double>& values, std::string_view 
             const int l = fitting_width(values(i, j), largeur, decimales);
             widest = l == 0 ? 0 : std::max(widest, l);
         }
-        const std::string column_code =
-            widest == 0 ? "(E" + std::to_string(largeur_exposant) + "." + std::to_string(chiffres_exposant) + ")"
-                        : fixed_code(widest, decimales);
+        const std::string column_code = widest == 0 ? "(" + exponent_descriptor() + ")" : fixed_code(widest, decimales);
         tableau_2d<double> column(values.rows(), 1);
         for (int i = 1; i <= values.rows(); ++i) column(i, 1) = values(i, j);
         tableau_texte column_cells;
