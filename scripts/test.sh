@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the kernel and runs every test and the README's first command, then
 # the tests again with AddressSanitizer and UndefinedBehaviorSanitizer; then
-# builds the program that reads keyword data
-# files (no tests) and checks it end to end against the default program.
+# builds the program that reads keyword data files (no tests) and checks it end
+# to end against the default program, and the error lines of bad keyword files.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/install_deps.sh"
@@ -23,3 +23,5 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 bash "$here/scripts/build.sh" build-keyword -DKOB_KEYWORD_DATA=ON -DKOB_TESTS=OFF
 KOB="$here/build/kob" KOB_MOTS_CLES="$here/build-keyword/kob" EXAMPLES="$here/examples" \
   TWINS="$here/tests/e2e/keyword" EXE="$here/exe" bash "$here/tests/e2e/keyword_twin.sh"
+KOB="$here/build/kob" KOB_MOTS_CLES="$here/build-keyword/kob" EXAMPLES="$here/examples" \
+  TWINS="$here/tests/e2e/keyword" bash "$here/tests/e2e/bad_inputs.sh"

@@ -55,6 +55,14 @@ void statut(int* ierr) {
     if (ierr) KOB_00_ERR_VALEUR(ierr);
 }
 
+// Writes the run's error at file line LIGNE (0: no line) unless a line has
+// reported it already.
+void signaler(int ligne) {
+    int code = 0;
+    KOB_00_ERR_VALEUR(&code);
+    if (code != 0 && !KOB_00_ERR_LIGNE_ECRITE()) DEC_DEC_EDIT_ERR(code, std::nullopt, ligne);
+}
+
 // An integer from a number of the file: a number not given becomes the most
 // negative integer (so a loading without number reads below 1); one that no
 // 32-bit integer holds records 1004030.
@@ -209,11 +217,13 @@ constexpr famille_chargements tete_voile{m::CHG_TETE_VOILE, err_aucun_chargement
 
 // Counts the blocks of the family and checks their numbers (each at least 1,
 // none twice); every block is examined. No block: the family's error is
-// recorded and nothing is written.
+// recorded and written without a line number.
 void compter_chargements(const famille_chargements& f, int& n, int* ierr) {
     n = DEC_DEC_NBRE_BLOCS(f.code_bloc);
     if (n == 0) {
+        // No line holds what is missing: the line names none.
         KOB_00_ERR_ACTUALISER(f.err_aucun);
+        signaler(0);
         return;
     }
     std::vector<int> numeros(static_cast<std::size_t>(n), 0);
@@ -752,10 +762,13 @@ void DEC_LEC_CHARGEMENT_TETE_VOILE(int k, int& type, std::string& titre, double&
     GEN_VIDER_D(moment, force_verticale, force_horizontale, tangente_diffusion);
     if (!charger_chargement(tete_voile, k, ierr)) return;
     lire_type_titre(type, titre);
+    const int entete = DEC_DEC_LIGNE_FICHIER();
     bool fin = false;
     DEC_DEC_LIGNE_SUIVANTE(fin);
     if (fin) {
+        // An empty block is reported at its header line.
         KOB_00_ERR_ACTUALISER(err_tete_voile_sans_valeur);
+        signaler(entete);
         statut(ierr);
         return;
     }
@@ -1004,8 +1017,7 @@ int compter_combinaisons(const etat_ponderation& e) {
     return n;
 }
 
-// The numbers of loadings; false when a count leaves an error (it is then
-// recorded, without its line).
+// The numbers of loadings; false when a count leaves an error.
 bool lire_nombres(generation::CONTEXTE& x, bool arret) {
     DEC_LEC_NBRE_CHARGEMENT_REMBLAI_AMONT(x.na);
     if (arret && KOB_00_ERR_EXISTE()) return false;

@@ -4,11 +4,15 @@
 
 #include "dec_mot_mots_cles.h"
 #include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "m_erreurs_xml.h"
 #include "text.h"
 #include "valeur_vide.h"
 
 namespace kob {
 namespace {
+
+using namespace kob::literals;
 
 constexpr int err_chargement_classes = 1003070;
 
@@ -31,6 +35,14 @@ int taille(const TABLEAU<T>& tableau) {
     return tableau ? static_cast<int>(tableau->size()) : 0;
 }
 
+// Where and why the data file is not well-formed XML; the reason alone for
+// a file that could not be read.
+std::string LOC_MESSAGE_XML_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
+    if (echec.ligne <= 0) return T_(echec.raison);
+    return T_("Fichier XML mal formé, ligne"_l1) + " " + std::to_string(echec.ligne) + ", " + T_("colonne") + " " +
+           std::to_string(echec.colonne) + " " + T_(":") + " " + T_(echec.raison);
+}
+
 }  // namespace
 
 void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
@@ -41,11 +53,26 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
     try {
         XML_FILE fichier;
         int statut = 0;
-        UTIL_XML_LIRE_FICHIER(nom_fichier, fichier, statut);
-        AFFAIRE lue;
-        if (statut == 0) CHARGER_AFFAIRE(fichier, "affaire", lue, std::nullopt, &statut);
+        XML_ECHEC_LECTURE echec;
+        UTIL_XML_LIRE_FICHIER(nom_fichier, fichier, statut, &echec);
         if (statut != 0) {
-            KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr);
+            KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr, LOC_MESSAGE_XML_MAL_FORME(echec));
+            return;
+        }
+        AFFAIRE lue;
+        M_ERR_OUBLIER_MOT_REFUSE();
+        CHARGER_AFFAIRE(fichier, "affaire", lue, std::nullopt, &statut);
+        if (statut != 0) {
+            // A refused word is named with its element; any other failure
+            // was written by the loader.
+            const auto& refus = M_ERR_MOT_REFUSE_NOTE();
+            if (refus) {
+                KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr,
+                                     T_("Valeur refusée pour l'élément"_l1) + " " + refus->element + " " + T_(":") +
+                                         " \"" + refus->valeur + "\"");
+            } else {
+                KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr);
+            }
             return;
         }
         affaire_chargee() = std::move(lue);

@@ -24,8 +24,10 @@ inline constexpr std::size_t longueur_texte_donnees = 100;
 
 // Reads the data file: keyword table, then the loader. IERR: 0; the keyword
 // table's code; 1003070 when the file is not a well-formed XML document or the
-// loader refuses it (the line is written at once). The loaded record is kept
-// only on success. The caller checks first that the file can be opened.
+// loader refuses it. The line is written at once: the parser's line, column
+// and reason, or the element and its refused enumeration word, or the bare
+// message after a loader error that wrote its own line. The loaded record is
+// kept only on success. The caller checks first that the file can be opened.
 void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr);
 // The loaded record (an empty one when none is loaded).
 const AFFAIRE& DEC_LEC_XML_AFFAIRE();

@@ -30,6 +30,11 @@ inline constexpr std::array<int, 4> points_beton = {1, 2, 3, 4};
 inline constexpr std::array<int, 2> points_acier_10 = {11, 12};
 inline constexpr std::array<int, 2> points_acier_20 = {21, 22};
 
+// Toe and heel are ranks 2 and 3; every other rank is a stem section. In a
+// stem section zone 10 is the upstream face, zone 20 the downstream one; in
+// the toe and the heel zone 10 is the lower face, zone 20 the upper one.
+inline bool est_semelle(int rang) { return rang == 2 || rang == 3; }
+
 // The fifteen laws of the three materials for the limit states 2200, 2210,
 // 2220 (serviceability: linear concrete without tension, linear steel, with
 // the stress limits turned into strain bounds) and 2230, 2240 (ultimate:

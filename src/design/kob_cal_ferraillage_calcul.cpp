@@ -69,9 +69,6 @@ donnees_stage lire_donnees() {
     return d;
 }
 
-// Toe and heel are ranks 2 and 3; every other rank is a stem section.
-bool est_semelle(int rang) { return rang == 2 || rang == 3; }
-
 std::string titre_section(int rang) {
     switch (rang) {
         case 1: return T_("Section à la base du voile :"_l1);

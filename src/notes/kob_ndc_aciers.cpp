@@ -35,7 +35,8 @@ section_texts design_force_texts(int i) {
         case 3: return {tr("Section à la base du talon :"_l1), tr("Efforts de calcul à la base du talon"_l1)};
         default:
             return {numbered_section_heading(i),
-                    std::string(cut(compose_line("(A,1X,I2)", {tr("Efforts de calcul pour la section "_l1), i}),
+                    std::string(cut(compose_line("(A,1X," + integer_descriptor(i, 2) + ")",
+                                                 {tr("Efforts de calcul pour la section "_l1), i}),
                                     longueur_titre_tableau))};
     }
 }

@@ -125,18 +125,23 @@ void LOC_ECRIRE_COMPOSANTE_PERMANENTE(const poussee_permanente& c1) {
     const bool tonnes = unite == code_mot::METRE_T;
     UTL_02_ECRIRE_TEXTE(compose_line("(A)", {tr("Composante permanente de la poussée dynamique:"_l1)}));
     UTL_02_ECRIRE_TEXTE(compose_line(
-        "(A,3(1X, F9.3, 1X, A))",
+        "(A,1X," + fixed_descriptor(c1.h, 9, 3) + ",1X,A,1X," + fixed_descriptor(c1.v, 9, 3) + ",1X,A,1X," +
+            fixed_descriptor(c1.m, 9, 3) + ",1X,A)",
         {tr("Force Horizontale:"), c1.h, tr(tonnes ? "(t) - Force Verticale:" : "(kN) - Force Verticale:"), c1.v,
          tr(tonnes ? "(t) - Moment en A:" : "(kN) - Moment en A:"), c1.m, tr(tonnes ? "(t.m)" : "(kN.m)")}));
 }
+
+// An angle line: the angle in degrees with 3 decimals, in 6 characters
+// unless it needs more.
+std::string angle_code(double angle) { return "(A,1X," + fixed_descriptor(angle, 6, 3) + ",1X,A)"; }
 
 void earth_thrust_paragraphs(bool elu, const forces_context& ctx, const force_copies& c) {
     UTL_02_ECRIRE_TITRE(
         tr("Poussée des terres amonts sur parement fictif incluant l'effet des charges sur le remblai amont :"_l1), 3);
     if (ctx.sorties.theta && ctx.type_mur == code_mot::KOB_TE) {
-        UTL_02_ECRIRE_TEXTE(compose_line("(A, 1X, F6.3, 1X, A)",
+        UTL_02_ECRIRE_TEXTE(compose_line(angle_code(ctx.delta),
                                          {tr("Angle de Poussée            :"_l1), ctx.delta, tr("degré"_l1)}));
-        UTL_02_ECRIRE_TEXTE(compose_line("(A, 1X, F6.3, 1X, A)",
+        UTL_02_ECRIRE_TEXTE(compose_line(angle_code(ctx.theta),
                                          {tr("Angle du coin solidaire     :"), ctx.theta, tr("degré"_l1)}));
         // Only a seismic calculation stores the static part of its thrust:
         // a static note would show what an earlier data file left there.
@@ -169,11 +174,12 @@ void water_paragraphs(bool elu, const forces_context& ctx, const force_copies& c
 // shown whole and never translated.
 void loading_paragraph(bool elu, int i, const std::string& titre, std::string_view table_stem,
                        strided_span<const KOB_00_TYPE_EFFORT> column) {
-    UTL_02_ECRIRE_TITRE(compose_line("(A,1X,I2,1X,A,1X,A)",
+    const std::string rang = integer_descriptor(i, 2);
+    UTL_02_ECRIRE_TITRE(compose_line("(A,1X," + rang + ",1X,A,1X,A)",
                                      {tr("Chargement"), i, tr(":"), pad(titre, longueur_titre_chargement)}),
                         4);
-    KOB_NDC_ECRIRE_TABLEAU_EFFORT(
-        column, compose_line("(A, 1X, I2, 1X, A)", {tr(table_stem), i, tr(pick(elu, "à l'ELS"_l1, "à l'ELU"_l1))}));
+    KOB_NDC_ECRIRE_TABLEAU_EFFORT(column, compose_line("(A,1X," + rang + ",1X,A)",
+                                                       {tr(table_stem), i, tr(pick(elu, "à l'ELS"_l1, "à l'ELU"_l1))}));
 }
 
 void load_paragraphs(bool elu, const forces_context& ctx, const force_copies& c) {

@@ -99,6 +99,17 @@ section_copies copy_sections(const KOB_00_TYPE_RESU_SECTION& resu);
 // rank in 2 characters, ":".
 std::string numbered_section_heading(int rang);
 
+// Fields that grow to fit. A number never prints as asterisks in a note:
+// a fixed-point field "(Fw.d)" keeps its decimals and takes the narrowest
+// width from w up that holds the value; past the widest fixed field a
+// column goes to an exponent form. The descriptors come without brackets,
+// to be spliced into a line's code ("F9.3", "I2").
+std::string fixed_descriptor(double valeur, int largeur, int decimales);
+std::string integer_descriptor(int valeur, int largeur);
+// The cells of a block of values written with the code "(Fw.d)": each column
+// in the field that holds its widest value.
+tableau_texte value_cells_of(const tableau_2d<double>& values, std::string_view code);
+
 // The format code of the values of a criterion table: "(f10.2)" when the
 // largest absolute value is 10 or more, else "(f10.6)"; a NaN never counts.
 std::string criterion_format(const tableau_2d<double>& values);

@@ -50,7 +50,7 @@ section_texts section_heading(bool elu, int type_mur, int i) {
         return named("Section à la base du talon :"_l1, "Effort interne à l'ELS à la base du talon"_l1,
                      "Effort interne à l'ELU à la base du talon"_l1);
     return {numbered_section_heading(i),
-            std::string(cut(compose_line("(A,1X,I2)", {tr(pick(elu, "Effort interne à l'ELS pour la section"_l1,
+            std::string(cut(compose_line("(A,1X," + integer_descriptor(i, 2) + ")", {tr(pick(elu, "Effort interne à l'ELS pour la section"_l1,
                                                                   "Effort interne à l'ELU pour la section"_l1)),
                                                        i}),
                             longueur_titre_tableau))};
@@ -81,11 +81,13 @@ void section_block(bool elu, bool seisme, int type_mur, const section_copy& c) {
     }
     UTL_02_ECRIRE_TITRE(tr("Résultat combinaison par combinaison"_l1), 3);
     for (int j = 1; j <= c.ncomb; ++j) {
-        UTL_02_ECRIRE_TITRE(compose_line("(A,1X,I2,1X,A,1X,A)", {tr(pick(elu, "Combinaison ELS", "Combinaison ELU")), j,
-                                                                  tr(":"), combination_title(elu, seisme, j)}),
+        const std::string rang = integer_descriptor(j, 2);
+        UTL_02_ECRIRE_TITRE(compose_line("(A,1X," + rang + ",1X,A,1X,A)",
+                                         {tr(pick(elu, "Combinaison ELS", "Combinaison ELU")), j, tr(":"),
+                                          combination_title(elu, seisme, j)}),
                             4);
         const std::string title = compose_line(
-            "(A,1X,I2)",
+            "(A,1X," + rang + ")",
             {tr(pick(elu, "Effort interne à l'ELS pour la combi"_l1, "Effort interne à l'ELU pour la combi"_l1)), j});
         KOB_NDC_ECRIRE_TABLEAU_SECTION_COMBI(c.combination(j), cut(title, longueur_titre_tableau));
     }
@@ -130,7 +132,7 @@ section_copies copy_sections(const KOB_00_TYPE_RESU_SECTION& resu) {
 }
 
 std::string numbered_section_heading(int rang) {
-    return compose_line("(A,1X,I2,1X,A)", {tr("Section"), rang, tr(":")});
+    return compose_line("(A,1X," + integer_descriptor(rang, 2) + ",1X,A)", {tr("Section"), rang, tr(":")});
 }
 
 }  // namespace ndc

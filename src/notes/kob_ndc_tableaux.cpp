@@ -4,13 +4,16 @@
 // then written with the number of leading columns that the writer repeats
 // when it cuts a wide table. Cells and titles are never reformatted here:
 // other tools read these tables cell by cell.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "console.h"
 #include "keyword_codes.h"
+#include "kob_cal_ferraillage.h"
 #include "kob_ab_donnees.h"
 #include "kob_ndc_ecrire.h"
 #include "kob_ndc_interne.h"
@@ -169,7 +172,72 @@ std::string_view limit_state_label(int type) {
 // table's title says.
 constexpr double t_m2_par_mpa = 100.0;
 
+// The widest fixed-point field a value may take; a value wider still goes to
+// the exponent form, which holds any double in its 7 significant digits.
+constexpr int largeur_fixe_max = 20;
+constexpr int largeur_exposant = 14;
+constexpr int chiffres_exposant = 7;
+
+std::string fixed_code(int largeur, int decimales) {
+    return "(F" + std::to_string(largeur) + "." + std::to_string(decimales) + ")";
+}
+
+std::string exponent_descriptor() {
+    return "E" + std::to_string(largeur_exposant) + "." + std::to_string(chiffres_exposant);
+}
+
+// The narrowest width from LARGEUR up to the widest fixed field in which
+// VALEUR prints without asterisks; 0 when none. A value that is no number
+// is the writer's to report, whatever the width.
+int fitting_width(double valeur, int largeur, int decimales) {
+    if (!std::isfinite(valeur)) return largeur;
+    for (int l = largeur; l <= std::max(largeur, largeur_fixe_max); ++l) {
+        const auto text = format_value(fixed_code(l, decimales), valeur);
+        if (text && text->find('*') == std::string::npos) return l;
+    }
+    return 0;
+}
+
+[[noreturn]] void invalid_code(std::string_view code) {
+    console::write_line(" ERREUR PROGRAMMATION KOB_NDC : format invalide " + std::string(code));
+    console::stop_program(1);
+}
+
 }  // namespace
+
+std::string fixed_descriptor(double valeur, int largeur, int decimales) {
+    const int l = fitting_width(valeur, largeur, decimales);
+    if (l == 0) return exponent_descriptor();
+    return "F" + std::to_string(l) + "." + std::to_string(decimales);
+}
+
+std::string integer_descriptor(int valeur, int largeur) {
+    return "I" + std::to_string(std::max(largeur, static_cast<int>(std::to_string(valeur).size())));
+}
+
+tableau_texte value_cells_of(const tableau_2d<double>& values, std::string_view code) {
+    char lettre = 0;
+    int largeur = 0;
+    int decimales = 0;
+    if (std::sscanf(std::string(code).c_str(), "(%c%d.%d)", &lettre, &largeur, &decimales) != 3 ||
+        (lettre != 'F' && lettre != 'f'))
+        invalid_code(code);
+    tableau_texte cells(values.rows(), values.cols());
+    for (int j = 1; j <= values.cols(); ++j) {
+        int widest = largeur;
+        for (int i = 1; i <= values.rows() && widest > 0; ++i) {
+            const int l = fitting_width(values(i, j), largeur, decimales);
+            widest = l == 0 ? 0 : std::max(widest, l);
+        }
+        const std::string column_code = widest == 0 ? "(" + exponent_descriptor() + ")" : fixed_code(widest, decimales);
+        tableau_2d<double> column(values.rows(), 1);
+        for (int i = 1; i <= values.rows(); ++i) column(i, 1) = values(i, j);
+        tableau_texte column_cells;
+        UTL_03_CONVERTIR_TABLEAU_DP_TXT(column, column_cells, column_code);
+        for (int i = 1; i <= values.rows(); ++i) cells(i, j) = column_cells(i, 1);
+    }
+    return cells;
+}
 
 double largest_stress(double cell, double value) { return std::fabs(value) > std::fabs(cell) ? value : cell; }
 
@@ -197,8 +265,7 @@ built_table build_force_table(strided_span<const KOB_00_TYPE_EFFORT> effort, std
                               {.OPT_H = &value_dp(i, 1), .OPT_V = &value_dp(i, 2), .OPT_M = &value_dp(i, 3),
                                .OPT_M_O = &value_dp(i, 4), .OPT_TITRE = &titres(i, 1), .OPT_NUMERO = &numeros(i, 1)});
     }
-    tableau_texte value_cells;
-    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    const tableau_texte value_cells = value_cells_of(value_dp, format_effort);
     const UTL_01_TYPE_TABLEAU body = joined_side(numbers_and_titles(numeros, titres), block_of(value_cells));
     return finished(header, body, titre, 2);
 }
@@ -224,15 +291,20 @@ built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> criter
                                 .OPT_TITRE = &titres(i, 1), .OPT_NUMERO = &numeros(i, 1)});
         etats(i, 1) = tr(valide ? "Stable" : "INSTABLE");
     }
-    tableau_texte value_cells;
-    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, criterion_format(value_dp));
+    const tableau_texte value_cells = value_cells_of(value_dp, criterion_format(value_dp));
     const UTL_01_TYPE_TABLEAU values_and_states = joined_side(block_of(value_cells), block_of(etats));
     const UTL_01_TYPE_TABLEAU body = joined_side(numbers_and_titles(numeros, titres), values_and_states);
     return finished(header, body, titre, 2);
 }
 
 built_table build_values_table(strided_span<const KOB_00_TYPE_CRITERE> critere, std::optional<std::string_view> titre) {
-    const UTL_01_TYPE_TABLEAU header = header_block({"N°"_l1, "Nmax*Lplot (kN.m)", "F", "N", "V", "M", "Fg", "Fd"});
+    // The bearing capacity over the block length is a force, in the data's unit.
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    const std::string_view capacite = unite == code_mot::METRE_T    ? "Nmax*Lplot (t)"
+                                      : unite == code_mot::METRE_KN ? "Nmax*Lplot (kN)"
+                                                                    : "";
+    const UTL_01_TYPE_TABLEAU header = header_block({"N°"_l1, capacite, "F", "N", "V", "M", "Fg", "Fd"});
 
     const int n = row_count(critere.size());
     tableau_2d<double> value_dp(n, 7);
@@ -245,17 +317,19 @@ built_table build_values_table(strided_span<const KOB_00_TYPE_CRITERE> critere, 
                                 .OPT_GAUCHE = &value_dp(i, 6), .OPT_DROITE = &value_dp(i, 7)});
     }
     // The bearing quantity with 2 decimals, the six ratios with 8.
+    tableau_2d<double> quantite(n, 1);
+    tableau_2d<double> rapports(n, 6);
+    for (int i = 1; i <= n; ++i) {
+        quantite(i, 1) = value_dp(i, 1);
+        for (int j = 1; j <= 6; ++j) rapports(i, j) = value_dp(i, j + 1);
+    }
+    const tableau_texte quantite_cells = value_cells_of(quantite, format_effort);
+    const tableau_texte rapport_cells = value_cells_of(rapports, "(F10.8)");
     tableau_texte value_cells(n, 7);
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= 7; ++j) {
-            const char* code = j == 1 ? "(F10.2)" : "(F10.8)";
-            const auto text = format_value(code, value_dp(i, j));
-            if (!text) {
-                console::write_line(std::string(" ERREUR PROGRAMMATION KOB_NDC : format invalide ") + code);
-                console::stop_program(1);
-            }
-            value_cells(i, j) = *text;
-        }
+    for (int i = 1; i <= n; ++i) {
+        value_cells(i, 1) = quantite_cells(i, 1);
+        for (int j = 1; j <= 6; ++j) value_cells(i, j + 1) = rapport_cells(i, j);
+    }
     tableau_texte number_cells;
     UTL_03_CONVERTIR_TABLEAU_I_TXT(numeros, number_cells, largeur_numero);
     const UTL_01_TYPE_TABLEAU body = joined_side(block_of(number_cells), block_of(value_cells));
@@ -279,8 +353,7 @@ built_table build_section_table(strided_span<const KOB_00_TYPE_SECTION> section,
                                 .OPT_EFFORT_T = &value_dp(i, 2), .OPT_TITRE = &titres(i, 1),
                                 .OPT_NUMERO = &numeros(i, 1)});
     }
-    tableau_texte value_cells;
-    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    const tableau_texte value_cells = value_cells_of(value_dp, format_effort);
     const UTL_01_TYPE_TABLEAU body = joined_side(numbers_and_titles(numeros, titres), block_of(value_cells));
     return finished(header, body, titre, 2);
 }
@@ -305,8 +378,7 @@ built_table build_combination_table(strided_span<const KOB_00_TYPE_SECTION> sect
                                 .OPT_EPAISSEUR_SECTION = &value_dp(i, 2)});
         labels(i, 1) = std::string(cut(section_label(type_mur, i), LONGUEUR_CELLULE));
     }
-    tableau_texte value_cells;
-    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    const tableau_texte value_cells = value_cells_of(value_dp, format_effort);
     const UTL_01_TYPE_TABLEAU body = joined_side(block_of(labels), block_of(value_cells));
     return finished(header, body, titre, 1);
 }
@@ -316,8 +388,8 @@ built_table build_bar_table(record_matrix_view<const KOB_00_TYPE_SECTION> sectio
     double fyk = 0, diametre = 0, enrobage = 0, fatigue = 0, ouverture = 0;
     KOB_AB_ACIER_PASSIF(fyk, diametre, enrobage, fatigue, ouverture);
     const std::vector<std::string_view> labels = {
-        "N° Section"_l1,           "Côte (m)"_l1,   "Épaisseur (m)"_l1,          "Diam HA (mm)", "Nb HA Amont/Sup",
-        "As Amont/Sup (cm²/ml)"_l1, "Nb HA Aval/Inf", "As Aval/Inf (cm²/ml)"_l1, "Commentaire :"};
+        "N° Section"_l1,           "Côte (m)"_l1,   "Épaisseur (m)"_l1,          "Diam HA (mm)", "Nb HA Amont/Inf",
+        "As Amont/Inf (cm²/ml)"_l1, "Nb HA Aval/Sup", "As Aval/Sup (cm²/ml)"_l1, "Commentaire :"};
 
     const int n = static_cast<int>(sections.columns());
     const auto m = sections.rows();
@@ -336,15 +408,19 @@ built_table build_bar_table(record_matrix_view<const KOB_00_TYPE_SECTION> sectio
         }
         // Bars and areas are the same under every combination: the first
         // one's record stands for the section; without any the row shows 0.
+        // The record's first face is the upper one of the toe and heel: it
+        // goes under Aval/Sup.
+        const bool semelle = est_semelle(i);
         if (m > 0)
             KOB_00_OBJ_GET_SECTION(sections(0, column),
                                    {.OPT_COTE_SECTION = &value_dp(i, 1), .OPT_EPAISSEUR_SECTION = &value_dp(i, 2),
-                                    .OPT_NB_HA_AMONT_SUP = &value_dp(i, 4), .OPT_NB_HA_AVAL_INF = &value_dp(i, 6),
-                                    .OPT_AS_AMONT_SUP = &value_dp(i, 5), .OPT_AS_AVAL_INF = &value_dp(i, 7)});
+                                    .OPT_NB_HA_AMONT_SUP = &value_dp(i, semelle ? 6 : 4),
+                                    .OPT_NB_HA_AVAL_INF = &value_dp(i, semelle ? 4 : 6),
+                                    .OPT_AS_AMONT_SUP = &value_dp(i, semelle ? 7 : 5),
+                                    .OPT_AS_AVAL_INF = &value_dp(i, semelle ? 5 : 7)});
         value_dp(i, 3) = 1000.0 * diametre;
     }
-    tableau_texte value_cells;
-    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    const tableau_texte value_cells = value_cells_of(value_dp, format_effort);
     UTL_01_TYPE_TABLEAU body = joined_side(block_of(steel_labels(n)), block_of(value_cells));
     // The comment column only when some section carries a comment.
     if (longest > 0) return finished(header_block(labels), joined_side(body, block_of(comments)), titre, 1);
@@ -357,7 +433,7 @@ built_table build_sls_stress_table(record_matrix_view<const KOB_00_TYPE_SECTION>
     KOB_AB_SYSTEME_UNITE(unite);
     const double echelle = unite == code_mot::METRE_T ? 1.0 / t_m2_par_mpa : 1.0;
     const UTL_01_TYPE_TABLEAU header = header_rows({{"", "", "Béton"_l1, "Béton"_l1, "Acier", "Acier"},
-                                                    {"N° Section"_l1, "ELS", "Sup", "Inf", "Sup", "Inf"}});
+                                                    {"N° Section"_l1, "ELS", "Aval/Sup", "Amont/Inf", "Aval/Sup", "Amont/Inf"}});
     constexpr std::array<std::pair<int, std::string_view>, 3> types = {
         {{code_mot::CARA, "CARA "}, {code_mot::FREQ, "FREQ "}, {code_mot::QPERM, "QPERM"}}};
 
@@ -389,10 +465,8 @@ built_table build_sls_stress_table(record_matrix_view<const KOB_00_TYPE_SECTION>
             if (t == 1) labels(r, 1) = names(i, 1);
         }
     }
-    tableau_texte beton_cells;
-    tableau_texte acier_cells;
-    UTL_03_CONVERTIR_TABLEAU_DP_TXT(beton, beton_cells, format_effort);
-    UTL_03_CONVERTIR_TABLEAU_DP_TXT(acier, acier_cells, format_effort);
+    const tableau_texte beton_cells = value_cells_of(beton, format_effort);
+    const tableau_texte acier_cells = value_cells_of(acier, format_effort);
     const UTL_01_TYPE_TABLEAU body = joined_side(joined_side(block_of(labels), block_of(type_labels)),
                                                  joined_side(block_of(beton_cells), block_of(acier_cells)));
     return finished(header, body, titre, 1);
@@ -402,17 +476,20 @@ built_table build_minimum_steel_table(strided_span<const KOB_00_TYPE_SECTION> se
                                       std::optional<std::string_view> titre) {
     // The last three reach the translation padded to 18 characters.
     const UTL_01_TYPE_TABLEAU header =
-        header_block({"N° Section"_l1, "As Calcul Amont ou Sup", "As Calcul Aval ou Inf", "As min Espacement ",
+        header_block({"N° Section"_l1, "As Calcul Amont/Inf", "As Calcul Aval/Sup", "As min Espacement ",
                       "As min Plancher   ", "As min Peau       "});
     const int n = row_count(section.size());
     tableau_2d<double> value_dp(n, 5);
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n; ++i) {
+        // As in the bar table, the upper face of the toe and heel under Aval/Sup.
+        const bool semelle = est_semelle(i);
         KOB_00_OBJ_GET_SECTION(section[static_cast<std::size_t>(i - 1)],
-                               {.OPT_AS_CALCUL_AMONT_SUP = &value_dp(i, 1), .OPT_AS_CALCUL_AVAL_INF = &value_dp(i, 2),
+                               {.OPT_AS_CALCUL_AMONT_SUP = &value_dp(i, semelle ? 2 : 1),
+                                .OPT_AS_CALCUL_AVAL_INF = &value_dp(i, semelle ? 1 : 2),
                                 .OPT_AS_MIN_ESPACEMENT = &value_dp(i, 3), .OPT_AS_MIN_PLANCHER = &value_dp(i, 4),
                                 .OPT_AS_MIN_PEAU = &value_dp(i, 5)});
-    tableau_texte value_cells;
-    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    }
+    const tableau_texte value_cells = value_cells_of(value_dp, format_effort);
     return finished(header, joined_side(block_of(steel_labels(n)), block_of(value_cells)), titre, 1);
 }
 
@@ -444,8 +521,7 @@ built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> sec
         const std::string_view label = limit_state_label(type);
         etats(i, 1) = label.empty() ? std::string() : tr(label);
     }
-    tableau_texte value_cells;
-    UTL_03_CONVERTIR_TABLEAU_DP_TXT(value_dp, value_cells, format_effort);
+    const tableau_texte value_cells = value_cells_of(value_dp, format_effort);
     const UTL_01_TYPE_TABLEAU columns_13 = joined_side(numbers_and_titles(rangs, titres), block_of(etats));
     return finished(header, joined_side(columns_13, block_of(value_cells)), titre, 1);
 }

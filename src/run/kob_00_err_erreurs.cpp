@@ -21,6 +21,8 @@ struct error_state {
     std::array<int, 12> GLB_UNITES_ERREUR{};
     bool GLB_ECHO_LOG = true;
     std::string GLB_LIGNE_ERREUR;
+    // A line was written since the recorded code was recorded.
+    bool ligne_ecrite = false;
 };
 
 error_state state;
@@ -39,19 +41,24 @@ void KOB_00_ERR_INITIALISER(int u1, int u2, int u3, int u4, int u5, int u6, int 
     state.GLB_UNITES_ERREUR = {u1, u2, u3, u4, u5, u6, u7, u8, u9, u10, u11, u12};
     state.GLB_ECHO_LOG = echo_log;
     state.GLB_CODE_ERREUR.clear();
+    state.ligne_ecrite = false;
 }
 
 void KOB_00_ERR_VALEUR(int* ierr) { state.GLB_CODE_ERREUR.give(ierr); }
 
 void KOB_00_ERR_ACTUALISER(int code, int* ierr) {
+    if (!state.GLB_CODE_ERREUR.exists()) state.ligne_ecrite = false;
     state.GLB_CODE_ERREUR.record(code);
     state.GLB_CODE_ERREUR.give(ierr);
 }
 
 bool KOB_00_ERR_EXISTE() { return state.GLB_CODE_ERREUR.exists(); }
 
+bool KOB_00_ERR_LIGNE_ECRITE() { return state.GLB_CODE_ERREUR.exists() && state.ligne_ecrite; }
+
 void KOB_00_ERR_RAZ_ERREUR() {
     state.GLB_CODE_ERREUR.clear();
+    state.ligne_ecrite = false;
     KOB2_ERR_RAZ_ERREUR();
     SC2_ERR_EFFACER();
 }
@@ -85,6 +92,7 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
         units::write_line(run_units::unite_log, line);
         console::write_line(" " + line);
     }
+    state.ligne_ecrite = state.GLB_CODE_ERREUR.exists();
 }
 
 const std::string& KOB_00_ERR_LIGNE() { return state.GLB_LIGNE_ERREUR; }

@@ -31,6 +31,9 @@ void KOB_00_ERR_VALEUR(int* ierr);
 void KOB_00_ERR_ACTUALISER(int code, int* ierr = nullptr);
 // True when an error is recorded.
 bool KOB_00_ERR_EXISTE();
+// True when an error is recorded and a line was written since it was
+// recorded: a reader that reports the recorded error does it once.
+bool KOB_00_ERR_LIGNE_ECRITE();
 // Clears the recorded code and the error families of the wall and section
 // libraries; units and echo stay.
 void KOB_00_ERR_RAZ_ERREUR();

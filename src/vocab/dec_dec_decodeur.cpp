@@ -26,6 +26,8 @@ std::vector<bool> GEN_SONT_VIDES(std::span<const double> tableau) {
 
 namespace {
 
+using namespace kob::literals;
+
 // ---------------------------------------------------------------------------
 // Keyword file.
 
@@ -148,11 +150,13 @@ std::string_view prefix_of(int code) {
     }
 }
 
-// One line of the file, its UTF-8 letters as single bytes, cut to 200.
+// One line of the file, its UTF-8 letters as single bytes, cut to 200;
+// TROP_LONGUE when text stood beyond.
 struct ligne_lue {
     std::string texte;
     bool bloc = false;
     bool fin = false;
+    bool trop_longue = false;
 };
 
 units::read_result LOC_NOUVELLE_LIGNE(int unite, ligne_lue& ligne) {
@@ -161,6 +165,7 @@ units::read_result LOC_NOUVELLE_LIGNE(int unite, ligne_lue& ligne) {
     const units::read_result lu = units::read_record(unite, brute);
     if (lu != units::read_result::line) return lu;
     UTIL_XML_FORMATAGE_TEXTE(brute);
+    ligne.trop_longue = rtrim(brute).size() > largeur_ligne_mots_cles;
     ligne.texte = cut(brute, largeur_ligne_mots_cles);
     const std::string_view mot_cle = cut(ltrim(ligne.texte), 5);
     ligne.bloc = keyword_code(mot_cle) == CODE_BLOC;
@@ -200,6 +205,14 @@ bool LOC_VERIFIER_LIGNES(int unite, fichier_verifie& lu) {
             break;
         }
         ++n;
+        // What the reader would not take is data lost: the load stops.
+        if (ligne.trop_longue) {
+            KOB_00_ERR_ACTUALISER(err_ligne_trop_longue);
+            const std::string texte =
+                T_("Ligne trop longue, caractères lus par ligne :"_l1) + " " + std::to_string(largeur_ligne_mots_cles);
+            DEC_DEC_EDIT_ERR(err_ligne_trop_longue, texte, n);
+            return false;
+        }
         if (const int code = decode(ligne.texte, decodee, offending); code != 0) {
             KOB_00_ERR_ACTUALISER(code);
             const std::string texte = offending.empty() ? std::string() : T_(prefix_of(code)) + offending;

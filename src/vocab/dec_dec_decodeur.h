@@ -35,7 +35,8 @@ std::vector<bool> GEN_SONT_VIDES(std::span<const double> tableau);
 
 // The unit on which the data accessors open the keyword file.
 inline constexpr int unite_fichier_mots_cles = 100;
-// A line is taken as its first 200 characters; a quoted string keeps 100.
+// A line holds at most 200 characters (trailing blanks aside; a longer one
+// ends the load); a quoted string keeps 100.
 inline constexpr std::size_t largeur_ligne_mots_cles = 200;
 inline constexpr std::size_t largeur_chaine_mots_cles = 100;
 // Per line: 25 terms and 10 quoted strings; per block: 100 lines, BLOC and
@@ -62,6 +63,7 @@ inline constexpr int err_trop_de_chaines = 1004070;
 inline constexpr int err_bloc_trop_long = 1004080;
 inline constexpr int err_syntaxe = 1004100;
 inline constexpr int err_bloc_non_charge = 1004120;
+inline constexpr int err_ligne_trop_longue = 1004150;
 
 // One decoded line. Term i (from 1) is entry i - 1: its code (a keyword code,
 // CODE_CHAINE or CODE_NOMBRE; -1 past NB_TERMES) and its value (the number,
@@ -85,7 +87,7 @@ struct LIGNE_DECODEE {
 };
 
 // Loads the keyword file open on unit 100: builds the keyword table, checks
-// every line (decoding, block bounds, block sizes; the first error is written
+// every line (length, decoding, block bounds, block sizes; the first error is written
 // with its line number and stops the load), then keeps the file in memory and
 // clears the cursor. IERR: 0, or the run's error code. A failed load leaves
 // what a previous load kept.

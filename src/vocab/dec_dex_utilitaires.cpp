@@ -103,7 +103,8 @@ void DEC_DEX_SORTIR_CHAINE(std::string& texte) {
 void DEC_DEX_RETOUR_ERREUR(int* ierr) {
     int code = 0;
     KOB_00_ERR_VALEUR(&code);
-    if (code != 0) DEC_DEC_EDIT_ERR(code);
+    // The first reader to meet the error reports it, at its own line.
+    if (code != 0 && !KOB_00_ERR_LIGNE_ECRITE()) DEC_DEC_EDIT_ERR(code);
     if (ierr) *ierr = code;
 }
 

@@ -93,8 +93,8 @@ void GEN_DEFAUT_D_TAB_D(double valeur, std::span<double> cible);
 // Takes the next term as a quoted string into TEXTE (empty when it is none:
 // 1004100). A TEXTE already given records 1004110.
 void DEC_DEX_SORTIR_CHAINE(std::string& texte);
-// When the run has an error, writes it with the current file line; IERR
-// receives the run's error code.
+// When the run has an error that no line has reported yet, writes it with
+// the current file line; IERR receives the run's error code.
 void DEC_DEX_RETOUR_ERREUR(int* ierr = nullptr);
 // Records a syntax error (1004100).
 void DEC_DEX_SYNTAXE();

@@ -29,6 +29,16 @@ constexpr auto escaped_codes = make_escaped();
 // Width of the format text of the real conversion.
 constexpr std::size_t longueur_format_dp = 8;
 
+// A value that rounds to zero is shown without its sign: a table never
+// reads "-0.00".
+std::string without_negative_zero(std::string cell) {
+    const std::size_t first = cell.find_first_not_of(' ');
+    if (first != std::string::npos && cell[first] == '-' && cell.find('0') != std::string::npos &&
+        cell.find_first_of("123456789") == std::string::npos)
+        cell[first] = ' ';
+    return cell;
+}
+
 std::string cell_or_blank(const tableau_texte& cells, int i, int j) {
     return cells.contains(i, j) ? cells(i, j) : std::string();
 }
@@ -112,7 +122,7 @@ void UTL_03_CONVERTIR_TABLEAU_I_TXT(const tableau_2d<int>& tableau_i, tableau_te
                 console::write_line(" ERREUR PROGRAMMATION UTL_03 : largeur de colonne invalide " + std::to_string(width));
                 console::stop_program(1);
             }
-            tableau_txt(i, j) = std::string(cut(*text, LONGUEUR_CELLULE));
+            tableau_txt(i, j) = without_negative_zero(std::string(cut(*text, LONGUEUR_CELLULE)));
         }
 }
 
@@ -137,7 +147,7 @@ void UTL_03_CONVERTIR_TABLEAU_DP_TXT(const tableau_2d<double>& tableau_dp, table
                 console::write_line(" ERREUR PROGRAMMATION UTL_03 : format invalide " + code);
                 console::stop_program(1);
             }
-            tableau_txt(i, j) = std::string(cut(*text, LONGUEUR_CELLULE));
+            tableau_txt(i, j) = without_negative_zero(std::string(cut(*text, LONGUEUR_CELLULE)));
         }
 }
 

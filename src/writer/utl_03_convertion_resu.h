@@ -33,8 +33,8 @@ void UTL_03_CONVERTIR_TABLEAU_I_TXT(const tableau_2d<int>& tableau_i, tableau_te
 // Reals to cells with a format code such as "(F10.2)" or "(E10.3)" (its first 8
 // characters), else with the code numbered `opt_code_format` (1 "(E10.3)",
 // 2 "(F10.3)", 3 "(F8.2)", 4 "(F6.1)", any other "(E10.3)"), else "(E10.3)".
-// A format that is not one of these forms is a programming error: the program
-// stops with a message.
+// A value that rounds to zero shows no minus sign. A format that is not one of
+// these forms is a programming error: the program stops with a message.
 void UTL_03_CONVERTIR_TABLEAU_DP_TXT(const tableau_2d<double>& tableau_dp, tableau_texte& tableau_txt,
                                      std::optional<std::string> opt_format = std::nullopt,
                                      std::optional<int> opt_code_format = std::nullopt);

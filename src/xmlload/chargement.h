@@ -157,6 +157,7 @@ void charger_enumeration(const XML_FILE& fichier, std::string_view nom, T& recor
             return;
         }
     }
+    if (!echec(ierr)) M_ERR_NOTER_MOT_REFUSE(rtrim(nom), rtrim(mot));
     M_ERR_ACTUALISER(code_mot_refuse, ierr);
 }
 

@@ -33,6 +33,7 @@ struct error_state {
     int unite = 0;
     bool echo_console = true;
     std::string ligne;
+    std::optional<M_ERR_MOT_REFUSE> mot_refuse;
 };
 
 error_state state;
@@ -91,6 +92,14 @@ std::string M_ERR_CH_MESSAGE(int code) {
         it != std::end(catalogue) ? std::string(it->second) : "Erreur non cataloguee : " + std::to_string(code);
     return std::string(rtrim(cut(text, largeur_message_erreur_xml)));
 }
+
+void M_ERR_NOTER_MOT_REFUSE(std::string_view element, std::string_view valeur) {
+    if (!state.mot_refuse) state.mot_refuse = M_ERR_MOT_REFUSE{std::string(element), std::string(valeur)};
+}
+
+const std::optional<M_ERR_MOT_REFUSE>& M_ERR_MOT_REFUSE_NOTE() { return state.mot_refuse; }
+
+void M_ERR_OUBLIER_MOT_REFUSE() { state.mot_refuse.reset(); }
 
 const std::string& M_ERR_LIGNE() { return state.ligne; }
 

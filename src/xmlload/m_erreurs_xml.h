@@ -48,6 +48,17 @@ void M_ERR_EDIT_SEULEMENT(int code, const M_ERR_EDIT_OPTIONS& options = {});
 // followed by the code.
 std::string M_ERR_CH_MESSAGE(int code);
 
+// The first enumeration word refused since the last call of
+// M_ERR_OUBLIER_MOT_REFUSE, with the name of its element, kept apart from
+// the code so that the caller of a load can say which value failed.
+struct M_ERR_MOT_REFUSE {
+    std::string element;
+    std::string valeur;
+};
+void M_ERR_NOTER_MOT_REFUSE(std::string_view element, std::string_view valeur);
+const std::optional<M_ERR_MOT_REFUSE>& M_ERR_MOT_REFUSE_NOTE();
+void M_ERR_OUBLIER_MOT_REFUSE();
+
 // The last error line built, without trailing blanks (tests).
 const std::string& M_ERR_LIGNE();
 // Back to the program-start state: no code, no file, echo on (tests).

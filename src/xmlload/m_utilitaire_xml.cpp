@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <new>
 #include <pugixml.hpp>
@@ -17,6 +18,7 @@ namespace kob {
 namespace {
 
 using xml_detail::echec;
+using namespace kob::literals;
 
 constexpr int code_synchronisation = 11030;
 constexpr int code_texte = 11040;
@@ -257,26 +259,62 @@ void read_scalar(const XML_FILE& f, std::string_view name, T& value, std::option
     convert(own == 0, text, rtrim(name), value, ierr);
 }
 
-void open_document(XML_FILE& f, int& ierr, const std::string& path) {
+// Why the parser refused a document, in the loader's words.
+std::string_view reason_of(pugi::xml_parse_status status) {
+    switch (status) {
+        case pugi::status_no_document_element: return "aucun élément racine"_l1;
+        case pugi::status_unrecognized_tag:
+        case pugi::status_bad_start_element: return "balise ouvrante incorrecte";
+        case pugi::status_bad_attribute: return "attribut incorrect";
+        case pugi::status_bad_end_element: return "balise fermante incorrecte";
+        case pugi::status_end_element_mismatch: return "élément non fermé ou balise fermante sans balise ouvrante"_l1;
+        default: return "syntaxe XML incorrecte";
+    }
+}
+
+// Line and column (from 1, counted in characters) of byte OFFSET of TEXT.
+void place_of(std::string_view text, std::ptrdiff_t offset, XML_ECHEC_LECTURE& echec) {
+    const auto end = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text)));
+    const std::string_view before = text.substr(0, end);
+    echec.ligne = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t debut = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    // UTF-8 continuation bytes do not start a character.
+    echec.colonne = 1 + static_cast<int>(std::count_if(before.begin() + static_cast<std::ptrdiff_t>(debut),
+                                                       before.end(), [](char c) {
+                                                           return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                                                       }));
+}
+
+void open_document(XML_FILE& f, int& ierr, const std::string& path, XML_ECHEC_LECTURE* echec) {
     f = XML_FILE{};
+    ierr = code_ouverture;
     try {
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.is_open() || in.bad()) {
+            if (echec) *echec = {0, 0, "fichier illisible"};
+            return;
+        }
         auto document = std::make_shared<pugi::xml_document>();
-        const pugi::xml_parse_result result = document->load_file(path.c_str(), parse_options);
+        const pugi::xml_parse_result result = document->load_buffer(text.data(), text.size(), parse_options);
         if (!result || !document->document_element()) {
-            ierr = code_ouverture;
+            if (echec) {
+                *echec = {0, 0, std::string(reason_of(result ? pugi::status_no_document_element : result.status))};
+                place_of(text, result.offset, *echec);
+            }
             return;
         }
         f.document = std::move(document);
         ierr = 0;
     } catch (const std::bad_alloc&) {
-        ierr = code_ouverture;
+        if (echec) *echec = {0, 0, "fichier illisible"};
     }
 }
 
 }  // namespace
 
-void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr) {
-    open_document(fichier, ierr, std::string(rtrim(nom_fichier)));
+void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr, XML_ECHEC_LECTURE* echec) {
+    open_document(fichier, ierr, std::string(rtrim(nom_fichier)), echec);
 }
 
 bool UTIL_XML_EXISTE(const XML_FILE& fichier, std::string_view nom, int* ierr) {

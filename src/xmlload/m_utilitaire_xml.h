@@ -50,11 +50,22 @@ struct XML_FILE {
     pugi::xml_node_struct* lecture = nullptr;
 };
 
+// Why a file could not be parsed: the line and column (from 1, 0 when the
+// file could not be read) where the parser stopped, and the reason, a French
+// text for the translation.
+struct XML_ECHEC_LECTURE {
+    int ligne = 0;
+    int colonne = 0;
+    std::string raison{};
+};
+
 // Parses the named file (trailing blanks ignored) into FICHIER, positioned at
 // its start. IERR receives 0, or 11010 when the file cannot be read, is empty
-// or is not well-formed XML; nothing is recorded. No DTD is read and no entity
-// other than the predefined ones and character references is replaced.
-void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr);
+// or is not well-formed XML; nothing is recorded, ECHEC (when given) says
+// where and why. No DTD is read and no entity other than the predefined ones
+// and character references is replaced.
+void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr,
+                           XML_ECHEC_LECTURE* echec = nullptr);
 
 // Whether the current element has a child NOM. A child whose own text exceeds
 // 1000 characters cannot be looked up: 11030 is recorded, the answer is false

@@ -408,7 +408,8 @@ std::vector<reader_case> soil_and_loading_cases() {
 
         // Loadings on the upstream backfill.
         {"LoadingsCounted", two_loadings, nbre_amont, "2", 0},
-        {"LoadingsNone", "BLOC VOILE\nFIN\n", nbre_amont, "0", 1009010, "", -1},
+        {"LoadingsNone", "BLOC VOILE\nFIN\n", nbre_amont, "0", 1009010,
+         "ERREUR : Bloc CHARGEMENT_REMBLAI_AMONT non defini", -1},
         {"LoadingsNumberedTwice",
          "BLOC CHG_REMBLAI_AMONT 1 VARIABLE \"A\"\nFIN\n\nBLOC CHG_REMBLAI_AMONT 1 VARIABLE \"B\"\nFIN\n", nbre_amont,
          "2", 1009040, "ERREUR LIGNE 4 : Numero de chargement defini deux fois"},
@@ -452,7 +453,8 @@ std::vector<reader_case> soil_and_loading_cases() {
         {"DownstreamAbsent", "BLOC VOILE\nFIN\n", chargement_aval, "false -"},
 
         // Loadings at the stem head.
-        {"StemHeadNone", "BLOC VOILE\nFIN\n", nbre_tete, "0", 1010010, "", -1},
+        {"StemHeadNone", "BLOC VOILE\nFIN\n", nbre_tete, "0", 1010010,
+         "ERREUR : Bloc CHARGEMENT_TETE_VOILE non defini", -1},
         {"StemHeadNumbers", "BLOC CHG_TETE_VOILE 2 \"A\"\nFIN\nBLOC CHG_TETE_VOILE 2\nFIN\n", nbre_tete, "2", 1009040,
          "ERREUR LIGNE 3 : Numero de chargement defini deux fois"},
         {"StemHeadNumberByRank", "BLOC CHG_TETE_VOILE 7 VARIABLE \"A\"\n MOMENT 1\nFIN\n", num_tete(1), "7"},
@@ -462,7 +464,7 @@ std::vector<reader_case> soil_and_loading_cases() {
          "BLOC CHG_TETE_VOILE 1 PERMANENT \"Garde-corps\"\n MOMENT 2 FORCEVERTICALE 5\n FORCEHORIZONTALE 1\nFIN\n",
          chargement_tete(1), "2130 \"Garde-corps\" 2 5 1 1.234578e+66"},
         {"StemHeadWithoutLines", "BLOC CHG_TETE_VOILE 1 VARIABLE \"A\"\n # rien\nFIN\n", chargement_tete(1),
-         "2120 \"A\" - - - -", 1010070, ""},
+         "2120 \"A\" - - - -", 1010070, "ERREUR LIGNE 1 : Aucune valeur pour le chargement en tete de voile"},
         {"StemHeadValueTwice", "BLOC CHG_TETE_VOILE 1 VARIABLE \"A\"\n MOMENT 2\n MOMENT 3 FORCEVERTICALE 1\nFIN\n",
          chargement_tete(1), "2120 \"A\" 2 1 - 1.234578e+66", 1004110, "ERREUR LIGNE 3 : Redefiniton de valeur"},
     };
@@ -670,14 +672,22 @@ TEST_F(KeywordData, IntermediatePoint) {
     EXPECT_EQ(ierr, 1005360);
 }
 
-// A reader called while an error is recorded reports that error again and
-// leaves its walk.
-TEST_F(KeywordData, EarlierErrorIsReportedAgain) {
+// A reader called while an error is recorded gives that error and leaves
+// its walk; the error keeps the one line that reported it, at its own line.
+TEST_F(KeywordData, EarlierErrorIsReportedOnce) {
     load("BLOC VOILE\n HAUTEUR 4 5\nFIN\nBLOC COTETERRE\n AVAL 1\nFIN\n");
     EXPECT_EQ(voile_te(nullptr), "true 4 - - - -");
     EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR LIGNE 2 : Erreur de syntaxe");
+    KOB_00_ERR_RESET_ETAT();  // forgets the line, keeps nothing recorded
+    KOB_00_ERR_ACTUALISER(1004100);
+    EXPECT_FALSE(KOB_00_ERR_LIGNE_ECRITE());
     int ierr = -1;
     EXPECT_EQ(cote_terre(&ierr), "true - -");
+    EXPECT_EQ(ierr, 1004100);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR LIGNE 4 : Erreur de syntaxe");
+    // Once written, later readers report nothing more.
+    EXPECT_TRUE(KOB_00_ERR_LIGNE_ECRITE());
+    EXPECT_EQ(voile_te(&ierr), "true - - - - -");
     EXPECT_EQ(ierr, 1004100);
     EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR LIGNE 4 : Erreur de syntaxe");
 }

@@ -19,10 +19,22 @@ TEST_F(DataTest, ReadingTheFile) {
     EXPECT_EQ(ierr, 1001020);
     EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Impossible d'ouvrir le fichier de donnees XML : " + dir.file("absent.kob"));
 
+    // What failed: where the parser stopped, the refused word, or the
+    // loader's own line before the bare message.
     EXPECT_EQ(load_text("<affaire><ACCUEIL>"), 1003070);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Probl\xe8me de chargement des classes");
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Fichier XML mal formé, ligne 1, colonne 18 : élément non fermé "
+                                  "ou balise fermante sans balise ouvrante"_l1);
     EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", "KOB_X"}}), 1003070);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Valeur refusée pour l'élément TYPEPROGRAMME : \"KOB_X\""_l1);
     EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", "quatre"}}), 1003070);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Probl\xe8me de chargement des classes");
+    set_glb_code_langue(code_langue::english);
+    EXPECT_EQ(load_text("<affaire><ACCUEIL>"), 1003070);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(),
+              "ERROR : Ill-formed XML file, line 1, column 18 : element not closed, or end tag without its start tag");
+    EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", "KOB_X"}}), 1003070);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERROR : Value refused for the element TYPEPROGRAMME : \"KOB_X\"");
+    reset_glb_code_langue();
     // A refused file leaves nothing behind for the accessors.
     int type = -1;
     KOB_AB_PROGRAMME_SEUL(type);

@@ -397,6 +397,39 @@ TEST_F(GravityOptimisation, SeismicCasesAreCalculatedWithTheDimensionsOfTheStati
     }
 }
 
+// An English run of a seismic T-wall and of a gravity wall in tonnes: every
+// text the run hands to the translation (console, recall, every note, the
+// general note) is a key of the table, and no document keeps a misspelt or
+// half-French label.
+TEST_F(DriverTest, EnglishRunTranslatesEveryWrittenText) {
+    for (const std::string example : {"mur_te_sismique", "mur_poids_francais"}) {
+        SCOPED_TRACE(example);
+        reset();
+        const fs::path d = data_folder(example, "mur", example);
+        fs::create_directories(d / "mur_NDC_fichiers/svg");
+        fs::current_path(d);
+        set_glb_code_langue(code_langue::english);
+        std::vector<std::string> untranslated;
+        attach_untranslated_log(&untranslated);
+        testing::internal::CaptureStdout();
+        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
+        const std::string console = testing::internal::GetCapturedStdout();
+        attach_untranslated_log(nullptr);
+        ASSERT_EQ(outcome, run_outcome::ended_without_error) << console;
+        std::vector<std::string> shown;
+        for (const std::string& text : untranslated) shown.push_back(latin1_to_utf8(text));
+        EXPECT_EQ(shown, std::vector<std::string>{});
+        std::string documents = console;
+        for (const auto& entry : fs::recursive_directory_iterator(d))
+            if (entry.path().extension() == ".txt" || entry.path().extension() == ".html")
+                documents += read_file(entry.path().string());
+        EXPECT_NE(documents.find("Horizontal Force"), std::string::npos);
+        for (const char* wrong : {"occured", "dowstream", "Flexure", "Up/Sup", "Dow/Inf", "As up/", "As dow/",
+                                  "Calcul      :", "upstream of sup", " Sup |", " Inf |", "Lplot (kN.m)"})
+            EXPECT_EQ(documents.find(wrong), std::string::npos) << wrong;
+    }
+}
+
 // The general note's title passes through the translation.
 struct title_case {
     const char* name;

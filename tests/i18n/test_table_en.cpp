@@ -75,7 +75,7 @@ std::vector<std::string_view> numbers_and_codes(std::string_view text) {
 }  // namespace
 
 TEST(TableEn, HoldsUniqueKeysEachWithItsEnglish) {
-    ASSERT_EQ(std::size(rows), 989u);
+    ASSERT_EQ(std::size(rows), 1002u);
     std::set<std::string_view> keys;
     for (int row = 1; row <= static_cast<int>(std::size(rows)); ++row) {
         SCOPED_TRACE("row " + std::to_string(row) + ": " + show(key_of(row)));
@@ -192,7 +192,7 @@ TEST_F(EnglishRun, PinnedRowsGiveTheirEnglish) {
         {"Logiciel KOB 3.10, VOSKARN", "Software KOB 3.10, VOSKARN"},
         {"Rmb_Amont Sismique", "Bckf_Upstream - Earthquake"},
         {"EC : ELS G", "EC : SLS G"},
-        {"Sup", "Up"},
+        {"Aval/Sup", "Downstream/Top"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(T_(c.french), c.english) << show(c.french);
@@ -230,7 +230,7 @@ TEST_F(EnglishRun, MessagesAndBannersOfARunAreEnglish) {
     EXPECT_EQ(T_("ERREUR :") + " " + T_("Impossible d'ouvrir le fichier de donnees XML :"),
               "ERROR : Unable to open the XML data file :");
     EXPECT_EQ(T_("Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html"),
-              "An error occured ! Please visit the error file : xxx_ERR.html");
+              "An error occurred ! Please visit the error file : xxx_ERR.html");
     EXPECT_EQ(T_("FICHIER :"), "FILE :");
     EXPECT_EQ(T_("==> EXECUTION ABANDONNEE"), "==> RUN ABORTED");
     EXPECT_EQ(T_("                             Calcul des efforts"), "                              Force calculation");

@@ -90,7 +90,7 @@ TEST_F(SteelTables, ReinforcementStageResultsCarriedIntoTheTables) {
 }
 
 // F10.2 cells of the bar table as gfortran writes them: the diameter in mm,
-// bar counts, and asterisks past the field.
+// bar counts, and a column widened past the field.
 TEST_F(SteelTables, BarCellsMatchGfortran) {
     ASSERT_EQ(load(), 0);
     std::vector<SEC> row(2);
@@ -98,12 +98,16 @@ TEST_F(SteelTables, BarCellsMatchGfortran) {
     KOB_00_OBJ_SET_SECTION(row[1], {.OPT_AS_AMONT_SUP = 123456789.0});
     const auto cells = cells_of(ndc::build_bar_table(grid(row.data(), 1, 2), std::nullopt));
     const lines expected = reference_lines("steel_values");
-    ASSERT_EQ(expected.size(), 4u);
+    ASSERT_EQ(expected.size(), 3u);
     EXPECT_EQ(cells(2, 4), expected[0]);
     EXPECT_EQ(cells(3, 4), expected[0]);  // the same diameter on every row
     EXPECT_EQ(cells(2, 5), expected[1]);
     EXPECT_EQ(cells(2, 7), expected[2]);
-    EXPECT_EQ(cells(3, 6), expected[3]);
+    // The toe's first face is its upper one, under Aval/Sup; the column is
+    // widened for it, no asterisks.
+    const lines widened = reference_lines("steel_widened");
+    EXPECT_EQ(cells(3, 8), widened[0]);
+    EXPECT_EQ(cells(2, 8), widened[1]);
 }
 
 // The sign rule: the value of largest magnitude of its type, the first one
@@ -148,7 +152,7 @@ TEST_F(SteelTables, StressRowsPerSectionAndType) {
     ASSERT_EQ(cells.rows(), 2 + 15);
     ASSERT_EQ(cells.cols(), 6);
     EXPECT_EQ(row_of(cells, 1), (lines{"", "", "Béton", "Béton", "Acier", "Acier"}));
-    EXPECT_EQ(row_of(cells, 2), (lines{"N° Section", "ELS", "Sup", "Inf", "Sup", "Inf"}));
+    EXPECT_EQ(row_of(cells, 2), (lines{"N° Section", "ELS", "Aval/Sup", "Amont/Inf", "Aval/Sup", "Amont/Inf"}));
     const lines names = {"Base du voile", "Base du patin", "Base du talon", "     4", "     5"};
     for (int i = 1; i <= 5; ++i) {
         const int r = 2 + 3 * (i - 1);
@@ -191,7 +195,7 @@ TEST_F(SteelTables, CommentColumn) {
         ASSERT_EQ(cells.rows(), 4);
         if (c.shown.empty()) {
             EXPECT_EQ(cells.cols(), 8);
-            EXPECT_EQ(latin1_to_utf8(cells(1, 8)), "As Aval/Inf (cm²/ml)");
+            EXPECT_EQ(latin1_to_utf8(cells(1, 8)), "As Aval/Sup (cm²/ml)");
             continue;
         }
         ASSERT_EQ(cells.cols(), 9);
@@ -220,7 +224,7 @@ TEST_F(SteelTables, BarAndMinimumRowsBySection) {
     // Section 4 under combination 1: level 1.35, thickness 0.36, 5 bars.
     EXPECT_EQ(row_of(cells_of(bars), 5), (lines{"     4", "      1.35", "      0.36", "     32.00", "      5.00",
                                                 "     40.21", "      4.00", "     32.17"}));
-    EXPECT_EQ(row_of(cells_of(minimum), 1), (lines{"N° Section", "As Calcul Amont ou Sup", "As Calcul Aval ou Inf",
+    EXPECT_EQ(row_of(cells_of(minimum), 1), (lines{"N° Section", "As Calcul Amont/Inf", "As Calcul Aval/Sup",
                                                    "As min Espacement", "As min Plancher", "As min Peau"}));
     EXPECT_EQ(row_of(cells_of(minimum), 5),
               (lines{"     4", "     14.00", "     10.00", "     28.72", "      3.60", "      3.00"}));
@@ -274,10 +278,17 @@ TEST_F(SteelTables, EnglishLabels) {
     set_glb_code_langue(code_langue::english);
     const std::vector<SEC> row = {record(cara), record(cara), record(cara), record(fond)};
     const auto minimum = cells_of(ndc::build_minimum_steel_table(row, std::nullopt));
-    EXPECT_EQ(row_of(minimum, 1), (lines{"N° Section", "As Calcul upstream of sup", "As Calcul dowstream ou Inf",
+    EXPECT_EQ(row_of(minimum, 1), (lines{"N° Section", "As Calc Upstream/Bottom", "As Calc Downstream/Top",
                                          "As min Spacing", "As min Slab", "As min Skin"}));
     EXPECT_EQ(minimum(2, 1) + "|" + minimum(3, 1) + "|" + minimum(4, 1) + "|" + minimum(5, 1),
               "Foot of the wall|Base of the toe|Base of the heel|     4");
+    // Both steel tables name the face the same way: Sup is the stem's downstream face.
+    const auto stresses = cells_of(ndc::build_sls_stress_table(grid(row.data(), 1, 4), std::nullopt));
+    EXPECT_EQ(row_of(stresses, 2),
+              (lines{"N° Section", "SLS", "Downstream/Top", "Upstream/Bottom", "Downstream/Top", "Upstream/Bottom"}));
+    const auto bars = cells_of(ndc::build_bar_table(grid(row.data(), 1, 4), std::nullopt));
+    EXPECT_EQ(latin1_to_utf8(bars(1, 5) + "|" + bars(1, 6) + "|" + bars(1, 7) + "|" + bars(1, 8)),
+              "HA bars Upstream/Bottom|As Upstream/Bottom (cm²/ml)|HA bars Downstream/Top|As Downstream/Top (cm²/ml)");
     const auto forces = cells_of(ndc::build_design_force_table(row, {}, std::nullopt));
     EXPECT_EQ(forces(2, 3), "SLS Cara");
     EXPECT_EQ(forces(5, 3), "ULS Fond");
@@ -333,9 +344,10 @@ TEST_F(SteelNote, SeismicLayout) {
     EXPECT_FALSE(has(text, "Contraintes maximales"));
     EXPECT_FALSE(has(text, "ELS Cara"));
     EXPECT_TRUE(has(text, "ELU Acc"));
-    // Section 3 under the first ULS combination: 4.75 bars, As calc 13.25.
-    EXPECT_TRUE(has(text, "Base du talon |       0.90 |          0.37 |        32.00 |            4.75 |"));
-    EXPECT_TRUE(has(text, "Base du talon |                  13.25 |                  7.50 |"));
+    // Section 3 under the first ULS combination: 4.75 bars, As calc 13.25
+    // on its first face, the heel's upper one, shown under Aval/Sup.
+    EXPECT_TRUE(has(text, "Base du talon |       0.90 |          0.37 |        32.00 |            4.00 |"));
+    EXPECT_TRUE(has(text, "Base du talon |                7.50 |              13.25 |"));
     // The comment of section 2 is under the second combination.
     EXPECT_TRUE(has(text, "Section 2 : commentaire"));
 

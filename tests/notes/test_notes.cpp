@@ -236,6 +236,83 @@ INSTANTIATE_TEST_SUITE_P(
                        {"(ELS)", "Vérification au poinçonnement :"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every number of every note fits its field: forces, moments, criterion
+// values and the seismic ratios far past their nominal fields, angles below
+// -10 degrees, 100 combinations; no field prints as asterisks, and the
+// values come out as given.
+TEST_F(NotesTest, EveryNumberFitsItsField) {
+    const auto big_criteria = [](int n_els, int n_elu) {
+        std::vector<KOB_00_TYPE_CRITERE> els, elu, ps;
+        for (int i = 1; i <= n_els; ++i) els.push_back(critere_of(i, -1.5e9 * i, 2.5e8, false));
+        for (int i = 1; i <= n_elu; ++i) {
+            elu.push_back(critere_of(i, 1.0e12 * i, -3.0e9, true));
+            ps.push_back(critere_of(i, 1.0e3, 1.0, false, {4.5e9, 1.0e3, -50.0, 1.0e4, 2.0e6, 1.0e20, 12.0}));
+        }
+        KOB_00_TYPE_RESU_CRITERE resu;
+        KOB_00_OBJ_SET_RESU_CRITERE(resu, {.OPT_GLISSEMENT_ELU = elu,
+                                           .OPT_POINCONNEMENT_ELS = els,
+                                           .OPT_POINCONNEMENT_ELU = elu,
+                                           .OPT_RENVERSEMENT_ELS = els,
+                                           .OPT_RENVERSEMENT_ELU = elu,
+                                           .OPT_POINCONNEMENT_ELU_SEISME = ps,
+                                           .OPT_NB_COMB_ELS = n_els,
+                                           .OPT_NB_COMB_ELU = n_elu});
+        return resu;
+    };
+    // Section forces, levels, areas and stresses a million times the usual.
+    const auto big_sections = [](int n_els, int n_elu) {
+        ndc::section_copies c = ndc::copy_sections(sections_of(5, n_els, n_elu));
+        for (auto* copy : {&c.els, &c.elu})
+            for (KOB_00_TYPE_SECTION& r : copy->records) {
+                r.EFFORT_M *= -1.0e9;
+                r.EFFORT_N *= 1.0e9;
+                r.EFFORT_CALCUL_M *= 1.0e9;
+                r.AS_AMONT_SUP *= 1.0e7;
+                r.AS_CALCUL_AVAL_INF *= 1.0e7;
+                r.SIGMA_BETON_AVAL_SUP *= 1.0e8;
+                r.SIGMA_ACIER_AMONT_INF *= -1.0e8;
+            }
+        const auto view = [](ndc::section_copy& copy) {
+            return record_matrix_view<const KOB_00_TYPE_SECTION>(
+                copy.records.data(), static_cast<std::size_t>(copy.ncomb), static_cast<std::size_t>(copy.nsections));
+        };
+        KOB_00_TYPE_RESU_SECTION resu;
+        KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = view(c.els),
+                                           .OPT_SECTIONS_ELU = view(c.elu),
+                                           .OPT_NB_SECTIONS = 5,
+                                           .OPT_NB_COMB_ELS = n_els,
+                                           .OPT_NB_COMB_ELU = n_elu});
+        return resu;
+    };
+    for (const int cas : {1, 2}) {
+        SCOPED_TRACE("case " + std::to_string(cas));
+        ASSERT_EQ(load(joined(switches(true), loadings)), 0);
+        COM_POUS_POUSSE_C1_STOCKER(2.5e8, -1.0e6, 1.0e12);
+        open_notes(cas);
+        const bool seisme = cas == 2;
+        const case_records r{efforts_of(seisme ? 0 : 100, 2, 1, 1.0e7), efforts_of(100, 2, 1, -1.0e7),
+                             big_criteria(seisme ? 0 : 100, 100), big_sections(seisme ? 0 : 3, 100)};
+        ASSERT_EQ(edit(cas, r, -89.9996, -45.5), 0);
+        std::string all;
+        for (const int kind : {forces, criteres, sections, aciers}) {
+            const std::string html = html_of(cas, kind);
+            EXPECT_EQ(html.find("**"), std::string::npos) << "note " << kind << " holds asterisks";
+            all += text_of(cas, kind);
+        }
+        // A criterion value in F16.2, the angle -89.9996 in F7.3, a
+        // combination number in I3.
+        for (const char* shown : {"1000000000000.00", ": -90.000 ", "Combinaison ELU 100 :"})
+            EXPECT_NE(all.find(shown), std::string::npos) << shown;
+        if (seisme) {
+            EXPECT_NE(all.find("1000000000000.000"), std::string::npos);  // the permanent moment in F17.3
+            // The seismic ratios keep their 8 decimals; Fg of 1e20 goes to the exponent form.
+            EXPECT_NE(all.find("10000.00000000"), std::string::npos);
+            EXPECT_NE(all.find("0.1000000E+21"), std::string::npos);
+            EXPECT_NE(all.find("4500000000.00"), std::string::npos);
+        }
+    }
+}
+
 // English: every fixed text is a key of the table and the HTML notes are
 // tagged "en"; Spanish keeps the tag "fr".
 TEST_F(NotesTest, LanguageOfTheNotes) {

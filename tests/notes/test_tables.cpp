@@ -35,17 +35,43 @@ TEST(NotesFormats, CommittedReferenceIsCurrent) {
 #endif
 
 // F10.2 values and I6 numbers of the force table, as gfortran writes them:
-// rounding, a negative zero, the widest value and asterisks.
+// rounding, the widest value; a negative zero shows no sign.
 TEST_F(Tables, ForceCellsMatchGfortran) {
-    const std::vector<double> h = {1234.567, 0.004, -0.004, 9999999.994, -999999.996};
-    const std::vector<int> numeros = {7, 999999, 1234567, 1, 2};
+    const std::vector<double> h = {1234.567, 0.004, -0.004, 9999999.994};
+    const std::vector<int> numeros = {7, 999999, 1234567, 1};
     std::vector<KOB_00_TYPE_EFFORT> records(h.size());
     for (std::size_t i = 0; i < h.size(); ++i)
         KOB_00_OBJ_SET_EFFORT(records[i], {.OPT_H = h[i], .OPT_NUMERO = numeros[i]});
     const auto cells = cells_of(ndc::build_force_table(records, "t"));
-    ASSERT_EQ(cells.rows(), 6);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(cells(i + 2, 3), reference_lines("force_values")[i]) << "value " << h[i];
+    ASSERT_EQ(cells.rows(), 5);
+    lines expected = reference_lines("force_values");
+    ASSERT_EQ(expected.size(), 4u);
+    EXPECT_EQ(expected[2], "     -0.00");  // what the runtime writes
+    expected[2] = expected[1];
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(cells(i + 2, 3), expected[i]) << "value " << h[i];
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cells(i + 2, 1), reference_lines("numbers")[i]) << "number " << numeros[i];
+}
+
+// A column holding a value too wide for F10.2 takes the narrowest F field
+// that holds it, every row alike; past F20.2 the exponent form E14.7. Each
+// column is sized apart: V keeps F10.2.
+TEST_F(Tables, ForceColumnsWidenInsteadOfAsterisks) {
+    const struct {
+        const char* reference;
+        std::vector<double> h;
+    } cases[] = {{"force_widened", {-999999.996, 1234.567, 12.0}}, {"force_exponent", {1.0e19, -2.5}}};
+    for (const auto& c : cases) {
+        std::vector<KOB_00_TYPE_EFFORT> records(c.h.size());
+        for (std::size_t i = 0; i < c.h.size(); ++i)
+            KOB_00_OBJ_SET_EFFORT(records[i], {.OPT_H = c.h[i], .OPT_V = 1.5, .OPT_NUMERO = 1});
+        const auto cells = cells_of(ndc::build_force_table(records, "t"));
+        const lines& expected = reference_lines(c.reference);
+        ASSERT_EQ(expected.size(), c.h.size());
+        for (std::size_t i = 0; i < c.h.size(); ++i) {
+            EXPECT_EQ(cells(static_cast<int>(i) + 2, 3), expected[i]) << c.reference << " " << i;
+            EXPECT_EQ(cells(static_cast<int>(i) + 2, 4), "      1.50");
+        }
+    }
 }
 
 // The largest absolute value of the whole table chooses f10.6 or f10.2.
@@ -87,48 +113,64 @@ TEST(CriterionFormatChoice, EmptyTableTakesSixDecimals) {
 }
 
 // The seismic bearing values: the bearing quantity with F10.2, the six
-// ratios with F10.8, whatever the verdict.
+// ratios with F10.8, whatever the verdict; a column whose values pass the
+// field (Fg of 1234.5 here) is widened, decimals kept.
 TEST_F(Tables, SeismicBearingValuesMatchGfortran) {
     const std::vector<KOB_00_TYPE_CRITERE> records = {
-        critere_of(1, 0, 0, false, {1234.567, 0.5, -0.12345678, 10.0, -1.0, 9.99999999, 0.0}),
-        critere_of(2, 0, 0, true, {10000000.0, 0, 0, 0, 0, 0, 0})};
+        critere_of(1, 0, 0, false, {1234.567, 0.5, -0.12345678, 9.99999999, 0.0, 1234.5, 0.5}),
+        critere_of(2, 0, 0, true, {10000000.0, 0, 0, 0, 0, 10.0, 0}),
+        critere_of(3, 0, 0, true, {0, 0, 0, 0, 0, -1.0, 0})};
     const auto built = ndc::build_values_table(records, "Valeurs");
     const auto cells = cells_of(built);
-    ASSERT_EQ(cells.rows(), 3);
+    ASSERT_EQ(cells.rows(), 4);
     ASSERT_EQ(cells.cols(), 8);
+    EXPECT_EQ(cells(1, 2), "Nmax*Lplot (kN)");
     EXPECT_EQ(cells(2, 2), reference_lines("bearing_quantity")[0]);
     EXPECT_EQ(cells(3, 2), reference_lines("bearing_quantity")[1]);
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(cells(2, k + 3), reference_lines("bearing_ratios")[k]) << "ratio " << k + 1;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(cells(2, k + 3), reference_lines("bearing_ratios")[k]) << "ratio " << k + 1;
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(cells(r + 2, 7), reference_lines("bearing_widened")[r]) << "Fg row " << r;
+    EXPECT_EQ(cells(2, 8), reference_lines("bearing_ratios")[0]);  // Fd keeps F10.8
     EXPECT_EQ(cells(2, 1), "     1");
     EXPECT_EQ(built.repetees, 0);
+    // The bearing capacity over the block length is a force.
+    ASSERT_EQ(load({{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}}), 0);
+    EXPECT_EQ(cells_of(ndc::build_values_table(records, "Valeurs"))(1, 2), "Nmax*Lplot (t)");
 }
 
 // The formatted lines of the forces note: angles, the permanent component,
-// loading headings and loading table titles.
+// loading headings and loading table titles. Each number takes its nominal
+// field (F6.3, F9.3, I2) or, when it does not fit, the narrowest that holds it.
 TEST(ComposedLines, MatchGfortran) {
     using items = std::vector<format_item>;
+    const auto angle_code = [](double v) { return "(A,1X," + ndc::fixed_descriptor(v, 6, 3) + ",1X,A)"; };
     const auto angle = [](double v) { return items{std::string("Angle:"), v, std::string("deg")}; };
+    const auto heading_code = [](int i) { return "(A,1X," + ndc::integer_descriptor(i, 2) + ",1X,A,1X,A)"; };
     const auto heading = [](int i) {
         return items{std::string("Chargement"), i, std::string(":"), std::string("Trafic")};
     };
+    const double h = 12.5, v = -3.25, m = 1.0e6;
     const struct {
         const char* name;
-        const char* code;
+        std::string code;
         items values;
     } cases[] = {
-        {"angle_small", "(A, 1X, F6.3, 1X, A)", angle(5.5)},
-        {"angle_negative", "(A, 1X, F6.3, 1X, A)", angle(-9.9996)},
-        {"angle_too_wide", "(A, 1X, F6.3, 1X, A)", angle(100.0)},
-        {"angle_too_negative", "(A, 1X, F6.3, 1X, A)", angle(-10.0)},
-        {"component", "(A,3(1X, F9.3, 1X, A))",
-         {std::string("H:"), 12.5, std::string("(kN) - V:"), -3.25, std::string("(kN) - M:"), 1.0e6,
-          std::string("(kN.m)")}},
-        {"heading_1", "(A,1X,I2,1X,A,1X,A)", heading(1)},
-        {"heading_10", "(A,1X,I2,1X,A,1X,A)", heading(10)},
-        {"heading_100", "(A,1X,I2,1X,A,1X,A)", heading(100)},
-        {"table_title", "(A, 1X, I2, 1X, A)", {std::string("Action"), 7, std::string("ELU")}},
+        {"angle_small", angle_code(5.5), angle(5.5)},
+        {"angle_negative", angle_code(-9.9996), angle(-9.9996)},
+        {"angle_too_wide", angle_code(100.0), angle(100.0)},
+        {"angle_too_negative", angle_code(-10.0), angle(-10.0)},
+        {"component",
+         "(A,1X," + ndc::fixed_descriptor(h, 9, 3) + ",1X,A,1X," + ndc::fixed_descriptor(v, 9, 3) + ",1X,A,1X," +
+             ndc::fixed_descriptor(m, 9, 3) + ",1X,A)",
+         {std::string("H:"), h, std::string("(kN) - V:"), v, std::string("(kN) - M:"), m, std::string("(kN.m)")}},
+        {"heading_1", heading_code(1), heading(1)},
+        {"heading_10", heading_code(10), heading(10)},
+        {"heading_100", heading_code(100), heading(100)},
+        {"table_title", "(A,1X," + ndc::integer_descriptor(7, 2) + ",1X,A)",
+         {std::string("Action"), 7, std::string("ELU")}},
     };
     for (const auto& c : cases) EXPECT_EQ(ndc::compose_line(c.code, c.values), reference_lines(c.name).at(0)) << c.name;
+    // Past the widest fixed field, the exponent form.
+    EXPECT_EQ(ndc::fixed_descriptor(1.0e30, 9, 3), "E14.7");
 }
 
 // Value headers by criterion kind, rule and unit system.

@@ -69,8 +69,9 @@ TEST_F(Catalogue, LoaderCodesGiveTheLoadersFrenchMessageInEveryLanguage) {
 }
 
 TEST_F(Catalogue, EveryKernelCodeHasAMessage) {
-    // 283 codes of the form 10TTNNN, NNN counting by tens from 010: the
-    // system's 282 and 1010070, which the keyword readers raise.
+    // 284 codes of the form 10TTNNN, NNN counting by tens from 010: the
+    // system's 282, 1010070, which the keyword readers raise, and 1004150,
+    // the keyword line too long to be read whole.
     int found = 0;
     for (int topic = 1; topic <= 18; ++topic) {
         for (int n = 10; n <= 990; n += 10) {

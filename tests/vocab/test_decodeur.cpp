@@ -310,6 +310,9 @@ std::vector<load_error_case> load_error_cases() {
         {"BlockOf101Lines", "\n\n" + block_of(101), err_bloc_trop_long, "ERREUR LIGNE 103 : Bloc comportant trop de lignes"},
         {"UnknownWordOutsideBlocks", "BLOC SOLS\nFIN\nrien\n", err_mot_absent,
          "ERREUR LIGNE 3 : MOT ABSENT DU DICTIONNAIRE :rien"},
+        // A term starting at column 201 would be lost.
+        {"LineLongerThan200", "BLOC SOLS\n  PHI 30" + std::string(192, ' ') + "COHESION 5\nFIN\n",
+         err_ligne_trop_longue, "ERREUR LIGNE 2 : Ligne trop longue, caract\xe8res lus par ligne : 200"},
     };
 }
 
@@ -330,6 +333,12 @@ TEST_F(KeywordFile, ErrorLineInEnglish) {
     set_glb_code_langue(code_langue::english);
     EXPECT_EQ(load("# essai\nBLOC SOLS\n  PHY 30\nFIN\n"), err_mot_absent);
     EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERROR LINE 3 : WORD NOT IN THE DICTIONARY :PHY");
+}
+
+// Trailing blanks past column 200 lose nothing: such a line loads.
+TEST_F(KeywordFile, LineOf200CharactersThenBlanksLoads) {
+    ASSERT_EQ(load("BLOC SOLS\n  PHI" + std::string(193, ' ') + "30" + std::string(50, ' ') + "\nFIN\n"), 0);
+    EXPECT_EQ(DEC_DEC_NBRE_BLOCS(SOLS), 1);
 }
 
 TEST_F(KeywordFile, BlockOf100LinesLoads) {

@@ -348,3 +348,42 @@ TEST_F(Readers, FileObjectWithoutDocument) {
     UTIL_XML_SYNC(none, &ierr);
     EXPECT_EQ(ierr, 11030);
 }
+
+// A file that is not well-formed XML says where the parser stopped, line and
+// column from 1, the column counted in characters (é is one), and why: at
+// the mismatched end tag, at the last character of a file cut short or of a
+// comment never closed.
+TEST_F(Readers, IllFormedFileSaysWhereAndWhy) {
+    const struct {
+        const char* content;
+        int ligne;
+        int colonne;
+        std::string_view raison;
+    } cases[] = {
+        {"", 1, 1, "aucun élément racine"_l1},
+        {"<affaire>\n  <A>é</B>\n</affaire>", 2, 9, "élément non fermé ou balise fermante sans balise ouvrante"_l1},
+        {"<affaire>\n  <A>1</A>\n  <B>2</B>\n", 3, 11, "élément non fermé ou balise fermante sans balise ouvrante"_l1},
+        {"<affaire>\n<A x=1/>\n</affaire>", 2, 6, "attribut incorrect"},
+        {"<affaire>\n<!-- note\n</affaire>", 3, 10, "syntaxe XML incorrecte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        const std::string path = dir.file("bad" + std::to_string(c.ligne) + std::to_string(c.colonne) + ".kob");
+        test_support::write_file(path, c.content);
+        XML_FILE f;
+        int ierr = 0;
+        XML_ECHEC_LECTURE echec;
+        UTIL_XML_LIRE_FICHIER(path, f, ierr, &echec);
+        EXPECT_EQ(ierr, 11010);
+        EXPECT_EQ(echec.ligne, c.ligne);
+        EXPECT_EQ(echec.colonne, c.colonne);
+        EXPECT_EQ(echec.raison, c.raison);
+    }
+    XML_FILE f;
+    int ierr = 0;
+    XML_ECHEC_LECTURE echec;
+    UTIL_XML_LIRE_FICHIER(dir.file("absent.kob"), f, ierr, &echec);
+    EXPECT_EQ(ierr, 11010);
+    EXPECT_EQ(echec.ligne, 0);
+    EXPECT_EQ(echec.raison, "fichier illisible");
+}

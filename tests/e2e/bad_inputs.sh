@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Bad data files and the error line each must print on the console, and how
+# many times: a fault is reported once, saying what failed and where. The
+# XML rows run the default program; the keyword rows run when KOB_MOTS_CLES
+# names a program built to read keyword data files.
+set -u
+: "${KOB:?path of the default kob program}" "${EXAMPLES:?examples folder}" "${TWINS:?folder of the keyword twins}"
+
+source "$(dirname "$0")/checks.sh"
+
+# row <label> <program> <data file> <expected console line> <times>: runs the
+# program on a copy of the data, which must fail, and counts the line (UTF-8,
+# without the console's leading blank). Every line of the form "ERREUR LIGNE"
+# must be the expected one.
+row() {
+  local label=$1 program=$2 data=$3 line=$4 times=$5
+  local d="$work/$label"
+  mkdir -p "$d"
+  cp "$data" "$d/m.kob"
+  out=$(cd "$d" && env -u LANG OS=LINUX "$program" m.kob fr </dev/null 2>&1)
+  check "$label: status" 1 "$?"
+  out=$(iconv -f latin1 -t utf-8 <<<"$out")
+  check "$label: [$line] printed" "$times" "$(grep -cxF -- " $line" <<<"$out")"
+  check "$label: lines naming a file line" "$(grep -c '^ERREUR LIGNE' <<<"$line")" \
+    "$(grep -c '^ ERREUR LIGNE' <<<"$out")"
+}
+
+xml="$EXAMPLES/mur_te/mur_te.kob"
+head -n 60 "$xml" > "$work/cut.kob"
+sed 's|<TYPESOLFONDATION>[^<]*<|<TYPESOLFONDATION>SOL_ROCHEUX<|' "$xml" > "$work/rocheux.kob"
+grep -q SOL_ROCHEUX "$work/rocheux.kob" || fail "the example has no TYPESOLFONDATION to change"
+
+row xml-cut "$KOB" "$work/cut.kob" \
+  "ERREUR : Fichier XML mal formé, ligne 60, colonne 23 : élément non fermé ou balise fermante sans balise ouvrante" 1
+row xml-cut-closing "$KOB" "$work/cut.kob" "ERREUR : Problème de chargement des classes" 1
+row xml-refused-word "$KOB" "$work/rocheux.kob" \
+  "ERREUR : Valeur refusée pour l'élément TYPESOLFONDATION : \"SOL_ROCHEUX\"" 1
+
+if [ -n "${KOB_MOTS_CLES:-}" ]; then
+  twin="$TWINS/mur_te_eurocodes.kob"
+  # edit <name> <sed script>: a copy of the twin changed by the script.
+  edit() { sed "$2" "$twin" > "$work/$1.kob"; cmp -s "$twin" "$work/$1.kob" && fail "$1: twin unchanged"; }
+  edit twice 's/^  HAUTEUR 5.0 LONGUEURPLOT 1.0/  HAUTEUR 5.0 HAUTEUR 6.0 LONGUEURPLOT 1.0/'
+  edit wrong-word 's/^  FRUITAVANT 2.0/  DENSITE 2.0/'
+  edit empty-head '/^BLOC CHG_TETE_VOILE/{n;d}'
+  # Line 66 with its INCLINAISON moved to column 201.
+  awk 'NR == 66 { sub(/ INCLINAISON [0-9.]*$/, ""); $0 = sprintf("%-200sINCLINAISON 10", $0) } 1' "$twin" \
+    > "$work/long-line.kob"
+  row keyword-twice "$KOB_MOTS_CLES" "$work/twice.kob" "ERREUR LIGNE 25 : Redefiniton de valeur" 1
+  row keyword-wrong-word "$KOB_MOTS_CLES" "$work/wrong-word.kob" "ERREUR LIGNE 27 : Erreur de syntaxe" 1
+  row keyword-empty-head "$KOB_MOTS_CLES" "$work/empty-head.kob" \
+    "ERREUR LIGNE 72 : Aucune valeur pour le chargement en tete de voile" 1
+  row keyword-long-line "$KOB_MOTS_CLES" "$work/long-line.kob" \
+    "ERREUR LIGNE 66 : Ligne trop longue, caractères lus par ligne : 200" 1
+fi
+
+finish "bad input"
