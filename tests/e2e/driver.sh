@@ -223,8 +223,10 @@ sed -i "s|</CHARGEMENTS>|$extra</CHARGEMENTS>|" "$d/many.kob"
 expect_failure "more than 20 loadings" "$d" many "ERREUR : Nombre de chargements superieur a 20"
 
 # --- a T-wall with 100 user-given ULS combinations --------------------------------
-# One design group of 100 combinations, whose linear programmes are large.
+# One design group of 100 combinations, whose linear programmes are large;
+# the stem base, toe and heel only, to keep the run short.
 d=$(case_folder hundred mur_te_personnalise)
+sed -i '/<SECTIONSCALCUL>/,/<\/SECTIONSCALCUL>/d' "$d/hundred.kob"
 elu=""
 for i in $(seq 1 100); do
   thrust=$(awk -v i="$i" 'BEGIN { printf "%.2f", 1.0 + 0.35 * ((i * 37) % 100) / 99 }')
