@@ -189,16 +189,16 @@ void faces_tendues(int rang, const cas_de_charge& cas, std::size_t premier, std:
 bool acier_groupe(int rang, const cas_de_charge& cas, std::size_t premier, std::size_t nombre,
                   bool aciers_comprimes, double d_ligne, double e, double& c10, double& c20, bool& un_par_un,
                   int& ierr) {
-    design_outcome issue = LOC_DIMENSIONNER(rang, cas, premier, nombre, c10, c20, ierr);
+    design_outcome resultat = LOC_DIMENSIONNER(rang, cas, premier, nombre, c10, c20, ierr);
     if (ierr != 0) return true;
-    if (issue != design_outcome::designed && nombre > 1) {
+    if (resultat != design_outcome::designed && nombre > 1) {
         un_par_un = true;
         c10 = c20 = 0.0;
         for (std::size_t j = premier; j < premier + nombre; ++j) {
             double s10 = 0.0, s20 = 0.0;
-            issue = LOC_DIMENSIONNER(rang, cas, j, 1, s10, s20, ierr);
+            resultat = LOC_DIMENSIONNER(rang, cas, j, 1, s10, s20, ierr);
             if (ierr != 0) return true;
-            if (issue == design_outcome::not_reinforceable) break;
+            if (resultat == design_outcome::not_reinforceable) break;
             c10 = std::max(c10, s10);
             c20 = std::max(c20, s20);
         }
@@ -206,7 +206,7 @@ bool acier_groupe(int rang, const cas_de_charge& cas, std::size_t premier, std::
     // A failed design can leave a line below zero: no steel.
     c10 = std::max(c10, 0.0);
     c20 = std::max(c20, 0.0);
-    if (issue == design_outcome::not_reinforceable) {
+    if (resultat == design_outcome::not_reinforceable) {
         sections_ferraillables = false;
         SC2_QUITTER();
         return false;
