@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "keyword_codes.h"
+#include "kob_00_ec2_utilitaires.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_ab_donnees.h"
 #include "kob_cal_ferraillage_interne.h"
@@ -81,10 +82,15 @@ void LOC_CREATION_MATERIAUX(double fck, double sigma_fat, double sigma_300, doub
         if (echec(statut, ierr)) return;
     }
 
-    SC2_LOI_BETON_EC2_ELU(materiau_beton, FOND, fck / 1.5, eps_c2, eps_cu2, statut);
-    if (echec(statut, ierr)) return;
-    SC2_LOI_BETON_EC2_ELU(materiau_beton, ACCI, fck / 1.2, eps_c2, eps_cu2, statut);
-    if (echec(statut, ierr)) return;
+    // Above C50 the parabola's exponent falls below 2.
+    const double n = KOB_00_EC2_N_EXPOSANT_PARABOLE_ELU(fck / facteur_mpa());
+    for (const auto& [etat_lim, gamma_c] : {std::pair{FOND, 1.5}, std::pair{ACCI, 1.2}}) {
+        if (n < 2.0)
+            SC2_LOI_BETON_DEGRE_N_EC2(materiau_beton, etat_lim, fck / gamma_c, n, eps_c2, eps_cu2, statut);
+        else
+            SC2_LOI_BETON_EC2_ELU(materiau_beton, etat_lim, fck / gamma_c, eps_c2, eps_cu2, statut);
+        if (echec(statut, ierr)) return;
+    }
     for (const int materiau : {materiau_acier_tendu, materiau_acier_comprime}) {
         const bool comprime = materiau == materiau_acier_comprime;
         SC2_LOI_PASSIF_EC2_ELU(materiau, FOND, es, fyk / 1.15, k * fyk / 1.15, eps_ud, comprime, statut);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,6 @@
 #include "kob_cal_ferraillage.h"
 #include "kob_cal_ferraillage_interne.h"
 #include "matrix_view.h"
-#include "sc2_par_parametres.h"
 #include "sc2_sections.h"
 #include "text.h"
 
@@ -113,13 +113,16 @@ void LOC_TAB_SOLLICITATION(int rang, record_matrix_view<KOB_00_TYPE_SECTION> els
     }
 }
 
-// One design run on the cases [premier, premier + nombre). Returns false when
-// the section cannot take the steel it needs (the library is then released).
-bool LOC_DIMENSIONNER(int rang, const cas_de_charge& cas, std::size_t premier, std::size_t nombre, double& c10,
-                      double& c20, int& ierr) {
+// What one design run of the library gave.
+enum class design_outcome { designed, failed, not_reinforceable };
+
+// One design run on the cases [premier, premier + nombre): the coefficients
+// of the two steel lines, also when the optimisation failed (they are then
+// the fallback's and carry no guarantee).
+design_outcome LOC_DIMENSIONNER(int rang, const cas_de_charge& cas, std::size_t premier, std::size_t nombre,
+                                double& c10, double& c20, int& ierr) {
     ierr = 0;
     c10 = c20 = 0.0;
-    commentaire = T_("");
     const std::span<const int> lim(cas.etat_lim.data() + premier, nombre);
     const std::span<const int> etat(cas.etat.data() + premier, nombre);
     const std::span<const double> efforts(cas.efforts.data() + 3 * premier, 3 * nombre);
@@ -127,21 +130,90 @@ bool LOC_DIMENSIONNER(int rang, const cas_de_charge& cas, std::size_t premier, s
     SC2_DIMENSIONNER(rang, lim, etat, matrix_view<const double>(efforts, 3, static_cast<int>(nombre)), statut);
     const std::string nom = SC2_ERR_NOM_ERREUR(statut.code);
     if (nom == "ERR_DIM_ACIERS") {
-        sections_ferraillables = false;
-        SC2_QUITTER();
         SC2_ERR_EFFACER();
-        return false;
+        return design_outcome::not_reinforceable;
     }
-    // A failed optimisation still leaves usable coefficients.
-    if (statut.code != 0 && nom != "ERR_ECHEC_OPTIM") {
+    const bool failed = nom == "ERR_ECHEC_OPTIM";
+    if (statut.code != 0 && !failed) {
         echec(statut, ierr);
-        return true;
+        return design_outcome::failed;
     }
     SC2_ERR_EFFACER();
     SC2_LIRE_C_REMPLISSAGE(rang, zone_acier_10, c10, statut);
-    if (echec(statut, ierr)) return true;
+    if (echec(statut, ierr)) return design_outcome::failed;
     SC2_LIRE_C_REMPLISSAGE(rang, zone_acier_20, c20, statut);
     echec(statut, ierr);
+    return failed ? design_outcome::failed : design_outcome::designed;
+}
+
+// Whether some case of the group stretches the steel line of each face
+// under the coefficients (c10, c20). A case whose equilibrium is not found
+// counts as stretching both faces, so that no steel is taken off on a guess.
+void faces_tendues(int rang, const cas_de_charge& cas, std::size_t premier, std::size_t nombre, double c10,
+                   double c20, double d_ligne, double e, bool& tendue_10, bool& tendue_20, int& ierr) {
+    tendue_10 = tendue_20 = false;
+    SC2_STATUT statut;
+    SC2_FIXER_C_REMPLISSAGE(rang, zone_acier_10, c10, statut);
+    if (echec(statut, ierr)) return;
+    SC2_FIXER_C_REMPLISSAGE(rang, zone_acier_20, c20, statut);
+    if (echec(statut, ierr)) return;
+    for (std::size_t j = premier; j < premier + nombre; ++j) {
+        std::array<double, 3> deform{};
+        SC2_SOLLICITER_SECTION(false, rang, cas.etat_lim[j], std::span<const double>(cas.efforts.data() + 3 * j, 3),
+                               deform, statut);
+        if (statut.code != 0) {
+            SC2_ERR_EFFACER();
+            tendue_10 = tendue_20 = true;
+            return;
+        }
+        for (const auto& [zone, z, tendue] : {std::tuple{zone_acier_10, -(e / 2.0 - d_ligne), &tendue_10},
+                                              std::tuple{zone_acier_20, e / 2.0 - d_ligne, &tendue_20}}) {
+            double eps_section = 0.0, eps = 0.0, eps_decale = 0.0;
+            SC2_DEFORMATION_POINT_ZONE(rang, zone, 0.0, z, deform, eps_section, eps, eps_decale, statut);
+            if (echec(statut, ierr)) return;
+            // Strains are pure numbers: a stretch far below any steel strain
+            // of interest is no tension.
+            if (eps < -1e-9) *tendue = true;
+        }
+    }
+}
+
+// The steel of one group of cases (SLS or ULS). When the group's design
+// fails, each case is designed alone and each face takes the largest of
+// these designs (`un_par_un` is then set). When the steel is not counted in
+// compression, a face that no case stretches gets no steel. False when the
+// section cannot take its steel.
+bool acier_groupe(int rang, const cas_de_charge& cas, std::size_t premier, std::size_t nombre,
+                  bool aciers_comprimes, double d_ligne, double e, double& c10, double& c20, bool& un_par_un,
+                  int& ierr) {
+    design_outcome resultat = LOC_DIMENSIONNER(rang, cas, premier, nombre, c10, c20, ierr);
+    if (ierr != 0) return true;
+    if (resultat != design_outcome::designed && nombre > 1) {
+        un_par_un = true;
+        c10 = c20 = 0.0;
+        for (std::size_t j = premier; j < premier + nombre; ++j) {
+            double s10 = 0.0, s20 = 0.0;
+            resultat = LOC_DIMENSIONNER(rang, cas, j, 1, s10, s20, ierr);
+            if (ierr != 0) return true;
+            if (resultat == design_outcome::not_reinforceable) break;
+            c10 = std::max(c10, s10);
+            c20 = std::max(c20, s20);
+        }
+    }
+    // A failed design can leave a line below zero: no steel.
+    c10 = std::max(c10, 0.0);
+    c20 = std::max(c20, 0.0);
+    if (resultat == design_outcome::not_reinforceable) {
+        sections_ferraillables = false;
+        SC2_QUITTER();
+        return false;
+    }
+    if (aciers_comprimes) return true;
+    bool tendue_10 = true, tendue_20 = true;
+    faces_tendues(rang, cas, premier, nombre, c10, c20, d_ligne, e, tendue_10, tendue_20, ierr);
+    if (ierr != 0) return true;
+    if (!tendue_10) c10 = 0.0;
+    if (!tendue_20) c20 = 0.0;
     return true;
 }
 
@@ -191,6 +263,8 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
     const double e_c = don.tonnes ? 100.0 * KOB_00_EC2_ECV_DE_FCK(fck_mpa) : KOB_00_EC2_ECV_DE_FCK(fck_mpa);
     const double eps_c2 = KOB_00_EC2_EPSILON_C2(fck_mpa), eps_cu2 = KOB_00_EC2_EPSILON_CU2(fck_mpa);
     const double sigma_300 = don.tonnes ? 30000.0 : 300.0;
+    const double fctm = KOB_00_EC2_FCTM_DE_FCK(fck_mpa);
+    const double fyk_mpa = don.tonnes ? 0.01 * don.fyk : don.fyk;
 
     if (sections_els.columns() != sections_elu.columns()) {
         ierr = code_sections_differentes;
@@ -220,10 +294,15 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         const KOB_00_TYPE_SECTION& premier =
             n_els > 0 ? sections_els(0, static_cast<std::size_t>(i - 1)) : sections_elu(0, static_cast<std::size_t>(i - 1));
         const double b = premier.LARGEUR_SECTION, e = premier.EPAISSEUR_SECTION;
-        const double l_ref = phi * (b - 2.0 * c);
+        // The steel line's own area per unit coefficient: the printed steel
+        // is the steel of the model.
+        const double l_ref = phi * (b - 2.0 * c - phi);
         const double ac = b * e;
-        const double as_min = 0.002 * ac / 2.0;
-        const double as_max = 0.04 * ac;
+        // Stem: the wall rule, per face. Toe and heel are slabs: the least
+        // tension steel over the effective depth.
+        const double as_min = est_semelle(i) ? std::max(0.26 * fctm / fyk_mpa, 0.0013) * b * (e - d)
+                                             : 0.002 * ac / 2.0;
+        const double as_max = 0.04 * ac;  // both faces together
         const double as_peau = don.q * 0.0001 * b;
         const double as_espacement = b / std::min(3.0 * e, s_max_fixe) * a_barre;
         const double as_loge = b * a_barre / (s_min + phi);
@@ -236,41 +315,21 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         if (ierr != 0) return;
 
         double calcul_10 = 0.0, calcul_20 = 0.0;
+        bool un_par_un = false;
+        commentaire = T_("");
         for (const auto& [premier_cas, nombre] : {std::pair{std::size_t{0}, n_els}, std::pair{n_els, n_elu}}) {
             if (nombre == 0) continue;
             double c10 = 0.0, c20 = 0.0;
-            if (!LOC_DIMENSIONNER(i, cas, premier_cas, nombre, c10, c20, ierr)) return;
+            if (!acier_groupe(i, cas, premier_cas, nombre, don.aciers_comprimes, d, e, c10, c20, un_par_un, ierr))
+                return;
             if (ierr != 0) return;
             calcul_10 = std::max(calcul_10, c10 * l_ref);
             calcul_20 = std::max(calcul_20, c20 * l_ref);
         }
+        if (un_par_un)
+            fixer_commentaire(T_("Combinaisons dimensionnées une à une : le plus grand acier de chaque face"_l1));
         const double minimum = std::max({as_espacement, as_min, as_peau});
-        const double as_10 = std::max(calcul_10, minimum), as_20 = std::max(calcul_20, minimum);
-        const double barres_10 = as_10 / (a_barre * b), barres_20 = as_20 / (a_barre * b);
-        const double c_10 = as_10 / l_ref, c_20 = as_20 / l_ref;
-
-        const double cm2 = 10000.0 / b;
-        const bool semelle = est_semelle(i);
-        if (as_10 > as_loge) {
-            fixer_commentaire(T_(semelle ? "Les aciers inférieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1
-                                         : "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1));
-        }
-        if (as_20 > as_loge) {
-            fixer_commentaire(T_(semelle ? "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1
-                                         : "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1));
-        }
-        if (std::max(as_10, as_20) > as_max) {
-            fixer_commentaire(T_(semelle ? "Section trop ferraillée. REVOIR la géométrie de la semelle."_l1
-                                         : "Section trop ferraillée. REVOIR la géométrie du kob."_l1));
-        }
-
-        ecrire(T_("Vérification ..."_l1));
-        ecrire("");
-        SC2_STATUT statut;
-        SC2_FIXER_C_REMPLISSAGE(i, zone_acier_10, c_10, statut);
-        if (echec(statut, ierr)) return;
-        SC2_FIXER_C_REMPLISSAGE(i, zone_acier_20, c_20, statut);
-        if (echec(statut, ierr)) return;
+        double as_10 = std::max(calcul_10, minimum), as_20 = std::max(calcul_20, minimum);
 
         const std::array<point_controle, 4> points = {{
             {zone_beton, e / 2.0, "Déformation minimale dépassée dans le béton en zone sup pour la combi"_l1,
@@ -282,44 +341,126 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             {zone_acier_10, -(e / 2.0 - d), "Déformation minimale dépassée dans l'acier en zone inf pour la combi"_l1,
              "Déformation maximale dépassée dans l'acier en zone inf pour la combi"_l1},
         }};
-        const double tolerance = PAR_TOL_DEFORMATION();
-        for (std::size_t j = 0; j < nc; ++j) {
+        SC2_STATUT statut;
+        // Case j under the coefficients of the section: its stresses at the
+        // four points, and the points whose strain passes its bound, by
+        // the ratio strain / bound (0 for a point within its bounds).
+        struct controle {
+            bool hors_bornes = false;
+            std::array<double, 4> sigma{}, eps{}, depassement{};
+            std::array<std::string_view, 4> messages{};
+        };
+        const auto controler = [&](std::size_t j, controle& ctl) {
+            ctl = {};
             const std::span<double> deform(cas.deform.data() + 3 * j, 3);
             std::fill(deform.begin(), deform.end(), 0.0);
             SC2_SOLLICITER_SECTION(true, i, cas.etat_lim[j], std::span<const double>(cas.efforts.data() + 3 * j, 3),
                                    deform, statut);
-            const bool hors_bornes = SC2_ERR_NOM_ERREUR(statut.code) == "ERR_EPSILON_LIM";
-            if (hors_bornes) {
+            ctl.hors_bornes = SC2_ERR_NOM_ERREUR(statut.code) == "ERR_EPSILON_LIM";
+            if (ctl.hors_bornes) {
                 SC2_ERR_EFFACER();
             } else if (echec(statut, ierr)) {
                 return;
             }
-            std::array<double, 4> sigma{};
-            std::array<std::string_view, 4> messages{};
             for (std::size_t k = 0; k < points.size(); ++k) {
-                double eps_section = 0.0, eps = 0.0, eps_decale = 0.0;
+                double eps_section = 0.0, eps_decale = 0.0;
+                double& eps = ctl.eps[k];
                 SC2_DEFORMATION_POINT_ZONE(i, points[k].zone, 0.0, points[k].z, deform, eps_section, eps, eps_decale,
                                            statut);
                 if (echec(statut, ierr)) return;
                 double delta = 0.0;
-                SC2_CONTRAINTE_POINT_ZONE(i, points[k].zone, cas.etat_lim[j], eps, sigma[k], delta, statut);
+                SC2_CONTRAINTE_POINT_ZONE(i, points[k].zone, cas.etat_lim[j], eps, ctl.sigma[k], delta, statut);
                 const std::string nom = SC2_ERR_NOM_ERREUR(statut.code);
                 if (nom == "ERR_EPSILON_MIN" || nom == "ERR_EPSILON_MAX") {
                     SC2_ERR_EFFACER();
                     double eps_min = 0.0, eps_max = 0.0;
                     bornes_point(i, points[k].zone, cas.etat_lim[j], eps_min, eps_max, statut);
                     if (echec(statut, ierr)) return;
-                    if (nom == "ERR_EPSILON_MIN" && eps < eps_min - tolerance) messages[k] = points[k].message_min;
-                    if (nom == "ERR_EPSILON_MAX" && eps > eps_max + tolerance) messages[k] = points[k].message_max;
+                    // Relative to the bound: a design that meets its bounds
+                    // passes its own check, and nothing measurable is hidden.
+                    constexpr double tolerance = 1e-6;
+                    if (nom == "ERR_EPSILON_MIN" && eps < eps_min - tolerance * std::abs(eps_min)) {
+                        ctl.messages[k] = points[k].message_min;
+                        ctl.depassement[k] = eps / eps_min;
+                    }
+                    if (nom == "ERR_EPSILON_MAX" && eps > eps_max + tolerance * std::abs(eps_max)) {
+                        ctl.messages[k] = points[k].message_max;
+                        ctl.depassement[k] = eps / eps_max;
+                    }
                 } else if (echec(statut, ierr)) {
                     return;
                 }
             }
-            // The design meets the strain bounds within the library's strain
-            // tolerance: a check of steel adopted as designed must not fail
-            // on what the design accepted.
+        };
+        const auto imposer = [&]() {
+            SC2_FIXER_C_REMPLISSAGE(i, zone_acier_10, as_10 / l_ref, statut);
+            if (echec(statut, ierr)) return;
+            SC2_FIXER_C_REMPLISSAGE(i, zone_acier_20, as_20 / l_ref, statut);
+            echec(statut, ierr);
+        };
+
+        // The adopted steel changes the section the design saw (a line on
+        // the compressed face takes its place out of the concrete in
+        // service): where a case then passes a steel bound, or a concrete
+        // bound in service, the steel of its stretched face is raised by
+        // the excess (to the fourth power for the concrete, whose stress
+        // falls slowly with the steel) until every case holds.
+        constexpr int passes_correction = 20;
+        for (int passe = 0; passe < passes_correction; ++passe) {
+            imposer();
+            if (ierr != 0) return;
+            double facteur_10 = 1.0, facteur_20 = 1.0;
+            for (std::size_t j = 0; j < nc; ++j) {
+                controle ctl;
+                controler(j, ctl);
+                if (ierr != 0) return;
+                // Points 2 and 3 are the steel of faces 20 and 10.
+                const bool tendue_10 = ctl.eps[3] < 0.0, tendue_20 = ctl.eps[2] < 0.0;
+                const bool service = cas.etat_lim[j] != code_mot::FOND && cas.etat_lim[j] != code_mot::ACCI;
+                double facteur = 1.0;
+                for (std::size_t k = 0; k < points.size(); ++k) {
+                    if (ctl.depassement[k] <= 1.0) continue;
+                    if (k >= 2) facteur = std::max(facteur, ctl.depassement[k]);
+                    else if (service) facteur = std::max(facteur, std::pow(ctl.depassement[k], 4));
+                }
+                if (facteur <= 1.0) continue;
+                facteur = std::min(facteur * (1.0 + 1e-6), 1.5);
+                if (tendue_10 && (!tendue_20 || ctl.eps[3] <= ctl.eps[2])) facteur_10 = std::max(facteur_10, facteur);
+                else if (tendue_20) facteur_20 = std::max(facteur_20, facteur);
+            }
+            if (facteur_10 == 1.0 && facteur_20 == 1.0) break;
+            if (facteur_10 > 1.0) calcul_10 = as_10 = as_10 * facteur_10;
+            if (facteur_20 > 1.0) calcul_20 = as_20 = as_20 * facteur_20;
+        }
+        const double barres_10 = as_10 / (a_barre * b), barres_20 = as_20 / (a_barre * b);
+
+        const double cm2 = 10000.0 / b;
+        const bool semelle = est_semelle(i);
+        if (as_10 > as_loge) {
+            fixer_commentaire(T_(semelle ? "Les aciers inférieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1
+                                         : "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1));
+        }
+        if (as_20 > as_loge) {
+            fixer_commentaire(T_(semelle ? "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1
+                                         : "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1));
+        }
+        if (as_10 + as_20 > as_max) {
+            fixer_commentaire(T_(semelle ? "Section trop ferraillée. REVOIR la géométrie de la semelle."_l1
+                                         : "Section trop ferraillée. REVOIR la géométrie du kob."_l1));
+        }
+
+        ecrire(T_("Vérification ..."_l1));
+        ecrire("");
+        imposer();
+        if (ierr != 0) return;
+        for (std::size_t j = 0; j < nc; ++j) {
+            controle ctl;
+            controler(j, ctl);
+            if (ierr != 0) return;
+            const std::array<double, 4>& sigma = ctl.sigma;
+            const auto& messages = ctl.messages;
             const bool depasse = std::any_of(messages.begin(), messages.end(), [](auto m) { return !m.empty(); });
-            if (hors_bornes && depasse) {
+            if (ctl.hors_bornes && depasse) {
                 fixer_commentaire(T_("Ferraillage non vérifié : Déformation dépassée"_l1));
                 ecrire(commentaire);
             }

@@ -15,11 +15,8 @@ constexpr double TOL_DERIVEE = 1e-8;
 // Newton polish: iterations per root, trial points per iteration.
 constexpr int NEWTON_ITERATIONS = 4;
 constexpr int NEWTON_ESSAIS = 4;
-// Bisection of a quintic root: bracket width at which it stops.
-constexpr double LARGEUR_DICHOTOMIE = 1e-8;
-// Caps that finite coefficients never reach: 2^1100 overflows, and halving
-// [0, 2^1024] down to one ulp takes fewer than 2200 steps.
-constexpr int MAX_DOUBLEMENTS = 1100;
+// A cap that finite ends never reach: halving [-2^1024, 2^1024] down to
+// adjacent doubles takes fewer than 2200 steps.
 constexpr int MAX_DICHOTOMIES = 2200;
 constexpr double RACINE_DE_3 = 1.7320508075688772;
 
@@ -58,7 +55,11 @@ struct racines_t {
 
 int signe(double v) { return v < 0.0 ? -1 : 1; }
 
-double valeur(const poly_t& p, double x) { return GEN_VALEUR_POLY(p.coeffs(), x); }
+double valeur_compensee(const poly_t& p, double x);
+
+// Values inside the solver are compensated: near a cluster of roots the
+// plain Horner value is mostly rounding.
+double valeur(const poly_t& p, double x) { return valeur_compensee(p, x); }
 
 poly_t derivee(const poly_t& p) {
     poly_t d;
@@ -72,18 +73,6 @@ poly_t LOC_POLY_NORMAL(const poly_t& p) {
     for (int i = 0; i < p.m; ++i) n[i] = p[i] / p[p.m];
     n[p.m] = 1.0;
     return n;
-}
-
-// Division by (x - x0); the remainder, P(x0), is discarded by every caller.
-poly_t LOC_QUOTIENT(const poly_t& p, double x0) {
-    poly_t q;
-    q.m = p.m - 1;
-    double s = 0.0;
-    for (int i = p.m; i >= 1; --i) {
-        s = p[i] + s * x0;
-        q[i - 1] = s;
-    }
-    return q;
 }
 
 // Stable selection sort: equal roots keep their order of arrival.
@@ -253,146 +242,113 @@ racines_t resoudre_forme_fermee(const poly_t& p) {
     }
 }
 
-// Divides the known roots out of P, each as often as its multiplicity, and
-// appends the roots of what remains (degree 1 to 3) as the closed form gives
-// them, without comparing them with the known ones.
-void LOC_RESOLUTION_QUOTIENT(const poly_t& p, racines_t& r) {
-    poly_t w = p;
-    for (int i = 0; i < r.nb; ++i)
-        for (int k = 0; k < r.rang[static_cast<std::size_t>(i)] && w.m > 0; ++k) w = LOC_QUOTIENT(w, r.x[static_cast<std::size_t>(i)]);
-    if (w.m < 1 || w.m > 3) return;
-    r.ajouter(resoudre_forme_fermee(w));
+// Bound of the rounding error of P(x) by Horner's scheme, in units of the
+// machine epsilon: the sum of |a_i| |x|^i.
+double borne_horner(const poly_t& p, double x) {
+    double s = 0.0;
+    for (int i = p.m; i >= 0; --i) s = s * std::fabs(x) + std::fabs(p[i]);
+    return s;
 }
 
-// Ferrari: the normalised quartic as the product of two quadratics built on
-// the largest root of the resolvent cubic; their roots, first factor first.
-racines_t LOC_DEGRE_4_PUR(const poly_t& p) {
-    const poly_t n = LOC_POLY_NORMAL(p);
-    const double a = n[3], b = n[2], c = n[1], d = n[0];
-    poly_t resolvante;
-    resolvante.m = 3;
-    resolvante[0] = (4.0 * b - a * a) * d - c * c;
-    resolvante[1] = a * c - 4.0 * d;
-    resolvante[2] = -b;
-    resolvante[3] = 1.0;
-    const racines_t racs_y = LOC_DEGRE_3(resolvante);
-    const double y = racs_y.x[static_cast<std::size_t>(racs_y.nb - 1)];
-
-    poly_t qu;
-    qu.m = 2;
-    qu[0] = b - y;
-    qu[1] = a;
-    qu[2] = 1.0;
-    const racines_t ru = LOC_DEGRE_2(qu);
-    double u1 = -a * 0.5, u2 = -a * 0.5;
-    if (ru.nb >= 2) {
-        u1 = ru.x[0];
-        u2 = ru.x[1];
+// P(x) by Horner's scheme with the rounding errors of every step carried
+// along (exact products by fma, exact sums by Knuth's two-sum): as exact as
+// if computed in twice the precision.
+double valeur_compensee(const poly_t& p, double x) {
+    double s = p[p.m], c = 0.0;
+    for (int i = p.m - 1; i >= 0; --i) {
+        const double produit = s * x;
+        const double erreur_produit = std::fma(s, x, -produit);
+        const double somme = produit + p[i];
+        const double v = somme - produit;
+        const double erreur_somme = (produit - (somme - v)) + (p[i] - v);
+        s = somme;
+        c = c * x + (erreur_produit + erreur_somme);
     }
-    poly_t qv;
-    qv.m = 2;
-    qv[0] = d;
-    qv[1] = -y;
-    qv[2] = 1.0;
-    const racines_t rv = LOC_DEGRE_2(qv);
-    double v1 = y * 0.5, v2 = y * 0.5;
-    if (rv.nb >= 2) {
-        v1 = rv.x[0];
-        v2 = rv.x[1];
-    }
-    // The pairing of the u and v roots that gives the x coefficient c.
-    if (2.0 * c - a * y < 0.0) std::swap(v1, v2);
-
-    poly_t f1;
-    f1.m = 2;
-    f1[0] = v2;
-    f1[1] = -u2;
-    f1[2] = 1.0;
-    poly_t f2;
-    f2.m = 2;
-    f2[0] = v1;
-    f2[1] = -u1;
-    f2[2] = 1.0;
-    racines_t r;
-    r.ajouter(LOC_DEGRE_2(f1));
-    r.ajouter(LOC_DEGRE_2(f2));
-    return r;
+    return s + c;
 }
 
-// Critical points of P with a value within the tolerance of 0 are multiple
-// roots (one more than their multiplicity in P'); they are kept in the order
-// the derivative's solver gives them.
-racines_t racines_multiples(const poly_t& p, const racines_t& critiques, std::array<double, DEGRE_MAX>& valeurs) {
-    racines_t r;
-    for (int i = 0; i < critiques.nb; ++i) {
-        valeurs[static_cast<std::size_t>(i)] = valeur(p, critiques.x[static_cast<std::size_t>(i)]);
-        if (std::fabs(valeurs[static_cast<std::size_t>(i)]) <= TOL_VALEUR)
-            r.ajouter(critiques.x[static_cast<std::size_t>(i)], critiques.rang[static_cast<std::size_t>(i)] + 1);
-    }
-    return r;
+// A value within a few roundings of the coefficients (8 epsilons of the sum
+// of |a_i| |x|^i) is a zero of P: coefficients rounded from exact ones keep
+// a multiple root, while two double roots a thousandth of the scale apart,
+// whose value between them is about 6e-14 of it, stay apart.
+constexpr double FACTEUR_ARRONDI = 8.0 * 2.220446049250313e-16;
+
+bool est_nulle(const poly_t& p, double x) {
+    return std::fabs(valeur_compensee(p, x)) <= FACTEUR_ARRONDI * borne_horner(p, x);
 }
 
-racines_t LOC_DEGRE_4(const poly_t& p) {
-    const racines_t critiques = LOC_DEGRE_3(derivee(p));
-    std::array<double, DEGRE_MAX> extremums{};
-    racines_t r = racines_multiples(p, critiques, extremums);
-    if (r.nb == 0) {
-        // Real roots exist only if a critical value lies on the other side of
-        // zero from the leading coefficient.
-        const int sigma = p[4] < 0.0 ? -1 : 1;
-        for (int i = 0; i < critiques.nb; ++i)
-            if (extremums[static_cast<std::size_t>(i)] * sigma < 0.0) return LOC_DEGRE_4_PUR(p);
-    } else if (r.nb == 1 && r.rang[0] < 4) {
-        LOC_RESOLUTION_QUOTIENT(p, r);
-    }
-    return r;
-}
-
-// One real root of a quintic by doubling out from 0 until the sign changes,
-// then bisection. The bisection also stops when the midpoint is one of the
-// ends: far from 0 the bracket can be one ulp wide yet wider than its target.
-double LOC_X0_DICHOTOMIE(const poly_t& p) {
-    if (p[0] == 0.0) return 0.0;
-    poly_t w = p;
-    if (!(p[5] > 0.0))
-        for (int i = 0; i <= 5; ++i) w[i] = -p[i];
-    const int s = valeur(w, 0.0) > 0.0 ? -1 : 1;
-    double X = 1.0;
-    for (int k = 0; k < MAX_DOUBLEMENTS && signe(valeur(w, s * X)) != s; ++k) X = 2.0 * X;
-    double x_moins = s > 0 ? 0.0 : -X;
-    double x_plus = s > 0 ? X : 0.0;
-    double x = (x_plus + x_moins) * 0.5;
-    for (int k = 0; k < MAX_DICHOTOMIES && x_plus - x_moins > LARGEUR_DICHOTOMIE; ++k) {
-        x = (x_plus + x_moins) * 0.5;
-        if (x == x_moins || x == x_plus) break;
-        const double wx = valeur(w, x);
-        if (wx == 0.0) break;
-        if (wx > 0.0)
-            x_plus = x;
+// The root of P in [a, b], where P is monotone with values of opposite signs
+// at the ends: bisection down to adjacent doubles.
+double racine_encadree(const poly_t& p, double a, double b) {
+    const bool croissant = valeur(p, a) < 0.0;
+    for (int k = 0; k < MAX_DICHOTOMIES; ++k) {
+        const double x = 0.5 * (a + b);
+        if (x == a || x == b) break;
+        const double v = valeur(p, x);
+        if (v == 0.0) return x;
+        if ((v < 0.0) == croissant)
+            a = x;
         else
-            x_moins = x;
+            b = x;
     }
-    racines_t r;
-    r.ajouter(x, 1);
-    LOC_AMELIORER_RACS(w, r);
-    return r.x[0];
+    return std::fabs(valeur(p, a)) <= std::fabs(valeur(p, b)) ? a : b;
 }
 
-racines_t LOC_DEGRE_5(const poly_t& p) {
-    const racines_t critiques = LOC_DEGRE_4(derivee(p));
-    std::array<double, DEGRE_MAX> valeurs{};
-    racines_t r = racines_multiples(p, critiques, valeurs);
-    if (r.nb == 0) {
-        const double x0 = LOC_X0_DICHOTOMIE(p);
-        r.ajouter(x0, 1);
-        r.ajouter(LOC_DEGRE_4_PUR(LOC_QUOTIENT(p, x0)));
-    } else if (r.nb == 1 && r.rang[0] < 5) {
-        LOC_RESOLUTION_QUOTIENT(p, r);
-    } else if (r.nb == 2 && r.rang[0] + r.rang[1] == 4) {
-        LOC_RESOLUTION_QUOTIENT(p, r);
+// Real roots of a polynomial of degree 3 to 5 whose coefficients are of
+// order one: its critical points (the roots of P', with their
+// multiplicities, found the same way down to the quadratic) cut the line
+// into intervals on which P is monotone. A critical point where P vanishes
+// within the rounding of its value is a root of one more than its
+// multiplicity in P'; every interval whose ends have values of opposite
+// signs holds one simple root, found by bisection. Tolerances relative to
+// the rounding of P's value mean the same at every scale and separate roots
+// far closer than the polynomial's own scale.
+racines_t racines_par_intervalles(const poly_t& p) {
+    const poly_t d = derivee(p);
+    racines_t critiques = d.m == 2 ? LOC_DEGRE_2(d) : racines_par_intervalles(d);
+    LOC_TRIER_RACS(critiques);
+    // Cauchy's bound: every root lies within 1 + max |a_i / a_m| of 0.
+    double borne = 0.0;
+    for (int i = 0; i < p.m; ++i) borne = std::fmax(borne, std::fabs(p[i] / p[p.m]));
+    borne += 1.0;
+    racines_t r;
+    double gauche = -borne;
+    bool gauche_nulle = false;
+    for (int i = 0; i <= critiques.nb; ++i) {
+        const bool dernier = i == critiques.nb;
+        const double droite = dernier ? borne : critiques.x[static_cast<std::size_t>(i)];
+        const bool droite_nulle = !dernier && est_nulle(p, droite);
+        if (!gauche_nulle && !droite_nulle && droite > gauche) {
+            const double vg = valeur(p, gauche), vd = valeur(p, droite);
+            if ((vg < 0.0 && vd > 0.0) || (vg > 0.0 && vd < 0.0)) r.ajouter(racine_encadree(p, gauche, droite), 1);
+        }
+        if (droite_nulle) r.ajouter(droite, critiques.rang[static_cast<std::size_t>(i)] + 1);
+        gauche = droite;
+        gauche_nulle = droite_nulle;
     }
     return r;
 }
+
+// Roots of a polynomial of degree 4 or 5: the variable is scaled by a power
+// of two that brings the normalised coefficients to order one (exactly, so
+// that exact roots stay exact), the roots found, then scaled back.
+racines_t racines_normalisees(const poly_t& p) {
+    poly_t n = LOC_POLY_NORMAL(p);
+    double echelle = 0.0;
+    for (int k = 1; k <= n.m; ++k) echelle = std::fmax(echelle, std::pow(std::fabs(n[n.m - k]), 1.0 / k));
+    int e = 0;
+    if (echelle > 0.0 && std::isfinite(echelle)) {
+        e = std::ilogb(echelle);
+        for (int i = 0; i < n.m; ++i) n[i] = std::ldexp(n[i], -(n.m - i) * e);
+    }
+    racines_t t = racines_par_intervalles(n);
+    for (int i = 0; i < t.nb; ++i) t.x[static_cast<std::size_t>(i)] = std::ldexp(t.x[static_cast<std::size_t>(i)], e);
+    return t;
+}
+
+racines_t LOC_DEGRE_4(const poly_t& p) { return racines_normalisees(p); }
+
+racines_t LOC_DEGRE_5(const poly_t& p) { return racines_normalisees(p); }
 
 }  // namespace
 

@@ -3,9 +3,12 @@
 // Coefficient arrays are indexed from 0: entry i multiplies x to the power i;
 // trailing entries that are exactly 0.0 do not count in the degree. Root arrays
 // are passed as spans whose element 0 is the first root. Degrees 1 to 3 are
-// solved in closed form, degree 4 by its critical points and Ferrari's
-// factorisation, degree 5 by its critical points or one bisected root and the
-// quartic left over; simple roots of degree 3 and above are polished by Newton.
+// solved in closed form; degrees 4 and 5, scaled by a power of two to
+// coefficients of order one, by their critical points: a critical point where
+// the value vanishes within its rounding is a multiple root, and each
+// interval between critical points whose ends differ in sign holds one simple
+// root, found by bisection. Simple roots of degree 3 and above are polished
+// by Newton.
 // The module keeps no state between calls.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "splx_x2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -15,8 +16,11 @@ namespace {
 constexpr double TOL_PIVOT = 1.100000023841858e-8;
 // Entries of a representation below this magnitude count as 0.
 constexpr double TOL_REPRESENTATION = 1e-8;
-// Exchanges of the feasibility phase, and of the vertex search.
+// Exchanges of the feasibility phase, and of the vertex search: at least
+// 100, and 4 per row and column of the programme, since a cold start on a
+// large programme needs about as many exchanges as it has rows.
 constexpr int MAX_PASSES = 100;
+int max_passes(int m, int n) { return std::max(MAX_PASSES, 4 * (m + n)); }
 // A preferred row is passed over only for a pivot over 1000 times larger.
 constexpr double RAPPORT_PREFERENCE = 1000.0;
 constexpr double PLUS_NEGATIF = -std::numeric_limits<double>::max();
@@ -179,7 +183,7 @@ int TROUVER_SOMMET(travail& t) {
     t.echanger(jneg);
     for (int k = 1; k <= N; ++k) t.W(k) = 1.0;
 
-    for (int echanges = 0; echanges < MAX_PASSES; ++echanges) {
+    for (int echanges = 0, cap = max_passes(M, N); echanges < cap; ++echanges) {
         for (int i = 1; i <= M; ++i) {
             if (t.I_LIGNE(i) != HORS_BASE) continue;
             double s = 0.0;
@@ -267,7 +271,7 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
     // Feasibility phase: the most violated row enters; the smallest ratio
     // keeps every multiplier non-negative, so the objective only grows and the
     // first vertex that violates no row is the minimum.
-    for (int passe = 1; passe <= MAX_PASSES; ++passe) {
+    for (int passe = 1, cap = max_passes(M, N); passe <= cap; ++passe) {
         for (int i = 1; i <= M; ++i) {
             if (t.I_LIGNE(i) != HORS_BASE) continue;
             double s = 0.0;

@@ -158,46 +158,69 @@ void LOC_SURFACE_ZONES(std::span<const int> etat_lim, std::span<const int> etat,
     statut = {};
 }
 
-// The same steel area GLOB_SECT_ACIER in every measured zone active now.
-void appliquer_niveau() {
+// The same steel area GLOB_SECT_ACIER in every measured zone active now, or
+// in zone `seule` alone (rank; 0 for every zone), the others emptied.
+void appliquer_niveau(int seule = 0) {
     for (int i = 1; i <= GLOB_NBRE_ZONES; ++i) {
         GBD_ZONE& zone = *GLOB_PT_ZONES(i);
         if (GLOB_SURFACES(i) != 0.0 && GBD_ZONE_EST_ACTIVE(zone))
-            GBD_ZONE_FIXER_C_REMPLISSAGE(zone, GLOB_SECT_ACIER / GLOB_SURFACES(i));
+            GBD_ZONE_FIXER_C_REMPLISSAGE(zone, seule == 0 || seule == i ? GLOB_SECT_ACIER / GLOB_SURFACES(i) : 0.0);
     }
 }
 
 // Steel area per zone of ladder level p (1 to 51).
 double niveau_acier(int p) { return p == 1 ? 1e-20 : 1.5e-6 * std::pow(1.5, p - 2); }
 
-// Starting filling: the same steel area in every measured zone, raised
-// along the ladder until each case, in turn, is in equilibrium within the
-// strain limits. The level never goes down from one case to the next.
-void LOC_INIT_C_REMPLISSAGEA(std::span<const int> etat_lim, std::span<const int> etat,
-                             const matrix_view<const double>& efforts, SC2_STATUT& statut) {
-    const char* nom = "LOC_Init_C_Remplissage";
+// The ladder over every case, filling the zones `seule` selects; false
+// (status 0) when its top is passed.
+bool monter_echelle(int seule, std::span<const int> etat_lim, std::span<const int> etat,
+                    const matrix_view<const double>& efforts, SC2_STATUT& statut) {
     int p = 1;
     GLOB_SECT_ACIER = 0.0;
     for (int k = 1; k <= GLOB_NBRE_CAS; ++k) {
         bool monter = false;
         rappeler(etat[k - 1], statut);
-        if (echec(nom, statut)) return;
+        if (statut.code != 0) return false;
         const std::array<double, 3> f = efforts_cas(efforts, k);
         for (;;) {
             if (monter && ++p > nbre_niveaux_acier) {
-                statut = ERR_DIM_ACIERS;
-                echec(nom, statut);
-                return;
+                statut = {};
+                return false;
             }
             GLOB_SECT_ACIER = niveau_acier(p);
-            appliquer_niveau();
+            appliquer_niveau(seule);
             EFF_SECTION_CALCUL(*GLOB_PT_SECTION, etat_lim[k - 1], statut);
-            if (echec(nom, statut)) return;
+            if (statut.code != 0) return false;
             std::array<double, 3> d{0.0, 0.0, 0.0};
             EFF_SOLLICITER_SECTION(true, f, d, statut);
             if (statut.code == 0) break;
             monter = true;
         }
+    }
+    return true;
+}
+
+// Starting filling: the same steel area in every measured zone, raised
+// along the ladder until each case, in turn, is in equilibrium within the
+// strain limits. The level never goes down from one case to the next. When
+// the ladder's top is passed, it is climbed again with one zone filled
+// alone: a steel line that does not count in compression takes its place
+// out of the compressed concrete, so steel on both faces can fail where
+// steel on the stretched face alone succeeds.
+void LOC_INIT_C_REMPLISSAGEA(std::span<const int> etat_lim, std::span<const int> etat,
+                             const matrix_view<const double>& efforts, SC2_STATUT& statut) {
+    const char* nom = "LOC_Init_C_Remplissage";
+    bool rempli = monter_echelle(0, etat_lim, etat, efforts, statut);
+    for (int seule = 1; !rempli && statut.code == 0 && seule <= GLOB_NBRE_ZONES; ++seule)
+        if (GLOB_SURFACES(seule) != 0.0) rempli = monter_echelle(seule, etat_lim, etat, efforts, statut);
+    if (echec(nom, statut)) return;
+    if (!rempli) {
+        // Failed on both forms: every zone is left at the ladder's top.
+        GLOB_SECT_ACIER = niveau_acier(nbre_niveaux_acier);
+        appliquer_niveau();
+        statut = ERR_DIM_ACIERS;
+        echec(nom, statut);
+        return;
     }
     for (int i = 1; i <= GLOB_NBRE_ZONES; ++i) GLOB_SAUVE_C_REMPL(i) = GBD_ZONE_C_REMPLISSAGE(*GLOB_PT_ZONES(i));
     statut = {};
@@ -399,6 +422,37 @@ int code_solveur(int code) {
     return ERR_ECHEC_OPTIM.code;
 }
 
+// Trust region of a step: the strain of a case's critical points may change
+// by at most half of the larger of its present value there and the
+// smallest strain bound of the case. Beyond it the linearisation is not to
+// be trusted: a tangent that is nearly singular would throw a plane to a
+// state that compresses the other face, where the next programme has no
+// solution. Returns the factor (at most 1) that keeps the step `s` of the
+// solution inside the region of every case.
+constexpr double rayon_region_confiance = 0.5;
+
+double facteur_region_confiance(double s) {
+    double facteur = 1.0;
+    for (int k = 1; k <= GLOB_NBRE_CAS; ++k) {
+        const POINTEURS_CAS& p = GLOB_POINTEURS(k);
+        if (p.n_pts == 0) continue;
+        double courant = 0.0, changement = 0.0, borne = std::numeric_limits<double>::infinity();
+        for (int i = p.ligne_pts; i < p.ligne_pts + p.n_pts; ++i) {
+            double deps = 0.0;
+            for (int j = 0; j < 3; ++j) deps += GLOB_A(i, p.colonne + j) * GLOB_X(p.colonne + j);
+            // The row's strain at the present plane: its limit less the
+            // margin left (the right-hand side).
+            courant = std::max(courant, std::abs(GLOB_B_EPS_LIM(i) - GLOB_B(i)));
+            changement = std::max(changement, std::abs(s * deps));
+            if (GLOB_B_EPS_LIM(i) != 0.0) borne = std::min(borne, std::abs(GLOB_B_EPS_LIM(i)));
+        }
+        if (!std::isfinite(borne)) continue;
+        const double rayon = rayon_region_confiance * std::max(courant, borne);
+        if (changement > rayon) facteur = std::min(facteur, rayon / changement);
+    }
+    return facteur;
+}
+
 // One run of linear programmes from the coefficients as they stand, until
 // the summed steel change and every case's plane change are small. A pass
 // whose kind-1 variables all lose more than a quarter of the starting steel
@@ -473,7 +527,8 @@ void LOC_OPTIMISER(std::span<const int> etat_lim, std::span<const int> etat,
             if (GLOB_SYM_VARS(v) == 1) xmax = std::max(xmax, GLOB_X(v));
         // Without a kind-1 variable -xmax is the largest double: 4 times it
         // overflows to infinity and the step is 0.
-        const double s = -xmax > GLOB_SECT_ACIER / 4.0 ? GLOB_SECT_ACIER / (4.0 * -xmax) : 1.0;
+        double s = -xmax > GLOB_SECT_ACIER / 4.0 ? GLOB_SECT_ACIER / (4.0 * -xmax) : 1.0;
+        s *= facteur_region_confiance(s);
         double somme = 0.0;
         for (int v = 1; v <= nv; ++v) {
             const double dx = s * GLOB_X(v);

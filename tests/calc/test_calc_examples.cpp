@@ -2,6 +2,7 @@
 // library holds before the actions step, read back through its readers, and
 // the result records, each compared with a reviewed listing. Set
 // KOB_WRITE_EXPECTED=1 to write a missing listing, then read it by eye.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "calc_fixture.h"
+#include "kob_ab_donnees.h"
+#include "section_check.h"
 #include "keyword_codes.h"
 #include "text.h"
 
@@ -179,6 +182,32 @@ void expect_complete_sections(const KOB_00_TYPE_RESU_SECTION& s) {
     }
 }
 
+// The printed steel of every section carries every combination, checked by
+// an independent section calculation.
+void expect_steel_carries_every_combination(const KOB_00_TYPE_RESU_SECTION& s, const std::string& label) {
+    double fck = 0, weight = 0, fyk = 0, phi = 0, c = 0, sigma_fat = 0, crack = 0, q = 0;
+    KOB_AB_BETON(fck, weight);
+    KOB_AB_ACIER_PASSIF(fyk, phi, c, sigma_fat, crack);
+    int points = 0, units = 0;
+    double width = 0, abscissa = 0, water = 0;
+    bool compressed = false, combined = false, flat_fatigue = false;
+    KOB_AB_PARAMETRE_AVANCE_CALCUL(points, width, abscissa, water, q, compressed, combined, flat_fatigue);
+    KOB_AB_SYSTEME_UNITE(units);
+    ASSERT_FALSE(compressed);
+    // Stresses of the data are in t/m2 with the tonne system, forces in t.
+    const bool tonnes = units == code_mot::METRE_T;
+    const double mpa = tonnes ? 0.01 : 1.0, to_mn = tonnes ? 0.01 : 0.001;
+    fck *= mpa;
+    fyk *= mpa;
+    sigma_fat *= mpa;
+    const test_support::check_materials mat{
+        fck, fyk, c, phi, std::min({0.8 * fyk, sigma_fat, flat_fatigue ? 300.0 : 1e30}), 1000.0 * crack, combined};
+    const auto record = [&](bool uls, int j, int i) -> const KOB_00_TYPE_SECTION& {
+        return (uls ? s.SECTIONS_ELU : s.SECTIONS_ELS)(static_cast<std::size_t>(j), static_cast<std::size_t>(i));
+    };
+    test_support::expect_records_carried(s.NB_COMB_ELS, s.NB_COMB_ELU, s.NB_SECTIONS, record, mat, to_mn, label);
+}
+
 // Every design case of a shipped example ends with code 0, its records
 // compared with a reviewed listing (tests/calc/expected/records/<name>.txt),
 // each record labelled with its combination, a T-wall's sections complete.
@@ -200,7 +229,10 @@ TEST_P(ExampleRecords, RecordsMatchTheReviewedListing) {
         expect_consistent_rows(cas, r);
         int type = 0;
         KOB_AB_PROGRAMME_SEUL(type);
-        if (type == code_mot::KOB_TE) expect_complete_sections(r.sections);
+        if (type == code_mot::KOB_TE) {
+            expect_complete_sections(r.sections);
+            expect_steel_carries_every_combination(r.sections, name + " case " + std::to_string(cas));
+        }
     }
     expect_listing(text, std::string(KOB_CALC_EXPECTED_DIR) + "/records/" + name + ".txt");
 }

@@ -81,10 +81,6 @@ bool steel_fields_zero(const SEC& r) {
     return comment(r).empty();
 }
 
-// The reported steel is measured over b - 2c, the library's line over
-// b - 2c - phi.
-double ratio(double b, double c, double phi) { return (b - 2 * c) / (b - 2 * c - phi); }
-
 // --- Independent references ------------------------------------------------
 
 // Parabola-rectangle (fck <= 50): stress at strain eps.
@@ -213,11 +209,11 @@ void expect_rel(double value, double expected, const char* what) {
 
 // Ultimate design alone (the seismic layout: no SLS row): face 10 takes the
 // tension of a positive moment; the hand design and the brute-force search
-// agree on the least steel, which the stage reports times (b-2c)/(b-2c-phi).
+// agree on the least steel, which the stage prints as it is: the printed
+// steel is the steel of the model.
 TEST_F(Ferraillage, UltimateDesignMatchesHandDesignAndLeastSteelSearch) {
     ASSERT_EQ(load(), 0);
-    const double d_eff = 0.5 - 0.056, k = ratio(1.0, 0.04, 0.032);
-    EXPECT_NEAR(k, 1.036036, 1e-6);
+    const double d_eff = 0.5 - 0.056;
     const double hand[] = {5.239, 10.603, 16.099};
     const double moment[] = {100.0, 200.0, 300.0};
     for (int t = 0; t < 3; ++t) {
@@ -228,21 +224,20 @@ TEST_F(Ferraillage, UltimateDesignMatchesHandDesignAndLeastSteelSearch) {
         const double closed = hand_uls(moment[t] / 1000, d_eff, 35, 500);
         expect_rel(closed, hand[t], "hand design");
         expect_rel(brute_force_uls(moment[t] / 1000, d_eff, 35, 500), closed, "least steel");
-        expect_rel(r.uls(1, 1).AS_CALCUL_AMONT_SUP, closed * k, "designed steel, face 10");
+        expect_rel(r.uls(1, 1).AS_CALCUL_AMONT_SUP, closed, "designed steel, face 10");
         EXPECT_EQ(r.uls(1, 1).AS_CALCUL_AVAL_INF, 0.0);
     }
 }
 
 // The design and resistance case of the section library (phi 20 mm, C25,
-// lines 0.05 m from the faces), each limit state alone.
-TEST_F(Ferraillage, SectionLibraryCaseReportedOverTheReferenceLength) {
+// lines 0.05 m from the faces), each limit state alone: the printed steel
+// is the hand design's.
+TEST_F(Ferraillage, SectionLibraryCasePrintsTheSteelOfTheModel) {
     ASSERT_EQ(load({{"MATERIAUX/BETON/FCK", "25"}, {"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.02"}}), 0);
-    const double k = ratio(1.0, 0.04, 0.02);
-    EXPECT_NEAR(k, 0.92 / 0.90, 1e-12);
     records uls({}, {{fond, 300.0}});
     ASSERT_EQ(uls.run(), 0);
     expect_rel(hand_uls(0.3, 0.45, 25, 500), 16.106, "hand design");
-    expect_rel(uls.uls(1, 1).AS_CALCUL_AMONT_SUP, 16.464, "ULS M 300");
+    expect_rel(uls.uls(1, 1).AS_CALCUL_AMONT_SUP, 16.106, "ULS M 300");
 
     records sls({{cara, 200.0}}, {});
     ASSERT_EQ(sls.run(), 0);
@@ -250,7 +245,7 @@ TEST_F(Ferraillage, SectionLibraryCaseReportedOverTheReferenceLength) {
     hand_sls(0.2, 0.45, 200000.0 / KOB_00_EC2_ECV_DE_FCK(25), 300.0, as, sigma_c);
     EXPECT_LT(sigma_c, 15.0);
     expect_rel(as, 16.526, "hand SLS");
-    expect_rel(sls.sls(1, 1).AS_CALCUL_AMONT_SUP, 16.893, "SLS CARA M 200");
+    expect_rel(sls.sls(1, 1).AS_CALCUL_AMONT_SUP, 16.526, "SLS CARA M 200");
 }
 
 // Serviceability design alone: the steel stress limit (300 MPa) governs,
@@ -263,15 +258,14 @@ TEST_F(Ferraillage, ServiceabilityDesignMatchesCrackedElasticSection) {
     hand_sls(0.15, 0.444, 200000.0 / KOB_00_EC2_ECV_DE_FCK(35), 300.0, as, sigma_c);
     EXPECT_NEAR(sigma_c, 6.24, 0.005);
     expect_rel(as, 12.366, "hand SLS");
-    expect_rel(r.sls(1, 1).AS_CALCUL_AMONT_SUP, as * ratio(1.0, 0.04, 0.032), "reported");
-    expect_rel(r.sls(1, 1).AS_CALCUL_AMONT_SUP, 12.811, "reported");
+    expect_rel(r.sls(1, 1).AS_CALCUL_AMONT_SUP, as, "reported");
     EXPECT_EQ(r.sls(1, 1).AS_CALCUL_AVAL_INF, 0.0);
 }
 
 // The adopted steel (the largest spacing governs: 28.723 cm2/m on each
 // face) checked under every combination, against the cracked elastic
-// section with the library's steel As / 1.036036; in tonnes the same steel
-// and stresses 100 times larger.
+// section with that steel; in tonnes the same steel and stresses 100 times
+// larger.
 TEST_F(Ferraillage, CheckAfterAdoptionInBothUnitSystems) {
     for (const bool tonnes : {false, true}) {
         SCOPED_TRACE(tonnes ? "METRE_T" : "METRE_KN");
@@ -282,12 +276,11 @@ TEST_F(Ferraillage, CheckAfterAdoptionInBothUnitSystems) {
         const double f = tonnes ? 0.1 : 1.0, s = tonnes ? 100.0 : 1.0;
         records r({{cara, 150.0 * f}}, {{fond, 200.0 * f}});
         ASSERT_EQ(r.run(), 0);
-        const double k = ratio(1.0, 0.04, 0.032);
         double sigma_c = 0, sigma_s = 0;
-        elastic_check(0.15, 0.444, 200000.0 / KOB_00_EC2_ECV_DE_FCK(35), 28.723e-4 / k, 28.723e-4 / k, 0.056, sigma_c,
+        elastic_check(0.15, 0.444, 200000.0 / KOB_00_EC2_ECV_DE_FCK(35), 28.723e-4, 28.723e-4, 0.056, sigma_c,
                       sigma_s);
-        expect_rel(sigma_c, 4.744, "hand concrete");
-        expect_rel(sigma_s, -139.26, "hand steel");
+        expect_rel(sigma_c, 4.691, "hand concrete");
+        expect_rel(sigma_s, -134.69, "hand steel");
         for (SEC* rec : {&r.sls(1, 1), &r.uls(1, 1)}) {
             expect_rel(rec->AS_AMONT_SUP, 28.723, "adopted 10");
             expect_rel(rec->AS_AVAL_INF, 28.723, "adopted 20");
@@ -295,13 +288,13 @@ TEST_F(Ferraillage, CheckAfterAdoptionInBothUnitSystems) {
             expect_rel(rec->AS_MIN_ESPACEMENT, 28.723, "spacing steel");
             expect_rel(rec->AS_MIN_PLANCHER, 5.0, "minimum");
             expect_rel(rec->AS_MIN_PEAU, 3.0, "skin");
-            expect_rel(rec->AS_CALCUL_AMONT_SUP, 12.811, "designed: the SLS governs");
+            expect_rel(rec->AS_CALCUL_AMONT_SUP, 12.366, "designed: the SLS governs");
             EXPECT_EQ(rec->RESERVE, 0.0);
             EXPECT_EQ(comment(*rec), "");
         }
         const SEC& c = r.sls(1, 1);
-        expect_rel(c.SIGMA_BETON_AVAL_SUP, 4.744 * s, "field 19");
-        expect_rel(c.SIGMA_ACIER_AMONT_INF, -139.26 * s, "field 22");
+        expect_rel(c.SIGMA_BETON_AVAL_SUP, sigma_c * s, "field 19");
+        expect_rel(c.SIGMA_ACIER_AMONT_INF, sigma_s * s, "field 22");
         EXPECT_EQ(c.SIGMA_BETON_AMONT_INF, 0.0);
         EXPECT_EQ(c.SIGMA_ACIER_AVAL_SUP, 0.0);
     }
@@ -357,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
         message_case{"FirstListedFaceBetweenTheTwoFits", false, {{cara, 650.0}}, 0.5,
                      "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1,
                      "Les aciers inférieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1},
-        message_case{"BothFacesTheSecondWins", true, {{qperm, 300.0}}, 0.3,
+        message_case{"BothFacesTheSecondWins", true, {{qperm, 600.0}}, 0.4,
                      "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1,
                      "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1},
         message_case{"OverReinforcementReplacesSpacing", true, {{qperm, 450.0}}, 0.3,
@@ -366,29 +359,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<message_case>& info) { return std::string(info.param.name); });
 
 // Steel adopted above what a design group needed: the face-20 line that
-// another group asked for takes its place out of the compressed concrete,
-// whose strain then passes its bound. The message names the case by its rank
-// among the SLS then the ULS rows, and stays on the later cases of the
-// section.
-TEST_F(Ferraillage, StrainBoundExceededAtCheckNamesTheCaseRank) {
+// the ULS group asks for takes its place out of the concrete compressed
+// under the SLS case, whose strain would then pass its bound. The stage
+// raises the stretched face's steel until the case holds again.
+TEST_F(Ferraillage, AdoptedSteelThatBreaksABoundIsRaisedUntilTheCaseHolds) {
     ASSERT_EQ(load(), 0);
-    const std::string concrete_top = std::string("Déformation maximale dépassée dans le béton en zone sup pour la combi"_l1);
-    {
-        records r({{qperm, 500.0}}, {{fond, -900.0}});
-        ASSERT_EQ(r.run(), 0);
-        EXPECT_EQ(comment(r.sls(1, 1)), concrete_top + " 1");
-        EXPECT_EQ(comment(r.uls(1, 1)), concrete_top + " 1");
-        EXPECT_GT(r.sls(1, 1).SIGMA_BETON_AVAL_SUP, 0.45 * 35 * 1.001);
-    }
-    {
-        // The same two cases, the first as an SLS row, the second as the
-        // second ULS row: rank nSLS + 2.
-        KOB_CAL_FERRAILLAGE_RESET_ETAT();
-        records r({{fond, -900.0}}, {{fond, 10.0}, {qperm, 500.0}});
-        ASSERT_EQ(r.run(), 0);
-        EXPECT_EQ(comment(r.uls(1, 1)), "");
-        EXPECT_EQ(comment(r.uls(2, 1)), concrete_top + " 3");
-    }
+    records alone({{qperm, 500.0}}, {});
+    ASSERT_EQ(alone.run(), 0);
+    const double designed_alone = alone.sls(1, 1).AS_CALCUL_AMONT_SUP;
+    KOB_CAL_FERRAILLAGE_RESET_ETAT();
+    records r({{qperm, 500.0}}, {{fond, -900.0}});
+    ASSERT_EQ(r.run(), 0);
+    EXPECT_EQ(comment(r.sls(1, 1)), "");
+    EXPECT_EQ(comment(r.uls(1, 1)), "");
+    EXPECT_LE(r.sls(1, 1).SIGMA_BETON_AVAL_SUP, 0.45 * 35 * (1.0 + 1e-6));
+    EXPECT_GT(r.sls(1, 1).SIGMA_BETON_AVAL_SUP, 0.45 * 35 * 0.99);
+    EXPECT_GT(r.sls(1, 1).AS_CALCUL_AMONT_SUP, designed_alone * 1.001);
+    EXPECT_GT(r.sls(1, 1).AS_CALCUL_AVAL_INF, 0.0);
     EXPECT_EQ(SC2_ERR_NBRE_MESSAGES(), 0);
     EXPECT_EQ(recorded_error(), 0);
 }
@@ -484,7 +471,7 @@ TEST_F(Ferraillage, NormalForceOnlyWithCombinedBending) {
         ASSERT_EQ(r.run(), 0);
         steel[k] = r.uls(1, 1).AS_CALCUL_AMONT_SUP;
     }
-    expect_rel(steel[0], 10.985, "pure bending");
+    expect_rel(steel[0], 10.603, "pure bending");
     EXPECT_EQ(steel[1], steel[0]);
     EXPECT_LT(steel[2], steel[0] * 0.9);
 }

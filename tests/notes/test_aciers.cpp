@@ -45,8 +45,10 @@ class SteelTables : public NotesTest {};
 
 // The reinforcement stage's own check case: b 1, e 0.5, phi 32 mm, one CARA
 // combination of 150 kN.m/m and one FOND of 200 kN.m/m. The stage adopts
-// 28.72 cm2/m (3.57 bars) on each face; the note shows the designed 12.81,
-// the minimums, the stresses 4.74 and -139.26 MPa and the design forces.
+// 28.72 cm2/m (3.57 bars) on each face; the note shows the designed 12.37
+// (the cracked elastic section's steel at 300 MPa), the minimums, the
+// stresses 4.69 and -134.69 MPa (that section under the adopted steel) and
+// the design forces.
 // Under METRE_T the same wall in tonnes (forces / 10, stresses stored x 100)
 // shows the same stresses in MPa.
 TEST_F(SteelTables, ReinforcementStageResultsCarriedIntoTheTables) {
@@ -75,10 +77,10 @@ TEST_F(SteelTables, ReinforcementStageResultsCarriedIntoTheTables) {
                                           "     28.72", "      3.57", "     28.72"}));
         const auto minimum = cells_of(ndc::build_minimum_steel_table(els, std::nullopt));
         EXPECT_EQ(row_of(minimum, 2),
-                  (lines{"Base du voile", "     12.81", "      0.00", "     28.72", "      5.00", "      3.00"}));
+                  (lines{"Base du voile", "     12.37", "      0.00", "     28.72", "      5.00", "      3.00"}));
         const auto stresses = cells_of(ndc::build_sls_stress_table(grid(els.data(), 1, 1), std::nullopt));
-        EXPECT_EQ(row_of(stresses, 3), (lines{"Base du voile", "CARA", "      4.74", "      0.00", "      0.00",
-                                              "   -139.26"}));
+        EXPECT_EQ(row_of(stresses, 3), (lines{"Base du voile", "CARA", "      4.69", "      0.00", "      0.00",
+                                              "   -134.69"}));
         EXPECT_EQ(row_of(stresses, 4), (lines{"", "FREQ", "      0.00", "      0.00", "      0.00", "      0.00"}));
         EXPECT_EQ(row_of(stresses, 5), (lines{"", "QPERM", "      0.00", "      0.00", "      0.00", "      0.00"}));
         const auto forces = cells_of(ndc::build_design_force_table(els, elu, std::nullopt));

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "test_files.h"
 
 namespace kob {
 namespace {
@@ -373,6 +376,41 @@ TEST(RacChercher, MultipleRootsWithToleranceGrowingWithMultiplicity) {
             EXPECT_EQ(f.rangs[i], k);
         }
     }
+}
+
+// Quartics and quintics against numpy: roots a thousandth of the scale
+// apart, double and triple roots, complex pairs, scales from 6e-5 to 1e3,
+// the faults once seen first (a simple root lost beside a triple one, two
+// simple roots 0.015 apart, a quintic at the scale of strains). Table written
+// once by roots_reference.py; every real root to 1e-8 of the scale, with its
+// multiplicity.
+TEST(RacChercher, QuarticsAndQuinticsAgainstNumpy) {
+    int rows = 0;
+    for (const std::string& line : test_support::read_lines(KOB_ROOTS_REFERENCE)) {
+        std::istringstream in(line);
+        int degree = 0, count = 0;
+        in >> degree;
+        std::vector<double> poly(static_cast<std::size_t>(degree) + 1);
+        for (double& c : poly) in >> c;
+        in >> count;
+        std::vector<double> roots(static_cast<std::size_t>(count));
+        std::vector<int> ranks(static_cast<std::size_t>(count));
+        double scale = 0.0;
+        for (int i = 0; i < count; ++i) {
+            in >> roots[static_cast<std::size_t>(i)] >> ranks[static_cast<std::size_t>(i)];
+            scale = std::max(scale, std::fabs(roots[static_cast<std::size_t>(i)]));
+        }
+        SCOPED_TRACE(line);
+        const auto f = chercher(poly);
+        EXPECT_EQ(f.code, 0);
+        ASSERT_EQ(f.nb, count);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_NEAR(f.racs[static_cast<std::size_t>(i)], roots[static_cast<std::size_t>(i)], 1e-8 * scale) << i;
+            EXPECT_EQ(f.rangs[static_cast<std::size_t>(i)], ranks[static_cast<std::size_t>(i)]) << i;
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 63);
 }
 
 }  // namespace

@@ -96,6 +96,39 @@ INSTANTIATE_TEST_SUITE_P(
                   0, {0, 0}, 0, {0, 0, 1, 1}}),
     [](const auto& info) { return info.param.name; });
 
+// A cold start on a large programme needs about one exchange per variable:
+// 150 variables between their bounds, the upper bound rows first, so that
+// every variable has to leave its upper bound for its lower one (minimum
+// sum of c_i l_i). A fixed cap of 100 exchanges stopped it ("Boucle infinie").
+TEST(Splx, ColdStartOnALargeProgrammeIsNotCut) {
+    constexpr int n = 150;
+    std::vector<std::vector<double>> rows;
+    std::vector<double> b, c(n), lower(n);
+    for (int i = 0; i < n; ++i) {
+        std::vector<double> row(n, 0.0);
+        row[static_cast<std::size_t>(i)] = 1.0;
+        rows.push_back(row);
+        b.push_back(10.0 + i);
+        c[static_cast<std::size_t>(i)] = 1.0 + i / 64.0;
+        lower[static_cast<std::size_t>(i)] = i % 2 ? -1.0 - i / 32.0 : 2.0 + i / 16.0;
+    }
+    for (int i = 0; i < n; ++i) {
+        std::vector<double> row(n, 0.0);
+        row[static_cast<std::size_t>(i)] = -1.0;
+        rows.push_back(row);
+        b.push_back(-lower[static_cast<std::size_t>(i)]);
+    }
+    const programme p(rows, b, c);
+    const auto r = solve(p);
+    ASSERT_EQ(r.code, 0);
+    double optimum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        EXPECT_NEAR(r.x[static_cast<std::size_t>(i)], lower[static_cast<std::size_t>(i)], 1e-12) << i;
+        optimum += c[static_cast<std::size_t>(i)] * lower[static_cast<std::size_t>(i)];
+    }
+    EXPECT_NEAR(r.optimum, optimum, 1e-9 * std::abs(optimum));
+}
+
 TEST(Splx, SizeErrorsLeaveTheFlags) {
     const programme p({{1, 0}, {0, 1}, {-1, -1}}, {1, 1, 0}, {1, 1});
     struct size_case {
