@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "kob2_sect_effort.h"
+#include "kob2_sect_patin.h"
 #include "cuts_fixture.h"
 
 namespace kob {
