@@ -214,10 +214,7 @@ void reaction(bool uniforme, bool patin, double pag, double pbg, double alpha, d
         break;
     }
     case cas_pression::entier: {
-        // The toe interpolates over the base width, the block over the record
-        // width; they differ under the French rules on a keyed wall.
-        const double largeur = patin ? b : bpg;
-        auto p = [&](double d) { return uniforme ? pag : pag + (pbg - pag) * d / largeur; };
+        auto p = [&](double d) { return uniforme ? pag : pag + (pbg - pag) * d / b; };
         pression_base(alpha, d0, p(d0), d1, p(d1), rh, rv, rm);
         break;
     }
@@ -753,7 +750,11 @@ bool lire_geometrie(donnees_combinaison& d, int& ierr) {
 }
 
 // Soil reaction under the toe or the block under the verification rule, and
-// the shear from the driving force of the combination's resultant.
+// the shear from the driving force of the combination's resultant. Under the
+// French rules the record's width is the compressed width along the sliding
+// line; the base pressures PAG, PBG belong to the base's own compressed
+// width, taken again from the resultant, so that the reaction under toe,
+// block and heel sums to the base force.
 bool reaction_et_cisaillement(bool patin, int n, const donnees_combinaison& d, effort3& r, effort3& s, int& ierr) {
     int regle = 0, situation = 0, err = 0;
     KOB2_STABI_MATH_LECTURE_REGLE_VERIF(regle, situation, err);
@@ -762,31 +763,34 @@ bool reaction_et_cisaillement(bool patin, int n, const donnees_combinaison& d, e
         return false;
     }
     const bool ec = regle == stability::REGLE_EUROCODES;
-    if (patin)
-        (ec ? KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_EC : KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_FR)(
-            d.pag, d.pbg, d.alpha, d.b, d.bpg, r.h, r.v, r.m, err);
-    else
-        (ec ? KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_EC : KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_FR)(
-            d.pag, d.pbg, d.alpha, d.b, d.bpg, r.h, r.v, r.m, err);
+    effort3 res;
+    (d.elu ? KOB_STABI_MATH_LECTURE_ELU_EFFORT : KOB_STABI_MATH_LECTURE_ELS_EFFORT)(n, res.h, res.v, res.m, err);
     if (err != 0) {
         ierr = err;
         return false;
     }
-    effort3 res;
-    double hgp = 0.0;
-    if (d.elu) {
-        KOB_STABI_MATH_LECTURE_ELU_EFFORT(n, res.h, res.v, res.m, err);
-        if (err == 0) {
-            KOB2_STABI_GEOM_CREER_CONTRAINTE_ELU(res.h, res.v, res.m);
-            KOB2_STABI_GEOM_CALCUL_HGP_ELU(hgp, err);
-        }
-    } else {
-        KOB_STABI_MATH_LECTURE_ELS_EFFORT(n, res.h, res.v, res.m, err);
-        if (err == 0) {
-            KOB2_STABI_GEOM_CREER_CONTRAINTE_ELS(res.h, res.v, res.m);
-            KOB2_STABI_GEOM_CALCUL_HGP_ELS(hgp, err);
+    (d.elu ? KOB2_STABI_GEOM_CREER_CONTRAINTE_ELU : KOB2_STABI_GEOM_CREER_CONTRAINTE_ELS)(res.h, res.v, res.m);
+    double largeur = d.bpg;
+    if (!ec) {
+        double bg = 0.0;
+        (d.elu ? KOB2_STABI_MATH_CALCUL_FR_BG_BPG_ELU : KOB2_STABI_MATH_CALCUL_FR_BG_BPG_ELS)(bg, largeur, err);
+        if (err != 0) {
+            ierr = err;
+            return false;
         }
     }
+    if (patin)
+        (ec ? KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_EC : KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_FR)(
+            d.pag, d.pbg, d.alpha, d.b, largeur, r.h, r.v, r.m, err);
+    else
+        (ec ? KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_EC : KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_FR)(
+            d.pag, d.pbg, d.alpha, d.b, largeur, r.h, r.v, r.m, err);
+    if (err != 0) {
+        ierr = err;
+        return false;
+    }
+    double hgp = 0.0;
+    (d.elu ? KOB2_STABI_GEOM_CALCUL_HGP_ELU : KOB2_STABI_GEOM_CALCUL_HGP_ELS)(hgp, err);
     if (err == 0) {
         if (patin)
             KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(d.beta, d.b_beta, d.bpg2, d.pagp, d.pbgp, hgp, s.h,

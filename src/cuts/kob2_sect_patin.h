@@ -26,8 +26,9 @@ void KOB2_SECT_MATH_CALCUL_ACTION_POIDS_C_D_E_F(double& h, double& v, double& m,
 // base line of inclination ALPHA (deg), base width B and record width BPG:
 // under the toe (A to E') and under the block (E' to F'), per plot, about O.
 // 2400311 when both pressures vanish, 2400310 when BPG does. Under the French
-// rules the record width is the compressed width along the sliding line, over
-// which the linear distribution is taken as it stands.
+// rules BPG is the base's own compressed width (the record's width is the one
+// along the sliding line), over which the linear distribution runs; a wholly
+// compressed base interpolates over B.
 void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_FR(double pag, double pbg, double alpha, double b, double bpg,
                                                         double& h, double& v, double& m, int& ierr);
 void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_EC(double pag, double pbg, double alpha, double b, double bpg,
