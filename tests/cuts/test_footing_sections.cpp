@@ -593,18 +593,7 @@ TEST_P(WholeKeyedWall, ToeBlockHeelAndStemBaseCarryTheBaseForce) {
     if (c.eurocode) {
         STABI_OK(KOB2_STABI_GEOM_CREER_REGLE_VERIF(stability::REGLE_EUROCODES, stability::SOL_DRAINE, ierr));
         STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
-        coeff_ec e;
-        e.GAMMA_RVD_ELS = 2.3;
-        e.GAMMA_RVK_ELS = 1.0;
-        e.GAMMA_EXC_ELS = 2.0;
-        e.GAMMA_RVD_ELU_FOND = 1.4;
-        e.GAMMA_RVK_ELU_FOND = 1.0;
-        e.GAMMA_EXC_ELU = 15.0;
-        e.GAMMA_RH_ELU_FOND = 1.1;
-        e.GAMMA_RD_ELU_FOND = 0.9;
-        e.GAMMA_RVD_ELU_ACCI = 1.2;
-        e.GAMMA_RH_ELU_ACCI = 1.05;
-        STABI_OK(KOB2_STABI_GEOM_CREER_COEFF_EC(stability::REGLE_EUROCODES, stability::SOL_DRAINE, e, ierr));
+        STABI_OK(KOB2_STABI_GEOM_CREER_COEFF_EC(stability::REGLE_EUROCODES, stability::SOL_DRAINE, factors_ec(), ierr));
     } else {
         set_french(p);
     }
