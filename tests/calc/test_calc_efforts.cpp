@@ -327,7 +327,7 @@ struct stability_case {
     std::vector<factors> els;
     bool essai;
     int code;
-    std::string titre;  // on the error line
+    std::string titre;  // on the error line, with the deciding figures
 };
 
 class OverallStability : public CalcEfforts, public ::testing::WithParamInterface<stability_case> {};
@@ -351,7 +351,9 @@ TEST_P(OverallStability, PositiveMomentAboutA) {
     EXPECT_EQ(r.criteres.NB_COMB_ELU, 0);
 }
 
-// Thrust factor 5: M = 5 x 27 - 86.4 > 0.
+// Thrust factor 5: M = 5 x 27 - 86.4 = 48.6 > 0 with N 115.2, so the
+// resultant crosses the 1.5 m base at e = 0.75 + 48.6 / 115.2 = 1.171875
+// from its middle.
 const factors overturning{1.0, 5.0, 1.0, 1.0};
 const factors stable{};
 const factors nothing{0.0, 1.0, 1.0, 1.0};  // gamma_S3 0: a zero resultant
@@ -359,9 +361,9 @@ const factors nothing{0.0, 1.0, 1.0, 1.0};  // gamma_S3 0: a zero resultant
 INSTANTIATE_TEST_SUITE_P(
     CalcEfforts, OverallStability,
     ::testing::Values(stability_case{"SecondUltimateStops", {stable, overturning}, {stable}, false, 1003080,
-                                     "Combinaison ELU 2"},
+                                     "Combinaison ELU 2 : e = 1.17 m > B/2 = 0.75 m"},
                       stability_case{"ServiceabilityStops", {stable}, {stable, overturning}, false, 1003080,
-                                     "Combinaison ELS 2"},
+                                     "Combinaison ELS 2 : e = 1.17 m > B/2 = 0.75 m"},
                       stability_case{"TrialModeGoesOn", {stable, overturning}, {stable}, true,
                                      stability::ERR_STABI_PAS_DE_SOLUTION, ""},
                       stability_case{"ZeroMomentPasses", {stable}, {nothing}, false,
