@@ -554,10 +554,11 @@ INSTANTIATE_TEST_SUITE_P(
         point_o_case{"GravityData", false, {}, {}, 0, 0.8, 0, 21},
         // Rear corner (2, -0.2): 5 + 20 + 1.
         point_o_case{"GravityRearCornerBelow", false, rear_below, {}, 0, 1.0, -0.1, 26},
+        // Point (1, -0.2): rear corner (2, -0.4), 5 + 20 + 2.
         point_o_case{"GravityIntermediatePoint", false,
-                     rear_below + edits{{"KOB/POINTINTERMEDIAIRE/HAUTEUR", "0.1"},
+                     rear_below + edits{{"KOB/POINTINTERMEDIAIRE/HAUTEUR", "0.2"},
                                         {"KOB/POINTINTERMEDIAIRE/LARGEUR", "1.0"}},
-                     {}, 0, 1.0, -0.15, 26.5},
+                     {}, 0, 1.0, -0.2, 27},
         point_o_case{"GravityTrialBase", false, {}, {.BASE_ESSAI = 1.8, .BASE_FINAL = 1.7}, 0, 0.9, 0, 23},
         point_o_case{"GravityFinalBase", false, {}, {.BASE_FINAL = 1.7}, 0, 0.85, 0, 22},
         point_o_case{"GravityTrialSetWithoutBase", false, {}, {.FRUIT_ESSAI = 5.0, .BASE_FINAL = 1.7}, 0, 0.8, 0,

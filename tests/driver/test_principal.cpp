@@ -392,6 +392,66 @@ TEST_F(GravityOptimisation, OverturningWallNamesItsFiguresAndLeavesNoEmptyNote) 
               std::string::npos);
 }
 
+// Gravity walls over a grid of base geometries: every one the data checks
+// accept runs to its notes; every other one stops at the data check with a
+// data code (1005xxx), before any design case is calculated.
+TEST_F(GravityOptimisation, EveryBaseTheDataChecksAcceptRunsToItsNotes) {
+    const std::string minimal = read_file(examples + "/mur_poids_minimal/mur_poids_minimal.kob");
+    int accepted = 0, refused = 0, run = 0;
+    for (const double base : {1.2, 2.0})
+        for (const double depth : {0.0, 0.1, 0.3})
+            for (const double abscissa : {0.4, 1.0})
+                for (const double rear : {-0.3, -0.1, 0.0, 0.15})
+                    for (const double batter : {0.0, 15.0}) {
+                        if (depth == 0.0 && abscissa != 0.4) continue;
+                        std::string data = with_element(minimal, "BAS", std::to_string(base));
+                        data = with_element(data, "DENIVELEARRIERE", std::to_string(rear));
+                        data = with_element(data, "FRUITAVANT", std::to_string(batter));
+                        if (depth > 0.0) {
+                            const std::string point = "<POINTINTERMEDIAIRE><HAUTEUR>" + std::to_string(depth) +
+                                                      "</HAUTEUR><LARGEUR>" + std::to_string(abscissa) +
+                                                      "</LARGEUR></POINTINTERMEDIAIRE>";
+                            data.insert(data.find("</KOB>"), point);
+                        }
+                        const std::string name = "mur" + std::to_string(++run);
+                        const optimised_run r = run_data(data, name);
+                        const std::string geometry = "B " + std::to_string(base) + " h " + std::to_string(depth) +
+                                                     " a " + std::to_string(abscissa) + " d " +
+                                                     std::to_string(rear) + " batter " + std::to_string(batter);
+                        const fs::path notes = r.folder / (name + "_NDC_fichiers");
+                        if (r.outcome == run_outcome::ended_without_error) {
+                            ++accepted;
+                            for (const std::string kind : {"Efforts", "Criteres", "Sections"})
+                                EXPECT_GT(fs::file_size(notes / (name + "_NDC_" + kind + ".txt")), 0u) << geometry;
+                            continue;
+                        }
+                        ++refused;
+                        int code = 0;
+                        const std::string err = read_file((notes / (name + "_ERR.txt")).string());
+                        for (int c = 1005010; c <= 1005430 && code == 0; c += 10)
+                            if (squeezed(err).find(squeezed(KOB_00_ERR_CH_MESSAGE(c))) != std::string::npos) code = c;
+                        EXPECT_NE(code, 0) << geometry << "\n" << latin1_to_utf8(err);
+                        EXPECT_EQ(r.console.find("Situation de calcul"), std::string::npos) << geometry;
+                    }
+    EXPECT_GT(accepted, 20);
+    EXPECT_GT(refused, 10);
+}
+
+// A minimal gravity wall without its ground levels: the upstream ground
+// stands at the base, against no back; the data check says so.
+TEST_F(GravityOptimisation, WallWithoutBackfillIsRefusedByTheDataCheck) {
+    std::string data = read_file(examples + "/mur_poids_minimal/mur_poids_minimal.kob");
+    const std::size_t from = data.find("<COTETERRE>");
+    data.erase(from, data.find("</COTETERRE>") + std::string("</COTETERRE>").size() - from);
+    const optimised_run r = run_data(data);
+    EXPECT_EQ(r.outcome, run_outcome::ended_with_error);
+    const std::string line = "ERREUR : Cote des terres amont au niveau de la base : le terrain amont doit etre "
+                             "au-dessus de la base du mur";
+    EXPECT_NE(r.console.find(" " + line + "\n"), std::string::npos) << r.console;
+    EXPECT_EQ(r.console.find("Situation de calcul"), std::string::npos);
+    EXPECT_FALSE(fs::exists(r.folder / "mur_NDC_fichiers/mur_NDC_Efforts.txt"));
+}
+
 TEST_F(GravityOptimisation, SeismicCasesAreCalculatedWithTheDimensionsOfTheStaticCase) {
     // A light earthquake on a stronger soil, which a wider base carries.
     std::string data = with_element(example_data(), "CONTRAINTERUPTURE", "800.0");
