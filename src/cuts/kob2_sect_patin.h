@@ -98,7 +98,9 @@ void KOB2_SECT_MATH_CALCUL_ACTION_POUSSEE_EAU_E_F(double kh, double kv, double f
 // returned and stored. 2300801, 2300701 against the snapshot's counts, then
 // the codes of the actions. A failed toe leaves the outputs as they were, a
 // failed heel returns zeros; neither stores anything. The toe weights the
-// soil data for a ULS combination while it runs.
+// soil data for a ULS combination while it runs. Both leave the resultant
+// under check set to that of combination N and, under the French rules, the
+// current base pressures to its own.
 void KOB2_SECT_MATH_CALCUL_ACTION_EFFORT_PATIN(int n, std::string_view ctype, double& h, double& v, double& m,
                                                int& ierr);
 void KOB2_SECT_GEOM_CALCUL_ACTION_EFFORT_PATIN(int n, std::string_view ctype, double& h, double& v, double& m,
