@@ -230,6 +230,7 @@ std::string stop_figures(double h, double v, double m) {
     const double n = -v * std::cos(a) + h * std::sin(a);
     const double b = p.X_SEMELLE * std::cos(a) + p.Y_SEMELLE * std::sin(a);
     const auto figure = [](double x) {
+        if (std::abs(x) < 0.005) x = 0.0;  // no "-0.00"
         const std::string t = format_value("(F12.2)", format_item{x}).value_or("");
         return std::string(ltrim(rtrim(t)));
     };

@@ -357,6 +357,9 @@ TEST_P(OverallStability, PositiveMomentAboutA) {
 const factors overturning{1.0, 5.0, 1.0, 1.0};
 const factors stable{};
 const factors nothing{0.0, 1.0, 1.0, 1.0};  // gamma_S3 0: a zero resultant
+// No wall weight: the horizontal thrust alone, M 27 about A and no normal
+// force on the base, which the error line gives.
+const factors weightless{1.0, 1.0, 0.0, 1.0};
 
 INSTANTIATE_TEST_SUITE_P(
     CalcEfforts, OverallStability,
@@ -364,6 +367,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Combinaison ELU 2 : e = 1.17 m > B/2 = 0.75 m"},
                       stability_case{"ServiceabilityStops", {stable}, {stable, overturning}, false, 1003080,
                                      "Combinaison ELS 2 : e = 1.17 m > B/2 = 0.75 m"},
+                      stability_case{"NoNormalForceStops", {weightless}, {stable}, false, 1003080,
+                                     "Combinaison ELU 1 : N = 0.00 kN"},
                       stability_case{"TrialModeGoesOn", {stable, overturning}, {stable}, true,
                                      stability::ERR_STABI_PAS_DE_SOLUTION, ""},
                       stability_case{"ZeroMomentPasses", {stable}, {nothing}, false,
