@@ -29,7 +29,6 @@ struct BORNES {
     double terre_aval = 0.0;   // lowest upstream ground level, highest downstream water
     double terre_amont = 0.0;  // highest upstream water
     double largeur_base = 0.0; // base width of a gravity wall
-    double base_arriere = 0.0; // level of the wall's rear lower corner
 };
 BORNES& bornes() {
     static BORNES b;
@@ -81,20 +80,25 @@ void calculer_bornes() {
     b.terre_aval = ou_zero(aval);
     b.terre_amont = ou_zero(amont);
     b.largeur_base = ou_zero(eb);
-    // The backfill rests on the wall's back from its rear lower corner up:
-    // the heel's underside (the key's bottom with a key) or the gravity
-    // base's rear end, d below the intermediate point's depth.
+}
+
+// Level of the wall's rear lower corner, on which the backfill rests: the
+// heel's underside (the key's bottom with a key) or the gravity base's rear
+// end, d below the intermediate point's depth.
+double base_arriere() {
     if (type_mur() == code_mot::KOB_TE) {
         bool beche = false;
         double hk = 0, wk = 0;
         SRC_BECHE(beche, hk, wk);
-        b.base_arriere = beche ? -ou_zero(hk) : 0.0;
-    } else {
-        bool point = false;
-        double hi = 0, a = 0;
-        SRC_POINT_INTERMEDIAIRE(point, hi, a);
-        b.base_arriere = ou_zero(d) - (point ? ou_zero(hi) : 0.0);
+        return beche ? -ou_zero(hk) : 0.0;
     }
+    bool present = false;
+    double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
+    SRC_VOILE(present, h, plot, eh, eb, d, fruit);
+    bool point = false;
+    double hi = 0, a = 0;
+    SRC_POINT_INTERMEDIAIRE(point, hi, a);
+    return ou_zero(d) - (point ? ou_zero(hi) : 0.0);
 }
 
 // A required length: not given records CODE, not above 0 the next code.
@@ -561,7 +565,7 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
     si(amont < b.terre_aval, 1006060);
     si(amont > b.sommet, 1006070);
     // No backfill against the back leaves the thrust nothing to act on.
-    si(amont <= b.base_arriere + bornes_donnees::pente_tolerance, 1006180);
+    si(amont <= base_arriere() + bornes_donnees::pente_tolerance, 1006180);
     rendre(ierr);
 }
 
