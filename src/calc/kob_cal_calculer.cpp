@@ -12,6 +12,7 @@
 #include "kob1_err.h"
 #include "kob2_err.h"
 #include "kob2_sect.h"
+#include "kob2_sect_patin.h"
 #include "kob2_sem.h"
 #include "kob2_stabi.h"
 #include "kob_00_err_erreurs.h"

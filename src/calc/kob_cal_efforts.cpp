@@ -3,6 +3,7 @@
 // with their moments about A and O, the overall stability check, then the
 // stability criteria, handed to the packing of the result records.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -216,8 +217,35 @@ bool read_uplift(const situation_results& s, const point_o& o, force_set& a, int
     return true;
 }
 
+// What stopped a combination, for its error line: the eccentricity of the
+// resultant on the base against its limit B/2 (the resultant passes beyond
+// A), or the normal force when it lifts the footing. From the stability
+// settings; empty when they cannot be read.
+std::string stop_figures(double h, double v, double m) {
+    parametres_stabilite p{};
+    int err = 0;
+    KOB2_STABI_MATH_LECTURE_PARAMETRE(p, err);
+    if (err != 0) return {};
+    const double a = p.ANGLE_SEMELLE * 3.141592653589793 / 180.0;
+    const double n = -v * std::cos(a) + h * std::sin(a);
+    const double b = p.X_SEMELLE * std::cos(a) + p.Y_SEMELLE * std::sin(a);
+    const auto figure = [](double x) {
+        if (std::abs(x) < 0.005) x = 0.0;  // no "-0.00"
+        const std::string t = format_value("(F12.2)", format_item{x}).value_or("");
+        return std::string(ltrim(rtrim(t)));
+    };
+    if (!(n > 0.0) || !std::isfinite(n)) {
+        int unite = 0;
+        KOB_AB_SYSTEME_UNITE(unite);
+        return "N = " + figure(n) + (unite == code_mot::METRE_T ? " t" : " kN");
+    }
+    const double e = b / 2.0 + m / n;
+    return "e = " + figure(e) + " m > B/2 = " + figure(b / 2.0) + " m";
+}
+
 // The resultant of every combination of one limit state; outside trial mode
-// the first one whose moment about A is positive stops the calculation.
+// the first one whose moment about A is positive stops the calculation, its
+// error line naming the combination and the figures that decided.
 bool read_resultants(bool elu, bool essai, const point_o& o, combination_results& r, int& ierr) {
     for (int i = 1; i <= r.count(); ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
@@ -232,7 +260,9 @@ bool read_resultants(bool elu, bool essai, const point_o& o, combination_results
         }
         r.resultante[k] = with_moment_about_o(o, h, v, m);
         if (!essai && m > 0.0) {
-            KOB_00_ERR_ACTU_EDIT(ERR_STABILITE_GENERALE, &ierr, std::nullopt, r.titre[k]);
+            // The title is cut so that the figures stay inside the error line.
+            const std::string texte = std::string(cut(rtrim(r.titre[k]), 60)) + " : " + stop_figures(h, v, m);
+            KOB_00_ERR_ACTU_EDIT(ERR_STABILITE_GENERALE, &ierr, std::nullopt, texte);
             return false;
         }
     }

@@ -10,6 +10,10 @@
 
 #include "console.h"
 #include "kob2_sect.h"
+#include "kob2_sect_modele.h"
+#include "kob2_sect_effort.h"
+#include "kob2_sect_diffusion.h"
+#include "kob2_sect_patin.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"

@@ -38,6 +38,7 @@ BORNES& bornes() {
 using bornes_donnees::rapport_01;
 using bornes_donnees::rapport_03;
 using bornes_donnees::rapport_09;
+using bornes_donnees::pente_tolerance;
 using bornes_donnees::rapport_beche;
 constexpr double cote_eau_minimale = -100.0;
 constexpr double tangente_non_donnee = 1.234578e66;
@@ -79,6 +80,25 @@ void calculer_bornes() {
     b.terre_aval = ou_zero(aval);
     b.terre_amont = ou_zero(amont);
     b.largeur_base = ou_zero(eb);
+}
+
+// Level of the wall's rear lower corner, on which the backfill rests: the
+// heel's underside (the key's bottom with a key) or the gravity base's rear
+// end, d below the intermediate point's depth.
+double base_arriere() {
+    if (type_mur() == code_mot::KOB_TE) {
+        bool beche = false;
+        double hk = 0, wk = 0;
+        SRC_BECHE(beche, hk, wk);
+        return beche ? -ou_zero(hk) : 0.0;
+    }
+    bool present = false;
+    double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
+    SRC_VOILE(present, h, plot, eh, eb, d, fruit);
+    bool point = false;
+    double hi = 0, a = 0;
+    SRC_POINT_INTERMEDIAIRE(point, hi, a);
+    return ou_zero(d) - (point ? ou_zero(hi) : 0.0);
 }
 
 // A required length: not given records CODE, not above 0 the next code.
@@ -462,6 +482,8 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
     requis_positif(largeur_base, 1005090);
     si(denivele < -rapport_03 * bornes().largeur_base, 1005350);
     si(denivele > rapport_03 * bornes().largeur_base, 1005360);
+    // The footing underside never rises towards the rear.
+    si(denivele > pente_tolerance * largeur_base, 1005420);
     verifier_fruit(fruit);
     rendre(ierr);
 }
@@ -475,6 +497,13 @@ void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse
         si(hauteur > rapport_03 * abscisse, 1005380);
         si(abscisse < rapport_01 * b, 1005390);
         si(abscisse > rapport_09 * b, 1005400);
+        // The segment from the intermediate point to the rear is no steeper
+        // than the one from the front.
+        bool voile = false;
+        double h = 0, plot = 0, e = 0, base = 0, denivele = 0, fruit = 0;
+        SRC_VOILE(voile, h, plot, e, base, denivele, fruit);
+        if (abscisse > 0.0 && base - abscisse > 0.0)
+            si(denivele / (base - abscisse) < -hauteur / abscisse - pente_tolerance, 1005430);
     }
     rendre(ierr);
 }
@@ -535,6 +564,8 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
     si(aval > b.sommet, 1006040);
     si(amont < b.terre_aval, 1006060);
     si(amont > b.sommet, 1006070);
+    // No backfill against the back leaves the thrust nothing to act on.
+    si(amont <= base_arriere() + bornes_donnees::pente_tolerance, 1006180);
     rendre(ierr);
 }
 

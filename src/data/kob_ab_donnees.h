@@ -89,6 +89,11 @@ namespace bornes_donnees {
 inline constexpr double rapport_03 = static_cast<double>(0.3f);
 inline constexpr double rapport_01 = static_cast<double>(0.1f);
 inline constexpr double rapport_09 = static_cast<double>(0.9f);
+// The footing underside of the wall library takes slopes to this tolerance:
+// a rear level difference above it times B rises (1005420); with an
+// intermediate point, a rear segment steeper than the front one by more
+// than it is refused (1005430).
+inline constexpr double pente_tolerance = 1e-7;
 inline constexpr double fruit_minimal = 0.0;
 inline constexpr double fruit_maximal = 100.0;
 // A T-wall's shear key must stay lower than this ratio times the footing

@@ -495,6 +495,16 @@ void reset_run_state() {
 // message naming the error file, and the error state is cleared for the next
 // run of a batch.
 void end_of_run(int& ierr) {
+    // A note still open after a stop could not be written: no empty or
+    // partial note stays beside the complete ones of earlier cases.
+    if (ierr != 0) {
+        for (int cas = 1; cas <= nombre_cas_max; ++cas) {
+            for (int kind = 0; kind < static_cast<int>(note_kinds.size()); ++kind) {
+                units::close(note_unit(cas, kind, false), false);
+                units::close(note_unit(cas, kind, true), false);
+            }
+        }
+    }
     close_run_units();
     if (ierr == 0) {
         units::close(unite_err_txt, false);

@@ -225,6 +225,10 @@ int broken_gravity_rule(double fruit, double base) {
     if (point) {
         if (abscisse < rapport_01 * base) return 1005390;
         if (abscisse > rapport_09 * base) return 1005400;
+        // A narrower base steepens the rear segment of the underside.
+        if (abscisse > 0.0 && base - abscisse > 0.0 &&
+            denivele / (base - abscisse) < -hauteur / abscisse - pente_tolerance)
+            return 1005430;
     }
     return 0;
 }

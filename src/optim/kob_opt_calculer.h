@@ -122,7 +122,8 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
 // and base width BASE (m) breaks, the other dimensions from the data, with
 // the readers' comparisons and bounds: 1005350 or 1005360 (rear level
 // difference), 1005120 or 1005130 (batter), 1005390 or 1005400 (intermediate
-// point); 0 when it breaks none.
+// point), 1005430 (rear segment of the underside steeper than the front one);
+// 0 when it breaks none.
 int broken_gravity_rule(double fruit, double base);
 
 // The rule of the data's shear key that a T-wall with toe PATIN and heel

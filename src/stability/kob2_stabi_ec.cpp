@@ -128,7 +128,13 @@ bool preparer(bool elu, int n, contexte& x, int& ierr) {
     if (ierr != 0) return false;
     KOB_CRIT_EC_CALCUL_R0(p.LARGEUR_PLOT, x.base.b, p.GAMMA, p.GAMMA_P, p.DISTANCE_SURFACE_AVAL, p.COTE_EAU_AVAL,
                           x.r0, ierr);
-    return ierr == 0;
+    if (ierr != 0) return false;
+    // N carries the uplift of the downstream water in every combination, so
+    // the overburden set against it is effective: water inside the embedment
+    // turns its depth w of soil from gamma to gamma'.
+    const double w = p.COTE_EAU_AVAL;
+    if (w > EPS && w <= p.DISTANCE_SURFACE_AVAL) x.r0 -= p.LARGEUR_PLOT * x.base.b * (p.GAMMA - p.GAMMA_P) * w;
+    return true;
 }
 
 // Pressure of the limit state, read back into the record of combination N

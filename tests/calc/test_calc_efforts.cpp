@@ -327,7 +327,7 @@ struct stability_case {
     std::vector<factors> els;
     bool essai;
     int code;
-    std::string titre;  // on the error line
+    std::string titre;  // on the error line, with the deciding figures
 };
 
 class OverallStability : public CalcEfforts, public ::testing::WithParamInterface<stability_case> {};
@@ -351,17 +351,24 @@ TEST_P(OverallStability, PositiveMomentAboutA) {
     EXPECT_EQ(r.criteres.NB_COMB_ELU, 0);
 }
 
-// Thrust factor 5: M = 5 x 27 - 86.4 > 0.
+// Thrust factor 5: M = 5 x 27 - 86.4 = 48.6 > 0 with N 115.2, so the
+// resultant crosses the 1.5 m base at e = 0.75 + 48.6 / 115.2 = 1.171875
+// from its middle.
 const factors overturning{1.0, 5.0, 1.0, 1.0};
 const factors stable{};
 const factors nothing{0.0, 1.0, 1.0, 1.0};  // gamma_S3 0: a zero resultant
+// No wall weight: the horizontal thrust alone, M 27 about A and no normal
+// force on the base, which the error line gives.
+const factors weightless{1.0, 1.0, 0.0, 1.0};
 
 INSTANTIATE_TEST_SUITE_P(
     CalcEfforts, OverallStability,
     ::testing::Values(stability_case{"SecondUltimateStops", {stable, overturning}, {stable}, false, 1003080,
-                                     "Combinaison ELU 2"},
+                                     "Combinaison ELU 2 : e = 1.17 m > B/2 = 0.75 m"},
                       stability_case{"ServiceabilityStops", {stable}, {stable, overturning}, false, 1003080,
-                                     "Combinaison ELS 2"},
+                                     "Combinaison ELS 2 : e = 1.17 m > B/2 = 0.75 m"},
+                      stability_case{"NoNormalForceStops", {weightless}, {stable}, false, 1003080,
+                                     "Combinaison ELU 1 : N = 0.00 kN"},
                       stability_case{"TrialModeGoesOn", {stable, overturning}, {stable}, true,
                                      stability::ERR_STABI_PAS_DE_SOLUTION, ""},
                       stability_case{"ZeroMomentPasses", {stable}, {nothing}, false,
@@ -552,10 +559,11 @@ INSTANTIATE_TEST_SUITE_P(
         point_o_case{"GravityData", false, {}, {}, 0, 0.8, 0, 21},
         // Rear corner (2, -0.2): 5 + 20 + 1.
         point_o_case{"GravityRearCornerBelow", false, rear_below, {}, 0, 1.0, -0.1, 26},
+        // Point (1, -0.2): rear corner (2, -0.4), 5 + 20 + 2.
         point_o_case{"GravityIntermediatePoint", false,
-                     rear_below + edits{{"KOB/POINTINTERMEDIAIRE/HAUTEUR", "0.1"},
+                     rear_below + edits{{"KOB/POINTINTERMEDIAIRE/HAUTEUR", "0.2"},
                                         {"KOB/POINTINTERMEDIAIRE/LARGEUR", "1.0"}},
-                     {}, 0, 1.0, -0.15, 26.5},
+                     {}, 0, 1.0, -0.2, 27},
         point_o_case{"GravityTrialBase", false, {}, {.BASE_ESSAI = 1.8, .BASE_FINAL = 1.7}, 0, 0.9, 0, 23},
         point_o_case{"GravityFinalBase", false, {}, {.BASE_FINAL = 1.7}, 0, 0.85, 0, 22},
         point_o_case{"GravityTrialSetWithoutBase", false, {}, {.FRUIT_ESSAI = 5.0, .BASE_FINAL = 1.7}, 0, 0.8, 0,

@@ -691,16 +691,17 @@ TEST_F(CalcTest, TWallReturnsTheVirtualBackAndGivesItsObliquityToTheUpperFacingS
     EXPECT_EQ(points, 9);
 }
 
-// A library refusal ends the case with its code, recorded: here the footing
-// underside of the gravity wall whose second base segment (-0.2) is steeper
-// than its first (-0.1).
+// A library refusal ends the case with its code: here the footing underside
+// of the gravity wall whose second base segment (-0.2) is steeper than its
+// first (-0.1). The data check the run makes first has recorded that fault
+// already (1005430) when the data reach the calculation unchecked.
 TEST_F(CalcTest, UndersideRefusedByTheLibraryEndsTheCaseRecorded) {
     ASSERT_EQ(load(gravity_dimensions + intermediate_point, gravity()), 0);
     const case_result r = run_case(1);
     EXPECT_EQ(r.ierr, 2400104);
     int recorded = 0;
     KOB_00_ERR_VALEUR(&recorded);
-    EXPECT_EQ(recorded, 2400104);
+    EXPECT_EQ(recorded, 1005430);
     EXPECT_EQ(r.theta, -1.0) << "the angles keep the caller's values";
 }
 

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "kob2_sect_patin.h"
 #include "cuts_fixture.h"
 #include "dec_mot_mots_cles.h"
 #include "kob_00_err_erreurs.h"

@@ -18,6 +18,8 @@
 #include "com_pous_moyenne_mod.h"
 #include "criteria_fixture.h"
 #include "kob2_sect.h"
+#include "kob2_sect_modele.h"
+#include "kob2_sect_effort.h"
 
 namespace kob::test_support {
 

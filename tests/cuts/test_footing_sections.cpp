@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
+#include "kob2_sect_effort.h"
+#include "kob2_sect_patin.h"
 #include "cuts_fixture.h"
 
 namespace kob {
@@ -132,45 +135,44 @@ TEST_F(CutsTest, EurocodeReactionAndShearBalanceTheResultant) {
     EXPECT_NEAR(toe.m + block.m + s_toe.m + s_block.m + resultant.m, 0.0, SIX_DIGITS / 2.0);
 }
 
-// French rules on the keyed wall: the record width is the compressed width
-// along the sliding line (2.94628), not the 3 m of the base compressed from
-// A; the triangle over it carries 196.419 where the base force is 200.
-TEST_F(CutsTest, FrenchReactionOverTheRecordWidthFallsShortOfTheBaseForce) {
+// French rules on the keyed wall, base compressed from A over its own 3 m
+// (N 200, m 200 about A; the sliding line's 2.94628 is not the base's): the
+// toe, the block and the rest of the triangle carry the base force whole.
+TEST_F(CutsTest, FrenchReactionOverTheBaseWidthCarriesTheBaseForce) {
     test_support::make_outline(test_support::t_wall_with_key);
     STABI_OK(KOB2_SECT_GEOM_CREER_ORIGINE_VOILE(8, 5, ierr));
-    const double pag = 400.0 / 3.0, bpg = 2.94628, b = 3.5;
+    const double n = 200.0, bc = 3.0 * 200.0 / n, pag = 2.0 * n / bc, b = 3.5;
     int ierr = 0;
     triple3 toe, block;
-    KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_FR(pag, 0.0, 0.0, b, bpg, toe.h, toe.v, toe.m, ierr);
+    KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_FR(pag, 0.0, 0.0, b, bc, toe.h, toe.v, toe.m, ierr);
     ASSERT_EQ(ierr, 0);
-    KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_FR(pag, 0.0, 0.0, b, bpg, block.h, block.v, block.m, ierr);
+    KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_FR(pag, 0.0, 0.0, b, bc, block.h, block.v, block.m, ierr);
     ASSERT_EQ(ierr, 0);
-    // E' = 1.0, F' = 1.5; the rest of the triangle from F' to bpg.
-    const double p_f = pag * (1.0 - 1.5 / bpg);
-    const double rest_v = p_f * (bpg - 1.5) / 2.0;
-    const double rest_m = rest_v * (1.5 + (bpg - 1.5) / 3.0);
-    const double p_e = pag * (1.0 - 1.0 / bpg);
+    // E' = 1.0, F' = 1.5; the rest of the triangle from F' to bc.
+    const double p_f = pag * (1.0 - 1.5 / bc);
+    const double rest_v = p_f * (bc - 1.5) / 2.0;
+    const double rest_m = rest_v * (1.5 + (bc - 1.5) / 3.0);
+    const double p_e = pag * (1.0 - 1.0 / bc);
     EXPECT_NEAR(toe.v, (pag + p_e) / 2.0, TOL);
     EXPECT_NEAR(block.v, (p_e + p_f) / 2.0 * 0.5, TOL);
-    EXPECT_NEAR(toe.v + block.v + rest_v, 196.419, 1e-3);
-    EXPECT_NEAR(toe.m + block.m + rest_m, pag * bpg / 2.0 * bpg / 3.0, TOL);
-    EXPECT_GT(200.0 - (toe.v + block.v + rest_v), 3.5);
+    EXPECT_NEAR(toe.v + block.v + rest_v, n, 1e-12 * n);
+    EXPECT_NEAR(toe.m + block.m + rest_m, 200.0, 1e-12 * 200.0);
     EXPECT_NEAR(toe.h + block.h, 0.0, TOL);
 }
 
-// Whole base compressed: the toe interpolates over B, the block over the
-// record width, so the pressure at F' is pag + (pbg - pag) d_F / bpg.
-TEST_F(CutsTest, FrenchBlockInterpolatesOverTheRecordWidth) {
+// Whole base compressed: toe and block both interpolate over B, so the
+// pressure at F' is pag + (pbg - pag) d_F / B whatever the width passed.
+TEST_F(CutsTest, FrenchBlockInterpolatesOverTheBaseWidth) {
     build_stem_origin(0.5, 0.5);
-    const double pag = 100.0, pbg = 40.0, b = 3.3, bpg = 3.0;
+    const double pag = 100.0, pbg = 40.0, b = 3.3;
     int ierr = 0;
     triple3 toe, block;
-    KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_FR(pag, pbg, 0.0, b, bpg, toe.h, toe.v, toe.m, ierr);
-    KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_FR(pag, pbg, 0.0, b, bpg, block.h, block.v, block.m, ierr);
+    KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_PATIN_FR(pag, pbg, 0.0, b, b, toe.h, toe.v, toe.m, ierr);
+    KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_FR(pag, pbg, 0.0, b, 3.0, block.h, block.v, block.m, ierr);
     ASSERT_EQ(ierr, 0);
-    auto p = [&](double d, double w) { return pag + (pbg - pag) * d / w; };
-    EXPECT_NEAR(toe.v, (pag + p(1.0, b)) / 2.0, TOL);
-    EXPECT_NEAR(block.v, (p(1.0, bpg) + p(1.3, bpg)) / 2.0 * 0.3, TOL);
+    auto p = [&](double d) { return pag + (pbg - pag) * d / b; };
+    EXPECT_NEAR(toe.v, (pag + p(1.0)) / 2.0, TOL);
+    EXPECT_NEAR(block.v, (p(1.0) + p(1.3)) / 2.0 * 0.3, TOL);
 }
 
 struct FromBCase {
@@ -560,6 +562,131 @@ TEST_P(WholeTWall, ToeHeelAndStemBaseBalanceTheResultant) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WholeTWall,
                          ::testing::Values(WholeWallCase{"static", 1}, WholeWallCase{"seismic", 2}),
+                         [](const auto& i) { return i.param.name; });
+
+struct KeyedCase {
+    std::string name;
+    bool eurocode;
+    double m_elu, m_els;  // resultant moments about O; H, V fixed
+};
+
+class WholeKeyedWall : public CutsTable<KeyedCase> {};
+
+// The keyed wall (base A = O to B = (3.5, 0) along the underside, sliding
+// line to the key's foot at (3.5, -0.5)) through the checks and the
+// sections, with resultants set so that the base is partly or wholly
+// compressed. The base pressure is worked out from the resultant (linear
+// over the compressed width under the French rules, uniform over B - 2e
+// under the Eurocode), the shear HGP spread along the sliding line; the toe
+// must carry its weight and its share of both, and toe, heel, stem base and
+// the block's own actions must balance.
+TEST_P(WholeKeyedWall, ToeBlockHeelAndStemBaseCarryTheBaseForce) {
+    const KeyedCase& c = GetParam();
+    using namespace test_support;
+    build_whole_wall(keyed_wall());
+    STABI_OK(KOB_CALCUL_GEOM_CREER_EFFET_SISMIQUE(0.0, 0.0, 2.0, 1.2, 0.0, 0, ierr));
+    const double b = 3.5, beta = std::atan2(-0.5, 3.5);
+    parametres_stabilite p = footing_4m();
+    p.X_SEMELLE = b;
+    p.Y_SEMELLE = 0.0;
+    p.ANGLE_GLISSEMENT = beta * 180.0 / 3.141592653589793;
+    if (c.eurocode) {
+        STABI_OK(KOB2_STABI_GEOM_CREER_REGLE_VERIF(stability::REGLE_EUROCODES, stability::SOL_DRAINE, ierr));
+        STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
+        STABI_OK(KOB2_STABI_GEOM_CREER_COEFF_EC(stability::REGLE_EUROCODES, stability::SOL_DRAINE, factors_ec(), ierr));
+    } else {
+        set_french(p);
+    }
+    STABI_OK(KOB_STABI_GEOM_ETUDE(1, ierr));
+    store_resultant(true, 1, -80.0, -300.0, c.m_elu);
+    store_resultant(false, 1, -60.0, -250.0, c.m_els);
+    STABI_OK(KOB2_STABI_GEOM_VERIF_CRITERE(1, ierr));
+    save_snapshot(1);
+    ASSERT_EQ(rebuild_above(0.6), 0);
+    forces_at_o(true);
+    forces_at_o(false);
+    KOB2_SECT_GEOM_TRANSFERT_EFFORT_BASE_VOILE();
+    KOB2_SECT_GEOM_INITIAL_COMMON_KOB();
+    STABI_OK(KOB2_SECT_GEOM_CREER_RESTITUTION_ENTREE_SORTIE_KOB(ierr));
+    STABI_OK(KOB2_SECT_GEOM_CALCUL_EFFORT_PATIN(ierr));
+    STABI_OK(KOB2_SECT_GEOM_CALCUL_EFFORT_TALON(ierr));
+
+    for (const bool elu : {true, false}) {
+        const char* ctype = elu ? "elu" : "els";
+        SCOPED_TRACE(ctype);
+        triple3 toe, heel, stem;
+        int ierr = 0;
+        KOB2_SECT_GEOM_LECTURE_EFFORT_PATIN(1, ctype, toe.h, toe.v, toe.m, ierr);
+        KOB2_SECT_GEOM_LECTURE_EFFORT_TALON(1, ctype, heel.h, heel.v, heel.m, ierr);
+        KOB2_SECT_GEOM_LECTURE_EFFORT_BASE_VOILE(1, ctype, stem.h, stem.v, stem.m, ierr);
+        ASSERT_EQ(ierr, 0);
+        const triple r = read_resultant(elu, 1);
+        double pag = 0, pbg = 0, bpg = 0, pagp = 0, pbgp = 0, bpg2 = 0;
+        (elu ? KOB2_STABI_GEOM_LECTURE_CONTRAINTE_SOUS_SEMELLE_ELU : KOB2_STABI_GEOM_LECTURE_CONTRAINTE_SOUS_SEMELLE_ELS)(
+            1, pag, pbg, bpg, pagp, pbgp, bpg2);
+        // Base force and moment about A = O of the horizontal base.
+        const double n = -r.v, m = -r.m, h = -r.h;
+        const double scale = n;
+        // Pressure on the base at x, per metre (plot 1 m).
+        std::function<double(double)> pressure;
+        double end = b;
+        if (c.eurocode) {
+            end = b - 2.0 * std::abs(b / 2.0 - m / n);
+            pressure = [&](double x) { return x <= end ? n / end : 0.0; };
+        } else if (m / n < b / 3.0) {
+            end = 3.0 * m / n;
+            pressure = [&](double x) { return x <= end ? 2.0 * n / end * (1.0 - x / end) : 0.0; };
+        } else {
+            const double pa = (4.0 * n * b - 6.0 * m) / (b * b), pb = (6.0 * m - 2.0 * n * b) / (b * b);
+            pressure = [=](double x) { return pa + (pb - pa) * x / b; };
+        }
+        EXPECT_NEAR(pag, pressure(0.0), 1e-9 * scale);
+        // Normal ground over [x0, x1] by the trapezoid of the linear pieces.
+        auto ground = [&](double x0, double x1) {
+            const double e = std::min(x1, end);
+            if (e <= x0) return triple3{};
+            const double p0 = pressure(x0), p1 = pressure(e), v = (p0 + p1) / 2.0 * (e - x0);
+            const double xg = v > 0 ? x0 + (e - x0) * (p0 + 2.0 * p1) / (3.0 * (p0 + p1)) : x0;
+            return triple3{0.0, v, v * xg};
+        };
+        const triple3 whole = ground(0.0, b);
+        EXPECT_NEAR(whole.v, n, 1e-9 * scale);
+        EXPECT_NEAR(whole.m, m, 1e-9 * scale);
+        // HGP along the sliding line, spread over its compressed width; the
+        // sections' points project on it at x cos(beta).
+        const double hgp = h * std::cos(beta) + (-r.v) * std::sin(beta);
+        auto shear = [&](double x0, double x1) {
+            const double f = hgp * (x1 - x0) * std::cos(beta) / bpg2;
+            return triple3{f * std::cos(beta), f * std::sin(beta), 0.0};
+        };
+        const double f1 = elu ? GS3_ELU : 1.0;
+        auto weight = [&](double area, double xg) {
+            const double w = f1 * 25.0 * area;
+            return triple3{0.0, -w, -w * xg};
+        };
+        auto add = [](std::initializer_list<triple3> l) {
+            triple3 t;
+            for (const triple3& a : l) t = {t.h + a.h, t.v + a.v, t.m + a.m};
+            return t;
+        };
+        // Toe: trapezoid 0.4 to 0.6 high over 1 m (area 0.5, xg 8/15).
+        const triple3 toe_ref = add({weight(0.5, 8.0 / 15.0), ground(0.0, 1.0), shear(0.0, 1.0)});
+        EXPECT_NEAR(toe.h, toe_ref.h, 1e-9 * scale);
+        EXPECT_NEAR(toe.v, toe_ref.v, 1e-9 * scale);
+        EXPECT_NEAR(about_o(toe, 1.0, 0.3), toe_ref.m, 1e-9 * scale);
+        // Block 0.5 x 0.6 under the stem.
+        const triple3 block = add({weight(0.3, 1.25), ground(1.0, 1.5), shear(1.0, 1.5)});
+        EXPECT_NEAR(toe.h + heel.h + stem.h + block.h, 0.0, 1e-9 * scale);
+        EXPECT_NEAR(toe.v + heel.v + stem.v + block.v, 0.0, 1e-9 * scale);
+        EXPECT_NEAR(about_o(toe, 1.0, 0.3) + about_o(heel, 1.5, 0.3) + about_o(stem, 1.25, 0.6) + block.m, 0.0,
+                    1e-9 * scale);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeKeyedWall,
+                         ::testing::Values(KeyedCase{"french_partly_compressed", false, -300.0, -250.0},
+                                           KeyedCase{"french_wholly_compressed", false, -500.0, -420.0},
+                                           KeyedCase{"eurocode", true, -400.0, -330.0}),
                          [](const auto& i) { return i.param.name; });
 
 // H and M about O of a normal pressure P(z) pushing +x on the vertical x = 0

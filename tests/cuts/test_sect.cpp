@@ -2,6 +2,9 @@
 // spreading of a head load.
 #include <cmath>
 
+#include "kob2_sect_modele.h"
+#include "kob2_sect_effort.h"
+#include "kob2_sect_diffusion.h"
 #include "cuts_fixture.h"
 
 namespace kob::test_support {

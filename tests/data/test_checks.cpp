@@ -57,7 +57,10 @@ const check_case check_cases[] = {
     {"key too deep", {{"KOB/BECHE/HAUTEUR", "0.45"}, {"KOB/BECHE/LARGEUR", "0.3"}}, call::beche, 1005280},
     {"key too wide", {{"KOB/BECHE/HAUTEUR", "0.3"}, {"KOB/BECHE/LARGEUR", "1.8"}}, call::beche, 1005300},
     // Gravity wall: rear level difference within 0.3 B = 0.48 (single precision).
-    {"gravity inside", {{"KOB/VOILE/DENIVELEARRIERE", "0.48"}}, call::voile_poids, 0, gravity_wall},
+    // Inside the range, a rear higher than the front still makes the footing
+    // underside rise, which the wall refuses.
+    {"gravity rear rising", {{"KOB/VOILE/DENIVELEARRIERE", "0.48"}}, call::voile_poids, 1005420, gravity_wall},
+    {"gravity rear level", {{"KOB/VOILE/DENIVELEARRIERE", "0"}}, call::voile_poids, 0, gravity_wall},
     {"rear difference high", {{"KOB/VOILE/DENIVELEARRIERE", "0.4801"}}, call::voile_poids, 1005360, gravity_wall},
     {"rear difference low edge", {{"KOB/VOILE/DENIVELEARRIERE", "-0.48"}}, call::voile_poids, 0, gravity_wall},
     {"rear difference low", {{"KOB/VOILE/DENIVELEARRIERE", "-0.4801"}}, call::voile_poids, 1005350, gravity_wall},
@@ -71,6 +74,16 @@ const check_case check_cases[] = {
      call::point, 1005380, gravity_wall},
     {"point below", {{"KOB/POINTINTERMEDIAIRE/HAUTEUR", "-0.1"}, {"KOB/POINTINTERMEDIAIRE/LARGEUR", "0.8"}},
      call::point, 1005370, gravity_wall},
+    // B 1.6: from the point at 0.8 the rear segment falls d / 0.8, the front
+    // one 0.1 / 0.8; the rear may fall as steeply, not more.
+    {"point rear as steep",
+     {{"KOB/POINTINTERMEDIAIRE/HAUTEUR", "0.1"}, {"KOB/POINTINTERMEDIAIRE/LARGEUR", "0.8"},
+      {"KOB/VOILE/DENIVELEARRIERE", "-0.1"}},
+     call::point, 0, gravity_wall},
+    {"point rear steeper",
+     {{"KOB/POINTINTERMEDIAIRE/HAUTEUR", "0.1"}, {"KOB/POINTINTERMEDIAIRE/LARGEUR", "0.8"},
+      {"KOB/VOILE/DENIVELEARRIERE", "-0.11"}},
+     call::point, 1005430, gravity_wall},
     {"point abscissa low", {{"KOB/POINTINTERMEDIAIRE/LARGEUR", "0.15"}}, call::point, 1005390, gravity_wall},
     {"point abscissa high", {{"KOB/POINTINTERMEDIAIRE/LARGEUR", "1.45"}}, call::point, 1005400, gravity_wall},
     // Ground levels: 0 <= G_av <= top = 4.5, G_av <= G_am <= top.
@@ -78,6 +91,15 @@ const check_case check_cases[] = {
     {"downstream ground above top", {{"SOLS/COTETERRE/AVAL", "4.51"}}, call::cote_terre, 1006040},
     {"upstream ground below downstream", {{"SOLS/COTETERRE/AMONT", "0.99"}}, call::cote_terre, 1006060},
     {"upstream ground at top", {{"SOLS/COTETERRE/AMONT", "4.5"}}, call::cote_terre, 0},
+    // No backfill against the back: the ground at the base's rear corner.
+    {"upstream ground at the base", {{"SOLS/COTETERRE/AVAL", "0"}, {"SOLS/COTETERRE/AMONT", "0"}},
+     call::cote_terre, 1006180},
+    {"upstream ground just above the base", {{"SOLS/COTETERRE/AVAL", "0"}, {"SOLS/COTETERRE/AMONT", "0.01"}},
+     call::cote_terre, 0},
+    {"gravity ground at the front, rear lower", {{"SOLS/COTETERRE/AVAL", "0"}, {"SOLS/COTETERRE/AMONT", "0"},
+      {"KOB/VOILE/DENIVELEARRIERE", "-0.2"}}, call::cote_terre, 0, gravity_wall},
+    {"gravity ground at the rear corner", {{"SOLS/COTETERRE/AVAL", "0"}, {"SOLS/COTETERRE/AMONT", "0"}},
+     call::cote_terre, 1006180, gravity_wall},
     {"upstream ground above top", {{"SOLS/COTETERRE/AMONT", "4.51"}}, call::cote_terre, 1006070},
     {"gravity top is the height", {{"SOLS/COTETERRE/AMONT", "3.01"}}, call::cote_terre, 1006070, gravity_wall},
     // Water: -100 <= W <= the ground on its side.

@@ -72,7 +72,7 @@ const std::string t_loadings = backfill_loading(1, strip(1, 0, 5, 10, 0) + strip
 // 0.3 below the base at 1.2.
 const std::string gravity_body =
     "<VOILE><HAUTEUR>3</HAUTEUR><LONGUEURPLOT>1</LONGUEURPLOT><EPAISSEUR><HAUT>0.5</HAUT><BAS>2</BAS></EPAISSEUR>"
-    "<DENIVELEARRIERE>0.2</DENIVELEARRIERE><FRUITAVANT>10</FRUITAVANT></VOILE>"
+    "<DENIVELEARRIERE>-0.1</DENIVELEARRIERE><FRUITAVANT>10</FRUITAVANT></VOILE>"
     "<POINTINTERMEDIAIRE><HAUTEUR>0.3</HAUTEUR><LARGEUR>1.2</LARGEUR></POINTINTERMEDIAIRE>";
 const std::string gravity_soils =
     "<COTETERRE><AVAL>0.5</AVAL><AMONT>3</AMONT></COTETERRE><GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI>"
@@ -285,9 +285,9 @@ TEST_F(WallDrawings, GravityWallWithIntermediatePoint) {
     const auto g = elements_of(svg("Geometrie.svg"));
     ASSERT_EQ(g[3].points.size(), 10u);
     expect_at(g[3].points[0], 1.2, -0.3, "outline starts at the intermediate point");
-    expect_at(g[3].points[1], 2.0, -0.1, "rear bottom corner (B, d - hi)");
+    expect_at(g[3].points[1], 2.0, -0.4, "rear bottom corner (B, d - hi)");
     expect_at(g[3].points[2], 0.8, 3.0, "top rear corner");
-    expect_at(g[2].points[0], 2.0, -0.1, "facing line is the back face");
+    expect_at(g[2].points[0], 2.0, -0.4, "facing line is the back face");
     EXPECT_LE(KOB_DES_FENETRE().y[0], -1.0);
     // No water given: level 0 on both sides, with both marks.
     int marks = 0;
@@ -418,12 +418,11 @@ TEST_F(WallDrawings, LongBackfillGivesSmallDrawings) {
 }
 
 // Geometry the data checks accept but that has no slope or no length: a
-// gravity wall whose rear face has no height and a backfill whose last segment
-// is vertical, with a strip ending on it.
+// backfill whose last segment is vertical, with a strip ending on it.
 TEST_F(WallDrawings, DegenerateGeometryStillGivesValidDrawings) {
     const std::string body =
         "<VOILE><HAUTEUR>1</HAUTEUR><LONGUEURPLOT>1</LONGUEURPLOT><EPAISSEUR><HAUT>0.4</HAUT><BAS>4</BAS>"
-        "</EPAISSEUR><DENIVELEARRIERE>1.0</DENIVELEARRIERE><FRUITAVANT>0</FRUITAVANT></VOILE>";
+        "</EPAISSEUR><DENIVELEARRIERE>0.0</DENIVELEARRIERE><FRUITAVANT>0</FRUITAVANT></VOILE>";
     const std::string soils =
         "<COTETERRE><AVAL>0</AVAL><AMONT>1</AMONT></COTETERRE><GEOMETRIEREMBLAIAMONT>"
         "<SEGMENTREMBLAI><LONGUEUR>4</LONGUEUR><HAUTEUR>0.5</HAUTEUR></SEGMENTREMBLAI>"

@@ -2,6 +2,8 @@
 // when one cannot be opened, a batch of examples, the notes folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -256,10 +258,14 @@ TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
         "ERREUR : Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
     EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
     EXPECT_EQ(console.find("Fusion des NDC"), std::string::npos);
-    // The static case's notes are complete; nothing of case 2 is written.
-    for (const std::string kind : {"Efforts", "Criteres", "Sections"}) {
+    // The static case's notes are complete; the notes of the seismic cases,
+    // which could not be written, are gone.
+    for (const std::string kind : {"Efforts", "Criteres", "Sections", "Aciers"}) {
         EXPECT_TRUE(read_file((notes / ("mur_NDC_" + kind + ".html")).string()).ends_with("</html>\n")) << kind;
-        EXPECT_EQ(read_file((notes / ("mur_NDC_" + kind + "_Seisme_Asc.txt")).string()), "") << kind;
+        for (const std::string suffix : {"_Seisme_Asc", "_Seisme_Dsc"}) {
+            EXPECT_FALSE(fs::exists(notes / ("mur_NDC_" + kind + suffix + ".txt"))) << kind << suffix;
+            EXPECT_FALSE(fs::exists(notes / ("mur_NDC_" + kind + suffix + ".html"))) << kind << suffix;
+        }
     }
     // The general note holds the error line only: no title page, no merge.
     EXPECT_EQ(squeezed(read_file((d / "mur_NDC.txt").string())), squeezed(line));
@@ -348,12 +354,102 @@ TEST_F(GravityOptimisation, FailedSearchEndsTheRunBeforeAnyCalculation) {
     // recall keeps the data's wall.
     const fs::path notes = r.folder / "mur_NDC_fichiers";
     for (const std::string kind : {"Efforts", "Criteres", "Sections"})
-        EXPECT_EQ(read_file((notes / ("mur_NDC_" + kind + ".txt")).string()), "") << kind;
+        EXPECT_FALSE(fs::exists(notes / ("mur_NDC_" + kind + ".txt"))) << kind;
     EXPECT_EQ(squeezed(latin1_to_utf8(read_file((r.folder / "mur_NDC.txt").string()))), squeezed(line));
     const std::string recall = recall_of(r.folder);
     EXPECT_NE(recall.find("Épaisseur basse du kob (m)              :  3.200"), std::string::npos) << recall;
     EXPECT_EQ(recall.find("Largeur de la base optimisée"), std::string::npos);
     EXPECT_NE(read_file((notes / "mur_ERR.txt").string()).find("==> EXECUTION ABANDONNEE"), std::string::npos);
+}
+
+// The minimal gravity wall on a 0.3 m base overturns in its first ULS
+// combination: the error line names it with the eccentricity against B/2,
+// inside the error line's 150 characters, and no note of the run is left
+// behind; the recall stays.
+TEST_F(GravityOptimisation, OverturningWallNamesItsFiguresAndLeavesNoEmptyNote) {
+    std::string data = read_file(examples + "/mur_poids_minimal/mur_poids_minimal.kob");
+    data = with_element(with_element(data, "HAUT", "0.3"), "BAS", "0.3");
+    const optimised_run r = run_data(data);
+    EXPECT_EQ(r.outcome, run_outcome::ended_with_error);
+    const std::string head = "ERREUR : Problème de stabilité générale du kob ! EC : ELU Gmin (Wmin) : e = ";
+    const std::size_t at = r.console.find(" " + head);
+    ASSERT_NE(at, std::string::npos) << r.console;
+    const std::string line = r.console.substr(at + 1, r.console.find('\n', at) - at - 1);
+    const auto characters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_LE(characters, 150) << line;
+    double e = 0.0;
+    char tail[40] = {};
+    ASSERT_EQ(std::sscanf(line.c_str() + head.size(), "%lf m > B/2 = %39[^\n]", &e, tail), 2) << line;
+    EXPECT_EQ(std::string(tail), "0.15 m");
+    EXPECT_GT(e, 0.15);
+    const fs::path notes = r.folder / "mur_NDC_fichiers";
+    for (const std::string kind : {"Efforts", "Criteres", "Sections", "Aciers"}) {
+        EXPECT_FALSE(fs::exists(notes / ("mur_NDC_" + kind + ".txt"))) << kind;
+        EXPECT_FALSE(fs::exists(notes / ("mur_NDC_" + kind + ".html"))) << kind;
+    }
+    EXPECT_FALSE(recall_of(r.folder).empty());
+    EXPECT_NE(squeezed(latin1_to_utf8(read_file((notes / "mur_ERR.txt").string()))).find(squeezed(line)),
+              std::string::npos);
+}
+
+// Gravity walls over a grid of base geometries: every one the data checks
+// accept runs to its notes; every other one stops at the data check with a
+// data code (1005xxx), before any design case is calculated.
+TEST_F(GravityOptimisation, EveryBaseTheDataChecksAcceptRunsToItsNotes) {
+    const std::string minimal = read_file(examples + "/mur_poids_minimal/mur_poids_minimal.kob");
+    int accepted = 0, refused = 0, run = 0;
+    for (const double base : {1.2, 2.0})
+        for (const double depth : {0.0, 0.1, 0.3})
+            for (const double abscissa : {0.4, 1.0})
+                for (const double rear : {-0.3, -0.1, 0.0, 0.15})
+                    for (const double batter : {0.0, 15.0}) {
+                        if (depth == 0.0 && abscissa != 0.4) continue;
+                        std::string data = with_element(minimal, "BAS", std::to_string(base));
+                        data = with_element(data, "DENIVELEARRIERE", std::to_string(rear));
+                        data = with_element(data, "FRUITAVANT", std::to_string(batter));
+                        if (depth > 0.0) {
+                            const std::string point = "<POINTINTERMEDIAIRE><HAUTEUR>" + std::to_string(depth) +
+                                                      "</HAUTEUR><LARGEUR>" + std::to_string(abscissa) +
+                                                      "</LARGEUR></POINTINTERMEDIAIRE>";
+                            data.insert(data.find("</KOB>"), point);
+                        }
+                        const std::string name = "mur" + std::to_string(++run);
+                        const optimised_run r = run_data(data, name);
+                        const std::string geometry = "B " + std::to_string(base) + " h " + std::to_string(depth) +
+                                                     " a " + std::to_string(abscissa) + " d " +
+                                                     std::to_string(rear) + " batter " + std::to_string(batter);
+                        const fs::path notes = r.folder / (name + "_NDC_fichiers");
+                        if (r.outcome == run_outcome::ended_without_error) {
+                            ++accepted;
+                            for (const std::string kind : {"Efforts", "Criteres", "Sections"})
+                                EXPECT_GT(fs::file_size(notes / (name + "_NDC_" + kind + ".txt")), 0u) << geometry;
+                            continue;
+                        }
+                        ++refused;
+                        int code = 0;
+                        const std::string err = read_file((notes / (name + "_ERR.txt")).string());
+                        for (int c = 1005010; c <= 1005430 && code == 0; c += 10)
+                            if (squeezed(err).find(squeezed(KOB_00_ERR_CH_MESSAGE(c))) != std::string::npos) code = c;
+                        EXPECT_NE(code, 0) << geometry << "\n" << latin1_to_utf8(err);
+                        EXPECT_EQ(r.console.find("Situation de calcul"), std::string::npos) << geometry;
+                    }
+    EXPECT_GT(accepted, 20);
+    EXPECT_GT(refused, 10);
+}
+
+// A minimal gravity wall without its ground levels: the upstream ground
+// stands at the base, against no back; the data check says so.
+TEST_F(GravityOptimisation, WallWithoutBackfillIsRefusedByTheDataCheck) {
+    std::string data = read_file(examples + "/mur_poids_minimal/mur_poids_minimal.kob");
+    const std::size_t from = data.find("<COTETERRE>");
+    data.erase(from, data.find("</COTETERRE>") + std::string("</COTETERRE>").size() - from);
+    const optimised_run r = run_data(data);
+    EXPECT_EQ(r.outcome, run_outcome::ended_with_error);
+    const std::string line = "ERREUR : Cote des terres amont au niveau de la base : le terrain amont doit etre "
+                             "au-dessus de la base du mur";
+    EXPECT_NE(r.console.find(" " + line + "\n"), std::string::npos) << r.console;
+    EXPECT_EQ(r.console.find("Situation de calcul"), std::string::npos);
+    EXPECT_FALSE(fs::exists(r.folder / "mur_NDC_fichiers/mur_NDC_Efforts.txt"));
 }
 
 TEST_F(GravityOptimisation, SeismicCasesAreCalculatedWithTheDimensionsOfTheStaticCase) {

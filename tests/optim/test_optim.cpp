@@ -369,16 +369,23 @@ const edits point_at(const char* abscissa) {
     return {{"KOB/POINTINTERMEDIAIRE/HAUTEUR", "0.02"}, {"KOB/POINTINTERMEDIAIRE/LARGEUR", abscissa}};
 }
 
+const edits rear_after_point{{"KOB/POINTINTERMEDIAIRE/HAUTEUR", "0.1"},
+                             {"KOB/POINTINTERMEDIAIRE/LARGEUR", "0.5"},
+                             {"KOB/VOILE/DENIVELEARRIERE", "-0.1"}};
+
 const rule_case rule_cases[] = {
     {"data dimensions", {}, 0.0, 1.0, 0},
     {"batter 100", {}, 100.0, 1.0, 0},
     {"batter 100.5", {}, 100.5, 1.0, 1005130},
     {"batter below 0", {}, -0.5, 1.0, 1005120},
-    // 0.3 B in single precision: 0.3 stays within 0.3f x 1.0.
-    {"level difference at 0.3 B", {{"KOB/VOILE/DENIVELEARRIERE", "0.3"}}, 0.0, 1.0, 0},
-    {"level difference above 0.3 B", {{"KOB/VOILE/DENIVELEARRIERE", "0.25"}}, 0.0, 0.8, 1005360},
+    // -0.3 B in single precision: -0.3 stays within -0.3f x 1.0.
+    {"level difference at -0.3 B", {{"KOB/VOILE/DENIVELEARRIERE", "-0.3"}}, 0.0, 1.0, 0},
     {"level difference below -0.3 B", {{"KOB/VOILE/DENIVELEARRIERE", "-0.25"}}, 0.0, 0.8, 1005350},
-    {"level difference before batter", {{"KOB/VOILE/DENIVELEARRIERE", "0.25"}}, 100.5, 0.8, 1005360},
+    {"level difference before batter", {{"KOB/VOILE/DENIVELEARRIERE", "-0.25"}}, 100.5, 0.8, 1005350},
+    // Point (0.5, -0.1) and rear 0.1 lower: as steep as the front at B 1.0,
+    // steeper at B 0.9 (-0.1 / 0.4).
+    {"rear segment as steep", rear_after_point, 0.0, 1.0, 0},
+    {"rear segment steeper on a narrower base", rear_after_point, 0.0, 0.9, 1005430},
     {"point within 0.1 B to 0.9 B", point_at("0.5"), 0.0, 4.9, 0},
     // 0.1f x 5.0 lies above 0.5.
     {"point at 0.1 B in single precision", point_at("0.5"), 0.0, 5.0, 1005390},

@@ -74,6 +74,34 @@ TEST_F(VerifEc, GravityWallUltimateLimitState) {
     EXPECT_EQ(r.tv, (std::array<bool, 4>{true, true, true, false}));
 }
 
+// Bearing N - R0 of a centred load N 200 on B 2, embedment D 1 (gamma 18,
+// gamma' 8) with the downstream water at level w above the base: the
+// overburden is effective (18 (1 - w) + 8 w) while the water stays inside
+// the embedment; above the ground the removed soil adds (gamma - gamma')
+// (w - D).
+TEST_F(VerifEc, BearingTakesTheEffectiveOverburdenOfTheEmbedment) {
+    struct water_case {
+        double w, r0;
+    };
+    for (const water_case& c : {water_case{0.0, 2.0 * 18.0}, water_case{-0.5, 2.0 * 18.0},
+                                water_case{0.8, 2.0 * (18.0 * 0.2 + 8.0 * 0.8)}, water_case{1.0, 2.0 * 8.0},
+                                water_case{1.5, 2.0 * (18.0 + 10.0 * 0.5)}}) {
+        SCOPED_TRACE(c.w);
+        test_support::reset_criteria();
+        parametres_stabilite p = footing_ec(2.0);
+        p.DISTANCE_SURFACE_AVAL = 1.0;
+        p.HAUTEUR_ENCASTREMENT = 1.0;
+        p.COTE_EAU_AVAL = c.w;
+        set_eurocode(p);
+        store_resultant(false, 1, -20.0, -200.0, -200.0);
+        store_resultant(true, 1, -20.0, -200.0, -200.0);
+        STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELS(1, ierr));
+        STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(1, 1, ierr));
+        EXPECT_TRUE(near_rel(read_row(false, 1).c.POINC_CAL, 200.0 - c.r0));
+        EXPECT_TRUE(near_rel(read_row(true, 1).c.POINC_CAL, 200.0 - c.r0));
+    }
+}
+
 TEST_F(VerifEc, GravityWallServiceabilityLimitState) {
     set_eurocode(footing_ec(1.5));
     store_resultant(false, 1, -27.0, -115.2, -59.4);
