@@ -325,7 +325,7 @@ void write_note(const note_spec& note, std::string_view nom_base, const chapter_
     // A number that is not finite ends the run naming the note and the
     // table; the note is deleted, as a drawing with one is.
     if (const auto table = UTL_02_NOMBRE_NON_FINI(); ierr == 0 && table) {
-        const std::string lieu = " : " + etat.titre + (table->empty() ? "" : ", " + *table);
+        const std::string lieu = ": " + etat.titre + (table->empty() ? "" : ", " + *table);
         KOB_00_ERR_ACTU_EDIT(err_nombre_incorrect, &ierr, std::nullopt, lieu);
         units::close(note.unite_txt, false);
         units::close(note.unite_html, false);

@@ -1020,7 +1020,7 @@ void KOB_RAP_RAPPELLER(std::string_view nom_base, int mode_entete, int& ierr, co
     if (ierr != 0) return;
     if (const auto table = UTL_02_NOMBRE_NON_FINI()) {
         KOB_00_ERR_ACTU_EDIT(err_nombre_incorrect, &ierr, std::nullopt,
-                             " : " + std::string(rtrim(titre)) + (table->empty() ? "" : ", " + *table));
+                             ": " + std::string(rtrim(titre)) + (table->empty() ? "" : ", " + *table));
         return;
     }
 
