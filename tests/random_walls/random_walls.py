@@ -151,9 +151,10 @@ class Wall:
             surcharges = []
             for j in range(rng.randint(1, 3)):
                 start = round(rng.uniform(0.0, 0.9) * total, 2)
-                end = round(rng.uniform(start + 0.01, total), 2)
+                # Rounded down: the end must not pass the backfill's end.
+                end = math.floor(rng.uniform(start + 0.01, total) * 100) / 100
                 if end <= start:
-                    end = round(total, 2)
+                    end = total
                 surcharges.append(("SURCHARGE", [("NUMERO", j + 1), ("ABSCISSEDEBUT", start), ("ABSCISSEFIN", end),
                                                  ("DENSITE", (r(rng, 0.0, 50.0, 1), "f")),
                                                  ("INCLINAISON", r(rng, -30.0, 30.0, 1))]))
@@ -320,11 +321,14 @@ def figures(text):
     sequence; the lines outside tables go under None."""
     rows = {}
     for line in text.splitlines():
-        key = None
         if b"|" in line:
-            key = line.split(b"|")[0].strip()
-            line = line.split(b"|", 1)[1]
-        rows.setdefault(key, []).extend(NUMBER.findall(line))
+            # Only cells that are a number: a title cell, repeated in each
+            # part of a cut table, would count its digits twice.
+            cells = line.split(b"|")
+            numbers = [c.strip() for c in cells[1:] if NUMBER.fullmatch(c.strip())]
+            rows.setdefault(cells[0].strip(), []).extend(numbers)
+        else:
+            rows.setdefault(None, []).extend(NUMBER.findall(line))
     return rows
 
 
