@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libpugixml-dev libfmt-dev libgtest-dev libxml2-utils gfortran glpk-utils time)
+packages=(g++ cmake make pkg-config libpugixml-dev libfmt-dev libgtest-dev libxml2-utils gfortran glpk-utils time python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

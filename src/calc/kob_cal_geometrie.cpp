@@ -15,6 +15,7 @@
 #include "kob_cal_calculer.h"
 #include "kob_cal_modele_interne.h"
 #include "kob_kob.h"
+#include "kob_parem.h"
 #include "kob_solam.h"
 #include "kob_solav.h"
 #include "kob_solfond.h"
@@ -30,7 +31,12 @@ double angle_reduit_sismique(double x) {
 }
 
 int nombre_points_pression(int n_par_metre, double l) {
-    return std::max(2, static_cast<int>(n_par_metre * l));
+    // Compared before the conversion: a count past the cap (or not a number)
+    // must reach the guard as one it refuses, never as a wrapped integer.
+    constexpr int plafond = std::max(wall::NB_PTS_CULLMAN_MAX, wall::NB_PTS_PAREM_MAX);
+    const double n = static_cast<double>(n_par_metre) * l;
+    if (!(n <= plafond)) return plafond + 1;
+    return std::max(2, static_cast<int>(n));
 }
 
 parametres_avances lire_parametres_avances() {

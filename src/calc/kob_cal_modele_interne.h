@@ -17,7 +17,8 @@ inline constexpr int ERR_CHOIX_PROGRAMME = 1016010;
 bool situation_sismique(int cas_calcul);
 // atan(tan(x) / 1.25), x and the result in degrees.
 double angle_reduit_sismique(double x);
-// Culmann pressure points of a segment of length L: int(N L), at least 2.
+// Culmann pressure points of a segment of length L: int(N L), at least 2;
+// a count past the point caps (or not a number) gives one above them.
 int nombre_points_pression(int n_par_metre, double l);
 // The advanced parameters the model needs: Culmann points per metre, the
 // impact width and relative abscissa of the head loads, the water's unit

@@ -328,6 +328,15 @@ void write_note(const note_spec& note, std::string_view nom_base, const chapter_
     UTL_02_ECRIRE_ENTETE(note.numero_module, {.titre = pad(etat.titre, longueur_titre_note),
                                               .sous_titre = pad(etat.sous_titre, longueur_titre_note)});
     chapter(ierr);
+    // A number that is not finite ends the run naming the note and the
+    // table; the note is deleted, as a drawing with one is.
+    if (const auto table = UTL_02_NOMBRE_NON_FINI(); ierr == 0 && table) {
+        const std::string lieu = ": " + etat.titre + (table->empty() ? "" : ", " + *table);
+        KOB_00_ERR_ACTU_EDIT(err_nombre_incorrect, &ierr, std::nullopt, lieu);
+        units::close(note.unite_txt, false);
+        units::close(note.unite_html, false);
+        return;
+    }
     if (ierr != 0 && !note.finalise_on_error) return;
     UTL_02_FINALISER_HTML(std::string(nom_base));
     units::close(note.unite_txt);

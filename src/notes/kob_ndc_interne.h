@@ -16,6 +16,7 @@ namespace kob::ndc {
 
 // Failure to obtain storage for the copies of a record.
 inline constexpr int err_allocation = 1003020;
+inline constexpr int err_nombre_incorrect = 1004030;  // a number of a note is not finite
 
 inline bool is_seismic(int cas) { return cas == cas_seisme_ascendant || cas == cas_seisme_descendant; }
 

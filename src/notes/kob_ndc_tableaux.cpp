@@ -25,7 +25,9 @@ namespace kob {
 namespace ndc {
 namespace {
 
-using namespace kob::literals;
+// Not constexpr here: clang 14 stops on the shared operator in this file.
+template <utf8_literal S>
+std::string_view operator""_l1() { return literals::operator""_l1<S>(); }
 
 constexpr int contour_notes = 1;
 constexpr int largeur_numero = 6;

@@ -8,6 +8,7 @@
 #include "dec_lec_xml_lecture.h"
 #include "format_codes.h"
 #include "keyword_codes.h"
+#include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
 #include "run_switches.h"
@@ -24,6 +25,7 @@ namespace {
 // Codes the recall sets itself (returned, never recorded).
 constexpr int err_programmation = 1003010;
 constexpr int err_bloc_programme = 1004130;
+constexpr int err_nombre_incorrect = 1004030;  // a number of the recall is not finite
 constexpr int err_trop_de_chargements = 1009190;
 
 // Size in pixels of every drawing embedded in the HTML recall.
@@ -1035,6 +1037,11 @@ void KOB_RAP_RAPPELLER(std::string_view nom_base, int mode_entete, int& ierr, co
     if (ierr == 0) KOB_RAP_PARAMETRE_AVANCE_NDC(ierr);
     if (ierr == 0) KOB_RAP_PARAMETRE_AVANCE_CALCUL(ierr);
     if (ierr != 0) return;
+    if (const auto table = UTL_02_NOMBRE_NON_FINI()) {
+        KOB_00_ERR_ACTU_EDIT(err_nombre_incorrect, &ierr, std::nullopt,
+                             ": " + std::string(rtrim(titre)) + (table->empty() ? "" : ", " + *table));
+        return;
+    }
 
     if (mode_entete == 1)
         UTL_02_FINALISER_HTML(std::string(nom_base));

@@ -222,8 +222,11 @@ void KOB_CRIT_EC_SEISME_CALCUL_CAPACITE_PORTANTE_SISMIQUE(int kind, double f_bar
     const double vb = gamma_rd * std::abs(v) / n_max;
     const double mb = gamma_rd * m / (b * n_max);
     const table_f1& t = parametres(kind);
-    const double x = std::pow(1.0 - t.m * std::pow(f_barre, t.k), t.k_p) - nb;
-    if (x <= EPS) return fail(ERR_CRIT_BORNE_CAPACITE, ierr);
+    // A base at or below zero has no real power: the soil inertia alone
+    // exhausts the capacity, the same outcome as a load at the bound.
+    const double base = 1.0 - t.m * std::pow(f_barre, t.k);
+    const double x = std::pow(base, t.k_p) - nb;
+    if (!(base > 0.0) || !std::isfinite(x) || x <= EPS) return fail(ERR_CRIT_BORNE_CAPACITE, ierr);
     n_barre = nb;
     v_barre = vb;
     m_barre = mb;
@@ -239,10 +242,13 @@ void KOB_CRIT_EC_SEISME_CALCUL_CRITERE_RENVERSEMENT_SISMIQUE(int kind, double ga
                                                              double& v_barre, double& borne, int& ierr) {
     ierr = 0;
     if (f_barre < -EPS) return fail(ERR_CRIT_INERTIE_NEGATIVE, ierr);
+    const table_f1& t = parametres(kind);
+    const double base = 1.0 - t.m * f_barre;
+    const double b = std::pow(base, t.k_p);
+    if (!(base > 0.0) || !std::isfinite(b)) return fail(ERR_CRIT_BORNE_CAPACITE, ierr);
     n_barre = gamma_rd * n / n_max;
     v_barre = gamma_rd * std::abs(v) / n_max;
-    const table_f1& t = parametres(kind);
-    borne = std::pow(1.0 - t.m * f_barre, t.k_p);
+    borne = b;
 }
 
 }  // namespace kob

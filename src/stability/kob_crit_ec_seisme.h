@@ -102,13 +102,15 @@ void KOB_CRIT_EC_SEISME_PARAMETRES(int kind, double& a, double& b, double& c, do
                                    double& beta, double& gamma, int& ierr);
 // Normalised forces (N, |V|, M / B over N_max, times gamma_Rd) and the
 // capacity function PHI = GAUCHE + DROITE. 2100043 (N_max < -1e-7),
-// 2100042 (F < -1e-7), 2100041 ((1 - m F^k)^k' - N <= 1e-7).
+// 2100042 (F < -1e-7), 2100041 ((1 - m F^k)^k' - N <= 1e-7, a base
+// 1 - m F^k <= 0, or a result that is not finite).
 void KOB_CRIT_EC_SEISME_CALCUL_CAPACITE_PORTANTE_SISMIQUE(int kind, double f_barre, double n_max, double n,
                                                           double v, double m, double gamma_rd, double b,
                                                           double& phi, double& n_barre, double& v_barre,
                                                           double& m_barre, double& gauche, double& droite,
                                                           int& ierr);
-// Normalised N and |V| and the bound (1 - m F)^k' of N. 2100042 (F < -1e-7).
+// Normalised N and |V| and the bound (1 - m F)^k' of N. 2100042 (F < -1e-7),
+// 2100041 (a base 1 - m F <= 0 or a bound that is not finite).
 void KOB_CRIT_EC_SEISME_CALCUL_CRITERE_RENVERSEMENT_SISMIQUE(int kind, double gamma_rd, double n_max,
                                                              double f_barre, double n, double v, double& n_barre,
                                                              double& v_barre, double& borne, int& ierr);

@@ -130,7 +130,10 @@ std::string in_field(const std::string& body, int w) {
     return std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
 }
 
+unsigned long non_finite_count = 0;
+
 std::string special_value(double v, int w) {
+    ++non_finite_count;
     if (std::isnan(v)) return w < 3 ? stars(w) : in_field("NaN", w);
     const std::string sign = v < 0 ? "-" : "";
     if (w >= static_cast<int>(sign.size()) + 8) return in_field(sign + "Infinity", w);
@@ -319,5 +322,7 @@ std::optional<std::string> format_value(std::string_view code, const format_item
     if (!format_record(code, {item}, lines) || lines.size() != 1) return std::nullopt;
     return lines.front();
 }
+
+unsigned long non_finite_rendered() { return non_finite_count; }
 
 }  // namespace kob

@@ -26,4 +26,8 @@ bool format_record(std::string_view code, const std::vector<format_item>& items,
 // code is invalid for that value.
 std::optional<std::string> format_value(std::string_view code, const format_item& item);
 
+// How many reals that are not finite numbers (NaN, infinities) the renderer
+// has been given since the program started: the documents refuse them.
+unsigned long non_finite_rendered();
+
 }  // namespace kob

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console.h"
+#include "format_codes.h"
 #include "text.h"
 #include "text_units.h"
 #include "utl_02_interne.h"
@@ -14,6 +15,15 @@ namespace {
 OPTIONS_ECRITURE settings;
 UTL_02_ETAT_PUCE bullets;
 UTL_01_TYPE_SOMMAIRE sommaire_document;
+// The renderer's count of non-finite numbers already accounted for, and the
+// table that received the document's first one.
+unsigned long non_finis_vus = 0;
+std::optional<std::string> table_non_finie;
+
+void oublier_non_finis() {
+    non_finis_vus = non_finite_rendered();
+    table_non_finie.reset();
+}
 
 std::string joined(std::string_view a, std::string_view b) {
     std::string out(a);
@@ -39,6 +49,18 @@ UTL_01_TYPE_SOMMAIRE& LOC_SOMMAIRE() { return sommaire_document; }
 const OPTIONS_ECRITURE& UTL_02_OPTIONS() { return settings; }
 const UTL_02_ETAT_PUCE& UTL_02_PUCE() { return bullets; }
 const UTL_01_TYPE_SOMMAIRE& UTL_02_SOMMAIRE_DOCUMENT() { return sommaire_document; }
+
+void LOC_NOTER_NON_FINI(std::string_view titre) {
+    if (non_finite_rendered() == non_finis_vus) return;
+    non_finis_vus = non_finite_rendered();
+    if (!table_non_finie) table_non_finie = std::string(ltrim(rtrim(titre)));
+}
+
+std::optional<std::string> UTL_02_NOMBRE_NON_FINI() {
+    if (table_non_finie) return table_non_finie;
+    if (non_finite_rendered() != non_finis_vus) return std::string();
+    return std::nullopt;
+}
 
 int LOC_UNITE_TXT(std::optional<int> unite) { return unite.value_or(settings.UNITE_TXT); }
 int LOC_UNITE_HTML(std::optional<int> unite) { return unite.value_or(settings.UNITE_HTML); }
@@ -73,11 +95,13 @@ void UTL_02_RESET() {
     sommaire_document = UTL_01_TYPE_SOMMAIRE{};
     LOC_RESET_TITRES();
     UTL_02_FIXER_ADRESSE_SITE_WEB("");
+    oublier_non_finis();
 }
 
 void UTL_02_INITIALISER(const UTL_02_INITIALISER_OPTIONS& o) {
     settings = OPTIONS_ECRITURE{};
     bullets = UTL_02_ETAT_PUCE{};
+    oublier_non_finis();
     if (o.unite_txt) settings.UNITE_TXT = *o.unite_txt;
     if (o.unite_html) settings.UNITE_HTML = *o.unite_html;
     if (o.ecriture_txt) settings.ECRITURE_TXT = *o.ecriture_txt;

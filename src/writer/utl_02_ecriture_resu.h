@@ -67,6 +67,13 @@ void UTL_02_INITIALISER(const UTL_02_INITIALISER_OPTIONS& options = {});
 // Back to the load state (tests and the driver between runs).
 void UTL_02_RESET();
 
+// A number that is not finite given to a number field of the document begun
+// by the last UTL_02_INITIALISER: the title of the first table written with
+// one (blank when the table has none, or when no table followed the number);
+// nothing when every number was finite. The document's writer then ends the
+// run with an error: no NaN or infinity is ever left in a document.
+std::optional<std::string> UTL_02_NOMBRE_NON_FINI();
+
 // Character range (first character, number of characters) in an escaped text;
 // (-1, -1) stands for no range.
 using UTL_02_PLAGE = std::array<int, 2>;

@@ -75,6 +75,10 @@ void LOC_SAUT_LIGNE(int unite, int count);
 // than the line is cut at the line width.
 std::vector<std::string_view> LOC_LIGNES_COUPEES(std::string_view texte, std::size_t largeur);
 
+// Called as a table is written: a number that is not finite rendered since
+// the last table belongs to this one.
+void LOC_NOTER_NON_FINI(std::string_view titre);
+
 // Programming error of a caller: the message on the console, then the stop.
 [[noreturn]] void LOC_ERREUR_PROGRAMMATION(std::string_view message);
 

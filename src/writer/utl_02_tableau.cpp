@@ -177,6 +177,7 @@ void UTL_02_ECRIRE_TABLEAU_TXT(const UTL_01_TYPE_TABLEAU& table, std::optional<i
                                std::optional<int> n_colonnes_repetees) {
     const int unit = LOC_UNITE_TXT(unite);
     const table_contents t = read_table(table);
+    LOC_NOTER_NON_FINI(t.titre);
     const int rep = repeated_columns(n_colonnes_repetees, t.cells);
     const int g = column_gap();
     const int contour = t.contour;
@@ -226,6 +227,7 @@ constexpr int lignes_table_courte = 30;
 void UTL_02_ECRIRE_TABLEAU_HTML(const UTL_01_TYPE_TABLEAU& table, const UTL_02_TABLEAU_HTML_OPTIONS& o) {
     const int unit = LOC_UNITE_HTML(o.unite);
     table_contents t = read_table(table);
+    LOC_NOTER_NON_FINI(t.titre);
 
     const bool kinds = o.tab_type_ancre.has_value();
     const bool labels = kinds && o.tab_intit_ancre.has_value();

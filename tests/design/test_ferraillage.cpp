@@ -20,7 +20,9 @@
 namespace kob {
 namespace {
 
-using namespace kob::literals;
+// Not constexpr here: clang 14 stops on the shared operator in this file.
+template <utf8_literal S>
+std::string_view operator""_l1() { return literals::operator""_l1<S>(); }
 using SEC = KOB_00_TYPE_SECTION;
 
 constexpr int cara = 2200, qperm = 2220, fond = 2230;

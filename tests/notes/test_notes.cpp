@@ -2,7 +2,11 @@
 // records: reviewed documents, the switches, the units of each design case,
 // the console and a failing chapter.
 // KOB_WRITE_GOLDEN=1 rewrites the reviewed documents; read the diff first.
+#include <cmath>
+
+#include "kob_00_err_erreurs.h"
 #include "notes_fixture.h"
+#include "utl_03_convertion_resu.h"
 
 using namespace kob;
 using namespace kob::test_support;
@@ -383,4 +387,35 @@ TEST_F(NotesTest, FailingChapterLeavesItsNoteOpen) {
     EXPECT_EQ(ierr, 0);
     EXPECT_FALSE(units::is_open(14));
     EXPECT_NE(html_of(1, criteres).find("</html>"), std::string::npos);
+}
+
+// A number that is not finite in a table ends the note with an error naming
+// the note and the table, and both files of the note are deleted.
+TEST_F(NotesTest, NonFiniteNumberEndsTheNoteNamingItsTable) {
+    using namespace kob::literals;
+    ASSERT_EQ(load(), 0);
+    open_notes(1);
+    KOB_00_ERR_RAZ_ERREUR();
+    int ierr = -1;
+    ::testing::internal::CaptureStdout();
+    ndc::write_note({3, "Résultat des critères de stabilité"_l1, 14, 24, "Note de calcul des criteres effectuee"}, "mur",
+                    [](int& e) {
+                        tableau_2d<double> values(1, 2, 1.0);
+                        values(1, 2) = std::nan("");
+                        tableau_texte cells;
+                        UTL_03_CONVERTIR_TABLEAU_DP_TXT(values, cells, std::string("(F10.2)"));
+                        UTL_01_TYPE_TABLEAU table;
+                        UTL_01_SET_TABLEAU(table, {.tableau = cells, .titre = std::string("Glissement à l'ELU"_l1), .contour = 1});
+                        UTL_02_ECRIRE_TABLEAU(table);
+                        e = 0;
+                    },
+                    ierr);
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ierr, 1004030);
+    EXPECT_EQ(latin1_to_utf8(KOB_00_ERR_LIGNE()),
+              "ERREUR : Nombre incorrect : Résultat des critères de stabilité, Glissement à l'ELU");
+    EXPECT_EQ(console.find("Note de calcul des criteres effectuee"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(note_path(1, criteres, false)));
+    EXPECT_FALSE(std::filesystem::exists(note_path(1, criteres, true)));
+    KOB_00_ERR_RAZ_ERREUR();
 }

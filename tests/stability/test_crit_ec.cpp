@@ -373,6 +373,30 @@ INSTANTIATE_TEST_SUITE_P(
                           (void)r;
                       },
                       2100041},
+        // An inertia past 1/m leaves no real power (cohesionless: F > 1.04):
+        // the capacity and the bound stop as at the bound, never with NaN.
+        test_support::crit_error_case{"capacity_negative_base",
+                      [](double& r, int& e) {
+                          double a = 0, b = 0, c = 0, d = 0, g = 0;
+                          KOB_CRIT_EC_SEISME_CALCUL_CAPACITE_PORTANTE_SISMIQUE(0, 1.06, 100, 1, 1, 1, 1, 3, dummy, a,
+                                                                               b, c, d, g, e);
+                          (void)r;
+                      },
+                      2100041},
+        test_support::crit_error_case{"capacity_not_finite",
+                      [](double& r, int& e) {
+                          double a = 0, b = 0, c = 0, d = 0, g = 0;
+                          KOB_CRIT_EC_SEISME_CALCUL_CAPACITE_PORTANTE_SISMIQUE(0, 0.3, 0, 0, 1, 1, 1, 3, dummy, a, b,
+                                                                               c, d, g, e);
+                          (void)r;
+                      },
+                      2100041},
+        test_support::crit_error_case{"constraint_negative_base",
+                      [](double& r, int& e) {
+                          double a = 0, b = 0;
+                          KOB_CRIT_EC_SEISME_CALCUL_CRITERE_RENVERSEMENT_SISMIQUE(0, 1, 100, 1.06, 1, 1, r, a, b, e);
+                      },
+                      2100041},
         test_support::crit_error_case{"constraint_inertia",
                       [](double& r, int& e) {
                           double a = 0, b = 0;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <cmath>
+#include <optional>
 
 #include "text.h"
 #include "utl_02_interne.h"
+#include "utl_03_convertion_resu.h"
 #include "writer_fixture.h"
 
 using namespace kob;
@@ -279,4 +282,32 @@ TEST(PartialAnchors, RepeatedColumnsCarryNoAnchor) {
     UTL_02_RECUPERER_TABLEAU_PARTIEL_ANCRE(1, 1, 1, 2, kinds, labels, kinds_part, labels_part);
     EXPECT_EQ(labels_part(1, 1), "L1");
     EXPECT_EQ(kinds_part(1, 2), ANCRE_CIBLE);
+}
+
+// A number that is not finite, converted for a table, is laid to the first
+// table written after it; a new document starts clean.
+TEST_F(Tables, NonFiniteNumberNamesItsTable) {
+    start();
+    tableau_texte cells;
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(tableau_2d<double>(1, 2, 1.5), cells, std::string("(F10.2)"));
+    UTL_02_ECRIRE_TABLEAU(table_of({{"a", "b"}}, 1, "Efforts"));
+    EXPECT_FALSE(UTL_02_NOMBRE_NON_FINI());
+
+    for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        start();
+        tableau_2d<double> values(1, 2, 2.0);
+        values(1, 2) = bad;
+        UTL_03_CONVERTIR_TABLEAU_DP_TXT(values, cells, std::string("(F10.2)"));
+        UTL_02_ECRIRE_TABLEAU(table_of({{cells(1, 1), cells(1, 2)}}, 1, std::string("  Poinçonnement  "_l1)));
+        UTL_03_CONVERTIR_TABLEAU_DP_TXT(tableau_2d<double>(1, 1, std::nan("")), cells, std::string("(F10.2)"));
+        UTL_02_ECRIRE_TABLEAU(table_of({{"x"}}, 1, "Glissement"));
+        EXPECT_EQ(UTL_02_NOMBRE_NON_FINI(), std::optional<std::string>(std::string("Poinçonnement"_l1))) << bad;
+    }
+
+    // After the last table, or with no table at all, the document alone.
+    start();
+    UTL_03_CONVERTIR_TABLEAU_DP_TXT(tableau_2d<double>(1, 1, std::nan("")), cells, std::string("(E10.3)"));
+    EXPECT_EQ(UTL_02_NOMBRE_NON_FINI(), std::optional<std::string>(""));
+    start();
+    EXPECT_FALSE(UTL_02_NOMBRE_NON_FINI());
 }

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Data at the edge of what the calculation can hold: a seismic inertia past
+# the bearing formula's reach, and stems so long that their pressure points
+# overflow a count. Each ends with its error, never with a document holding
+# a number that is not one.
+set -u
+: "${KOB:?path of the kob program}" "${EXAMPLES:?examples folder}"
+
+source "$(dirname "$0")/checks.sh"
+
+# variant <label> <example> <sed expression>: the example edited in its own folder.
+variant() {
+  mkdir -p "$work/$1"
+  sed "$3" "$EXAMPLES/$2/$2.kob" > "$work/$1/$2.kob"
+}
+# No NaN or infinity in any document of a folder ("Inf" alone also heads
+# the columns of the lower steel).
+no_bad_number() {
+  local found
+  found=$(grep -rlaE '\bNaN\b|Infinity|-Inf\b' "$1" 2>/dev/null)
+  check "$2: documents without a number that is not one" "" "$found"
+}
+
+# --- the seismic bearing capacity: 1 - m F^k reaching zero and passing it ---
+# ag 5.1 leaves a sliver of capacity below the normal load; at 5.2 the base
+# of the power is negative. Both stop with the same error and its advice.
+bound="ERREUR : Poinconnement non verifiable : (1-mF^k)^k_prime-N<0"
+for ag in 5.1 5.2; do
+  variant "ag$ag" mur_te_sismique "s|<ACCELERATIONCALCUL>1.962<|<ACCELERATIONCALCUL>$ag<|"
+  run_kob "$work/ag$ag" mur_te_sismique.kob fr
+  check "ag $ag: status" 1 "$status"
+  contains "ag $ag: error" "$bound" "$out"
+  contains "ag $ag: error in the log" "$bound" "$(cat "$work/ag$ag/mur_te_sismique.LOG")"
+  no_bad_number "$work/ag$ag" "ag $ag"
+done
+
+# --- pressure points of a stem past 2^31 -------------------------------------
+# 10 points a metre: 214e6 m asks 2.14e9 points, just below 2^31; 215e6 m and
+# 3e8 m ask more than an int holds. All three are refused the same way.
+points="ERREUR : Le nombre souhaite de points de calcul de la pression par cullman est trop eleve"
+for h in 214e6 215e6 3e8; do
+  variant "h$h" mur_te "0,/<HAUTEUR>4.0</s|<HAUTEUR>4.0<|<HAUTEUR>$h<|"
+  run_kob "$work/h$h" mur_te.kob fr
+  check "stem $h m: status" 1 "$status"
+  contains "stem $h m: error" "$points" "$out"
+  no_bad_number "$work/h$h" "stem $h m"
+done
+
+finish "extremes"
