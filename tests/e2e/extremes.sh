@@ -37,7 +37,7 @@ done
 # --- pressure points of a stem past 2^31 -------------------------------------
 # 10 points a metre: 214e6 m asks 2.14e9 points, just below 2^31; 215e6 m and
 # 3e8 m ask more than an int holds. All three are refused the same way.
-points="ERREUR : Le nombre souhaite de points de calcul de la pression par cullman est trop eleve"
+points="ERREUR : Trop de points de calcul de la pression par Cullman (250 au plus) : reduire NOMBREPOINTSCULLMAN, par metre de parement"
 for h in 214e6 215e6 3e8; do
   variant "h$h" mur_te "0,/<HAUTEUR>4.0</s|<HAUTEUR>4.0<|<HAUTEUR>$h<|"
   run_kob "$work/h$h" mur_te.kob fr
