@@ -1,10 +1,13 @@
 // Every shipped T-wall rewritten in the other unit system gets the same
 // steel: the adopted steel areas, bar counts and minimums (cm2/m, which
 // carry no force unit) alike, and the same stresses once the tonnes run's
-// t/m2 are read in MPa.
+// t/m2 are read in MPa. And the shipped wall given in tonnes gets the
+// section forces of a free body.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,53 @@ TEST_P(SteelInBothUnitSystems, SameSteelAndStresses) {
             }
         }
     }
+}
+
+// The shipped gravity wall, given in tonnes: the forces on its top section
+// (level 2.0 m, 1.5 m of wall above) under the permanent loads against the
+// free body of that part: its weight (2.3 t/m3), and the Coulomb thrust of
+// the backfill (phi 30 degrees, 2.0 t/m3) on its back face, which leans
+// 1.15 m over 3.75 m, inclined delta = 20 degrees to the face's normal and
+// applied at a third of the height. Moment about the section's centre,
+// x towards the backfill.
+using ShippedGravityWall = CalcTest;
+
+TEST_F(ShippedGravityWall, InTonnesTopSectionClosesWithCoulomb) {
+    ASSERT_EQ(load_text(read_file(std::string(KOB_EXAMPLES_DIR) + "/mur_poids_francais/mur_poids_francais.kob")), 0);
+    ::testing::internal::CaptureStdout();
+    const case_result r = run_case(1);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(r.ierr, 0);
+    const auto back = [](double y) { return 2.0 - 1.15 * (y + 0.25) / 3.75; };
+    const auto front = [](double y) { return 0.1 * y; };
+    const double y0 = 2.0, y1 = 3.5, h = y1 - y0;
+    // The part above as a polygon: its area and centroid.
+    const std::array<std::array<double, 2>, 4> p = {{{front(y0), y0}, {back(y0), y0}, {back(y1), y1}, {front(y1), y1}}};
+    double area = 0.0, moment_x = 0.0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& [xa, ya] = p[i];
+        const auto& [xb, yb] = p[(i + 1) % p.size()];
+        const double c = xa * yb - xb * ya;
+        area += c / 2.0;
+        moment_x += (xa + xb) * c / 6.0;
+    }
+    const double weight = 2.3 * area, x_weight = moment_x / area;
+    const double pi = std::numbers::pi;
+    const double theta = std::atan(1.15 / 3.75), delta = 20.0 * pi / 180.0, phi = 30.0 * pi / 180.0;
+    const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi) / (std::cos(delta + theta) * std::cos(theta)));
+    const double ka = std::pow(std::cos(phi - theta), 2) /
+                      (std::pow(std::cos(theta), 2) * std::cos(delta + theta) * std::pow(1.0 + root, 2));
+    const double thrust = 0.5 * 2.0 * h * h * ka;
+    const double h_thrust = thrust * std::cos(delta + theta), v_thrust = thrust * std::sin(delta + theta);
+    const double centre = (front(y0) + back(y0)) / 2.0;
+    const double n = weight + v_thrust;
+    const double m = h_thrust * h / 3.0 - weight * (x_weight - centre) - v_thrust * (back(y0 + h / 3.0) - centre);
+    const KOB_00_TYPE_SECTION& s = r.sections.SECTIONS_ELS(1, 3);
+    // The thrust comes from a search over trial wedges: 1e-4 of the normal force.
+    const double tol = 1e-4 * n;
+    EXPECT_NEAR(s.EFFORT_N, n, tol);
+    EXPECT_NEAR(s.EFFORT_T, -h_thrust, tol);
+    EXPECT_NEAR(s.EFFORT_M, m, tol * h);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SteelInBothUnitSystems, ::testing::ValuesIn(t_walls()),
