@@ -29,20 +29,6 @@ std::vector<std::string> example_names() {
 
 using ExampleModel = CalcTable<std::string>;
 
-// The design cases the principal driver runs: the seismic ones when the data
-// ask for them under the Eurocodes on a soil that is not cohesive-frictional.
-std::vector<int> design_cases() {
-    double kh, kv, ag, s, n_max;
-    bool seisme = false, annexe_f = false;
-    KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f);
-    int regle = 0, type_sol = 0, type_fondation = 0;
-    KOB_AB_REGLEMENT_VERIFICATION(regle);
-    double phi, c, cu, q, grd, g, tau;
-    KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, c, cu, q, grd, g, tau);
-    if (seisme && regle == 2150 && type_sol != 6110) return {1, 2, 3};
-    return {1};
-}
-
 // Reads the shipped example NAME; the reader's code.
 int load_example(const std::string& name) {
     int ierr = -1;
