@@ -367,6 +367,19 @@ void KOB_AB_PARAMETRE_AVANCE_NDC(SORTIES_NDC& s, int* ierr) {
     if (ierr != nullptr) *ierr = 0;
 }
 
+bool KOB_AB_POINTS_CULLMAN_DONNES() {
+    if (donnees_mots_cles) {
+        int points = 0;
+        double largeur = 0, abscisse = 0, eau = 0, peau = 0;
+        bool comprimes = false, composee = false, fatigue = false;
+        bool donnes = false;
+        DEC_LEC_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, eau, peau, comprimes, composee, fatigue, nullptr,
+                                        &donnes);
+        return donnes;
+    }
+    return entier_donnees(DEC_LEC_XML_AFFAIRE().PARAMETRESAVANCES.NOMBREPOINTSCULLMAN) != 0;
+}
+
 void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact, double& abscisse_impact,
                                     double& poids_eau, double& ferraillage_peau, bool& aciers_comprimes,
                                     bool& flexion_composee, bool& fatigue_forfaitaire, int* ierr) {

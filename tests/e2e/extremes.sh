@@ -36,8 +36,9 @@ done
 
 # --- pressure points of a stem past 2^31 -------------------------------------
 # 10 points a metre: 214e6 m asks 2.14e9 points, just below 2^31; 215e6 m and
-# 3e8 m ask more than an int holds. All three are refused the same way.
-points="ERREUR : Trop de points de calcul de la pression par Cullman (250 au plus) : reduire NOMBREPOINTSCULLMAN, par metre de parement"
+# 3e8 m ask more than an int holds. All three are refused the same way: not
+# even 1 point a metre fits.
+points="ERREUR : Trop de points de pression par Cullman (250 au plus) : parement trop long, meme a 1 point par metre"
 for h in 214e6 215e6 3e8; do
   variant "h$h" mur_te "0,/<HAUTEUR>4.0</s|<HAUTEUR>4.0<|<HAUTEUR>$h<|"
   run_kob "$work/h$h" mur_te.kob fr
