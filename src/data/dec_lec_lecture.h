@@ -37,7 +37,7 @@ inline constexpr int err_tete_voile_sans_valeur = 1010070;
 
 // Default tangent of the spreading angle at the stem head: the marker of a
 // value the wall treats as "no spreading".
-inline constexpr double tangente_diffusion_defaut = 1.234578e66;
+inline constexpr double tangente_diffusion_defaut = tangente_diffusion_non_donnee;
 
 // Programme and administration.
 void DEC_LEC_PROGRAMME(int& type, std::string& version, std::string& calcul, std::string& suffixe,
