@@ -260,6 +260,18 @@ TEST_F(TallWall, DefaultDensityIsLoweredAndAGivenOneIsNamed) {
     EXPECT_EQ(refused.ierr, 2300109);
     EXPECT_EQ(rtrim(KOB_00_ERR_LIGNE()),
               "ERREUR : Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 8");
+
+    // The density named runs; 0 reads as not given and runs at the lowered default.
+    for (const char* density : {"8", "0"}) {
+        SCOPED_TRACE(density);
+        test_support::reset_calculation();
+        dense.back().value = density;
+        ASSERT_EQ(load(dense, wall_data("METRE_KILONEWTON")), 0);
+        ::testing::internal::CaptureStdout();
+        const int ierr = test_support::run_case(1).ierr;
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(ierr, 0);
+    }
 }
 
 }  // namespace
