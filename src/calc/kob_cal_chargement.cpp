@@ -358,14 +358,19 @@ void donner_parement(int cas, const contour_kob& c, double& THETA, double& DELTA
         }
     }
 
-    const int n_par_metre = lire_parametres_avances().points_par_metre;
+    std::vector<double> longueurs;
+    for (int j = 1; j <= nf; ++j) {
+        const auto a = static_cast<std::size_t>(j - 1);
+        longueurs.push_back(std::hypot(x[a + 1] - x[a], y[a + 1] - y[a]));
+    }
+    const int densite = densite_points(longueurs, 0, wall::NB_PTS_PAREM_MAX, ERR_NB_PTS_PAREM, ierr);
+    if (densite == 0) return;
     // The segment ending at the heel end carries the obliquity of the
     // virtual back; every other segment the wall's.
     for (int j = 1; j <= nf; ++j) {
-        const auto a = static_cast<std::size_t>(j - 1);
         const double obliquite = (nf > 1 && j == nf - 1) ? DELTA : delta0;
-        const double l = std::hypot(x[a + 1] - x[a], y[a + 1] - y[a]);
-        KOB_PAREM_GEOM_CREER_NATURE_SEGMENT(j, obliquite, nombre_points_pression(n_par_metre, l), code);
+        KOB_PAREM_GEOM_CREER_NATURE_SEGMENT(
+            j, obliquite, nombre_points_pression(densite, longueurs[static_cast<std::size_t>(j - 1)]), code);
         if (echec(code, ierr)) return;
     }
 }

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "keyword_codes.h"
 #include "kob2_sect.h"
 #include "kob2_sem.h"
 #include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
 #include "kob_cal_calculer.h"
 #include "kob_cal_modele_interne.h"
@@ -37,6 +39,33 @@ int nombre_points_pression(int n_par_metre, double l) {
     const double n = static_cast<double>(n_par_metre) * l;
     if (!(n <= plafond)) return plafond + 1;
     return std::max(2, static_cast<int>(n));
+}
+
+int densite_points(std::span<const double> l, int fixes, int plafond, int code, int& ierr) {
+    const auto tient = [&](int densite) {
+        long long total = fixes;
+        for (const double x : l) total += nombre_points_pression(densite, x);
+        return total <= plafond;
+    };
+    const int donnee = lire_parametres_avances().points_par_metre;
+    if (tient(donnee)) return donnee;
+    int densite = donnee - 1;
+    while (densite >= 1 && !tient(densite)) --densite;
+    const bool donnees = KOB_AB_POINTS_CULLMAN_DONNES();
+    if (!donnees && densite >= 1) return densite;
+    // The line says what the data must change; below 2 points per metre only
+    // the default can go, and below 1 only a shorter facing helps.
+    std::string texte;
+    if (donnees && densite >= 2) {
+        texte = T_("Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus") + " " +
+                std::to_string(densite);
+    } else if (donnees && densite == 1) {
+        texte = T_("Trop de points de pression par Cullman (250 au plus) : ne pas donner NOMBREPOINTSCULLMAN");
+    } else {
+        texte = T_("Trop de points de pression par Cullman (250 au plus) : parement trop long, meme a 1 point par metre");
+    }
+    KOB_00_ERR_ACTU_EDIT(code, &ierr, texte);
+    return 0;
 }
 
 parametres_avances lire_parametres_avances() {
@@ -191,11 +220,19 @@ void KOB_CAL_PROFIL_KOB_ET_TERRE(int CAS_CALCUL, int& ierr, const KOB_CAL_DIMENS
 
     KOB2_SEM_GEOM_CREER_NBSEGS(c.nb_segments_semelle, code);
     if (echec(code, ierr)) return;
+    std::vector<double> longueurs;
     for (int s = 0; s < c.nb_segments_nature; ++s) {
         const int a = c.premier_point_nature + s;
-        const double l = std::hypot(X(a + 1) - X(a), Y(a + 1) - Y(a));
+        longueurs.push_back(std::hypot(X(a + 1) - X(a), Y(a + 1) - Y(a)));
+    }
+    // The outline's other segments count 2 points each.
+    const int autres = 2 * (c.dernier_point - c.premier_point + 1 - c.nb_segments_nature);
+    const int densite = densite_points(longueurs, autres, wall::NB_PTS_CULLMAN_MAX, ERR_NB_PTS_KOB, ierr);
+    if (densite == 0) return;
+    for (int s = 0; s < c.nb_segments_nature; ++s) {
         KOB_KOB_GEOM_CREER_NATURE_SEGMENT_KOB(c.premier_segment_nature + s, r.delta0,
-                                              nombre_points_pression(avances.points_par_metre, l), code);
+                                              nombre_points_pression(densite, longueurs[static_cast<std::size_t>(s)]),
+                                              code);
         if (echec(code, ierr)) return;
     }
     KOB2_SEM_GEOM_CREER_COORD(std::span<const double, 3>(X.a_partir_de(c.point_semelle), 3),

@@ -2,6 +2,8 @@
 // by the actions step.
 #pragma once
 
+#include <span>
+
 #include "kob_cal_calculer.h"
 
 namespace kob::cal_detail {
@@ -12,6 +14,9 @@ inline constexpr double RAD_EN_DEG = 57.29577951308232;
 inline constexpr double GAMMA_PHI_SISMIQUE = 1.25;
 inline constexpr int ERR_OPTIMISATION = 1013020;
 inline constexpr int ERR_CHOIX_PROGRAMME = 1016010;
+// Too many Culmann points on the wall, on the facing (the wall library's codes).
+inline constexpr int ERR_NB_PTS_KOB = 2300109;
+inline constexpr int ERR_NB_PTS_PAREM = 2300307;
 
 // Design cases 2 and 3.
 bool situation_sismique(int cas_calcul);
@@ -20,6 +25,12 @@ double angle_reduit_sismique(double x);
 // Culmann pressure points of a segment of length L: int(N L), at least 2;
 // a count past the point caps (or not a number) gives one above them.
 int nombre_points_pression(int n_par_metre, double l);
+// Culmann points per metre for segments of lengths L whose counts, with FIXES
+// points more for the segments without a count, must stay within PLAFOND:
+// the data's density, or when the data give none the default lowered until
+// the points fit. A density given too large records CODE with a line saying
+// the largest that fits; 0 is then returned.
+int densite_points(std::span<const double> l, int fixes, int plafond, int code, int& ierr);
 // The advanced parameters the model needs: Culmann points per metre, the
 // impact width and relative abscissa of the head loads, the water's unit
 // weight.

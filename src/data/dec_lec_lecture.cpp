@@ -914,7 +914,8 @@ void DEC_LEC_PARAMETRE_AVANCE_NDC(SORTIES_NDC& sorties, int* ierr) {
 
 void DEC_LEC_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact, double& abscisse_impact,
                                      double& poids_eau, double& ferraillage_peau, bool& aciers_comprimes,
-                                     bool& flexion_composee, bool& fatigue_forfaitaire, int* ierr) {
+                                     bool& flexion_composee, bool& fatigue_forfaitaire, int* ierr,
+                                     bool* points_donnes) {
     GEN_VIDER_I(points_cullman);
     GEN_VIDER_D(largeur_impact, abscisse_impact, poids_eau, ferraillage_peau);
     GEN_VIDER_L(aciers_comprimes, flexion_composee, fatigue_forfaitaire);
@@ -942,6 +943,7 @@ void DEC_LEC_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact
             }
         });
     }
+    if (points_donnes != nullptr) *points_donnes = !GEN_EST_I_NUL(points_cullman);
     GEN_DEFAUT_M_M(10, points_cullman);
     GEN_DEFAUT_D_D(0.0, largeur_impact);
     GEN_DEFAUT_D_D(0.5, abscisse_impact);

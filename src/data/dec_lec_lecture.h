@@ -37,7 +37,7 @@ inline constexpr int err_tete_voile_sans_valeur = 1010070;
 
 // Default tangent of the spreading angle at the stem head: the marker of a
 // value the wall treats as "no spreading".
-inline constexpr double tangente_diffusion_defaut = 1.234578e66;
+inline constexpr double tangente_diffusion_defaut = tangente_diffusion_non_donnee;
 
 // Programme and administration.
 void DEC_LEC_PROGRAMME(int& type, std::string& version, std::string& calcul, std::string& suffixe,
@@ -158,7 +158,8 @@ void DEC_LEC_COEFF_SECURITE_EC(std::array<double, nombre_coeff_ec>& coeffs, int*
 void DEC_LEC_PARAMETRE_AVANCE_NDC(SORTIES_NDC& sorties, int* ierr = nullptr);
 void DEC_LEC_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact, double& abscisse_impact,
                                      double& poids_eau, double& ferraillage_peau, bool& aciers_comprimes,
-                                     bool& flexion_composee, bool& fatigue_forfaitaire, int* ierr = nullptr);
+                                     bool& flexion_composee, bool& fatigue_forfaitaire, int* ierr = nullptr,
+                                     bool* points_donnes = nullptr);
 // No keyword names the seismic block or its values, so a keyword file never
 // holds one: presence false, coefficients and acceleration 0, soil 1.
 void DEC_LEC_SEISME(bool& present, double& kh, double& kv, double& ag, double& s, int* ierr = nullptr);

@@ -41,7 +41,6 @@ using bornes_donnees::rapport_09;
 using bornes_donnees::pente_tolerance;
 using bornes_donnees::rapport_beche;
 constexpr double cote_eau_minimale = -100.0;
-constexpr double tangente_non_donnee = 1.234578e66;
 constexpr double permeabilite_unite = 1e-6;
 
 double ou_zero(double v) { return v == VALEUR_VIDE ? 0.0 : v; }
@@ -365,6 +364,19 @@ void KOB_AB_PARAMETRE_AVANCE_NDC(SORTIES_NDC& s, int* ierr) {
              e.SORTIRRESULTATTHETA};
     }
     if (ierr != nullptr) *ierr = 0;
+}
+
+bool KOB_AB_POINTS_CULLMAN_DONNES() {
+    if (donnees_mots_cles) {
+        int points = 0;
+        double largeur = 0, abscisse = 0, eau = 0, peau = 0;
+        bool comprimes = false, composee = false, fatigue = false;
+        bool donnes = false;
+        DEC_LEC_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, eau, peau, comprimes, composee, fatigue, nullptr,
+                                        &donnes);
+        return donnes;
+    }
+    return entier_donnees(DEC_LEC_XML_AFFAIRE().PARAMETRESAVANCES.NOMBREPOINTSCULLMAN) != 0;
 }
 
 void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact, double& abscisse_impact,
@@ -764,10 +776,10 @@ void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, doubl
         moment = c.MOMENT;
         force_verticale = c.FORCEVERTICALE;
         force_horizontale = c.FORCEHORIZONTALE;
-        tangente_diffusion = c.TANGENTEDIFFUSION == VALEUR_VIDE ? tangente_non_donnee : c.TANGENTEDIFFUSION;
+        tangente_diffusion = c.TANGENTEDIFFUSION == VALEUR_VIDE ? tangente_diffusion_non_donnee : c.TANGENTEDIFFUSION;
     }
     if (lu) {
-        if (tangente_diffusion == VALEUR_VIDE) tangente_diffusion = tangente_non_donnee;
+        if (tangente_diffusion == VALEUR_VIDE) tangente_diffusion = tangente_diffusion_non_donnee;
         si(moment == VALEUR_VIDE, 1010020);
         si(force_verticale == VALEUR_VIDE, 1010030);
         si(force_horizontale == VALEUR_VIDE, 1010040);

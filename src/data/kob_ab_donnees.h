@@ -69,6 +69,11 @@ void KOB_AB_PARAMETRE_AVANCE_NDC(SORTIES_NDC& sorties, int* ierr = nullptr);
 void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact, double& abscisse_impact,
                                     double& poids_eau, double& ferraillage_peau, bool& aciers_comprimes,
                                     bool& flexion_composee, bool& fatigue_forfaitaire, int* ierr = nullptr);
+// The stem-head diffusion tangent of a loading that gives none: huge, its
+// angle is 90 degrees.
+inline constexpr double tangente_diffusion_non_donnee = 1.234578e66;
+// True when the data give the Culmann points per metre (0 reads as not given).
+bool KOB_AB_POINTS_CULLMAN_DONNES();
 // Also sets GLB_SEISME to the seismic switch, whatever the checks give.
 void KOB_AB_SEISME(double& kh, double& kv, double& ag, double& s, bool& seisme, double& n_max, bool& annexe_f,
                    int* ierr = nullptr);

@@ -374,6 +374,12 @@ void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, optim
     if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
+// The calculation writes some error lines itself, with the figures that
+// decided: the line is written once.
+void erreur_du_calcul(int ierr) {
+    if (!KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
+}
+
 // Every design case in turn: its calculation, then its notes, complete and
 // closed before the next case is calculated. One set of result records
 // serves every case. A wall asking for an optimisation is first optimised
@@ -392,7 +398,7 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         if (optimise && cas == 1) {
             optimiser(type, n, theta, delta, dim, ierr);
             if (ierr != 0) {
-                KOB_00_ERR_EDIT_SEULEMENT(ierr);
+                erreur_du_calcul(ierr);
                 return;
             }
             banniere_calcul_complet();
@@ -405,7 +411,7 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         }
         KOB_CAL_CALCUL(cas, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr, finales);
         if (ierr != 0) {
-            KOB_00_ERR_EDIT_SEULEMENT(ierr);
+            erreur_du_calcul(ierr);
             return;
         }
         if (optimise && cas == 1) {

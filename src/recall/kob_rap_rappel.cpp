@@ -67,6 +67,16 @@ void value_line(std::string_view label, double value, int width, int decimals) {
 void integer_line(std::string_view label, int value, int width) {
     paragraph("  " + T_(label) + " " + integer(value, width));
 }
+// A tangent the data do not give is the accessor's huge marker, which no
+// field holds: the line says what the calculation takes instead.
+void tangent_line(double tangente, int width) {
+    constexpr std::string_view label = "Tangente de l'angle de diffusion transversale :";
+    if (tangente == tangente_diffusion_non_donnee) {
+        paragraph("  " + T_(label) + " " + T_("non donnee (angle de 90 degres)"));
+    } else {
+        value_line(label, tangente, width, 3);
+    }
+}
 // A heading made of a translated prefix, one blank and a translated text.
 std::string joined(std::string_view prefix, std::string_view text) { return T_(prefix) + " " + T_(text); }
 
@@ -783,12 +793,12 @@ void KOB_RAP_CHARGEMENT_TETE_VOILE(int& ierr) {
             value_line("Moment (kN.m)                                 :", moment, 10, 3);
             value_line("Force verticale (kN)                          :", verticale, 10, 3);
             value_line("Force horizontale (kN)                        :", horizontale, 10, 3);
-            value_line("Tangente de l'angle de diffusion transversale :", tangente, 10, 3);
+            tangent_line(tangente, 10);
         } else if (unite == code_mot::METRE_T) {
             value_line("Moment (t.m)                                  :", moment, 7, 3);
             value_line("Force verticale (t)                           :", verticale, 7, 3);
             value_line("Force horizontale (t)                         :", horizontale, 7, 3);
-            value_line("Tangente de l'angle de diffusion transversale :", tangente, 7, 3);
+            tangent_line(tangente, 7);
         } else {
             ierr = err_programmation;
         }

@@ -227,5 +227,52 @@ TEST_F(LimitSlope, SlopeAtPhiRunsAndBeyondIsRefused) {
     EXPECT_EQ(ierr, 1008180);
 }
 
+// A 30 m wall has more points at the default 10 per metre than the wall
+// takes: without a density in the data it runs at a lower one and its thrust
+// is Rankine's; a density given too large stops with the largest that fits.
+using TallWall = test_support::CalcTest;
+
+TEST_F(TallWall, DefaultDensityIsLoweredAndAGivenOneIsNamed) {
+    const edits tall{{"KOB/VOILE/HAUTEUR", "30"},
+                     {"KOB/VOILE/EPAISSEUR/HAUT", "20"},
+                     {"KOB/VOILE/EPAISSEUR/BAS", "20"},
+                     {"SOLS/COTETERRE/AMONT", "30"}};
+    ASSERT_EQ(load(tall, wall_data("METRE_KILONEWTON")), 0);
+    ::testing::internal::CaptureStdout();
+    const test_support::case_result r = test_support::run_case(1);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(r.ierr, 0);
+    // Ka = 1/3 on a smooth vertical back: 1/2 Ka gamma H^2, lever H/3.
+    const double h = 30.0, gamma = 20.0, ka = 1.0 / 3.0;
+    const KOB_00_TYPE_EFFORT& t = r.els.POUSSEE_SOL_AMONT(1);
+    EXPECT_TRUE(test_support::near_rel(-t.H, ka * gamma * h * h / 2.0, 1e-6)) << t.H;
+    EXPECT_TRUE(test_support::near_rel(t.M, ka * gamma * h * h * h / 6.0, 1e-6)) << t.M;
+
+    // 20 per metre: the back's 30 m take at most 8 per metre with the
+    // outline's three other segments at 2 points each (8 x 30 + 6 = 246).
+    test_support::reset_calculation();
+    edits dense = tall;
+    dense.push_back({"PARAMETRESAVANCES/NOMBREPOINTSCULLMAN", "20"});
+    ASSERT_EQ(load(dense, wall_data("METRE_KILONEWTON")), 0);
+    ::testing::internal::CaptureStdout();
+    const test_support::case_result refused = test_support::run_case(1);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(refused.ierr, 2300109);
+    EXPECT_EQ(rtrim(KOB_00_ERR_LIGNE()),
+              "ERREUR : Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 8");
+
+    // The density named runs; 0 reads as not given and runs at the lowered default.
+    for (const char* density : {"8", "0"}) {
+        SCOPED_TRACE(density);
+        test_support::reset_calculation();
+        dense.back().value = density;
+        ASSERT_EQ(load(dense, wall_data("METRE_KILONEWTON")), 0);
+        ::testing::internal::CaptureStdout();
+        const int ierr = test_support::run_case(1).ierr;
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(ierr, 0);
+    }
+}
+
 }  // namespace
 }  // namespace kob

@@ -36,8 +36,9 @@ done
 
 # --- pressure points of a stem past 2^31 -------------------------------------
 # 10 points a metre: 214e6 m asks 2.14e9 points, just below 2^31; 215e6 m and
-# 3e8 m ask more than an int holds. All three are refused the same way.
-points="ERREUR : Trop de points de calcul de la pression par Cullman (250 au plus) : reduire NOMBREPOINTSCULLMAN, par metre de parement"
+# 3e8 m ask more than an int holds. All three are refused the same way: not
+# even 1 point a metre fits.
+points="ERREUR : Trop de points de pression par Cullman (250 au plus) : parement trop long, meme a 1 point par metre"
 for h in 214e6 215e6 3e8; do
   variant "h$h" mur_te "0,/<HAUTEUR>4.0</s|<HAUTEUR>4.0<|<HAUTEUR>$h<|"
   run_kob "$work/h$h" mur_te.kob fr
@@ -45,5 +46,21 @@ for h in 214e6 215e6 3e8; do
   contains "stem $h m: error" "$points" "$out"
   no_bad_number "$work/h$h" "stem $h m"
 done
+
+# --- a 30 m stem: more points than the wall takes at 10 a metre ----------------
+# Without a density in the data the default is lowered and the wall runs;
+# 20 a metre stops with the largest density that fits, on one error line.
+tall="0,/<HAUTEUR>4.0</s|<HAUTEUR>4.0<|<HAUTEUR>30.0<|;s|<AMONT>4.5<|<AMONT>30.5<|;s|<PATIN>0.8<|<PATIN>8<|"
+tall="$tall;s|<TALON>1.8<|<TALON>14<|;s|<LONGUEUR>10.0</LONGUEUR>|<LONGUEUR>60.0</LONGUEUR>|"
+variant tall_default mur_te "$tall;/NOMBREPOINTSCULLMAN/d"
+run_kob "$work/tall_default" mur_te.kob fr
+check "30 m stem, default density: status" 0 "$status"
+no_bad_number "$work/tall_default" "30 m stem"
+variant tall_20 mur_te "$tall;s|<NOMBREPOINTSCULLMAN>10<|<NOMBREPOINTSCULLMAN>20<|"
+run_kob "$work/tall_20" mur_te.kob fr
+check "30 m stem, 20 a metre: status" 1 "$status"
+contains "30 m stem, 20 a metre: error" \
+  "ERREUR : Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 5" "$out"
+check "30 m stem, 20 a metre: one error line" 1 "$(grep -c 'ERREUR' <<<"$out")"
 
 finish "extremes"

@@ -257,8 +257,8 @@ TEST_F(Recall, LoadingsNumberedByDataDrawnByRank) {
                                 "'svg/Chgmt_Tete_Voile_1.svg'", "'svg/Geometrie.svg'"})
         EXPECT_TRUE(contains(html, drawing)) << drawing;
     EXPECT_FALSE(contains(html, "Chgmt_Rmb_Amont_5"));
-    // A tangent not given does not fit its field.
-    EXPECT_TRUE(has_line(text(), "  Tangente de l'angle de diffusion transversale : **********"));
+    // A tangent not given is said in words with the angle the calculation takes.
+    EXPECT_TRUE(has_line(text(), "  Tangente de l'angle de diffusion transversale : non donnee (angle de 90 degres)"));
     EXPECT_TRUE(has_line(text(), "  Densité de la surcharge sur le remblai aval (kPa) :    0.000"));
 }
 
