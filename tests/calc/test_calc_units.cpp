@@ -26,7 +26,7 @@ const std::set<std::string> forces = {"GAMMA", "GAMMAP", "GAMMAD", "GAMMA_FONDAT
                                       "COHESION_NON_DRAINEE", "TAU_CYCLIQUE_NON_DRAINEE", "DENSITE",
                                       "FORCEHORIZONTALE", "FORCEVERTICALE", "MOMENT", "N_MAX"};
 // Strengths: MPa in kN data, t/m2 in tonnes data.
-const std::set<std::string> strengths = {"FCK", "FYK"};
+const std::set<std::string> strengths = {"FCK", "FYK", "CRITEREFATIGUE"};
 
 bool in_tonnes(const pugi::xml_document& doc) {
     return std::string(doc.child("affaire").child("ACCUEIL").child("SYSTEMEUNITE").text().as_string()) ==
