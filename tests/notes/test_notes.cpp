@@ -345,7 +345,7 @@ TEST_F(NotesTest, LanguageOfTheNotes) {
     const std::string text = text_of(2, forces);
     EXPECT_NE(text.find("(t) - Vertical Force:"), std::string::npos);
     EXPECT_NE(text.find("Horizontal Force (t)"), std::string::npos);
-    EXPECT_NE(console_.find("Design calculation writting:"), std::string::npos);
+    EXPECT_NE(console_.find("Writing the calculation notes:"), std::string::npos);
 
     ASSERT_EQ(load(joined(switches(true), loadings)), 0);
     set_glb_code_langue(code_langue::english);
