@@ -246,7 +246,10 @@ namespace cullman_detail {
 COM_CH2& com_ch2() { return loads; }
 }  // namespace cullman_detail
 
-void KOB_CHARG_MATH_INITIAL() { loads = COM_CH2{}; }
+// Only the counts are cleared: every read and write of a segment's loads
+// stays within its count, and clearing the whole store (about 68 kB) at every
+// set-up showed in the profiles.
+void KOB_CHARG_MATH_INITIAL() { loads.GLB_CH2_NB_CHA_SEGR.fill(0); }
 
 void KOB_CHARG_MATH_CREER_COUTEAU(int i, double p, double incn, int& ierr) { create(i, 1, p, 0.0, incn, ierr); }
 
