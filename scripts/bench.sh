@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Times every shipped example: a full run and a recall-only run (RAPPEL), each
-# run its own process in a fresh folder, five times each. Prints per example
-# the median elapsed time of each kind, their ratio, the largest peak resident
-# memory of each kind and the exit status of the full run.
+# run its own process in a fresh folder, five pairs each, the full and the
+# recall run of a pair one after the other so that a change of machine load
+# falls on both. Prints per example the median elapsed time of each kind with
+# its min-max, the median cpu time (user + system) of each kind, the ratios of
+# the medians, the largest peak resident memory of each kind, the instructions
+# of one full run (perf when the machine counts them, else callgrind; they do
+# not depend on the machine's load) and the exit status of the full run.
 #   bench.sh [program]          (default: build/kob, built when missing)
+# KOB_BENCH_INSTRUCTIONS=0 leaves the instruction count out.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 kob=${1:-$here/build/kob}
@@ -17,43 +22,90 @@ fi
 [ -x /usr/bin/time ] || { echo "bench.sh needs /usr/bin/time (Debian package time)"; exit 1; }
 kob=$(cd "$(dirname "$kob")" && pwd)/$(basename "$kob")
 
+counter=none
+if [ "${KOB_BENCH_INSTRUCTIONS:-1}" != 0 ]; then
+  if perf stat -e instructions -x, true 2>&1 | grep -q '^[0-9]'; then
+    counter=perf
+  elif command -v valgrind >/dev/null; then
+    counter=callgrind
+  fi
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# one_run <name> <arguments...>: one process on a fresh copy of the example;
-# prints its elapsed microseconds, its peak resident kilobytes and its status.
-one_run() {
-  local name=$1; shift
-  local d="$work/$name"
+# fresh <name>: a fresh folder holding a copy of the example; prints its path.
+fresh() {
+  local d="$work/$1"
   rm -rf "$d"
   mkdir -p "$d"
-  cp "$here/examples/$name/$name.kob" "$d/"
-  local start end status=0
+  cp "$here/examples/$1/$1.kob" "$d/"
+  echo "$d"
+}
+
+# one_run <name> <arguments...>: one process on a fresh copy of the example;
+# prints its elapsed and cpu milliseconds, its peak resident kilobytes and its
+# status.
+one_run() {
+  local name=$1; shift
+  local d status=0 start end
+  d=$(fresh "$name")
   start=$(date +%s%N)
-  (cd "$d" && OS=LINUX /usr/bin/time -f '%M' -o "$work/peak" "$kob" "$name.kob" fr "$@" \
+  (cd "$d" && OS=LINUX /usr/bin/time -f '%U %S %M' -o "$work/time" "$kob" "$name.kob" fr "$@" \
      </dev/null >/dev/null 2>&1) || status=$?
   end=$(date +%s%N)
-  echo "$(((end - start) / 1000)) $(tail -n 1 "$work/peak") $status"
+  awk -v w="$(((end - start) / 1000000))" -v s="$status" \
+    '{ printf "%d %d %d %d\n", w, ($1 + $2) * 1000, $3, s }' "$work/time"
 }
 
-# measure <name> <arguments...>: median microseconds, largest peak kilobytes
-# and the status of the last of the five runs.
-measure() {
-  local times=() peak=0 t k s
-  for _ in $(seq "$runs"); do
-    read -r t k s < <(one_run "$@")
-    times+=("$t")
-    [ "$k" -gt "$peak" ] && peak=$k
-  done
-  echo "$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p") $peak $s"
+# instructions <name>: the instructions of one full run, or "-".
+instructions() {
+  local name=$1 d
+  d=$(fresh "$name")
+  case $counter in
+    perf)
+      (cd "$d" && OS=LINUX perf stat -e instructions -x, -o "$work/perf" "$kob" "$name.kob" fr \
+         </dev/null >/dev/null 2>&1) || true
+      grep -m1 'instructions' "$work/perf" | cut -d, -f1 ;;
+    callgrind)
+      (cd "$d" && OS=LINUX valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+         "$kob" "$name.kob" fr </dev/null >/dev/null 2>"$work/callgrind.log") || true
+      sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind.log" | tail -n 1 ;;
+    *) echo - ;;
+  esac
 }
 
-printf '%-22s %10s %10s %7s %10s %11s %7s\n' example "full (s)" "recall (s)" ratio "full (MB)" "recall (MB)" status
+# stats <values...>: median, min and max.
+stats() {
+  printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[1], v[NR] }'
+}
+
+printf '%-22s %20s %20s %9s %9s %6s %6s %8s %8s %14s %6s\n' example "full wall (s)" "recall wall (s)" \
+  "full cpu" "rec. cpu" "ratio" "cpu r." "full MB" "rec. MB" instructions status
 for dir in "$here"/examples/*/; do
   name=$(basename "$dir")
-  read -r full full_peak full_status < <(measure "$name")
-  read -r recall recall_peak _ < <(measure "$name" RAPPEL)
-  awk -v n="$name" -v f="$full" -v r="$recall" -v fp="$full_peak" -v rp="$recall_peak" -v s="$full_status" \
-    'BEGIN { printf "%-22s %10.3f %10.3f %7.1f %10.1f %11.1f %7d\n", n, f / 1e6, r / 1e6, f / r, fp / 1024, rp / 1024, s }'
+  full_wall=() full_cpu=() recall_wall=() recall_cpu=() full_peak=0 recall_peak=0 full_status=0
+  for _ in $(seq "$runs"); do
+    read -r w c k s < <(one_run "$name")
+    full_wall+=("$w"); full_cpu+=("$c"); full_status=$s
+    [ "$k" -gt "$full_peak" ] && full_peak=$k
+    read -r w c k s < <(one_run "$name" RAPPEL)
+    recall_wall+=("$w"); recall_cpu+=("$c")
+    [ "$k" -gt "$recall_peak" ] && recall_peak=$k
+  done
+  read -r fw fw_min fw_max < <(stats "${full_wall[@]}")
+  read -r rw rw_min rw_max < <(stats "${recall_wall[@]}")
+  read -r fc _ _ < <(stats "${full_cpu[@]}")
+  read -r rc _ _ < <(stats "${recall_cpu[@]}")
+  count=$(instructions "$name")
+  awk -v n="$name" -v fw="$fw" -v fa="$fw_min" -v fb="$fw_max" -v rw="$rw" -v ra="$rw_min" -v rb="$rw_max" \
+      -v fc="$fc" -v rc="$rc" -v fp="$full_peak" -v rp="$recall_peak" -v i="${count:--}" -v s="$full_status" '
+    function ratio(a, b) { return b > 0 ? sprintf("%.1f", a / b) : "-" }
+    BEGIN {
+      printf "%-22s %6.2f (%5.2f-%5.2f) %6.2f (%5.2f-%5.2f) %9.2f %9.2f %6s %6s %8.1f %8.1f %14s %6d\n",
+        n, fw / 1e3, fa / 1e3, fb / 1e3, rw / 1e3, ra / 1e3, rb / 1e3, fc / 1e3, rc / 1e3,
+        ratio(fw, rw), ratio(fc, rc), fp / 1024, rp / 1024, i, s
+    }'
 done
-echo "Median of $runs runs each; status of the full run."
+echo "Median (min-max) of $runs pairs, full and recall run alternated; cpu = user + system;"
+echo "instructions of one full run ($counter); status of the full run."
