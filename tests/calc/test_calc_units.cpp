@@ -1,6 +1,6 @@
 // Every shipped example rewritten in the other unit system (lengths kept;
 // forces, pressures and unit weights / 10 from kN to tonnes; the concrete
-// and steel strengths from MPa to t/m2) gives the same results: every
+// and steel strengths and fatigue stress from MPa to t/m2) gives the same results: every
 // force and moment of the records / 10 (actions, resultants, internal
 // forces at the sections), every criterion judged alike with the same
 // ratio of applied to admissible.
@@ -9,61 +9,18 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc_fixture.h"
 #include "test_files.h"
+#include "unit_systems.h"
 
 namespace kob {
 namespace {
 
-// Elements holding a force, a moment, a pressure or a unit weight.
-const std::set<std::string> forces = {"GAMMA", "GAMMAP", "GAMMAD", "GAMMA_FONDATION", "POIDSVOLUMIQUE",
-                                      "POIDSVOLUMIQUEEAU", "CONTRAINTERUPTURE", "COHESION",
-                                      "COHESION_NON_DRAINEE", "TAU_CYCLIQUE_NON_DRAINEE", "DENSITE",
-                                      "FORCEHORIZONTALE", "FORCEVERTICALE", "MOMENT", "N_MAX"};
-// Strengths: MPa in kN data, t/m2 in tonnes data.
-const std::set<std::string> strengths = {"FCK", "FYK", "CRITEREFATIGUE"};
-
-bool in_tonnes(const pugi::xml_document& doc) {
-    return std::string(doc.child("affaire").child("ACCUEIL").child("SYSTEMEUNITE").text().as_string()) ==
-           "METRE_TONNE";
-}
-
-void scale(pugi::xml_node node, double force, double strength) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        const std::string name = c.name();
-        const bool leaf = c.first_child() && c.first_child().type() == pugi::node_pcdata;
-        if (leaf && (forces.contains(name) || strengths.contains(name))) {
-            char v[40];
-            std::snprintf(v, sizeof v, "%.17g",
-                          c.text().as_double() * (forces.contains(name) ? force : strength));
-            c.text().set(v);
-        } else {
-            scale(c, force, strength);
-        }
-    }
-}
-
-// The example's text in the other unit system.
-std::string other_units(const std::string& text) {
-    pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_string(text.c_str()));
-    const bool tonnes = in_tonnes(doc);
-    scale(doc.child("affaire"), tonnes ? 10.0 : 0.1, tonnes ? 0.01 : 100.0);
-    pugi::xml_node accueil = doc.child("affaire").child("ACCUEIL");
-    pugi::xml_node unites = accueil.child("SYSTEMEUNITE");
-    if (!unites) unites = accueil.append_child("SYSTEMEUNITE");
-    unites.text().set(tonnes ? "METRE_KILONEWTON" : "METRE_TONNE");
-    std::ostringstream out;
-    doc.save(out);
-    return out.str();
-}
-
+using test_support::in_tonnes;
+using test_support::other_units;
 
 using UnitSystems = test_support::CalcTest;
 
