@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "text.h"
 
@@ -29,24 +31,81 @@ constexpr int HORS_BASE = 0;
 constexpr int EN_BASE = 1;
 constexpr int PREFEREE = 2;
 
+// Work storage of one solve, numbered from 1. Its extents are fixed at
+// construction and its indices follow from them, so the inner loops index it
+// without checks; debug builds (and the sanitizer build) keep them.
+#ifndef NDEBUG
+constexpr bool verifier_indices = true;
+#else
+constexpr bool verifier_indices = false;
+#endif
+
+template <class T>
+class vecteur {
+public:
+    explicit vecteur(int n) : n_(n), v_(static_cast<std::size_t>(n)) {}
+    T& operator()(int i) {
+        verifier(i);
+        return v_[static_cast<std::size_t>(i - 1)];
+    }
+    T operator()(int i) const {
+        verifier(i);
+        return v_[static_cast<std::size_t>(i - 1)];
+    }
+
+private:
+    void verifier(int i) const {
+        if constexpr (verifier_indices)
+            if (i < 1 || i > n_) detail::vector_index_error(i, n_, 1);
+    }
+    int n_;
+    std::vector<T> v_;
+};
+
+// Rows 1..m, columns 1..n; stored row after row (PAR_LIGNES) or column after
+// column, as the loops walk it.
+template <bool PAR_LIGNES>
+class matrice {
+public:
+    matrice(int m, int n) : m_(m), n_(n), v_(static_cast<std::size_t>(m) * static_cast<std::size_t>(n)) {}
+    double& operator()(int i, int j) { return v_[indice(i, j)]; }
+    double operator()(int i, int j) const { return v_[indice(i, j)]; }
+
+private:
+    std::size_t indice(int i, int j) const {
+        if constexpr (verifier_indices)
+            if (i < 1 || i > m_ || j < 1 || j > n_) detail::matrix_index_error(i, j, m_, n_, 1, 1);
+        return PAR_LIGNES ? static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(j - 1)
+                          : static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(i - 1);
+    }
+    int m_;
+    int n_;
+    std::vector<double> v_;
+};
+
 // Working state of one solve. Rows 1..M, variables and basis positions 1..N.
+// The caller's arrays are read once into it (C, the flags) or normalised into
+// it (AA, BB); X and the flags go back to the caller at the end.
 struct travail {
     int M;
     int N;
-    dense_matrix<double> A;       // normalised rows
-    dense_vector<double> B;       // normalised bounds
-    dense_matrix<double> U;       // transposed inverse of the basis matrix
-    dense_vector<int> LGN_BASE;   // row at each basis position (M + 1: artificial)
-    dense_vector<double> W;       // multipliers
-    dense_vector<double> ECART;   // per row: excess, or rate along the artificial direction
-    dense_vector<double> V;       // representation of the entering row
-    dense_vector<double> Y;       // ratios of the exchange test
-    dense_vector<double> DASUM;   // pivot each row would give, during the first basis
-    vector_view<int> I_LIGNE;     // flags of the caller
+    matrice<true> A;              // normalised rows
+    vecteur<double> B;            // normalised bounds
+    vecteur<double> C;            // costs
+    vecteur<double> X;            // vertex of the basis
+    matrice<false> U;             // transposed inverse of the basis matrix
+    vecteur<int> LGN_BASE;        // row at each basis position (M + 1: artificial)
+    vecteur<double> W;            // multipliers
+    vecteur<double> ECART;        // per row: excess, or rate along the artificial direction
+    vecteur<double> V;            // representation of the entering row
+    vecteur<double> Y;            // ratios of the exchange test
+    vecteur<double> DASUM;        // pivot each row would give, during the first basis
+    vecteur<int> I_LIGNE;         // flags of the rows
 
     // Every work array is obtained here, before any flag is touched.
-    travail(int m, int n, std::span<int> flags)
-        : M(m), N(n), A(m, n), B(m), U(n, n), LGN_BASE(n), W(n), ECART(m), V(n), Y(n), DASUM(m), I_LIGNE(flags, 1) {}
+    travail(int m, int n)
+        : M(m), N(n), A(m, n), B(m), C(n), X(n), U(n, n), LGN_BASE(n), W(n), ECART(m), V(n), Y(n), DASUM(m),
+          I_LIGNE(m) {}
 
     // V = representation of row r in the basis, small entries cut to 0.
     void representer(int r) {
@@ -219,10 +278,11 @@ void zero(std::span<double> X, double& optimum) {
     optimum = 0.0;
 }
 
-// The three phases on the allocated state; X and optimum are the caller's.
-int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const double> BB,
-             const vector_view<const double>& C, const vector_view<double>& X, double& optimum) {
+// The three phases on the allocated state; `optimum` is the caller's.
+int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const double> BB, double& optimum) {
     const int M = t.M, N = t.N;
+    auto& C = t.C;
+    auto& X = t.X;
     // A row of norm 0 keeps zero coefficients and its bound: it can never
     // enter a basis, and a negative bound makes the rows admit no point.
     for (int i = 1; i <= M; ++i) {
@@ -314,8 +374,12 @@ void SPLX_SOLVE(const matrix_view<const double>& AA, std::span<const double> BB,
         return;
     }
     try {
-        travail t(M, N, I_LIGNE);
-        code = resoudre(t, AA, BB, vector_view<const double>(C), vector_view<double>(X), optimum);
+        travail t(M, N);
+        for (int j = 1; j <= N; ++j) t.C(j) = C[static_cast<std::size_t>(j - 1)];
+        for (int i = 1; i <= M; ++i) t.I_LIGNE(i) = I_LIGNE[static_cast<std::size_t>(i - 1)];
+        code = resoudre(t, AA, BB, optimum);
+        for (int i = 1; i <= M; ++i) I_LIGNE[static_cast<std::size_t>(i - 1)] = t.I_LIGNE(i);
+        for (int j = 1; j <= N; ++j) X[static_cast<std::size_t>(j - 1)] = t.X(j);
     } catch (const std::bad_alloc&) {
         code = splx_err_allocation;
         return;
