@@ -100,12 +100,13 @@ struct travail {
     vecteur<double> V;            // representation of the entering row
     vecteur<double> Y;            // ratios of the exchange test
     vecteur<double> DASUM;        // pivot each row would give, during the first basis
+    vecteur<int> ECARTEE;         // per row: the exchange count at which it was set aside
     vecteur<int> I_LIGNE;         // flags of the rows
 
     // Every work array is obtained here, before any flag is touched.
     travail(int m, int n)
         : M(m), N(n), A(m, n), B(m), C(n), X(n), U(n, n), LGN_BASE(n), W(n), ECART(m), V(n), Y(n), DASUM(m),
-          I_LIGNE(m) {}
+          ECARTEE(m), I_LIGNE(m) {}
 
     // V = representation of row r in the basis, small entries cut to 0.
     void representer(int r) {
@@ -278,6 +279,20 @@ void zero(std::span<double> X, double& optimum) {
     optimum = 0.0;
 }
 
+// The final vertex computed afresh from its basis, and its objective: the
+// increments of the walk drift by more than the exchange tolerance allows
+// (1e-9 on optima of 1e-5 in the design), and by different amounts in
+// different unit systems.
+void sommet(travail& t, double& optimum) {
+    optimum = 0.0;
+    for (int j = 1; j <= t.N; ++j) {
+        double s = 0.0;
+        for (int k = 1; k <= t.N; ++k) s += t.B(t.LGN_BASE(k)) * t.U(k, j);
+        t.X(j) = s;
+        optimum += t.C(j) * s;
+    }
+}
+
 // The three phases on the allocated state; `optimum` is the caller's.
 int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const double> BB, double& optimum) {
     const int M = t.M, N = t.N;
@@ -315,25 +330,29 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
         if (code != 0) return code;
     }
 
-    // Vertex of the basis, and the negated objective, updated by increments.
-    double courant = 0.0;
+    // Vertex of the basis, updated by increments along the walk.
+    if (M == N) {
+        sommet(t, optimum);
+        return 0;
+    }
     for (int j = 1; j <= N; ++j) {
         double s = 0.0;
         for (int k = 1; k <= N; ++k) s += t.B(t.LGN_BASE(k)) * t.U(k, j);
         X(j) = s;
-        courant -= C(j) * s;
-    }
-    if (M == N) {
-        optimum = -courant;
-        return 0;
     }
 
     // Feasibility phase: the most violated row enters; the smallest ratio
     // keeps every multiplier non-negative, so the objective only grows and the
-    // first vertex that violates no row is the minimum.
-    for (int passe = 1, cap = max_passes(M, N); passe <= cap; ++passe) {
+    // first vertex that violates no row is the minimum. `passe` counts the
+    // exchanges; a row set aside is not looked at again before the next one.
+    for (int i = 1; i <= M; ++i) t.ECARTEE(i) = 0;
+    for (int passe = 1, cap = max_passes(M, N); passe <= cap;) {
         for (int i = 1; i <= M; ++i) {
             if (t.I_LIGNE(i) != HORS_BASE) continue;
+            if (t.ECARTEE(i) == passe) {
+                t.ECART(i) = PLUS_NEGATIF;
+                continue;
+            }
             double s = 0.0;
             for (int j = 1; j <= N; ++j) s += t.A(i, j) * X(j);
             t.ECART(i) = s - t.B(i);
@@ -341,20 +360,33 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
         const int e = t.ecart_max();
         const double emax = t.ECART(e);
         if (!(emax > TOL_PIVOT)) {
-            optimum = -courant;
+            sommet(t, optimum);
             return 0;
         }
         t.representer(e);
         const int p = t.rapport_min();
-        if (p == 0) return splx_err_empty;
+        if (p == 0) {
+            // No basis row can leave: row e is minus a non-negative mix of
+            // basis rows, so the basis rows bound it from below by their
+            // bounds. The rows admit no point only when that bound passes the
+            // row's own; otherwise row e is met at the basis's exact vertex
+            // (typically the mirror of an equality row in the basis) and its
+            // excess is rounding drift of X: it is set aside until the next
+            // exchange.
+            double borne = 0.0;
+            for (int k = 1; k <= N; ++k) borne += t.V(k) * t.B(t.LGN_BASE(k));
+            if (borne - t.B(e) > TOL_PIVOT) return splx_err_empty;
+            t.ECARTEE(e) = passe;
+            continue;
+        }
         const double rmin = t.Y(p);
         t.I_LIGNE(t.LGN_BASE(p)) = HORS_BASE;
         t.LGN_BASE(p) = e;
         t.I_LIGNE(e) = EN_BASE;
         t.mettre_a_jour_w(p, rmin);
-        courant -= rmin * emax;
         t.echanger(p);
         for (int j = 1; j <= N; ++j) X(j) -= t.U(p, j) * emax;
+        ++passe;
     }
     return splx_err_loop;
 }

@@ -27,8 +27,8 @@ inline constexpr int splx_err_loop = 3110060;
 
 // AA: at least M rows and exactly N columns, any index bases (rows past M are
 // ignored); M = size of BB, N = size of C; X and I_LIGNE have N and M entries.
-// On code 0, X is the minimising vertex, `optimum` its C.X (accumulated along
-// the walk) and I_LIGNE marks the N rows of the final basis with 1, the others
+// On code 0, X is the minimising vertex, `optimum` its C.X (both computed
+// from the final basis) and I_LIGNE marks the N rows of the final basis with 1, the others
 // with 0. On failure X and `optimum` are 0, except on an allocation failure,
 // which leaves them unchanged. The caller's AA, BB and C are never written.
 void SPLX_SOLVE(const matrix_view<const double>& AA, std::span<const double> BB, std::span<const double> C,

@@ -515,8 +515,9 @@ void LOC_OPTIMISER(std::span<const int> etat_lim, std::span<const int> etat,
         }
         double optimum = 0.0;
         int code = 0;
+        const std::vector<int> preferences = observateur ? ilign.v : std::vector<int>{};
         SPLX_SOLVE(GLOB_A, GLOB_B.span(), c.span(), GLOB_X.span(), optimum, code, ilign.span());
-        if (observateur) observateur({GLOB_A, GLOB_B.span(), c.span(), GLOB_X.span(), optimum, code});
+        if (observateur) observateur({GLOB_A, GLOB_B.span(), c.span(), GLOB_X.span(), optimum, code, preferences});
         if (code != 0) {
             statut = {code_solveur(code), 0};
             echec(nom, statut);

@@ -47,6 +47,7 @@ struct programme_resolu {
     std::span<const double> x;
     double optimum = 0.0;
     int code = 0;
+    std::span<const int> preferences;  // the row flags handed to the solver
 };
 
 // Called after every solve of a design (tests only: they dump the

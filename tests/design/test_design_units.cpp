@@ -101,18 +101,9 @@ TEST_P(SteelInBothUnitSystems, SameSteelAndStresses) {
                     EXPECT_NEAR(p.AS_MIN_ESPACEMENT, q.AS_MIN_ESPACEMENT, tol_as);
                     EXPECT_NEAR(p.AS_MIN_PLANCHER, q.AS_MIN_PLANCHER, tol_as);
                     EXPECT_NEAR(p.AS_MIN_PEAU, q.AS_MIN_PEAU, tol_as);
-                    // A calculated steel that governs is the adopted one. One
-                    // that a minimum governs may come out of the optimiser
-                    // along another path from a difference in the last digit
-                    // of a force; it has then no bearing on the steel and only
-                    // has to stay under that minimum.
-                    const double minimum = std::max({p.AS_MIN_ESPACEMENT, p.AS_MIN_PLANCHER, p.AS_MIN_PEAU});
-                    for (const auto& [c, d] : {std::pair{p.AS_CALCUL_AMONT_SUP, q.AS_CALCUL_AMONT_SUP},
-                                               std::pair{p.AS_CALCUL_AVAL_INF, q.AS_CALCUL_AVAL_INF}}) {
-                        if (std::max(c, d) >= minimum - tol_as) {
-                            EXPECT_NEAR(c, d, tol_as);
-                        }
-                    }
+                    // The calculated steel, printed even under a minimum.
+                    EXPECT_NEAR(p.AS_CALCUL_AMONT_SUP, q.AS_CALCUL_AMONT_SUP, tol_as);
+                    EXPECT_NEAR(p.AS_CALCUL_AVAL_INF, q.AS_CALCUL_AVAL_INF, tol_as);
                     EXPECT_NEAR(p.SIGMA_BETON_AVAL_SUP, q.SIGMA_BETON_AVAL_SUP / 100.0, tol_sigma);
                     EXPECT_NEAR(p.SIGMA_BETON_AMONT_INF, q.SIGMA_BETON_AMONT_INF / 100.0, tol_sigma);
                     EXPECT_NEAR(p.SIGMA_ACIER_AVAL_SUP, q.SIGMA_ACIER_AVAL_SUP / 100.0, tol_sigma);

@@ -300,6 +300,96 @@ TEST(Splx, AgreesWithGlpsol) {
     EXPECT_GT(without_minimum, 5);
 }
 
+// Programmes of the reinforcement design as it handed them to the solver
+// (design_programmes.txt: name, costs, preferred rows, then the non-zero
+// entries of each row), with the rows the design preferred.
+struct design_programme {
+    std::string name;
+    programme p;
+    std::vector<int> preferred;
+};
+
+std::vector<design_programme> read_design_programmes(const std::string& path) {
+    std::vector<design_programme> all;
+    design_programme d;
+    int row = 0;
+    for (const auto& line : test_support::read_lines(path)) {
+        std::istringstream in(line);
+        std::string tag;
+        in >> tag;
+        if (tag == "programme") {
+            d = {};
+            row = 0;
+            in >> d.name >> d.p.m >> d.p.n;
+            d.p.aa.assign(static_cast<std::size_t>(d.p.m * d.p.n), 0.0);
+            d.p.bb.assign(static_cast<std::size_t>(d.p.m), 0.0);
+            d.preferred.assign(static_cast<std::size_t>(d.p.m), 0);
+        } else if (tag == "c") {
+            for (std::string v; in >> v;) d.p.c.push_back(std::stod(v));
+        } else if (tag == "p") {
+            for (int i; in >> i;) d.preferred[static_cast<std::size_t>(i - 1)] = 1;
+        } else if (tag == "r") {
+            std::string v;
+            in >> v;
+            d.p.bb[static_cast<std::size_t>(row)] = std::stod(v);
+            while (in >> v) {
+                const auto colon = v.find(':');
+                const int j = std::stoi(v.substr(0, colon));
+                d.p.aa[static_cast<std::size_t>((j - 1) * d.p.m + row)] = std::stod(v.substr(colon + 1));
+            }
+            ++row;
+        } else if (tag == "end") {
+            all.push_back(d);
+        }
+    }
+    return all;
+}
+
+// The design's programmes of every shipped T-wall, in kN and in tonnes,
+// against glpsol in exact arithmetic (design_reference.py writes the table):
+// the status exactly, the optimum (a steel area in m2 in both unit systems)
+// to 1e-7 (1 + |optimum|), a tenth of the last printed digit of a steel area
+// (0.01 cm2), and nearly all to 1e-9. Each is solved from the rows the design
+// preferred and from nothing. Among them, every programme that an equality
+// row's mirror, in excess by rounding drift alone, once made the solver
+// declare empty.
+TEST(Splx, DesignProgrammesAgreeWithExactGlpsol) {
+    std::map<std::string, std::pair<std::string, double>> reference;
+    for (const auto& line : test_support::read_lines(KOB_DESIGN_REFERENCE)) {
+        std::istringstream in(line);
+        std::string name, status;
+        double optimum = 0.0;
+        in >> name >> status >> optimum;
+        reference[name] = {status, optimum};
+    }
+    const auto programmes = read_design_programmes(KOB_DESIGN_PROGRAMMES);
+    ASSERT_EQ(programmes.size(), reference.size());
+    int optimal = 0, empty = 0, to_1e9 = 0;
+    for (const auto& d : programmes) {
+        SCOPED_TRACE(d.name);
+        ASSERT_EQ(reference.count(d.name), 1u);
+        const auto& [status, optimum] = reference[d.name];
+        ASSERT_TRUE(status == "optimal" || status == "infeasible") << status;
+        for (const bool warm : {true, false}) {
+            SCOPED_TRACE(warm ? "from the preferred rows" : "from nothing");
+            const auto r = solve(d.p, warm ? d.preferred : std::vector<int>{});
+            if (status == "optimal") {
+                ASSERT_EQ(r.code, 0);
+                const double scale = 1.0 + std::fabs(optimum);
+                EXPECT_NEAR(r.optimum, optimum, 1e-7 * scale);
+                to_1e9 += std::fabs(r.optimum - optimum) <= 1e-9 * scale;
+                ++optimal;
+            } else {
+                EXPECT_EQ(r.code, splx_err_empty);
+                ++empty;
+            }
+        }
+    }
+    EXPECT_GT(optimal, 300);
+    EXPECT_GT(empty, 10);
+    EXPECT_GE(to_1e9, optimal - optimal / 50);
+}
+
 #ifdef KOB_GLPSOL_REFERENCE_GENERATED
 // The committed table is the one the build regenerates.
 TEST(Splx, CommittedGlpsolTableIsCurrent) {
