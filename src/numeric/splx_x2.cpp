@@ -178,6 +178,36 @@ int INT_MEILLEUR_IP(const travail& t) {
     return 0;
 }
 
+// Pivot that row i would give at step K of the first basis.
+double pivot(const travail& t, int i, int K) {
+    double s = 0.0;
+    for (int k = 1; k < K; ++k) s += t.U(K, k) * t.A(i, k);
+    return std::fabs(s + t.A(i, K));
+}
+
+// Warm start: the preferred row that INT_MEILLEUR_IP would take at step K,
+// found from the pivots of the preferred rows alone when no other row can
+// give one over 1000 times larger; 0 when that is not sure, or no preferred
+// row has a pivot above the tolerance. A row of unit length gives at most the
+// length of (U(K, 1..K-1), 1) (Cauchy-Schwarz; the margin covers the rounding
+// of both sides). Sets the pivots of the preferred rows.
+int preferee_sure(travail& t, int K) {
+    double d2 = PLUS_NEGATIF;
+    int i2 = 0;
+    for (int i = 1; i <= t.M; ++i) {
+        if (t.I_LIGNE(i) != PREFEREE) continue;
+        const double d = t.DASUM(i) = pivot(t, i, K);
+        if (d > d2) {
+            d2 = d;
+            i2 = i;
+        }
+    }
+    if (!(d2 > TOL_PIVOT)) return 0;
+    double carre = 1.0;
+    for (int k = 1; k < K; ++k) carre += t.U(K, k) * t.U(K, k);
+    return std::sqrt(carre) * (1.0 + 1e-10) <= RAPPORT_PREFERENCE * d2 ? i2 : 0;
+}
+
 // First basis: N independent rows taken one at a time with partial pivoting,
 // building U column by column. Step K works in the matrix whose first K rows
 // are the rows taken and whose other rows are unit rows, so that only the
@@ -197,13 +227,12 @@ int TROUVER_BASE(travail& t) {
     t.U(1, 1) = 1.0 / p1;
 
     for (int K = 2; K <= N; ++K) {
-        for (int i = 1; i <= M; ++i) {
-            if (t.I_LIGNE(i) == EN_BASE) continue;
-            double s = 0.0;
-            for (int k = 1; k < K; ++k) s += t.U(K, k) * t.A(i, k);
-            DASUM(i) = std::fabs(s + t.A(i, K));
+        P = preferee_sure(t, K);
+        if (P == 0) {
+            for (int i = 1; i <= M; ++i)
+                if (t.I_LIGNE(i) == HORS_BASE) DASUM(i) = pivot(t, i, K);
+            P = INT_MEILLEUR_IP(t);
         }
-        P = INT_MEILLEUR_IP(t);
         if (P == 0) return splx_err_rank;
         t.LGN_BASE(K) = P;
         t.I_LIGNE(P) = EN_BASE;
