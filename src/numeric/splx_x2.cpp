@@ -102,17 +102,36 @@ struct travail {
     vecteur<double> DASUM;        // pivot each row would give, during the first basis
     vecteur<int> ECARTEE;         // per row: the exchange count at which it was set aside
     vecteur<int> I_LIGNE;         // flags of the rows
+    std::vector<int> NZ;          // columns of the non-zero entries of A, row after row
+    std::vector<int> NZ_DEBUT;    // row i's entries: NZ[NZ_DEBUT[i - 1]] to before NZ[NZ_DEBUT[i]]
 
     // Every work array is obtained here, before any flag is touched.
     travail(int m, int n)
         : M(m), N(n), A(m, n), B(m), C(n), X(n), U(n, n), LGN_BASE(n), W(n), ECART(m), V(n), Y(n), DASUM(m),
-          ECARTEE(m), I_LIGNE(m) {}
+          ECARTEE(m), I_LIGNE(m),
+          NZ(static_cast<std::size_t>(m) * static_cast<std::size_t>(n)), NZ_DEBUT(static_cast<std::size_t>(m) + 1) {}
+
+    // Sum of v(j) * A(i, j) over the columns j < jfin, in column order. Only
+    // the non-zero entries are visited: the rows of a design have a few of
+    // them, and a zero entry leaves the sum as it is (exactly: the sum never
+    // is -0), so the sum is the one over every column.
+    template <class F>
+    double produit(int i, int jfin, F&& v) const {
+        double s = 0.0;
+        const int fin = NZ_DEBUT[static_cast<std::size_t>(i)];
+        for (int q = NZ_DEBUT[static_cast<std::size_t>(i - 1)]; q < fin; ++q) {
+            const int j = NZ[static_cast<std::size_t>(q)];
+            if (j >= jfin) break;
+            s += v(j) * A(i, j);
+        }
+        return s;
+    }
+
 
     // V = representation of row r in the basis, small entries cut to 0.
     void representer(int r) {
         for (int k = 1; k <= N; ++k) {
-            double s = 0.0;
-            for (int j = 1; j <= N; ++j) s += U(k, j) * A(r, j);
+            const double s = produit(r, N + 1, [&](int j) { return U(k, j); });
             V(k) = std::fabs(s) < TOL_REPRESENTATION ? 0.0 : s;
         }
     }
@@ -122,7 +141,9 @@ struct travail {
         const double piv = V(p);
         for (int j = 1; j <= N; ++j) {
             const double f = U(p, j) / piv;
-            for (int i = 1; i <= N; ++i) U(i, j) -= f * V(i);
+            // A zero factor changes nothing but the sign of a zero entry.
+            if (f != 0.0)
+                for (int i = 1; i <= N; ++i) U(i, j) -= f * V(i);
             U(p, j) = f;
         }
     }
@@ -180,8 +201,7 @@ int INT_MEILLEUR_IP(const travail& t) {
 
 // Pivot that row i would give at step K of the first basis.
 double pivot(const travail& t, int i, int K) {
-    double s = 0.0;
-    for (int k = 1; k < K; ++k) s += t.U(K, k) * t.A(i, k);
+    const double s = t.produit(i, K, [&](int k) { return t.U(K, k); });
     return std::fabs(s + t.A(i, K));
 }
 
@@ -237,15 +257,16 @@ int TROUVER_BASE(travail& t) {
         t.LGN_BASE(K) = P;
         t.I_LIGNE(P) = EN_BASE;
         for (int k = 1; k <= N; ++k) {
-            double s = 0.0;
-            for (int j = 1; j < K; ++j) s += t.U(k, j) * t.A(P, j);
+            const double s = t.produit(P, K, [&](int j) { return t.U(k, j); });
             t.V(k) = s;
         }
         for (int k = K; k <= N; ++k) t.V(k) += t.A(P, k);
         const double p = t.V(K);
         for (int J = 1; J < K; ++J) {
             const double f = t.U(K, J) / p;
-            for (int k = 1; k <= N; ++k) t.U(k, J) -= f * t.V(k);
+            // A zero factor changes nothing but the sign of a zero entry.
+            if (f != 0.0)
+                for (int k = 1; k <= N; ++k) t.U(k, J) -= f * t.V(k);
             t.U(K, J) = f;
         }
         for (int k = 1; k <= N; ++k) t.U(k, K) = -t.V(k) / p;
@@ -275,8 +296,7 @@ int TROUVER_SOMMET(travail& t) {
     for (int echanges = 0, cap = max_passes(M, N); echanges < cap; ++echanges) {
         for (int i = 1; i <= M; ++i) {
             if (t.I_LIGNE(i) != HORS_BASE) continue;
-            double s = 0.0;
-            for (int j = 1; j <= N; ++j) s += t.U(jneg, j) * t.A(i, j);
+            const double s = t.produit(i, N + 1, [&](int j) { return t.U(jneg, j); });
             t.ECART(i) = s;
         }
         const int e = t.ecart_max();
@@ -329,19 +349,27 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
     auto& X = t.X;
     // A row of norm 0 keeps zero coefficients and its bound: it can never
     // enter a basis, and a negative bound makes the rows admit no point.
+    // The caller's rows are read once, column by column.
+    for (int j = 1; j <= N; ++j) {
+        const std::span<const double> colonne = AA.column(AA.col_base() + j - 1);
+        for (int i = 1; i <= M; ++i) t.A(i, j) = colonne[static_cast<std::size_t>(i - 1)];
+    }
+    int nz = 0;
     for (int i = 1; i <= M; ++i) {
-        const int ia = AA.row_base() + i - 1;
         double somme = 0.0;
-        for (int j = 1; j <= N; ++j) somme += AA(ia, AA.col_base() + j - 1) * AA(ia, AA.col_base() + j - 1);
+        for (int j = 1; j <= N; ++j) somme += t.A(i, j) * t.A(i, j);
         const double norme = std::sqrt(somme);
         const double bb = BB[static_cast<std::size_t>(i - 1)];
         if (norme > 0.0) {
-            for (int j = 1; j <= N; ++j) t.A(i, j) = AA(ia, AA.col_base() + j - 1) / norme;
+            for (int j = 1; j <= N; ++j) t.A(i, j) /= norme;
             t.B(i) = bb / norme;
         } else {
             for (int j = 1; j <= N; ++j) t.A(i, j) = 0.0;
             t.B(i) = bb;
         }
+        for (int j = 1; j <= N; ++j)
+            if (t.A(i, j) != 0.0) t.NZ[static_cast<std::size_t>(nz++)] = j;
+        t.NZ_DEBUT[static_cast<std::size_t>(i)] = nz;
     }
 
     int code = TROUVER_BASE(t);
@@ -382,8 +410,7 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
                 t.ECART(i) = PLUS_NEGATIF;
                 continue;
             }
-            double s = 0.0;
-            for (int j = 1; j <= N; ++j) s += t.A(i, j) * X(j);
+            const double s = t.produit(i, N + 1, [&](int j) { return X(j); });
             t.ECART(i) = s - t.B(i);
         }
         const int e = t.ecart_max();
