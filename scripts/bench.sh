@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Times every shipped example: a full run and a recall-only run (RAPPEL), each
-# run its own process in a fresh folder, five pairs each, the full and the
-# recall run of a pair one after the other so that a change of machine load
-# falls on both. Prints per example the median elapsed time of each kind with
-# its min-max, the median cpu time (user + system) of each kind, the ratios of
-# the medians, the largest peak resident memory of each kind, the instructions
-# of one full run (perf when the machine counts them, else callgrind; they do
-# not depend on the machine's load) and the exit status of the full run.
+# Times every shipped example and benchmark input (tests/bench): a full run
+# and a recall-only run (RAPPEL), each run its own process in a fresh folder,
+# five pairs each, the full and the recall run of a pair one after the other
+# so that a change of machine load falls on both. Prints per example the
+# median elapsed time of each kind with its min-max, the median cpu time
+# (user + system) of each kind, the ratios of the medians, the largest peak
+# resident memory of each kind, the instructions of one full run (perf when
+# the machine counts them, else callgrind; they do not depend on the machine's
+# load) and the exit status of the full run.
 #   bench.sh [program]          (default: build/kob, built when missing)
 # KOB_BENCH_INSTRUCTIONS=0 leaves the instruction count out.
 set -euo pipefail
@@ -34,12 +35,14 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# fresh <name>: a fresh folder holding a copy of the example; prints its path.
+# fresh <name>: a fresh folder holding a copy of the example (or of the
+# benchmark input tests/bench/<name>.kob); prints its path.
 fresh() {
-  local d="$work/$1"
+  local d="$work/$1" data="$here/examples/$1/$1.kob"
+  [ -f "$data" ] || data="$here/tests/bench/$1.kob"
   rm -rf "$d"
   mkdir -p "$d"
-  cp "$here/examples/$1/$1.kob" "$d/"
+  cp "$data" "$d/"
   echo "$d"
 }
 
@@ -82,8 +85,9 @@ stats() {
 
 printf '%-22s %20s %20s %9s %9s %6s %6s %8s %8s %14s %6s\n' example "full wall (s)" "recall wall (s)" \
   "full cpu" "rec. cpu" "ratio" "cpu r." "full MB" "rec. MB" instructions status
-for dir in "$here"/examples/*/; do
-  name=$(basename "$dir")
+# The shipped examples, then the benchmark inputs (mur_te_8_chargements: mur_te
+# with 8 variable backfill loadings, for the growth with the load cases).
+for name in $(basename -a "$here"/examples/*/) $(basename -s .kob "$here"/tests/bench/*.kob); do
   full_wall=() full_cpu=() recall_wall=() recall_cpu=() full_peak=0 recall_peak=0 full_status=0
   for _ in $(seq "$runs"); do
     read -r w c k s < <(one_run "$name")
