@@ -127,7 +127,6 @@ struct travail {
         return s;
     }
 
-
     // V = representation of row r in the basis, small entries cut to 0.
     void representer(int r) {
         for (int k = 1; k <= N; ++k) {
@@ -256,10 +255,7 @@ int TROUVER_BASE(travail& t) {
         if (P == 0) return splx_err_rank;
         t.LGN_BASE(K) = P;
         t.I_LIGNE(P) = EN_BASE;
-        for (int k = 1; k <= N; ++k) {
-            const double s = t.produit(P, K, [&](int j) { return t.U(k, j); });
-            t.V(k) = s;
-        }
+        for (int k = 1; k <= N; ++k) t.V(k) = t.produit(P, K, [&](int j) { return t.U(k, j); });
         for (int k = K; k <= N; ++k) t.V(k) += t.A(P, k);
         const double p = t.V(K);
         for (int J = 1; J < K; ++J) {
@@ -296,8 +292,7 @@ int TROUVER_SOMMET(travail& t) {
     for (int echanges = 0, cap = max_passes(M, N); echanges < cap; ++echanges) {
         for (int i = 1; i <= M; ++i) {
             if (t.I_LIGNE(i) != HORS_BASE) continue;
-            const double s = t.produit(i, N + 1, [&](int j) { return t.U(jneg, j); });
-            t.ECART(i) = s;
+            t.ECART(i) = t.produit(i, N + 1, [&](int j) { return t.U(jneg, j); });
         }
         const int e = t.ecart_max();
         if (e == 0 || !(t.ECART(e) >= TOL_PIVOT)) return splx_err_unbounded;
@@ -347,13 +342,13 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
     const int M = t.M, N = t.N;
     auto& C = t.C;
     auto& X = t.X;
-    // A row of norm 0 keeps zero coefficients and its bound: it can never
-    // enter a basis, and a negative bound makes the rows admit no point.
     // The caller's rows are read once, column by column.
     for (int j = 1; j <= N; ++j) {
         const std::span<const double> colonne = AA.column(AA.col_base() + j - 1);
         for (int i = 1; i <= M; ++i) t.A(i, j) = colonne[static_cast<std::size_t>(i - 1)];
     }
+    // A row of norm 0 keeps zero coefficients and its bound: it can never
+    // enter a basis, and a negative bound makes the rows admit no point.
     int nz = 0;
     for (int i = 1; i <= M; ++i) {
         double somme = 0.0;
@@ -387,16 +382,9 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
         if (code != 0) return code;
     }
 
-    // Vertex of the basis, updated by increments along the walk.
-    if (M == N) {
-        sommet(t, optimum);
-        return 0;
-    }
-    for (int j = 1; j <= N; ++j) {
-        double s = 0.0;
-        for (int k = 1; k <= N; ++k) s += t.B(t.LGN_BASE(k)) * t.U(k, j);
-        X(j) = s;
-    }
+    // Vertex of the basis, then updated by increments along the walk.
+    sommet(t, optimum);
+    if (M == N) return 0;
 
     // Feasibility phase: the most violated row enters; the smallest ratio
     // keeps every multiplier non-negative, so the objective only grows and the
