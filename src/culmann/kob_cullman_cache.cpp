@@ -1,6 +1,6 @@
 #include "kob_cullman_cache.h"
 
-#include <cstdint>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -142,31 +142,73 @@ void visit(COM_CU1& s, V& v) {
 }
 
 // The whole state a run reads, and the whole state it writes but for the
-// family: the same image before and after a run.
+// family, block by block.
+inline constexpr int NB_BLOCS = 4;
+
 template <class V>
-void visit_engine(V& v) {
-    visit(com_rmb2(), v);
-    visit(com_prt1(), v);
-    visit(com_ch2(), v);
-    visit(com_cu1(), v);
+void visit_block(int bloc, V& v) {
+    switch (bloc) {
+        case 0: return visit(com_rmb2(), v);
+        case 1: return visit(com_prt1(), v);
+        case 2: return visit(com_ch2(), v);
+        default: return visit(com_cu1(), v);
+    }
 }
+
+// The state as the blocks' images one after the other, with where each ends.
+struct engine_image {
+    std::string bytes;
+    std::array<std::size_t, NB_BLOCS> ends{};
+
+    std::string_view block(int bloc) const {
+        const auto b = static_cast<std::size_t>(bloc);
+        const std::size_t start = b == 0 ? 0 : ends[b - 1];
+        return std::string_view(bytes).substr(start, ends[b] - start);
+    }
+};
 
 // Writes the image into OUT, whose memory is kept from one run to the next.
-void image_of_engine(std::string& out) {
-    out.clear();
-    writer w(out);
-    visit_engine(w);
+void image_of_engine(engine_image& out) {
+    out.bytes.clear();
+    writer w(out.bytes);
+    for (int b = 0; b < NB_BLOCS; ++b) {
+        visit_block(b, w);
+        out.ends[static_cast<std::size_t>(b)] = out.bytes.size();
+    }
 }
 
-std::string image_of_engine() {
-    std::string out;
-    image_of_engine(out);
+// The state after a run as its changes to the state BEFORE: for each block a
+// flag, followed by the block's image when the run changed it (the results
+// always; the facing's steps and the backfill's limit sometimes).
+std::string changes_of_run(const engine_image& before) {
+    std::string out, image;
+    writer changes(out);
+    for (int b = 0; b < NB_BLOCS; ++b) {
+        image.clear();
+        writer w(image);
+        visit_block(b, w);
+        const bool changed = image != before.block(b);
+        changes.field(changed);
+        if (changed) out += image;
+    }
     return out;
+}
+
+// The state BEFORE the changes was the engine's: the changed blocks are enough.
+void apply_changes(std::string_view changes) {
+    reader r(changes);
+    for (int b = 0; b < NB_BLOCS; ++b) {
+        bool changed = false;
+        r.field(changed);
+        if (changed) visit_block(b, r);
+    }
 }
 
 // For the check: the image, the passes' pressures, the family and the code.
 std::string checking_image(int ierr) {
-    std::string out = image_of_engine();
+    engine_image image;
+    image_of_engine(image);
+    std::string out = std::move(image.bytes);
     writer w(out);
     w.field(com_cu1().GLB_CU1_PRESSION_C1);
     w.field(com_cu1().GLB_CU1_PRESSION_C2);
@@ -183,8 +225,8 @@ std::string checking_image(int ierr) {
 }
 
 struct kept_run {
-    std::string before;
-    std::string after;
+    std::string before;  // image of the state before the run
+    std::string after;   // its changes by the run
     family_trace trace;
     int ierr = 0;
     std::size_t hash = 0;
@@ -251,7 +293,7 @@ struct run_store {
 
 run_store reuse;
 // The image of the state before a run, kept run or not.
-std::string before_image;
+engine_image before_image;
 
 // Records the family's signals into TRACE while it lives.
 class tracing {
@@ -264,8 +306,7 @@ public:
 
 // Leaves the engine's state as the kept run left it.
 void take(const kept_run& run, int& ierr) {
-    reader r(run.after);
-    visit_engine(r);
+    apply_changes(run.after);
     replay_family(run.trace);
     ierr = run.ierr;
 }
@@ -301,8 +342,8 @@ void run_with_reuse(void (*run)(int&), int& ierr) {
     auto found = reuse.runs.end();
     try {
         image_of_engine(before_image);
-        hash = std::hash<std::string_view>{}(before_image);
-        found = reuse.find(before_image, hash);
+        hash = std::hash<std::string_view>{}(before_image.bytes);
+        found = reuse.find(before_image.bytes, hash);
     } catch (const std::bad_alloc&) {
         // Without memory for the image the run is computed and not kept.
         return run(ierr);
@@ -326,8 +367,8 @@ void run_with_reuse(void (*run)(int&), int& ierr) {
         run(ierr);
     }
     try {
-        fresh.before = before_image;
-        fresh.after = image_of_engine();
+        fresh.before = before_image.bytes;
+        fresh.after = changes_of_run(before_image);
         fresh.after.shrink_to_fit();
         fresh.trace.signals.shrink_to_fit();
         fresh.hash = hash;
