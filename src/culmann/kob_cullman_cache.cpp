@@ -39,7 +39,8 @@ public:
         static_assert(std::is_trivially_copyable_v<T>);
         out_.append(reinterpret_cast<const char*>(&v), sizeof v);
     }
-    // A fixed array without its trailing zeros (their count says where they start).
+    // A fixed array as the count of its elements up to the last non-zero one,
+    // then those elements.
     template <class T, int N>
     void field(const tab1<T, N>& a) {
         int last = N;

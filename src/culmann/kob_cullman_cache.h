@@ -1,13 +1,13 @@
 // Reuse of the Culmann engine's runs.
 //
-// A calculation runs the engine many times on the same wall, and most of its
+// A calculation runs the engine many times on the same wall, and many of its
 // runs repeat an earlier one exactly. The run therefore keeps, for each input
 // state it has computed since the last reset, the state it left: a run whose
 // whole input state (backfill, nature, water, seismic effect, facing with its
 // obliquities and steps, loads, result store) equals, byte for byte, that of a
 // kept run takes the kept results, the same code and the same signals to the
 // engine's family instead of computing them again. The kept runs use at most
-// RUN_REUSE_BYTES_MAX bytes (peak 2.7 MB on the shipped examples), the least
+// RUN_REUSE_BYTES_MAX bytes (at most 1.6 MB on the shipped examples), the least
 // recently used going first; the engine's reset (KOB_CULL1_RESET_ETAT) empties
 // them.
 #pragma once
@@ -16,7 +16,7 @@
 
 namespace kob::cullman {
 
-inline constexpr std::size_t RUN_REUSE_BYTES_MAX = 8u << 20;
+inline constexpr std::size_t RUN_REUSE_BYTES_MAX = 4u << 20;
 
 struct run_reuse_counts {
     long runs = 0;        // runs of the engine since the last reset
