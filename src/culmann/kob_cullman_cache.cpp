@@ -1,6 +1,8 @@
 #include "kob_cullman_cache.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -46,15 +48,13 @@ public:
         int last = N;
         while (last >= 1 && is_zero(a(last))) --last;
         field(last);
-        for (int i = 1; i <= last; ++i) field(a(i));
+        // The elements of a fixed array lie one after the other.
+        if (last >= 1) out_.append(reinterpret_cast<const char*>(&a(1)), static_cast<std::size_t>(last) * sizeof(T));
     }
 
 private:
-    template <class T>
-    static bool is_zero(const T& v) {
-        T zero{};
-        return std::memcmp(&v, &zero, sizeof v) == 0;
-    }
+    static bool is_zero(int v) { return v == 0; }
+    static bool is_zero(double v) { return std::bit_cast<std::uint64_t>(v) == 0; }
     std::string& out_;
 };
 
@@ -70,10 +70,11 @@ public:
     void field(tab1<T, N>& a) {
         int last = 0;
         field(last);
-        for (int i = 1; i <= N; ++i) {
-            if (i <= last) field(a(i));
-            else a(i) = T{};
+        if (last >= 1) {
+            std::memcpy(&a(1), in_.data() + at_, static_cast<std::size_t>(last) * sizeof(T));
+            at_ += static_cast<std::size_t>(last) * sizeof(T);
         }
+        for (int i = last + 1; i <= N; ++i) a(i) = T{};
     }
 
 private:
@@ -367,6 +368,8 @@ void run_with_reuse(void (*run)(int&), int& ierr) {
         const tracing signals(fresh.trace);
         run(ierr);
     }
+    // A run whose signals could not all be recorded cannot be replayed.
+    if (!fresh.trace.complete) return;
     try {
         fresh.before = before_image.bytes;
         fresh.after = changes_of_run(before_image);

@@ -117,6 +117,7 @@ struct family_trace {
     };
     int first_code = 0;
     std::vector<signal> signals;
+    bool complete = true;  // false when a signal could not be recorded
 };
 // Records the family's signals into TRACE until called with nullptr.
 void trace_family(family_trace* trace);

@@ -1,5 +1,6 @@
 #include "kob_err_cullman.h"
 
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -72,8 +73,15 @@ cullman_detail::family_trace* active_trace = nullptr;
 void trace_signal(const cullman_detail::family_trace::signal& s) {
     if (active_trace == nullptr) return;
     auto& signals = active_trace->signals;
-    if (!signals.empty() && signals.back().obliquite == s.obliquite) signals.back() = s;
-    else signals.push_back(s);
+    if (!signals.empty() && signals.back().obliquite == s.obliquite) {
+        signals.back() = s;
+        return;
+    }
+    try {
+        signals.push_back(s);
+    } catch (const std::bad_alloc&) {
+        active_trace->complete = false;
+    }
 }
 
 }  // namespace
