@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kob_cullman_cache.h"
 #include "kob_cullman_interne.h"
 #include "kob_cullman2.h"
 #include "kob_cullman3.h"
@@ -734,7 +735,9 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(int i, int& i
     }
 }
 
-void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr) {
+namespace {
+
+void calcul_poussee_ensemble(int& ierr) {
     ierr = 0;
     KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(ierr);
     if (ierr != 0) return;
@@ -748,6 +751,13 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr) {
         KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(i, ierr);
         if (ierr != 0) return;
     }
+}
+
+}  // namespace
+
+void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr) {
+    ierr = 0;
+    run_with_reuse(calcul_poussee_ensemble, ierr);
 }
 
 // ---- Data layer ----
@@ -838,6 +848,7 @@ void KOB_CULL1_GEOM_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(int i, int j, double&
 }
 
 void KOB_CULL1_RESET_ETAT() {
+    cullman::clear_run_reuse();
     KOB_CULL1_MATH_INITIAL();
     KOB_CULL1_MATH_INITIAL_CALCUL_SISMIQUE();
 }

@@ -110,7 +110,9 @@ void KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(int i, double s, double
 // every point of the facing from the top down. A point whose scan met an
 // unstable slip line (2200403) or an obliquity the interface cannot carry
 // (2200406) keeps the largest thrust found, the code stays in the family and
-// the run goes on; any other failure ends the run with its code.
+// the run goes on; any other failure ends the run with its code. A run from
+// an input state met since the last reset is not computed again: it leaves
+// what the earlier run left (kob_cullman_cache.h).
 void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr);
 void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(int i, int& ierr);
 // Thrust, critical slip line and local pressure of point (I, J); 2200401
@@ -143,7 +145,7 @@ void KOB_CULL1_GEOM_LECTURE_POUSSEE_GLOBALE_PAREMENT(int m, double& ex, double& 
 void KOB_CULL1_GEOM_LECTURE_PRESSION_MOYENNE_POINT_PAREMENT(int i, int j, double& p, int& ierr);
 void KOB_CULL1_GEOM_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(int i, int j, double& p, int& ierr);
 
-// Back to the program-start state: every place of the store at 0.
+// Back to the program-start state: every place of the store at 0, no run kept.
 void KOB_CULL1_RESET_ETAT();
 
 }  // namespace kob

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "kob_charg.h"
 #include "kob_cullman1.h"
@@ -105,6 +106,28 @@ struct COM_CULL_ERR2 {
     double abscisse_2 = 0.0;
 };
 COM_CULL_ERR2& com_cull_err2();
+
+// What a run signalled to the family, enough to leave the family as the run
+// left it: the first positive code (the first wins) and the signals of the
+// slip-line record, a run of signals of one kind kept as its last.
+struct family_trace {
+    struct signal {
+        bool obliquite = false;  // an incorrect obliquity, else an unstable slip line
+        COM_CULL_ERR2 line;
+    };
+    int first_code = 0;
+    std::vector<signal> signals;
+    bool complete = true;  // false when a signal could not be recorded
+};
+// Records the family's signals into TRACE until called with nullptr.
+void trace_family(family_trace* trace);
+// Signals again what TRACE recorded.
+void replay_family(const family_trace& trace);
+
+// Runs RUN, the engine's whole run, unless an earlier run since the last reset
+// had the same input state: then leaves that run's state, signals and code
+// (kob_cullman_cache.h).
+void run_with_reuse(void (*run)(int&), int& ierr);
 
 // Backfill of the engine (kob_remblai.cpp); segment i ends at vertex i.
 struct COM_RMB2 {

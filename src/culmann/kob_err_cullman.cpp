@@ -1,5 +1,6 @@
 #include "kob_err_cullman.h"
 
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -65,14 +66,45 @@ constexpr std::pair<int, std::string_view> catalogue[] = {
 // COM_CULL_ERR1: the error state of the family.
 first_error error_state;
 cullman_detail::COM_CULL_ERR2 slip_line_record;
+cullman_detail::family_trace* active_trace = nullptr;
+
+// A signal of the slip-line record joins the trace; a run of signals of one
+// kind leaves the same record as its last one, whatever the record held.
+void trace_signal(const cullman_detail::family_trace::signal& s) {
+    if (active_trace == nullptr) return;
+    auto& signals = active_trace->signals;
+    if (!signals.empty() && signals.back().obliquite == s.obliquite) {
+        signals.back() = s;
+        return;
+    }
+    try {
+        signals.push_back(s);
+    } catch (const std::bad_alloc&) {
+        active_trace->complete = false;
+    }
+}
 
 }  // namespace
 
 namespace cullman_detail {
 COM_CULL_ERR2& com_cull_err2() { return slip_line_record; }
+
+void trace_family(family_trace* trace) { active_trace = trace; }
+
+void replay_family(const family_trace& trace) {
+    KOB_ERR_CULLMAN_SIGNALER_ERREUR(trace.first_code);
+    for (const auto& s : trace.signals) {
+        if (s.obliquite) KOB_ERR_CULLMAN_SIGNALER_OBLIQUITE_INCORRECTE(s.line.numero_1);
+        else KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(s.line.etat, s.line.numero_1, s.line.abscisse_1,
+                                                     s.line.numero_2, s.line.abscisse_2);
+    }
+}
 }  // namespace cullman_detail
 
-void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code) { error_state.record(code); }
+void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code) {
+    if (active_trace != nullptr && active_trace->first_code == 0 && code > 0) active_trace->first_code = code;
+    error_state.record(code);
+}
 
 int KOB_ERR_CULLMAN_CODE_ERREUR() { return error_state.code(); }
 
@@ -88,11 +120,13 @@ std::string KOB_ERR_CULLMAN_MESSAGE(int code) {
 
 void KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(int etat, int numero_1, double abscisse_1, int numero_2,
                                              double abscisse_2) {
+    trace_signal({false, {etat, numero_1, abscisse_1, numero_2, abscisse_2}});
     if (slip_line_record.etat == 2) return;
     slip_line_record = {etat, numero_1, abscisse_1, numero_2, abscisse_2};
 }
 
 void KOB_ERR_CULLMAN_SIGNALER_OBLIQUITE_INCORRECTE(int numero_segp) {
+    trace_signal({true, {2, numero_segp, 0.0, 0, 0.0}});
     if (slip_line_record.etat == 0 || slip_line_record.etat == 1) return;
     slip_line_record.etat = 2;
     slip_line_record.numero_1 = numero_segp;

@@ -11,6 +11,8 @@
 
 #include "calc_fixture.h"
 #include "kob_ab_donnees.h"
+#include "kob_cullman1.h"
+#include "kob_cullman_cache.h"
 #include "section_check.h"
 #include "keyword_codes.h"
 #include "text.h"
@@ -230,6 +232,48 @@ std::vector<std::string> examples_without_optimisation() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRecords, ::testing::ValuesIn(examples_without_optimisation()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The engine's reused runs leave what its computed runs leave: every record
+// of every design case, to 17 digits, is that of a calculation with no run
+// reused, and every reused run, computed again from its own state, agreed.
+using ExampleReuse = CalcTable<std::string>;
+
+TEST_P(ExampleReuse, RecordsOfReusedRunsAreThoseOfComputedRuns) {
+    const std::string name = GetParam();
+    const auto records = [&](bool reuse) {
+        reset();
+        reset_calculation();
+        KOB_CULL1_RESET_ETAT();
+        cullman::set_run_reuse(reuse);
+        cullman::set_run_reuse_check(reuse);
+        std::string text;
+        EXPECT_EQ(load_example(name), 0);
+        for (const int cas : design_cases()) {
+            ::testing::internal::CaptureStdout();
+            const case_result r = run_case(cas);
+            ::testing::internal::GetCapturedStdout();
+            text += "CAS " + std::to_string(cas) + " ierr " + std::to_string(r.ierr) + " " + list_records(r, 17);
+        }
+        return text;
+    };
+    const std::string computed = records(false);
+    const std::string reused = records(true);
+    const cullman::run_reuse_counts counts = cullman::run_reuse_counts_now();
+    cullman::set_run_reuse(true);
+    cullman::set_run_reuse_check(false);
+
+    EXPECT_EQ(reused, computed);
+    EXPECT_EQ(counts.mismatches, 0);
+    // Each of this example's engine runs has inputs of its own.
+    if (name != "mur_te_personnalise") {
+        EXPECT_GT(counts.reused, 0) << "no engine run reused";
+    }
+    RecordProperty("engine_runs", std::to_string(counts.runs));
+    RecordProperty("reused", std::to_string(counts.reused));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleReuse, ::testing::ValuesIn(example_names()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

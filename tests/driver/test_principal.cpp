@@ -15,6 +15,7 @@
 #include "kob_00_t_traduction.h"
 #include "kob_aa_principal.h"
 #include "kob_ab_donnees.h"
+#include "kob_cullman_cache.h"
 #include "driver_state.h"
 #include "kob_executer.h"
 #include "run_switches.h"
@@ -104,6 +105,33 @@ TEST_F(DriverTest, FailedOpeningInABatchStaysInItsOwnExample) {
         "ERREUR : Impossible d'ouvrir le fichier de note de calculs .txt : ../Projets/ex2/ex2_NDC.txt";
     EXPECT_NE(read_file((ex2 / "ex2_NDC_fichiers/ex2_ERR.txt").string()).find(line), std::string::npos);
     EXPECT_NE(read_file((ex2 / "ex2.LOG").string()).find(line), std::string::npos);
+}
+
+// Each example of a batch starts with no engine run kept from the one
+// before: after a batch of two, the kept runs are those of the second alone.
+TEST_F(DriverTest, BatchExampleStartsWithNoEngineRunKept) {
+    const fs::path projets = dir.path() / "Projets";
+    data_folder("Projets/ex1", "ex1", "mur_poids_francais");
+    data_folder("Projets/ex2", "ex2", "mur_te");
+    write_file((projets / "alone.txt").string(), "ex2\n");
+    write_file((projets / "two.txt").string(), "ex1\nex2\n");
+    fs::create_directory(dir.path() / "exe");
+    fs::current_path(dir.path() / "exe");
+
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(KOB_LISTE("alone.txt"));
+    units::close_all();
+    const cullman::run_reuse_counts alone = cullman::run_reuse_counts_now();
+    EXPECT_TRUE(KOB_LISTE("two.txt"));
+    units::close_all();
+    testing::internal::GetCapturedStdout();
+    const cullman::run_reuse_counts second = cullman::run_reuse_counts_now();
+
+    EXPECT_GT(alone.reused, 0);
+    EXPECT_EQ(second.runs, alone.runs);
+    EXPECT_EQ(second.reused, alone.reused);
+    EXPECT_EQ(second.kept, alone.kept);
+    EXPECT_EQ(second.bytes_peak, alone.bytes_peak);
 }
 
 TEST_F(DriverTest, NotesFolderThatIsALinkIsReplacedByAFolder) {
