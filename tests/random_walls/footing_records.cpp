@@ -2,7 +2,9 @@
 // a footing free body is read from, at full precision: the base resultant of
 // the stability, the forces at the toe, stem-base and heel sections, the
 // block's own actions and the ground's share under the toe and the block,
-// with the points of the sections. The random walls' checker reads it.
+// with the points of the sections and the footing's width. A wall asking for
+// an optimisation of its footing is optimised first, as the program does.
+// The random walls' checker reads it.
 //
 //   kob_footing_records <data file>
 #include <cstdio>
@@ -10,11 +12,13 @@
 #include <vector>
 
 #include "design_cases.h"
+#include "keyword_codes.h"
 #include "kob2_sect.h"
 #include "kob2_sect_patin.h"
 #include "kob_ab_donnees.h"
 #include "kob_00_t_traduction.h"
 #include "kob_cal_calculer.h"
+#include "kob_opt_calculer.h"
 
 namespace {
 
@@ -66,14 +70,38 @@ int main(int argc, char** argv) {
         std::printf("DONNEES %d\n", ierr);
         return 1;
     }
-    for (const int cas : design_cases()) {
+    const std::vector<int> cases = design_cases();
+    double hauteur = 0, plot = 0, e_haut = 0, e_bas = 0, fruit = 0, patin = 0, talon = 0, hs = 0, hp = 0, ht = 0;
+    KOB_AB_VOILE_KOB_TE(hauteur, plot, e_haut, e_bas, fruit);
+    KOB_AB_SEMELLE(patin, talon, hs, hp, ht);
+    KOB_CAL_DIMENSIONS finales;
+    int optimisation = 0, type = 0;
+    KOB_AB_OPTIMISATION(optimisation);
+    KOB_AB_PROGRAMME_SEUL(type);
+    if (type == code_mot::KOB_TE && (optimisation == code_mot::SEMELLE || optimisation == code_mot::PATIN ||
+                                     optimisation == code_mot::TALON)) {
+        const auto n = cases.size();
+        std::vector<KOB_00_TYPE_RESU_EFFORT> els(n), elu(n);
+        std::vector<KOB_00_TYPE_RESU_CRITERE> criteres(n);
+        std::vector<KOB_00_TYPE_RESU_SECTION> sections(n);
+        double theta = 0, delta = 0, largeur = 0;
+        KOB_OPT_CALCUL_KOB_TE(static_cast<int>(n), els, elu, criteres, sections, theta, delta, patin, talon, largeur,
+                              ierr);
+        std::fflush(stdout);
+        if (ierr != 0) {
+            std::printf("OPTIMISATION %d\n", ierr);
+            return 1;
+        }
+        finales = {.PATIN_FINAL = patin, .TALON_FINAL = talon};
+    }
+    for (const int cas : cases) {
         KOB_00_TYPE_RESU_EFFORT els{}, elu{};
         KOB_00_TYPE_RESU_CRITERE criteres{};
         KOB_00_TYPE_RESU_SECTION sections{};
         double theta = 0.0, delta = 0.0;
         ierr = 0;
         // The calculation's own lines go to the console; the listing follows them.
-        KOB_CAL_CALCUL(cas, els, elu, criteres, sections, theta, delta, ierr);
+        KOB_CAL_CALCUL(cas, els, elu, criteres, sections, theta, delta, ierr, finales);
         std::fflush(stdout);
         std::printf("CAS %d %d\n", cas, ierr);
         if (ierr != 0) return 1;
@@ -88,6 +116,7 @@ int main(int argc, char** argv) {
         }
         std::printf("POINTS %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g\n", x_d, y_d, x_c, y_c, x_e, y_e, x_f,
                     y_f);
+        std::printf("LARGEUR %.17g\n", patin + e_bas + talon);
         if (!combinations("els", els) || !combinations("elu", elu)) return 1;
     }
     return 0;

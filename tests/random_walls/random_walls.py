@@ -30,7 +30,7 @@ PROPERTIES = {
     "fields": "no field of asterisks (a number too wide for its field) in any document",
     "empty": "a run ending with an error leaves no empty note",
     "tonnes": "the same wall in tonnes prints the kN figures / 10 (the steel note with --with-steel)",
-    "footing": "T-walls not optimised: toe + block + heel + stem forces close for every combination, and "
+    "footing": "T-walls: toe + block + heel + stem forces close for every combination, and "
                "the ground's share under the heel is a pressure within it (without a key; needs --records)",
 }
 
@@ -430,6 +430,8 @@ def footing_fault(listing, base_width, key=False):
             continue
         if words[0] == "POINTS":
             points = [float(w) for w in words[1:9]]
+        elif words[0] == "LARGEUR":
+            base_width = float(words[1])  # the optimised footing's
         elif words[0] in ("els", "elu") and len(words) > 2 and words[2] == "RESULTANTE":
             if points is None:
                 return "combination before the points of the sections"
@@ -485,6 +487,8 @@ def check_footing(records, folder, name, wall):
     text = p.stdout.decode("latin-1")
     if p.returncode != 0:
         return "records listing ended with %d" % p.returncode
+    if "runtime error" in text or "Sanitizer" in text:
+        return "sanitizer report in the records listing"
     return footing_fault(text, wall.base_width, wall.key)
 
 
@@ -525,8 +529,7 @@ def check_wall(kob, seed, checks, keep, with_steel=False, records=None):
                 if os.path.getsize(d) == 0:
                     faults.append(("empty", "%s is empty" % os.path.relpath(d, folder)))
                     break
-        # The lister calculates the data's dimensions: optimised walls are left out.
-        if "footing" in checks and status == 0 and wall.te and wall.optim == "AUCUNE":
+        if "footing" in checks and status == 0 and wall.te:
             fault = check_footing(records, folder, name, wall)
             checked.add("footing")
             if fault:
