@@ -222,8 +222,14 @@ namespace {
 inline constexpr int ERR_INSTABLE = 2200403;
 // A bound below the thrust by more than this part of it makes the line unstable.
 inline constexpr double EPS_THRUST = 1e-9;
-// Tolerance on listed points in the interval walk, EPS_GEOM squared.
+// Tolerance on the listed points of the interval walk: at least EPS_GEOM
+// squared, and EPS_REL of the walk's lengths, since a computed root carries the
+// rounding of its polynomial's terms: a root at x lands a hair on either side
+// of it, one side in kN and the other in tonnes.
 inline constexpr double ETA = EPS_GEOM * EPS_GEOM;
+// Below the step past a listed point, so that a point just passed never
+// counts again.
+inline constexpr double ETA_MAX = 0.01 * EPS_GEOM;
 // How far below the abscissa a search ahead on an unbounded piece starts.
 inline constexpr double DELTA = 1e-6;
 inline constexpr double MIDPOINT = 0.5;
@@ -416,6 +422,7 @@ public:
         more_ = 1;
         switches_known_ = false;
         length_ = std::max(std::abs(f[0].pd[0]), std::abs(f[1].pd[0]));
+        span_ = length_ + std::abs(a) + (bounded_ ? std::abs(b) : 0.0);
         while ((bounded_ ? x_ <= b + EPS_GEOM : more_ != 0) && outcome_ == 0) {
             const double n1 = numerator(0, x_);
             const double n2 = numerator(1, x_);
@@ -444,6 +451,7 @@ private:
     int more_ = 1;
     bool switches_known_ = false;
     double length_ = 0.0;  // the slip line's length at the segment's start, about
+    double span_ = 0.0;    // the lengths of the walk, scale of its abscissae
     std::array<double, 3> switch_roots_{};
     int nb_switches_ = 0;
     turn_counter thrust_turns_{};
@@ -461,6 +469,8 @@ private:
                                   polynomial_scale(type, f[1].deg, f[1].prf, t, length_));
     }
     double eps_zone(double t) const { return EPS_REL * polynomial_scale(type, degz, pzone, t, length_); }
+    // Tolerance on the listed points near T, relative to the walk's lengths.
+    double eta(double t) const { return std::clamp(EPS_REL * (std::abs(t) + span_), ETA, ETA_MAX); }
 
     // Sign of the function's value at infinity when it is finite.
     bool limit(int k, double& l) const {
@@ -513,16 +523,17 @@ private:
 
     // Case A: neither numerator drives the wedge.
     void no_thrust(double n1, double n2) {
+        const double eta_x = eta(x_);
         double xsup = 0.0;
         if (bounded_) {
             xsup = b;
-            reduce(f[0].roots, x_, ETA, xsup, ETA);
-            reduce(f[1].roots, x_, ETA, xsup, ETA);
+            reduce(f[0].roots, x_, eta_x, xsup, eta_x);
+            reduce(f[1].roots, x_, eta_x, xsup, eta_x);
         } else {
             more_ = 0;
             xsup = x_ - DELTA;
-            more_ += ahead(f[0].roots, x_, ETA, xsup);
-            more_ += ahead(f[1].roots, x_, ETA, xsup);
+            more_ += ahead(f[0].roots, x_, eta_x, xsup);
+            more_ += ahead(f[1].roots, x_, eta_x, xsup);
         }
         xsup = std::max(xsup, x_);
         // On a root, a numerator may turn positive before the next listed root.
@@ -576,28 +587,29 @@ private:
         }
         const std::span<const double> sw = switches();
 
+        const double eta_x = eta(x_);
         double xsup = 0.0;
         double x0 = 0.0;
         if (bounded_) {
             xsup = b;
-            reduce(g.roots, x_, -ETA, xsup, ETA);
-            reduce(sw, x_, ETA, xsup, ETA);
+            reduce(g.roots, x_, -eta_x, xsup, eta_x);
+            reduce(sw, x_, eta_x, xsup, eta_x);
             x0 = xsup;
-            reduce(g.poles, x_, ETA, xsup, -ETA);
+            reduce(g.poles, x_, eta_x, xsup, -eta_x);
             // A pole before the natural end of the piece.
             if (xsup - x0 < -EPS_GEOM) unstable(xsup);
-            reduce(zone_roots, x_, ETA, xsup, -ETA);
+            reduce(zone_roots, x_, eta_x, xsup, -eta_x);
         } else {
             more_ = 0;
             xsup = x_ - DELTA;
-            more_ += ahead(g.roots, x_, -ETA, xsup);
-            more_ += ahead(sw, x_, ETA, xsup);
+            more_ += ahead(g.roots, x_, -eta_x, xsup);
+            more_ += ahead(sw, x_, eta_x, xsup);
             x0 = std::max(x_, xsup);
-            more_ += ahead(g.poles, x_, ETA, xsup);
+            more_ += ahead(g.poles, x_, eta_x, xsup);
             xsup = std::max(xsup, x_);
             if (std::abs(xsup - x0) > EPS_GEOM) unstable(xsup);
             if (xsup == x_) xsup = x_ - DELTA;
-            more_ += ahead(zone_roots, x_, ETA, xsup);
+            more_ += ahead(zone_roots, x_, eta_x, xsup);
         }
         xsup = std::max(xsup, x_);
 
@@ -644,15 +656,16 @@ private:
         while (go_on && outcome_ == 0) {
             double xs = 0.0;
             bool open_end = false;
+            const double eta_x = eta(xa);
             if (!unbounded()) {
                 xs = xsup;
                 for (std::size_t k = 0; k < 2; ++k)
-                    if (which[k]) reduce(f[k].poles, xa, ETA, xs, ETA);
+                    if (which[k]) reduce(f[k].poles, xa, eta_x, xs, eta_x);
             } else {
                 xs = xa - DELTA;
                 int nb = 0;
                 for (std::size_t k = 0; k < 2; ++k)
-                    if (which[k]) nb += ahead(f[k].poles, xa, ETA, xs);
+                    if (which[k]) nb += ahead(f[k].poles, xa, eta_x, xs);
                 open_end = nb == 0;
             }
             xs = std::max(xs, xa);

@@ -296,6 +296,9 @@ struct efforts_section {
     efforts_o els, elu;
 };
 efforts_section g_patin, g_base_voile, g_talon;
+// The ground's share under the toe and under the block, and the block's own
+// actions, about O: what the heel's balance was made of.
+efforts_section g_sol_patin, g_sol_bloc, g_propre_bloc;
 
 // 2300801 unless "elu" or "els".
 bool etat_limite(std::string_view ctype, bool& elu, int& ierr) {
@@ -332,7 +335,10 @@ void lecture_section(const efforts_section& s, int n, std::string_view ctype, do
 
 }  // namespace
 
-void KOB2_SECT_MATH_INITIAL_EFFORT_PATIN() { g_patin = {}; }
+void KOB2_SECT_MATH_INITIAL_EFFORT_PATIN() {
+    g_patin = {};
+    g_sol_patin = {};
+}
 void KOB2_SECT_GEOM_INITIAL_EFFORT_PATIN() { KOB2_SECT_MATH_INITIAL_EFFORT_PATIN(); }
 void KOB2_SECT_MATH_STOCKER_EFFORT_PATIN(int n, std::string_view ctype, double h, double v, double m) {
     stocker_section(g_patin, n, ctype, h, v, m);
@@ -362,7 +368,11 @@ void KOB2_SECT_GEOM_LECTURE_EFFORT_BASE_VOILE(int n, std::string_view ctype, dou
     KOB2_SECT_MATH_LECTURE_EFFORT_BASE_VOILE(n, ctype, h, v, m, ierr);
 }
 
-void KOB2_SECT_MATH_INITIAL_EFFORT_TALON() { g_talon = {}; }
+void KOB2_SECT_MATH_INITIAL_EFFORT_TALON() {
+    g_talon = {};
+    g_sol_bloc = {};
+    g_propre_bloc = {};
+}
 void KOB2_SECT_GEOM_INITIAL_EFFORT_TALON() { KOB2_SECT_MATH_INITIAL_EFFORT_TALON(); }
 void KOB2_SECT_MATH_STOCKER_EFFORT_TALON(int n, std::string_view ctype, double h, double v, double m) {
     stocker_section(g_talon, n, ctype, h, v, m);
@@ -373,6 +383,15 @@ void KOB2_SECT_MATH_LECTURE_EFFORT_TALON(int n, std::string_view ctype, double& 
 void KOB2_SECT_GEOM_LECTURE_EFFORT_TALON(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr) {
     ierr = 0;
     KOB2_SECT_MATH_LECTURE_EFFORT_TALON(n, ctype, h, v, m, ierr);
+}
+void KOB2_SECT_MATH_LECTURE_EFFORT_SOL_PATIN(int n, std::string_view ctype, double& h, double& v, double& m,
+                                            int& ierr) {
+    lecture_section(g_sol_patin, n, ctype, h, v, m, ierr);
+}
+void KOB2_SECT_MATH_LECTURE_EFFORT_BLOC(int n, std::string_view ctype, double& h_propre, double& v_propre,
+                                       double& m_propre, double& h_sol, double& v_sol, double& m_sol, int& ierr) {
+    lecture_section(g_propre_bloc, n, ctype, h_propre, v_propre, m_propre, ierr);
+    if (ierr == 0) lecture_section(g_sol_bloc, n, ctype, h_sol, v_sol, m_sol, ierr);
 }
 
 // ---------------------------------------------------------------- toe and heel forces
@@ -887,6 +906,7 @@ bool actions_patin(std::string_view ctype, int n, const donnees_combinaison& d, 
     total = fois(d.f1, somme);
     total += r;
     total += s;
+    stocker_section(g_sol_patin, n, ctype, r.h + s.h, r.v + s.v, r.m + s.m);
     return true;
 }
 
@@ -990,6 +1010,8 @@ void KOB2_SECT_MATH_CALCUL_ACTION_EFFORT_TALON(int n, std::string_view ctype, do
         return;
     }
     effort3 bloc = fois(d.f1, somme);
+    stocker_section(g_propre_bloc, n, ctype, bloc.h, bloc.v, bloc.m);
+    stocker_section(g_sol_bloc, n, ctype, r.h + s.h, r.v + s.v, r.m + s.m);
     bloc += r;
     bloc += s;
     // The block is in equilibrium under its own actions and the forces of

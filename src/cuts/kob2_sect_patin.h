@@ -70,6 +70,14 @@ void KOB2_SECT_GEOM_INITIAL_EFFORT_TALON();
 void KOB2_SECT_MATH_STOCKER_EFFORT_TALON(int n, std::string_view ctype, double h, double v, double m);
 void KOB2_SECT_MATH_LECTURE_EFFORT_TALON(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr);
 void KOB2_SECT_GEOM_LECTURE_EFFORT_TALON(int n, std::string_view ctype, double& h, double& v, double& m, int& ierr);
+// What the heel's balance of combination N was made of, per plot, about O:
+// the ground's reaction and shear under the toe, the block's own actions
+// (weighted) and the ground's under the block. Stored and cleared with the
+// toe's and the heel's forces; the same codes as their readers.
+void KOB2_SECT_MATH_LECTURE_EFFORT_SOL_PATIN(int n, std::string_view ctype, double& h, double& v, double& m,
+                                            int& ierr);
+void KOB2_SECT_MATH_LECTURE_EFFORT_BLOC(int n, std::string_view ctype, double& h_propre, double& v_propre,
+                                       double& m_propre, double& h_sol, double& v_sol, double& m_sol, int& ierr);
 
 // Actions on the toe and on the block under the stem, per plot, about O.
 // Downstream earth resistance on the wall front below (toe) or above (block)

@@ -13,6 +13,7 @@
 #include "com_pous_moyenne_mod.h"
 #include "criteria_fixture.h"
 #include "data_fixture.h"
+#include "design_cases.h"
 #include "keyword_codes.h"
 #include "kob2_sect.h"
 #include "kob2_teta.h"
@@ -40,20 +41,6 @@ inline std::string gravity() {
 inline double reduced(double degrees) {
     const double pi = std::acos(-1.0);
     return std::atan(std::tan(degrees * pi / 180.0) / 1.25) * 180.0 / pi;
-}
-
-// The design cases the principal driver runs: the seismic ones when the data
-// ask for them under the Eurocodes on a soil that is not cohesive-frictional.
-inline std::vector<int> design_cases() {
-    double kh, kv, ag, s, n_max;
-    bool seisme = false, annexe_f = false;
-    KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f);
-    int regle = 0, type_sol = 0, type_fondation = 0;
-    KOB_AB_REGLEMENT_VERIFICATION(regle);
-    double phi, c, cu, q, grd, g, tau;
-    KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, c, cu, q, grd, g, tau);
-    if (seisme && regle == code_mot::EUROCODES && type_sol != code_mot::SOL_COHERENT_FROTTANT) return {1, 2, 3};
-    return {1};
 }
 
 // What one design case gives back.

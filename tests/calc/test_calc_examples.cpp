@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "calc_fixture.h"
+#include "kob2_sect.h"
+#include "kob2_sect_patin.h"
 #include "kob_ab_donnees.h"
 #include "kob_cullman1.h"
 #include "kob_cullman_cache.h"
@@ -196,6 +198,66 @@ void expect_steel_carries_every_combination(const KOB_00_TYPE_RESU_SECTION& s, c
     test_support::expect_records_carried(s.NB_COMB_ELS, s.NB_COMB_ELU, s.NB_SECTIONS, record, mat, to_mn, label);
 }
 
+// The block under a T-wall's stem is in equilibrium under the forces of the
+// toe, the stem and the heel, its own actions and the ground's share under
+// it, each moment carried to O; and what the ground's reaction to the base
+// resultant leaves after the toe and the block is a pressure acting under
+// the heel (a key's inclined sliding line excepted).
+void expect_footing_closes(const case_result& r) {
+    double x_d = 0, y_d = 0, x_c = 0, y_c = 0, x_e = 0, y_e = 0, x_f = 0, y_f = 0;
+    int p = 0, q = 0, ierr = 0;
+    KOB2_SECT_MATH_LECTURE_ORIGINE_VOILE(x_d, y_d, p, x_c, y_c, q, ierr);
+    ASSERT_EQ(ierr, 0);
+    KOB2_SECT_MATH_LECTURE_COORD_E_F(x_e, y_e, x_f, y_f, ierr);
+    ASSERT_EQ(ierr, 0);
+    double hauteur, plot, e_haut, e_bas, fruit, patin, talon, hs, hp, ht, hk, wk;
+    bool key = false;
+    KOB_AB_VOILE_KOB_TE(hauteur, plot, e_haut, e_bas, fruit);
+    KOB_AB_SEMELLE(patin, talon, hs, hp, ht);
+    KOB_AB_BECHE(key, hk, wk);
+    const double b = patin + e_bas + talon;
+    struct force {
+        double h = 0, v = 0, m = 0;
+    };
+    // A force whose moment is about (x, y), its moment carried to O.
+    const auto about_o = [](force f, double x, double y) { return force{f.h, f.v, f.m - y * f.h + x * f.v}; };
+    for (const bool elu : {false, true}) {
+        const KOB_00_TYPE_RESU_EFFORT& efforts = elu ? r.elu : r.els;
+        const char* ctype = elu ? "elu" : "els";
+        for (int n = 1; n <= efforts.NB_COMB; ++n) {
+            SCOPED_TRACE(std::string(ctype) + " " + std::to_string(n));
+            force toe, stem, heel, own, ground, toe_ground;
+            KOB2_SECT_MATH_LECTURE_EFFORT_PATIN(n, ctype, toe.h, toe.v, toe.m, ierr);
+            KOB2_SECT_MATH_LECTURE_EFFORT_BASE_VOILE(n, ctype, stem.h, stem.v, stem.m, ierr);
+            KOB2_SECT_MATH_LECTURE_EFFORT_TALON(n, ctype, heel.h, heel.v, heel.m, ierr);
+            KOB2_SECT_MATH_LECTURE_EFFORT_BLOC(n, ctype, own.h, own.v, own.m, ground.h, ground.v, ground.m, ierr);
+            KOB2_SECT_MATH_LECTURE_EFFORT_SOL_PATIN(n, ctype, toe_ground.h, toe_ground.v, toe_ground.m, ierr);
+            ASSERT_EQ(ierr, 0);
+            const KOB_00_TYPE_EFFORT& res = efforts.SOLLICITATIONS(static_cast<std::size_t>(n));
+            const double scale = std::abs(res.H) + std::abs(res.V) + std::abs(res.M) / b;
+            ASSERT_GT(scale, 0.0);
+            const force parts[] = {about_o(toe, x_d, 0.5 * (y_d + y_e)),
+                                   about_o(stem, 0.5 * (x_c + x_d), 0.5 * (y_c + y_d)),
+                                   about_o(heel, x_c, 0.5 * (y_c + y_f)), own, ground};
+            force sum;
+            for (const force& f : parts) {
+                sum.h += f.h;
+                sum.v += f.v;
+                sum.m += f.m;
+            }
+            EXPECT_NEAR(sum.h, 0.0, 1e-9 * scale);
+            EXPECT_NEAR(sum.v, 0.0, 1e-9 * scale);
+            EXPECT_NEAR(sum.m, 0.0, 1e-9 * scale * b);
+            if (key) continue;
+            const double v_heel = -res.V - toe_ground.v - ground.v;
+            const double m_heel = -res.M - toe_ground.m - ground.m;
+            EXPECT_GE(v_heel, -1e-9 * scale);
+            EXPECT_GE(m_heel, x_f * std::max(v_heel, 0.0) - 1e-9 * scale * b);
+            EXPECT_LE(m_heel, b * std::max(v_heel, 0.0) + 1e-9 * scale * b);
+        }
+    }
+}
+
 // Every design case of a shipped example ends with code 0, its records
 // compared with a reviewed listing (tests/calc/expected/records/<name>.txt),
 // each record labelled with its combination, a T-wall's sections complete.
@@ -220,6 +282,7 @@ TEST_P(ExampleRecords, RecordsMatchTheReviewedListing) {
         if (type == code_mot::KOB_TE) {
             expect_complete_sections(r.sections);
             expect_steel_carries_every_combination(r.sections, name + " case " + std::to_string(cas));
+            expect_footing_closes(r);
         }
     }
     expect_listing(text, std::string(KOB_CALC_EXPECTED_DIR) + "/records/" + name + ".txt");

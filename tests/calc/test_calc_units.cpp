@@ -132,5 +132,79 @@ TEST_F(UnitSystems, EveryExampleGivesTheSameResultsInKilonewtonsAndTonnes) {
     }
 }
 
+
+// A T-wall on a broken backfill with water behind, whose trial backs meet a
+// slip line with a numerator root and a pole at the start of the first
+// backfill segment: the computed root falls a hair before or after that
+// start depending on the rounding of the forces, and each unit system must
+// still walk the segment alike and keep the same critical back.
+const char* const root_on_segment_start = R"(<affaire>
+  <ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME><SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE>
+    <SITUATIONCALCUL>SOL_DRAINE</SITUATIONCALCUL><OPTIMISATION>AUCUNE</OPTIMISATION><REGLEMENT>FRANCAIS</REGLEMENT></ACCUEIL>
+  <ADMINISTRATIF><PROGRAMME><VERSION>1.0</VERSION><CALCUL>Racine au debut du segment</CALCUL><SUFFIXE>R</SUFFIXE></PROGRAMME></ADMINISTRATIF>
+  <KOB>
+    <VOILE><HAUTEUR>4.52</HAUTEUR><LONGUEURPLOT>1.8</LONGUEURPLOT><EPAISSEUR><HAUT>0.41</HAUT><BAS>0.6</BAS></EPAISSEUR>
+      <FRUITAVANT>3.7</FRUITAVANT></VOILE>
+    <SEMELLE><LONGUEUR><PATIN>0.8</PATIN><TALON>2.7</TALON></LONGUEUR>
+      <HAUTEUR><SOUSVOILE>0.34</SOUSVOILE><AVANTPATIN>0.29</AVANTPATIN><ARRIERETALON>0.28</ARRIERETALON></HAUTEUR></SEMELLE>
+  </KOB>
+  <SOLS>
+    <COTETERRE><AVAL>0.93</AVAL><AMONT>4.06</AMONT></COTETERRE>
+    <COTEEAU><AMONT>0.88</AMONT></COTEEAU>
+    <GEOMETRIEREMBLAIAMONT>
+      <SEGMENTREMBLAI><LONGUEUR>1.07</LONGUEUR><HAUTEUR>-0.01</HAUTEUR></SEGMENTREMBLAI>
+      <SEGMENTREMBLAI><LONGUEUR>1.76</LONGUEUR><HAUTEUR>0.0</HAUTEUR></SEGMENTREMBLAI>
+      <SEGMENTREMBLAI><LONGUEUR>2.15</LONGUEUR><HAUTEUR>0.03</HAUTEUR></SEGMENTREMBLAI>
+      <SEGMENTREMBLAI><LONGUEUR>1.94</LONGUEUR><HAUTEUR>0.0</HAUTEUR></SEGMENTREMBLAI>
+    </GEOMETRIEREMBLAIAMONT>
+    <CARAFONDATION><TYPESOLFONDATION>SOL_COHERENT</TYPESOLFONDATION><PHI>33.8</PHI><COHESION>13.5</COHESION>
+      <COHESION_NON_DRAINEE>75.2</COHESION_NON_DRAINEE><TAU_CYCLIQUE_NON_DRAINEE>9.7</TAU_CYCLIQUE_NON_DRAINEE>
+      <CONTRAINTERUPTURE>1194.0</CONTRAINTERUPTURE><GAMMA_RD>1.15</GAMMA_RD><GAMMA_FONDATION>17.5</GAMMA_FONDATION>
+      <TYPEFONDATION>FOND_COULEE_PLACE</TYPEFONDATION></CARAFONDATION>
+    <CARAREMBLAIS><PHI>28.8</PHI><GAMMA>21.5</GAMMA><GAMMAP>9.0</GAMMAP><GAMMAD>18.7</GAMMAD><DELTA0>9.4</DELTA0>
+      <COEFFICIENTBUTEE>1.35</COEFFICIENTBUTEE><PERMEABILITE>784.0</PERMEABILITE></CARAREMBLAIS>
+  </SOLS>
+  <PONDERATION><REGLEMENT>FRANCAIS</REGLEMENT><ISPERSONNALISE>false</ISPERSONNALISE></PONDERATION>
+  <MATERIAUX>
+    <BETON><FCK>25.0</FCK><POIDSVOLUMIQUE>23.9</POIDSVOLUMIQUE></BETON>
+    <ACIERPASSIF><FYK>400.0</FYK><ENROBAGE>0.041</ENROBAGE><DIAMETREARMATURE>0.016</DIAMETREARMATURE>
+      <CRITEREFATIGUE>243.0</CRITEREFATIGUE><OUVERTUREFISSURE>0.35</OUVERTUREFISSURE></ACIERPASSIF>
+  </MATERIAUX>
+  <JUSTIFICATION><REGLEMENT>FRANCAIS</REGLEMENT></JUSTIFICATION>
+  <PARAMETRESAVANCES><NOMBREPOINTSCULLMAN>10</NOMBREPOINTSCULLMAN><POIDSVOLUMIQUEEAU>10.0</POIDSVOLUMIQUEEAU></PARAMETRESAVANCES>
+</affaire>
+)";
+
+TEST_F(UnitSystems, ARootOnASegmentStartGivesTheSameBackInBothUnitSystems) {
+    const auto back = [&](const std::string& data) {
+        test_support::reset_calculation();
+        EXPECT_EQ(load_text(data), 0);
+        ::testing::internal::CaptureStdout();
+        test_support::case_result r = test_support::run_case(1);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r.ierr, 0);
+        return r;
+    };
+    const test_support::case_result kn = back(root_on_segment_start);
+    const test_support::case_result t = back(other_units(root_on_segment_start));
+    EXPECT_NEAR(kn.theta, t.theta, 1e-9 * std::abs(kn.theta));
+    EXPECT_NEAR(kn.delta, t.delta, 1e-9 * std::max(1.0, std::abs(kn.delta)));
+    for (const auto* limit : {&kn.els, &kn.elu}) {
+        const auto& other = limit == &kn.els ? t.els : t.elu;
+        ASSERT_EQ(limit->POUSSEE_SOL_AMONT.size(), other.POUSSEE_SOL_AMONT.size());
+        for (std::size_t i = 1; i <= limit->POUSSEE_SOL_AMONT.size(); ++i) {
+            const KOB_00_TYPE_EFFORT& a = limit->POUSSEE_SOL_AMONT(i);
+            const KOB_00_TYPE_EFFORT& b = other.POUSSEE_SOL_AMONT(i);
+            const double scale = std::abs(a.H) + std::abs(a.V);
+            ASSERT_GT(scale, 0.0);
+            EXPECT_NEAR(a.H, 10.0 * b.H, 1e-9 * scale) << i;
+            EXPECT_NEAR(a.V, 10.0 * b.V, 1e-9 * scale) << i;
+        }
+    }
+    expect_same_efforts(kn.els, t.els, "ELS");
+    expect_same_efforts(kn.elu, t.elu, "ELU");
+    expect_same_criteria(kn.criteres, t.criteres);
+}
+
 }  // namespace
 }  // namespace kob

@@ -10,6 +10,7 @@ failing seed prints its data file.
 
   random_walls.py --kob build/kob --count 100 --seed 1 [--jobs 3]
                   [--check exit,finite,...] [--with-steel] [--show SEED]
+                  [--records build/tests/random_walls/kob_footing_records]
 """
 import argparse
 import concurrent.futures
@@ -29,6 +30,8 @@ PROPERTIES = {
     "fields": "no field of asterisks (a number too wide for its field) in any document",
     "empty": "a run ending with an error leaves no empty note",
     "tonnes": "the same wall in tonnes prints the kN figures / 10 (the steel note with --with-steel)",
+    "footing": "T-walls: toe + block + heel + stem forces close for every combination, and "
+               "the ground's share under the heel is a pressure within it (without a key; needs --records)",
 }
 
 
@@ -66,6 +69,7 @@ class Wall:
             hs = r(rng, 0.3, 1.2)
             toe = r(rng, 0.3, 3.0)
             heel = r(rng, 0.5, 5.0)
+            self.base_width = toe + e_bot + heel
             voile = [("HAUTEUR", h), ("LONGUEURPLOT", r(rng, 0.5, 3.0)),
                      ("EPAISSEUR", [("HAUT", e_top), ("BAS", e_bot)]),
                      ("FRUITAVANT", r(rng, 0.0, 10.0, 1))]
@@ -73,10 +77,12 @@ class Wall:
             kob.append(("SEMELLE", [("LONGUEUR", [("PATIN", toe), ("TALON", heel)]),
                                     ("HAUTEUR", [("SOUSVOILE", hs), ("AVANTPATIN", r(rng, 0.2, hs)),
                                                  ("ARRIERETALON", r(rng, 0.2, hs))])]))
+            self.key = False
             if rng.random() < 0.3:
                 hk = round(rng.uniform(0.05, 0.14) * (toe + e_bot + heel), 2)
                 wk = round(rng.uniform(0.1, 0.9) * heel, 2)
                 if hk > 0 and wk > 0:
+                    self.key = True
                     kob.append(("BECHE", [("HAUTEUR", hk), ("LARGEUR", wk)]))
             top = hs + h
             low = hs
@@ -404,10 +410,93 @@ def without_steel(text, titles):
     return b"\n".join(out)
 
 
-def check_wall(kob, seed, checks, keep, with_steel=False):
+# ------------------------------------------------------ the footing free body
+# Records listed by kob_footing_records: per combination the stability's
+# base resultant and, each as H V M, the forces the toe, the stem and the heel
+# pass to the block under the stem (moments about the middle of the toe
+# section, of the stem base and of the heel section), the block's own actions
+# and the ground's share under the block (about O).
+FOOTING_TOLERANCE = 1e-6
+
+
+def footing_fault(listing, base_width, key=False):
+    """None when every combination's block closes, else the first misfit.
+    Without a key, the ground's share under the heel is checked too."""
+    points = None
+    seen = 0
+    for line in listing.splitlines():
+        words = line.split()
+        if not words:
+            continue
+        if words[0] == "POINTS":
+            points = [float(w) for w in words[1:9]]
+        elif words[0] == "LARGEUR":
+            base_width = float(words[1])  # the optimised footing's
+        elif words[0] in ("els", "elu") and len(words) > 2 and words[2] == "RESULTANTE":
+            if points is None:
+                return "combination before the points of the sections"
+            x_d, y_d, x_c, y_c, x_e, y_e, x_f, y_f = points
+            values = {}
+            k = 2
+            while k < len(words):
+                n = 4 if words[k] == "RESULTANTE" else 3
+                values[words[k]] = [float(w) for w in words[k + 1:k + 1 + n]]
+                k += 1 + n
+            about = {"PATIN": (x_d, 0.5 * (y_d + y_e)), "VOILE": (0.5 * (x_c + x_d), 0.5 * (y_c + y_d)),
+                     "TALON": (x_c, 0.5 * (y_c + y_f)), "BLOC": (0.0, 0.0), "SOL_BLOC": (0.0, 0.0)}
+            total = [0.0, 0.0, 0.0]
+            for name, (x, y) in about.items():
+                h, v, m = values[name]
+                total[0] += h
+                total[1] += v
+                total[2] += m - y * h + x * v  # moment about O
+            res = values["RESULTANTE"]
+            scale = abs(res[0]) + abs(res[1]) + abs(res[2]) / base_width
+            if not scale > 0.0:
+                return "%s %s: base resultant zero" % (words[0], words[1])
+            misfit = abs(total[0]) + abs(total[1]) + abs(total[2]) / base_width
+            if not misfit <= FOOTING_TOLERANCE * scale:
+                return "%s %s: H %.6g V %.6g M %.6g left over, %.3g of the base resultant" % (
+                    words[0], words[1], total[0], total[1], total[2], misfit / scale)
+            seen += 1
+            # The ground balances the base resultant (moment about O, the
+            # toe's corner on the underside); what the toe and the block do
+            # not take lies under the heel: a pressure, acting between F and
+            # the heel's end. A key inclines the sliding line, whose shear
+            # then has a vertical part: not checked.
+            if key:
+                continue
+            heel = [-res[k] - values["SOL_PATIN"][k] - values["SOL_BLOC"][k] for k in (0, 1, 2)]
+            v_h, m_h = heel[1], heel[2]
+            tol = FOOTING_TOLERANCE * scale
+            if v_h < -tol:
+                return "%s %s: the ground pulls the heel down (V %.6g)" % (words[0], words[1], v_h)
+            # Its moment about O lies between those of V at F and at the end.
+            v_h = max(v_h, 0.0)
+            if not x_f * v_h - tol * base_width <= m_h <= base_width * v_h + tol * base_width:
+                return "%s %s: the heel's ground share (V %.6g, M %.6g about O) acts outside F .. the heel's end" % (
+                    words[0], words[1], heel[1], m_h)
+        elif words[0] == "ERREUR":
+            return "record missing: " + line
+    return None if seen else "no combination listed"
+
+
+def check_footing(records, folder, name, wall):
+    p = subprocess.run([records, name + ".kob"], cwd=folder, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600)
+    text = p.stdout.decode("latin-1")
+    if p.returncode != 0:
+        return "records listing ended with %d" % p.returncode
+    if "runtime error" in text or "Sanitizer" in text:
+        return "sanitizer report in the records listing"
+    return footing_fault(text, wall.base_width, wall.key)
+
+
+def check_wall(kob, seed, checks, keep, with_steel=False, records=None):
     wall = Wall(seed)
     name = "mur_%d" % seed
     faults = []
+    checked = set()
     status = None
     work = tempfile.mkdtemp(prefix="kob_random_")
     env = {k: v for k, v in os.environ.items() if k != "LANG"}
@@ -440,6 +529,11 @@ def check_wall(kob, seed, checks, keep, with_steel=False):
                 if os.path.getsize(d) == 0:
                     faults.append(("empty", "%s is empty" % os.path.relpath(d, folder)))
                     break
+        if "footing" in checks and status == 0 and wall.te:
+            fault = check_footing(records, folder, name, wall)
+            checked.add("footing")
+            if fault:
+                faults.append(("footing", fault))
         if "tonnes" in checks and status == 0:
             tfolder = os.path.join(work, "t")
             os.mkdir(tfolder)
@@ -473,7 +567,7 @@ def check_wall(kob, seed, checks, keep, with_steel=False):
             shutil.rmtree(dest, ignore_errors=True)
             shutil.copytree(work, dest)
         shutil.rmtree(work, ignore_errors=True)
-    return seed, wall, status, faults
+    return seed, wall, status, faults, checked
 
 
 def main():
@@ -485,6 +579,7 @@ def main():
     ap.add_argument("--check", default="exit,finite", help="properties: " + ", ".join(PROPERTIES))
     ap.add_argument("--keep", help="folder receiving the runs of the failing seeds")
     ap.add_argument("--with-steel", action="store_true", help="tonnes: compare the steel note too")
+    ap.add_argument("--records", help="the footing records' lister (kob_footing_records), for --check footing")
     ap.add_argument("--show", type=int, help="print the data file of this seed and stop")
     ap.add_argument("--tonnes", action="store_true", help="with --show: the tonne twin")
     a = ap.parse_args()
@@ -497,13 +592,20 @@ def main():
     unknown = checks - set(PROPERTIES)
     if unknown:
         ap.error("unknown properties: " + ", ".join(sorted(unknown)))
+    if "footing" in checks and not a.records:
+        ap.error("--check footing needs --records")
+    records = os.path.abspath(a.records) if a.records else None
     kob = os.path.abspath(a.kob)
     seeds = range(a.seed, a.seed + a.count)
     failures = {}
     ends = {}
+    checked_count = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, min(a.jobs, 3))) as pool:
-        for seed, wall, status, faults in pool.map(lambda s: check_wall(kob, s, checks, a.keep, a.with_steel), seeds):
+        for seed, wall, status, faults, checked in pool.map(
+                lambda s: check_wall(kob, s, checks, a.keep, a.with_steel, records), seeds):
             ends[status] = ends.get(status, 0) + 1
+            for prop in checked:
+                checked_count[prop] = checked_count.get(prop, 0) + 1
             for prop, text in faults:
                 failures.setdefault(prop, []).append(seed)
                 print("FAIL seed %d [%s]: %s" % (seed, prop, text))
@@ -517,8 +619,9 @@ def main():
            ", ".join("%s: %d" % (k, ends[k]) for k in sorted(ends, key=str))))
     for prop in sorted(checks):
         seeds_failed = failures.get(prop, [])
-        print("  %-8s %d failing%s" % (prop, len(seeds_failed),
-                                        (" (seeds " + " ".join(map(str, seeds_failed[:10])) + ")") if seeds_failed else ""))
+        print("  %-8s %d failing%s%s" % (prop, len(seeds_failed),
+                                          (" (seeds " + " ".join(map(str, seeds_failed[:10])) + ")") if seeds_failed else "",
+                                          (", %d walls checked" % checked_count.get(prop, 0)) if prop == "footing" else ""))
     return 1 if failures else 0
 
 
