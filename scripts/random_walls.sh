@@ -8,4 +8,4 @@ count=${1:-1000}
 seed=${2:-1}
 shift $(($# < 2 ? $# : 2))
 exec python3 "$here/tests/random_walls/random_walls.py" --kob "${KOB:-$here/build/kob}" \
-  --records "${KOB_RECORDS:-$here/build/tests/random_walls/kob_footing_records}" --count "$count" --seed "$seed" --jobs 3 "$@"
+  --records "${KOB_RECORDS:-$here/build/tests/random_walls/kob_footing_records}" --count "$count" --seed "$seed" --jobs 3 --with-steel "$@"

@@ -371,7 +371,8 @@ def same_numbers(a, b):
 
 
 # The steel note, on its own and inside the whole note, is left out of the
-# tonne comparison unless asked for: its design in tonnes is being mended.
+# tonne comparison unless asked for (the CI test and scripts/random_walls.sh
+# ask for it), to tell a fault of the design from one of the other notes.
 STEEL_NOTE = "_NDC_Aciers.txt"
 
 
