@@ -100,6 +100,7 @@ struct travail {
     vecteur<double> V;            // representation of the entering row
     vecteur<double> Y;            // ratios of the exchange test
     vecteur<double> DASUM;        // pivot each row would give, during the first basis
+    vecteur<double> B_BASE;       // bound of the row at each basis position
     vecteur<int> ECARTEE;         // per row: the exchange count at which it was set aside
     vecteur<int> I_LIGNE;         // flags of the rows
     std::vector<int> NZ;          // columns of the non-zero entries of A, row after row
@@ -107,7 +108,7 @@ struct travail {
 
     // Every work array is obtained here, before any flag is touched.
     travail(int m, int n)
-        : M(m), N(n), A(m, n), B(m), C(n), X(n), U(n, n), LGN_BASE(n), W(n), ECART(m), V(n), Y(n), DASUM(m),
+        : M(m), N(n), A(m, n), B(m), C(n), X(n), U(n, n), LGN_BASE(n), W(n), ECART(m), V(n), Y(n), DASUM(m), B_BASE(n),
           ECARTEE(m), I_LIGNE(m),
           NZ(static_cast<std::size_t>(m) * static_cast<std::size_t>(n)), NZ_DEBUT(static_cast<std::size_t>(m) + 1) {}
 
@@ -323,15 +324,18 @@ void zero(std::span<double> X, double& optimum) {
     optimum = 0.0;
 }
 
-// The final vertex computed afresh from its basis, and its objective: the
-// increments of the walk drift by more than the exchange tolerance allows
-// (1e-9 on optima of 1e-5 in the design), and by different amounts in
-// different unit systems.
+// The vertex of the basis computed afresh, and its objective. Updated by
+// increments along the walk instead, the vertex drifts: by 1e-9 on optima of
+// 1e-5 in the design, by different amounts in different unit systems, and
+// without bound after a start at a far vertex (rows whose bound is an absent
+// strain limit put it 1e7 away), until rows look violated that the basis
+// meets and the walk ends at an infeasible point or on a false "empty".
 void sommet(travail& t, double& optimum) {
     optimum = 0.0;
+    for (int k = 1; k <= t.N; ++k) t.B_BASE(k) = t.B(t.LGN_BASE(k));
     for (int j = 1; j <= t.N; ++j) {
         double s = 0.0;
-        for (int k = 1; k <= t.N; ++k) s += t.B(t.LGN_BASE(k)) * t.U(k, j);
+        for (int k = 1; k <= t.N; ++k) s += t.B_BASE(k) * t.U(k, j);
         t.X(j) = s;
         optimum += t.C(j) * s;
     }
@@ -382,7 +386,7 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
         if (code != 0) return code;
     }
 
-    // Vertex of the basis, then updated by increments along the walk.
+    // Vertex of the basis, computed afresh after every exchange.
     sommet(t, optimum);
     if (M == N) return 0;
 
@@ -403,10 +407,7 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
         }
         const int e = t.ecart_max();
         const double emax = t.ECART(e);
-        if (!(emax > TOL_PIVOT)) {
-            sommet(t, optimum);
-            return 0;
-        }
+        if (!(emax > TOL_PIVOT)) return 0;
         t.representer(e);
         const int p = t.rapport_min();
         if (p == 0) {
@@ -415,8 +416,8 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
             // bounds. The rows admit no point only when that bound passes the
             // row's own; otherwise row e is met at the basis's exact vertex
             // (typically the mirror of an equality row in the basis) and its
-            // excess is rounding drift of X: it is set aside until the next
-            // exchange.
+            // excess is rounding of the computed vertex: it is set aside
+            // until the next exchange.
             double borne = 0.0;
             for (int k = 1; k <= N; ++k) borne += t.V(k) * t.B(t.LGN_BASE(k));
             if (borne - t.B(e) > TOL_PIVOT) return splx_err_empty;
@@ -429,7 +430,7 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
         t.I_LIGNE(e) = EN_BASE;
         t.mettre_a_jour_w(p, rmin);
         t.echanger(p);
-        for (int j = 1; j <= N; ++j) X(j) -= t.U(p, j) * emax;
+        sommet(t, optimum);
         ++passe;
     }
     return splx_err_loop;
