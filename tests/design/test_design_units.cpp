@@ -1,8 +1,10 @@
-// Every shipped T-wall rewritten in the other unit system gets the same
-// steel: the adopted steel areas, bar counts and minimums (cm2/m, which
-// carry no force unit) alike, and the same stresses once the tonnes run's
-// t/m2 are read in MPa. And the shipped wall given in tonnes gets the
-// section forces of a free body.
+// Every shipped T-wall rewritten in the other unit system, and two random
+// walls with their tonne twins as the random-walls script writes them (whose
+// design programmes once started at a far vertex and ended apart in the two
+// unit systems), get the same steel: the adopted steel areas, bar counts and
+// minimums (cm2/m, which carry no force unit) alike, and the same stresses
+// once the tonnes run's t/m2 are read in MPa. And the shipped wall given in
+// tonnes gets the section forces of a free body.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,17 +23,20 @@
 namespace kob::test_support {
 namespace {
 
+// Data files of the T-walls: the shipped examples, then the random walls.
 std::vector<std::string> t_walls() {
-    std::vector<std::string> names;
+    std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::directory_iterator(KOB_EXAMPLES_DIR)) {
-        const std::string name = entry.path().filename().string();
+        const std::string path = entry.path().string() + "/" + entry.path().filename().string() + ".kob";
         pugi::xml_document doc;
-        doc.load_string(read_file(entry.path().string() + "/" + name + ".kob").c_str());
+        doc.load_string(read_file(path).c_str());
         if (std::string(doc.child("affaire").child("ACCUEIL").child("TYPEPROGRAMME").text().as_string()) == "KOB_TE")
-            names.push_back(name);
+            paths.push_back(path);
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(paths.begin(), paths.end());
+    for (const char* name : {"mur_aleatoire_452", "mur_aleatoire_1215"})
+        paths.push_back(std::string(KOB_DESIGN_DATA_DIR) + "/" + name + ".kob");
+    return paths;
 }
 
 using SteelInBothUnitSystems = CalcTable<std::string>;
@@ -52,9 +57,11 @@ double largest(const KOB_00_TYPE_RESU_SECTION& s, Field f) {
 }
 
 TEST_P(SteelInBothUnitSystems, SameSteelAndStresses) {
-    const std::string name = GetParam();
-    const std::string text = read_file(std::string(KOB_EXAMPLES_DIR) + "/" + name + "/" + name + ".kob");
-    const std::string tonnes = other_units(text);
+    const std::filesystem::path path = GetParam();
+    const std::string text = read_file(path.string());
+    std::filesystem::path twin = path;
+    twin.replace_filename(path.stem().string() + "_t.kob");
+    const std::string tonnes = std::filesystem::exists(twin) ? read_file(twin.string()) : other_units(text);
     ASSERT_EQ(load_text(text), 0);
     for (const int cas : design_cases()) {
         SCOPED_TRACE("design case " + std::to_string(cas));
@@ -162,7 +169,7 @@ TEST_F(ShippedGravityWall, InTonnesTopSectionClosesWithCoulomb) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SteelInBothUnitSystems, ::testing::ValuesIn(t_walls()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& info) { return std::filesystem::path(info.param).stem().string(); });
 
 }  // namespace
 }  // namespace kob::test_support
