@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -345,14 +346,32 @@ std::vector<design_programme> read_design_programmes(const std::string& path) {
     return all;
 }
 
+// Largest excess of the rows at X, each as a distance: (a.x - b) / |a|.
+double largest_excess(const programme& p, const std::vector<double>& x) {
+    double excess = 0.0;
+    for (int i = 0; i < p.m; ++i) {
+        double lhs = 0.0, norm = 0.0;
+        for (int j = 0; j < p.n; ++j) {
+            const double a = p.aa[static_cast<std::size_t>(j * p.m + i)];
+            lhs += a * x[static_cast<std::size_t>(j)];
+            norm += a * a;
+        }
+        if (norm > 0.0) excess = std::max(excess, (lhs - p.bb[static_cast<std::size_t>(i)]) / std::sqrt(norm));
+    }
+    return excess;
+}
+
 // The design's programmes of every shipped T-wall, in kN and in tonnes,
 // against glpsol in exact arithmetic (design_reference.py writes the table):
 // the status exactly, the optimum (a steel area in m2 in both unit systems)
 // to 1e-7 (1 + |optimum|), a tenth of the last printed digit of a steel area
-// (0.01 cm2), and nearly all to 1e-9. Each is solved from the rows the design
-// preferred and from nothing. Among them, every programme that an equality
-// row's mirror, in excess by rounding drift alone, once made the solver
-// declare empty.
+// (0.01 cm2), and nearly all to 1e-9; the vertex violates no row by more than
+// the solver's tolerance. Each is solved from the rows the design preferred
+// and from nothing. Among them, every programme that an equality row's
+// mirror, in excess by rounding drift alone, once made the solver declare
+// empty, and those of three random walls that a vertex drifting from a far
+// start once ended at a point violating rows (by up to 1e41) or on a false
+// empty.
 TEST(Splx, DesignProgrammesAgreeWithExactGlpsol) {
     std::map<std::string, std::pair<std::string, double>> reference;
     for (const auto& line : test_support::read_lines(KOB_DESIGN_REFERENCE)) {
@@ -377,6 +396,7 @@ TEST(Splx, DesignProgrammesAgreeWithExactGlpsol) {
                 ASSERT_EQ(r.code, 0);
                 const double scale = 1.0 + std::fabs(optimum);
                 EXPECT_NEAR(r.optimum, optimum, 1e-7 * scale);
+                EXPECT_LE(largest_excess(d.p, r.x), 2e-8);
                 to_1e9 += std::fabs(r.optimum - optimum) <= 1e-9 * scale;
                 ++optimal;
             } else {
