@@ -241,9 +241,12 @@ void facteurs_generes(etat_limite e, const CONTEXTE& x, int c, GAMMAS_COMBINAISO
         if (c >= 2 && c <= n + 1) {
             if (double* f = propre(c - 1)) *f = 1.0;
         } else if (c >= n + 2 && c <= 2 * n + 1) {
+            // A PERMANENT loading is never reduced: it keeps 1.0 in its own
+            // frequent combination as in every other.
             const int i = c - n - 1;
+            const bool permanent = i <= na ? x.permanent_amont(i) : x.permanent_tete(i - na);
             const double frequent = x.francais() ? frequent_tete_fr : frequent_tete_ec;
-            if (double* f = propre(i)) *f = i <= na ? 0.0 : frequent;
+            if (double* f = propre(i)) *f = permanent ? 1.0 : (i <= na ? 0.0 : frequent);
         } else if (c == 2 * n + 2) {
             g.GAMMACHARGEAVAL = 1.0;
         }

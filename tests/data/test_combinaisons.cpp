@@ -88,8 +88,8 @@ const row eurocode_rows[] = {
     {state::els, 3, 11030, 2200, "EC : ELS Cara Q  2 Rmb_Amont", "EC : SLS Cara Q  2 Bckf_Upstream", ones, {0, 1}, 0},
     {state::els, 4, 11040, 2200, "EC : ELS Cara Q  1 Tete_Voile", "EC : SLS Cara Q  1 Top_wall", ones, {0, 1}, 1},
     {state::els, 5, 11050, 2210, "EC : ELS Freq Q  1 Rmb_Amont", "EC : SLS Freq Q  1 Bckf_Upstream", ones, {0, 1}, 0},
-    // A PERMANENT loading has 0 in its own frequent combination.
-    {state::els, 6, 11060, 2210, "EC : ELS Freq Q  2 Rmb_Amont", "EC : SLS Freq Q  2 Bckf_Upstream", ones, {0, 0}, 0},
+    // A PERMANENT loading is never reduced, in its own frequent combination neither.
+    {state::els, 6, 11060, 2210, "EC : ELS Freq Q  2 Rmb_Amont", "EC : SLS Freq Q  2 Bckf_Upstream", ones, {0, 1}, 0},
     {state::els, 7, 11070, 2210, "EC : ELS Freq Q  1 Tete_Voile", "EC : SLS Freq Q  1 Top_wall", ones, {0, 1}, 0.75},
     {state::els, 8, 11080, 2200, "EC : ELS Q aval", "EC : SLS Q downstream", {1, 1, 1, 1, 1, 1}, {0, 1}, 0},
     {state::elu, 1, 12010, 2230, "EC : ELU Gmin (Wmin)", "EC : ULS Gmin (Wmin)", {1, 1, 1, 1.35, 1, 0}, {0, 1}, 0},

@@ -93,10 +93,10 @@ TEST_F(KeywordData, GeneratedUnderEurocodes) {
     EXPECT_EQ(num_titre(false, 17), "12170 2230 \"EC : ELU Q aval min (Wmin)\"");
     EXPECT_EQ(run_error(), 0);
 
-    // Frequent combination of the PERMANENT backfill loading 2: its own
-    // factor 0, the other PERMANENT loadings (none here) 1.
+    // Frequent combination of the PERMANENT backfill loading 2: a permanent
+    // action is not reduced, its own factor stays 1.
     const facteurs f = gammas(true, 6);
-    EXPECT_EQ(f.amont[1], 0.0);
+    EXPECT_EQ(f.amont[1], 1.0);
     EXPECT_EQ(gammas(true, 5).amont[1], 1.0);
     EXPECT_EQ(gammas(true, 7).tete[0], 0.75);
 }
@@ -175,6 +175,15 @@ TEST_P(KeywordCombinationTwins, SameAsTheXmlPath) {
             EXPECT_EQ(gammas(els, c).shown(),
                       shown_all(g.GAMMAS3, g.GAMMAPOIDSKOB, g.GAMMAPOIDSTERRE, g.GAMMAPOUSSEETERRE, g.GAMMAEAU,
                                 g.GAMMACHARGEAVAL, g.G_CHGMT_TETE_VOILE, g.G_CHGMT_RMB_AMONT));
+            // Every row carries each PERMANENT loading whole: 1.0 at SLS, the
+            // factor of the permanent weights at ULS.
+            const double permanent = els ? 1.0 : g.GAMMAPOIDSKOB;
+            const bool all_permanent = std::string(p.kind) == "PERMANENT";
+            EXPECT_EQ(g.G_CHGMT_RMB_AMONT[1], permanent);
+            if (all_permanent) {
+                EXPECT_EQ(g.G_CHGMT_RMB_AMONT[0], permanent);
+                EXPECT_EQ(g.G_CHGMT_TETE_VOILE[0], permanent);
+            }
         }
     }
     EXPECT_EQ(run_error(), 0);
