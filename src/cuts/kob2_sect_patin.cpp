@@ -235,10 +235,14 @@ bool tests_cisaillement(double b_beta, double bpg, double pagp, double pbgp, int
     return ierr == 0;
 }
 
-void sortie_cisaillement(double beta, double f, double& h, double& v, double& m) {
-    const double b = beta * PI / 180.0;
-    h = f * std::cos(b);
-    v = f * std::sin(b);
+// The share F acts along the base's own underside (inclination ALPHA), on a
+// line through O: a keyed footing's sliding line is inclined, but the
+// ground under the toe and the block only grips their underside; the key's
+// lateral reaction takes the rest of the driving force.
+void sortie_cisaillement(double alpha, double f, double& h, double& v, double& m) {
+    const double a = alpha * PI / 180.0;
+    h = f * std::cos(a);
+    v = f * std::sin(a);
     m = 0.0;
 }
 
@@ -261,21 +265,21 @@ void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_EC(double pag, double pbg, do
     reaction(true, false, pag, pbg, alpha, b, bpg, h, v, m, ierr);
 }
 
-void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(double beta, double b_beta, double bpg, double pagp,
-                                                         double pbgp, double hgp, double& h, double& v, double& m,
-                                                         int& ierr) {
+void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(double beta, double alpha, double b_beta, double bpg,
+                                                         double pagp, double pbgp, double hgp, double& h, double& v,
+                                                         double& m, int& ierr) {
     double u = 0.0, d_f = 0.0;
     if (!projections_e_f(beta, u, d_f, ierr)) return;
     if (!tests_cisaillement(b_beta, bpg, pagp, pbgp, ierr)) return;
     double f = hgp * u / bpg;
     if (pagp > EPS && std::abs(pbgp) < EPS && u >= bpg) f = hgp;
     if (pbgp > EPS && std::abs(pagp) < EPS) f = u < b_beta - bpg ? 0.0 : hgp * (u - b_beta + bpg) / bpg;
-    sortie_cisaillement(beta, f, h, v, m);
+    sortie_cisaillement(alpha, f, h, v, m);
 }
 
-void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(double beta, double b_beta, double bpg, double pagp,
-                                                       double pbgp, double hgp, double& h, double& v, double& m,
-                                                       int& ierr) {
+void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(double beta, double alpha, double b_beta, double bpg,
+                                                       double pagp, double pbgp, double hgp, double& h, double& v,
+                                                       double& m, int& ierr) {
     double w = 0.0, vv = 0.0;
     if (!projections_e_f(beta, w, vv, ierr)) return;
     if (!tests_cisaillement(b_beta, bpg, pagp, pbgp, ierr)) return;
@@ -287,7 +291,7 @@ void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(double beta, double b_bet
         const double d = b_beta - bpg;
         f = vv < d ? 0.0 : (w >= d ? a_s : hgp * (vv - d) / bpg);
     }
-    sortie_cisaillement(beta, f, h, v, m);
+    sortie_cisaillement(alpha, f, h, v, m);
 }
 
 namespace {
@@ -812,11 +816,11 @@ bool reaction_et_cisaillement(bool patin, int n, const donnees_combinaison& d, e
     (d.elu ? KOB2_STABI_GEOM_CALCUL_HGP_ELU : KOB2_STABI_GEOM_CALCUL_HGP_ELS)(hgp, err);
     if (err == 0) {
         if (patin)
-            KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(d.beta, d.b_beta, d.bpg2, d.pagp, d.pbgp, hgp, s.h,
-                                                                s.v, s.m, err);
+            KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(d.beta, d.alpha, d.b_beta, d.bpg2, d.pagp, d.pbgp,
+                                                                hgp, s.h, s.v, s.m, err);
         else
-            KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(d.beta, d.b_beta, d.bpg2, d.pagp, d.pbgp, hgp, s.h,
-                                                              s.v, s.m, err);
+            KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(d.beta, d.alpha, d.b_beta, d.bpg2, d.pagp, d.pbgp,
+                                                              hgp, s.h, s.v, s.m, err);
     }
     if (err != 0) {
         ierr = err;

@@ -37,15 +37,16 @@ void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_FR(double pag, double pbg, do
                                                       double& h, double& v, double& m, int& ierr);
 void KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_EC(double pag, double pbg, double alpha, double b, double bpg,
                                                       double& h, double& v, double& m, int& ierr);
-// Share of the driving force HGP along the sliding line (inclination BETA,
-// base width B_BETA, compressed width BPG) under the toe and under the block;
-// not multiplied by the plot width. 2400312, 2400313, 2400311.
-void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(double beta, double b_beta, double bpg, double pagp,
-                                                         double pbgp, double hgp, double& h, double& v, double& m,
-                                                         int& ierr);
-void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(double beta, double b_beta, double bpg, double pagp,
-                                                       double pbgp, double hgp, double& h, double& v, double& m,
-                                                       int& ierr);
+// Share of the signed driving force HGP spread along the sliding line
+// (inclination BETA, base width B_BETA, compressed width BPG) under the toe
+// and under the block, acting along the base's underside (inclination
+// ALPHA); not multiplied by the plot width. 2400312, 2400313, 2400311.
+void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(double beta, double alpha, double b_beta, double bpg,
+                                                         double pagp, double pbgp, double hgp, double& h, double& v,
+                                                         double& m, int& ierr);
+void KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(double beta, double alpha, double b_beta, double bpg,
+                                                       double pagp, double pbgp, double hgp, double& h, double& v,
+                                                       double& m, int& ierr);
 
 // Stores of the toe (moment about the middle of the toe section), of the
 // stem base (about the middle of the stem base) and of the heel (about the

@@ -306,8 +306,9 @@ void hgp(bool elu, double& result, int& ierr) {
     entrees e;
     if (!lire_entrees(elu, false, e, ierr)) return;
     const double a = radians(e.p.ANGLE_GLISSEMENT);
+    // Signed: a resultant pointing up the line, towards the backfill, drives
+    // nothing forward and is kept, for the check and the base shear alike.
     result = e.r.h * std::cos(a) + e.r.v * std::sin(a);
-    if (result < -EPS) fail(ERR_STABI_GLISSEMENT_REMONTANT, ierr);
 }
 
 // French-rules checks.
@@ -773,7 +774,9 @@ void KOB2_STABI_MATH_VERIF_FR_CRITERE_ELU(int n, int& ierr) {
     KOB_CRIT_FR_CALCUL_BPRIMADM_ELU(e.fr.RHO_ELU, e.bg, c.RENVE_ADM, ierr);
     if (ierr != 0) return;
 
-    const std::array<bool, 3> verdicts{au_plus(c.POINC_CAL, c.POINC_ADM), au_plus(c.GLISS_CAL, c.GLISS_ADM),
+    // Nothing drives a footing whose driving force is not positive.
+    const bool glissement = c.GLISS_CAL <= EPS || au_plus(c.GLISS_CAL, c.GLISS_ADM);
+    const std::array<bool, 3> verdicts{au_plus(c.POINC_CAL, c.POINC_ADM), glissement,
                                        au_moins(c.RENVE_CAL, c.RENVE_ADM)};
     ecrire_records(true, n, e.bpgp, c, verdicts);
 

@@ -316,7 +316,7 @@ void KOB2_STABI_GEOM_LECTURE_POSITION_SEMELLE_PAR_RAPPORT_NAPPE(int& position, i
 // QPREF: reference pressure on the base; each stores its edge pressures as
 // the current ones when it succeeds. 2400218 when no compressed
 // distribution exists. HGP: the resultant's component down the sliding line,
-// returned with 2400220 when below -1e-7.
+// signed: negative when it points up the line, towards the backfill.
 void KOB2_STABI_MATH_CALCUL_FR_BG_BPG_ELS(double& bg, double& bpg, int& ierr);
 void KOB2_STABI_MATH_CALCUL_FR_BG_BPG_ELU(double& bg, double& bpg, int& ierr);
 void KOB2_STABI_MATH_CALCUL_FR_BPGP_ELS(double& bpgp, int& ierr);

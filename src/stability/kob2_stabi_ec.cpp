@@ -254,8 +254,10 @@ bool verif_elu(int cas, int n, int& ierr) {
                                         p.PHI, gamma_rh, k.GAMMA_RD_ELU_FOND, c.GLISS_ADM, ierr);
     }
     if (ierr != 0) return false;
-    c.GLISS_CAL = std::abs(x.ligne.t);
-    tv[1] = au_plus(c.GLISS_CAL, c.GLISS_ADM);
+    // The signed driving force: one that points up the sliding line, towards
+    // the backfill, drives nothing forward and the footing is stable.
+    c.GLISS_CAL = x.ligne.t;
+    tv[1] = c.GLISS_CAL <= EPS || au_plus(c.GLISS_CAL, c.GLISS_ADM);
 
     if (!seisme) {
         KOB_CRIT_EC_CALCUL_EXCENTREMENT_ADM_ELU_FOND(x.base.b, c.RENVE_ADM, k.GAMMA_EXC_ELU, ierr);

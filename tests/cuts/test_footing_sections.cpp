@@ -114,9 +114,10 @@ TEST_F(CutsTest, EurocodeReactionAndShearBalanceTheResultant) {
     ASSERT_EQ(ierr, 0);
     KOB2_SECT_MATH_CALCUL_ACTION_REACTION_SOL_E_F_EC(pag, 0.0, 0.0, b, bpg, block.h, block.v, block.m, ierr);
     ASSERT_EQ(ierr, 0);
-    KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(0.0, b, bpg, pag, 0.0, hgp, s_toe.h, s_toe.v, s_toe.m, ierr);
+    KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(0.0, 0.0, b, bpg, pag, 0.0, hgp, s_toe.h, s_toe.v, s_toe.m,
+                                                        ierr);
     ASSERT_EQ(ierr, 0);
-    KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(0.0, b, bpg, pag, 0.0, hgp, s_block.h, s_block.v, s_block.m,
+    KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(0.0, 0.0, b, bpg, pag, 0.0, hgp, s_block.h, s_block.v, s_block.m,
                                                       ierr);
     ASSERT_EQ(ierr, 0);
     // Closed form: uniform pag over [0, bpg], nothing beyond F' = 1.3.
@@ -236,10 +237,10 @@ TEST_P(FootingShear, ShareOfTheDrivingForce) {
     build_stem_origin(0.5, 0.5);
     int ierr = 0;
     triple3 toe, block;
-    KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(0.0, 3.3, c.bpg, c.pagp, c.pbgp, 1.0, toe.h, toe.v, toe.m,
+    KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_PATIN(0.0, 0.0, 3.3, c.bpg, c.pagp, c.pbgp, 1.0, toe.h, toe.v, toe.m,
                                                         ierr);
     ASSERT_EQ(ierr, 0);
-    KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(0.0, 3.3, c.bpg, c.pagp, c.pbgp, 1.0, block.h, block.v,
+    KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(0.0, 0.0, 3.3, c.bpg, c.pagp, c.pbgp, 1.0, block.h, block.v,
                                                       block.m, ierr);
     ASSERT_EQ(ierr, 0);
     EXPECT_NEAR(toe.h, c.toe, TOL);
@@ -279,7 +280,8 @@ TEST_P(FootingErrors, RefusedRecords) {
     }
     int ierr = 0;
     triple3 s;
-    KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(0.0, c.b_beta, c.bpg, c.pag, c.pbg, 1.0, s.h, s.v, s.m, ierr);
+    KOB2_SECT_MATH_CALCUL_ACTION_CISAILLEMENT_SOL_E_F(0.0, 0.0, c.b_beta, c.bpg, c.pag, c.pbg, 1.0, s.h, s.v, s.m,
+                                                      ierr);
     EXPECT_EQ(ierr, c.shear);
 }
 
@@ -577,9 +579,10 @@ class WholeKeyedWall : public CutsTable<KeyedCase> {};
 // sections, with resultants set so that the base is partly or wholly
 // compressed. The base pressure is worked out from the resultant (linear
 // over the compressed width under the French rules, uniform over B - 2e
-// under the Eurocode), the shear HGP spread along the sliding line; the toe
-// must carry its weight and its share of both, and toe, heel, stem base and
-// the block's own actions must balance.
+// under the Eurocode), the shear HGP spread along the sliding line and
+// acting along the underside; the toe must carry its weight and its share of
+// both, toe, heel, stem base and the block's own actions must balance, and
+// the ground with the key's lateral reaction must balance the resultant.
 TEST_P(WholeKeyedWall, ToeBlockHeelAndStemBaseCarryTheBaseForce) {
     const KeyedCase& c = GetParam();
     using namespace test_support;
@@ -652,12 +655,16 @@ TEST_P(WholeKeyedWall, ToeBlockHeelAndStemBaseCarryTheBaseForce) {
         const triple3 whole = ground(0.0, b);
         EXPECT_NEAR(whole.v, n, 1e-9 * scale);
         EXPECT_NEAR(whole.m, m, 1e-9 * scale);
-        // HGP along the sliding line, spread over its compressed width; the
-        // sections' points project on it at x cos(beta).
+        // HGP spread over the sliding line's compressed width (the sections'
+        // points project on it at x cos(beta)), each share acting along the
+        // horizontal underside.
         const double hgp = h * std::cos(beta) + (-r.v) * std::sin(beta);
+        const double b_beta = b * std::cos(beta);
+        const bool line_from_b = pbgp > 1e-7 && std::abs(pagp) < 1e-7;
+        const double lo = line_from_b ? b_beta - bpg2 : 0.0, hi = line_from_b ? b_beta : bpg2;
         auto shear = [&](double x0, double x1) {
-            const double f = hgp * (x1 - x0) * std::cos(beta) / bpg2;
-            return triple3{f * std::cos(beta), f * std::sin(beta), 0.0};
+            const double f = hgp * overlap(x0 * std::cos(beta), x1 * std::cos(beta), lo, hi) / bpg2;
+            return triple3{f, 0.0, 0.0};
         };
         const double f1 = elu ? GS3_ELU : 1.0;
         auto weight = [&](double area, double xg) {
@@ -680,6 +687,19 @@ TEST_P(WholeKeyedWall, ToeBlockHeelAndStemBaseCarryTheBaseForce) {
         EXPECT_NEAR(toe.v + heel.v + stem.v + block.v, 0.0, 1e-9 * scale);
         EXPECT_NEAR(about_o(toe, 1.0, 0.3) + about_o(heel, 1.5, 0.3) + about_o(stem, 1.25, 0.6) + block.m, 0.0,
                     1e-9 * scale);
+        // The whole footing's ground: what the code put under the toe and the
+        // block, the pressure and the rest of the shear under the heel, and
+        // the key's lateral reaction, which takes the part of the driving
+        // force H that the inclined line does not: together they balance the
+        // resultant in both directions.
+        double sh = 0, sv = 0, sm = 0, ph = 0, pv = 0, pm = 0, gh = 0, gv = 0, gm = 0;
+        KOB2_SECT_MATH_LECTURE_EFFORT_SOL_PATIN(1, ctype, sh, sv, sm, ierr);
+        KOB2_SECT_MATH_LECTURE_EFFORT_BLOC(1, ctype, ph, pv, pm, gh, gv, gm, ierr);
+        ASSERT_EQ(ierr, 0);
+        const triple3 under_heel = add({ground(1.5, b), shear(1.5, b)});
+        const double key = h - hgp;
+        EXPECT_NEAR(r.h + sh + gh + under_heel.h + key, 0.0, 1e-9 * scale);
+        EXPECT_NEAR(r.v + sv + gv + under_heel.v, 0.0, 1e-9 * scale);
     }
 }
 

@@ -31,7 +31,7 @@ PROPERTIES = {
     "empty": "a run ending with an error leaves no empty note",
     "tonnes": "the same wall in tonnes prints the kN figures / 10 (the steel note with --with-steel)",
     "footing": "T-walls: toe + block + heel + stem forces close for every combination, and "
-               "the ground's share under the heel is a pressure within it (without a key; needs --records)",
+               "the ground's share under the heel pushes it up, and acts within it without a key (needs --records)",
 }
 
 
@@ -422,7 +422,8 @@ FOOTING_TOLERANCE = 1e-6
 
 def footing_fault(listing, base_width, key=False):
     """None when every combination's block closes, else the first misfit.
-    Without a key, the ground's share under the heel is checked too."""
+    The ground's share under the heel is checked too: it pushes the heel up,
+    and without a key it acts between F and the heel's end."""
     points = None
     seen = 0
     for line in listing.splitlines():
@@ -463,15 +464,17 @@ def footing_fault(listing, base_width, key=False):
             # The ground balances the base resultant (moment about O, the
             # toe's corner on the underside); what the toe and the block do
             # not take lies under the heel: a pressure, acting between F and
-            # the heel's end. A key inclines the sliding line, whose shear
-            # then has a vertical part: not checked.
-            if key:
-                continue
+            # the heel's end. The shear under the toe and the block acts
+            # along their underside, so that the heel's share pushes it up
+            # with a key too; the key's lateral reaction, below the
+            # underside, moves that share's moment: not checked then.
             heel = [-res[k] - values["SOL_PATIN"][k] - values["SOL_BLOC"][k] for k in (0, 1, 2)]
             v_h, m_h = heel[1], heel[2]
             tol = FOOTING_TOLERANCE * scale
             if v_h < -tol:
                 return "%s %s: the ground pulls the heel down (V %.6g)" % (words[0], words[1], v_h)
+            if key:
+                continue
             # Its moment about O lies between those of V at F and at the end.
             v_h = max(v_h, 0.0)
             if not x_f * v_h - tol * base_width <= m_h <= base_width * v_h + tol * base_width:

@@ -141,7 +141,7 @@ TEST_F(Footing, ResultantAtTheToeHasNoSolution) {
     EXPECT_EQ(KOB2_ERR_CODE_ERREUR(), 2400218);
 }
 
-TEST_F(Footing, SlidingLineRefusesALiftingResultantAndAnUphillComponent) {
+TEST_F(Footing, SlidingLineRefusesALiftingResultantAndKeepsAnUphillComponent) {
     set_french(footing_4m());
     double bpgp = -1, hgp = 0, bg = 0, bpg = 0;
     int ierr = 0;
@@ -153,9 +153,10 @@ TEST_F(Footing, SlidingLineRefusesALiftingResultantAndAnUphillComponent) {
     KOB2_STABI_GEOM_CALCUL_FR_BG_BPG_ELS(bg, bpg, ierr);
     EXPECT_EQ(ierr, 2400218);
 
+    // A resultant pointing towards the backfill drives nothing forward: its
+    // component is kept, signed.
     KOB2_STABI_GEOM_CREER_CONTRAINTE_ELU(30.0, -100.0, -200.0);
-    KOB2_STABI_GEOM_CALCUL_HGP_ELU(hgp, ierr);
-    EXPECT_EQ(ierr, 2400220);
+    STABI_OK(KOB2_STABI_GEOM_CALCUL_HGP_ELU(hgp, ierr));
     EXPECT_EQ(hgp, -30.0);
     KOB2_STABI_GEOM_CREER_CONTRAINTE_ELU(0.0, -100.0, -200.0);
     STABI_OK(KOB2_STABI_GEOM_CALCUL_HGP_ELU(hgp, ierr));
@@ -209,6 +210,22 @@ TEST_F(Footing, InclinedSlidingLine) {
     EXPECT_TRUE(near_rel(bpg, 4.03113, SIX_DIGITS));
     EXPECT_TRUE(near_rel(pag, 25.0));
     EXPECT_TRUE(near_rel(pagp, 28.3077, SIX_DIGITS));
+}
+
+// A resultant pointing towards the backfill (H +80 on a horizontal line)
+// drives nothing forward: the check records the signed force and calls the
+// footing stable, whatever the admissible force.
+TEST_F(Footing, ResultantTowardsTheBackfillDoesNotSlide) {
+    set_french(footing_4m());
+    store_resultant(ELU, 1, 80.0, -100.0, -200.0);
+    STABI_OK(KOB2_STABI_GEOM_VERIF_FR_CRITERE_ELU(1, ierr));
+    valeurs_critere c;
+    valeurs_seisme s;
+    std::array<bool, 4> tv{};
+    KOB2_STABI_GEOM_LECTURE_CRITERE_ELU(1, c, s, tv);
+    EXPECT_EQ(c.GLISS_CAL, -80.0);
+    EXPECT_GT(c.GLISS_ADM, 0.0);
+    EXPECT_TRUE(tv[1]);
 }
 
 TEST_F(Footing, ReadersErrorsComeFirst) {

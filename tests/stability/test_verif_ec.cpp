@@ -74,6 +74,19 @@ TEST_F(VerifEc, GravityWallUltimateLimitState) {
     EXPECT_EQ(r.tv, (std::array<bool, 4>{true, true, true, false}));
 }
 
+// A resultant pointing towards the backfill, stronger than the sliding
+// resistance (80 against 100 tan 30 / 0.99 = 58.3): the driving force is
+// printed signed and the footing is stable, since nothing drives it forward.
+TEST_F(VerifEc, ResultantTowardsTheBackfillDoesNotSlide) {
+    set_eurocode(footing_ec(2.0));
+    store_resultant(true, 1, 80.0, -100.0, -100.0);
+    STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(1, 1, ierr));
+    const row r = read_row(true, 1);
+    EXPECT_EQ(r.c.GLISS_CAL, -80.0);
+    EXPECT_TRUE(near_rel(r.c.GLISS_ADM, 100.0 * std::tan(PI / 6.0) / (1.1 * 0.9)));
+    EXPECT_TRUE(r.tv[1]);
+}
+
 // Bearing N - R0 of a centred load N 200 on B 2, embedment D 1 (gamma 18,
 // gamma' 8) with the downstream water at level w above the base: the
 // overburden is effective (18 (1 - w) + 8 w) while the water stays inside
