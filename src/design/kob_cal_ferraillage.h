@@ -58,6 +58,16 @@ void LOC_CREATION_ZONE(int section, const std::array<int, 4>& pts_beton, const s
                        const std::array<int, 2>& pts_20, double phi, bool aciers_comprimes, bool dimensionnable,
                        int& ierr);
 
+// The normal force with which a section is designed and checked under one
+// combination: the design normal force N of its record (positive in
+// compression), save that bending alone (FLEXIONCOMPOSEE false) drops a
+// compression. A tension is always kept: ignoring it would leave the
+// stretched face short of steel.
+inline bool compression_negligee(double n, bool flexion_composee) { return !flexion_composee && n > 0.0; }
+inline double effort_n_dimensionnement(double n, bool flexion_composee) {
+    return compression_negligee(n, flexion_composee) ? 0.0 : n;
+}
+
 // GLB_SECTIONS_FERRAILLABLES: every section of the design case could be
 // reinforced. The section stage sets it at the start of each design case,
 // the reinforcement stage clears it, the notes read it.

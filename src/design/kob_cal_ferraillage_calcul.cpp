@@ -37,8 +37,9 @@ constexpr int code_sections_differentes = 1017040;
 // configuration: every case is computed in the configuration of the call.
 constexpr int etat_configuration_courante = -33554424;
 
-// The section's comment: blanked at each design run, then overwritten by
-// each message as it arises (kept from one case of a section to the next).
+// The section's messages, each once, in the order they arise; the last one
+// is also the comment shown on the console.
+std::vector<std::string> messages_section;
 std::string commentaire;
 
 std::string ligne_tirets() { return std::string(76, '-'); }
@@ -107,7 +108,7 @@ void LOC_TAB_SOLLICITATION(int rang, record_matrix_view<KOB_00_TYPE_SECTION> els
         const KOB_00_TYPE_SECTION& r = j < n_els ? els(j, col) : elu(j - n_els, col);
         cas.etat_lim[j] = r.TYPE;
         cas.etat[j] = etat_configuration_courante;
-        cas.efforts[3 * j] = flexion_composee ? r.EFFORT_CALCUL_N * facteur : 0.0;
+        cas.efforts[3 * j] = effort_n_dimensionnement(r.EFFORT_CALCUL_N, flexion_composee) * facteur;
         cas.efforts[3 * j + 1] = r.EFFORT_CALCUL_M * facteur;
         cas.efforts[3 * j + 2] = 0.0;
     }
@@ -180,15 +181,59 @@ void faces_tendues(int rang, const cas_de_charge& cas, std::size_t premier, std:
 
 // The steel of one group of cases (SLS or ULS). When the group's design
 // fails, each case is designed alone and each face takes the largest of
-// these designs (`un_par_un` is then set). When the steel is not counted in
-// compression, a face that no case stretches gets no steel. False when the
-// section cannot take its steel.
+// these designs (`un_par_un` is then set). A design that fails even for one
+// case alone leaves the fallback's coefficients, the same on both faces:
+// they are no design. A face that this case does not stretch gets no steel
+// (steel counted in compression, unless the case needs it there). The
+// stretching is read with ample steel (`c_ample`) on the face its moment
+// stretches and none on the other: the fallback's steel may not carry the
+// case at all, and little steel on both faces leaves a compression block so
+// shallow that both lines are stretched, the one beside it hardly. The
+// case's rank (from 1, SLS then ULS) goes into `non_dimensionnes`. When the steel is not counted in
+// compression, a face that no case of the group stretches gets no steel.
+// False when the section cannot take its steel.
 bool acier_groupe(int rang, const cas_de_charge& cas, std::size_t premier, std::size_t nombre,
-                  bool aciers_comprimes, double d_ligne, double e, double& c10, double& c20, bool& un_par_un,
-                  int& ierr) {
+                  bool aciers_comprimes, double d_ligne, double e, double c_ample, double& c10, double& c20,
+                  bool& un_par_un, std::vector<std::size_t>& non_dimensionnes, int& ierr) {
+    // One case designed alone: its coefficients, the faces it does not
+    // stretch emptied when its design failed.
+    const auto seul = [&](std::size_t j, design_outcome resultat, double& s10, double& s20) {
+        if (resultat != design_outcome::failed) return;
+        non_dimensionnes.push_back(j + 1);
+        s10 = std::max(s10, 0.0);
+        s20 = std::max(s20, 0.0);
+        // A positive moment stretches face 10 (z < 0).
+        const double m = cas.efforts[3 * j + 1];
+        bool tendue_10 = true, tendue_20 = true;
+        faces_tendues(rang, cas, j, 1, m < 0.0 ? 0.0 : c_ample, m > 0.0 ? 0.0 : c_ample, d_ligne, e, tendue_10,
+                      tendue_20, ierr);
+        if (ierr != 0) return;
+        // Steel counted in compression stays where the case needs it: the
+        // face is emptied only if ample steel on the stretched face alone
+        // carries the case within its bounds.
+        if (aciers_comprimes && tendue_10 != tendue_20) {
+            SC2_STATUT statut;
+            std::array<double, 3> deform{};
+            SC2_FIXER_C_REMPLISSAGE(rang, zone_acier_10, tendue_10 ? c_ample : 0.0, statut);
+            if (echec(statut, ierr)) return;
+            SC2_FIXER_C_REMPLISSAGE(rang, zone_acier_20, tendue_20 ? c_ample : 0.0, statut);
+            if (echec(statut, ierr)) return;
+            SC2_SOLLICITER_SECTION(true, rang, cas.etat_lim[j], std::span<const double>(cas.efforts.data() + 3 * j, 3),
+                                   deform, statut);
+            if (statut.code != 0) {
+                SC2_ERR_EFFACER();
+                return;
+            }
+        }
+        if (!tendue_10) s10 = 0.0;
+        if (!tendue_20) s20 = 0.0;
+    };
     design_outcome resultat = LOC_DIMENSIONNER(rang, cas, premier, nombre, c10, c20, ierr);
     if (ierr != 0) return true;
-    if (resultat != design_outcome::designed && nombre > 1) {
+    if (resultat == design_outcome::failed && nombre == 1) {
+        seul(premier, resultat, c10, c20);
+        if (ierr != 0) return true;
+    } else if (resultat == design_outcome::failed) {
         un_par_un = true;
         c10 = c20 = 0.0;
         for (std::size_t j = premier; j < premier + nombre; ++j) {
@@ -196,6 +241,8 @@ bool acier_groupe(int rang, const cas_de_charge& cas, std::size_t premier, std::
             resultat = LOC_DIMENSIONNER(rang, cas, j, 1, s10, s20, ierr);
             if (ierr != 0) return true;
             if (resultat == design_outcome::not_reinforceable) break;
+            seul(j, resultat, s10, s20);
+            if (ierr != 0) return true;
             c10 = std::max(c10, s10);
             c20 = std::max(c20, s20);
         }
@@ -217,9 +264,39 @@ bool acier_groupe(int rang, const cas_de_charge& cas, std::size_t premier, std::
     return true;
 }
 
+// A message of the section: kept beside the earlier ones, each once.
 void fixer_commentaire(std::string texte) {
     commentaire = std::move(texte);
     if (commentaire.size() > largeur_commentaire) commentaire.resize(largeur_commentaire);
+    if (std::find(messages_section.begin(), messages_section.end(), commentaire) == messages_section.end())
+        messages_section.push_back(commentaire);
+}
+
+// The comment of record r of the nc records of a section (SLS then ULS):
+// the section's messages one per record in their order, the last one on
+// every later record, so that the records together keep every message; the
+// last record joins those left over, as far as its width goes.
+std::string commentaire_enregistrement(std::size_t r, std::size_t nc) {
+    if (messages_section.empty()) return T_("");
+    const std::size_t k = messages_section.size();
+    if (r + 1 < nc || r + 1 >= k) return messages_section[std::min(r, k - 1)];
+    std::string texte = messages_section[r];
+    for (std::size_t m = r + 1; m < k; ++m) texte += " ; " + messages_section[m];
+    if (texte.size() > largeur_commentaire) texte.resize(largeur_commentaire);
+    return texte;
+}
+
+// Ranks from 1 as a list, runs of consecutive ranks as "first-last".
+std::string liste_rangs(const std::vector<std::size_t>& rangs) {
+    std::string texte;
+    for (std::size_t k = 0; k < rangs.size();) {
+        std::size_t fin = k;
+        while (fin + 1 < rangs.size() && rangs[fin + 1] == rangs[fin] + 1) ++fin;
+        texte += (k == 0 ? " " : ", ") + std::to_string(rangs[k]);
+        if (fin > k) texte += "-" + std::to_string(rangs[fin]);
+        k = fin + 1;
+    }
+    return texte;
 }
 
 // The strain bounds of the law of a zone under a limit state.
@@ -229,6 +306,10 @@ void bornes_point(int section, int zone, int etat_lim, double& eps_min, double& 
     if (statut.code != 0) return;
     SC2_LIRE_BORNES_LOI(materiau, etat_lim, eps_min, eps_max, statut);
 }
+
+// Raise of the stretched steel for a concrete strain excess at the ultimate
+// state: a tenth of the excess, at least 1e-4.
+double facteur_ultime(double depassement) { return 1.0 + std::max(0.1 * (depassement - 1.0), 1e-4); }
 
 // A checked point and its messages when its strain leaves its law's bounds.
 struct point_controle {
@@ -316,11 +397,14 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
 
         double calcul_10 = 0.0, calcul_20 = 0.0;
         bool un_par_un = false;
+        std::vector<std::size_t> non_dimensionnes;
         commentaire = T_("");
+        messages_section.clear();
         for (const auto& [premier_cas, nombre] : {std::pair{std::size_t{0}, n_els}, std::pair{n_els, n_elu}}) {
             if (nombre == 0) continue;
             double c10 = 0.0, c20 = 0.0;
-            if (!acier_groupe(i, cas, premier_cas, nombre, don.aciers_comprimes, d, e, c10, c20, un_par_un, ierr))
+            if (!acier_groupe(i, cas, premier_cas, nombre, don.aciers_comprimes, d, e, as_max / 2.0 / l_ref, c10,
+                              c20, un_par_un, non_dimensionnes, ierr))
                 return;
             if (ierr != 0) return;
             calcul_10 = std::max(calcul_10, c10 * l_ref);
@@ -401,10 +485,15 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
 
         // The adopted steel changes the section the design saw (a line on
         // the compressed face takes its place out of the concrete in
-        // service): where a case then passes a steel bound, or a concrete
-        // bound in service, the steel of its stretched face is raised by
-        // the excess (to the fourth power for the concrete, whose stress
-        // falls slowly with the steel) until every case holds.
+        // service, or, counted in compression, lies below a shallow
+        // compression block at the ultimate state): where a case then
+        // passes a bound, the steel of its stretched face is raised by the
+        // excess (to the fourth power for the concrete in service, whose
+        // stress falls slowly with the steel) until every case holds. At
+        // the ultimate state the concrete's strain grows without bound as
+        // the moment nears the resistance, so a small strain excess may
+        // need a raise much smaller than itself: its raise is a tenth of
+        // the excess, and the passes repeat it while the case fails.
         constexpr int passes_correction = 20;
         for (int passe = 0; passe < passes_correction; ++passe) {
             imposer();
@@ -422,6 +511,7 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
                     if (ctl.depassement[k] <= 1.0) continue;
                     if (k >= 2) facteur = std::max(facteur, ctl.depassement[k]);
                     else if (service) facteur = std::max(facteur, std::pow(ctl.depassement[k], 4));
+                    else facteur = std::max(facteur, facteur_ultime(ctl.depassement[k]));
                 }
                 if (facteur <= 1.0) continue;
                 facteur = std::min(facteur * (1.0 + 1e-6), 1.5);
@@ -449,6 +539,10 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
                                          : "Section trop ferraillée. REVOIR la géométrie du kob."_l1));
         }
 
+        if (!non_dimensionnes.empty())
+            fixer_commentaire(T_("Combinaisons non dimensionnées (acier de repli vérifié) :"_l1) +
+                              liste_rangs(non_dimensionnes));
+
         ecrire(T_("Vérification ..."_l1));
         ecrire("");
         imposer();
@@ -460,7 +554,8 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             const std::array<double, 4>& sigma = ctl.sigma;
             const auto& messages = ctl.messages;
             const bool depasse = std::any_of(messages.begin(), messages.end(), [](auto m) { return !m.empty(); });
-            if (ctl.hors_bornes && depasse) {
+            // A case that fails its check says so, beside the points that fail.
+            if (depasse) {
                 fixer_commentaire(T_("Ferraillage non vérifié : Déformation dépassée"_l1));
                 ecrire(commentaire);
             }
@@ -487,7 +582,12 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             r.SIGMA_BETON_AMONT_INF = sigma[1];
             r.SIGMA_ACIER_AVAL_SUP = sigma[2];
             r.SIGMA_ACIER_AMONT_INF = sigma[3];
-            KOB_00_OBJ_SET_SECTION(r, {.OPT_COMMENTAIRE = commentaire});
+        }
+        // Every message of the section, now that the check has run.
+        for (std::size_t j = 0; j < nc; ++j) {
+            KOB_00_TYPE_SECTION& r = j < n_els ? sections_els(j, static_cast<std::size_t>(i - 1))
+                                               : sections_elu(j - n_els, static_cast<std::size_t>(i - 1));
+            KOB_00_OBJ_SET_SECTION(r, {.OPT_COMMENTAIRE = commentaire_enregistrement(j, nc)});
         }
     }
     SC2_QUITTER();

@@ -103,6 +103,12 @@ void KOB_NDC_ACIERS(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, in
 // section when any section has one.
 void KOB_NDC_ECRIRE_TABLEAU_AS(record_matrix_view<const KOB_00_TYPE_SECTION> sections_el,
                                std::optional<std::string_view> titre = std::nullopt);
+// The messages of every section that the bar table's comment column does
+// not show (it shows the first comment of SECTIONS_EL), read from its SLS
+// then ULS records, each once, as note lines "<section> : <message>".
+void KOB_NDC_ECRIRE_MESSAGES_SECTIONS(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
+                                     record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
+                                     record_matrix_view<const KOB_00_TYPE_SECTION> sections_el);
 // Largest SLS stresses (combination x section records): three rows per
 // section (CARA, FREQ, QPERM), concrete and steel at the top and bottom
 // faces, the value of largest magnitude over the combinations of the type,
@@ -113,7 +119,8 @@ void KOB_NDC_ECRIRE_TABLEAU_SIGMA_ELS(record_matrix_view<const KOB_00_TYPE_SECTI
 void KOB_NDC_ECRIRE_TABLEAU_AS_REGLEMENTAIRE(strided_span<const KOB_00_TYPE_SECTION> section,
                                              std::optional<std::string_view> titre = std::nullopt);
 // Design forces of one section: its SLS then its ULS records, numbered
-// from 1 across both, with their limit-state labels.
+// from 1 across both, with their limit-state labels; the normal force is
+// the design's, "flexion simple" where bending alone dropped a compression.
 void KOB_NDC_ECRIRE_TABLEAU_EFFORT_CALCUL_DETAIL(strided_span<const KOB_00_TYPE_SECTION> section_els,
                                                  strided_span<const KOB_00_TYPE_SECTION> section_elu,
                                                  std::optional<std::string_view> titre = std::nullopt);

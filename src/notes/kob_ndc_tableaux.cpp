@@ -504,10 +504,18 @@ built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> sec
     const UTL_01_TYPE_TABLEAU header =
         header_block({"N°"_l1, "Combinaison", "État Limite"_l1, forces[0], forces[1]});
 
+    // The normal force is the one the design used: under bending alone a
+    // compression is dropped, and its cell says so.
+    int points = 0;
+    double largeur = 0, abscisse = 0, eau = 0, peau = 0;
+    bool comprimes = false, composee = false, fatigue = false;
+    KOB_AB_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, eau, peau, comprimes, composee, fatigue);
+
     // SLS rows first, then ULS rows, numbered on from 1 across both.
     const int n_els = row_count(section_els.size());
     const int n = n_els + row_count(section_elu.size());
     tableau_2d<double> value_dp(n, 2);
+    std::vector<bool> negligee(static_cast<std::size_t>(n) + 1, false);
     tableau_2d<int> rangs(n, 1);
     tableau_texte titres(n, 1);
     tableau_texte etats(n, 1);
@@ -522,8 +530,16 @@ built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> sec
         rangs(i, 1) = i;
         const std::string_view label = limit_state_label(type);
         etats(i, 1) = label.empty() ? std::string() : tr(label);
+        negligee[static_cast<std::size_t>(i)] = compression_negligee(value_dp(i, 1), composee);
+        value_dp(i, 1) = effort_n_dimensionnement(value_dp(i, 1), composee);
     }
-    const tableau_texte value_cells = value_cells_of(value_dp, format_effort);
+    tableau_texte value_cells = value_cells_of(value_dp, format_effort);
+    for (int i = 1; i <= n; ++i) {
+        if (!negligee[static_cast<std::size_t>(i)]) continue;
+        const std::string mot = tr("flexion simple"_l1);
+        const std::size_t large = value_cells(i, 1).size();
+        value_cells(i, 1) = std::string(large > mot.size() ? large - mot.size() : 0, ' ') + mot;
+    }
     const UTL_01_TYPE_TABLEAU columns_13 = joined_side(numbers_and_titles(rangs, titres), block_of(etats));
     return finished(header, joined_side(columns_13, block_of(value_cells)), titre, 1);
 }
@@ -573,6 +589,31 @@ void KOB_NDC_ECRIRE_TABLEAU_SIGMA_ELS(record_matrix_view<const KOB_00_TYPE_SECTI
 void KOB_NDC_ECRIRE_TABLEAU_AS_REGLEMENTAIRE(strided_span<const KOB_00_TYPE_SECTION> section,
                                              std::optional<std::string_view> titre) {
     write_built(ndc::build_minimum_steel_table(section, titre));
+}
+
+void KOB_NDC_ECRIRE_MESSAGES_SECTIONS(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
+                                     record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
+                                     record_matrix_view<const KOB_00_TYPE_SECTION> sections_el) {
+    const std::size_t n = sections_el.columns();
+    if (sections_els.columns() != n || sections_elu.columns() != n) return;
+    const auto labels = ndc::steel_labels(static_cast<int>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        // The comment the bar table shows for the section.
+        std::string shown;
+        for (std::size_t j = 0; j < sections_el.rows() && shown.empty(); ++j)
+            if (!is_blank(sections_el(j, i).COMMENTAIRE)) shown = std::string(rtrim(sections_el(j, i).COMMENTAIRE));
+        std::vector<std::string> written;
+        for (const auto* table : {&sections_els, &sections_elu}) {
+            for (std::size_t j = 0; j < table->rows(); ++j) {
+                const std::string message(rtrim((*table)(j, i).COMMENTAIRE));
+                if (message.empty() || message == shown ||
+                    std::find(written.begin(), written.end(), message) != written.end())
+                    continue;
+                written.push_back(message);
+                UTL_02_ECRIRE_NOTE(labels(static_cast<int>(i) + 1, 1) + " : " + message);
+            }
+        }
+    }
 }
 
 void KOB_NDC_ECRIRE_TABLEAU_EFFORT_CALCUL_DETAIL(strided_span<const KOB_00_TYPE_SECTION> section_els,

@@ -3,9 +3,9 @@
 // from the section library: the ultimate resistance at a normal force
 // (parabola of exponent n then rectangle, the compressed fibre at eps_cu2,
 // steel elastic then on its plateau without strain limit) and the cracked
-// elastic stresses of service. Steel carries no compression; in service a
-// shortened line takes its own area out of the concrete, as the wall's
-// model does. Units: MN, m, MPa; N is positive in compression, M positive
+// elastic stresses of service. Steel carries no compression unless asked
+// (ultimate state only); in service a shortened line takes its own area out
+// of the concrete, as the wall's model does. Units: MN, m, MPa; N is positive in compression, M positive
 // when it stretches face 10 (z < 0).
 #pragma once
 
@@ -23,6 +23,10 @@ struct rc_section {
     double d = 0.05;                   // depth of each line's centre from its face
     double as_10 = 0.0, as_20 = 0.0;   // m2 over the width b
     double es = 200000.0;
+    // Steel counted in compression at the ultimate state: a shortened line
+    // carries its elastic-plastic stress and takes its place out of the
+    // concrete, as the wall's model does.
+    bool compressed = false;
 };
 
 struct uls_concrete {
@@ -69,8 +73,9 @@ inline void uls_forces(const rc_section& s, const uls_concrete& c, double fyd, d
     integrate(std::min(std::max(y_peak, 0.0), depth), depth);
     for (const auto& [a, y] : {std::pair{a_far, s.e - s.d}, std::pair{a_near, s.d}}) {
         const double eps = c.eps_cu2 * (x - y) / x;
-        if (eps >= 0.0) continue;
-        const double sigma = std::max(s.es * eps, -fyd);
+        if (eps >= 0.0 && !s.compressed) continue;
+        const double sigma =
+            eps >= 0.0 ? std::min(s.es * eps, fyd) - sigma_c(eps, c) : std::max(s.es * eps, -fyd);
         n += a * sigma;
         m += a * sigma * (s.e / 2.0 - y);
     }

@@ -321,13 +321,15 @@ TEST_F(Ferraillage, MinimumsOfASectionWithoutForces) {
 // The spacing and over-reinforcement messages, for a stem section (rank 1)
 // and the toe (rank 2). With phi 20 mm the bars at the smallest clear
 // spacing give 62.832 cm2/m (their centres 0.05 m apart); 104.720 would
-// count the clear spacing as the centres' one.
+// count the clear spacing as the centres' one. Every message is kept: the
+// records of a section (here the same combination six times) carry its
+// messages one each, in the order they arose.
 struct message_case {
     const char* name;
     bool compressed;
     std::vector<combi> sls;
     double e;
-    std::string_view stem, toe;
+    std::vector<std::string_view> stem, toe;  // messages kept among the records
 };
 
 class FerraillageMessages : public Ferraillage, public ::testing::WithParamInterface<message_case> {};
@@ -341,23 +343,40 @@ TEST_P(FerraillageMessages, StoredComment) {
     ASSERT_EQ(load(edits), 0);
     records r(p.sls, {}, 2, p.e);
     ASSERT_EQ(r.run(), 0);
-    EXPECT_EQ(comment(r.sls(1, 1)), p.stem);
-    EXPECT_EQ(comment(r.sls(1, 2)), p.toe);
+    for (const auto& [rang, expected] : {std::pair{std::size_t{1}, &p.stem}, std::pair{std::size_t{2}, &p.toe}}) {
+        std::vector<std::string> kept;
+        for (std::size_t j = 1; j <= p.sls.size(); ++j) {
+            const std::string c = comment(r.sls(j, rang));
+            if (!c.empty() && (kept.empty() || kept.back() != c)) kept.push_back(c);
+        }
+        if (expected->empty()) {
+            EXPECT_TRUE(kept.empty());
+        }
+        for (const std::string_view message : *expected)
+            EXPECT_NE(std::find(kept.begin(), kept.end(), message), kept.end()) << "section " << rang << ": " << message;
+    }
 }
+
+const std::string_view amont = "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1;
+const std::string_view inferieurs =
+    "Les aciers inférieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1;
 
 INSTANTIATE_TEST_SUITE_P(
     Ferraillage, FerraillageMessages,
     ::testing::Values(
-        message_case{"BelowTheFit", false, {{cara, 600.0}}, 0.5, "", ""},
-        message_case{"FirstListedFaceBetweenTheTwoFits", false, {{cara, 650.0}}, 0.5,
-                     "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1,
-                     "Les aciers inférieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1},
-        message_case{"BothFacesTheSecondWins", true, {{qperm, 600.0}}, 0.4,
-                     "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1,
-                     "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1},
-        message_case{"OverReinforcementReplacesSpacing", true, {{qperm, 450.0}}, 0.3,
-                     "Section trop ferraillée. REVOIR la géométrie du kob."_l1,
-                     "Section trop ferraillée. REVOIR la géométrie de la semelle."_l1}),
+        message_case{"BelowTheFit", false, std::vector<combi>(6, {cara, 600.0}), 0.5, {}, {}},
+        message_case{"FirstListedFaceBetweenTheTwoFits", false, std::vector<combi>(6, {cara, 650.0}), 0.5, {amont},
+                     {inferieurs}},
+        message_case{"BothFaces", true, std::vector<combi>(6, {qperm, 600.0}), 0.4,
+                     {amont, "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1},
+                     {inferieurs,
+                      "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1}},
+        message_case{"OverReinforcementKeptBesideSpacing", true, std::vector<combi>(6, {qperm, 450.0}), 0.3,
+                     {amont, "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1,
+                      "Section trop ferraillée. REVOIR la géométrie du kob."_l1},
+                     {inferieurs,
+                      "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1,
+                      "Section trop ferraillée. REVOIR la géométrie de la semelle."_l1}}),
     [](const ::testing::TestParamInfo<message_case>& info) { return std::string(info.param.name); });
 
 // Steel adopted above what a design group needed: the face-20 line that
