@@ -278,10 +278,10 @@ double moment_bloc_comprime(int etat_lim, double b, double e, double d, double p
 // comment; the governing case's record is marked. The failed design released
 // the library: the laws are created anew (`creer_lois`), which the ratio
 // reads and the later sections need.
-void LOC_SECTION_NON_FERRAILLABLE(int rang, const cas_de_charge& cas, double b, double e, double d, double phi,
-                                  bool aciers_comprimes, record_matrix_view<KOB_00_TYPE_SECTION> els,
-                                  record_matrix_view<KOB_00_TYPE_SECTION> elu,
-                                  const std::function<void(int&)>& creer_lois, int& ierr) {
+void noter_section_non_ferraillable(int rang, const cas_de_charge& cas, double b, double e, double d, double phi,
+                                    bool aciers_comprimes, record_matrix_view<KOB_00_TYPE_SECTION> els,
+                                    record_matrix_view<KOB_00_TYPE_SECTION> elu,
+                                    const std::function<void(int&)>& creer_lois, int& ierr) {
     sections_ferraillables = false;
     SC2_QUITTER();
     creer_lois(ierr);
@@ -410,8 +410,8 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         }
         // Every section that cannot be reinforced is named, not the first only.
         if (!ferraillable) {
-            LOC_SECTION_NON_FERRAILLABLE(i, cas, b, e, d, phi, don.aciers_comprimes, sections_els, sections_elu,
-                                         creer_lois, ierr);
+            noter_section_non_ferraillable(i, cas, b, e, d, phi, don.aciers_comprimes, sections_els, sections_elu,
+                                           creer_lois, ierr);
             if (ierr != 0) return;
             continue;
         }
