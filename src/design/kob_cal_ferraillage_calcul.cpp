@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <string>
@@ -318,6 +320,81 @@ struct point_controle {
     std::string_view message_min, message_max;
 };
 
+// The largest moment about the steel line of the stretched face that the
+// concrete of a b x e section carries under the laws of a limit state when
+// that steel is unlimited: the neutral axis on that line, the compressed
+// face at the law's upper strain bound (none: no limit), less the place the
+// other steel line takes out of the concrete. Simpson's rule on the law.
+double moment_bloc_comprime(int etat_lim, double b, double e, double d, double phi, int& ierr) {
+    SC2_STATUT statut;
+    double eps_min = 0.0, eps_max = 0.0;
+    SC2_LIRE_BORNES_LOI(materiau_beton, etat_lim, eps_min, eps_max, statut);
+    if (echec(statut, ierr)) return 0.0;
+    if (eps_max == SC2_SANS_BORNE) return std::numeric_limits<double>::infinity();
+    const double d_s = e - d;
+    const auto sigma = [&](double y) {
+        double s = 0.0;
+        SC2_CONTRAINTE_MATERIAU(materiau_beton, etat_lim, eps_max * (1.0 - y / d_s), s, statut);
+        return s;
+    };
+    constexpr int pas = 200;
+    double moment = 0.0;
+    for (int k = 0; k <= pas; ++k) {
+        const double y = d_s * k / pas;
+        const double poids = (k == 0 || k == pas) ? 1.0 : (k % 2 != 0 ? 4.0 : 2.0);
+        moment += poids * sigma(y) * b * (d_s - y);
+        if (echec(statut, ierr)) return 0.0;
+    }
+    moment *= d_s / (3.0 * pas);
+    moment -= sigma(d) * phi * (b - 2.0 * d) * (d_s - d);
+    echec(statut, ierr);
+    return moment;
+}
+
+// A section that cannot take its steel. Each case is measured by the ratio
+// of its moment about the stretched face's steel (the compression N it was
+// designed with adds to it) to what the compression block of its limit
+// state carries at most; the case of the largest ratio governs. Every
+// record of the section keeps its forces and takes the reason as its
+// comment; the governing case's record is marked. The failed design released
+// the library: the laws are created anew (`creer_lois`), which the ratio
+// reads and the later sections need.
+void noter_section_non_ferraillable(int rang, const cas_de_charge& cas, double b, double e, double d, double phi,
+                                    bool aciers_comprimes, record_matrix_view<KOB_00_TYPE_SECTION> els,
+                                    record_matrix_view<KOB_00_TYPE_SECTION> elu,
+                                    const std::function<void(int&)>& creer_lois, int& ierr) {
+    sections_ferraillables = false;
+    SC2_QUITTER();
+    creer_lois(ierr);
+    if (ierr != 0) return;
+
+    const std::size_t n_els = els.rows(), nc = els.rows() + elu.rows();
+    std::size_t gouvernant = 0;
+    double rapport_gouvernant = -1.0;
+    for (std::size_t j = 0; j < nc; ++j) {
+        const double n = cas.efforts[3 * j], m = cas.efforts[3 * j + 1];
+        const double moment_acier = std::abs(m) + n * (e / 2.0 - d);
+        const double capacite = moment_bloc_comprime(cas.etat_lim[j], b, e, d, phi, ierr);
+        if (ierr != 0) return;
+        const double rapport = moment_acier <= 0.0 ? 0.0 : moment_acier / capacite;
+        if (rapport > rapport_gouvernant) {
+            rapport_gouvernant = rapport;
+            gouvernant = j;
+        }
+    }
+
+    const std::string raison =
+        T_(aciers_comprimes
+               ? "Aucun acier n'équilibre la section dans ses limites de déformation. AUGMENTEZ son épaisseur."_l1
+               : "La zone comprimée dépasse la section sans aciers comprimés. AUGMENTEZ son épaisseur."_l1);
+    ecrire(raison);
+    for (std::size_t j = 0; j < nc; ++j) {
+        KOB_00_TYPE_SECTION& r = j < n_els ? els(j, static_cast<std::size_t>(rang - 1))
+                                           : elu(j - n_els, static_cast<std::size_t>(rang - 1));
+        KOB_00_OBJ_SET_SECTION(r, {.OPT_COMMENTAIRE = raison, .OPT_NON_FERRAILLABLE = j == gouvernant});
+    }
+}
+
 }  // namespace
 
 bool GLB_SECTIONS_FERRAILLABLES() { return sections_ferraillables; }
@@ -357,8 +434,11 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
     cas_de_charge cas{std::vector<int>(nc), std::vector<int>(nc), std::vector<double>(3 * nc),
                       std::vector<double>(3 * nc)};
 
-    LOC_CREATION_MATERIAUX(don.fck, don.sigma_fat, sigma_300, e_c, eps_c2, eps_cu2, don.fyk, es, SC2_SANS_BORNE,
-                           1.0, don.w, don.fatigue_forfaitaire, ierr);
+    const auto creer_lois = [&](int& code) {
+        LOC_CREATION_MATERIAUX(don.fck, don.sigma_fat, sigma_300, e_c, eps_c2, eps_cu2, don.fyk, es, SC2_SANS_BORNE,
+                               1.0, don.w, don.fatigue_forfaitaire, code);
+    };
+    creer_lois(ierr);
     if (ierr != 0) return;
 
     const double phi = don.phi, c = don.c;
@@ -398,17 +478,25 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         double calcul_10 = 0.0, calcul_20 = 0.0;
         bool un_par_un = false;
         std::vector<std::size_t> non_dimensionnes;
+        bool ferraillable = true;
         commentaire = T_("");
         messages_section.clear();
         for (const auto& [premier_cas, nombre] : {std::pair{std::size_t{0}, n_els}, std::pair{n_els, n_elu}}) {
             if (nombre == 0) continue;
             double c10 = 0.0, c20 = 0.0;
-            if (!acier_groupe(i, cas, premier_cas, nombre, don.aciers_comprimes, d, e, as_max / 2.0 / l_ref, c10,
-                              c20, un_par_un, non_dimensionnes, ierr))
-                return;
+            ferraillable = acier_groupe(i, cas, premier_cas, nombre, don.aciers_comprimes, d, e, as_max / 2.0 / l_ref,
+                                        c10, c20, un_par_un, non_dimensionnes, ierr);
+            if (!ferraillable) break;
             if (ierr != 0) return;
             calcul_10 = std::max(calcul_10, c10 * l_ref);
             calcul_20 = std::max(calcul_20, c20 * l_ref);
+        }
+        // Every section that cannot be reinforced is named, not the first only.
+        if (!ferraillable) {
+            noter_section_non_ferraillable(i, cas, b, e, d, phi, don.aciers_comprimes, sections_els, sections_elu,
+                                           creer_lois, ierr);
+            if (ierr != 0) return;
+            continue;
         }
         if (un_par_un)
             fixer_commentaire(T_("Combinaisons dimensionnées une à une : le plus grand acier de chaque face"_l1));

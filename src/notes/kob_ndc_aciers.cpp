@@ -1,4 +1,5 @@
 // Chapter writer of the steel note of a T-wall.
+#include <algorithm>
 #include <new>
 #include <string>
 #include <vector>
@@ -41,6 +42,19 @@ section_texts design_force_texts(int i) {
     }
 }
 
+// The forces of the notes are those of one wall block, its steel per metre:
+// the block length, read from the records the stage designed with, beside
+// the forces. Nothing without a record.
+void write_block_length(const section_copies& c, bool steel_per_metre) {
+    const section_copy& s = c.els.ncomb > 0 ? c.els : c.elu;
+    if (s.ncomb == 0 || s.nsections == 0) return;
+    double plot = 0.0;
+    KOB_00_OBJ_GET_SECTION(s.records.front(), {.OPT_LARGEUR_SECTION = &plot});
+    UTL_02_ECRIRE_TEXTE(compose_line("(A,1X," + fixed_descriptor(plot, 4, 2) + ")",
+                                     {tr("Efforts de calcul pour un plot de longueur (m) :"), plot}));
+    if (steel_per_metre) UTL_02_ECRIRE_TEXTE(tr("Les aciers sont donnés par mètre de largeur."_l1));
+}
+
 void write_steel(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
     const section_copies c = copy_sections(resu);
     const bool seisme = is_seismic(cas);
@@ -65,11 +79,36 @@ void write_steel(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
         KOB_NDC_ECRIRE_TABLEAU_SIGMA_ELS(c.els.all(), tr("Contraintes maximales aux ELS (MPa)"));
     }
     UTL_02_ECRIRE_TITRE(tr("Détail des efforts de calcul"_l1), 2);
+    write_block_length(c, true);
     for (int i = 1; i <= shown.nsections; ++i) {
         const section_texts t = design_force_texts(i);
         UTL_02_ECRIRE_TITRE(t.heading, 3);
         KOB_NDC_ECRIRE_TABLEAU_EFFORT_CALCUL_DETAIL(c.els.section(i), c.elu.section(i), t.title);
     }
+}
+
+// Each section that cannot be reinforced, with the combination it carries
+// least of, and the reasons the stage gave, each once.
+void write_unreinforceable(const KOB_00_TYPE_RESU_SECTION& resu) {
+    const section_copies c = copy_sections(resu);
+    UTL_02_ECRIRE_TITRE(tr("SECTIONS NON FERRAILLABLES"), 1);
+    write_block_length(c, false);
+    bool marquee = false;
+    std::vector<std::string> raisons;
+    for (int i = 1; i <= std::max(c.els.nsections, c.elu.nsections); ++i) {
+        const KOB_00_TYPE_SECTION* record = unreinforceable_record(c.els.all(), c.elu.all(), i);
+        if (record == nullptr) continue;
+        marquee = true;
+        std::string commentaire;
+        KOB_00_OBJ_GET_SECTION(*record, {.OPT_COMMENTAIRE = &commentaire});
+        const std::string raison(rtrim(commentaire));
+        if (!raison.empty() && std::find(raisons.begin(), raisons.end(), raison) == raisons.end())
+            raisons.push_back(raison);
+    }
+    if (!marquee) return;
+    KOB_NDC_ECRIRE_TABLEAU_NON_FERRAILLABLES(c.els.all(), c.elu.all(),
+                                             tr("Sections non ferraillables et combinaison déterminante"_l1));
+    for (const std::string& raison : raisons) UTL_02_ECRIRE_TEXTE(compose_line("(A,1X,A)", {tr("Motif :"), raison}));
 }
 
 }  // namespace
@@ -79,6 +118,15 @@ void KOB_NDC_ACIERS(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, in
     ierr = 0;
     try {
         ndc::write_steel(cas_calcul, sections);
+    } catch (const std::bad_alloc&) {
+        KOB_00_ERR_ACTUALISER(ndc::err_allocation, &ierr);
+    }
+}
+
+void KOB_NDC_ACIERS_NON_FERRAILLABLES(const KOB_00_TYPE_RESU_SECTION& sections, int& ierr) {
+    ierr = 0;
+    try {
+        ndc::write_unreinforceable(sections);
     } catch (const std::bad_alloc&) {
         KOB_00_ERR_ACTUALISER(ndc::err_allocation, &ierr);
     }

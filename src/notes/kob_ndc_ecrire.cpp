@@ -456,7 +456,7 @@ void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE
                     nom_base,
                     [&](int& e) {
                         if (ferraillables) KOB_NDC_ACIERS(cas_calcul, sections, e);
-                        else UTL_02_ECRIRE_TITRE(ndc::tr("SECTIONS NON FERRAILLABLES"), 1);
+                        else KOB_NDC_ACIERS_NON_FERRAILLABLES(sections, e);
                     },
                     ierr);
 }

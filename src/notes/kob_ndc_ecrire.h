@@ -97,6 +97,13 @@ void KOB_NDC_ECRIRE_TABLEAU_SECTION_COMBI(strided_span<const KOB_00_TYPE_SECTION
 // be made.
 void KOB_NDC_ACIERS(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, int& ierr);
 
+// Body of the steel note of a T-wall whose sections cannot all be
+// reinforced: the heading "SECTIONS NON FERRAILLABLES", the block length of
+// the forces, then each such section with the combination it carries least
+// of (the record the design stage marked), its design forces and the reason
+// the stage gave. IERR as for KOB_NDC_ACIERS.
+void KOB_NDC_ACIERS_NON_FERRAILLABLES(const KOB_00_TYPE_RESU_SECTION& sections, int& ierr);
+
 // Bars of every section (combination x section records; the first
 // combination's record stands for its section): level, thickness, bar
 // diameter, bars and area of each face, and the first comment of each
@@ -124,6 +131,13 @@ void KOB_NDC_ECRIRE_TABLEAU_AS_REGLEMENTAIRE(strided_span<const KOB_00_TYPE_SECT
 void KOB_NDC_ECRIRE_TABLEAU_EFFORT_CALCUL_DETAIL(strided_span<const KOB_00_TYPE_SECTION> section_els,
                                                  strided_span<const KOB_00_TYPE_SECTION> section_elu,
                                                  std::optional<std::string_view> titre = std::nullopt);
+
+// The sections that cannot be reinforced (combination x section records of
+// each limit state): per section whose record is marked NON_FERRAILLABLE,
+// its name, the combination's title and limit state, and its design N and M.
+void KOB_NDC_ECRIRE_TABLEAU_NON_FERRAILLABLES(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
+                                              record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
+                                              std::optional<std::string_view> titre = std::nullopt);
 
 // Appends design case CAS_CALCUL to the general note, open on the units of
 // the unit table: the text of the recall and of each partial note of the

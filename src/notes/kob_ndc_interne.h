@@ -60,6 +60,15 @@ built_table build_minimum_steel_table(strided_span<const KOB_00_TYPE_SECTION> se
 built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> section_els,
                                      strided_span<const KOB_00_TYPE_SECTION> section_elu,
                                      std::optional<std::string_view> titre);
+built_table build_unreinforceable_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
+                                       record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
+                                       std::optional<std::string_view> titre);
+
+// The record of section `i` (from 1) marked NON_FERRAILLABLE, SLS records
+// first; none when the section was reinforced.
+const KOB_00_TYPE_SECTION* unreinforceable_record(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
+                                                  record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
+                                                  int i);
 
 // A stress cell of the SLS stress table after one more record of its type:
 // the value of larger magnitude, the cell kept on a tie (so the first value

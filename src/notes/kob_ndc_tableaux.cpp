@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console.h"
@@ -544,6 +545,57 @@ built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> sec
     return finished(header, joined_side(columns_13, block_of(value_cells)), titre, 1);
 }
 
+const KOB_00_TYPE_SECTION* unreinforceable_record(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
+                                                  record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
+                                                  int i) {
+    const auto column = static_cast<std::size_t>(i - 1);
+    for (const auto* grid : {&sections_els, &sections_elu}) {
+        if (column >= grid->columns()) continue;
+        for (std::size_t j = 0; j < grid->rows(); ++j) {
+            bool marque = false;
+            KOB_00_OBJ_GET_SECTION((*grid)(j, column), {.OPT_NON_FERRAILLABLE = &marque});
+            if (marque) return &(*grid)(j, column);
+        }
+    }
+    return nullptr;
+}
+
+built_table build_unreinforceable_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
+                                       record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
+                                       std::optional<std::string_view> titre) {
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    const auto forces = design_force_headers(unite);
+    const UTL_01_TYPE_TABLEAU header =
+        header_block({"N° Section"_l1, "Combinaison", "État Limite"_l1, forces[0], forces[1]});
+
+    const int n = static_cast<int>(std::max(sections_els.columns(), sections_elu.columns()));
+    std::vector<std::pair<int, const KOB_00_TYPE_SECTION*>> marked;
+    for (int i = 1; i <= n; ++i)
+        if (const auto* record = unreinforceable_record(sections_els, sections_elu, i)) marked.emplace_back(i, record);
+    const int rows = row_count(marked.size());
+    tableau_2d<double> value_dp(rows, 2);
+    tableau_texte labels(rows, 1);
+    tableau_texte titres(rows, 1);
+    tableau_texte etats(rows, 1);
+    for (int r = 1; r <= rows; ++r) {
+        const auto& [i, record] = marked[static_cast<std::size_t>(r - 1)];
+        std::string titre_combinaison;
+        int type = 0;
+        KOB_00_OBJ_GET_SECTION(*record, {.OPT_EFFORT_CALCUL_N = &value_dp(r, 1),
+                                         .OPT_EFFORT_CALCUL_M = &value_dp(r, 2),
+                                         .OPT_TITRE = &titre_combinaison,
+                                         .OPT_TYPE = &type});
+        labels(r, 1) = std::string(cut(section_label(code_mot::KOB_TE, i), LONGUEUR_CELLULE));
+        titres(r, 1) = std::string(rtrim(cut(titre_combinaison, LONGUEUR_CELLULE)));
+        const std::string_view label = limit_state_label(type);
+        etats(r, 1) = label.empty() ? std::string() : tr(label);
+    }
+    const tableau_texte value_cells = value_cells_of(value_dp, format_effort);
+    const UTL_01_TYPE_TABLEAU columns_13 = joined_side(joined_side(block_of(labels), block_of(titres)), block_of(etats));
+    return finished(header, joined_side(columns_13, block_of(value_cells)), titre, 1);
+}
+
 }  // namespace ndc
 
 namespace {
@@ -614,6 +666,12 @@ void KOB_NDC_ECRIRE_MESSAGES_SECTIONS(record_matrix_view<const KOB_00_TYPE_SECTI
             }
         }
     }
+}
+
+void KOB_NDC_ECRIRE_TABLEAU_NON_FERRAILLABLES(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
+                                              record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
+                                              std::optional<std::string_view> titre) {
+    write_built(ndc::build_unreinforceable_table(sections_els, sections_elu, titre));
 }
 
 void KOB_NDC_ECRIRE_TABLEAU_EFFORT_CALCUL_DETAIL(strided_span<const KOB_00_TYPE_SECTION> section_els,

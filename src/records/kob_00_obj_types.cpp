@@ -343,12 +343,13 @@ constexpr real_field<SEC, SEC_SET, SEC_GET> section_reals[] = {
     {&SEC::SIGMA_ACIER_AMONT_INF, &SEC_SET::OPT_SIGMA_ACIER_AMONT_INF, &SEC_GET::OPT_SIGMA_ACIER_AMONT_INF},
 };
 
-// All 26 fields into a container, RESERVE and the remark included.
+// Every field into a container, RESERVE, the remark and the flag included.
 void store_section(SEC& stored, const SEC& given) {
     SEC_SET options{.OPT_TITRE = given.TITRE,
                     .OPT_COMMENTAIRE = given.COMMENTAIRE,
                     .OPT_NUMERO = given.NUMERO,
-                    .OPT_TYPE = given.TYPE};
+                    .OPT_TYPE = given.TYPE,
+                    .OPT_NON_FERRAILLABLE = given.NON_FERRAILLABLE};
     for (const auto& f : section_reals) options.*(f.input) = given.*(f.field);
     KOB_00_OBJ_SET_SECTION(stored, options);
 }
@@ -357,7 +358,8 @@ void read_section(SEC& output, const SEC& stored) {
     SEC_GET options{.OPT_TITRE = &output.TITRE,
                     .OPT_COMMENTAIRE = &output.COMMENTAIRE,
                     .OPT_NUMERO = &output.NUMERO,
-                    .OPT_TYPE = &output.TYPE};
+                    .OPT_TYPE = &output.TYPE,
+                    .OPT_NON_FERRAILLABLE = &output.NON_FERRAILLABLE};
     for (const auto& f : section_reals) options.*(f.output) = &(output.*(f.field));
     KOB_00_OBJ_GET_SECTION(stored, options);
 }
@@ -494,6 +496,7 @@ void KOB_00_OBJ_SET_SECTION(KOB_00_TYPE_SECTION& section, const KOB_00_OBJ_SET_S
         set_text(section.COMMENTAIRE, options.OPT_COMMENTAIRE, largeur_commentaire);
         set_value(section.NUMERO, options.OPT_NUMERO);
         set_value(section.TYPE, options.OPT_TYPE);
+        set_value(section.NON_FERRAILLABLE, options.OPT_NON_FERRAILLABLE);
     });
 }
 
@@ -504,6 +507,7 @@ void KOB_00_OBJ_GET_SECTION(const KOB_00_TYPE_SECTION& section, const KOB_00_OBJ
         get_text(options.OPT_COMMENTAIRE, section.COMMENTAIRE, largeur_commentaire);
         get_value(options.OPT_NUMERO, section.NUMERO);
         get_value(options.OPT_TYPE, section.TYPE);
+        get_value(options.OPT_NON_FERRAILLABLE, section.NON_FERRAILLABLE);
     });
 }
 

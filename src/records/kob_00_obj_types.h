@@ -308,6 +308,8 @@ void KOB_00_OBJ_GET_RESU_CRITERE(const KOB_00_TYPE_RESU_CRITERE& resu,
 
 // One calculation section under one combination. Faces: upstream/top and
 // downstream/bottom (stem / toe and heel). RESERVE is never set by the system.
+// NON_FERRAILLABLE marks the combination under which a section that cannot
+// be reinforced carries the least of its forces (one per such section).
 struct KOB_00_TYPE_SECTION {
     double EFFORT_M = 0.0;
     double EFFORT_N = 0.0;
@@ -335,6 +337,7 @@ struct KOB_00_TYPE_SECTION {
     std::string COMMENTAIRE = std::string(largeur_commentaire, ' ');  // always 100 characters
     int NUMERO = 0;
     int TYPE = 0;
+    bool NON_FERRAILLABLE = false;
 };
 
 struct KOB_00_OBJ_SET_SECTION_OPTIONS {
@@ -364,6 +367,7 @@ struct KOB_00_OBJ_SET_SECTION_OPTIONS {
     std::optional<std::string_view> OPT_COMMENTAIRE{};
     std::optional<int> OPT_NUMERO{};
     std::optional<int> OPT_TYPE{};
+    std::optional<bool> OPT_NON_FERRAILLABLE{};
 };
 
 struct KOB_00_OBJ_GET_SECTION_OPTIONS {
@@ -393,6 +397,7 @@ struct KOB_00_OBJ_GET_SECTION_OPTIONS {
     std::string* OPT_COMMENTAIRE = nullptr;
     int* OPT_NUMERO = nullptr;
     int* OPT_TYPE = nullptr;
+    bool* OPT_NON_FERRAILLABLE = nullptr;
 };
 
 // Same rules as the force record; both texts are 100 characters wide.
@@ -425,7 +430,7 @@ struct KOB_00_OBJ_GET_RESU_SECTION_OPTIONS {
     int* OPT_NB_COMB_ELU = nullptr;
 };
 
-// As for the forces, with all 26 fields copied.
+// As for the forces, with every field copied.
 void KOB_00_OBJ_SET_RESU_SECTION(KOB_00_TYPE_RESU_SECTION& resu,
                                  const KOB_00_OBJ_SET_RESU_SECTION_OPTIONS& options = {});
 void KOB_00_OBJ_GET_RESU_SECTION(const KOB_00_TYPE_RESU_SECTION& resu,

@@ -5,7 +5,10 @@
 // tonne units, the messages and the failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <ostream>
 #include <string>
@@ -412,25 +415,140 @@ TEST_F(Ferraillage, SteelAdoptedAsDesignedIsVerified) {
     EXPECT_EQ(comment(r.sls(2, 1)), "");
 }
 
-// The first section that cannot take its steel ends the stage without
-// error: earlier sections complete, it and later ones forces only, the
-// flag cleared until the reset between runs, the library and its trace clear.
-TEST_F(Ferraillage, SectionThatCannotBeReinforcedEndsTheStage) {
-    ASSERT_EQ(load(), 0);
-    records r({{qperm, 200.0}}, {{fond, 200.0}}, 3);
-    r.sls(1, 2).EFFORT_CALCUL_M = 5000.0;
-    ASSERT_EQ(r.run(), 0);
-    EXPECT_FALSE(GLB_SECTIONS_FERRAILLABLES());
-    EXPECT_GT(r.sls(1, 1).AS_AMONT_SUP, 0.0);
-    EXPECT_GT(r.uls(1, 1).AS_AMONT_SUP, 0.0);
-    for (std::size_t i : {2u, 3u}) {
-        EXPECT_TRUE(steel_fields_zero(r.sls(1, i))) << i;
-        EXPECT_TRUE(steel_fields_zero(r.uls(1, i))) << i;
-        EXPECT_EQ(r.sls(1, i).EFFORT_M, 200.0);
+// The largest k for which a b x e section carries k (N, M) when its concrete
+// works in compression only, the face that M stretches holds a steel line as
+// large as the section (As = b e, elastic, tension only) at distance d from
+// its face, and the other line (phi thick, b - 2d long, at distance d from
+// the compressed face) takes its place out of the concrete: the
+// compression block alone limits it. Concrete law by limit state: the
+// parabola-rectangle of fcd = fck / 1.5 up to 0.0035 (FOND), linear with
+// the long-term modulus up to 0.6 fck (CARA) or 0.45 fck (QPERM); FREQ has
+// no bound. N in MN, compression positive; M in MN.m; fck in MPa.
+double compression_block_factor(int type, double n, double m, double b, double e, double d, double phi,
+                                double fck) {
+    if (type != fond && type != cara && type != qperm) return std::numeric_limits<double>::infinity();
+    const double ec = KOB_00_EC2_ECV_DE_FCK(fck), es = 200000.0, as = b * e, ds = e - d;
+    const double eps_top = type == fond ? 0.0035 : (type == cara ? 0.6 : 0.45) * fck / ec;
+    const auto sigma = [&](double eps) {
+        if (eps <= 0.0) return 0.0;
+        return type == fond ? sigma_pr(eps, fck / 1.5) : ec * eps;
+    };
+    m = std::abs(m);
+    // Forces of the plane through eps_top at the compressed face and the
+    // steel stretched by eps_s; moment about the centre.
+    const auto resultants = [&](double eps_s, double& nr, double& mr) {
+        const auto eps_at = [&](double y) { return eps_top - (eps_top + eps_s) * y / ds; };
+        constexpr int steps = 2000;
+        nr = mr = 0.0;
+        for (int k = 0; k <= steps; ++k) {
+            const double y = e * k / steps;
+            const double w = (k == 0 || k == steps) ? 1 : (k % 2 ? 4 : 2);
+            const double f = w * sigma(eps_at(y)) * b * e / (3.0 * steps);
+            nr += f;
+            mr += f * (e / 2 - y);
+        }
+        const double hole = sigma(eps_at(d)) * phi * (b - 2 * d);
+        nr -= hole;
+        mr -= hole * (e / 2 - d);
+        const double t = es * eps_s * as;
+        nr -= t;
+        mr += t * (ds - e / 2);
+    };
+    // The steel strain at which the resultant points along (N, M).
+    double lo = 0.0, hi = 0.1;
+    for (int it = 0; it < 200; ++it) {
+        const double mid = 0.5 * (lo + hi);
+        double nr = 0, mr = 0;
+        resultants(mid, nr, mr);
+        (nr * m - mr * n > 0.0 ? lo : hi) = mid;
     }
-    EXPECT_EQ(SC2_ERR_NBRE_MESSAGES(), 0);
-    EXPECT_EQ(recorded_error(), 0);
-    EXPECT_TRUE(library_released());
+    double nr = 0, mr = 0;
+    resultants(lo, nr, mr);
+    return mr / m;
+}
+
+// Every section that cannot take its steel is named, not the first only:
+// its records keep their forces, take the reason as comment, and the record
+// of the combination it carries least of is marked; the other sections are
+// designed; the flag stays cleared until the reset between runs, the
+// library and its trace clear. Which sections and which combination:
+// against the compression block of the section with unlimited tension
+// steel computed here, in kN and in tonnes.
+TEST_F(Ferraillage, EverySectionThatCannotBeReinforcedIsNamed) {
+    const double b = 1.0, e = 0.25, c = 0.05, phi = 0.016, fck = 25.0;
+    // Per section: (N kN, M kN.m) under CARA, QPERM then FOND.
+    const std::array<std::array<double, 2>, 3> forces[] = {
+        {{{20.0, 60.0}, {20.0, 50.0}, {27.0, 80.0}}},      // reinforced
+        {{{40.0, 250.0}, {40.0, 200.0}, {54.0, 340.0}}},   // QPERM governs
+        {{{40.0, 250.0}, {40.0, 150.0}, {54.0, 340.0}}},   // CARA governs
+        {{{10.0, 40.0}, {10.0, 30.0}, {13.0, 50.0}}},      // reinforced, after them
+    };
+    const int types[] = {cara, qperm, fond};
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "METRE_T" : "METRE_KN");
+        KOB_CAL_FERRAILLAGE_RESET_ETAT();
+        const double f = tonnes ? 0.1 : 1.0, s = tonnes ? 100.0 : 1.0;
+        const auto str = [](double v) { return std::to_string(v); };
+        ASSERT_EQ(load({{"ACCUEIL/SYSTEMEUNITE", tonnes ? "METRE_TONNE" : "METRE_KILONEWTON"},
+                        {"MATERIAUX/BETON/FCK", str(fck * s)},
+                        {"MATERIAUX/ACIERPASSIF/FYK", str(500.0 * s)},
+                        {"MATERIAUX/ACIERPASSIF/ENROBAGE", str(c)},
+                        {"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", str(phi)},
+                        {"MATERIAUX/ACIERPASSIF/CRITEREFATIGUE", str(300.0 * s)},
+                        {"PARAMETRESAVANCES/ACIERSCOMPRIMES", "false"},
+                        {"PARAMETRESAVANCES/FLEXIONCOMPOSEE", "true"}}),
+                  0);
+        records r({{cara, 0.0}, {qperm, 0.0}}, {{fond, 0.0}}, 4, e, b);
+        for (std::size_t i = 1; i <= 4; ++i) {
+            for (std::size_t j = 1; j <= 3; ++j) {
+                SEC& rec = j <= 2 ? r.sls(j, i) : r.uls(1, i);
+                rec.EFFORT_M = rec.EFFORT_CALCUL_M = forces[i - 1][j - 1][1] * f;
+                rec.EFFORT_N = rec.EFFORT_CALCUL_N = forces[i - 1][j - 1][0] * f;
+            }
+        }
+        ::testing::internal::CaptureStdout();
+        ASSERT_EQ(r.run(), 0);
+        const std::string console = ::testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(GLB_SECTIONS_FERRAILLABLES());
+        const std::string reason = "La zone comprimée dépasse la section sans aciers comprimés. AUGMENTEZ son épaisseur.";
+        for (std::size_t i = 1; i <= 4; ++i) {
+            SCOPED_TRACE("section " + std::to_string(i));
+            double k_min = std::numeric_limits<double>::infinity();
+            std::size_t governing = 0;
+            for (std::size_t j = 1; j <= 3; ++j) {
+                const auto& fc = forces[i - 1][j - 1];
+                const double k = compression_block_factor(types[j - 1], fc[0] / 1000.0, fc[1] / 1000.0, b, e,
+                                                          c + phi / 2, phi, fck);
+                if (k < k_min) {
+                    k_min = k;
+                    governing = j;
+                }
+            }
+            const bool reinforceable = i == 1 || i == 4;
+            // The hand check agrees, with a clear margin either way.
+            EXPECT_EQ(k_min > 1.1, reinforceable) << k_min;
+            EXPECT_EQ(k_min < 0.9, !reinforceable) << k_min;
+            for (std::size_t j = 1; j <= 3; ++j) {
+                const SEC& rec = j <= 2 ? r.sls(j, i) : r.uls(1, i);
+                SCOPED_TRACE("combination " + std::to_string(j));
+                EXPECT_EQ(rec.EFFORT_CALCUL_M, forces[i - 1][j - 1][1] * f);
+                if (reinforceable) {
+                    EXPECT_GT(rec.AS_AMONT_SUP, 0.0);
+                    EXPECT_FALSE(rec.NON_FERRAILLABLE);
+                    continue;
+                }
+                EXPECT_EQ(latin1_to_utf8(comment(rec)), reason);
+                SEC steel = rec;
+                steel.COMMENTAIRE = SEC{}.COMMENTAIRE;
+                EXPECT_TRUE(steel_fields_zero(steel));
+                EXPECT_EQ(rec.NON_FERRAILLABLE, j == governing);
+            }
+        }
+        EXPECT_NE(latin1_to_utf8(console).find(reason), std::string::npos);
+        EXPECT_EQ(SC2_ERR_NBRE_MESSAGES(), 0);
+        EXPECT_EQ(recorded_error(), 0);
+        EXPECT_TRUE(library_released());
+    }
     KOB_CAL_FERRAILLAGE_RESET_ETAT();
     EXPECT_TRUE(GLB_SECTIONS_FERRAILLABLES());
 }

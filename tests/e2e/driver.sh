@@ -101,15 +101,77 @@ for dir in "$EXAMPLES"/*/; do
 done
 
 # --- a T-wall stem too thin to be reinforced ---------------------------------
-d=$(case_folder thin mur_te)
-sed -i 's|<HAUT>0.25</HAUT>|<HAUT>0.12</HAUT>|; s|<BAS>0.35</BAS>|<BAS>0.12</BAS>|' "$d/thin.kob"
-run_kob "$d" thin.kob fr
-check "thin stem: status" 0 "$status"
-steel="$d/thin_NDC_fichiers/thin_NDC_Aciers"
-check "thin stem: the steel note is its title and one heading" 2 "$(grep -c 'SECTIONS NON FERRAILLABLES' "$steel.txt")"
-lacks "thin stem: no steel table" "Base du voile" "$(cat "$steel.txt")"
-contains "thin stem: index label" "      SECTIONS NON FERRAILLABLES" "$(cat "$d/thin_NDC.html")"
-check "thin stem: steel note valid HTML" "" "$(html_complaints "$steel.html")"
+# An 8 m stem 0.25 m thick in blocks of 2.5 m, compressed steel not counted,
+# in kN and in tonnes (voile_mince_t), in French and in English: the steel
+# note names the stem base and section 4, each with the combination it
+# carries least of (the quasi-permanent one), its design forces and the
+# reason; section 5, higher, is reinforced and not named. The forces are
+# those of the sections note, and in tonnes the kN ones / 10.
+declare -A rows
+for twin in voile_mince voile_mince_t; do
+  for lang in fr en; do
+    d="$work/$twin.$lang"; mkdir -p "$d"
+    cp "$DATA/$twin.kob" "$d/"
+    run_kob "$d" "$twin.kob" "$lang"
+    check "$twin $lang: status" 0 "$status"
+    steel="$d/${twin}_NDC_fichiers/${twin}_NDC_Aciers"
+    text=$(iconv -f latin1 -t utf-8 "$steel.txt")
+    html=$(iconv -f latin1 -t utf-8 "$steel.html")
+    check "$twin $lang: steel note valid HTML" "" "$(html_complaints "$steel.html")"
+    if [ "$lang" = fr ]; then
+      title="SECTIONS NON FERRAILLABLES"; names="Base du voile;4"; state="ELS Q-Perm"; combination="EC : ELS G"
+      pieces=("Efforts de calcul pour un plot de longueur (m) : 2.50"
+              "Sections non ferraillables et combinaison déterminante"
+              "Motif : La zone comprimée dépasse la section sans aciers comprimés. AUGMENTEZ son épaisseur.")
+    else
+      title="REINFORCEMENT IMPOSSIBLE"; names="Foot of the wall;4"; state="SLS Q-Perm"; combination="EC : SLS G"
+      pieces=("Design forces for a stage of length (m) : 2.50"
+              "Sections that cannot be reinforced and governing combination"
+              "Reason : The compression zone exceeds the section without compressed steel. INCREASE its thickness.")
+    fi
+    for piece in "1. $title" "${pieces[@]}"; do contains "$twin $lang: text" "$piece" "$text"; done
+    for piece in "$title</h2>" "${pieces[@]}"; do
+      contains "$twin $lang: HTML" "$(sed 's/é/\&#233;/g; s/è/\&#232;/g' <<<"$piece")" "$html"
+    done
+    # The named sections: name | combination | limit state | N | M.
+    got=$(awk -F'|' -v s="$state" '$3 ~ s { for (i = 1; i <= 3; i++) gsub(/^ +| +$/, "", $i); print $1 ";" $2 ";" $4 + 0 ";" $5 + 0 }' <<<"$text")
+    check "$twin $lang: named sections" "$names" "$(cut -d';' -f1 <<<"$got" | paste -sd';')"
+    check "$twin $lang: governing combinations" "$combination;$combination" "$(cut -d';' -f2 <<<"$got" | paste -sd';')"
+    rows[$twin.$lang]=$(cut -d';' -f3,4 <<<"$got")
+    # The same rows in HTML.
+    check "$twin $lang: HTML rows" 2 "$(grep -c "<TD>$combination</TD>" <<<"$html")"
+    contains "$twin $lang: HTML stem base" "<TD>$(cut -d';' -f1 <<<"$names")</TD>" "$html"
+    while IFS=';' read -r n m; do
+      contains "$twin $lang: HTML N" "<TD>$(printf '%10.2f' "$n")</TD>" "$html"
+      contains "$twin $lang: HTML M" "<TD>$(printf '%10.2f' "$m")</TD>" "$html"
+    done <<<"${rows[$twin.$lang]}"
+  done
+  check "$twin: the same forces in both languages" "${rows[$twin.fr]}" "${rows[$twin.en]}"
+  # Each named section's forces in the sections note, on its combination's row.
+  sections=$(iconv -f latin1 -t utf-8 "$work/$twin.fr/${twin}_NDC_fichiers/${twin}_NDC_Sections.txt")
+  while IFS=';' read -r n m; do
+    grep -qE "\| +EC : ELS G \| +$(printf '%.2f' "$n") \| +[-0-9.]+ \| +$(printf '%.2f' "$m")\$" <<<"$sections" ||
+      fail "$twin: N $n and M $m are not those of the sections note"
+  done <<<"${rows[$twin.fr]}"
+done
+# Tonnes: the kN figures / 10, to the printing's resolution (0.005 t, and
+# 0.005 kN).
+paste -d';' <(echo "${rows[voile_mince.fr]}") <(echo "${rows[voile_mince_t.fr]}") |
+  while IFS=';' read -r n m n_t m_t; do
+    awk -v a="$n" -v b="$m" -v c="$n_t" -v e="$m_t" 'function off(x, y) { return x - 10 * y > 0.055 || 10 * y - x > 0.055 }
+      BEGIN { exit off(a, c) || off(b, e) }' || fail "tonnes: [$n_t $m_t] are not [$n $m] / 10"
+  done
+contains "thin stem: index label" "      SECTIONS NON FERRAILLABLES" "$(cat "$work/voile_mince.fr/voile_mince_NDC.html")"
+
+# --- the English steel note: the metre run and the bars in English ----------
+d=$(case_folder english_steel mur_te)
+run_kob "$d" english_steel.kob en
+check "English steel note: status" 0 "$status"
+steel=$(iconv -f latin1 -t utf-8 "$d/english_steel_NDC_fichiers/english_steel_NDC_Aciers.txt")
+contains "English steel note: block length" "Design forces for a stage of length (m) : 1.00" "$steel"
+contains "English steel note: steel per metre" "The reinforcement is given per metre of width." "$steel"
+contains "English steel note: bar table" "Reinforcement quantity by section (bars/m width)" "$steel"
+check "English steel note: no French ml or HA" "" "$(grep -Ew 'ml|HA' <<<"$steel")"
 
 # --- the thrust on a rectangular gravity wall: Rankine ------------------------
 # 0.5 x Ka x gamma x h^2 = 0.5 x 1/3 x 18 x 3.0^2 = 27 kN towards the front, at

@@ -5,6 +5,8 @@
 // static and seismic cases.
 // KOB_WRITE_GOLDEN=1 rewrites the reviewed documents; read the diff first.
 #include <algorithm>
+#include <functional>
+#include <regex>
 
 #include "notes_fixture.h"
 #include "notes_reference.h"
@@ -290,7 +292,7 @@ TEST_F(SteelTables, EnglishLabels) {
               (lines{"N° Section", "SLS", "Downstream/Top", "Upstream/Bottom", "Downstream/Top", "Upstream/Bottom"}));
     const auto bars = cells_of(ndc::build_bar_table(grid(row.data(), 1, 4), std::nullopt));
     EXPECT_EQ(latin1_to_utf8(bars(1, 5) + "|" + bars(1, 6) + "|" + bars(1, 7) + "|" + bars(1, 8)),
-              "HA bars Upstream/Bottom|As Upstream/Bottom (cm²/ml)|HA bars Downstream/Top|As Downstream/Top (cm²/ml)");
+              "Bars Upstream/Bottom|As Upstream/Bottom (cm²/m)|Bars Downstream/Top|As Downstream/Top (cm²/m)");
     const auto forces = cells_of(ndc::build_design_force_table(row, {}, std::nullopt));
     EXPECT_EQ(forces(2, 3), "SLS Cara");
     EXPECT_EQ(forces(5, 3), "ULS Fond");
@@ -379,17 +381,86 @@ TEST_F(SteelNote, StaticCaseWithoutServiceCombination) {
     EXPECT_FALSE(has(text, "ELS Cara"));
 }
 
-// Sections that cannot be reinforced: the note is its title and one heading.
+// Section results where sections 1 and 4 cannot be reinforced: the design
+// stage marked the record of the combination each carries least of (SLS 2
+// and ULS 1) and gave every record of them the reason.
+// Section results after a change of some of their records.
+KOB_00_TYPE_RESU_SECTION changed(const KOB_00_TYPE_RESU_SECTION& base,
+                                 const std::function<void(ndc::section_copies&)>& change) {
+    ndc::section_copies c = ndc::copy_sections(base);
+    change(c);
+    KOB_00_TYPE_RESU_SECTION resu;
+    const auto view = [](const ndc::section_copy& copy) { return copy.all(); };
+    KOB_00_OBJ_SET_RESU_SECTION(resu, {.OPT_SECTIONS_ELS = view(c.els),
+                                       .OPT_SECTIONS_ELU = view(c.elu),
+                                       .OPT_NB_SECTIONS = c.els.nsections,
+                                       .OPT_NB_COMB_ELS = c.els.ncomb,
+                                       .OPT_NB_COMB_ELU = c.elu.ncomb});
+    return resu;
+}
+
+// Record (j, i) of a copy, from 1.
+SEC& at(ndc::section_copy& copy, int j, int i) {
+    return copy.records[static_cast<std::size_t>((j - 1) * copy.nsections + (i - 1))];
+}
+
+KOB_00_TYPE_RESU_SECTION unreinforceable_sections() {
+    return changed(sections_of(5, 3, 2), [](ndc::section_copies& c) {
+        for (auto* copy : {&c.els, &c.elu})
+            for (int j = 1; j <= copy->ncomb; ++j) {
+                for (const int i : {1, 4}) KOB_00_OBJ_SET_SECTION(at(*copy, j, i), {.OPT_COMMENTAIRE = "Raison du plot"});
+                for (int i = 1; i <= 5; ++i) KOB_00_OBJ_SET_SECTION(at(*copy, j, i), {.OPT_LARGEUR_SECTION = 2.5});
+            }
+        KOB_00_OBJ_SET_SECTION(at(c.els, 2, 1), {.OPT_NON_FERRAILLABLE = true});
+        KOB_00_OBJ_SET_SECTION(at(c.elu, 1, 4), {.OPT_NON_FERRAILLABLE = true});
+    });
+}
+
+// Sections that cannot be reinforced: the note names each, with the
+// combination it carries least of, its design forces and the reason, and
+// the block length of the forces; a section that was reinforced is not named.
 TEST_F(SteelNote, SectionsThatCannotBeReinforced) {
     ASSERT_EQ(load(switches(true)), 0);
     SET_GLB_SECTIONS_FERRAILLABLES(false);
-    const std::string text = write(1, sections_of(3, 2, 2));
+    const std::string text = write(1, unreinforceable_sections());
     EXPECT_FALSE(has(text, "RÉSULTATS QUANTITÉ"));
-    EXPECT_FALSE(has(text, "Base du voile"));
-    EXPECT_TRUE(has(text, "SECTIONS NON FERRAILLABLES"));
-    EXPECT_NE(html_of(1, aciers).find("SECTIONS NON FERRAILLABLES</h2>"), std::string::npos);
+    expect_in_order(text, {"SECTIONS NON FERRAILLABLES", "SECTIONS NON FERRAILLABLES",
+                           "Efforts de calcul pour un plot de longueur (m) : 2.50",
+                           "Sections non ferraillables et combinaison déterminante",
+                           "N° Section |         Combinaison | État Limite | Eff Calc N (kN) | Eff Calc M (kN.m)",
+                           "Base du voile | Service 2 du calcul |    ELS Freq |           12.00 |            126.00",
+                           "            4 |  Ultime 1 du calcul |    ELU Fond |           41.00 |            535.50",
+                           "Motif : Raison du plot"});
+    EXPECT_FALSE(has(text, "Base du patin"));
+    EXPECT_FALSE(has(text, "Les aciers sont donnés par mètre"));
+    const std::string html = html_of(1, aciers);
+    EXPECT_NE(html.find("SECTIONS NON FERRAILLABLES</h2>"), std::string::npos);
+    for (const char* piece : {"Efforts de calcul pour un plot de longueur (m) : 2.50", "Service 2 du calcul",
+                              "Ultime 1 du calcul", "535.50", "Motif : Raison du plot"})
+        EXPECT_NE(html.find(piece), std::string::npos) << piece;
     EXPECT_EQ(html_complaints(note_path(1, aciers, true)), lines{});
     EXPECT_NE(console_.find("Note de calcul des quantites d'acier effectuee"), std::string::npos);
+}
+
+// Records that name no section (the flag cleared without a marked record):
+// the heading and the block length only.
+TEST_F(SteelNote, SectionsThatCannotBeReinforcedWithoutMarkedRecord) {
+    ASSERT_EQ(load(switches(true)), 0);
+    SET_GLB_SECTIONS_FERRAILLABLES(false);
+    const std::string text = write(1, sections_of(3, 2, 2));
+    EXPECT_TRUE(has(text, "SECTIONS NON FERRAILLABLES"));
+    EXPECT_TRUE(has(text, "Efforts de calcul pour un plot de longueur (m) : 1.00"));
+    EXPECT_FALSE(has(text, "Base du voile"));
+    EXPECT_FALSE(has(text, "Motif"));
+}
+
+// The forces of the design-force tables are those of one block, stated
+// beside them; the steel is per metre.
+TEST_F(SteelNote, BlockLengthBesideTheDesignForces) {
+    ASSERT_EQ(load(switches(true)), 0);
+    const std::string text = write(1, unreinforceable_sections());
+    expect_in_order(text, {"Détail des efforts de calcul", "Efforts de calcul pour un plot de longueur (m) : 2.50",
+                           "Les aciers sont donnés par mètre de largeur.", "Section à la base du voile :"});
 }
 
 // English: every fixed text of the note is a key of the table.
@@ -401,10 +472,23 @@ TEST_F(SteelNote, EnglishRunTranslatesEveryFixedText) {
             SET_GLB_SECTIONS_FERRAILLABLES(ferraillables);
             std::vector<std::string> untranslated;
             attach_untranslated_log(&untranslated);
-            const std::string text = write(cas, sections_of(5, cas == 1 ? 3 : 0, 2));
+            const KOB_00_TYPE_RESU_SECTION resu =
+                changed(sections_of(5, cas == 1 ? 3 : 0, 2), [&](ndc::section_copies& c) {
+                    KOB_00_OBJ_SET_SECTION(at(c.elu, 2, 3), {.OPT_NON_FERRAILLABLE = !ferraillables});
+                });
+            const std::string text = write(cas, resu);
             attach_untranslated_log(nullptr);
             EXPECT_EQ(untranslated, lines{}) << "case " << cas;
-            EXPECT_TRUE(has(text, ferraillables ? "Calc Force M (t.m)" : "REINFORCEMENT IMPOSSIBLE"));
+            EXPECT_TRUE(has(text, "Calc Force M (t.m)"));
+            EXPECT_TRUE(has(text, "Design forces for a stage of length (m) : 1.00"));
+            EXPECT_TRUE(has(text, ferraillables ? "The reinforcement is given per metre of width."
+                                                : "Sections that cannot be reinforced and governing combination"));
+            if (!ferraillables) EXPECT_TRUE(has(text, "REINFORCEMENT IMPOSSIBLE"));
+            // The French abbreviations of the metre run and of the bars stay French.
+            for (const std::string word : {"ml", "HA"}) {
+                const std::regex french("(^|[^A-Za-z])" + word + "([^A-Za-z]|$)");
+                EXPECT_FALSE(std::regex_search(text, french)) << word;
+            }
         }
     }
 }
