@@ -42,14 +42,13 @@ bool read_real_item(std::string_view text, double& value) {
     return true;
 }
 
-free_form_real read_free_form_real(std::string_view text, double& value) {
-    std::size_t i = 0;
-    while (i < text.size() && is_separator_blank(text[i])) ++i;
-    if (i == text.size()) return free_form_real::invalid;
-    if (text[i] == ',' || text[i] == '/') return free_form_real::empty;
-    std::size_t end = i;
-    while (end < text.size() && !is_separator_blank(text[end]) && text[end] != ',' && text[end] != '/') ++end;
-    return read_real_item(text.substr(i, end - i), value) ? free_form_real::value : free_form_real::invalid;
+whole_real read_whole_real(std::string_view text, double& value) {
+    std::size_t first = 0;
+    while (first < text.size() && is_separator_blank(text[first])) ++first;
+    std::size_t end = text.size();
+    while (end > first && is_separator_blank(text[end - 1])) --end;
+    if (first == end) return whole_real::blank;
+    return read_real_item(text.substr(first, end - first), value) ? whole_real::value : whole_real::invalid;
 }
 
 }  // namespace kob

@@ -11,11 +11,11 @@ namespace kob {
 // double.
 bool read_real_item(std::string_view item, double& value);
 
-enum class free_form_real { value, empty, invalid };
-// Free form: the first item of TEXT, after blanks, tabs and line ends, runs to
-// the next of them, a comma or a slash. A first item that is empty (a comma)
-// or a slash gives `empty` and leaves VALUE; a text without any item, or an
-// item that is no number, gives `invalid`.
-free_form_real read_free_form_real(std::string_view text, double& value);
+enum class whole_real { value, blank, invalid };
+// The whole TEXT, blanks, tabs and line ends around it aside, is one number
+// (read_real_item): a decimal comma or anything after the number makes it
+// `invalid`, so that "2,4" is never read as 2. A text of blanks alone gives
+// `blank`. VALUE changes only on `value`.
+whole_real read_whole_real(std::string_view text, double& value);
 
 }  // namespace kob

@@ -1,12 +1,16 @@
 #include "dec_lec_xml_lecture.h"
 
+#include <algorithm>
 #include <new>
 
+#include "console.h"
 #include "dec_mot_mots_cles.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "m_erreurs_xml.h"
+#include "run_units.h"
 #include "text.h"
+#include "text_units.h"
 #include "valeur_vide.h"
 
 namespace kob {
@@ -15,6 +19,7 @@ namespace {
 using namespace kob::literals;
 
 constexpr int err_chargement_classes = 1003070;
+constexpr int code_reel_xml = 11050;  // the loader's "value cannot be read"
 
 // The loaded record of the run; empty until a file has been read.
 AFFAIRE& affaire_chargee() {
@@ -43,6 +48,30 @@ std::string LOC_MESSAGE_XML_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
            std::to_string(echec.colonne) + " " + T_(":") + " " + T_(echec.raison);
 }
 
+// The error line of a number text refused by the loader: the loader's
+// message, the element and the text, cut so that the line keeps its end.
+std::string LOC_MESSAGE_NOMBRE_REFUSE(const M_ERR_MOT_REFUSE& refus) {
+    const std::string debut =
+        M_ERR_CH_MESSAGE(code_reel_xml) + " " + refus.element + " " + T_(":") + std::string(" « "_l1);
+    const std::string fin = std::string(" » "_l1) + T_("n'est pas un nombre (séparateur décimal : point)"_l1);
+    const std::size_t autour = T_("ERREUR :").size() + 1 + debut.size() + fin.size();
+    const std::size_t place = largeur_ligne_erreur - std::min(largeur_ligne_erreur, autour);
+    std::string texte = refus.valeur;
+    if (texte.size() > place) texte = texte.substr(0, place > 3 ? place - 3 : 0) + "...";
+    return debut + texte + fin;
+}
+
+// Elements of the file that the loader does not know, one line each on the
+// console and in the log: the run goes on without them.
+void LOC_SIGNALER_ELEMENTS_INCONNUS() {
+    for (const M_ERR_ELEMENT_INCONNU& inconnu : M_ERR_ELEMENTS_INCONNUS()) {
+        const std::string ligne = " " + T_("élément inconnu"_l1) + " " + inconnu.element + " " + T_("dans") + " " +
+                                  inconnu.parent + ", " + T_("ignoré"_l1);
+        console::write_line(ligne);
+        units::write_line(run_units::unite_log, ligne);
+    }
+}
+
 }  // namespace
 
 void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
@@ -62,11 +91,14 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
         AFFAIRE lue;
         M_ERR_OUBLIER_MOT_REFUSE();
         CHARGER_AFFAIRE(fichier, "affaire", lue, std::nullopt, &statut);
+        LOC_SIGNALER_ELEMENTS_INCONNUS();
         if (statut != 0) {
-            // A refused word is named with its element; any other failure
-            // was written by the loader.
+            // A refused word or number is named with its element; any other
+            // failure was written by the loader.
             const auto& refus = M_ERR_MOT_REFUSE_NOTE();
-            if (refus) {
+            if (refus && refus->nombre) {
+                KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr, LOC_MESSAGE_NOMBRE_REFUSE(*refus));
+            } else if (refus) {
                 KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr,
                                      T_("Valeur refusée pour l'élément"_l1) + " " + refus->element + " " + T_(":") +
                                          " \"" + refus->valeur + "\"");

@@ -572,7 +572,7 @@ void DEC_DEC_GET_VAL_DOUBLE(int code, double& valeur, const DEC_DEC_XML_OPTIONS&
     int statut = 0;
     std::string texte;
     DEC_DEC_GET_VAL_CHAINE(code, texte, {.chemin = o.chemin, .ierr = &statut, .capacite = capacite_nombre});
-    if (statut == 0 && !texte.empty() && read_free_form_real(texte, valeur) == free_form_real::invalid) {
+    if (statut == 0 && !texte.empty() && read_whole_real(texte, valeur) == whole_real::invalid) {
         statut = statut_xml_pas_un_nombre;
     }
     if (o.ierr) *o.ierr = statut;

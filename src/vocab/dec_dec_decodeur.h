@@ -171,9 +171,9 @@ struct DEC_DEC_XML_OPTIONS {
 };
 // The element's text; empty when not found or blank.
 void DEC_DEC_GET_VAL_CHAINE(int code, std::string& texte, const DEC_DEC_XML_OPTIONS& options = {});
-// The element's text read as a real (first item of a free-form number);
-// VALEUR is left as it was when the element is missing, blank or not a
-// number (status 11050).
+// The element's text read as a real: the whole text is one number, so "2,5"
+// is no number. VALEUR is left as it was when the element is missing, blank
+// or not a number (status 11050).
 void DEC_DEC_GET_VAL_DOUBLE(int code, double& valeur, const DEC_DEC_XML_OPTIONS& options = {});
 // The value of the attribute named ATTRIBUT of the element; left as it was
 // when the element or the attribute is missing.

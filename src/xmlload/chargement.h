@@ -33,41 +33,47 @@ template <class T>
 struct ENFANT {
     std::string_view nom;
     std::function<void(const XML_FILE&, std::string_view, T&, int*)> lire;
+    bool valeur = false;  // a value element (text only), not a record
 };
 
 template <class T>
 ENFANT<T> reel(std::string_view nom, double T::*champ) {
     return {nom, [champ](const XML_FILE& f, std::string_view n, T& r, int* ierr) {
                 UTIL_XML_CHARGER_DOUBLE(f, n, r.*champ, std::nullopt, ierr);
-            }};
+            },
+            true};
 }
 
 template <class T>
 ENFANT<T> entier(std::string_view nom, int T::*champ) {
     return {nom, [champ](const XML_FILE& f, std::string_view n, T& r, int* ierr) {
                 UTIL_XML_CHARGER_INTEGER(f, n, r.*champ, std::nullopt, ierr);
-            }};
+            },
+            true};
 }
 
 template <class T>
 ENFANT<T> logique(std::string_view nom, bool T::*champ) {
     return {nom, [champ](const XML_FILE& f, std::string_view n, T& r, int* ierr) {
                 UTIL_XML_CHARGER_LOGICAL(f, n, r.*champ, std::nullopt, ierr);
-            }};
+            },
+            true};
 }
 
 template <class T>
 ENFANT<T> texte(std::string_view nom, std::string T::*champ, std::size_t capacite) {
     return {nom, [champ, capacite](const XML_FILE& f, std::string_view n, T& r, int* ierr) {
                 UTIL_XML_CHARGER_CHARACTER(f, n, r.*champ, capacite, std::nullopt, ierr);
-            }};
+            },
+            true};
 }
 
 template <class T>
 ENFANT<T> reels(std::string_view nom, TABLEAU<double> T::*champ) {
     return {nom, [champ](const XML_FILE& f, std::string_view n, T& r, int* ierr) {
                 UTIL_XML_CHARGER_VECT_DOUBLE(f, n, r.*champ, ierr);
-            }};
+            },
+            true};
 }
 
 template <class T, class S>
@@ -89,6 +95,14 @@ ENFANT<T> records(std::string_view nom, TABLEAU<S> T::*champ, CHARGEUR_VECT<S> c
 template <class T>
 void charger_enfants(const XML_FILE& copie, T& record, std::span<const ENFANT<T>> enfants, int* ierr) {
     record.ABSENT = false;
+    // Elements no loader reads are ignored, but named to the caller: a
+    // misspelt element must not vanish without a word.
+    noter_elements_inconnus(copie, [enfants](std::string_view nom) {
+        for (const auto& enfant : enfants) {
+            if (enfant.nom == nom) return enfant.valeur ? enfant_connu::valeur : enfant_connu::record;
+        }
+        return enfant_connu::non;
+    });
     for (const auto& enfant : enfants) {
         const bool existe = UTIL_XML_EXISTE(copie, enfant.nom, ierr);
         if (echec(ierr)) return;
@@ -150,6 +164,7 @@ void charger_enumeration(const XML_FILE& fichier, std::string_view nom, T& recor
     // reader's error, recorded first, is the one the status carries.
     std::string mot;
     UTIL_XML_CHARGER_CHARACTER(copie, nom, mot, capacite_mot_xml, occurrence, ierr);
+    noter_elements_dans_valeur(copie, nom, occurrence);
     for (const std::string_view permis : mots) {
         if (rtrim(mot) == permis) {
             record.ABSENT = false;

@@ -31,8 +31,10 @@ const ENFANT<AFFAIRE> enfants[] = {
 void CHARGER_AFFAIRE(const XML_FILE& fichier, std::string_view nom, AFFAIRE& record, std::optional<int> occurrence,
                      int* ierr) {
     // One load per data file: an error left by an earlier file must neither
-    // hide this file's first error nor be reported as its own.
+    // hide this file's first error nor be reported as its own, nor its
+    // unknown elements be named again.
     M_ERR_RAZ_ERREUR();
+    M_ERR_OUBLIER_ELEMENTS_INCONNUS();
     try {
         charger_element<AFFAIRE>(fichier, nom, record, enfants, occurrence, ierr);
     } catch (const std::bad_alloc&) {

@@ -35,7 +35,8 @@ struct AFFAIRE {
     kob::PARAMETRESAVANCES PARAMETRESAVANCES{};
 };
 
-// Loads a whole data file, the loader's error state cleared first.
+// Loads a whole data file, the loader's error state and its list of
+// unknown elements cleared first.
 void CHARGER_AFFAIRE(const XML_FILE& fichier, std::string_view nom, AFFAIRE& record,
                      std::optional<int> occurrence = std::nullopt, int* ierr = nullptr);
 void CHARGER_VECT_AFFAIRE(const XML_FILE& fichier, std::string_view nom, TABLEAU<AFFAIRE>& LESTYPES,

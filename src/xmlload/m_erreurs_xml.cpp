@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -34,6 +35,8 @@ struct error_state {
     bool echo_console = true;
     std::string ligne;
     std::optional<M_ERR_MOT_REFUSE> mot_refuse;
+    std::vector<M_ERR_ELEMENT_INCONNU> inconnus;
+    std::set<std::pair<std::string, std::string>> inconnus_vus;
 };
 
 error_state state;
@@ -97,9 +100,26 @@ void M_ERR_NOTER_MOT_REFUSE(std::string_view element, std::string_view valeur) {
     if (!state.mot_refuse) state.mot_refuse = M_ERR_MOT_REFUSE{std::string(element), std::string(valeur)};
 }
 
+void M_ERR_NOTER_NOMBRE_REFUSE(std::string_view element, std::string_view valeur) {
+    if (!state.mot_refuse) state.mot_refuse = M_ERR_MOT_REFUSE{std::string(element), std::string(valeur), true};
+}
+
 const std::optional<M_ERR_MOT_REFUSE>& M_ERR_MOT_REFUSE_NOTE() { return state.mot_refuse; }
 
 void M_ERR_OUBLIER_MOT_REFUSE() { state.mot_refuse.reset(); }
+
+void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent) {
+    if (state.inconnus_vus.emplace(element, parent).second) {
+        state.inconnus.push_back({std::string(element), std::string(parent)});
+    }
+}
+
+const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_INCONNUS() { return state.inconnus; }
+
+void M_ERR_OUBLIER_ELEMENTS_INCONNUS() {
+    state.inconnus.clear();
+    state.inconnus_vus.clear();
+}
 
 const std::string& M_ERR_LIGNE() { return state.ligne; }
 

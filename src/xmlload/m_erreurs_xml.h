@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kob {
 
@@ -48,16 +49,30 @@ void M_ERR_EDIT_SEULEMENT(int code, const M_ERR_EDIT_OPTIONS& options = {});
 // followed by the code.
 std::string M_ERR_CH_MESSAGE(int code);
 
-// The first enumeration word refused since the last call of
-// M_ERR_OUBLIER_MOT_REFUSE, with the name of its element, kept apart from
-// the code so that the caller of a load can say which value failed.
+// The first value refused since the last call of M_ERR_OUBLIER_MOT_REFUSE,
+// an enumeration word outside its list or a number text that does not read
+// whole (NOMBRE), with the name of its element, kept apart from the code so
+// that the caller of a load can say which value failed.
 struct M_ERR_MOT_REFUSE {
     std::string element;
     std::string valeur;
+    bool nombre = false;
 };
 void M_ERR_NOTER_MOT_REFUSE(std::string_view element, std::string_view valeur);
+void M_ERR_NOTER_NOMBRE_REFUSE(std::string_view element, std::string_view valeur);
 const std::optional<M_ERR_MOT_REFUSE>& M_ERR_MOT_REFUSE_NOTE();
 void M_ERR_OUBLIER_MOT_REFUSE();
+
+// The elements of the file that no loader knows, each with the name of its
+// parent, in the order the loaders met them, each pair once: the load ignores
+// them and goes on; its caller names them.
+struct M_ERR_ELEMENT_INCONNU {
+    std::string element;
+    std::string parent;
+};
+void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent);
+const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_INCONNUS();
+void M_ERR_OUBLIER_ELEMENTS_INCONNUS();
 
 // The last error line built, without trailing blanks (tests).
 const std::string& M_ERR_LIGNE();

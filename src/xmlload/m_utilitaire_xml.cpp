@@ -173,7 +173,16 @@ std::string stored_text(std::string text) {
 // could not be read). TEXT is already cleaned and left-adjusted.
 void to_double(bool read, const std::string& text, std::string_view name, double& value, int* ierr) {
     double v = value;
-    if (!read || read_free_form_real(text, v) == free_form_real::invalid) {
+    const whole_real outcome = read ? read_whole_real(text, v) : whole_real::blank;
+    if (outcome == whole_real::invalid) {
+        // A text that does not read whole ("2,4", "2.4 m") is refused, never
+        // cut to its first digits. The loader's caller writes the line that
+        // names the element and the text.
+        if (!M_ERR_EXISTE()) M_ERR_NOTER_NOMBRE_REFUSE(name, text);
+        M_ERR_ACTUALISER(code_reel, ierr);
+        return;
+    }
+    if (outcome == whole_real::blank) {
         M_ERR_ACTU_EDIT(code_reel, ierr, std::nullopt, name);
         return;
     }
@@ -192,7 +201,7 @@ void to_logical(bool read, const std::string& text, std::string_view name, bool&
 
 void to_integer(bool read, const std::string& text, std::string_view name, int& value, int* ierr) {
     int own = 0;
-    double real = value;  // a first item that is empty leaves the integer unchanged
+    double real = 0.0;
     to_double(read, text, name, real, &own);
     const double whole = std::trunc(real);
     if (own != 0 || !(whole >= -2147483648.0 && whole <= 2147483647.0)) {
@@ -457,6 +466,46 @@ void UTIL_XML_CONV_NUM_STRING(int nombre, std::string& STR_NUM, int& ierr) {
         ierr = code_trop_grand;
     } else {
         STR_NUM = std::to_string(nombre);
+    }
+}
+
+namespace {
+
+// The name of an element of the file as the program's texts hold it.
+std::string single_byte_name(const pugi::xml_node& node) { return stored_text(node.name()); }
+
+// Every element inside VALUE, an element that holds text only.
+void note_elements_inside_value(const pugi::xml_node& value) {
+    for (auto child = value.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) {
+            M_ERR_NOTER_ELEMENT_INCONNU(single_byte_name(child), single_byte_name(value));
+        }
+    }
+}
+
+}  // namespace
+
+void xml_detail::noter_elements_inconnus(const XML_FILE& fichier,
+                                         const std::function<enfant_connu(std::string_view)>& connu) {
+    const pugi::xml_node parent = current(fichier);
+    if (!parent) return;
+    for (auto child = parent.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        switch (connu(child.name())) {
+            case enfant_connu::non:
+                M_ERR_NOTER_ELEMENT_INCONNU(single_byte_name(child), single_byte_name(parent));
+                break;
+            case enfant_connu::valeur: note_elements_inside_value(child); break;
+            case enfant_connu::record: break;
+        }
+    }
+}
+
+void xml_detail::noter_elements_dans_valeur(const XML_FILE& fichier, std::string_view nom,
+                                            std::optional<int> occurrence) {
+    pugi::xml_node found;
+    if (find_child(fichier, nom, occurrence.value_or(1), std::nullopt, &found) == lookup::found) {
+        note_elements_inside_value(found);
     }
 }
 

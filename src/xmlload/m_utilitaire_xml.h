@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,11 +102,12 @@ void UTIL_XML_SYNC(const XML_FILE& fichier, int* ierr = nullptr);
 void UTIL_XML_CHARGER_CHARACTER(const XML_FILE& fichier, std::string_view nom, std::string& valeur,
                                 std::size_t capacite, std::optional<int> occurrence = std::nullopt,
                                 int* ierr = nullptr);
-// Free-form real: the first item of the text (ended by a blank, a comma, a
-// slash or the end) is an optional sign, digits with or without a decimal
-// point, and an optional exponent E or D. A first item that is empty (a
-// comma) or a slash leaves the value unchanged. Failure (text missing, blank,
-// not a number, out of the range of a double): 11050.
+// Real: the whole text, blanks around it aside, is an optional sign, digits
+// with or without a decimal point, and an optional exponent E or D. Failure
+// (text missing, blank, not a number, out of the range of a double): 11050.
+// A text that is not a number ("2,4", "2.4 m", "abc") writes no line: the
+// element and the text are noted (M_ERR_MOT_REFUSE_NOTE) for the caller of
+// the load to name.
 void UTIL_XML_CHARGER_DOUBLE(const XML_FILE& fichier, std::string_view nom, double& valeur,
                              std::optional<int> occurrence = std::nullopt, int* ierr = nullptr);
 // Exactly "true" or "false"; anything else: 11060.
@@ -151,6 +153,18 @@ namespace xml_detail {
 std::vector<XML_FILE> enfants_nommes(const XML_FILE& fichier, std::string_view nom, int n);
 // True when a status is given and holds an error.
 inline bool echec(const int* ierr) { return ierr != nullptr && *ierr != 0; }
+
+// What a loader knows of the name of a child element: nothing, a record
+// (whose own loader looks at its children) or a value (which holds text only).
+enum class enfant_connu { non, record, valeur };
+// Notes with M_ERR_NOTER_ELEMENT_INCONNU every child element of the current
+// element whose name CONNU does not know, and every element standing inside
+// a known value child, each with the name of its parent. An unknown element
+// is named alone, not its contents.
+void noter_elements_inconnus(const XML_FILE& fichier, const std::function<enfant_connu(std::string_view)>& connu);
+// The same for the occurrence-th child NOM, a value element: every element
+// inside it is unknown.
+void noter_elements_dans_valeur(const XML_FILE& fichier, std::string_view nom, std::optional<int> occurrence);
 }  // namespace xml_detail
 
 }  // namespace kob

@@ -2,7 +2,10 @@
 // the accessors derive.
 #include "data_fixture.h"
 #include "kob_00_err_erreurs.h"
+#include "run_units.h"
 #include "text.h"
+#include "text_units.h"
+#include "unit_systems.h"
 #include "valeur_vide.h"
 
 namespace kob::test_support {
@@ -27,6 +30,9 @@ TEST_F(DataTest, ReadingTheFile) {
     EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", "KOB_X"}}), 1003070);
     EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Valeur refusée pour l'élément TYPEPROGRAMME : \"KOB_X\""_l1);
     EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", "quatre"}}), 1003070);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Impossible de charger la valeur (DP) de : HAUTEUR : « quatre » "
+                                  "n'est pas un nombre (séparateur décimal : point)"_l1);
+    EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", ""}}), 1003070);
     EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Probl\xe8me de chargement des classes");
     set_glb_code_langue(code_langue::english);
     EXPECT_EQ(load_text("<affaire><ACCUEIL>"), 1003070);
@@ -42,6 +48,88 @@ TEST_F(DataTest, ReadingTheFile) {
 
     EXPECT_EQ(load_text("<projet><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME></ACCUEIL></projet>"), 1004130);
     EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", std::nullopt}}), 1004130);
+}
+
+// A number that does not read whole (a decimal comma, a unit after it) is
+// refused, never cut to its first digits, with the element and the text, in
+// kN data and in tonne data alike; blanks around a number are no fault.
+TEST_F(DataTest, NumbersThatDoNotReadWholeAreRefusedByName) {
+    const std::string tonnes = other_units(t_wall);
+    const struct {
+        const char* path;
+        const char* kn;
+        const char* t;
+    } cases[] = {
+        {"KOB/SEMELLE/LONGUEUR/TALON", "2,4", "2,4"},
+        {"KOB/VOILE/HAUTEUR", "4,5", "4,5"},
+        {"CHARGEMENTS/REMBLAIAMONT/SURCHARGE/DENSITE", "10,5", "1,05"},
+        {"SOLS/CARAFONDATION/CONTRAINTERUPTURE", "800 kPa", "80 t/m2"},
+        {"CHARGEMENTS/REMBLAIAMONT/NUMERO", "1,0", "1,0"},  // an integer
+    };
+    for (const auto& c : cases) {
+        for (const bool in_t : {false, true}) {
+            const std::string text = in_t ? c.t : c.kn;
+            SCOPED_TRACE(std::string(c.path) + " " + text);
+            EXPECT_EQ(load({{c.path, text}}, in_t ? tonnes : t_wall), 1003070);
+            const std::string element = std::string(c.path).substr(std::string(c.path).rfind('/') + 1);
+            EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Impossible de charger la valeur (DP) de : " + element +
+                                              std::string(" : « "_l1) + text +
+                                              std::string(" » n'est pas un nombre (séparateur décimal : point)"_l1));
+        }
+    }
+    double patin = 0, talon = 0, a = 0, b = 0, c = 0;
+    EXPECT_EQ(load({{"KOB/SEMELLE/LONGUEUR/TALON", "\n  2.4 \t"}}), 0);
+    KOB_AB_SEMELLE(patin, talon, a, b, c);
+    EXPECT_EQ(talon, 2.4);
+
+    // A long text is cut so that the line keeps its end, within 150 characters.
+    EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", std::string(200, '4') + ",5"}}), 1003070);
+    const std::string line = KOB_00_ERR_LIGNE();
+    EXPECT_LE(line.size(), 150u);
+    EXPECT_TRUE(line.ends_with("444... » n'est pas un nombre (séparateur décimal : point)"_l1)) << line;
+
+    set_glb_code_langue(code_langue::english);
+    EXPECT_EQ(load({{"KOB/SEMELLE/LONGUEUR/TALON", "2,4"}}), 1003070);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERROR : Impossible de charger la valeur (DP) de : TALON : « 2,4 » "
+                                  "is not a number (decimal separator: point)"_l1);
+}
+
+// An element the loader does not know is named on the console and in the
+// log with its parent, and the data are read without it: a misspelt optional
+// section (the water table), a misspelt value inside a section, a misspelt
+// whole section.
+TEST_F(DataTest, UnknownElementsAreNamedOnTheConsoleAndInTheLog) {
+    const edits misspelt = {{"SOLS/COTEAU/AMONT", "2.0"}, {"SOLS/COTETERRE/AMONTT", "3.0"},
+                            {"MATERIAU/BETON/FCK", "30"}};
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        if (english) set_glb_code_langue(code_langue::english);
+        const std::string log = dir.file(english ? "en.LOG" : "fr.LOG");
+        ASSERT_TRUE(units::open_write(run_units::unite_log, log));
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(load(misspelt), 0);
+        const std::string console = testing::internal::GetCapturedStdout();
+        units::close(run_units::unite_log);
+        const std::string expected = english ? std::string(" unknown element MATERIAU in affaire, ignored\n"
+                      " unknown element COTEAU in SOLS, ignored\n"
+                      " unknown element AMONTT in COTETERRE, ignored\n")
+                    : std::string(" élément inconnu MATERIAU dans affaire, ignoré\n"
+                      " élément inconnu COTEAU dans SOLS, ignoré\n"
+                      " élément inconnu AMONTT dans COTETERRE, ignoré\n"_l1);
+        EXPECT_EQ(console, expected);
+        EXPECT_EQ(read_file(log), expected);
+    }
+    double aval = 0, amont = 0;
+    KOB_AB_COTE_TERRE(aval, amont);
+    EXPECT_EQ(amont, 4.5);
+    bool aval_donne = true, amont_donne = true;
+    KOB_AB_COTE_EAU(aval_donne, amont_donne, aval, amont);
+    EXPECT_FALSE(amont_donne);
+
+    // A file the loader knows whole writes nothing.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(load(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(DataTest, MoreThanTwentyLoadingsAreRefused) {

@@ -36,6 +36,21 @@ row xml-cut-closing "$KOB" "$work/cut.kob" "ERREUR : Problème de chargement des
 row xml-refused-word "$KOB" "$work/rocheux.kob" \
   "ERREUR : Valeur refusée pour l'élément TYPESOLFONDATION : \"SOL_ROCHEUX\"" 1
 
+# A decimal comma is refused by name, never read as the digits before it, in
+# kN data and in tonne data alike; the log holds the same line.
+tonnes="$EXAMPLES/mur_poids_francais/mur_poids_francais.kob"
+sed 's|<TALON>1.8</TALON>|<TALON>2,4</TALON>|' "$xml" > "$work/virgule-kn.kob"
+sed 's|<DENSITE>0.5</DENSITE>|<DENSITE>0,5</DENSITE>|' "$tonnes" > "$work/virgule-t.kob"
+grep -q '<TALON>2,4' "$work/virgule-kn.kob" || fail "the kN example has no TALON to change"
+grep -q '<DENSITE>0,5' "$work/virgule-t.kob" || fail "the tonne example has no DENSITE to change"
+for c in "kn TALON 2,4" "t DENSITE 0,5"; do
+  read -r units element text <<<"$c"
+  line="ERREUR : Impossible de charger la valeur (DP) de : $element : « $text » n'est pas un nombre (séparateur décimal : point)"
+  row "xml-comma-$units" "$KOB" "$work/virgule-$units.kob" "$line" 1
+  check "xml-comma-$units: line in the log" 1 \
+    "$(iconv -f latin1 -t utf-8 "$work/xml-comma-$units/m.LOG" | grep -cxF -- "$line")"
+done
+
 if [ -n "${KOB_MOTS_CLES:-}" ]; then
   twin="$TWINS/mur_te_eurocodes.kob"
   # edit <name> <sed script>: a copy of the twin changed by the script.
@@ -43,11 +58,13 @@ if [ -n "${KOB_MOTS_CLES:-}" ]; then
   edit twice 's/^  HAUTEUR 5.0 LONGUEURPLOT 1.0/  HAUTEUR 5.0 HAUTEUR 6.0 LONGUEURPLOT 1.0/'
   edit wrong-word 's/^  FRUITAVANT 2.0/  DENSITE 2.0/'
   edit empty-head '/^BLOC CHG_TETE_VOILE/{n;d}'
+  edit comma 's/^  HAUTEUR 5.0 LONGUEURPLOT 1.0/  HAUTEUR 5,0 LONGUEURPLOT 1.0/'
   # Line 66 with its INCLINAISON moved to column 201.
   awk 'NR == 66 { sub(/ INCLINAISON [0-9.]*$/, ""); $0 = sprintf("%-200sINCLINAISON 10", $0) } 1' "$twin" \
     > "$work/long-line.kob"
   row keyword-twice "$KOB_MOTS_CLES" "$work/twice.kob" "ERREUR LIGNE 25 : Redefiniton de valeur" 1
   row keyword-wrong-word "$KOB_MOTS_CLES" "$work/wrong-word.kob" "ERREUR LIGNE 27 : Erreur de syntaxe" 1
+  row keyword-comma "$KOB_MOTS_CLES" "$work/comma.kob" "ERREUR LIGNE 25 : NOMBRE NON INTERPRETABLE :5,0" 1
   row keyword-empty-head "$KOB_MOTS_CLES" "$work/empty-head.kob" \
     "ERREUR LIGNE 72 : Aucune valeur pour le chargement en tete de voile" 1
   row keyword-long-line "$KOB_MOTS_CLES" "$work/long-line.kob" \

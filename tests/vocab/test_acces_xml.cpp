@@ -82,6 +82,9 @@ TEST_F(XmlAccess, RealsEmptyTextsAndTextsThatAreNoNumber) {
     } unchanged[] = {
         {"/affaire/ADMINISTRATIF/PROJET/COMMENTAIRE", 0},
         {"/affaire/VOILE/EPAISSEUR", statut_xml_pas_un_nombre},
+        // A number must read whole: no decimal comma, nothing after it.
+        {"/affaire/VOILE/FRUITAVANT", statut_xml_pas_un_nombre},
+        {"/affaire/VOILE/DENIVELEARRIERE", statut_xml_pas_un_nombre},
         {"/affaire/VOILE/LONGUEUR", statut_xml_absent},
         {"", statut_xml_absent},
     };

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "m_affaire.h"
 #include "text.h"
@@ -411,4 +414,82 @@ TEST_F(WholeFile, MalformedInputEndsInTheLoadersCodes) {
     EXPECT_GT(a.SOLS.GEOMETRIEREMBLAIAMONT.SEGMENTREMBLAI->size(), 100000u);
     a = load_text(deep, ierr);
     EXPECT_EQ(a.KOB.VOILE.HAUTEUR, 2.0);
+}
+
+using Unknown = std::vector<std::pair<std::string, std::string>>;  // (element, parent)
+
+Unknown unknown_elements() {
+    Unknown out;
+    for (const auto& u : M_ERR_ELEMENTS_INCONNUS()) out.emplace_back(u.element, u.parent);
+    return out;
+}
+
+// Every element no loader reads is noted with its parent, at every level: a
+// whole section, an optional element of a section, a misspelt value, an
+// element inside a value, an enumeration or one occurrence of a vector. The
+// load goes on and reads what it knows; an unknown element's own contents are
+// not named, and a pair met again is noted once.
+TEST_F(WholeFile, UnknownElementsAreNotedWithTheirParentAndIgnored) {
+    int ierr = -1;
+    const AFFAIRE a = load_text(
+        "<affaire>"
+        "<ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME><REGLEMENT>EUROCODES<NOTE/></REGLEMENT></ACCUEIL>"
+        "<KOB><VOILE><HAUTEUR>4.0</HAUTEUR>"
+        "<EPAISSEUR><HAUT>0.25<UNITE>m</UNITE></HAUT><BAS>0.35</BAS><MILIEU>0.3</MILIEU></EPAISSEUR></VOILE>"
+        "<SECTIONSCALCUL><ORDONNEE>1.5</ORDONNEE><ORDONNEE>3<X/></ORDONNEE></SECTIONSCALCUL></KOB>"
+        "<SOLS><COTEAU><AMONT>2.0</AMONT></COTEAU><COTETERRE><AVAL>1.0</AVAL><AMONTT>4.5</AMONTT></COTETERRE>"
+        "<GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>3</LONGUEUR><PENTE>1</PENTE></SEGMENTREMBLAI>"
+        "<SEGMENTREMBLAI><LONGUEUR>4</LONGUEUR><PENTE>2</PENTE></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT></SOLS>"
+        "<MATERIAU><BETON><FCK>30</FCK></BETON></MATERIAU>"
+        "<!-- a comment --><?instruction?>"
+        "</affaire>",
+        ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(unknown_elements(), (Unknown{{"MATERIAU", "affaire"},
+                                           {"NOTE", "REGLEMENT"},
+                                           {"UNITE", "HAUT"},
+                                           {"MILIEU", "EPAISSEUR"},
+                                           {"X", "ORDONNEE"},
+                                           {"COTEAU", "SOLS"},
+                                           {"AMONTT", "COTETERRE"},
+                                           {"PENTE", "SEGMENTREMBLAI"}}));
+    EXPECT_EQ(a.ACCUEIL.REGLEMENT.VALEUR.substr(0, 9), "EUROCODES");
+    EXPECT_EQ(a.KOB.VOILE.EPAISSEUR.HAUT, 0.25);
+    EXPECT_EQ(a.KOB.SECTIONSCALCUL.ORDONNEE, (std::vector<double>{1.5, 3.0}));
+    EXPECT_TRUE(a.SOLS.COTEEAU.ABSENT);
+    EXPECT_EQ(a.SOLS.COTETERRE.AVAL, 1.0);
+    EXPECT_EQ(a.SOLS.COTETERRE.AMONT, VALEUR_VIDE);
+    EXPECT_EQ(a.SOLS.GEOMETRIEREMBLAIAMONT.SEGMENTREMBLAI->size(), 2u);
+    EXPECT_TRUE(a.MATERIAUX.ABSENT);
+
+    // Names written in UTF-8 are held as single bytes; a failed load keeps
+    // what it met before the failure; the next file starts with none.
+    load_text("<affaire><SÉISME/><KOB><VOILE><HAUTEUR>4,5</HAUTEUR></VOILE></KOB></affaire>", ierr);
+    EXPECT_EQ(ierr, 11050);
+    EXPECT_EQ(unknown_elements(), (Unknown{{"S\xC9ISME", "affaire"}}));
+    load_text("<affaire><KOB/></affaire>", ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(unknown_elements(), Unknown{});
+}
+
+// The shipped examples and the data files of the tests hold no element that
+// the loader does not know.
+TEST_F(WholeFile, ShippedAndTestDataFilesHoldNoUnknownElement) {
+    int checked = 0;
+    for (const char* root : {KOB_EXAMPLES_DIR, KOB_TESTS_DIR}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".kob") continue;
+            XML_FILE f;
+            int ierr = 0;
+            UTIL_XML_LIRE_FICHIER(entry.path().string(), f, ierr);
+            if (ierr != 0) continue;  // a keyword data file
+            SCOPED_TRACE(entry.path().string());
+            AFFAIRE a;
+            CHARGER_AFFAIRE(f, "affaire", a, std::nullopt, &ierr);
+            EXPECT_EQ(ierr, 0);
+            EXPECT_EQ(unknown_elements(), Unknown{});
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 16);
 }

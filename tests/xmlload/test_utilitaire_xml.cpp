@@ -39,16 +39,19 @@ TEST_F(Readers, RealForms) {
         {"<X>2.5</X>", 2.5, 0},
         {"<X>  2.5E0  </X>", 2.5, 0},
         {"<X>25e-1</X>", 2.5, 0},
-        {"<X>2,5</X>", 2.0, 0},  // the comma ends the item
         {"<X>1.5D2</X>", 150.0, 0},
         {"<X>1.5d3</X>", 1500.0, 0},
         {"<X>3</X>", 3.0, 0},
-        {"<X>-0.5 m</X>", -0.5, 0},  // the rest of the text is ignored
         {"<X>+.5</X>", 0.5, 0},
-        {"<X>7/</X>", 7.0, 0},
         {"<X>\n4.0\n</X>", 4.0, 0},
-        {"<X>,</X>", -1.0, 0},  // an empty first item leaves the value
-        {"<X>/</X>", -1.0, 0},
+        {"<X>\t-4.0 \r\n</X>", -4.0, 0},
+        // A number must read whole: never cut at a comma, a slash or a blank.
+        {"<X>2,5</X>", -1.0, 11050},
+        {"<X>-0.5 m</X>", -1.0, 11050},
+        {"<X>7/</X>", -1.0, 11050},
+        {"<X>1.5 2.5</X>", -1.0, 11050},
+        {"<X>,</X>", -1.0, 11050},
+        {"<X>/</X>", -1.0, 11050},
         {"<X></X>", -1.0, 11050},
         {"<X/>", -1.0, 11050},
         {"<X>   </X>", -1.0, 11050},
@@ -79,6 +82,63 @@ TEST_F(Readers, RealErrorIsShownWithTheElementName) {
     EXPECT_EQ(value, 1.0);
 }
 
+// A text that is no number is refused without a line of the loader's own:
+// the element and the text are noted for the caller of the load, which names
+// them. A blank text keeps its line and notes nothing.
+TEST_F(Readers, NumberTextsThatDoNotReadWholeAreNotedWithTheirElement) {
+    const struct {
+        const char* element;
+        const char* name;
+        const char* noted;  // nullptr: nothing noted
+        bool integer;
+    } cases[] = {
+        {"<TALON>2,4</TALON>", "TALON", "2,4", false},
+        {"<HAUTEUR> 4,5 </HAUTEUR>", "HAUTEUR", "4,5", false},
+        {"<DENSITE>10 kN/m2</DENSITE>", "DENSITE", "10 kN/m2", false},
+        {"<NUMERO>1,0</NUMERO>", "NUMERO", "1,0", true},
+        {"<HAUTEUR>  </HAUTEUR>", "HAUTEUR", nullptr, false},
+        {"<NUMERO/>", "NUMERO", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        M_ERR_RESET_ETAT();
+        const XML_FILE f = in_parent(c.element);
+        int ierr = 0;
+        testing::internal::CaptureStdout();
+        if (c.integer) {
+            int value = 5;
+            UTIL_XML_CHARGER_INTEGER(f, c.name, value, std::nullopt, &ierr);
+            EXPECT_EQ(value, 5);
+        } else {
+            double value = 5.0;
+            UTIL_XML_CHARGER_DOUBLE(f, c.name, value, std::nullopt, &ierr);
+            EXPECT_EQ(value, 5.0);
+        }
+        const std::string console = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(ierr, 11050);
+        const auto& note = M_ERR_MOT_REFUSE_NOTE();
+        if (c.noted) {
+            EXPECT_EQ(console, "");
+            ASSERT_TRUE(note.has_value());
+            EXPECT_EQ(note->element, c.name);
+            EXPECT_EQ(note->valeur, c.noted);
+            EXPECT_TRUE(note->nombre);
+        } else {
+            EXPECT_EQ(console, std::string("ERREUR : Impossible de charger la valeur (DP) de : ") + c.name + "\n");
+            EXPECT_FALSE(note.has_value());
+        }
+    }
+    // In a vector the first refused text is the one noted.
+    M_ERR_RESET_ETAT();
+    const XML_FILE f = in_parent("<O>1.5</O><O>2,5</O><O>3,5</O>");
+    TABLEAU<double> values;
+    int ierr = 0;
+    UTIL_XML_CHARGER_VECT_DOUBLE(f, "O", values, &ierr);
+    EXPECT_EQ(ierr, 11050);
+    ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->valeur, "2,5");
+}
+
 TEST_F(Readers, Integers) {
     const struct {
         const char* element;
@@ -90,7 +150,9 @@ TEST_F(Readers, Integers) {
         {"<X>1E3</X>", 1000, 0},
         {"<X>2147483647.5</X>", 2147483647, 0},
         {"<X>-2147483648</X>", std::numeric_limits<int>::min(), 0},
-        {"<X>,</X>", 5, 0},
+        {"<X>,</X>", 5, 11050},
+        {"<X>2,0</X>", 5, 11050},
+        {"<X>3 4</X>", 5, 11050},
         {"<X></X>", 5, 11050},  // the real reader's error comes first
         {"<X>2147483648</X>", 5, 11070},
         {"<X>-1E10</X>", 5, 11070},
