@@ -388,7 +388,8 @@ void DEC_LEC_VOILE_KOB_POIDS(bool& present, double& hauteur, double& longueur_pl
                                {m::DENIVELEARRIERE, &denivele}},
                      .groupes = {{m::EPAISSEUR, {{m::HAUT, &epaisseur_haut}, {m::BAS, &epaisseur_bas}}}}},
                     true);
-    if (denivele > trois_dixiemes * epaisseur_bas) KOB_00_ERR_ACTUALISER(err_denivele_trop_eleve);
+    if (bornes_donnees::above_limit(denivele, trois_dixiemes * epaisseur_bas))
+        KOB_00_ERR_ACTUALISER(err_denivele_trop_eleve);
     DEC_DEX_RETOUR_ERREUR(ierr);
 }
 
@@ -513,9 +514,9 @@ void DEC_LEC_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& largeur
                         GEN_ALLOC_D_D(t.valeur, hauteur);
                     }
                 } else if (t.code == m::LARGEUR) {
-                    if (t.valeur < un_dixieme * b) {
+                    if (bornes_donnees::below_limit(t.valeur, un_dixieme * b)) {
                         KOB_00_ERR_ACTUALISER(err_point_abscisse_faible);
-                    } else if (t.valeur > neuf_dixiemes * b) {
+                    } else if (bornes_donnees::above_limit(t.valeur, neuf_dixiemes * b)) {
                         KOB_00_ERR_ACTUALISER(err_point_abscisse_elevee);
                     } else {
                         GEN_ALLOC_D_D(t.valeur, largeur);
@@ -526,7 +527,8 @@ void DEC_LEC_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& largeur
             }
             if (KOB_00_ERR_EXISTE()) break;
             // Compared once both are known, whatever the order of the lines.
-            if (hauteur != VALEUR_VIDE && largeur != VALEUR_VIDE && hauteur > trois_dixiemes * largeur) {
+            if (hauteur != VALEUR_VIDE && largeur != VALEUR_VIDE &&
+                bornes_donnees::above_limit(hauteur, trois_dixiemes * largeur)) {
                 KOB_00_ERR_ACTUALISER(err_point_hauteur_elevee);
                 break;
             }

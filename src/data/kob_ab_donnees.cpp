@@ -1,5 +1,6 @@
 #include "kob_ab_donnees.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -40,10 +41,41 @@ using bornes_donnees::rapport_03;
 using bornes_donnees::rapport_09;
 using bornes_donnees::pente_tolerance;
 using bornes_donnees::rapport_beche;
+using bornes_donnees::above_limit;
+using bornes_donnees::below_limit;
 constexpr double cote_eau_minimale = -100.0;
 constexpr double permeabilite_unite = 1e-6;
 
 double ou_zero(double v) { return v == VALEUR_VIDE ? 0.0 : v; }
+
+// A value above LIMIT within the geometric tolerance becomes the limit
+// itself: the wall model compares the levels and abscissae of its backfill
+// to 1e-7 m, and would refuse a level the checks accepted as equal to the
+// stem head, or a load ending past the backfill it lies on.
+double ramener_a(double valeur, double limite) {
+    return valeur > limite && !above_limit(valeur, limite) ? limite : valeur;
+}
+
+// The wall model checks the gravity base in double precision and without
+// tolerance (front slope -h/a and d/B not below -0.3, a/B not below 0.1),
+// while the data bounds use single-precision ratios and the tolerance: a
+// value accepted at such a bound is moved onto the model's side of it, by
+// no more than the tolerance. VALEUR / BASE becomes at least (or at most)
+// RAPPORT.
+double rapport_au_moins(double valeur, double base, double rapport) {
+    if (!(base > 0.0) || valeur / base >= rapport) return valeur;
+    valeur = rapport * base;
+    for (int k = 0; k < 4 && valeur / base < rapport; ++k) valeur = std::nextafter(valeur, HUGE_VAL);
+    return valeur;
+}
+double rapport_au_plus(double valeur, double base, double rapport) {
+    if (!(base > 0.0) || valeur / base <= rapport) return valeur;
+    valeur = rapport * base;
+    for (int k = 0; k < 4 && valeur / base > rapport; ++k) valeur = std::nextafter(valeur, -HUGE_VAL);
+    return valeur;
+}
+constexpr double pente_base_modele = 0.3;
+constexpr double rapport_point_modele = 0.1;
 
 bool peut_etre_ouvert(const std::string& chemin) {
     std::error_code ec;
@@ -76,8 +108,8 @@ void calculer_bornes() {
     b.sommet = type_mur() == code_mot::KOB_TE ? ou_zero(hs) + ou_zero(h) : ou_zero(h);
     double aval = 0, amont = 0;
     SRC_COTE_TERRE(aval, amont);
-    b.terre_aval = ou_zero(aval);
-    b.terre_amont = ou_zero(amont);
+    b.terre_aval = ramener_a(ou_zero(aval), b.sommet);
+    b.terre_amont = ramener_a(ou_zero(amont), b.sommet);
     b.largeur_base = ou_zero(eb);
 }
 
@@ -477,8 +509,8 @@ void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
         SRC_SEMELLE(voile, p, t, hs, hp, ht);
         si(hauteur <= 0, 1005270);
         si(largeur <= 0, 1005290);
-        si(hauteur >= rapport_beche * (p + eb + t), 1005280);
-        si(largeur >= t, 1005300);
+        si(!below_limit(hauteur, rapport_beche * (p + eb + t)), 1005280);
+        si(!below_limit(largeur, t), 1005300);
     }
     rendre(ierr);
 }
@@ -492,8 +524,10 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
     requis_positif(longueur_plot, 1005050);
     requis_positif(epaisseur_haut, 1005070);
     requis_positif(largeur_base, 1005090);
-    si(denivele < -rapport_03 * bornes().largeur_base, 1005350);
-    si(denivele > rapport_03 * bornes().largeur_base, 1005360);
+    const bool denivele_admis = !below_limit(denivele, -rapport_03 * bornes().largeur_base);
+    si(!denivele_admis, 1005350);
+    si(above_limit(denivele, rapport_03 * bornes().largeur_base), 1005360);
+    if (denivele_admis) denivele = rapport_au_moins(denivele, largeur_base, -pente_base_modele);
     // The footing underside never rises towards the rear.
     si(denivele > pente_tolerance * largeur_base, 1005420);
     verifier_fruit(fruit);
@@ -506,9 +540,13 @@ void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse
     if (present) {
         const double b = bornes().largeur_base;
         si(hauteur < 0, 1005370);
-        si(hauteur > rapport_03 * abscisse, 1005380);
-        si(abscisse < rapport_01 * b, 1005390);
-        si(abscisse > rapport_09 * b, 1005400);
+        const bool hauteur_admise = !above_limit(hauteur, rapport_03 * abscisse);
+        const bool abscisse_admise = !below_limit(abscisse, rapport_01 * b);
+        si(!hauteur_admise, 1005380);
+        si(!abscisse_admise, 1005390);
+        si(above_limit(abscisse, rapport_09 * b), 1005400);
+        if (abscisse_admise) abscisse = rapport_au_moins(abscisse, b, rapport_point_modele);
+        if (hauteur_admise) hauteur = rapport_au_plus(hauteur, abscisse, pente_base_modele);
         // The segment from the intermediate point to the rear is no steeper
         // than the one from the front.
         bool voile = false;
@@ -560,7 +598,7 @@ void KOB_AB_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
         ord[i++] = y;
         si(y == VALEUR_VIDE, 1005310);
         si(y < minimum, 1005320);
-        si(y >= bornes().sommet, 1005330);
+        si(!below_limit(y, bornes().sommet), 1005330);
     }
     rendre(ierr);
 }
@@ -573,11 +611,13 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
     amont = ou_zero(amont);
     const BORNES& b = bornes();
     si(aval < 0, 1006030);
-    si(aval > b.sommet, 1006040);
+    si(above_limit(aval, b.sommet), 1006040);
     si(amont < b.terre_aval, 1006060);
-    si(amont > b.sommet, 1006070);
+    si(above_limit(amont, b.sommet), 1006070);
     // No backfill against the back leaves the thrust nothing to act on.
-    si(amont <= base_arriere() + bornes_donnees::pente_tolerance, 1006180);
+    si(!above_limit(amont, base_arriere()), 1006180);
+    aval = ramener_a(aval, b.sommet);
+    amont = ramener_a(amont, b.sommet);
     rendre(ierr);
 }
 
@@ -590,11 +630,13 @@ void KOB_AB_COTE_EAU(bool& aval_donne, bool& amont_donne, double& aval, double& 
     const BORNES& b = bornes();
     if (aval_donne) {
         si(aval < cote_eau_minimale, 1006090);
-        si(aval > b.terre_aval, 1006100);
+        si(above_limit(aval, b.terre_aval), 1006100);
+        aval = ramener_a(aval, b.terre_aval);
     }
     if (amont_donne) {
         si(amont < cote_eau_minimale, 1006120);
-        si(amont > b.terre_amont, 1006130);
+        si(above_limit(amont, b.terre_amont), 1006130);
+        amont = ramener_a(amont, b.terre_amont);
     }
     rendre(ierr);
 }
@@ -851,15 +893,16 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         si(numeros[i] < 0, 1009060);
         si(x0 == VALEUR_VIDE, 1009080);
         si(x0 < 0, 1009090);
-        si(x0 >= total, 1009100);
+        si(!below_limit(x0, total), 1009100);
         si(x1 == VALEUR_VIDE, 1009110);
         si(x1 <= x0, 1009120);
-        si(x1 > total, 1009130);
+        si(above_limit(x1, total), 1009130);
         si(q == VALEUR_VIDE, 1009140);
         si(q < 0, 1009150);
         si(a == VALEUR_VIDE, 1009160);
         si(a < -90, 1009170);
         si(a > 90, 1009180);
+        if (x1 != VALEUR_VIDE) x_fin[i] = ramener_a(x1, total);
     }
     rendre(ierr);
 }
@@ -922,16 +965,20 @@ void KOB_AB_ACIER_PASSIF(double& fyk, double& diametre, double& enrobage, double
 }
 
 namespace {
+// A factor below its minimum records its own low code, which names it.
 template <std::size_t N>
 void coefficients(std::array<double, N>& c, const std::array<double, N>& lus, const std::array<double, N>& defauts,
-                  const std::array<double, N>& maximums, int premier_code) {
+                  const std::array<double, N>& minimums, const std::array<double, N>& maximums, int premier_code) {
     for (std::size_t k = 0; k < N; ++k) c[k] = lus[k] == VALEUR_VIDE ? defauts[k] : lus[k];
     for (std::size_t k = 0; k < N; ++k) {
         const int code = premier_code + 20 * static_cast<int>(k);
-        si(c[k] < 0, code);
+        si(c[k] < minimums[k], code);
         si(c[k] > maximums[k], code + 10);
     }
 }
+// The bearing factors divide the failure pressure: 0 would make the
+// admissible pressure infinite.
+constexpr double facteur_minimal = 1e-7;
 }  // namespace
 
 void KOB_AB_COEFF_SECURITE_FR(std::array<double, nombre_coeff_fr>& c, int* ierr) {
@@ -943,7 +990,9 @@ void KOB_AB_COEFF_SECURITE_FR(std::array<double, nombre_coeff_fr>& c, int* ierr)
     if (donnees_mots_cles) DEC_LEC_COEFF_SECURITE_FR(lus);
     coefficients<nombre_coeff_fr>(
         c, lus,
-        {3.0, 2.0, 0.75, 0.75, 2.0, 1.5, 1.2, 1.5, 0.1}, {10, 10, 10, 10, 10, 10, 10, 10, 10}, 1014030);
+        {3.0, 2.0, 0.75, 0.75, 2.0, 1.5, 1.2, 1.5, 0.1},
+        {facteur_minimal, facteur_minimal, 0, 0, facteur_minimal, facteur_minimal, 0, 0, 0},
+        {10, 10, 10, 10, 10, 10, 10, 10, 10}, 1014030);
     rendre(ierr);
 }
 
@@ -957,7 +1006,8 @@ void KOB_AB_COEFF_SECURITE_EC(std::array<double, nombre_coeff_ec>& c, int* ierr)
     if (donnees_mots_cles) DEC_LEC_COEFF_SECURITE_EC(lus);
     coefficients<nombre_coeff_ec>(
         c, lus,
-        {2.3, 1.0, 2.0, 1.4, 1.2, 1.0, 15, 1.1, 0.9, 1.0}, {10, 10, 10, 10, 10, 10, 30, 10, 10, 10}, 1014210);
+        {2.3, 1.0, 2.0, 1.4, 1.2, 1.0, 15, 1.1, 0.9, 1.0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {10, 10, 10, 10, 10, 10, 30, 10, 10, 10}, 1014210);
     rendre(ierr);
 }
 

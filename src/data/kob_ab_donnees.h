@@ -13,7 +13,9 @@
 // at most 100 characters, without trailing blanks.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -104,6 +106,20 @@ inline constexpr double fruit_maximal = 100.0;
 // A T-wall's shear key must stay lower than this ratio times the footing
 // width (1005280) and narrower than the heel (1005300).
 inline constexpr double rapport_beche = 0.15;
+// The checks that compare a length with a sum or product of other data (a
+// level with the stem head HAUTEUR + SOUSVOILE, an abscissa with the
+// backfill's length, a key or a base point with a ratio of a width) take the
+// limit to this tolerance, in m, relative beyond 1 m: a value typed equal
+// to the limit counts as equal whatever the rounding of the sum, accepted at
+// a closed bound and refused at an open one, and 1 mm past it is refused.
+inline constexpr double geometric_tolerance = 1e-7;
+inline double geometric_slack(double value, double limit) {
+    return geometric_tolerance * std::max({1.0, std::abs(value), std::abs(limit)});
+}
+// VALUE lies above LIMIT by more than the tolerance.
+inline bool above_limit(double value, double limit) { return value - limit > geometric_slack(value, limit); }
+// VALUE lies below LIMIT by more than the tolerance.
+inline bool below_limit(double value, double limit) { return limit - value > geometric_slack(value, limit); }
 }  // namespace bornes_donnees
 void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& largeur_base,
                             double& denivele, double& fruit, int* ierr = nullptr);

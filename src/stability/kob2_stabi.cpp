@@ -409,7 +409,9 @@ void KOB2_STABI_GEOM_LECTURE_PARAMETRE(parametres_stabilite& p, int& ierr) {
 
 void KOB2_STABI_MATH_CREER_COEFF_FR(int regle, const coeff_fr& c, int& ierr) {
     ierr = 0;
-    const double stricts[] = {c.GAMMA_G1_ELS, c.GAMMA_G2_ELS,  c.GAMMA_G1_ELU, c.GAMMA_G2_ELU,
+    // A bearing factor of 0 would make the admissible pressure infinite.
+    const double stricts[] = {c.GAMMA_QV_ELS, c.GAMMA_QH_ELS,  c.GAMMA_QV_ELU, c.GAMMA_QH_ELU,
+                              c.GAMMA_G1_ELS, c.GAMMA_G2_ELS,  c.GAMMA_G1_ELU, c.GAMMA_G2_ELU,
                               c.RHO_QPERM_ELS, c.RHO_CARA_ELS, c.RHO_ELU};
     for (double value : stricts)
         if (value < EPS) return fail(ERR_STABI_COEFFICIENT, ierr);

@@ -176,7 +176,7 @@ void KOB2_STABI_GEOM_CREER_PARAMETRE(const parametres_stabilite& p, int& ierr);
 void KOB2_STABI_MATH_LECTURE_PARAMETRE(parametres_stabilite& p, int& ierr);
 void KOB2_STABI_GEOM_LECTURE_PARAMETRE(parametres_stabilite& p, int& ierr);
 
-// 2400208 (a sliding factor or compressed fraction below 1e-7), 2100039
+// 2400208 (a bearing or sliding factor or compressed fraction below 1e-7), 2100039
 // (rule neither 0 nor 1), 2400209 (ratio below -1e-7). The situation is left
 // as it was.
 void KOB2_STABI_MATH_CREER_COEFF_FR(int regle, const coeff_fr& c, int& ierr);

@@ -600,17 +600,23 @@ TEST_F(KeywordData, CheckBoundsInSinglePrecision) {
         int error;
     } cases[] = {
         {"DeniveleAtTheBound", voile + exact(0.3F) + "\nFIN\n", voile_poids, 0},
+        // Past the bound within the geometric tolerance: taken as at it.
         {"DeniveleJustAbove", voile + exact(std::nextafter(static_cast<double>(0.3F), 1.0)) + "\nFIN\n", voile_poids,
-         1005360},
+         0},
+        {"DeniveleOneMillimetreAbove", voile + "0.301\nFIN\n", voile_poids, 1005360},
         {"DeniveleAtThreeTenthsInDouble", voile + "0.3\nFIN\n", voile_poids, 0},
         {"AbscissaAtTenth", voile + "0\nFIN\nBLOC POINTINTERMEDIAIRE\n LARGEUR " + exact(tenth) + "\nFIN\n", point, 0},
         {"AbscissaJustBelowTenth",
          voile + "0\nFIN\nBLOC POINTINTERMEDIAIRE\n LARGEUR " + exact(std::nextafter(tenth, 0.0)) + "\nFIN\n", point,
+         0},
+        {"AbscissaOneMillimetreBelowTenth", voile + "0\nFIN\nBLOC POINTINTERMEDIAIRE\n LARGEUR 0.099\nFIN\n", point,
          1005390},
         {"AbscissaAtNineTenths", voile + "0\nFIN\nBLOC POINTINTERMEDIAIRE\n LARGEUR " + exact(nine_tenths) + "\nFIN\n",
          point, 0},
         {"AbscissaJustAboveNineTenths",
          voile + "0\nFIN\nBLOC POINTINTERMEDIAIRE\n LARGEUR " + exact(std::nextafter(nine_tenths, 1.0)) + "\nFIN\n",
+         point, 0},
+        {"AbscissaOneMillimetreAboveNineTenths", voile + "0\nFIN\nBLOC POINTINTERMEDIAIRE\n LARGEUR 0.901\nFIN\n",
          point, 1005400},
         {"HeightAtThreeTenthsOfAbscissa",
          voile + "0\nFIN\nBLOC POINTINTERMEDIAIRE\n LARGEUR 0.5 HAUTEUR " + exact(three_tenths_of_half) + "\nFIN\n",
@@ -618,6 +624,8 @@ TEST_F(KeywordData, CheckBoundsInSinglePrecision) {
         {"HeightJustAbove",
          voile + "0\nFIN\nBLOC POINTINTERMEDIAIRE\n LARGEUR 0.5 HAUTEUR " +
              exact(std::nextafter(three_tenths_of_half, 1.0)) + "\nFIN\n",
+         point, 0},
+        {"HeightOneMillimetreAbove", voile + "0\nFIN\nBLOC POINTINTERMEDIAIRE\n LARGEUR 0.5 HAUTEUR 0.151\nFIN\n",
          point, 1005380},
     };
     for (const auto& c : cases) {

@@ -116,16 +116,28 @@ TEST_F(Settings, FrenchCoefficientsChecksAndRule) {
     KOB2_STABI_GEOM_LECTURE_REGLE_VERIF(regle, situation, ierr);
     EXPECT_EQ(ierr, 2400221);  // nothing stored
 
+    // A bearing factor of 0 would make the admissible pressure infinite.
+    for (double coeff_fr::*bearing : {&coeff_fr::GAMMA_QV_ELS, &coeff_fr::GAMMA_QH_ELS, &coeff_fr::GAMMA_QV_ELU,
+                                      &coeff_fr::GAMMA_QH_ELU}) {
+        c = coeff_fr{};
+        c.*bearing = 0.0;
+        KOB2_STABI_GEOM_CREER_COEFF_FR(0, c, ierr);
+        EXPECT_EQ(ierr, 2400208);
+        c.*bearing = 1e-7;
+        KOB2_STABI_GEOM_CREER_COEFF_FR(0, c, ierr);
+        EXPECT_EQ(ierr, 0);
+    }
+
     c = coeff_fr{};
     c.RATIO_QREF = 0.0;
-    c.GAMMA_QV_ELS = 0.0;
+    c.GAMMA_QV_ELS = 2.5;
     STABI_OK(KOB2_STABI_GEOM_CREER_COEFF_FR(0, c, ierr));
     STABI_OK(KOB2_STABI_GEOM_LECTURE_REGLE_VERIF(regle, situation, ierr));
     EXPECT_EQ(regle, 0);
     EXPECT_EQ(situation, -1);
     STABI_OK(KOB2_STABI_GEOM_LECTURE_COEFF_FR(regle, read, ierr));
     EXPECT_EQ(read.RATIO_QREF, 0.0);
-    EXPECT_EQ(read.GAMMA_QV_ELS, 0.0);
+    EXPECT_EQ(read.GAMMA_QV_ELS, 2.5);
     EXPECT_EQ(read.RHO_ELU, 0.1);
 
     // Rule 1 keeps the situation, still not given.
