@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <new>
 #include <string>
 #include <vector>
@@ -139,8 +140,11 @@ void earth_thrust_paragraphs(bool elu, const forces_context& ctx, const force_co
     UTL_02_ECRIRE_TITRE(
         tr("Poussée des terres amonts sur parement fictif incluant l'effet des charges sur le remblai amont :"_l1), 3);
     if (ctx.sorties.theta && ctx.type_mur == code_mot::KOB_TE) {
-        UTL_02_ECRIRE_TEXTE(compose_line(angle_code(ctx.delta),
-                                         {tr("Angle de Poussée            :"_l1), ctx.delta, tr("degré"_l1)}));
+        // The obliquity is signed; one that rounds to zero prints without
+        // a sign ("-0.000" on a level backfill).
+        const double delta = std::abs(ctx.delta) < 0.0005 ? 0.0 : ctx.delta;
+        UTL_02_ECRIRE_TEXTE(compose_line(angle_code(delta),
+                                         {tr("Angle de Poussée            :"_l1), delta, tr("degré"_l1)}));
         UTL_02_ECRIRE_TEXTE(compose_line(angle_code(ctx.theta),
                                          {tr("Angle du coin solidaire     :"), ctx.theta, tr("degré"_l1)}));
         // Only a seismic calculation stores the static part of its thrust:

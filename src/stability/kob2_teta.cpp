@@ -36,6 +36,17 @@ double delta_stocke = 0.0;
 
 bool hors_plage(double angle) { return angle < -EPS || angle - 90.0 > EPS; }
 
+// DELTA is the signed obliquity of the force on the vertical through H: a
+// backfill falling away behind the heel gives a negative one, down to -phi
+// of the upstream soil (whose nature is then needed: its code otherwise).
+bool delta_hors_plage(double delta, int& ierr) {
+    if (delta - 90.0 > EPS) return true;
+    if (delta >= -EPS) return false;
+    double phi = 0.0, c = 0.0, gamma = 0.0, gamma_d = 0.0, k = 0.0;
+    KOB_SOLAM_MATH_LECTURE_NATURE(phi, c, gamma, gamma_d, k, ierr);
+    return ierr == 0 && delta < -phi - EPS;
+}
+
 bool echec_tolere(int code) {
     return code == ERR_LIGNE_PAREMENT_REMBLAI || code == ERR_OBLIQUITE_INCORRECTE ||
            code == ERR_LIGNE_REMBLAI_REMBLAI;
@@ -178,7 +189,9 @@ void KOB2_TETA_MATH_LECTURE(double& theta, int& ierr) {
 
 void KOB2_TETA_MATH_CREER_DELTA(double delta, int& ierr) {
     ierr = 0;
-    if (hors_plage(delta)) {
+    const bool hors = delta_hors_plage(delta, ierr);
+    if (ierr != 0) return;
+    if (hors) {
         ierr = signaler(teta::ERR_DELTA);
         return;
     }
@@ -188,9 +201,10 @@ void KOB2_TETA_MATH_CREER_DELTA(double delta, int& ierr) {
 void KOB2_TETA_MATH_LECTURE_DELTA(double& delta, int& ierr) {
     ierr = 0;
     delta = delta_stocke;
-    if (hors_plage(delta_stocke)) {
+    const bool hors = delta_hors_plage(delta_stocke, ierr);
+    if (ierr != 0 || hors) {
         delta = 0.0;
-        ierr = signaler(teta::ERR_DELTA);
+        if (ierr == 0) ierr = signaler(teta::ERR_DELTA);
     }
 }
 
@@ -474,6 +488,20 @@ void KOB2_TETA_GEOM_DETERMINATION_PAREMENT(double theta, int& ierr) {
             if ((x_s - EPS < x_i && x_i < x_e + EPS) || k == nu) break;
         }
         // A segment of zero length was refused by the intersection.
+        if (k == nu && x_i - x_e > -EPS) {
+            // The backfill ends before the line or on it: its last segment
+            // goes on without end, so the surface is carried on along it,
+            // as far beyond the crossing as the crossing lies from the
+            // segment's start, and the facing starts on that piece.
+            const double x_f = 2.0 * x_i - x_s, y_f = 2.0 * y_i - y_s;
+            KOB_SOLAM_GEOM_CREER_CARTESIEN_SEGMENT_REMBLAI(x_f, y_f, ierr);
+            if (ierr != 0) return;
+            ++k;
+            x_s = x_e;
+            y_s = y_e;
+            x_e = x_f;
+            y_e = y_f;
+        }
         k_origine = k;
         t_origine = std::hypot(x_i - x_s, y_i - y_s) / std::hypot(x_e - x_s, y_e - y_s);
         sommets[n_sommets++] = {g.x_h, g.y_h};

@@ -5,7 +5,9 @@
 // towards the stem, one per degree from the angle of the first surface point
 // up to 90, runs the Culmann engine on each (unfactored backfill, no load,
 // the seismic data of the design case) and keeps the angle whose force on
-// the vertical through H has the smallest obliquity DELTA, at most phi.
+// the vertical through H has the smallest obliquity DELTA, at most phi. DELTA
+// is signed: behind a heel the force is about parallel to the ground, so a
+// backfill falling away gives a negative obliquity, which stands as found.
 // Among equal obliquities the smaller angle wins; when no trial qualifies
 // THETA = 90 and DELTA = phi.
 //
@@ -16,9 +18,10 @@
 //
 // Every operation with an error argument clears it on entry. Codes:
 // 2400401 (THETA outside [-1e-7, 90 + 1e-7]), 2400402 (no intersection of
-// two lines), 2400501 (DELTA outside the same range), signalled to the wall
-// library's umbrella family; the wall model's and the engine's own codes
-// pass through unchanged.
+// two lines), 2400501 (DELTA outside [-phi - 1e-7, 90 + 1e-7], phi of the
+// upstream soil, whose nature is read only for a negative DELTA), signalled
+// to the wall library's umbrella family; the wall model's and the engine's
+// own codes pass through unchanged.
 #pragma once
 
 #include <array>

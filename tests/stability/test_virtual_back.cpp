@@ -119,6 +119,7 @@ struct rankine_case {
     std::string name;
     double beta;
     double theta_r;  // listed
+    double heel = 3.0;  // long enough for the slip line through H to reach the surface
 };
 void PrintTo(const rankine_case& c, std::ostream* os) { *os << c.name; }
 
@@ -134,9 +135,9 @@ TEST_P(RankineSlope, BackAlongTheSlipLineCarriesTheSlopeParallelForce) {
     const double theta_r = rankine_slip_angle(PHI, c.beta);
     EXPECT_NEAR(theta_r, c.theta_r, 5e-5);
 
-    // Heel 3 m, origin 4.4 m above the heel top on the stem back, one
-    // segment of slope beta well beyond the vertical through H.
-    const t_wall w{};
+    // Origin 4.4 m above the heel top on the stem back, one segment of
+    // slope beta well beyond the vertical through H.
+    const t_wall w{.heel = c.heel};
     build_outline(w);
     const double y0 = w.y_heel + 4.4;
     const double run = 20.0;
@@ -157,7 +158,7 @@ TEST_P(RankineSlope, BackAlongTheSlipLineCarriesTheSlopeParallelForce) {
 // cos^2 phi.
 TEST_P(RankineSlope, ThrustOnTheExactSlipLineIsRankinesForce) {
     const auto& c = GetParam();
-    const t_wall w{};
+    const t_wall w{.heel = c.heel};
     build_outline(w);
     const double y0 = w.y_heel + 4.4;
     const double slope = std::tan(rad(c.beta));
@@ -200,7 +201,12 @@ TEST_P(RankineSlope, ThrustOnTheExactSlipLineIsRankinesForce) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RankineSlope,
                          ::testing::Values(rankine_case{"level", 0.0, 60.0}, rankine_case{"slope10", 10.0, 65.1610},
-                                           rankine_case{"slope20", 20.0, 71.5801}),
+                                           rankine_case{"slope20", 20.0, 71.5801},
+                                           // Falling away: a negative obliquity, the force still
+                                           // parallel to the ground.
+                                           rankine_case{"fall2", -2.0, 58.9988, 6.0},
+                                           rankine_case{"fall5", -5.0, 57.4807, 6.0},
+                                           rankine_case{"fall15", -15.0, 51.9130, 6.0}),
                          test_support::case_name<rankine_case>);
 
 
@@ -274,8 +280,8 @@ TEST_F(VirtualBack, EngineFailureOnOneTrialEndsTheSearch) {
     EXPECT_EQ(delta, 10.0);
 }
 
-// The stored angles: 0 at start, the range [-1e-7, 90 + 1e-7] on both
-// writers and readers.
+// The stored angles: 0 at start; THETA in [-1e-7, 90 + 1e-7], the signed
+// DELTA in [-phi - 1e-7, 90 + 1e-7], phi that of the upstream soil.
 TEST_F(VirtualBack, StoredAnglesAndTheirRange) {
     double theta = -1, delta = -1;
     TETA_OK(KOB2_TETA_GEOM_LECTURE(theta, ierr));
@@ -291,11 +297,27 @@ TEST_F(VirtualBack, StoredAnglesAndTheirRange) {
         int ierr = -1;
         KOB2_TETA_GEOM_CREER(l.value, ierr);
         EXPECT_EQ(ierr, l.code) << l.value;
-        KOB2_TETA_GEOM_CREER_DELTA(l.value, ierr);
-        EXPECT_EQ(ierr, l.code == 0 ? 0 : 2400501) << l.value;
     }
     TETA_OK(KOB2_TETA_GEOM_LECTURE(theta, ierr));
     EXPECT_EQ(theta, 90.0 + 1e-7);  // the refused values left the last stored
+
+    // A negative DELTA is judged against the upstream soil's phi: without
+    // its nature the nature's code, nothing stored.
+    int code = -1;
+    KOB2_TETA_GEOM_CREER_DELTA(-1.0, code);
+    EXPECT_EQ(code, 2300211);
+    KOB2_ERR_RAZ_ERREUR();
+    TETA_OK(KOB_SOLAM_GEOM_CREER_NATURE(PHI, 0, GAMMA, GAMMA_D, 0, ierr));
+    for (const limit& l : {limit{-PHI, 0}, limit{-PHI - 1e-7, 0}, limit{90.0 + 1e-7, 0}, limit{-PHI - 2e-7, 2400501},
+                           limit{90.001, 2400501}}) {
+        int ierr = -1;
+        KOB2_TETA_GEOM_CREER_DELTA(l.value, ierr);
+        EXPECT_EQ(ierr, l.code) << l.value;
+    }
+    TETA_OK(KOB2_TETA_GEOM_CREER_DELTA(-14.5, ierr));
+    TETA_OK(KOB2_TETA_GEOM_LECTURE_DELTA(delta, ierr));
+    EXPECT_EQ(delta, -14.5);
+    KOB2_ERR_RAZ_ERREUR();
 
     // The initial state is refused by the THETA reader, which then reads 0.
     KOB2_TETA_GEOM_INITIAL();
@@ -471,6 +493,50 @@ TEST_F(VirtualBack, FacingAngleOutOfRangeBuildsNothing) {
     EXPECT_EQ(n, 0);
 }
 
+// A backfill ending before the vertical through H (4, 0.5), or on it, goes
+// on along its last segment: the facing starts on that line, on a piece of
+// surface carried on beyond the crossing, and the surface up to the facing
+// is that of the long backfill.
+TEST_F(VirtualBack, FacingOnABackfillShorterThanTheHeel) {
+    struct short_case {
+        std::string name;
+        std::vector<wall::point> points;  // from the origin (1, 4.9)
+        double y_top;                      // the line's ordinate at x = 4
+    };
+    const short_case cases[] = {
+        {"level", {{2.5, 4.9}}, 4.9},
+        {"sloping", {{3.0, 5.3}}, 5.5},
+        {"falling", {{3.0, 4.7}}, 4.6},
+        {"twoSegments", {{2.0, 5.1}, {3.0, 5.2}}, 5.3},
+        {"endingOnTheVertical", {{4.0, 5.2}}, 5.2},
+        {"twoEndingOnTheVertical", {{2.0, 5.1}, {4.0, 5.1}}, 5.1},
+    };
+    for (const short_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_all();
+        build_outline({});
+        build_backfill(4.9, c.points);
+        int nu = 0;
+        KOB_SOLAM_SEG_GEOM_LECTURE_NOMBRE_SEGMENT_REMBLAI(nu);
+        TETA_OK(KOB2_TETA_GEOM_DETERMINATION_PAREMENT(90.0, ierr));
+        const auto v = facing_vertices();
+        ASSERT_EQ(v.size(), 3u);
+        EXPECT_NEAR(v[0].x, 4.0, 1e-9);
+        EXPECT_NEAR(v[0].y, c.y_top, 1e-9);
+        // One user segment more, on the line of the last one.
+        int nu_after = 0;
+        KOB_SOLAM_SEG_GEOM_LECTURE_NOMBRE_SEGMENT_REMBLAI(nu_after);
+        ASSERT_EQ(nu_after, nu + 1);
+        double xs = 0, ys = 0, xe = 0, ye = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        TETA_OK(KOB_SOLAM_SEG_GEOM_LECTURE_EXTREMITE_SEGMENT_REMBLAI(nu, x0, y0, x1, y1, ierr));
+        TETA_OK(KOB_SOLAM_SEG_GEOM_LECTURE_EXTREMITE_SEGMENT_REMBLAI(nu + 1, xs, ys, xe, ye, ierr));
+        EXPECT_GT(xe, 4.0);
+        EXPECT_NEAR((ye - ys) * (x1 - x0), (y1 - y0) * (xe - xs), 1e-12);
+        // The search still finds the straight slope's back.
+        const search_result r = search();
+        EXPECT_EQ(r.ierr, 0);
+    }
+}
 
 // The shipped T-walls' geometries (the key of the Eurocode wall left out):
 // the search runs, its angles are in range, and the facing is built both

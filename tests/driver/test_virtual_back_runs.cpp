@@ -1,0 +1,266 @@
+// Whole runs of T-walls on the virtual back through the heel end: a smooth
+// wall, a backfill falling away behind the heel, a backfill shorter than the
+// heel. The figures are read from the notes as printed.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver_state.h"
+#include "kob_aa_principal.h"
+#include "test_files.h"
+#include "unit_systems.h"
+
+namespace kob::test_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string examples = KOB_EXAMPLES_DIR;
+constexpr double deg = std::numbers::pi / 180.0;
+
+// A T-wall: stem 3 m on a 0.5 m footing, toe 1 m, stem 0.3 m, heel HEEL;
+// the backfill from the stem top through SEGMENTS (horizontal length, rise);
+// phi 30, gamma 20, delta0 20; no loading unless LOADS holds one.
+std::string t_wall(double heel, const std::vector<std::pair<double, double>>& segments,
+                   const std::string& loads = "") {
+    std::ostringstream s;
+    s << R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME><SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE>
+  <REGLEMENT>EUROCODES</REGLEMENT></ACCUEIL>
+  <KOB><VOILE><HAUTEUR>3.0</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
+    <EPAISSEUR><HAUT>0.3</HAUT><BAS>0.3</BAS></EPAISSEUR><FRUITAVANT>0.0</FRUITAVANT></VOILE>
+    <SEMELLE><LONGUEUR><PATIN>1.0</PATIN><TALON>)"
+      << heel << R"(</TALON></LONGUEUR>
+      <HAUTEUR><SOUSVOILE>0.5</SOUSVOILE><AVANTPATIN>0.5</AVANTPATIN><ARRIERETALON>0.5</ARRIERETALON></HAUTEUR>
+    </SEMELLE></KOB>
+  <SOLS><COTETERRE><AVAL>0.5</AVAL><AMONT>3.5</AMONT></COTETERRE><GEOMETRIEREMBLAIAMONT>)";
+    s.precision(17);
+    for (const auto& [l, h] : segments)
+        s << "<SEGMENTREMBLAI><LONGUEUR>" << l << "</LONGUEUR><HAUTEUR>" << h << "</HAUTEUR></SEGMENTREMBLAI>";
+    s << R"(</GEOMETRIEREMBLAIAMONT>
+    <CARAFONDATION><PHI>35.0</PHI><CONTRAINTERUPTURE>800.0</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
+      <GAMMA_FONDATION>20.0</GAMMA_FONDATION></CARAFONDATION>
+    <CARAREMBLAIS><PHI>30.0</PHI><GAMMA>20.0</GAMMA><GAMMAP>10.0</GAMMAP><GAMMAD>18.0</GAMMAD>
+      <DELTA0>20.0</DELTA0></CARAREMBLAIS></SOLS>)"
+      << loads << R"(
+  <MATERIAUX><BETON><FCK>25.0</FCK><POIDSVOLUMIQUE>25.0</POIDSVOLUMIQUE></BETON>
+    <ACIERPASSIF><FYK>500.0</FYK><ENROBAGE>0.05</ENROBAGE><DIAMETREARMATURE>0.016</DIAMETREARMATURE>
+    </ACIERPASSIF></MATERIAUX></affaire>)";
+    return s.str();
+}
+
+// A shipped example with its soil-wall friction set to DELTA0.
+std::string example_with_delta0(const std::string& name, double delta0) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file((examples + "/" + name + "/" + name + ".kob").c_str()));
+    doc.child("affaire").child("SOLS").child("CARAREMBLAIS").child("DELTA0").text().set(delta0);
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+}
+
+const char* const notes[] = {"Efforts", "Criteres", "Sections"};
+
+class VirtualBackRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_driver_state();
+        saved_ = fs::current_path();
+    }
+    void TearDown() override {
+        fs::current_path(saved_);
+        reset_driver_state();
+    }
+
+    // Runs DATA as mur.kob in its own folder FOLDER; the folder.
+    fs::path run(const std::string& folder, const std::string& data, run_outcome& outcome) {
+        const fs::path d = dir_.path() / folder;
+        fs::create_directories(d / "mur_NDC_fichiers/svg");
+        write_file((d / "mur.kob").string(), data);
+        fs::current_path(d);
+        testing::internal::CaptureStdout();
+        outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
+        testing::internal::GetCapturedStdout();
+        fs::current_path(saved_);
+        reset_driver_state();
+        return d;
+    }
+
+    static std::string note(const fs::path& d, const std::string& which) {
+        return read_file((d / "mur_NDC_fichiers" / ("mur_NDC_" + which + ".txt")).string());
+    }
+
+private:
+    temp_dir dir_;
+    fs::path saved_;
+};
+
+// The number after the label LABEL on its line of TEXT.
+double after_label(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no " << label;
+        return std::nan("");
+    }
+    const std::size_t colon = text.find(':', at);
+    return std::strtod(text.c_str() + colon + 1, nullptr);
+}
+
+// H and V of the first combination's row after the angle lines: the
+// upstream thrust on the vertical through the heel end at the first SLS
+// combination.
+std::pair<double, double> first_thrust_row(const std::string& text) {
+    const std::size_t from = text.find("\n   11010 |", text.find("Angle du coin solidaire"));
+    if (from == std::string::npos) {
+        ADD_FAILURE() << "no thrust row";
+        return {std::nan(""), std::nan("")};
+    }
+    const std::string line = text.substr(from + 1, text.find('\n', from + 1) - from - 1);
+    std::vector<double> fields;
+    std::size_t bar = line.find('|');
+    while (bar != std::string::npos) {
+        fields.push_back(std::strtod(line.c_str() + bar + 1, nullptr));
+        bar = line.find('|', bar + 1);
+    }
+    return {fields.at(1), fields.at(2)};
+}
+
+// The four shipped T-walls that a smooth wall stopped: each runs to its
+// notes, with the signed obliquity of the virtual back printed.
+TEST_F(VirtualBackRun, ShippedTWallsRunWithASmoothWall) {
+    for (const char* name : {"mur_te", "mur_te_semelle_beche", "mur_te_optimisation", "mur_te_personnalise"}) {
+        for (const double delta0 : {0.0, 1.0, 2.0}) {
+            SCOPED_TRACE(::testing::Message() << name << ", DELTA0 " << delta0);
+            run_outcome outcome{};
+            const fs::path d = run(std::string(name) + std::to_string(static_cast<int>(delta0)),
+                                   example_with_delta0(name, delta0), outcome);
+            ASSERT_EQ(outcome, run_outcome::ended_without_error);
+            for (const char* n : notes) EXPECT_FALSE(note(d, n).empty()) << n;
+            const double delta = after_label(note(d, "Efforts"), "Angle de Pouss");
+            EXPECT_GE(delta, -30.0);
+            EXPECT_LE(delta, 30.0);
+        }
+    }
+}
+
+// Rankine's infinite slope beta: the force across a vertical is parallel to
+// the surface, 1/2 gamma h^2 Ka(beta) with Ka = cos b (cos b - r)/(cos b + r),
+// r^2 = cos^2 b - cos^2 phi.
+double rankine_ka(double beta, double phi) {
+    const double cb = std::cos(beta * deg), cp = std::cos(phi * deg);
+    const double r = std::sqrt(cb * cb - cp * cp);
+    return cb * (cb - r) / (cb + r);
+}
+
+// The thrust on the heel's rear face below H (height E, obliquity DELTA0)
+// under that force P1 on the vertical above it (height H1, along the
+// slope): the largest force of the planar wedges from the face's foot,
+// each held by its weight, P1 and the reaction at phi on its slip line.
+double rear_face_thrust(double beta, double h1, double e, double p1, double phi, double delta0, double gamma) {
+    const double b = beta * deg, tp = std::tan(phi * deg);
+    const auto thrust = [&](double t) {
+        const double ax = 0.0, ay = -(h1 + e);
+        const double bx = t * std::cos(b), by = t * std::sin(b);
+        const double weight = gamma * 0.5 * std::abs(bx * ay);
+        const double kx = p1 * std::cos(b), ky = p1 * std::sin(b) - weight;
+        const double lx = bx - ax, ly = by - ay, l = std::hypot(lx, ly);
+        const double ux = lx / l, uy = ly / l;
+        const double rx = -uy + tp * ux, ry = ux + tp * uy;  // normal + friction, on the wedge
+        const double ex = std::cos(delta0 * deg), ey = std::sin(delta0 * deg);
+        const double det = ex * ry - ey * rx;
+        const double p = (-kx * ry + ky * rx) / det;
+        const double n = (-ex * ky + ey * kx) / det;
+        return n >= 0.0 ? p : -1e300;
+    };
+    double best = 0.0, at = 0.0;
+    for (int k = 1; k <= 20000; ++k) {
+        const double t = 1e-3 * k;
+        if (thrust(t) > best) best = thrust(t), at = t;
+    }
+    double lo = std::max(at - 2e-3, 1e-9), hi = at + 2e-3;
+    for (int k = 0; k < 200; ++k) {
+        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (thrust(m1) < thrust(m2))
+            lo = m1;
+        else
+            hi = m2;
+    }
+    return thrust(0.5 * (lo + hi));
+}
+
+// Backfills falling away behind a 4 m heel, long enough for the Rankine
+// zone: the obliquity of the virtual back is the slope, and the printed
+// thrust is Rankine's force on it plus the wedge force on the heel's rear
+// face, in kN and in tonnes.
+TEST_F(VirtualBackRun, BackfillFallingAwayGivesRankinesForceParallelToTheGround) {
+    for (const double fall : {2.0, 5.0, 15.0}) {
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "fall " << fall << (tonnes ? ", tonnes" : ", kN"));
+            const double beta = -fall;
+            std::string data = t_wall(4.0, {{12.0, 12.0 * std::tan(beta * deg)}});
+            if (tonnes) data = other_units(data);
+            run_outcome outcome{};
+            const fs::path d = run("fall" + std::to_string(static_cast<int>(fall)) + (tonnes ? "t" : ""), data, outcome);
+            ASSERT_EQ(outcome, run_outcome::ended_without_error);
+            const std::string efforts = note(d, "Efforts");
+            EXPECT_NEAR(after_label(efforts, "Angle de Pouss"), beta, 0.02);
+
+            const double unit = tonnes ? 0.1 : 1.0;
+            const double gamma = 20.0 * unit;
+            // The surface meets the vertical through H 4 m from the stem top.
+            const double h1 = 3.0 + 4.0 * std::tan(beta * deg), e = 0.5;
+            const double p1 = 0.5 * gamma * h1 * h1 * rankine_ka(beta, 30.0);
+            const double p2 = rear_face_thrust(beta, h1, e, p1, 30.0, 20.0, gamma);
+            const double h = -(p1 * std::cos(beta * deg) + p2 * std::cos(20.0 * deg));
+            const double v = -(p1 * std::sin(beta * deg) + p2 * std::sin(20.0 * deg));
+            // Half the last printed digit, and the search's obliquity within
+            // 0.02 degree of the slope.
+            const double tolerance = 0.005 + 5e-4 * p1;
+            const auto [h_printed, v_printed] = first_thrust_row(efforts);
+            EXPECT_NEAR(h_printed, h, tolerance);
+            EXPECT_NEAR(v_printed, v, tolerance);
+        }
+    }
+}
+
+// A backfill shorter than the heel goes on along its last segment: every
+// figure of the forces, criteria and sections notes is that of the same
+// wall with a long backfill, and so is that of a backfill ending on the
+// vertical through the heel end (3 m from the stem back).
+TEST_F(VirtualBackRun, BackfillShorterThanTheHeelGivesTheFiguresOfALongOne) {
+    const std::string load = R"(<CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT>
+      <TITRECHARGEMENT>q</TITRECHARGEMENT><SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>0.5</ABSCISSEDEBUT>
+      <ABSCISSEFIN>1.7</ABSCISSEFIN><DENSITE>10.0</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE>
+      </REMBLAIAMONT></CHARGEMENTS>)";
+    struct pair_case {
+        std::string name;
+        std::vector<std::pair<double, double>> shorter, longer;
+        std::string loads;
+    };
+    const pair_case cases[] = {
+        {"level", {{2.0, 0.0}}, {{20.0, 0.0}}, ""},
+        {"levelLoaded", {{2.0, 0.0}}, {{20.0, 0.0}}, load},
+        {"sloping", {{2.0, 0.37}}, {{20.0, 3.7}}, ""},
+        {"twoSegments", {{1.0, 0.2}, {1.0, 0.15}}, {{1.0, 0.2}, {20.0, 3.0}}, ""},
+        {"endingOnTheVertical", {{3.0, 0.0}}, {{20.0, 0.0}}, ""},
+        {"twoSegmentsEndingOnTheVertical", {{1.0, 0.2}, {2.0, 0.3}}, {{1.0, 0.2}, {20.0, 3.0}}, ""},
+    };
+    for (const pair_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run_outcome shorter{}, longer{};
+        const fs::path ds = run(c.name + "Short", t_wall(3.0, c.shorter, c.loads), shorter);
+        const fs::path dl = run(c.name + "Long", t_wall(3.0, c.longer, c.loads), longer);
+        ASSERT_EQ(shorter, run_outcome::ended_without_error);
+        ASSERT_EQ(longer, run_outcome::ended_without_error);
+        for (const char* n : notes) EXPECT_EQ(note(ds, n), note(dl, n)) << n;
+    }
+}
+
+}  // namespace
+}  // namespace kob::test_support
