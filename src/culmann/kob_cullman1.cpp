@@ -671,7 +671,7 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ier
             k_min = k;
             u_min = u_k;
         }
-        if (p_star > borne_min) {
+        if (p_star - borne_min > EPS_THRUST * p_star) {
             echec(ERR_LIGNE_INSTABLE, status);
             const bool infinite = k_min == n + 1;
             KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, i, s, infinite ? n : k_min,

@@ -220,8 +220,6 @@ void KOB_CULL2_MATH_RECHERCHE_RACINE(int degre, std::span<const double> poly1, d
 namespace {
 
 inline constexpr int ERR_INSTABLE = 2200403;
-// A bound below the thrust by more than this part of it makes the line unstable.
-inline constexpr double EPS_THRUST = 1e-9;
 // Tolerance on the listed points of the interval walk: at least EPS_GEOM
 // squared, and EPS_REL of the walk's lengths, since a computed root carries the
 // rounding of its polynomial's terms: a root at x lands a hair on either side
@@ -686,13 +684,20 @@ private:
     }
 
     // Bound candidates of function K on [xa, xs] when it pushes the wedge
-    // back at xa: its start, its end (or its limit at infinity) and, unless
-    // sampled, its stationary points. Returns whether it qualified.
+    // back there: its start, its end (or its limit at infinity) and, unless
+    // sampled, its stationary points. Returns whether it qualified. D may be
+    // within rounding of 0 at xa (one step past a pole, or a wedge vanishing
+    // along the facing); D being linear and without a pole inside, its sign
+    // at the sub-piece's midpoint (on an open one, a length of the walk
+    // beyond xa) is its sign all along.
     bool bound_on_sub_piece(int k, double xa, double xs, bool open_end, bool governed) {
         const fraction& g = f[static_cast<std::size_t>(k)];
         const double d_a = denominator(k, xa);
-        if (g.sign * d_a >= -EPS_GEOM) return false;
-        bound_candidate(std::abs(numerator(k, xa) / d_a), xa);
+        const double inside = open_end ? xa + span_ + std::abs(xa) : MIDPOINT * (xa + xs);
+        if (g.sign * denominator(k, inside) >= -EPS_GEOM) return false;
+        // Where D vanishes at xa the start is no candidate.
+        const double at_start = g.sign * d_a < 0.0 ? std::abs(numerator(k, xa) / d_a) : NO_BOUND;
+        bound_candidate(at_start, xa);
         if (!open_end) {
             const double d_s = denominator(k, xs);
             if (std::abs(d_s) > EPS_GEOM) bound_candidate(std::abs(numerator(k, xs) / d_s), xs);
@@ -704,7 +709,7 @@ private:
                 if (t > xa + EPS_GEOM && (open_end || t < xs - EPS_GEOM))
                     bound_candidate(std::abs(numerator(k, t) / denominator(k, t)), t);
         } else {
-            bound_turns_[static_cast<std::size_t>(k)].start(std::abs(numerator(k, xa) / d_a), false);
+            bound_turns_[static_cast<std::size_t>(k)].start(at_start, false);
         }
         return true;
     }

@@ -26,6 +26,9 @@ inline constexpr double DEG_RAD = 0.017453292519943295;
 // to the size of the terms compared: the same wedge in tonnes or in kN, and a
 // wedge 1e-4 m deep or 10 m deep, are judged alike.
 inline constexpr double EPS_REL = 1e-10;
+// A bound below the thrust by more than this part of it makes the line
+// unstable; a bound equal to the thrust within it is a tie, and stable.
+inline constexpr double EPS_THRUST = 1e-9;
 
 // Size of the terms of a polynomial of degree DEG at T, each power taken at
 // |T| + LENGTH (a length of the wedge, so that the constant term does not

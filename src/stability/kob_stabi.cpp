@@ -13,6 +13,7 @@
 #include "kob_charg.h"
 #include "kob_chgmt.h"
 #include "kob_cullman1.h"
+#include "kob_err_cullman.h"
 #include "kob_parmnt.h"
 #include "kob_parmnt_seg.h"
 #include "kob_remblai.h"
@@ -33,6 +34,7 @@ using wall::EPS_GEOM;
 using wall::VALEUR_NON_SAISIE;
 
 // Sense flag of the normal-pressure resultant: keep it, or reverse it.
+constexpr int ERR_LIGNE_INSTABLE = 2200403;
 constexpr int SENS_DIRECT = 1;
 constexpr int SENS_INVERSE = 0;
 
@@ -718,6 +720,9 @@ void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v
         KOB_CULL1_MATH_INITIAL();
         KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
         if (ierr != 0) return;
+        // An unstable slip line from the back the wall is computed on ends
+        // the run: its thrust would be no upper bound of the action.
+        if (KOB_ERR_CULLMAN_CODE_ERREUR() == ERR_LIGNE_INSTABLE) return void(ierr = ERR_LIGNE_INSTABLE);
     }
     int n_p = 0;
     KOB_PARMNT_SEG_MATH_LECTURE_NOMBRE_SEGMENT(n_p);

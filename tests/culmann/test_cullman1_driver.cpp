@@ -2,6 +2,7 @@
 // facing under a planar backfill, its seismic form by Mononobe-Okabe, the
 // cohesive Rankine-Bell thrust; against a sweep of slip lines solved wedge by
 // wedge where loads break the closed forms; and its refusals and outcomes.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -503,5 +504,90 @@ INSTANTIATE_TEST_SUITE_P(
                    .loads = {{1, 3, 10.0, 20.0, 0.0}}},
                   0.0}),
     [](const auto& info) { return info.param.w.name; });
+
+// The walk's two functions against a sweep of slip lines, at every point of
+// a leaning facing: the thrust (reaction at +phi on the slip line) is the
+// largest holding force, the bound (reaction at -phi, on the lines where it
+// pushes the wedge back) its smallest; the engine calls a point unstable
+// exactly where the bound falls below the thrust.
+struct WalkCase {
+    const char* name;
+    point facing_end;
+    std::vector<point> backfill;
+    double phi, delta, gamma;
+};
+
+class Walk : public Engine, public ::testing::WithParamInterface<WalkCase> {};
+
+// Largest thrust and smallest bound over the slip lines from facing point S,
+// each backfill segment swept in N_SWEEP steps, the last one carried on.
+std::pair<double, double> sweep(const WalkCase& c, double s) {
+    constexpr int N_SWEEP = 20000;
+    double thrust = 0.0, bound = 1e300;
+    const int n = static_cast<int>(c.backfill.size());
+    for (int j = 1; j <= n + 1; ++j) {
+        wedge_case w{.name = c.name, .facing = {c.facing_end}, .delta = {c.delta}, .backfill = c.backfill,
+                     .phi = c.phi, .c = 0.0, .gamma = c.gamma, .gamma_d = c.gamma, .s = s, .j = j};
+        const wedge g(w);
+        const double len = j <= n ? g.length(j) : 10.0 * (norm(c.facing_end) + norm(c.backfill.back()));
+        const point along_bound = along(g.mu - c.phi * deg);
+        for (int m = j == 1 ? 1 : 0; m <= N_SWEEP; ++m) {
+            const double t = len * m / N_SWEEP;
+            const point up = g.solve(t, 1.0);
+            if (up.second >= 0.0) thrust = std::max(thrust, up.first);
+            const point ab = g.end(t) - g.a;
+            if (ab.first * along_bound.first + ab.second * along_bound.second > 0.0)
+                bound = std::min(bound, std::abs(g.thrust(t, -1.0)));
+        }
+    }
+    return {thrust, bound};
+}
+
+TEST_P(Walk, InstabilityWhereTheBoundFallsBelowTheThrust) {
+    const WalkCase& c = GetParam();
+    ASSERT_EQ(add_facing({c.facing_end}), 0);
+    for (const auto& [x, y] : c.backfill) {
+        int code = -1;
+        kob::KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(x, y, code);
+        ASSERT_EQ(code, 0);
+    }
+    ASSERT_EQ(set_nature(c.phi, 0.0, c.gamma, c.gamma), 0);
+    int ierr = 0;
+    kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, c.delta, ierr);
+    ASSERT_EQ(ierr, 0);
+    kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, 36, ierr);
+    ASSERT_EQ(ierr, 0);
+    kob::KOB_CULL1_MATH_INITIAL();
+    const int n = steps();
+    const double l = norm(c.facing_end);
+    for (int j = 1; j <= n; ++j) {
+        kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
+        kob::KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(1, j, ierr);
+        ASSERT_EQ(ierr, 0) << j;
+        const bool engine_unstable = kob::KOB_ERR_CULLMAN_CODE_ERREUR() == 2200403;
+        const auto [p, b] = sweep(c, l * j / n);
+        EXPECT_NEAR(thrust(j), p, 1e-6 * p) << j;
+        // The sweep's bound is a hair above the true one; no case sits
+        // within its resolution of a tie.
+        // The verdict at the first point, where every line from the facing
+        // to the backfill is walked. The sweep's bound is a hair above the
+        // true one; no case sits within its resolution of a tie.
+        if (j > 1) continue;
+        const double gap = (p - b) / p;
+        ASSERT_GT(std::abs(gap), 1e-4);
+        EXPECT_EQ(engine_unstable, gap > 0.0) << "bound/thrust " << b / p;
+    }
+    kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Walk,
+    ::testing::Values(
+        // The back of a gravity wall leaning 37.4 degrees under a rising broken backfill.
+        WalkCase{"leaning37_broken", {2.29, -3.0}, {{2.0, 0.8}, {12.0, 0.8}}, 29.3, 28.17, 19.0},
+        WalkCase{"leaning37_smooth", {2.29, -3.0}, {{2.0, 0.8}, {12.0, 0.8}}, 29.3, 0.0, 19.0},
+        WalkCase{"leaning20_rough", {1.092, -3.0}, {{1.5, 0.5}, {3.0, 0.5}, {12.0, 1.5}}, 32.0, 32.0, 18.0},
+        WalkCase{"leaning30_rising", {1.732, -3.0}, {{3.0, 1.0}, {12.0, 1.0}}, 30.0, 25.0, 19.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

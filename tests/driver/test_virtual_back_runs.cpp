@@ -262,5 +262,33 @@ TEST_F(VirtualBackRun, BackfillShorterThanTheHeelGivesTheFiguresOfALongOne) {
     }
 }
 
+// A gravity wall whose back leans 37.4 degrees under a rising broken
+// backfill, with the wall friction just below phi: a slip line from its back
+// is unstable (the wedge's bound 42 % below its thrust at the first point),
+// and the wall has no search to drop it; the run stops, in kN and in tonnes.
+TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
+    const std::string wall = R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_POIDS</TYPEPROGRAMME>
+  <SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE></ACCUEIL>
+  <KOB><VOILE><HAUTEUR>3.0</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
+    <EPAISSEUR><HAUT>0.5</HAUT><BAS>2.79</BAS></EPAISSEUR>
+    <FRUITAVANT>0.0</FRUITAVANT><DENIVELEARRIERE>0.0</DENIVELEARRIERE></VOILE></KOB>
+  <SOLS><COTETERRE><AMONT>3.0</AMONT></COTETERRE>
+    <GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>2.0</LONGUEUR><HAUTEUR>0.8</HAUTEUR></SEGMENTREMBLAI>
+      <SEGMENTREMBLAI><LONGUEUR>10.0</LONGUEUR><HAUTEUR>0.0</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>
+    <CARAFONDATION><PHI>30.0</PHI><CONTRAINTERUPTURE>400.0</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
+      <GAMMA_FONDATION>19.0</GAMMA_FONDATION></CARAFONDATION>
+    <CARAREMBLAIS><PHI>29.3</PHI><GAMMA>19.0</GAMMA><GAMMAP>9.0</GAMMAP><GAMMAD>17.0</GAMMAD>
+      <DELTA0>28.17</DELTA0></CARAREMBLAIS></SOLS></affaire>)";
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "tonnes" : "kN");
+        run_outcome outcome{};
+        const fs::path d = run(tonnes ? "gravity_t" : "gravity", tonnes ? other_units(wall) : wall, outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        const std::string errors = read_file((d / "mur_NDC_fichiers" / "mur_ERR.txt").string());
+        EXPECT_NE(errors.find("Ligne de glissement parement-remblai instable"), std::string::npos) << errors;
+        EXPECT_FALSE(fs::exists(d / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt"));
+    }
+}
+
 }  // namespace
 }  // namespace kob::test_support

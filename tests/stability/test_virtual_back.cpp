@@ -145,8 +145,11 @@ TEST_P(RankineSlope, BackAlongTheSlipLineCarriesTheSlopeParallelForce) {
 
     const search_result r = search();
     ASSERT_EQ(r.ierr, 0);
+    // Whole-degree trials: a back flatter than the slip line has an unstable
+    // line of its own, so the first trial kept is the one at or above it.
     EXPECT_NEAR(r.theta, theta_r, 1.0);
-    EXPECT_NEAR(r.delta, c.beta, 0.02);
+    EXPECT_GE(r.theta, theta_r - 1e-6);
+    EXPECT_NEAR(r.delta, c.beta, 0.03);
     // Whole degrees from the flat heel top.
     EXPECT_DOUBLE_EQ(r.theta, std::round(r.theta));
     EXPECT_FALSE(KOB2_ERR_UNE_ERREUR_EXISTE());
@@ -600,7 +603,7 @@ INSTANTIATE_TEST_SUITE_P(
                      4.5, {{11.05, 4.5}}, 30.0, std::nullopt, 2.35, 0.5, 71.99584, 65.0, 2.381451},
         example_case{"mur_te_eurocodes",
                      {{3.85, 0}, {3.85, 0.45}, {1.45, 0.45}, {1.4, 5.45}, {1.1, 5.45}, {1.0, 0.45}, {0, 0.45}, {0, 0}},
-                     5.45, {{4.4, 6.95}, {6.4, 6.95}, {16.4, 6.95}}, 32.0, 2.5, 3.85, 0.45, 63.89515, 70.0, 13.961968}),
+                     5.45, {{4.4, 6.95}, {6.4, 6.95}, {16.4, 6.95}}, 32.0, 2.5, 3.85, 0.45, 63.89515, 77.0, 16.249325}),
     test_support::case_name<example_case>);
 
 }  // namespace
