@@ -1,6 +1,7 @@
 #include "kob_ab_donnees.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -20,6 +21,8 @@
 #include "valeur_vide.h"
 
 namespace kob {
+
+using namespace kob::literals;
 namespace {
 
 using namespace donnees_detail;
@@ -92,6 +95,12 @@ bool tonnes() {
     return unite == code_mot::METRE_T;
 }
 
+// Units of the refusals, in the data's unit system.
+constexpr std::string_view degre = "°"_l1;
+std::string_view unite_poids() { return tonnes() ? "t/m³"_l1 : "kN/m³"_l1; }
+std::string_view unite_pression() { return tonnes() ? "t/m²"_l1 : "kN/m²"_l1; }
+std::string_view unite_resistance() { return tonnes() ? "t/m²"_l1 : "MPa"; }
+
 int type_mur() {
     int type = 0;
     SRC_PROGRAMME_SEUL(type);
@@ -135,13 +144,13 @@ double base_arriere() {
 // A required length: not given records CODE, not above 0 the next code.
 void requis_positif(double valeur, int code_non_defini) {
     si(valeur == VALEUR_VIDE, code_non_defini);
-    si(valeur <= 0, code_non_defini + 10);
+    si(valeur != VALEUR_VIDE && valeur <= 0, code_non_defini + 10, refus(valeur, "<=", 0, "m"));
 }
 
 void verifier_fruit(double fruit) {
     si(fruit == VALEUR_VIDE, 1005110);
-    si(fruit < bornes_donnees::fruit_minimal, 1005120);
-    si(fruit > bornes_donnees::fruit_maximal, 1005130);
+    si(fruit < bornes_donnees::fruit_minimal, 1005120, refus(fruit, "<", bornes_donnees::fruit_minimal, "%"));
+    si(fruit > bornes_donnees::fruit_maximal, 1005130, refus(fruit, ">", bornes_donnees::fruit_maximal, "%"));
 }
 
 // Rank check of a loading: 1003010 with its line written at once.
@@ -267,6 +276,26 @@ void rendre(int* ierr) {
 
 void si(bool faute, int code) {
     if (faute) KOB_00_ERR_ACTUALISER(code);
+}
+
+void si(bool faute, int code, std::string_view detail) {
+    if (faute) KOB_00_ERR_ACTU_EDIT(code, nullptr, std::nullopt, T_(":") + " " + std::string(detail));
+}
+
+std::string chiffre(double valeur) {
+    char texte[64];
+    const double a = std::abs(valeur);
+    std::snprintf(texte, sizeof texte, a == 0.0 || (a >= 0.1 && a < 1e9) ? "%.2f" : "%.3g", valeur);
+    return texte;
+}
+
+std::string refus(double valeur, std::string_view op, double limite, std::string_view unite, std::string_view qui) {
+    std::string detail;
+    if (!qui.empty()) detail = std::string(qui) + " " + T_(":") + " ";
+    if (valeur == VALEUR_VIDE) return detail + T_("valeur non définie"_l1);
+    detail += chiffre(valeur) + " " + std::string(op) + " " + chiffre(limite);
+    if (!unite.empty()) detail += (unite == "°"_l1 ? "" : " ") + std::string(unite);
+    return detail;
 }
 
 std::string fmt_rang(int rang) {
@@ -433,16 +462,16 @@ void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact,
         flexion_composee = p.FLEXIONCOMPOSEE;
         fatigue_forfaitaire = p.FATIGUEFORFAITAIRE;
     }
-    si(points_cullman < 2, 1015010);
-    si(points_cullman > 20, 1015020);
-    si(largeur_impact < 0, 1015030);
-    si(largeur_impact > 100, 1015040);
-    si(abscisse_impact < 0, 1015050);
-    si(abscisse_impact > 1, 1015060);
-    si(poids_eau < 0, 1015070);
-    si(poids_eau > 20, 1015080);
-    si(ferraillage_peau < 0, 1015090);
-    si(ferraillage_peau > 10, 1015100);
+    si(points_cullman < 2, 1015010, std::to_string(points_cullman) + " < 2");
+    si(points_cullman > 20, 1015020, std::to_string(points_cullman) + " > 20");
+    si(largeur_impact < 0, 1015030, refus(largeur_impact, "<", 0, "m"));
+    si(largeur_impact > 100, 1015040, refus(largeur_impact, ">", 100, "m"));
+    si(abscisse_impact < 0, 1015050, refus(abscisse_impact, "<", 0, ""));
+    si(abscisse_impact > 1, 1015060, refus(abscisse_impact, ">", 1, ""));
+    si(poids_eau < 0, 1015070, refus(poids_eau, "<", 0, unite_poids()));
+    si(poids_eau > 20, 1015080, refus(poids_eau, ">", 20, unite_poids()));
+    si(ferraillage_peau < 0, 1015090, refus(ferraillage_peau, "<", 0, "cm²/m"_l1));
+    si(ferraillage_peau > 10, 1015100, refus(ferraillage_peau, ">", 10, "cm²/m"_l1));
     rendre(ierr);
 }
 
@@ -457,12 +486,12 @@ void KOB_AB_SEISME(double& kh, double& kv, double& ag, double& s, bool& seisme, 
     seisme = d.SEISME;
     n_max = ou_zero(d.N_MAX);
     annexe_f = d.ANNEXE_F;
-    si(kh < 0, 1018020);
-    si(kv < 0, 1018030);
-    si(ag < 0, 1018040);
-    si(s < 1, 1018050);
-    si(s > 1.8, 1018060);
-    si(n_max < 0, 1018070);
+    si(kh < 0, 1018020, refus(kh, "<", 0, ""));
+    si(kv < 0, 1018030, refus(kv, "<", 0, ""));
+    si(ag < 0, 1018040, refus(ag, "<", 0, "m/s²"_l1));
+    si(s < 1, 1018050, refus(s, "<", 1, ""));
+    si(s > 1.8, 1018060, refus(s, ">", 1.8, ""));
+    si(n_max < 0, 1018070, refus(n_max, "<", 0, ""));
     set_glb_seisme(seisme);
     rendre(ierr);
 }
@@ -492,9 +521,9 @@ void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& 
     requis_positif(talon, 1005170);
     requis_positif(h_sous_voile, 1005190);
     requis_positif(h_avant_patin, 1005210);
-    si(h_avant_patin > h_sous_voile, 1005230);
+    si(h_avant_patin > h_sous_voile, 1005230, refus(h_avant_patin, ">", h_sous_voile, "m"));
     requis_positif(h_arriere_talon, 1005240);
-    si(h_arriere_talon > h_sous_voile, 1005260);
+    si(h_arriere_talon > h_sous_voile, 1005260, refus(h_arriere_talon, ">", h_sous_voile, "m"));
     rendre(ierr);
 }
 
@@ -507,10 +536,11 @@ void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
         SRC_VOILE(voile, h, plot, eh, eb, d, fruit);
         double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
         SRC_SEMELLE(voile, p, t, hs, hp, ht);
-        si(hauteur <= 0, 1005270);
-        si(largeur <= 0, 1005290);
-        si(!below_limit(hauteur, rapport_beche * (p + eb + t)), 1005280);
-        si(!below_limit(largeur, t), 1005300);
+        const double hauteur_limite = rapport_beche * (p + eb + t);
+        si(hauteur <= 0, 1005270, refus(hauteur, "<=", 0, "m"));
+        si(largeur <= 0, 1005290, refus(largeur, "<=", 0, "m"));
+        si(!below_limit(hauteur, hauteur_limite), 1005280, refus(hauteur, ">=", hauteur_limite, "m"));
+        si(!below_limit(largeur, t), 1005300, refus(largeur, ">=", t, "m"));
     }
     rendre(ierr);
 }
@@ -525,8 +555,9 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
     requis_positif(epaisseur_haut, 1005070);
     requis_positif(largeur_base, 1005090);
     const bool denivele_admis = !below_limit(denivele, -rapport_03 * bornes().largeur_base);
-    si(!denivele_admis, 1005350);
-    si(above_limit(denivele, rapport_03 * bornes().largeur_base), 1005360);
+    si(!denivele_admis, 1005350, refus(denivele, "<", -rapport_03 * bornes().largeur_base, "m"));
+    si(above_limit(denivele, rapport_03 * bornes().largeur_base), 1005360,
+       refus(denivele, ">", rapport_03 * bornes().largeur_base, "m"));
     if (denivele_admis) denivele = rapport_au_moins(denivele, largeur_base, -pente_base_modele);
     // The footing underside never rises towards the rear.
     si(denivele > pente_tolerance * largeur_base, 1005420);
@@ -539,12 +570,12 @@ void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse
     if (hauteur == 0 && abscisse == 0) present = false;
     if (present) {
         const double b = bornes().largeur_base;
-        si(hauteur < 0, 1005370);
+        si(hauteur < 0, 1005370, refus(hauteur, "<", 0, "m"));
         const bool hauteur_admise = !above_limit(hauteur, rapport_03 * abscisse);
         const bool abscisse_admise = !below_limit(abscisse, rapport_01 * b);
-        si(!hauteur_admise, 1005380);
-        si(!abscisse_admise, 1005390);
-        si(above_limit(abscisse, rapport_09 * b), 1005400);
+        si(!hauteur_admise, 1005380, refus(hauteur, ">", rapport_03 * abscisse, "m"));
+        si(!abscisse_admise, 1005390, refus(abscisse, "<", rapport_01 * b, "m"));
+        si(above_limit(abscisse, rapport_09 * b), 1005400, refus(abscisse, ">", rapport_09 * b, "m"));
         if (abscisse_admise) abscisse = rapport_au_moins(abscisse, b, rapport_point_modele);
         if (hauteur_admise) hauteur = rapport_au_plus(hauteur, abscisse, pente_base_modele);
         // The segment from the intermediate point to the rear is no steeper
@@ -597,8 +628,8 @@ void KOB_AB_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
     for (double y : donnees) {
         ord[i++] = y;
         si(y == VALEUR_VIDE, 1005310);
-        si(y < minimum, 1005320);
-        si(!below_limit(y, bornes().sommet), 1005330);
+        si(y != VALEUR_VIDE && y < minimum, 1005320, refus(y, "<", minimum, "m"));
+        si(y != VALEUR_VIDE && !below_limit(y, bornes().sommet), 1005330, refus(y, ">=", bornes().sommet, "m"));
     }
     rendre(ierr);
 }
@@ -610,12 +641,12 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
     aval = ou_zero(aval);
     amont = ou_zero(amont);
     const BORNES& b = bornes();
-    si(aval < 0, 1006030);
-    si(above_limit(aval, b.sommet), 1006040);
-    si(amont < b.terre_aval, 1006060);
-    si(above_limit(amont, b.sommet), 1006070);
+    si(aval < 0, 1006030, refus(aval, "<", 0, "m"));
+    si(above_limit(aval, b.sommet), 1006040, refus(aval, ">", b.sommet, "m"));
+    si(amont < b.terre_aval, 1006060, refus(amont, "<", b.terre_aval, "m"));
+    si(above_limit(amont, b.sommet), 1006070, refus(amont, ">", b.sommet, "m"));
     // No backfill against the back leaves the thrust nothing to act on.
-    si(!above_limit(amont, base_arriere()), 1006180);
+    si(!above_limit(amont, base_arriere()), 1006180, refus(amont, "<=", base_arriere(), "m"));
     aval = ramener_a(aval, b.sommet);
     amont = ramener_a(amont, b.sommet);
     rendre(ierr);
@@ -629,13 +660,13 @@ void KOB_AB_COTE_EAU(bool& aval_donne, bool& amont_donne, double& aval, double& 
     amont = ou_zero(amont);
     const BORNES& b = bornes();
     if (aval_donne) {
-        si(aval < cote_eau_minimale, 1006090);
-        si(above_limit(aval, b.terre_aval), 1006100);
+        si(aval < cote_eau_minimale, 1006090, refus(aval, "<", cote_eau_minimale, "m"));
+        si(above_limit(aval, b.terre_aval), 1006100, refus(aval, ">", b.terre_aval, "m"));
         aval = ramener_a(aval, b.terre_aval);
     }
     if (amont_donne) {
-        si(amont < cote_eau_minimale, 1006120);
-        si(above_limit(amont, b.terre_amont), 1006130);
+        si(amont < cote_eau_minimale, 1006120, refus(amont, "<", cote_eau_minimale, "m"));
+        si(above_limit(amont, b.terre_amont), 1006130, refus(amont, ">", b.terre_amont, "m"));
         amont = ramener_a(amont, b.terre_amont);
     }
     rendre(ierr);
@@ -672,7 +703,7 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
         // A single segment: a horizontal backfill of 10 m unless the data say.
         longueurs[0] = lg.empty() || lg[0] == VALEUR_VIDE ? 10.0 : lg[0];
         hauteurs[0] = ht.empty() || ht[0] == VALEUR_VIDE ? 0.0 : ht[0];
-        si(longueurs[0] < 0, 1006160);
+        si(longueurs[0] < 0, 1006160, refus(longueurs[0], "<", 0, "m"));
         rendre(ierr);
         return;
     }
@@ -686,7 +717,7 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
             break;
         }
         if (lg[i] < 0) {
-            KOB_00_ERR_ACTUALISER(1006160);
+            si(true, 1006160, refus(lg[i], "<", 0, "m", T_("segment") + " " + std::to_string(i + 1)));
             break;
         }
         if (ht[i] == VALEUR_VIDE) {
@@ -702,17 +733,18 @@ void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, doubl
                           double& tau_cyclique, int* ierr) {
     SRC_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cohesion_non_drainee, contrainte_rupture,
                               gamma_rd, gamma, tau_cyclique);
-    si(phi <= 0, 1007020);
-    si(phi > 60, 1007030);
-    si(cohesion < 0, 1007040);
-    si(cohesion_non_drainee < 0, 1007130);
+    si(phi <= 0, 1007020, refus(phi, "<=", 0, degre));
+    si(phi > 60, 1007030, refus(phi, ">", 60, degre));
+    si(cohesion < 0, 1007040, refus(cohesion, "<", 0, unite_pression()));
+    si(cohesion_non_drainee < 0, 1007130, refus(cohesion_non_drainee, "<", 0, unite_pression()));
     si(contrainte_rupture == VALEUR_VIDE, 1007060);
-    si(contrainte_rupture < 0, 1007070);
-    si(gamma_rd < 1, 1007090);
-    si(gamma_rd > 1.5, 1007100);
+    si(contrainte_rupture < 0, 1007070, refus(contrainte_rupture, "<", 0, unite_pression()));
+    // Required: not given, it is refused with the range it must lie in.
+    si(gamma_rd < 1, 1007090, refus(gamma_rd, "<", 1, ""));
+    si(gamma_rd > 1.5, 1007100, refus(gamma_rd, ">", 1.5, ""));
     // Not given, it would reach the bearing calculation as 2^60.
-    si(gamma == VALEUR_VIDE || gamma < 0, 1007110);
-    si(tau_cyclique < 0, 1007120);
+    si(gamma == VALEUR_VIDE || gamma < 0, 1007110, refus(gamma, "<", 0, unite_poids()));
+    si(tau_cyclique < 0, 1007120, refus(tau_cyclique, "<", 0, unite_pression()));
     rendre(ierr);
 }
 
@@ -721,23 +753,25 @@ void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, dou
     SRC_CARA_REMBLAIS(phi, gamma, gamma_dejauge, gamma_sec, delta0, coeff_butee, permeabilite);
     permeabilite *= permeabilite_unite;
     const double maximum = tonnes() ? 10.0 : 100.0;
-    si(phi <= 0, 1008020);
-    si(phi > 60, 1008030);
-    si(gamma < 0, 1008040);
-    si(gamma >= maximum, 1008050);
-    si(gamma_dejauge < 0, 1008060);
-    si(gamma_dejauge >= maximum, 1008070);
-    si(gamma_dejauge > gamma, 1008080);
-    si(gamma_sec < 0, 1008150);
-    si(gamma_sec >= maximum, 1008160);
-    si(gamma_sec > gamma, 1008170);
-    si(delta0 < 0, 1008100);
-    si(delta0 > 60, 1008110);
+    const std::string remblai = T_("remblai");
+    const std::string_view poids = unite_poids();
+    si(phi <= 0, 1008020, refus(phi, "<=", 0, degre, remblai));
+    si(phi > 60, 1008030, refus(phi, ">", 60, degre, remblai));
+    si(gamma < 0, 1008040, refus(gamma, "<", 0, poids, remblai));
+    si(gamma >= maximum, 1008050, refus(gamma, ">=", maximum, poids, remblai));
+    si(gamma_dejauge < 0, 1008060, refus(gamma_dejauge, "<", 0, poids, remblai));
+    si(gamma_dejauge >= maximum, 1008070, refus(gamma_dejauge, ">=", maximum, poids, remblai));
+    si(gamma_dejauge > gamma, 1008080, refus(gamma_dejauge, ">", gamma, poids, remblai));
+    si(gamma_sec < 0, 1008150, refus(gamma_sec, "<", 0, poids, remblai));
+    si(gamma_sec >= maximum, 1008160, refus(gamma_sec, ">=", maximum, poids, remblai));
+    si(gamma_sec > gamma, 1008170, refus(gamma_sec, ">", gamma, poids, remblai));
+    si(delta0 < 0, 1008100, refus(delta0, "<", 0, degre, remblai));
+    si(delta0 > 60, 1008110, refus(delta0, ">", 60, degre, remblai));
     // A cohesionless interface carries no thrust steeper than phi.
-    si(delta0 - phi > 1e-7, 1008180);
-    si(coeff_butee < 0, 1008120);
-    si(coeff_butee >= 10, 1008130);
-    si(permeabilite < 0, 1008140);
+    si(delta0 - phi > 1e-7, 1008180, refus(delta0, ">", phi, degre));
+    si(coeff_butee < 0, 1008120, refus(coeff_butee, "<", 0, ""));
+    si(coeff_butee >= 10, 1008130, refus(coeff_butee, ">=", 10, ""));
+    si(permeabilite < 0, 1008140, refus(permeabilite / permeabilite_unite, "<", 0, "10^-6 m/s"));
     rendre(ierr);
 }
 
@@ -889,19 +923,23 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
     }
     for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
         const double x0 = x_debut[i], x1 = x_fin[i], q = densite[i], a = inclinaison[i];
+        int numero_chargement = rang;
+        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
+        const std::string qui = T_("chargement") + " " + std::to_string(numero_chargement) + ", " +
+                                T_("surcharge") + " " + std::to_string(numeros[i]);
         si(numeros[i] == 0, 1009050);
         si(numeros[i] < 0, 1009060);
-        si(x0 == VALEUR_VIDE, 1009080);
-        si(x0 < 0, 1009090);
-        si(!below_limit(x0, total), 1009100);
-        si(x1 == VALEUR_VIDE, 1009110);
-        si(x1 <= x0, 1009120);
-        si(above_limit(x1, total), 1009130);
-        si(q == VALEUR_VIDE, 1009140);
-        si(q < 0, 1009150);
-        si(a == VALEUR_VIDE, 1009160);
-        si(a < -90, 1009170);
-        si(a > 90, 1009180);
+        si(x0 == VALEUR_VIDE, 1009080, qui);
+        si(x0 < 0, 1009090, refus(x0, "<", 0, "m", qui));
+        si(x0 != VALEUR_VIDE && !below_limit(x0, total), 1009100, refus(x0, ">=", total, "m", qui));
+        si(x1 == VALEUR_VIDE, 1009110, qui);
+        si(x1 != VALEUR_VIDE && x1 <= x0, 1009120, refus(x1, "<=", x0, "m", qui));
+        si(x1 != VALEUR_VIDE && above_limit(x1, total), 1009130, refus(x1, ">", total, "m", qui));
+        si(q == VALEUR_VIDE, 1009140, qui);
+        si(q < 0, 1009150, refus(q, "<", 0, unite_pression(), qui));
+        si(a == VALEUR_VIDE, 1009160, qui);
+        si(a < -90, 1009170, refus(a, "<", -90, degre, qui));
+        si(a > 90, 1009180, refus(a, ">", 90, degre, qui));
         if (x1 != VALEUR_VIDE) x_fin[i] = ramener_a(x1, total);
     }
     rendre(ierr);
@@ -909,7 +947,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
 
 void KOB_AB_CHARGEMENT_REMBLAI_AVAL(double& densite, int* ierr) {
     SRC_CHARGEMENT_REMBLAI_AVAL(densite);
-    si(densite < 0, 1009150);
+    si(densite < 0, 1009150, refus(densite, "<", 0, unite_pression(), T_("remblai aval")));
     rendre(ierr);
 }
 
@@ -928,11 +966,11 @@ void KOB_AB_BETON(double& fck, double& poids_volumique, int* ierr) {
     // The strength serves only the section design of the T-wall; the unit
     // weight makes the weight of both wall types.
     if (type_mur() == code_mot::KOB_TE) {
-        si(fck <= 0, 1012030);
-        si(fck >= (t ? 20000.0 : 200.0), 1012040);
+        si(fck <= 0, 1012030, refus(fck, "<=", 0, unite_resistance()));
+        si(fck >= (t ? 20000.0 : 200.0), 1012040, refus(fck, ">=", t ? 20000.0 : 200.0, unite_resistance()));
     }
-    si(poids_volumique <= 0, 1012050);
-    si(poids_volumique >= (t ? 10.0 : 100.0), 1012060);
+    si(poids_volumique <= 0, 1012050, refus(poids_volumique, "<=", 0, unite_poids()));
+    si(poids_volumique >= (t ? 10.0 : 100.0), 1012060, refus(poids_volumique, ">=", t ? 10.0 : 100.0, unite_poids()));
     rendre(ierr);
 }
 
@@ -951,16 +989,18 @@ void KOB_AB_ACIER_PASSIF(double& fyk, double& diametre, double& enrobage, double
     enrobage = ou(lus[2], 0.04);
     contrainte_fatigue = ou(lus[3], t ? 30000.0 : 300.0);
     ouverture_fissure = ou(lus[4], 0.3);
-    si(fyk <= 0, 1012080);
-    si(fyk >= (t ? 100000.0 : 1000.0), 1012090);
-    si(diametre < 0.005, 1012100);
-    si(diametre > 0.1, 1012110);
-    si(enrobage <= 0.02, 1012120);
-    si(enrobage >= 0.1, 1012130);
-    si(contrainte_fatigue <= 0, 1012140);
-    si(contrainte_fatigue >= (t ? 60000.0 : 600.0), 1012150);
-    si(ouverture_fissure < 0.1, 1012160);
-    si(ouverture_fissure > 0.5, 1012170);
+    const std::string_view resistance = unite_resistance();
+    si(fyk <= 0, 1012080, refus(fyk, "<=", 0, resistance));
+    si(fyk >= (t ? 100000.0 : 1000.0), 1012090, refus(fyk, ">=", t ? 100000.0 : 1000.0, resistance));
+    si(diametre < 0.005, 1012100, refus(diametre, "<", 0.005, "m"));
+    si(diametre > 0.1, 1012110, refus(diametre, ">", 0.1, "m"));
+    si(enrobage <= 0.02, 1012120, refus(enrobage, "<=", 0.02, "m"));
+    si(enrobage >= 0.1, 1012130, refus(enrobage, ">=", 0.1, "m"));
+    si(contrainte_fatigue <= 0, 1012140, refus(contrainte_fatigue, "<=", 0, resistance));
+    si(contrainte_fatigue >= (t ? 60000.0 : 600.0), 1012150,
+       refus(contrainte_fatigue, ">=", t ? 60000.0 : 600.0, resistance));
+    si(ouverture_fissure < 0.1, 1012160, refus(ouverture_fissure, "<", 0.1, "mm"));
+    si(ouverture_fissure > 0.5, 1012170, refus(ouverture_fissure, ">", 0.5, "mm"));
     rendre(ierr);
 }
 
@@ -972,8 +1012,8 @@ void coefficients(std::array<double, N>& c, const std::array<double, N>& lus, co
     for (std::size_t k = 0; k < N; ++k) c[k] = lus[k] == VALEUR_VIDE ? defauts[k] : lus[k];
     for (std::size_t k = 0; k < N; ++k) {
         const int code = premier_code + 20 * static_cast<int>(k);
-        si(c[k] < minimums[k], code);
-        si(c[k] > maximums[k], code + 10);
+        si(c[k] < minimums[k], code, refus(c[k], "<", minimums[k], ""));
+        si(c[k] > maximums[k], code + 10, refus(c[k], ">", maximums[k], ""));
     }
 }
 // The bearing factors divide the failure pressure: 0 would make the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kob::donnees_detail {
 
@@ -9,6 +10,16 @@ namespace kob::donnees_detail {
 void rendre(int* ierr);
 // Records CODE when FAUTE holds (the first error of the run wins).
 void si(bool faute, int code);
+// Records CODE when FAUTE holds and writes its line at once: the catalogue
+// text, then " : " and DETAIL (what was read against what is accepted).
+void si(bool faute, int code, std::string_view detail);
+// The detail of a refused value: "[QUI : ]VALEUR OP LIMITE UNITE", or
+// "[QUI : ]valeur non définie" when the value was not given. QUI names the
+// element where several share the catalogue text (the soil, the loading).
+std::string refus(double valeur, std::string_view op, double limite, std::string_view unite,
+                  std::string_view qui = {});
+// A number as the refusals print it.
+std::string chiffre(double valeur);
 // A rank as the error lines show it: right-aligned in 8 characters.
 std::string fmt_rang(int rang);
 

@@ -263,12 +263,12 @@ expect_failure "no wall type" "$d" notype "ERREUR : Bloc programme non defini"
 d=$(case_folder soil mur_te)
 sed -i '/<CARAFONDATION>/,/<\/CARAFONDATION>/s|<PHI>[^<]*</PHI>|<PHI>75.0</PHI>|' "$d/soil.kob"
 expect_failure "foundation soil out of range" "$d" soil \
-  "ERREUR : Angle de frottement interne du sol de fondation trop eleve"
+  "ERREUR : Angle de frottement interne du sol de fondation trop eleve : 75.00 > 60.00$(printf '\260')"
 [ -f "$d/soil_NDC_fichiers/soil_RAP.txt" ] || fail "foundation soil: the recall files are written before the stop"
 
 d=$(case_folder height mur_te)
 sed -i '0,/<HAUTEUR>[^<]*<\/HAUTEUR>/s||<HAUTEUR>-1.0</HAUTEUR>|' "$d/height.kob"
-expect_failure "stem height out of range" "$d" height "ERREUR : Hauteur du voile incorrecte"
+expect_failure "stem height out of range" "$d" height "ERREUR : Hauteur du voile incorrecte : -1.00 <= 0.00 m"
 
 # --- an English run --------------------------------------------------------------
 d=$(case_folder english mur_te_sismique)

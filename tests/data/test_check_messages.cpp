@@ -1,0 +1,101 @@
+// The error line of a refused value: the catalogue text, the element where
+// several share it, the value read and the accepted range or the limit the
+// program computed, in the data's unit system.
+#include "data_fixture.h"
+#include "text.h"
+
+namespace kob::test_support {
+namespace {
+
+const char* const tonnes = "ACCUEIL/SYSTEMEUNITE";
+const std::string s1 = "CHARGEMENTS/REMBLAIAMONT/SURCHARGE[1]/";
+
+void charge(int* e) {
+    std::vector<int> numeros(4);
+    std::vector<double> x0(4), x1(4), q(4), a(4);
+    KOB_AB_CHARGE(1, numeros, x0, x1, q, a, e);
+}
+
+struct message_case {
+    const char* name;
+    edits changes;
+    void (*accessor)(int*);
+    const char* line;  // UTF-8
+    int langue = code_langue::french;
+};
+
+void PrintTo(const message_case& c, std::ostream* os) { *os << c.name; }
+
+// The base wall's stem head is at 4.5 m and its backfill 10 m long.
+const message_case message_cases[] = {
+    {"level above the stem head", {{"SOLS/COTETERRE/AMONT", "4.7"}}, call::cote_terre,
+     "ERREUR : Cote des terres amont trop elevee : 4.70 > 4.50 m"},
+    {"water below -100", {{"SOLS/COTEEAU/AVAL", "-100.5"}}, call::cote_eau,
+     "ERREUR : Cote de l'eau aval trop faible : -100.50 < -100.00 m"},
+    {"backfill friction angle", {{"SOLS/CARAREMBLAIS/PHI", "65"}}, call::remblai,
+     "ERREUR : Angle de frottement interne trop eleve : remblai : 65.00 > 60.00°"},
+    {"foundation friction angle", {{"SOLS/CARAFONDATION/PHI", "0"}}, call::sol,
+     "ERREUR : Angle de frottement interne du sol de fondation trop faible : 0.00 <= 0.00°"},
+    {"backfill weight kN", {{"SOLS/CARAREMBLAIS/GAMMA", "100"}}, call::remblai,
+     "ERREUR : Poids specifique trop eleve : remblai : 100.00 >= 100.00 kN/m³"},
+    {"backfill weight t", {{tonnes, "METRE_TONNE"}, {"SOLS/CARAREMBLAIS/GAMMA", "10"}}, call::remblai,
+     "ERREUR : Poids specifique trop eleve : remblai : 10.00 >= 10.00 t/m³"},
+    {"model factor not given", {{"SOLS/CARAFONDATION/GAMMA_RD", std::nullopt}}, call::sol,
+     "ERREUR : Coefficient partiel de modèle trop eleve : valeur non définie"},
+    {"model factor", {{"SOLS/CARAFONDATION/GAMMA_RD", "0.9"}}, call::sol,
+     "ERREUR : Coefficient partiel de modèle trop faible : 0.90 < 1.00"},
+    {"cover", {{"MATERIAUX/ACIERPASSIF/ENROBAGE", "5"}}, call::acier,
+     "ERREUR : Enrobage trop eleve : 5.00 >= 0.10 m"},
+    {"bar diameter", {{"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.004"}}, call::acier,
+     "ERREUR : Diametre des armatures trop faible : 0.004 < 0.005 m"},
+    {"fck kN", {{"MATERIAUX/BETON/FCK", "250"}}, call::beton,
+     "ERREUR : Resistance caracteristique du beton a la compression trop elevee : 250.00 >= 200.00 MPa"},
+    {"fck t", {{tonnes, "METRE_TONNE"}, {"MATERIAUX/BETON/FCK", "25000"}}, call::beton,
+     "ERREUR : Resistance caracteristique du beton a la compression trop elevee : 25000.00 >= 20000.00 t/m²"},
+    {"strip end past the backfill", {{s1 + "ABSCISSEFIN", "26"}}, charge,
+     "ERREUR : Abscisse de fin de la surcharge trop eleve : chargement 1, surcharge 1 : 26.00 > 10.00 m"},
+    {"strip start not given", {{s1 + "ABSCISSEDEBUT", std::nullopt}}, charge,
+     "ERREUR : Abscisse de debut de la surcharge non defini : chargement 1, surcharge 1"},
+    {"strip inclination", {{s1 + "INCLINAISON", "95"}}, charge,
+     "ERREUR : Inclinaison de la surcharge trop elevee : chargement 1, surcharge 1 : 95.00 > 90.00°"},
+    {"strip density kN", {{s1 + "DENSITE", "-5"}}, charge,
+     "ERREUR : Densite de la surcharge trop faible : chargement 1, surcharge 1 : -5.00 < 0.00 kN/m²"},
+    {"strip density t", {{tonnes, "METRE_TONNE"}, {s1 + "DENSITE", "-0.5"}}, charge,
+     "ERREUR : Densite de la surcharge trop faible : chargement 1, surcharge 1 : -0.50 < 0.00 t/m²"},
+    {"safety factor", {{"JUSTIFICATION/COEFFSECURITEEC/GAMMAEXCENTREMENTELUFOND", "31"}}, call::coeff_ec,
+     "ERREUR : Gamma EXC ELU fond trop eleve : 31.00 > 30.00"},
+    {"key too deep", {{"KOB/BECHE/HAUTEUR", "0.45"}, {"KOB/BECHE/LARGEUR", "0.3"}}, call::beche,
+     "ERREUR : Hauteur de la bêche dans le sol de fondation trop elevee : 0.45 >= 0.44 m"},
+    {"batter", {{"KOB/VOILE/FRUITAVANT", "120"}}, call::voile_te,
+     "ERREUR : Fruit avant du kob incorrecte (> 100 %) : 120.00 > 100.00 %"},
+    {"english backfill friction angle", {{"SOLS/CARAREMBLAIS/PHI", "65"}}, call::remblai,
+     "ERROR : Angle of shearing resistance is too high : backfill : 65.00 > 60.00°", code_langue::english},
+    {"english strip end", {{s1 + "ABSCISSEFIN", "26"}}, charge,
+     "ERROR : End abscissa of the surcharge is too high : loading 1, strip 1 : 26.00 > 10.00 m",
+     code_langue::english},
+};
+
+class CheckMessages : public DataTest, public ::testing::WithParamInterface<message_case> {};
+
+TEST_P(CheckMessages, NameTheValueAndTheLimit) {
+    const message_case& c = GetParam();
+    ASSERT_EQ(load(c.changes), 0);
+    set_glb_code_langue(c.langue);
+    int ierr = 0;
+    c.accessor(&ierr);
+    EXPECT_NE(ierr, 0);
+    EXPECT_EQ(latin1_to_utf8(KOB_00_ERR_LIGNE()), c.line);
+    reset_glb_code_langue();
+}
+
+INSTANTIATE_TEST_SUITE_P(Accessors, CheckMessages, ::testing::ValuesIn(message_cases),
+                         [](const ::testing::TestParamInfo<message_case>& info) {
+                             std::string name = std::to_string(info.index) + "_" + info.param.name;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kob::test_support
