@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console.h"
+#include "criteria_verdict.h"
 #include "dec_lec_xml_lecture.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
@@ -82,6 +83,10 @@ struct run_files {
 
 run_files files;
 int GLB_NBRE_SITUATIONS = 1;
+
+// Why the seismic cases the data ask for are not calculated; empty when they
+// are, or when the data ask for none.
+std::string seisme_non_calcule;
 
 void build_file_names(std::string_view repertoire, std::string_view nom_base) {
     const std::string data_stem = std::string(rtrim(repertoire)) + std::string(rtrim(nom_base));
@@ -192,6 +197,31 @@ void decide_seismic_switch(int type_sol, int& ierr) {
     if (ierr != 0) return;
     set_glb_seisme(seisme && regle_elu != code_mot::FRANCAIS && regle_verification != code_mot::FRANCAIS &&
                    type_sol != code_mot::SOL_COHERENT_FROTTANT);
+    using namespace kob::literals;
+    if (!seisme) {
+        seisme_non_calcule.clear();
+    } else if (regle_elu == code_mot::FRANCAIS || regle_verification == code_mot::FRANCAIS) {
+        seisme_non_calcule = "Cas sismiques demandés non calculés : le séisme n'est pas traité avec les règles françaises"_l1;
+    } else if (type_sol == code_mot::SOL_COHERENT_FROTTANT) {
+        seisme_non_calcule =
+            "Cas sismiques demandés non calculés : le séisme n'est pas traité sur un sol de fondation cohérent et frottant"_l1;
+    }
+}
+
+// One line on the console and in the log.
+void tell(const std::string& line) {
+    console::write_line(line);
+    units::write_line(unite_log, line);
+}
+
+// At the end of a design case: how many of its criteria read INSTABLE, and
+// the worst; nothing when every one reads Stable.
+void announce_verdict(int cas, const KOB_00_TYPE_RESU_CRITERE& criteres) {
+    int regle = 0, unite = 0;
+    KOB_AB_REGLEMENT_VERIFICATION(regle);
+    KOB_AB_SYSTEME_UNITE(unite);
+    const criteria_verdict verdict = verdict_of_case(cas, criteres, regle == code_mot::FRANCAIS, unite);
+    for (const std::string& line : verdict_lines(cas, verdict)) tell(line);
 }
 
 // Without the style sheets, script and title page the documents are written
@@ -425,7 +455,9 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
             KOB_00_ERR_EDIT_SEULEMENT(ierr);
             return;
         }
+        announce_verdict(cas, criteres);
     }
+    if (!seisme_non_calcule.empty()) tell(" " + std::string(rtrim(T_(seisme_non_calcule))));
 }
 
 // The general note: its title page, then the recall and the notes of every
@@ -462,6 +494,7 @@ void general_note(std::string_view nom_base, int& ierr) {
 void reset_run_state() {
     reset_glb_seisme();
     GLB_NBRE_SITUATIONS = 1;
+    seisme_non_calcule.clear();
     // Wall library and its error families.
     KOB_KOB_RESET_ETAT();
     KOB_SOLAM_RESET_ETAT();
@@ -523,6 +556,12 @@ void end_of_run(int& ierr) {
     const std::string message = T_("Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html");
     units::write_line(unite_log, " " + message);
     console::write_line(" " + message);
+    // The message names the file by a placeholder: its actual path follows.
+    std::error_code ec;
+    const fs::path err_path = fs::absolute(files.err_html, ec).lexically_normal();
+    const std::string where = " " + (ec ? files.err_html : err_path.string());
+    units::write_line(unite_log, where);
+    console::write_line(where);
     ierr = 0;
     KOB_00_ERR_RAZ_ERREUR();
 }

@@ -60,10 +60,21 @@ int decide_code_langue(const std::optional<std::string>& lang) {
 
 // A fatal start-up error: the message in the language decided so far, the wait
 // for Enter, and the end of the program.
-int fatal_startup_error(std::string_view french_message) {
-    console::write_line(" " + T_(french_message));
+int fatal_startup_error(std::string_view french_message, bool translate = true) {
+    console::write_line(" " + (translate ? T_(french_message) : std::string(french_message)));
     console::wait_for_enter();
     return exit_failure;
+}
+
+// What --help and -h print: the command line, nothing written to a file.
+void write_usage() {
+    using namespace kob::literals;
+    for (const std::string_view line :
+         {"Usage : kob <fichier de données> [langue] [RAPPEL] [dossier d'installation]"_l1,
+          "Fichier de données : MurT5 ou MurT5.xml lit MurT5.kob, à côté duquel sont écrits MurT5.LOG et les notes"_l1,
+          "Langue : fr, en, es, it, de ; RAPPEL : rappel des données seul"_l1,
+          "Sans argument : exécute les exemples de la liste ../Projets/A_Liste_Exemples.txt"_l1})
+        console::write_line(std::string(rtrim(T_(line))));
 }
 
 // The output places of a run: the notes folder emptied and re-created with its
@@ -138,13 +149,18 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     }
 
     // Data folder up to its last slash; base name between that slash and the
-    // last point (blank when no point follows the slash).
+    // last point, or the whole name when no point follows the slash (MurT5
+    // reads MurT5.kob). A name with nothing before its point, or no name at
+    // all, would give a hidden log and notes folder: it is refused.
     const std::size_t slash = string_path.rfind('/');
     const std::size_t p = slash == std::string::npos ? 0 : slash + 1;
     const std::string chemin_calcul = string_path.substr(0, p);
     const std::size_t point = string_path.rfind('.');
-    const std::size_t d = point == std::string::npos ? 0 : point + 1;
-    const std::string nom_fichier = d >= p + 2 ? string_path.substr(p, d - 1 - p) : std::string{};
+    const bool has_extension = point != std::string::npos && point >= p;
+    const std::string nom_fichier = string_path.substr(p, has_extension ? point - p : std::string::npos);
+    if (is_blank(nom_fichier))
+        return fatal_startup_error(
+            std::string(rtrim(T_("ERREUR : Premier argument du programme invalide"))) + " : " + arguments[0], false);
 
     const std::string stem = chemin_calcul + std::string(rtrim(nom_fichier));
     errno = 0;
@@ -178,8 +194,14 @@ void INT_DECODE(std::string& ligne, std::string& name, int& flag) {
 }
 
 bool KOB_LISTE(const std::string& list_file) {
-    if (!units::open_read(run_units::unite_liste, std::string(projects_folder) + std::string(rtrim(list_file)))) {
-        console::write_line(" " + T_("==> Liste des fichiers introuvable."));
+    const std::string list_path = std::string(projects_folder) + std::string(rtrim(list_file));
+    if (!units::open_read(run_units::unite_liste, list_path)) {
+        // The list looked for, as an absolute path: the user sees which
+        // folder the program expected it in.
+        std::error_code ec;
+        const std::filesystem::path path = std::filesystem::absolute(list_path, ec).lexically_normal();
+        console::write_line(" " + std::string(rtrim(T_("==> Liste des fichiers introuvable."))) + " " +
+                            (ec ? list_path : path.string()));
         console::wait_for_enter();
         console::stop_program(exit_failure);
     }
@@ -220,6 +242,10 @@ int KOB_EXECUTER(const std::vector<std::string>& arguments, const startup_enviro
     set_glb_code_langue(decide_code_langue(environment.lang));
 
     if (arguments.empty()) return KOB_LISTE("A_Liste_Exemples.txt") ? exit_success : exit_failure;
+    if (arguments[0] == "--help" || arguments[0] == "-h") {
+        write_usage();
+        return exit_success;
+    }
     if (arguments.size() >= 5) {
         set_glb_code_langue(code_langue::french);
         return fatal_startup_error("ERREUR : nombre d'argument du programme invalide");

@@ -234,6 +234,64 @@ run_kob "$d" cohesive.kob fr RAPPEL
 check "cohesive-frictional soil: status" 0 "$status"
 check "cohesive-frictional soil: one design case" 0 "$(ls "$d/cohesive_NDC_fichiers" | grep -c '_Seisme_')"
 
+# --- the verdict of each design case ---------------------------------------------
+# full_run <label> <folder> <base> [language]: sets out and log, both in UTF-8.
+full_run() {
+  run_kob "$2" "$3.kob" "${4:-fr}"
+  check "$1: status" 0 "$status"
+  out=$(iconv -f latin1 -t utf-8 <<<"$out")
+  log=$(iconv -f latin1 -t utf-8 "$2/$3.LOG")
+}
+# verdict_lines <text>: the lines of the verdicts and of the cases not calculated.
+verdict_lines() { grep -E '^ (Cas statique|Séisme ascendant|Séisme descendant|Static case), |^ (Critère le plus|Worst criterion)|^ (Cas sismiques|Seismic cases) ' <<<"$1"; }
+
+# A T-wall failing bearing: the count and the worst criterion, with its figures
+# as the criteria note prints them, on the console after the notes of the case
+# and in the log.
+d=$(case_folder failing mur_te_eurocodes)
+full_run "failing wall" "$d" failing
+expected=" Cas statique, critères INSTABLES : 20 / 76
+ Critère le plus défavorable : Poinçonnement à l'ELU, combinaison n° 12060 (EC : ELU Q  1 Rmb_Amont min (Wmax)) : valeur calculée 321.24 kN, valeur admissible 211.76 kN"
+check "failing wall: console" "$expected" "$(verdict_lines "$out")"
+check "failing wall: log" "$expected" "$(verdict_lines "$log")"
+contains "failing wall: the note shows the worst row" \
+  "12060 |  EC : ELU Q  1 Rmb_Amont min (Wmax) |                 321.24 |            211.76 | INSTABLE" \
+  "$(iconv -f latin1 -t utf-8 "$d/failing_NDC_fichiers/failing_NDC_Criteres.txt")"
+check "failing wall: after the notes of the case" "Note de calcul des quantites d'acier effectuee" \
+  "$(grep -B2 '^ Cas statique, critères' <<<"$out" | head -n 1)"
+
+# A passing wall says nothing of its criteria.
+d=$(case_folder passing mur_te)
+full_run "passing wall" "$d" passing
+check "passing wall: console" "" "$(verdict_lines "$out")"
+check "passing wall: log" "" "$(verdict_lines "$log")"
+
+# A seismic wall passing its static case and failing sliding in both seismic ones.
+d=$(case_folder seismic mur_te_sismique)
+full_run "seismic wall" "$d" seismic
+check "seismic wall: one verdict per failing case" \
+  "$(printf ' Séisme ascendant, critères INSTABLES : 10 / 15\n Séisme descendant, critères INSTABLES : 10 / 15')" \
+  "$(verdict_lines "$log" | grep INSTABLES)"
+contains "seismic wall: worst criterion" " Critère le plus défavorable : Glissement à l'ELU, combinaison n° 12020" "$log"
+
+# Seismic cases asked for and dropped: said once, with the reason, after the
+# cases calculated.
+d="$work/french_seismic"; mkdir -p "$d"
+sed 's|</JUSTIFICATION>|</JUSTIFICATION><SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.1</COEFFICIENTSISMIQUEHORIZONTAL></SEISME>|' \
+  "$EXAMPLES/mur_poids_francais/mur_poids_francais.kob" > "$d/fs.kob"
+full_run "French rules with earthquake" "$d" fs
+check "French rules with earthquake: said last" \
+  " Cas sismiques demandés non calculés : le séisme n'est pas traité avec les règles françaises" \
+  "$(verdict_lines "$log" | tail -n 1)"
+check "French rules with earthquake: said once" 1 "$(grep -c 'Cas sismiques demand' <<<"$out")"
+check "French rules with earthquake: no seismic notes" 0 "$(ls "$d/fs_NDC_fichiers" | grep -c '_Seisme_')"
+d=$(case_folder cohesive_full mur_te_sismique)
+sed -i 's|<TYPESOLFONDATION>SOL_FROTTANT</TYPESOLFONDATION>|<TYPESOLFONDATION>SOL_COHERENT_FROTTANT</TYPESOLFONDATION>|' "$d/cohesive_full.kob"
+full_run "cohesive-frictional soil, English" "$d" cohesive_full en
+check "cohesive-frictional soil: said" \
+  " Seismic cases asked for, not calculated : no earthquake on a cohesive and frictional foundation soil" \
+  "$(verdict_lines "$log")"
+
 # --- failing data files -------------------------------------------------------
 # expect_failure <label> <folder> <base> <error line>
 expect_failure() {
@@ -244,6 +302,9 @@ expect_failure() {
   contains "$label: console end" " Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" "$out"
   contains "$label: log" "$line" "$(cat "$d/$base.LOG")"
   local err="$d/${base}_NDC_fichiers/${base}_ERR"
+  local where; where=" $(cd "$d" && pwd -P)/${base}_NDC_fichiers/${base}_ERR.html"
+  check "$label: console names the error file last" "$where" "$(tail -n 1 <<<"$out")"
+  check "$label: log names the error file last" "$where" "$(tail -n 1 "$d/$base.LOG")"
   contains "$label: error file" "$line" "$(cat "$err.txt" 2>/dev/null)"
   contains "$label: error file ends" "==> EXECUTION ABANDONNEE" "$(cat "$err.txt" 2>/dev/null)"
   contains "$label: error HTML ends" "<p>==&#62; EXECUTION ABANDONNEE</p>" "$(cat "$err.html" 2>/dev/null)"

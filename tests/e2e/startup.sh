@@ -91,12 +91,40 @@ contains "base name keeps its inner point" "FICHIER : Ouvrage.2024" "$out"
 [ -f "$d/Etudes/Projet A/Ouvrage.2024.LOG" ] || fail "log beside the data file"
 [ -d "$d/Etudes/Projet A/Ouvrage.2024_NDC_fichiers/svg" ] || fail "notes folder beside the data file"
 
+# A name without extension is the base name, whatever points the folders hold.
 d=$(fresh)
-mkdir -p "$d/Etudes"
-run "$d" -- ../case/Etudes/Ouvrage
-check "no point after the last slash: blank base name" "FICHIER : " "$(sed -n 3p <<<"$out")"
-[ -f "$d/Etudes/.LOG" ] || fail "blank base name gives the log .LOG"
-contains "blank base name: data file .kob" "XML : ../case/Etudes/.kob" "$out"
+mkdir -p "$d/Etudes" "$d/Etudes.v2"
+cp "$example" "$d/Etudes/MurT5.kob"
+cp "$example" "$d/Etudes.v2/MurT5.kob"
+for arg in Etudes/MurT5 ../case/Etudes/MurT5 Etudes.v2/MurT5; do
+  folder=$(dirname "$d/$arg")
+  run "$d" -- "$arg" fr RAPPEL
+  check "[$arg] status" 0 "$status"
+  check "[$arg] base name" "FICHIER : MurT5" "$(sed -n 3p <<<"$out")"
+  [ -f "$folder/MurT5.LOG" ] || fail "[$arg]: log MurT5.LOG"
+  [ -d "$folder/MurT5_NDC_fichiers/svg" ] || fail "[$arg]: notes folder"
+done
+check "no hidden file" "" "$(ls -A "$d" "$d/Etudes" | grep '^\.')"
+# A name with nothing before its point, or no name, is refused before any file.
+d=$(fresh)
+for arg in Etudes/ .kob Etudes/.kob; do
+  run "$d" -- "$arg"
+  check "[$arg] refused" " ERREUR : Premier argument du programme invalide : $arg" "$out"
+  check "[$arg] status" 1 "$status"
+done
+check "refused names write nothing" "" "$(ls -A "$d")"
+
+# --help and -h print the usage and write nothing.
+d=$(fresh)
+for h in --help -h; do
+  run "$d" LANG=en -- "$h"
+  check "$h status" 0 "$status"
+  check "$h usage" "Usage : kob <data file> [language] [RAPPEL] [installation folder]" "$(head -n 1 <<<"$out")"
+  contains "$h batch list" "Without argument : runs the examples of the list ../Projets/A_Liste_Exemples.txt" "$out"
+done
+run "$d" -- --help fr
+contains "usage in French" $'Usage : kob <fichier de donn\xe9es>' "$out"
+check "usage writes nothing" "" "$(ls -A "$d")"
 
 d=$(fresh)
 mkdir -p "$d/inst/data"
@@ -128,7 +156,16 @@ contains "error line" " ERREUR : Impossible d'ouvrir le fichier de donnees XML :
 contains "end of a failed run" " Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" "$out"
 check "log of a failed run" "ERREUR : Impossible d'ouvrir le fichier de donnees XML : absent.kob
 ERREUR : Impossible d'ouvrir le fichier de donnees XML :
- Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" "$(cat "$d/absent.LOG")"
+ Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html
+ $(cd "$d" && pwd -P)/absent_NDC_fichiers/absent_ERR.html" "$(cat "$d/absent.LOG")"
+check "console names the error file" " $(cd "$d" && pwd -P)/absent_NDC_fichiers/absent_ERR.html" "$(tail -n 1 <<<"$out")"
+[ -f "$d/absent_NDC_fichiers/absent_ERR.html" ] || fail "the error file named exists"
+# Run from an installation folder, the path is where the files are.
+d=$(fresh)
+mkdir -p "$d/inst/data"
+run "$d" -- data/absent.kob fr CALCUL "$d/inst"
+check "installation folder: error file path" " $(cd "$d" && pwd -P)/inst/data/absent_NDC_fichiers/absent_ERR.html" \
+  "$(tail -n 1 <<<"$out")"
 
 # --- data file with a refused value ------------------------------------------
 d=$(fresh)
@@ -163,7 +200,7 @@ root=$(fresh)
 mkdir -p "$root/bin" "$root/Projets/ex1" "$root/Projets/ex2"
 cp -r "$EXE" "$root/exe"
 run "$root/bin" LANG=en --
-check "missing list (English)" " ==> List of files not found." "$out"
+check "missing list (English)" " ==> List of files not found. $(cd "$root" && pwd -P)/Projets/A_Liste_Exemples.txt" "$out"
 check "missing list status" 1 "$status"
 
 cp "$example" "$root/Projets/ex1/ex1.kob"
