@@ -1,6 +1,7 @@
 #include "kob_ab_donnees.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -900,8 +901,16 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         si(q == VALEUR_VIDE, 1009140);
         si(q < 0, 1009150);
         si(a == VALEUR_VIDE, 1009160);
-        si(a < -90, 1009170);
-        si(a > 90, 1009180);
+        // A vertical load (+-90 degrees) has no horizontal spread to draw or
+        // compute: the range is open.
+        if (!KOB_00_ERR_EXISTE() && (a <= -90 || a >= 90)) {
+            using namespace kob::literals;
+            char valeur[400];
+            std::snprintf(valeur, sizeof valeur, "%.2f", a);
+            KOB_00_ERR_ACTU_EDIT(a < 0 ? 1009170 : 1009180, nullptr, std::nullopt,
+                                 "(" + T_("surcharge") + " " + std::to_string(numeros[i]) + ") : " + valeur + " " +
+                                     T_("hors de l'intervalle ouvert ]-90 ; 90[ (degrés)"_l1));
+        }
         if (x1 != VALEUR_VIDE) x_fin[i] = ramener_a(x1, total);
     }
     rendre(ierr);
