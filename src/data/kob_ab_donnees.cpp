@@ -938,8 +938,11 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         si(q == VALEUR_VIDE, 1009140, qui);
         si(q < 0, 1009150, refus(q, "<", 0, unite_pression(), qui));
         si(a == VALEUR_VIDE, 1009160, qui);
-        si(a < -90, 1009170, refus(a, "<", -90, degre, qui));
-        si(a > 90, 1009180, refus(a, ">", 90, degre, qui));
+        // A vertical load (+-90 degrees) has no horizontal spread to draw or
+        // compute: the range is open.
+        const std::string ouvert = " " + T_("hors de l'intervalle ouvert ]-90 ; 90[ (degrés)"_l1);
+        si(a != VALEUR_VIDE && a <= -90, 1009170, refus(a, "<=", -90, degre, qui) + ouvert);
+        si(a != VALEUR_VIDE && a >= 90, 1009180, refus(a, ">=", 90, degre, qui) + ouvert);
         if (x1 != VALEUR_VIDE) x_fin[i] = ramener_a(x1, total);
     }
     rendre(ierr);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "format_codes.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_ab_donnees.h"
@@ -93,7 +95,9 @@ backfill_surface surface_de(const wall_dimensions& mur, const terrain& sol) {
 // A number as the loads' labels show it: 2 decimals in 10 characters.
 std::string libelle(double valeur) {
     auto texte = format_value("(F10.2)", valeur);
-    return texte ? *texte : std::string(10, '*');
+    if (texte && texte->find('*') == std::string::npos) return *texte;
+    // A load too large for the field is still written whole.
+    return std::isfinite(valeur) ? fmt::format("{:.2f}", valeur) : std::string(10, '*');
 }
 
 void ecrire_libelle(double valeur, const UTL_04_POINT& position) {

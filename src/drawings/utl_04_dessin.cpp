@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "format_codes.h"
 #include "text.h"
 #include "text_units.h"
@@ -52,9 +54,19 @@ std::string champ(std::string_view code, const format_item& valeur, int largeur)
 
 std::string sans_blancs(std::string_view texte) { return std::string(ltrim(rtrim(texte))); }
 
+// A coordinate in its fixed field (Fw.d); a finite value too wide for the
+// field is written whole with its d decimals, since asterisks would make the
+// path or attribute invalid and the browser would drop the figure.
+std::string champ_coordonnee(double v, int largeur, int decimales) {
+    const std::string texte =
+        champ("(F" + std::to_string(largeur) + "." + std::to_string(decimales) + ")", v, largeur);
+    if (!std::isfinite(v) || texte.find('*') == std::string::npos) return texte;
+    return fmt::format("{:.{}f}", v, decimales);
+}
+
 // Coordinates: (F9.3) stripped; a negative zero is written as zero.
-std::string coordonnee(double v) { return sans_blancs(champ("(F9.3)", v == 0.0 ? 0.0 : v, 9)); }
-std::string coordonnee_courte(double v) { return sans_blancs(champ("(F7.2)", v == 0.0 ? 0.0 : v, 7)); }
+std::string coordonnee(double v) { return sans_blancs(champ_coordonnee(v == 0.0 ? 0.0 : v, 9, 3)); }
+std::string coordonnee_courte(double v) { return sans_blancs(champ_coordonnee(v == 0.0 ? 0.0 : v, 7, 2)); }
 std::string composante(int c) { return champ("(I3)", c, 3); }
 std::string largeur_trait(double v) { return champ("(F6.3)", v, 6); }
 std::string opacite(double v) { return champ("(F5.2)", v, 5); }
@@ -426,8 +438,8 @@ void UTL_04_ENCAPSULER_FIGURE_FIN() { ecrire_ligne(" </g> "); }
 
 void UTL_04_ECRIRE_GROUPE(std::string_view identifiant, double decalage_x, double decalage_y) {
     ecrire_ligne(" <use xlink:href=\"#" + sans_blancs(identifiant) + "\" x=\"" +
-                 champ("(F7.2)", LOC_DISTX_GLOB(decalage_x), 7) + "\" y=\"" +
-                 champ("(F7.2)", LOC_DISTY_GLOB(decalage_y), 7) + "\" />");
+                 champ_coordonnee(LOC_DISTX_GLOB(decalage_x), 7, 2) + "\" y=\"" +
+                 champ_coordonnee(LOC_DISTY_GLOB(decalage_y), 7, 2) + "\" />");
 }
 
 void UTL_04_ECRIRE_GRAPHIQUE_SVG(std::string_view nom_fichier, std::string_view dossier, int unite,

@@ -278,7 +278,8 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
     UTL_02_COPIER_LOGOS(files.dossier_ndc, type_logiciel_kob);
     KOB_RAP_RAPPELLER(nom_base, type_exec, ierr);
     if (ierr != 0) {
-        KOB_00_ERR_EDIT_SEULEMENT(ierr);
+        // A data check that named its value has written its line already.
+        if (!KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
         return;
     }
 

@@ -287,14 +287,25 @@ built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> criter
     tableau_2d<int> numeros(n, 1);
     tableau_texte titres(n, 1);
     tableau_texte etats(n, 1);
+    // French rules set no compressed width for the frequent combination: its
+    // row says so rather than showing an admissible 0 as a verdict.
+    const bool sans_limite_freq = regle == code_mot::FRANCAIS && kind.value_or(critere_renversement) == critere_renversement;
+    std::vector<bool> non_verifie(static_cast<std::size_t>(n), false);
     for (int i = 1; i <= n; ++i) {
         bool valide = false;
+        int type = 0;
         KOB_00_OBJ_GET_CRITERE(critere[static_cast<std::size_t>(i - 1)],
                                {.OPT_CALCUL = &value_dp(i, 1), .OPT_ADMIS = &value_dp(i, 2), .OPT_VALIDE = &valide,
-                                .OPT_TITRE = &titres(i, 1), .OPT_NUMERO = &numeros(i, 1)});
+                                .OPT_TITRE = &titres(i, 1), .OPT_NUMERO = &numeros(i, 1), .OPT_TYPE = &type});
+        non_verifie[static_cast<std::size_t>(i - 1)] = sans_limite_freq && type == code_mot::FREQ;
         etats(i, 1) = tr(valide ? "Stable" : "INSTABLE");
     }
-    const tableau_texte value_cells = value_cells_of(value_dp, criterion_format(value_dp));
+    tableau_texte value_cells = value_cells_of(value_dp, criterion_format(value_dp));
+    for (int i = 1; i <= n; ++i) {
+        if (!non_verifie[static_cast<std::size_t>(i - 1)]) continue;
+        value_cells(i, 2) = tr("non vérifiée"_l1);
+        etats(i, 1) = tr("Non vérifié"_l1);
+    }
     const UTL_01_TYPE_TABLEAU values_and_states = joined_side(block_of(value_cells), block_of(etats));
     const UTL_01_TYPE_TABLEAU body = joined_side(numbers_and_titles(numeros, titres), values_and_states);
     return finished(header, body, titre, 2);

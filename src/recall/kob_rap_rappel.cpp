@@ -1,6 +1,8 @@
 #include "kob_rap_rappel.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -39,17 +41,31 @@ constexpr double n_max_negligeable = 1e-7;
 // Permeability (m/s) above which the backfill is permeable under dynamic load.
 constexpr double permeabilite_limite = 5e-4;
 
-// A real right-aligned in Fw.d; asterisks when it does not fit.
+// Fields grow to fit, as in the notes: a value the data file may hold (a
+// water level of -100 m, a batter of 100 %) never prints as asterisks.
+// Past the widest fixed field a real goes to the exponent form.
+constexpr int largeur_fixe_max = 20;
+
+bool holds(const std::optional<std::string>& text) { return text && text->find('*') == std::string::npos; }
+
+// A real right-aligned in Fw.d, w widened to the narrowest field that holds it.
 std::string fixed(double value, int width, int decimals) {
-    const auto text =
-        format_value("(F" + std::to_string(width) + "." + std::to_string(decimals) + ")", format_item{value});
+    for (int w = width; w <= std::max(width, largeur_fixe_max); ++w) {
+        const auto text =
+            format_value("(F" + std::to_string(w) + "." + std::to_string(decimals) + ")", format_item{value});
+        if (holds(text)) return *text;
+    }
+    const auto text = format_value("(E14.7)", format_item{value});
     return text ? *text : std::string(static_cast<std::size_t>(width), '*');
 }
 
-// An integer right-aligned in Iw; asterisks when it does not fit.
+// An integer right-aligned in Iw, w widened to the narrowest field that holds it.
 std::string integer(int value, int width) {
-    const auto text = format_value("(I" + std::to_string(width) + ")", format_item{value});
-    return text ? *text : std::string(static_cast<std::size_t>(width), '*');
+    for (int w = width; w <= std::max(width, 12); ++w) {
+        const auto text = format_value("(I" + std::to_string(w) + ")", format_item{value});
+        if (holds(text)) return *text;
+    }
+    return std::string(static_cast<std::size_t>(width), '*');
 }
 
 // Line forms shared by every paragraph. Labels are French keys of T_, whose
@@ -676,8 +692,15 @@ void KOB_RAP_SEISME(int& ierr) {
         value_line("Coefficient sismique vertical   :", kv, 8, 3);
         value_line("Accélération de calcul (m/s2)   :"_l1, ag, 8, 3);
         value_line("Paramètre de sol                :"_l1, s, 8, 3);
-        if (n_max > n_max_negligeable)
-            value_line("Capacité portante ultime sous charge centrée (kN) :"_l1, n_max, 8, 3);
+        if (n_max > n_max_negligeable) {
+            int unite = 0;
+            KOB_AB_SYSTEME_UNITE(unite, &ierr);
+            if (ierr != 0) return;
+            if (unite == code_mot::METRE_T)
+                value_line("Capacité portante ultime sous charge centrée (t)  :"_l1, n_max, 8, 3);
+            else
+                value_line("Capacité portante ultime sous charge centrée (kN) :"_l1, n_max, 8, 3);
+        }
         if (annexe_f) paragraph(T_("Activation de l'annexe F de la norme EN1998-5 §F5"_l1));
     }
     empty_paragraph();

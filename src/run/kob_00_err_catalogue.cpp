@@ -42,7 +42,14 @@ constexpr std::string_view hors_catalogue_xml = "Erreur non cataloguee";
 // whose answer for a code it does not know either ends the chain.
 std::string outside_kernel(int code) {
     std::string message = KOB2_ERR_MESSAGE(code);
-    if (!is_blank(message)) return message;
+    // The wall library's catalogues are French: an English run reads the
+    // table's row where there is one.
+    if (!is_blank(message)) {
+        if (glb_code_langue() == code_langue::english) {
+            if (const auto* english = english_of(rtrim(message))) return std::string(*english);
+        }
+        return message;
+    }
     message = M_ERR_CH_MESSAGE(code);
     if (message.starts_with(hors_catalogue_xml)) message = SC2_ERR_NOM_ERREUR(code);
     return message;

@@ -57,7 +57,8 @@ const message_case message_cases[] = {
     {"strip start not given", {{s1 + "ABSCISSEDEBUT", std::nullopt}}, charge,
      "ERREUR : Abscisse de debut de la surcharge non defini : chargement 1, surcharge 1"},
     {"strip inclination", {{s1 + "INCLINAISON", "95"}}, charge,
-     "ERREUR : Inclinaison de la surcharge trop elevee : chargement 1, surcharge 1 : 95.00 > 90.00°"},
+     "ERREUR : Inclinaison de la surcharge trop elevee : chargement 1, surcharge 1 : 95.00 >= 90.00° hors de "
+     "l'intervalle ouvert ]-90 ; 90[ (degrés)"},
     {"strip density kN", {{s1 + "DENSITE", "-5"}}, charge,
      "ERREUR : Densite de la surcharge trop faible : chargement 1, surcharge 1 : -5.00 < 0.00 kN/m²"},
     {"strip density t", {{tonnes, "METRE_TONNE"}, {s1 + "DENSITE", "-0.5"}}, charge,

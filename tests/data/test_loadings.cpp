@@ -157,9 +157,12 @@ TEST_F(DataTest, SurchargeChecksInOrder) {
         {{{s1 + "DENSITE", std::nullopt}}, 1009140},
         {{{s1 + "DENSITE", "-1"}}, 1009150},
         {{{s1 + "INCLINAISON", std::nullopt}}, 1009160},
-        {{{s1 + "INCLINAISON", "-90"}}, 0},
+        // The range is open: a vertical load is refused.
+        {{{s1 + "INCLINAISON", "-89.99"}}, 0},
+        {{{s1 + "INCLINAISON", "-90"}}, 1009170},
         {{{s1 + "INCLINAISON", "-90.1"}}, 1009170},
-        {{{s1 + "INCLINAISON", "90"}}, 0},
+        {{{s1 + "INCLINAISON", "89.99"}}, 0},
+        {{{s1 + "INCLINAISON", "90"}}, 1009180},
         {{{s1 + "INCLINAISON", "90.1"}}, 1009180},
         // The total runs over every segment.
         {{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/LONGUEUR", "5"},

@@ -125,8 +125,8 @@ TEST_F(SvgWriter, LineWrittenInOnePiece) {
     EXPECT_EQ(out[1],
               "  <line x1='0.000' y1='0.000' x2='8.000' y2='3.000' style='stroke:rgb( 50, 50, 50);stroke-width: "
               "1.500' />");
-    // Out of the fields: nine asterisks for the coordinate, six for the width.
-    EXPECT_EQ(attribute(out[2], "x2"), "*********");
+    // Out of the fields: the coordinate is written whole, the width in six asterisks.
+    EXPECT_EQ(attribute(out[2], "x2"), "1000000.000");
     EXPECT_NE(out[2].find("stroke-width:******' />"), std::string::npos);
 }
 
@@ -318,7 +318,7 @@ TEST_F(SvgWriter, DefinitionsGroupsAndPlacements) {
     EXPECT_EQ(out, (std::vector<std::string>{"<defs> ", " <g id=\"A1\"> ", " </g> ", " </defs> ",
                                              " <use xlink:href=\"#A1\" x=\"   0.00\" y=\"   0.00\" />",
                                              " <use xlink:href=\"#A1\" x=\"  12.50\" y=\" 100.00\" />",
-                                             " <use xlink:href=\"#A1\" x=\"*******\" y=\"   0.00\" />"}));
+                                             " <use xlink:href=\"#A1\" x=\"10000.00\" y=\"   0.00\" />"}));
 }
 
 // An empty range or a step of zero must neither divide by zero nor loop

@@ -63,4 +63,42 @@ contains "30 m stem, 20 a metre: error" \
   "ERREUR : Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 5" "$out"
 check "30 m stem, 20 a metre: one error line" 1 "$(grep -c 'ERREUR' <<<"$out")"
 
+# --- an English run of a failing wall speaks English ---------------------------
+variant ag5.1en mur_te_sismique "s|<ACCELERATIONCALCUL>1.962<|<ACCELERATIONCALCUL>5.1<|"
+run_kob "$work/ag5.1en" mur_te_sismique.kob en
+check "ag 5.1 in English: status" 1 "$status"
+contains "ag 5.1 in English: error" "ERROR : Bearing not checkable: (1-mF^k)^k_prime-N<0" "$out"
+lacks "ag 5.1 in English: no French" "Poinconnement" "$out"
+
+# --- a vertical strip load is refused before anything is drawn ----------------
+for a in 90 -90; do
+  variant "strip$a" mur_te "s|<INCLINAISON>0.0<|<INCLINAISON>$a<|"
+  run_kob "$work/strip$a" mur_te.kob fr
+  check "strip load at $a: status" 1 "$status"
+  word=elevee op='>='; [ "$a" = -90 ] && word=faible op='<='
+  # The degree sign is a single byte in the program's output: matched up to it.
+  contains "strip load at $a: error" \
+    "ERREUR : Inclinaison de la surcharge trop $word : chargement 1, surcharge 1 : $a.00 $op $a.00" "$out"
+  contains "strip load at $a: open range" "hors de l'intervalle ouvert ]-90 ; 90[ (degr" "$out"
+  check "strip load at $a: nothing drawn" "" "$(find "$work/strip$a" -name '*.svg')"
+done
+
+# --- documented extremes: a batter of 100 %, water down to -100 m --------------
+# The recall widens its fields and every drawing stays valid XML with numbers
+# for coordinates.
+variant wide mur_te "s|<FRUITAVANT>0.0<|<FRUITAVANT>100<|;s|</COTETERRE>|</COTETERRE><COTEEAU><AVAL>-100</AVAL><AMONT>-10</AMONT></COTEEAU>|"
+run_kob "$work/wide" mur_te.kob fr RAPPEL
+check "extremes recall: status" 0 "$status"
+recall=$(iconv -f latin1 -t utf-8 "$work/wide/mur_te_NDC_fichiers/mur_te_RAP.txt")
+contains "extremes recall: batter" "Fruit avant du voile (pourcentage) : 100.0" "$recall"
+contains "extremes recall: water downstream" "Côte de l'eau aval (m)            : -100.000" "$recall"
+contains "extremes recall: water upstream" "Côte de l'eau amont (talus) (m)   : -10.000" "$recall"
+check "extremes recall: no asterisk in a value line" "" "$(grep -E ':.*\*' <<<"$recall")"
+svgs=$(find "$work/wide" -name '*.svg' | sort)
+[ -n "$svgs" ] || fail "extremes: no drawing written"
+for svg in $svgs; do
+  xmllint --noout "$svg" 2>/dev/null || fail "extremes: $(basename "$svg") is not well-formed"
+  check "extremes: $(basename "$svg") without asterisks" "" "$(grep -c '\*' "$svg" | grep -v '^0$')"
+done
+
 finish "extremes"

@@ -309,7 +309,7 @@ TEST_F(Recall, GeometryWarnings) {
         {"12 m static", {{voile, "12"}}, gravity_wall, 1, nullptr},
         {"12 m seismic", edits{{voile, "12"}} + seismic_on, gravity_wall, 2, "  La hauteur du kob est de : 12.000 m."},
         {"10 m seismic", edits{{voile, "10"}} + seismic_on, gravity_wall, 1, nullptr},
-        {"100 m seismic", edits{{voile, "100"}} + seismic_on, gravity_wall, 2, "  La hauteur du kob est de : ****** m."},
+        {"100 m seismic", edits{{voile, "100"}} + seismic_on, gravity_wall, 2, "  La hauteur du kob est de : 100.000 m."},
     };
     for (const warning_case& c : cases) {
         ASSERT_EQ(load(c.changes, c.base), 0) << c.name;
@@ -397,11 +397,17 @@ TEST_F(Recall, NoteOptions) {
     EXPECT_FALSE(contains(text_all(), "Tous les résultats"));
 }
 
-// A batter of 100 % does not fit its four characters.
-TEST_F(Recall, ValuesTooWideShowAsterisks) {
+// The documented extremes are wider than their usual fields: the fields grow
+// and no asterisk is printed.
+TEST_F(Recall, DocumentedExtremesWidenTheirFields) {
     ASSERT_EQ(load({{"KOB/VOILE/FRUITAVANT", "100"}}), 0);
     ASSERT_EQ(paragraph_of([](int& e) { KOB_RAP_VOILE_KOB_TE(e); }), 0);
-    EXPECT_TRUE(has_line(text(), "  Fruit avant du voile (pourcentage) : ****"));
+    EXPECT_TRUE(has_line(text(), "  Fruit avant du voile (pourcentage) : 100.0"));
+
+    ASSERT_EQ(load({{"SOLS/COTEEAU/AVAL", "-100"}, {"SOLS/COTEEAU/AMONT", "-10"}}), 0);
+    ASSERT_EQ(paragraph_of([](int& e) { KOB_RAP_COTE_TERRE_ET_EAU(e); }), 0);
+    EXPECT_TRUE(has_line(text(), "  Côte de l'eau aval (m)            : -100.000"));
+    EXPECT_TRUE(has_line(text(), "  Côte de l'eau amont (talus) (m)   : -10.000"));
 }
 
 // Every fixed text that the recall hands to the translation is a key of the

@@ -130,7 +130,7 @@ TEST_F(Catalogue, SectionLibraryNamesEndTheChain) {
     EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(1005040), "Hauteur du voile incorrecte");
 }
 
-TEST_F(Catalogue, WallLibraryCodesGiveTheirFrenchMessageInEveryLanguage) {
+TEST_F(Catalogue, WallLibraryCodesGiveTheirMessageInFrenchOrEnglish) {
     const struct {
         int code;
         std::string_view message;
@@ -144,7 +144,13 @@ TEST_F(Catalogue, WallLibraryCodesGiveTheirFrenchMessageInEveryLanguage) {
     };
     for (const auto language : {code_langue::french, code_langue::english}) {
         set_glb_code_langue(language);
-        for (const auto& c : cases) EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(c.code), c.message) << c.code;
+        for (const auto& c : cases) {
+            // An English run reads the English row of the wall library's text.
+            const auto* english = english_of(c.message);
+            const bool translated = language == code_langue::english && english != nullptr;
+            EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(c.code), translated ? std::string(*english) : std::string(c.message))
+                << c.code;
+        }
         // Known to no library: the chain goes on to its end.
         EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(2300999), "ERR_NON_CONNUE");
         EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(11010), "Impossible d'ouvrir le fichier de donnees XML :");
