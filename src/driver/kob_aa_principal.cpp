@@ -405,6 +405,24 @@ void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, optim
     if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
+// A failed optimisation: the recall written before the search is written
+// again saying that the search failed. The run's error stands; a failure
+// here leaves the first recall in place.
+void rappel_optimisation_en_echec(std::string_view nom_base, int type_exec) {
+    // The data readers refuse to read while an error is recorded.
+    int code = 0;
+    KOB_00_ERR_VALEUR(&code);
+    KOB_00_ERR_RAZ_ERREUR();
+    if (units::open_write(unite_rap_txt, files.rap_txt) && units::open_write(unite_rap_html, files.rap_html)) {
+        int ierr_rappel = 0;
+        KOB_RAP_RAPPELLER(nom_base, type_exec, ierr_rappel, {.echec = true});
+    }
+    units::close(unite_rap_txt);
+    units::close(unite_rap_html);
+    KOB_00_ERR_RAZ_ERREUR();
+    KOB_00_ERR_ACTUALISER(code);
+}
+
 // The calculation writes some error lines itself, with the figures that
 // decided: the line is written once.
 void erreur_du_calcul(int ierr) {
@@ -430,6 +448,7 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
             optimiser(type, n, theta, delta, dim, ierr);
             if (ierr != 0) {
                 erreur_du_calcul(ierr);
+                rappel_optimisation_en_echec(nom_base, type_exec);
                 return;
             }
             banniere_calcul_complet();

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "console.h"
 #include "format_codes.h"
 #include "keyword_codes.h"
@@ -45,6 +47,33 @@ constexpr std::string_view texte_patin = "Longueur de patin testée   (m) :"_l1;
 constexpr std::string_view texte_talon = "Longueur de talon testée   (m) :"_l1;
 constexpr std::string_view texte_semelle = "Longueur de semelle testée (m) :"_l1;
 
+// What the last trial was and why it failed, for the stop line: a search
+// that ends at its bound says which wall it tried last and what kept failing.
+struct dernier_essai {
+    std::string dimensions;  // "P = 0.50, T = 3.20, B = 4.10 m"
+    std::string echec;       // the first check that failed, or the rule broken
+};
+dernier_essai essai_courant;
+
+constexpr std::string_view texte_dernier_essai = "dernier essai"_l1;
+constexpr std::string_view texte_premier_echec = "Première justification non vérifiée :"_l1;
+constexpr std::string_view texte_combinaison = "combinaison"_l1;
+constexpr std::string_view texte_calcule = "calculé"_l1;
+constexpr std::string_view texte_admissible = "admissible"_l1;
+constexpr std::string_view texte_sans_reaction = "la résultante sort de la base"_l1;
+constexpr std::string_view texte_fruit_limite =
+    "la résultante sort de la base même au plus grand fruit"_l1;
+
+void noter_dimensions_te(double patin, double talon, double largeur) {
+    essai_courant.dimensions = fmt::format("P = {:.2f}, T = {:.2f}, B = {:.2f} m", patin, talon, largeur);
+    essai_courant.echec.clear();
+}
+
+void noter_dimensions_poids(double fruit, double base) {
+    essai_courant.dimensions = fmt::format("f = {:.2f} %, B = {:.2f} m", fruit, base);
+    essai_courant.echec.clear();
+}
+
 void ecrire(const std::vector<std::string>& lignes) {
     for (const std::string& l : lignes) console::write_line(l);
 }
@@ -66,6 +95,7 @@ void remettre(const optim::result_arrays& a) {
 int commencer(const optim::result_arrays& a, int& ierr) {
     remettre(a);
     compteur_essais = 0;
+    essai_courant = {};
     ierr = 0;
     int code = 0;
     KOB_AB_OPTIMISATION(code);
@@ -84,13 +114,31 @@ records_cas cas_de(const optim::result_arrays& a, int n) {
     return {a.efforts_els[i], a.efforts_elu[i], a.criteres[i], a.sections[i]};
 }
 
-// Every flag VALIDE of one combination, in the order given; false at the
-// first one that does not hold, so the later ones are not read.
-bool tous_valides(std::initializer_list<const KOB_00_TYPE_CRITERE*> criteres) {
-    for (const KOB_00_TYPE_CRITERE* c : criteres) {
+// A check of one combination and its label in the notes.
+struct verification {
+    const KOB_00_TYPE_CRITERE* critere;
+    std::string_view libelle;
+};
+
+// The first check that fails, told as "label, combinaison n : calculé x,
+// admissible y" in the stop line.
+void noter_echec(const verification& v, std::size_t numero) {
+    double calcul = 0, admis = 0;
+    KOB_00_OBJ_GET_CRITERE(*v.critere, {.OPT_CALCUL = &calcul, .OPT_ADMIS = &admis});
+    essai_courant.echec = fmt::format("{}, {} {} : {} {:.3f}, {} {:.3f}", T_(v.libelle), T_(texte_combinaison),
+                                      numero, T_(texte_calcule), calcul, T_(texte_admissible), admis);
+}
+
+// Every flag VALIDE of combination NUMERO (1-based), in the order given;
+// false at the first one that does not hold, so the later ones are not read.
+bool tous_valides(std::size_t numero, std::initializer_list<verification> verifications) {
+    for (const verification& v : verifications) {
         bool valide = false;
-        KOB_00_OBJ_GET_CRITERE(*c, {.OPT_VALIDE = &valide});
-        if (!valide) return false;
+        KOB_00_OBJ_GET_CRITERE(*v.critere, {.OPT_VALIDE = &valide});
+        if (!valide) {
+            noter_echec(v, numero);
+            return false;
+        }
     }
     return true;
 }
@@ -114,17 +162,26 @@ bool cas_satisfait(int n, const KOB_00_TYPE_RESU_CRITERE& resu) {
                                        .OPT_RENVERSEMENT_ELU = renv_elu,
                                        .OPT_POINCONNEMENT_ELU_SEISME = poinc_seisme});
 
+    constexpr std::string_view glissement = "Glissement à l'ELU"_l1;
+    constexpr std::string_view renversement_elu = "Renversement à l'ELU"_l1;
     if (n == 2 || n == 3) {
         if (elu == 0) return false;
         for (std::size_t i = 0; i < elu; ++i)
-            if (!tous_valides({&gliss_elu[i], &poinc_seisme[i], &renv_elu[i]})) return false;
+            if (!tous_valides(i + 1, {{&gliss_elu[i], glissement},
+                               {&poinc_seisme[i], "Poinçonnement à l'ELU sismique"_l1},
+                               {&renv_elu[i], renversement_elu}}))
+                return false;
         return true;
     }
     if (els == 0 || elu == 0) return false;
     for (std::size_t i = 0; i < els; ++i)
-        if (!tous_valides({&poinc_els[i], &renv_els[i]})) return false;
+        if (!tous_valides(i + 1, {{&poinc_els[i], "Poinçonnement à l'ELS"_l1}, {&renv_els[i], "Soulèvement à l'ELS"_l1}}))
+            return false;
     for (std::size_t i = 0; i < elu; ++i)
-        if (!tous_valides({&gliss_elu[i], &poinc_elu[i], &renv_elu[i]})) return false;
+        if (!tous_valides(i + 1, {{&gliss_elu[i], glissement},
+                           {&poinc_elu[i], "Poinçonnement à l'ELU"_l1},
+                           {&renv_elu[i], renversement_elu}}))
+            return false;
     return true;
 }
 
@@ -142,9 +199,30 @@ int verifier_arguments(int N, const optim::result_arrays& a) {
     return 0;
 }
 
+// The stop line of a search that found no wall: the code's message with the
+// last trial's dimensions, then the check that failed at that trial (or the
+// rule of the data it broke), each on an error line of its own. A code whose
+// line was already written (a calculation error) is left alone.
+void ecrire_arret(int code) {
+    if (code != ERR_OPT_ITERATION_MAX && code != ERR_OPT_LARGEUR_MAX && code != ERR_OPT_BASE_MAX &&
+        code != ERR_OPT_FRUIT_MAX)
+        return;
+    if (KOB_00_ERR_LIGNE_ECRITE()) return;
+    KOB_00_ERR_ACTUALISER(code);
+    std::string texte = KOB_00_ERR_CH_MESSAGE(code);
+    if (!essai_courant.dimensions.empty())
+        texte = fmt::format("{} : {} {}", rtrim(texte), T_(texte_dernier_essai), essai_courant.dimensions);
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
+    if (!essai_courant.echec.empty())
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = std::string(rtrim(T_(texte_premier_echec))) + " " + essai_courant.echec});
+}
+
 }  // namespace
 
-void KOB_OPT_RESET_ETAT() { compteur_essais = 0; }
+void KOB_OPT_RESET_ETAT() {
+    compteur_essais = 0;
+    essai_courant = {};
+}
 
 namespace optim {
 
@@ -182,6 +260,7 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
             if (limite) return trial_outcome::failed;
             ierr = 0;
             ecarte = true;
+            essai_courant.echec = T_(texte_sans_reaction);
             KOB_00_ERR_RAZ_ERREUR();
             break;
         }
@@ -273,7 +352,10 @@ void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFOR
         console::write_line(optim::dimension_line(texte_base, base));
 
         const KOB_CAL_DIMENSIONS essai{.FRUIT_ESSAI = fruit, .BASE_ESSAI = base, .EPAISSEUR_HAUT_ESSAI = epaisseur_haut};
-        const bool realisable = optim::broken_gravity_rule(fruit, base) == 0;
+        noter_dimensions_poids(fruit, base);
+        const int regle = optim::broken_gravity_rule(fruit, base);
+        if (regle != 0) essai_courant.echec = rtrim(KOB_00_ERR_CH_MESSAGE(regle));
+        const bool realisable = regle == 0;
         // The bound that makes a trial without soil-reaction solution fatal
         // is the batter's in both modes.
         const bool limite = fruit >= fruit_max;
@@ -308,6 +390,14 @@ void KOB_OPT_CALCUL_KOB_POIDS(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESU
     if (mode == 0) return;
     KOB_OPT_CALCUL_BASE_FRUIT(N, mode, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
                               TAB_RESULTATS_SECTIONS, THETA, DELTA, fruit, base, epaisseur_haut, ierr);
+    if (ierr == stability::ERR_STABI_PAS_DE_SOLUTION && !KOB_00_ERR_LIGNE_ECRITE()) {
+        // Only the largest batter makes this fatal: no batter holds the resultant.
+        KOB_00_ERR_ACTUALISER(ierr);
+        KOB_00_ERR_EDIT_SEULEMENT(ierr, {.texte_1 = fmt::format("{} : {} ({})", rtrim(KOB_00_ERR_CH_MESSAGE(ierr)),
+                                                                T_(texte_fruit_limite), essai_courant.dimensions)});
+        return;
+    }
+    ecrire_arret(ierr);
 }
 
 void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
@@ -374,7 +464,10 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
         }
 
         const KOB_CAL_DIMENSIONS essai{.PATIN_ESSAI = patin, .TALON_ESSAI = talon, .LARGEUR_SEMELLE_ESSAI = largeur};
-        const bool realisable = optim::broken_key_rule(patin, talon) == 0;
+        noter_dimensions_te(patin, talon, largeur);
+        const int regle = optim::broken_key_rule(patin, talon);
+        if (regle != 0) essai_courant.echec = rtrim(KOB_00_ERR_CH_MESSAGE(regle));
+        const bool realisable = regle == 0;
         switch (optim::evaluate_trial(N, tableaux, THETA, DELTA, essai, largeur >= b_max, realisable, ierr)) {
             case optim::trial_outcome::failed: return;
             case optim::trial_outcome::accepted: accepte = true; break;
@@ -385,7 +478,9 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
     if (!accepte) ierr = m == essais_max ? ERR_OPT_ITERATION_MAX : ERR_OPT_LARGEUR_MAX;
 }
 
-void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
+namespace {
+
+void calcul_kob_te(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
                            std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
                            std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
                            std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA, double& DELTA,
@@ -461,6 +556,18 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTA
     std::copy(meilleure.els.begin(), meilleure.els.end(), TAB_RESULTATS_EFFORTS_ELS.begin());
     std::copy(meilleure.elu.begin(), meilleure.elu.end(), TAB_RESULTATS_EFFORTS_ELU.begin());
     std::copy(meilleure.criteres.begin(), meilleure.criteres.end(), TAB_RESULTATS_CRITERES.begin());
+}
+
+}  // namespace
+
+void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
+                           std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
+                           std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
+                           std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA, double& DELTA,
+                           double& patin, double& talon, double& largeur, int& ierr) {
+    calcul_kob_te(N, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
+                  TAB_RESULTATS_SECTIONS, THETA, DELTA, patin, talon, largeur, ierr);
+    ecrire_arret(ierr);
 }
 
 }  // namespace kob

@@ -9,8 +9,13 @@
 // of the run: 1 (static only) or 3 (with the two seismic cases).
 //
 // Console only: every trial writes its header and dimension lines, and a
-// rejected trial its rejection line; nothing goes to the log. No error is
-// recorded here: the caller reports the code returned.
+// rejected trial its rejection line. The two entries KOB_OPT_CALCUL_KOB_TE
+// and KOB_OPT_CALCUL_KOB_POIDS record a stop at a bound (1013030 to 1013060)
+// and write its error lines: the message with the last trial's dimensions,
+// then the first check that failed at that trial with its combination,
+// computed and admissible values. A gravity search that finds no
+// soil-reaction solution at the largest batter (2400218) says so in its
+// line. Other codes are left for the caller to report.
 
 #include <span>
 #include <string>

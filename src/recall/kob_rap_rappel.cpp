@@ -371,6 +371,13 @@ void KOB_RAP_OPTIMISATION(int& ierr, const KOB_RAP_DIMENSIONS& d) {
         case code_mot::NON: mode = "Calcul sans optimisation"; break;
         default: ierr = err_programmation; return;
     }
+    if (d.echec && code != code_mot::NON) {
+        // A failed search must not read as an optimised wall.
+        heading(joined("OPTIMISATION :", "Echec de l'optimisation"));
+        text_line("La recherche n'a pas abouti (voir le fichier Erreur), le mur rappelé est celui des données"_l1);
+        empty_paragraph();
+        return;
+    }
     heading(joined("OPTIMISATION :", mode));
     if (code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON) {
         if (d.largeur_semelle) value_line("Largeur de la semelle optimisée (m) :"_l1, *d.largeur_semelle, 6, 3);

@@ -15,6 +15,7 @@ struct KOB_RAP_DIMENSIONS {
     std::optional<double> fruit{};             // gravity-wall front batter (%)
     std::optional<double> largeur_base{};      // gravity-wall base width (m)
     std::optional<double> epaisseur_haut{};    // gravity-wall top thickness (m)
+    bool echec = false;                        // the search found no wall: the data's stand
 };
 
 // Units of the two recall documents, opened and closed by the caller.

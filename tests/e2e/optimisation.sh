@@ -44,4 +44,35 @@ check "scan: the optimised base and top thickness" "$found" \
   "$(awk -v b="$base" -v e="$top" 'BEGIN { printf "%.2f %.2f", b, e }')"
 [ "$k" -eq "$trials" ] || fail "scan: first passing copy at step $k, the optimisation stopped at trial $trials"
 
+# failed_run <label> <data> <sed program>: the data made to fail, run in a
+# folder of its own; sets out (console, UTF-8), err (error file) and recall.
+failed_run() {
+  local d="$work/$1"; mkdir -p "$d"
+  sed -e "$3" "$2" > "$d/$1.kob"
+  run_kob "$d" "$1.kob"
+  out=$(iconv -f latin1 -t utf-8 <<<"$out")
+  err=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_ERR.txt" 2>/dev/null)
+  recall=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_RAP.txt" 2>/dev/null)
+}
+
+# Gravity searches that find no wall: the base at its bound names the last
+# trial and the failed check; the batter at 100 % without soil reaction says
+# that the resultant leaves the base.
+gravity="$EXAMPLES/mur_poids_optimisation/mur_poids_optimisation.kob"
+failed_run base-failed "$gravity" '56s|<PHI>30.0</PHI>|<PHI>5.0</PHI>|'
+for text in "$out" "$err"; do
+  contains "base failed: stop line" \
+    "Problème d'optimisation : Largeur maximale de la base atteinte : dernier essai f = 5.00 %, B = 3.05 m" "$text"
+  contains "base failed: failed check" \
+    "Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 36.916, admissible 13.315" "$text"
+done
+contains "base failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
+lacks "base failed: recall" "Base optimisée" "$recall"
+
+failed_run fruit-failed "$gravity" \
+  's|<OPTIMISATION>BASE</OPTIMISATION>|<OPTIMISATION>FRUIT</OPTIMISATION>|; s|<DENSITE>5.0</DENSITE>|<DENSITE>400.0</DENSITE>|'
+contains "fruit failed: stop line" \
+  "Il n'existe pas de solution au probleme : la résultante sort de la base même au plus grand fruit (f = 100.00 %, B = 1.75 m)" "$out"
+contains "fruit failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
+
 finish optimisation

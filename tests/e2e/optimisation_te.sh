@@ -134,4 +134,38 @@ wait
 passed=$(cat "$work"/semelle-scan*/passed 2>/dev/null)
 check "semelle scan: narrower lattice footings that pass" "" "$passed"
 
+# failed_run <label> <data> <sed program>: the data made to fail, run in a
+# folder of its own; sets out (console, UTF-8), err (error file) and recall.
+failed_run() {
+  local d="$work/$1"; mkdir -p "$d"
+  sed -e "$3" "$2" > "$d/$1.kob"
+  run_kob "$d" "$1.kob"
+  out=$(iconv -f latin1 -t utf-8 <<<"$out")
+  err=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_ERR.txt" 2>/dev/null)
+  recall=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_RAP.txt" 2>/dev/null)
+}
+
+# A search that finds no wall names its last trial and the check that kept
+# failing, and its recall says the search failed.
+failed_run semelle-failed "$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob" \
+  's|<OPTIMISATION>TALON</OPTIMISATION>|<OPTIMISATION>SEMELLE</OPTIMISATION>|; 72s|<PHI>35.0</PHI>|<PHI>8.0</PHI>|'
+for text in "$out" "$err"; do
+  contains "semelle failed: stop line" \
+    "Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, T = 4.15, B = 4.51 m" "$text"
+  contains "semelle failed: failed check" \
+    "Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 77.853, admissible 60.794" "$text"
+done
+contains "semelle failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
+lacks "semelle failed: recall" "Semelle optimisée" "$recall"
+
+# A cause no heel can mend (a backfill steeper than phi'd - theta under
+# seismic loading) stops the search with its own message, as without search.
+slope='s|<OPTIMISATION>SEMELLE</OPTIMISATION>|<OPTIMISATION>TALON</OPTIMISATION>|; 72s|<HAUTEUR>0.0</HAUTEUR>|<HAUTEUR>3.0</HAUTEUR>|; s|<SEISME>false</SEISME>|<SEISME>true</SEISME>|; s|HORIZONTAL>0.0<|HORIZONTAL>0.2<|; s|VERTICAL>0.0<|VERTICAL>0.1<|; s|<ACCELERATIONCALCUL>0.0<|<ACCELERATIONCALCUL>2.0<|'
+for kind in TALON AUCUNE; do
+  failed_run "slope-$kind" "$EXAMPLES/mur_te_semelle_beche/mur_te_semelle_beche.kob" \
+    "$slope; s|<OPTIMISATION>TALON</OPTIMISATION>|<OPTIMISATION>$kind</OPTIMISATION>|"
+  contains "slope $kind: its own message" "ERREUR : Inclinaison du remblai trop elevee (> Phi - Theta)" "$out"
+  lacks "slope $kind: no width message" "Largeur maximale" "$out"
+done
+
 finish optimisation_te

@@ -467,7 +467,8 @@ TEST_F(OptimTest, BatterThatNeverPassesEndsOnItsBound) {
     EXPECT_EQ(first_passing_batter(1.0, 0.5), 0);
 }
 
-// A data base above the wall height: no trial, no console line, either mode.
+// A data base above the wall height: no trial, only the stop line, either
+// mode.
 TEST_F(OptimTest, BaseAboveHeightEndsBeforeAnyTrial) {
     for (const char* mode : {"BASE", "FRUIT"}) {
         SCOPED_TRACE(mode);
@@ -476,7 +477,8 @@ TEST_F(OptimTest, BaseAboveHeightEndsBeforeAnyTrial) {
         EXPECT_EQ(r.ierr, 1013050);
         EXPECT_EQ(r.base, 3.2);
         EXPECT_EQ(r.top, 0.5);
-        EXPECT_TRUE(r.console.all.empty());
+        ASSERT_EQ(r.console.all.size(), 1u);
+        EXPECT_NE(r.console.all[0].find(rtrim(KOB_00_ERR_CH_MESSAGE(1013050))), std::string::npos);
         EXPECT_TRUE(stand_in::cases_run().empty());
     }
 }
@@ -864,7 +866,8 @@ TEST_F(TWallTest, TrialLinesAndCounterAcrossPhases) {
     EXPECT_EQ(optimise_te().console.counters, one_to(130));
 }
 
-// A start already wider than H + hs ends at once with 1013040, silently.
+// A start already wider than H + hs ends at once with 1013040 and its
+// stop line alone.
 TEST_F(TWallTest, StartWiderThanBoundMakesNoTrial) {
     const struct {
         const char* name;
@@ -881,7 +884,8 @@ TEST_F(TWallTest, StartWiderThanBoundMakesNoTrial) {
         load_te(r.keyword, r.key, r.data);
         const te_result out = optimise_te();
         EXPECT_EQ(out.ierr, 1013040);
-        EXPECT_TRUE(out.console.all.empty());
+        ASSERT_EQ(out.console.all.size(), 1u);
+        EXPECT_NE(out.console.all[0].find(rtrim(KOB_00_ERR_CH_MESSAGE(1013040))), std::string::npos);
         EXPECT_TRUE(stand_in::cases_run().empty());
     }
 }
@@ -942,7 +946,9 @@ TEST_F(TWallTest, FailuresOfEachPhase) {
         EXPECT_NEAR(out.t, r.t, 1e-9);
         int state = -1;
         KOB_00_ERR_VALEUR(&state);
-        EXPECT_EQ(state, r.ierr == other_error ? other_error : 0);
+        // A stop at a bound is recorded with its line; a calculation error as
+        // the calculation left it.
+        EXPECT_EQ(state, r.ierr);
         if (r.ierr == 0) {
             EXPECT_EQ(sls_count(arrays.criteres[0]), 100);
         }
