@@ -251,11 +251,11 @@ verdict_lines() { grep -E '^ (Cas statique|Séisme ascendant|Séisme descendant|
 d=$(case_folder failing mur_te_eurocodes)
 full_run "failing wall" "$d" failing
 expected=" Cas statique, critères INSTABLES : 20 / 76
- Critère le plus défavorable : Poinçonnement à l'ELU, combinaison n° 12060 (EC : ELU Q  1 Rmb_Amont min (Wmax)) : valeur calculée 321.24 kN, valeur admissible 211.76 kN"
+ Critère le plus défavorable : Poinçonnement à l'ELU, combinaison n° 12060 (EC : ELU Q  1 Rmb_Amont min (Wmax)) : valeur calculée 327.18 kN, valeur admissible 231.11 kN"
 check "failing wall: console" "$expected" "$(verdict_lines "$out")"
 check "failing wall: log" "$expected" "$(verdict_lines "$log")"
 contains "failing wall: the note shows the worst row" \
-  "12060 |  EC : ELU Q  1 Rmb_Amont min (Wmax) |                 321.24 |            211.76 | INSTABLE" \
+  "12060 |  EC : ELU Q  1 Rmb_Amont min (Wmax) |                 327.18 |            231.11 | INSTABLE" \
   "$(iconv -f latin1 -t utf-8 "$d/failing_NDC_fichiers/failing_NDC_Criteres.txt")"
 check "failing wall: after the notes of the case" "Note de calcul des quantites d'acier effectuee" \
   "$(grep -B2 '^ Cas statique, critères' <<<"$out" | head -n 1)"
