@@ -1,6 +1,7 @@
 #include "kob_charg.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "kob_cullman_interne.h"
@@ -21,6 +22,28 @@ bool valid_segment(int i) {
     return i >= 1 && i <= n;
 }
 
+// Tables of the segments while the loads are frozen: the resultant of
+// segments 1..k, summed in the order of the direct sum so that each prefix is
+// the same double, and each segment's polynomial.
+struct frozen_tables {
+    int depth = 0;
+    int resultant_upto = 0;
+    tab1<double, cullman::NB_SEGR_MAX> sum_x, sum_y;
+    tab1<bool, cullman::NB_SEGR_MAX> polynomial_known;
+    tab1<std::array<double, 6>, cullman::NB_SEGR_MAX> polynomial;
+
+    void forget() {
+        resultant_upto = 0;
+        polynomial_known.fill(false);
+    }
+};
+frozen_tables frozen;
+
+// Any change of the loads outdates the tables.
+void loads_changed() {
+    if (frozen.depth > 0) frozen.forget();
+}
+
 void create(int i, int type, double p1, double p2, double incn, int& ierr) {
     ierr = 0;
     if (!valid_segment(i)) return echec(ERR_NUM_SEGR, ierr);
@@ -28,6 +51,7 @@ void create(int i, int type, double p1, double p2, double incn, int& ierr) {
     if (std::abs(incn) >= 90.0) return echec(2200307, ierr);
     int& n = loads.GLB_CH2_NB_CHA_SEGR(i);
     if (n >= cullman::NB_CHA_SEGR_MAX) return echec(2200303, ierr);
+    loads_changed();
     ++n;
     loads.GLB_CH2_TYPE_SEGR(i, n) = type;
     loads.GLB_CH2_P1_SEGR(i, n) = p1;
@@ -240,16 +264,78 @@ void split_loads(int s, int last_old, double l_rest) {
     }
 }
 
+// Adds the forces of the loads of segment K to (SUM_X, SUM_Y).
+bool add_segment_resultant(int k, double& sum_x, double& sum_y, int& ierr) {
+    double l = 0, beta = 0;
+    KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(k, l, beta, ierr);
+    if (ierr != 0) return false;
+    for (int j = 1; j <= loads.GLB_CH2_NB_CHA_SEGR(k); ++j) {
+        const double p1 = loads.GLB_CH2_P1_SEGR(k, j);
+        double force = 0.0;
+        switch (loads.GLB_CH2_TYPE_SEGR(k, j)) {
+            case 1: force = p1; break;
+            case 2: force = l * p1; break;
+            case 3: force = l * (p1 + loads.GLB_CH2_P2_SEGR(k, j)) * 0.5; break;
+            default: continue;
+        }
+        const double a = (beta + loads.GLB_CH2_INCN_SEGR(k, j)) * PI / 180.0;
+        sum_x += force * std::sin(a);
+        sum_y -= force * std::cos(a);
+    }
+    return true;
+}
+
+// Coefficients (ax, bx, cx, ay, by, cy) of the loads of segment I.
+bool segment_polynomial(int i, std::array<double, 6>& c, int& ierr) {
+    double l = 0, beta = 0;
+    KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(i, l, beta, ierr);
+    if (ierr != 0) return false;
+    c = {};
+    for (int j = 1; j <= loads.GLB_CH2_NB_CHA_SEGR(i); ++j) {
+        const double p1 = loads.GLB_CH2_P1_SEGR(i, j);
+        const double a = (beta + loads.GLB_CH2_INCN_SEGR(i, j)) * PI / 180.0;
+        const double sin_a = std::sin(a);
+        const double cos_a = std::cos(a);
+        switch (loads.GLB_CH2_TYPE_SEGR(i, j)) {
+            case 1:
+                c[2] += p1 * sin_a;
+                c[5] -= p1 * cos_a;
+                break;
+            case 3: {
+                // The density grows linearly: its integral from 0 to t.
+                const double slope = (loads.GLB_CH2_P2_SEGR(i, j) - p1) / (l + l);
+                c[0] += slope * sin_a;
+                c[3] -= slope * cos_a;
+            }
+                [[fallthrough]];
+            case 2:
+                c[1] += p1 * sin_a;
+                c[4] -= p1 * cos_a;
+                break;
+            default: break;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace cullman_detail {
 COM_CH2& com_ch2() { return loads; }
+
+loads_frozen::loads_frozen() {
+    if (frozen.depth++ == 0) frozen.forget();
+}
+loads_frozen::~loads_frozen() { --frozen.depth; }
 }  // namespace cullman_detail
 
 // Only the counts are cleared: every read and write of a segment's loads
 // stays within its count, and clearing the whole store (about 68 kB) at every
 // set-up showed in the profiles.
-void KOB_CHARG_MATH_INITIAL() { loads.GLB_CH2_NB_CHA_SEGR.fill(0); }
+void KOB_CHARG_MATH_INITIAL() {
+    loads.GLB_CH2_NB_CHA_SEGR.fill(0);
+    loads_changed();
+}
 
 void KOB_CHARG_MATH_CREER_COUTEAU(int i, double p, double incn, int& ierr) { create(i, 1, p, 0.0, incn, ierr); }
 
@@ -278,60 +364,41 @@ void KOB_CHARG_MATH_LECTURE_SEGMENT_REMBLAI(int i, int& n, KOB_CHARG_TAB_TYPES& 
 void KOB_CHARG_MATH_CALCUL_RESULTANTE(int i, double& fx, double& fy, int& ierr) {
     ierr = 0;
     if (!valid_segment(i)) return echec(ERR_NUM_SEGR, ierr);
-    double sum_x = 0.0;
-    double sum_y = 0.0;
-    for (int k = 1; k <= i; ++k) {
-        double l = 0, beta = 0;
-        KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(k, l, beta, ierr);
-        if (ierr != 0) return;
-        for (int j = 1; j <= loads.GLB_CH2_NB_CHA_SEGR(k); ++j) {
-            const double p1 = loads.GLB_CH2_P1_SEGR(k, j);
-            double force = 0.0;
-            switch (loads.GLB_CH2_TYPE_SEGR(k, j)) {
-                case 1: force = p1; break;
-                case 2: force = l * p1; break;
-                case 3: force = l * (p1 + loads.GLB_CH2_P2_SEGR(k, j)) * 0.5; break;
-                default: continue;
-            }
-            const double a = (beta + loads.GLB_CH2_INCN_SEGR(k, j)) * PI / 180.0;
-            sum_x += force * std::sin(a);
-            sum_y -= force * std::cos(a);
+    if (frozen.depth == 0) {
+        double sum_x = 0.0;
+        double sum_y = 0.0;
+        for (int k = 1; k <= i; ++k) {
+            if (!add_segment_resultant(k, sum_x, sum_y, ierr)) return;
         }
+        fx = sum_x;
+        fy = sum_y;
+        return;
     }
-    fx = sum_x;
-    fy = sum_y;
+    while (frozen.resultant_upto < i) {
+        const int k = frozen.resultant_upto + 1;
+        double sum_x = k == 1 ? 0.0 : frozen.sum_x(k - 1);
+        double sum_y = k == 1 ? 0.0 : frozen.sum_y(k - 1);
+        if (!add_segment_resultant(k, sum_x, sum_y, ierr)) return;
+        frozen.sum_x(k) = sum_x;
+        frozen.sum_y(k) = sum_y;
+        frozen.resultant_upto = k;
+    }
+    fx = frozen.sum_x(i);
+    fy = frozen.sum_y(i);
 }
 
 void KOB_CHARG_MATH_CALCUL_POLYNOME(int i, double& ax, double& bx, double& cx, double& ay, double& by,
                                     double& cy, int& ierr) {
     ierr = 0;
     if (!valid_segment(i)) return echec(ERR_NUM_SEGR, ierr);
-    double l = 0, beta = 0;
-    KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(i, l, beta, ierr);
-    if (ierr != 0) return;
-    double c[6] = {};  // ax, bx, cx, ay, by, cy
-    for (int j = 1; j <= loads.GLB_CH2_NB_CHA_SEGR(i); ++j) {
-        const double p1 = loads.GLB_CH2_P1_SEGR(i, j);
-        const double a = (beta + loads.GLB_CH2_INCN_SEGR(i, j)) * PI / 180.0;
-        const double sin_a = std::sin(a);
-        const double cos_a = std::cos(a);
-        switch (loads.GLB_CH2_TYPE_SEGR(i, j)) {
-            case 1:
-                c[2] += p1 * sin_a;
-                c[5] -= p1 * cos_a;
-                break;
-            case 3: {
-                // The density grows linearly: its integral from 0 to t.
-                const double slope = (loads.GLB_CH2_P2_SEGR(i, j) - p1) / (l + l);
-                c[0] += slope * sin_a;
-                c[3] -= slope * cos_a;
-            }
-                [[fallthrough]];
-            case 2:
-                c[1] += p1 * sin_a;
-                c[4] -= p1 * cos_a;
-                break;
-            default: break;
+    std::array<double, 6> c{};
+    if (frozen.depth > 0 && frozen.polynomial_known(i)) {
+        c = frozen.polynomial(i);
+    } else {
+        if (!segment_polynomial(i, c, ierr)) return;
+        if (frozen.depth > 0) {
+            frozen.polynomial(i) = c;
+            frozen.polynomial_known(i) = true;
         }
     }
     ax = c[0];
@@ -356,6 +423,7 @@ void KOB_CHARG_MATH_MODIFICATION_REMBLAI(int f1, int m1, int f2, int m2, int& ie
     const int nold = nseg - f1 - f2;
     if (f1 < 0 || f1 > 1 || f2 < 0 || f2 > 1) return echec(ERR_NUM_SEGR, ierr);
     if (m1 < 1 || m1 > nold || m2 < 1 || m2 > nold) return echec(ERR_NUM_SEGR, ierr);
+    loads_changed();
     const COM_RMB2& r = com_rmb2();
     if (f1 == 1) {
         double l_rest = r.GLB_RMB2_TAB_L_SEGR(m1 + 1);

@@ -739,6 +739,7 @@ namespace {
 
 void calcul_poussee_ensemble(int& ierr) {
     ierr = 0;
+    const loads_frozen frozen;
     KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(ierr);
     if (ierr != 0) return;
     KOB_PARMNT_MATH_DECOUPAGE(ierr);

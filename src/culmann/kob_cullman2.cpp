@@ -162,8 +162,7 @@ void KOB_CULL2_MATH_RECHERCHE_EXTREMUM(int degre, std::span<const double> prf, i
     const double scale = polynomial_scale(0, deg_pde, pde, 0.0, length);
     if (scale > 0.0)
         for (double& v : pde) v /= scale;
-    while (deg_pde > 0 && std::abs(pde[static_cast<std::size_t>(deg_pde)]) * std::pow(length, deg_pde) <= EPS_REL)
-        --deg_pde;
+    while (deg_pde > 0 && term_within(pde[static_cast<std::size_t>(deg_pde)], length, deg_pde, EPS_REL)) --deg_pde;
 
     KOB_CULL2_MATH_RECHERCHE_RACINE(deg_pde, pde, start, nb_extremums, extremums, succes, ierr);
 }

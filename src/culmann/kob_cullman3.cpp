@@ -79,7 +79,7 @@ struct pair_scale {
 // Lowers the degree while the leading term is negligible over the length L.
 int degree(const poly& p, const pair_scale& scale, double l) {
     int d = 3;
-    while (d > 0 && std::abs(p[static_cast<std::size_t>(d)]) * std::pow(l, d) <= scale.eps(l)) --d;
+    while (d > 0 && term_within(p[static_cast<std::size_t>(d)], l, d, scale.eps(l))) --d;
     return d;
 }
 
@@ -236,10 +236,12 @@ void sliding_polynomials(int v, double r, double omega, int k, int& deg1, KOB_CU
                   0.0};
     const poly fy{-(1.0 + kv) * gamma * a0 + sigma * (fyk - fyv) + sigma * cy,
                   -(1.0 + kv) * gamma * a1 + sigma * by, sigma * ay, 0.0};
-    const poly dx{r * std::cos(w), std::cos(beta), 0.0, 0.0};
-    const poly dy{r * std::sin(w), std::sin(beta), 0.0, 0.0};
-    const double cph = std::cos(rad(phi));
-    const double sph = std::sin(rad(phi));
+    const sin_cos trig_beta = sin_cos_of(beta);
+    const poly dx{r * std::cos(w), trig_beta.c, 0.0, 0.0};
+    const poly dy{r * std::sin(w), trig_beta.s, 0.0, 0.0};
+    const sin_cos trig_phi = sin_cos_of(rad(phi));
+    const double cph = trig_phi.c;
+    const double sph = trig_phi.s;
     const double cc = c * cph;
     const poly d2{r * r, 2.0 * r * std::cos(w - beta), 1.0, 0.0};
     const poly fxdx = times(fx, dx);

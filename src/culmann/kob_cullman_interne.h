@@ -50,6 +50,35 @@ inline double polynomial_scale(int type_point, int deg, std::span<const double> 
     return sum;
 }
 
+// Whether |C| L^D <= BOUND, decided as std::pow(L, D) decides it. The
+// product of D factors L lies within a few ulp of pow's value, far inside the
+// relative margin 1e-12: pow is asked only when the two sides are that close,
+// or when a value leaves the normal range where that bound holds.
+inline bool term_within(double c, double l, int d, double bound) {
+    constexpr double margin = 1e-12;
+    double power = 1.0;
+    for (int k = 0; k < d; ++k) power *= l;
+    const double term = std::abs(c) * power;
+    if (d <= 8 && std::isnormal(power) && std::abs(power) < 1e300) {
+        if (c == 0.0) return 0.0 <= bound;
+        if (std::isnormal(term)) {
+            const double slack = margin * (std::abs(term) + std::abs(bound));
+            if (term > bound + slack) return false;
+            if (term < bound - slack) return true;
+        }
+    }
+    return std::abs(c) * std::pow(l, d) <= bound;
+}
+
+// Sine and cosine of an angle the engine meets again and again (the friction
+// angle, a segment's slope, an obliquity), kept by the angle's exact bits: the
+// doubles given back are those of std::sin and std::cos of that angle.
+struct sin_cos {
+    double s = 0.0;
+    double c = 1.0;
+};
+sin_cos sin_cos_of(double a);
+
 // Fixed array numbered 1..N, as the engine's formulas number segments, loads
 // and points; every index is checked by the operation before it reaches here.
 template <class T, int N>
@@ -178,6 +207,17 @@ struct COM_CH2 {
     tab2<double, cullman::NB_SEGR_MAX, cullman::NB_CHA_SEGR_MAX> GLB_CH2_INCN_SEGR;
 };
 COM_CH2& com_ch2();
+
+// While one lives, the backfill's segments and their loads do not change (an
+// engine run): the loads' resultants and polynomials of each segment are then
+// computed once, not again for every point and slip line (kob_charg.cpp).
+class loads_frozen {
+public:
+    loads_frozen();
+    ~loads_frozen();
+    loads_frozen(const loads_frozen&) = delete;
+    loads_frozen& operator=(const loads_frozen&) = delete;
+};
 
 // Result store (kob_cullman1.cpp), indexed by the storage place of a point.
 struct COM_CU1 {

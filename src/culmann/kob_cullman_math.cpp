@@ -1,8 +1,11 @@
 #include "kob_cullman_math.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "kob_cullman_interne.h"
 #include "kob_parmnt_seg.h"
@@ -87,7 +90,7 @@ double integral_x_dy(double m, double h, double lo, double hi) {
 // polynomial, each power taken at LENGTH (a length of the wedge).
 int reduced_degree(std::span<const double> coef, int deg, double length) {
     const double scale = polynomial_scale(0, deg, coef, 0.0, length);
-    while (deg > 0 && std::abs(coef[static_cast<std::size_t>(deg)]) * std::pow(length, deg) <= EPS_REL * scale) --deg;
+    while (deg > 0 && term_within(coef[static_cast<std::size_t>(deg)], length, deg, EPS_REL * scale)) --deg;
     return deg;
 }
 
@@ -108,6 +111,20 @@ using cubic = std::array<double, 4>;
 }  // namespace
 
 namespace cullman_detail {
+
+sin_cos sin_cos_of(double a) {
+    // A few angles recur in a run: a small table keyed by the angle's bits.
+    struct entry {
+        std::uint64_t bits = 0;
+        bool used = false;
+        sin_cos v;
+    };
+    static std::array<entry, 64> table{};
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    entry& e = table[static_cast<std::size_t>((bits ^ (bits >> 21) ^ (bits >> 43)) % 64)];
+    if (!e.used || e.bits != bits) e = {.bits = bits, .used = true, .v = {.s = std::sin(a), .c = std::cos(a)}};
+    return e.v;
+}
 
 void polynome_charges(int j, double& ax, double& bx, double& cx, double& ay, double& by, double& cy,
                       int& ierr) {
@@ -262,8 +279,9 @@ void KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(int p, double s, int type_po
     const double phi = phi_deg * DEG_RAD;
     const double omega = omega_n * DEG_RAD;
     const double beta = beta_deg * DEG_RAD;
-    const double cos_phi = std::cos(phi);
-    const double sin_phi = std::sin(phi);
+    const sin_cos trig_phi = sin_cos_of(phi);
+    const double cos_phi = trig_phi.c;
+    const double sin_phi = trig_phi.s;
 
     // Thrusts already found on the facing segments above act on the wedge.
     double sfcmu = 0, sfsmu = 0, sfrc1 = 0, sfc1 = 0, sfrc2 = 0, sfc2 = 0;
@@ -278,12 +296,13 @@ void KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(int p, double s, int type_po
         if (err == 0) KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(m, steps, thrust, segment, abscissa, err);
         if (err != 0) return void(ierr = err);
         const double mu_m = (incv + delp) * DEG_RAD;
-        sfcmu += thrust * std::cos(mu_m);
-        sfsmu += thrust * std::sin(mu_m);
+        const sin_cos trig_mu = sin_cos_of(mu_m);
+        sfcmu += thrust * trig_mu.c;
+        sfsmu += thrust * trig_mu.s;
         sfrc1 += thrust * r_n * std::cos(omega - (mu_m + phi));
-        sfc1 += thrust * std::cos(beta - (mu_m + phi));
+        sfc1 += thrust * sin_cos_of(beta - (mu_m + phi)).c;
         sfrc2 += thrust * r_n * std::cos(omega - (mu_m - phi));
-        sfc2 += thrust * std::cos(beta - (mu_m - phi));
+        sfc2 += thrust * sin_cos_of(beta - (mu_m - phi)).c;
     }
 
     double delp = 0, l_p = 0, incv = 0;
@@ -298,14 +317,16 @@ void KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(int p, double s, int type_po
     const double ac2 = r_n * std::cos(omega + phi);
     const double as1 = r_n * std::sin(omega - phi);
     const double as2 = r_n * std::sin(omega + phi);
-    const double bc1 = std::cos(beta - phi);
-    const double bc2 = std::cos(beta + phi);
-    const double bs1 = std::sin(phi - beta);
-    const double bs2 = std::sin(phi + beta);
+    // Angles of the segment, the soil and the facing: the same at every point.
+    const double bc1 = sin_cos_of(beta - phi).c;
+    const double bc2 = sin_cos_of(beta + phi).c;
+    const double bs1 = sin_cos_of(phi - beta).s;
+    const double bs2 = sin_cos_of(phi + beta).s;
     const double cc1 = r_n * std::cos(omega - psi1);
     const double cc2 = r_n * std::cos(omega - psi2);
-    const double dc1 = std::cos(beta - psi1);
-    const double dc2 = std::cos(beta - psi2);
+    const double dc1 = sin_cos_of(beta - psi1).c;
+    const double dc2 = sin_cos_of(beta - psi2).c;
+    const sin_cos trig_mu = sin_cos_of(mu);
     const double ec = r_n * std::cos(omega - beta);
     // es t is the area swept between AV and AB(t).
     const double es = 0.5 * r_n * std::sin(omega - beta);
@@ -347,9 +368,9 @@ void KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(int p, double s, int type_po
         ax * bc2 + ay * bs2,
     };
     const std::array<double, 3> qz = {
-        0.5 * c * (cc1 + cc2) + sin_phi * ((x0 + sfcmu) * std::sin(mu) - (y0 + sfsmu) * std::cos(mu)),
-        0.5 * c * (dc1 + dc2) + sin_phi * (ky * std::cos(mu) - kx * std::sin(mu)),
-        sin_phi * (ax * std::sin(mu) - ay * std::cos(mu)),
+        0.5 * c * (cc1 + cc2) + sin_phi * ((x0 + sfcmu) * trig_mu.s - (y0 + sfsmu) * trig_mu.c),
+        0.5 * c * (dc1 + dc2) + sin_phi * (ky * trig_mu.c - kx * trig_mu.s),
+        sin_phi * (ax * trig_mu.s - ay * trig_mu.c),
     };
 
     KOB_CULLM_TAB_PRF num1{}, num2{};
@@ -368,7 +389,7 @@ void KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(int p, double s, int type_po
         // The part of the swept triangle under the water table, of area
         // fs t / (gs + hs t), weighs with the unit weights under water.
         const double gs = r_n * std::sin(omega);
-        const double hs = std::sin(beta);
+        const double hs = sin_cos_of(beta).s;
         double xv = 0, yv = 0, xa = 0, ya = 0;
         start_vertex(j, xv, yv);
         KOB_PARMNT_MATH_COORDONNEE_POINT_CURVILIGNE_SEGMENT(p, s, xa, ya, err);
@@ -391,7 +412,7 @@ void KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(int p, double s, int type_po
         num1[2] += fs * (gx * bc1 - gy * bs1);
         num2[1] -= fs * (gx * ac2 + gy * as2);
         num2[2] -= fs * (gx * bc2 + gy * bs2);
-        zone[1] += sin_phi * fs * (gy * std::cos(mu) - gx * std::sin(mu));
+        zone[1] += sin_phi * fs * (gy * trig_mu.c - gx * trig_mu.s);
         d1 = reduce_wet(num1, 4, gs, hs, length);
         d2 = reduce_wet(num2, 4, gs, hs, length);
         dz = reduce_wet(zone, 3, gs, hs, length);

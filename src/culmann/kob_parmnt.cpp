@@ -171,9 +171,9 @@ void KOB_PARMNT_MATH_COORDONNEE_POINT_CURVILIGNE_SEGMENT(int i, double s, double
     double xs = 0, ys = 0, xe = 0, ye = 0;
     KOB_PARMNT_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(i, xs, ys, xe, ye, ierr);
     if (ierr != 0) return;
-    const double a = facing.PAR1INCV_SEGP(i) * PI / 180.0;
-    x = xs + s * std::sin(a);
-    y = ys - s * std::cos(a);
+    const sin_cos trig = sin_cos_of(facing.PAR1INCV_SEGP(i) * PI / 180.0);
+    x = xs + s * trig.s;
+    y = ys - s * trig.c;
 }
 
 void KOB_PARMNT_MATH_DECOUPAGE(int& ierr) {

@@ -648,6 +648,9 @@ void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& 
         for (int j = 0; j < pieces.n; ++j) {
             const auto idx = static_cast<std::size_t>(j);
             const double f = tcpchg(pieces.chargement[idx]);
+            // A loading out of the combination adds nothing but work to every
+            // run; a trapezoid is kept, as its presence chooses the method.
+            if (f == 0.0 && pieces.type[idx] != wall::CHARGE_TRAPEZOIDALE) continue;
             switch (pieces.type[idx]) {
             case wall::CHARGE_COUTEAU:
                 KOB_CHARG_MATH_CREER_COUTEAU(s, f * pieces.p1[idx], pieces.incn[idx], ierr);
