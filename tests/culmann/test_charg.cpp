@@ -1,9 +1,11 @@
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "culmann_fixture.h"
+#include "kob_cullman_interne.h"
 
 using namespace kob;
 using culmann_test::add_backfill;
@@ -252,4 +254,47 @@ TEST_F(CulmannLoads, CalculationsCheckTheSegment) {
         EXPECT_EQ(fx, -7.0);
         EXPECT_EQ(c, -7.0);
     }
+}
+
+// While the loads are frozen for a run, the resultants and polynomials are
+// the very doubles of the direct sums, asked in any order; a load added
+// meanwhile is counted.
+TEST_F(CulmannLoads, FrozenLoadsGiveTheDirectSums) {
+    ASSERT_EQ(line_load(1, 7, 3), 0);
+    ASSERT_EQ(uniform_load(1, 1.1, -7), 0);
+    ASSERT_EQ(trapezoid_load(2, 0.3, 2.9, 11), 0);
+    ASSERT_EQ(uniform_load(2, 4.7, 0), 0);
+    ASSERT_EQ(line_load(3, 2.2, -13), 0);
+    std::vector<force> direct_f;
+    std::vector<polynomial> direct_p;
+    for (int i = 1; i <= 3; ++i) {
+        direct_f.push_back(resultant(i));
+        direct_p.push_back(polynomial_of(i));
+    }
+    const auto expect_direct = [&](int i) {
+        const force f = resultant(i);
+        const polynomial p = polynomial_of(i);
+        const auto k = static_cast<std::size_t>(i - 1);
+        EXPECT_EQ(f.x, direct_f[k].x) << i;
+        EXPECT_EQ(f.y, direct_f[k].y) << i;
+        for (auto [a, b] : {std::pair{p.ax, direct_p[k].ax}, {p.bx, direct_p[k].bx}, {p.cx, direct_p[k].cx},
+                            {p.ay, direct_p[k].ay}, {p.by, direct_p[k].by}, {p.cy, direct_p[k].cy}})
+            EXPECT_EQ(a, b) << i;
+    };
+    {
+        const cullman_detail::loads_frozen frozen;
+        for (int i : {2, 3, 1, 3, 2}) expect_direct(i);
+        ASSERT_EQ(uniform_load(1, 0.5, 0), 0);
+        const force changed = resultant(3);
+        EXPECT_NEAR(changed.y, direct_f[2].y - 4 * 0.5, 1e-12);
+        EXPECT_NEAR(polynomial_of(1).at(4).y, direct_p[0].at(4).y - 4 * 0.5, 1e-12);
+    }
+    direct_f.clear();
+    direct_p.clear();
+    for (int i = 1; i <= 3; ++i) {
+        direct_f.push_back(resultant(i));
+        direct_p.push_back(polynomial_of(i));
+    }
+    const cullman_detail::loads_frozen frozen;
+    for (int i : {3, 1, 2}) expect_direct(i);
 }

@@ -2,7 +2,9 @@
 // of the same soil wedge solved directly, and the wedge geometry.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -401,4 +403,47 @@ TEST_F(Culmann, WedgeAreaAndDistanceChecks) {
     KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(1, 3, 2, 5, d, ierr);
     EXPECT_EQ(ierr, 0);
     EXPECT_NEAR(d, std::hypot(8, 4), 1e-12);
+}
+
+// The degree tests decide |c| l^d <= bound as std::pow decides it: at the
+// tie, one ulp either side of it, and where the product of factors could
+// leave the normal range.
+TEST(CulmannPowers, TermWithinDecidesAsPow) {
+    const auto by_pow = [](double c, double l, int d, double b) { return std::abs(c) * std::pow(l, d) <= b; };
+    std::vector<std::array<double, 3>> cases = {
+        {0.0, 3.0, 1.0},      {0.0, 3.0, -1.0},    {-2.5, 1.7, 1e-3},  {1e-30, 1e-120, 0.0}, {1e200, 1e40, 1e300},
+        {3.0, 1e200, 1e300},  {1.0, -2.0, -7.0},   {5.0, 0.0, 0.0},    {2.0, 1e-310, 0.0},   {1.0, 2.0, NAN},
+        {NAN, 2.0, 1.0},      {INFINITY, 2.0, 1e9}, {1.0, 2.0, INFINITY}, {1.0, 2.0, -INFINITY}};
+    // Ties at the value pow gives, and its neighbours.
+    std::uint64_t seed = 12345;
+    const auto uniform = [&seed]() {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    for (int k = 0; k < 300; ++k) {
+        const double c = (uniform() - 0.5) * std::pow(10.0, 8 * uniform() - 4);
+        const double l = std::pow(10.0, 4 * uniform() - 2);
+        for (int d = 1; d <= 4; ++d) {
+            const double tie = std::abs(c) * std::pow(l, d);
+            for (double b : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, INFINITY), tie * (1 + 1e-12)})
+                cases.push_back({c, l, b});
+        }
+    }
+    for (const auto& [c, l, b] : cases)
+        for (int d = 1; d <= 4; ++d)
+            EXPECT_EQ(cullman_detail::term_within(c, l, d, b), by_pow(c, l, d, b)) << c << " " << l << " " << d << " " << b;
+}
+
+// The table of sines and cosines gives the doubles of std::sin and std::cos,
+// its slots taken over by other angles and back, the signed zeros apart.
+TEST(CulmannPowers, SinCosAreTheLibraryValues) {
+    std::vector<double> angles = {0.0, -0.0, 1e-300, -1e-300, 0.5235987755982988, -1.5707963267948966, 3.0, 1e10};
+    for (int k = 0; k < 500; ++k) angles.push_back(-4.0 + 0.016 * k);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (double a : angles) {
+            const cullman_detail::sin_cos v = cullman_detail::sin_cos_of(a);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(v.s), std::bit_cast<std::uint64_t>(std::sin(a))) << a;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(v.c), std::bit_cast<std::uint64_t>(std::cos(a))) << a;
+        }
+    }
 }
