@@ -85,8 +85,8 @@ stats() {
 
 printf '%-22s %20s %20s %9s %9s %6s %6s %8s %8s %14s %6s\n' example "full wall (s)" "recall wall (s)" \
   "full cpu" "rec. cpu" "ratio" "cpu r." "full MB" "rec. MB" instructions status
-# The shipped examples, then the benchmark inputs (mur_te_8_chargements: mur_te
-# with 8 variable backfill loadings, for the growth with the load cases).
+# The shipped examples, then the benchmark inputs (mur_te_N_chargements: mur_te
+# with 1, 8 and 16 variable backfill loadings, for the growth with the load cases).
 for name in $(basename -a "$here"/examples/*/) $(basename -s .kob "$here"/tests/bench/*.kob); do
   full_wall=() full_cpu=() recall_wall=() recall_cpu=() full_peak=0 recall_peak=0 full_status=0
   for _ in $(seq "$runs"); do

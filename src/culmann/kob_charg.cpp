@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "kob_cullman_interne.h"
 #include "kob_remblai_seg.h"
@@ -27,6 +28,7 @@ bool valid_segment(int i) {
 // the same double, and each segment's polynomial.
 struct frozen_tables {
     int depth = 0;
+    int run = 0;
     int resultant_upto = 0;
     tab1<double, cullman::NB_SEGR_MAX> sum_x, sum_y;
     tab1<bool, cullman::NB_SEGR_MAX> polynomial_known;
@@ -324,9 +326,12 @@ namespace cullman_detail {
 COM_CH2& com_ch2() { return loads; }
 
 loads_frozen::loads_frozen() {
-    if (frozen.depth++ == 0) frozen.forget();
+    if (frozen.depth++ > 0) return;
+    frozen.forget();
+    frozen.run = frozen.run == std::numeric_limits<int>::max() ? 1 : frozen.run + 1;
 }
 loads_frozen::~loads_frozen() { --frozen.depth; }
+int frozen_run() { return frozen.depth > 0 ? frozen.run : 0; }
 }  // namespace cullman_detail
 
 // Only the counts are cleared: every read and write of a segment's loads

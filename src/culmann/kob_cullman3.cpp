@@ -183,14 +183,33 @@ void KOB_CULL3_MATH_CALCUL_SURFACE_REMBLAI_REMBLAI(int v, int k, double& surface
         if (m <= n) backfill_xy(m, 0.0, x, y);
         else backfill_xy(n, length(n), x, y);
     };
+    // Each vertex once: the end of a term is the start of the next. The
+    // stability study asks for V and K = V + 1, V + 2, ... in turn, within one
+    // run: the sum up to the last K goes on, its terms added in the same order.
+    static struct {
+        int run = 0, v = 0, k = 0;
+        double sum = 0.0, x = 0.0, y = 0.0;
+    } partial;
+    const int run = frozen_run();
     double sum = 0.0;
-    for (int m = std::min(v, k); m < std::max(v, k); ++m) {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double x1 = 0, y1 = 0;
+    int m = std::min(v, k);
+    if (run != 0 && k > v && partial.run == run && partial.v == v && partial.k <= k) {
+        m = partial.k;
+        sum = partial.sum;
+        x1 = partial.x;
+        y1 = partial.y;
+    } else {
         vertex(m, x1, y1);
-        vertex(m + 1, x2, y2);
-        if (std::abs(x1 - x2) <= EPS_GEOM) continue;
-        sum += (x2 - x1) * (y1 + y2) / 2.0;
     }
+    for (; m < std::max(v, k); ++m) {
+        double x2 = 0, y2 = 0;
+        vertex(m + 1, x2, y2);
+        if (std::abs(x1 - x2) > EPS_GEOM) sum += (x2 - x1) * (y1 + y2) / 2.0;
+        x1 = x2;
+        y1 = y2;
+    }
+    if (run != 0 && k > v) partial = {.run = run, .v = v, .k = k, .sum = sum, .x = x1, .y = y1};
     double xv = 0, yv = 0, xk = 0, yk = 0;
     vertex(v, xv, yv);
     vertex(k, xk, yk);

@@ -218,6 +218,8 @@ public:
     loads_frozen(const loads_frozen&) = delete;
     loads_frozen& operator=(const loads_frozen&) = delete;
 };
+// Number of the run the loads are frozen for, 0 when they are not.
+int frozen_run();
 
 // Result store (kob_cullman1.cpp), indexed by the storage place of a point.
 struct COM_CU1 {
