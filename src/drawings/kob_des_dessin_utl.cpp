@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -102,6 +104,64 @@ std::string libelle(double valeur) {
 
 void ecrire_libelle(double valeur, const UTL_04_POINT& position) {
     UTL_04_ECRIRE_TEXTE_SVG(libelle(valeur), position, {0.0, 0.0}, false);
+}
+
+// A stem-head load's label: its letter, its value and its unit.
+std::string libelle_charge(char lettre, double valeur, std::string_view unite) {
+    return fmt::format("{} = {} {}", lettre, ltrim(libelle(valeur)), unite);
+}
+
+// The size the SVG texts take on the picture, at the viewer's default font
+// of 16 pixels: a glyph at most 0.6 em wide, a line 1.25 em high.
+constexpr double hauteur_ligne_px = 20.0;
+constexpr double largeur_glyphe_px = 9.6;
+
+struct libelle_place {
+    std::string texte;
+    UTL_04_POINT position;  // start of the baseline, in the drawing's units
+};
+
+// The labels' boxes on the picture (pixels, y downwards): a label that meets
+// one placed before it moves up a line at a time, or down when the top of
+// the picture stops it; every label stays inside the picture's width.
+void placer_sans_chevauchement(std::vector<libelle_place>& libelles) {
+    const double px_x = taille_dessin[0] / (fenetre.x[1] - fenetre.x[0]);
+    const double px_y = taille_dessin[1] / (fenetre.y[1] - fenetre.y[0]);
+    if (!std::isfinite(px_x) || !std::isfinite(px_y) || px_x <= 0.0 || px_y <= 0.0) return;
+    struct boite {
+        double x0, y0, x1, y1;
+        bool rencontre(const boite& b) const { return x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1; }
+    };
+    const auto boite_de = [&](const libelle_place& l) {
+        const double x = (l.position[0] - fenetre.x[0]) * px_x;
+        const double y = (fenetre.y[1] - l.position[1]) * px_y;
+        return boite{x, y - hauteur_ligne_px, x + largeur_glyphe_px * static_cast<double>(l.texte.size()),
+                     y + 0.25 * hauteur_ligne_px};
+    };
+    std::vector<boite> placees;
+    for (libelle_place& l : libelles) {
+        // Inside the picture first: a long label near the right edge moves left.
+        const double largeur = largeur_glyphe_px * static_cast<double>(l.texte.size());
+        const double x = (l.position[0] - fenetre.x[0]) * px_x;
+        l.position[0] = fenetre.x[0] + std::max(0.0, std::min(x, static_cast<double>(taille_dessin[0]) - largeur)) / px_x;
+        const double y = (fenetre.y[1] - l.position[1]) * px_y;
+        l.position[1] = fenetre.y[1] - std::clamp(y, hauteur_ligne_px, static_cast<double>(taille_dessin[1])) / px_y;
+        const UTL_04_POINT depart = l.position;
+        const auto libre = [&](const libelle_place& essai) {
+            const boite b = boite_de(essai);
+            return std::none_of(placees.begin(), placees.end(), [&](const boite& p) { return p.rencontre(b); });
+        };
+        bool place = libre(l);
+        for (const double sens : {1.0, -1.0}) {
+            for (int k = 1; !place && k <= static_cast<int>(libelles.size()) + 1; ++k) {
+                l.position[1] = depart[1] + sens * k * hauteur_ligne_px / px_y;
+                if (sens > 0.0 && boite_de(l).y0 < 0.0) break;
+                place = libre(l);
+            }
+        }
+        if (!place) l.position = depart;
+        placees.push_back(boite_de(l));
+    }
 }
 
 void fleche_rouge(const UTL_04_POINT& pointe, double angle, std::optional<double> echelle = std::nullopt,
@@ -321,6 +381,13 @@ void KOB_DES_CHARGEMENTS_TETE_VOILE_UTL(int rang, const KOB_DES_DIMENSIONS_OPTIO
     KOB_DES_GEOM_KOB_UTL(dimensions, ierr);
     if (ierr != 0) return;
 
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite, &ierr);
+    if (ierr != 0) return;
+    const bool tonnes = unite == code_mot::METRE_T;
+    const std::string_view unite_force = tonnes ? "t" : "kN";
+    const std::string_view unite_moment = tonnes ? "t.m/m" : "kN.m/m";
+
     const bool te = mur.type == code_mot::KOB_TE;
     const double e = mur.e;
     const double x_t = te ? mur.P + mur.f * mur.H / 100.0 : mur.f * mur.H / 100.0;
@@ -328,22 +395,30 @@ void KOB_DES_CHARGEMENTS_TETE_VOILE_UTL(int rang, const KOB_DES_DIMENSIONS_OPTIO
     const double gauche = fenetre.x[0];
     const double haut = fenetre.y[1];
 
+    std::vector<libelle_place> libelles;
+    std::optional<libelle_place> libelle_moment;
     if (std::abs(moment) > tolerance_valeur) {
         UTL_04_ECRIRE_ARC_SVG({x_t, y_t}, 180.0,
                               {.couleur = rouge, .largeur = {}, .echelle = te ? 0.7 : 0.6, .fleche_debut = true,
                                .fleche_fin = false});
         const UTL_04_POINT position = te ? UTL_04_POINT{std::max(x_t - 2.0 * e, gauche), std::min(y_t + 2.0 * e, haut - e)}
                                          : UTL_04_POINT{std::max(x_t - e, gauche), std::min(y_t + 0.5 * e, haut)};
-        ecrire_libelle(moment, position);
+        libelle_moment = libelle_place{libelle_charge('M', moment, unite_moment), position};
     }
     if (std::abs(force_horizontale) > tolerance_valeur) {
         fleche_rouge({x_t + e, y_t}, -90.0, 1.0, 0.5 * e);
-        ecrire_libelle(force_horizontale, {te ? x_t + 2.0 * e : x_t + facteur_18 * e, y_t});
+        libelles.push_back({libelle_charge('H', force_horizontale, unite_force),
+                            {te ? x_t + 2.0 * e : x_t + facteur_18 * e, y_t}});
     }
     if (std::abs(force_verticale) > tolerance_valeur) {
         fleche_rouge({x_t + 0.5 * e, y_t}, 0.0, 1.0, facteur_01 * y_t);
-        ecrire_libelle(force_verticale, {x_t + 0.25 * e, facteur_115 * y_t});
+        libelles.push_back({libelle_charge('V', force_verticale, unite_force), {x_t + 0.25 * e, facteur_115 * y_t}});
     }
+    // The arrows' labels stay beside their arrows; the moment's label, near
+    // the arc, gives way to them.
+    if (libelle_moment) libelles.push_back(*libelle_moment);
+    placer_sans_chevauchement(libelles);
+    for (const libelle_place& l : libelles) UTL_04_ECRIRE_TEXTE_SVG(l.texte, l.position, {0.0, 0.0}, false);
 }
 
 }  // namespace kob

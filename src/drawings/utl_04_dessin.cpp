@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include <fmt/format.h>
@@ -40,28 +41,33 @@ bool echelle_egale_ecrire = false;
 bool echelle_egale_editer = false;
 bool echelle_egale_preparation = false;
 
-// A number in a fixed field; the field of asterisks when the code cannot hold
-// it or the number is not finite (which is remembered).
+// A finite number written whole with the d decimals of its code (Fw.d, Ew.d).
+std::string nombre_entier(std::string_view code, double v) {
+    const std::size_t point = code.find('.');
+    const int decimales = point == std::string_view::npos ? 0 : std::atoi(std::string(code.substr(point + 1)).c_str());
+    return fmt::format("{:.{}f}", v, std::clamp(decimales, 0, 17));
+}
+
+// A number in a fixed field (Iw or Fw.d). A finite number too wide for the
+// field is written whole (with its d decimals): asterisks would make the
+// attribute invalid and the browser would drop the figure. A number that is
+// not finite gives the field of asterisks and is remembered, so that the
+// drawing is refused.
 std::string champ(std::string_view code, const format_item& valeur, int largeur) {
-    const std::string asterisques(static_cast<std::size_t>(largeur), '*');
     if (const double* v = std::get_if<double>(&valeur); v && !std::isfinite(*v)) {
         non_fini = true;
-        return asterisques;
+        return std::string(static_cast<std::size_t>(largeur), '*');
     }
-    auto texte = format_value(code, valeur);
-    return texte ? *texte : asterisques;
+    if (auto texte = format_value(code, valeur); texte && texte->find('*') == std::string::npos) return *texte;
+    const double* v = std::get_if<double>(&valeur);
+    if (v == nullptr) return std::visit([](const auto& x) { return fmt::format("{}", x); }, valeur);
+    return nombre_entier(code, *v);
 }
 
 std::string sans_blancs(std::string_view texte) { return std::string(ltrim(rtrim(texte))); }
 
-// A coordinate in its fixed field (Fw.d); a finite value too wide for the
-// field is written whole with its d decimals, since asterisks would make the
-// path or attribute invalid and the browser would drop the figure.
 std::string champ_coordonnee(double v, int largeur, int decimales) {
-    const std::string texte =
-        champ("(F" + std::to_string(largeur) + "." + std::to_string(decimales) + ")", v, largeur);
-    if (!std::isfinite(v) || texte.find('*') == std::string::npos) return texte;
-    return fmt::format("{:.{}f}", v, decimales);
+    return champ("(F" + std::to_string(largeur) + "." + std::to_string(decimales) + ")", v, largeur);
 }
 
 // Coordinates: (F9.3) stripped; a negative zero is written as zero.
@@ -104,6 +110,8 @@ std::string libelle(const std::string& format, double valeur) {
     const std::string_view code = rtrim(format);
     auto texte = format_value(code, valeur);
     if (!texte) return "";
+    // A tick too wide for the axis format is written whole, as every number.
+    if (texte->find('*') != std::string::npos && std::isfinite(valeur)) texte = nombre_entier(code, valeur);
     return sans_blancs(cut(*texte, longueur_legende));
 }
 

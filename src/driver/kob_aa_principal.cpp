@@ -197,15 +197,7 @@ void decide_seismic_switch(int type_sol, int& ierr) {
     if (ierr != 0) return;
     set_glb_seisme(seisme && regle_elu != code_mot::FRANCAIS && regle_verification != code_mot::FRANCAIS &&
                    type_sol != code_mot::SOL_COHERENT_FROTTANT);
-    using namespace kob::literals;
-    if (!seisme) {
-        seisme_non_calcule.clear();
-    } else if (regle_elu == code_mot::FRANCAIS || regle_verification == code_mot::FRANCAIS) {
-        seisme_non_calcule = "Cas sismiques demandés non calculés : le séisme n'est pas traité avec les règles françaises"_l1;
-    } else if (type_sol == code_mot::SOL_COHERENT_FROTTANT) {
-        seisme_non_calcule =
-            "Cas sismiques demandés non calculés : le séisme n'est pas traité sur un sol de fondation cohérent et frottant"_l1;
-    }
+    seisme_non_calcule = std::string(seismic_cases_not_calculated());
 }
 
 // One line on the console and in the log.

@@ -63,6 +63,8 @@ constexpr std::string_view texte_admissible = "admissible"_l1;
 constexpr std::string_view texte_sans_reaction = "la résultante sort de la base"_l1;
 constexpr std::string_view texte_fruit_limite =
     "la résultante sort de la base même au plus grand fruit"_l1;
+constexpr std::string_view texte_largeur_limite =
+    "la résultante sort de la base même à la plus grande largeur de semelle"_l1;
 
 void noter_dimensions_te(double patin, double talon, double largeur) {
     essai_courant.dimensions = fmt::format("P = {:.2f}, T = {:.2f}, B = {:.2f} m", patin, talon, largeur);
@@ -114,19 +116,52 @@ records_cas cas_de(const optim::result_arrays& a, int n) {
     return {a.efforts_els[i], a.efforts_elu[i], a.criteres[i], a.sections[i]};
 }
 
+// What a check compares, for the unit of its figures.
+enum class grandeur {
+    force,         // sliding
+    portance,      // static bearing: a force (Eurocodes) or a pressure (French rules)
+    excentrement,  // static overturning: eccentricity or compressed width
+    sans_unite,    // the seismic criteria's functions
+};
+
 // A check of one combination and its label in the notes.
 struct verification {
     const KOB_00_TYPE_CRITERE* critere;
     std::string_view libelle;
+    grandeur quantite;
 };
 
-// The first check that fails, told as "label, combinaison n : calculé x,
-// admissible y" in the stop line.
+// The unit of a check's figures as the criteria note heads them; none where
+// the rule or the unit system gives none.
+std::string_view unite_de(grandeur quantite) {
+    int unite = 0, regle = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    KOB_AB_REGLEMENT_VERIFICATION(regle);
+    const bool kn = unite == code_mot::METRE_KN;
+    const bool t = unite == code_mot::METRE_T;
+    const bool ec = regle == code_mot::EUROCODES;
+    const bool fr = regle == code_mot::FRANCAIS;
+    switch (quantite) {
+        case grandeur::force: return kn ? "kN" : t ? "t" : "";
+        case grandeur::portance:
+            if (ec) return kn ? "kN" : t ? "t" : "";
+            if (fr) return kn ? "kN/m2" : t ? "t/m2" : "";
+            return "";
+        case grandeur::excentrement: return ec || fr ? "m" : "";
+        case grandeur::sans_unite: return "";
+    }
+    return "";
+}
+
+// The first check that fails, told as "label, combinaison n : calculé x u,
+// admissible y u" in the stop line.
 void noter_echec(const verification& v, std::size_t numero) {
     double calcul = 0, admis = 0;
     KOB_00_OBJ_GET_CRITERE(*v.critere, {.OPT_CALCUL = &calcul, .OPT_ADMIS = &admis});
-    essai_courant.echec = fmt::format("{}, {} {} : {} {:.3f}, {} {:.3f}", T_(v.libelle), T_(texte_combinaison),
-                                      numero, T_(texte_calcule), calcul, T_(texte_admissible), admis);
+    const std::string_view u = unite_de(v.quantite);
+    const std::string unite = u.empty() ? "" : " " + std::string(u);
+    essai_courant.echec = fmt::format("{}, {} {} : {} {:.3f}{}, {} {:.3f}{}", T_(v.libelle), T_(texte_combinaison),
+                                      numero, T_(texte_calcule), calcul, unite, T_(texte_admissible), admis, unite);
 }
 
 // Every flag VALIDE of combination NUMERO (1-based), in the order given;
@@ -163,24 +198,24 @@ bool cas_satisfait(int n, const KOB_00_TYPE_RESU_CRITERE& resu) {
                                        .OPT_POINCONNEMENT_ELU_SEISME = poinc_seisme});
 
     constexpr std::string_view glissement = "Glissement à l'ELU"_l1;
-    constexpr std::string_view renversement_elu = "Renversement à l'ELU"_l1;
     if (n == 2 || n == 3) {
         if (elu == 0) return false;
         for (std::size_t i = 0; i < elu; ++i)
-            if (!tous_valides(i + 1, {{&gliss_elu[i], glissement},
-                               {&poinc_seisme[i], "Poinçonnement à l'ELU sismique"_l1},
-                               {&renv_elu[i], renversement_elu}}))
+            if (!tous_valides(i + 1, {{&gliss_elu[i], glissement, grandeur::force},
+                                      {&poinc_seisme[i], "Poinçonnement à l'ELU sismique"_l1, grandeur::sans_unite},
+                                      {&renv_elu[i], "Renversement à l'ELU"_l1, grandeur::sans_unite}}))
                 return false;
         return true;
     }
     if (els == 0 || elu == 0) return false;
     for (std::size_t i = 0; i < els; ++i)
-        if (!tous_valides(i + 1, {{&poinc_els[i], "Poinçonnement à l'ELS"_l1}, {&renv_els[i], "Soulèvement à l'ELS"_l1}}))
+        if (!tous_valides(i + 1, {{&poinc_els[i], "Poinçonnement à l'ELS"_l1, grandeur::portance},
+                                  {&renv_els[i], "Soulèvement à l'ELS"_l1, grandeur::excentrement}}))
             return false;
     for (std::size_t i = 0; i < elu; ++i)
-        if (!tous_valides(i + 1, {{&gliss_elu[i], glissement},
-                           {&poinc_elu[i], "Poinçonnement à l'ELU"_l1},
-                           {&renv_elu[i], renversement_elu}}))
+        if (!tous_valides(i + 1, {{&gliss_elu[i], glissement, grandeur::force},
+                                  {&poinc_elu[i], "Poinçonnement à l'ELU"_l1, grandeur::portance},
+                                  {&renv_elu[i], "Renversement à l'ELU"_l1, grandeur::excentrement}}))
             return false;
     return true;
 }
@@ -201,13 +236,9 @@ int verifier_arguments(int N, const optim::result_arrays& a) {
 
 // The stop line of a search that found no wall: the code's message with the
 // last trial's dimensions, then the check that failed at that trial (or the
-// rule of the data it broke), each on an error line of its own. A code whose
-// line was already written (a calculation error) is left alone.
-void ecrire_arret(int code) {
-    if (code != ERR_OPT_ITERATION_MAX && code != ERR_OPT_LARGEUR_MAX && code != ERR_OPT_BASE_MAX &&
-        code != ERR_OPT_FRUIT_MAX)
-        return;
-    if (KOB_00_ERR_LIGNE_ECRITE()) return;
+// rule of the data it broke, or why no width helps), each on an error line
+// of its own.
+void ecrire_arret_dimensions(int code) {
     KOB_00_ERR_ACTUALISER(code);
     std::string texte = KOB_00_ERR_CH_MESSAGE(code);
     if (!essai_courant.dimensions.empty())
@@ -215,6 +246,16 @@ void ecrire_arret(int code) {
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
     if (!essai_courant.echec.empty())
         KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = std::string(rtrim(T_(texte_premier_echec))) + " " + essai_courant.echec});
+}
+
+// The stop line of a search ended at its bound; a code whose line was already
+// written (a calculation error) is left alone.
+void ecrire_arret(int code) {
+    if (code != ERR_OPT_ITERATION_MAX && code != ERR_OPT_LARGEUR_MAX && code != ERR_OPT_BASE_MAX &&
+        code != ERR_OPT_FRUIT_MAX)
+        return;
+    if (KOB_00_ERR_LIGNE_ECRITE()) return;
+    ecrire_arret_dimensions(code);
 }
 
 }  // namespace
@@ -567,6 +608,12 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTA
                            double& patin, double& talon, double& largeur, int& ierr) {
     calcul_kob_te(N, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
                   TAB_RESULTATS_SECTIONS, THETA, DELTA, patin, talon, largeur, ierr);
+    if (ierr == stability::ERR_STABI_PAS_DE_SOLUTION && !KOB_00_ERR_LIGNE_ECRITE()) {
+        // Only the widest footing makes this fatal: no width holds the resultant.
+        essai_courant.echec = T_(texte_largeur_limite);
+        ecrire_arret_dimensions(ierr);
+        return;
+    }
     ecrire_arret(ierr);
 }
 

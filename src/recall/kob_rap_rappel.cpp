@@ -709,8 +709,34 @@ void KOB_RAP_SEISME(int& ierr) {
                 value_line("Capacité portante ultime sous charge centrée (kN) :"_l1, n_max, 8, 3);
         }
         if (annexe_f) paragraph(T_("Activation de l'annexe F de la norme EN1998-5 §F5"_l1));
+        // The data stay recalled as typed; the sentence says they are not used.
+        if (const std::string_view pourquoi = seismic_cases_not_calculated(); !pourquoi.empty())
+            paragraph(T_(pourquoi));
     }
     empty_paragraph();
+}
+
+std::string_view seismic_cases_not_calculated() {
+    int ierr = 0;
+    double kh = 0, kv = 0, ag = 0, s = 0, n_max = 0;
+    bool seisme = false, annexe_f = false;
+    // Reading the seismic data sets GLB_SEISME: the switch is left as it was.
+    const bool switch_before = glb_seisme();
+    KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f, &ierr);
+    set_glb_seisme(switch_before);
+    if (ierr != 0 || !seisme) return {};
+    int regle_elu = 0, regle_verification = 0;
+    KOB_AB_REGLEMENT_PONDERATION_ELU(regle_elu, &ierr);
+    if (ierr == 0) KOB_AB_REGLEMENT_VERIFICATION(regle_verification, &ierr);
+    if (ierr != 0) return {};
+    if (regle_elu == code_mot::FRANCAIS || regle_verification == code_mot::FRANCAIS)
+        return "Cas sismiques demandés non calculés : le séisme n'est pas traité avec les règles françaises"_l1;
+    int type_sol = 0, type_fondation = 0;
+    double phi = 0, cohesion = 0, cu = 0, qu = 0, gamma_rd = 0, gamma = 0, tau = 0;
+    KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cu, qu, gamma_rd, gamma, tau, &ierr);
+    if (ierr == 0 && type_sol == code_mot::SOL_COHERENT_FROTTANT)
+        return "Cas sismiques demandés non calculés : le séisme n'est pas traité sur un sol de fondation cohérent et frottant"_l1;
+    return {};
 }
 
 void KOB_RAP_PARAMETRE_AVANCE_NDC(int& ierr) {

@@ -53,8 +53,14 @@ void KOB_RAP_SITUATION(int& ierr);
 void KOB_RAP_GEOM_REMBLAI(int& ierr);
 void KOB_RAP_SOL_FONDATION(int& ierr);
 void KOB_RAP_CARA_REMBLAIS(int& ierr);
-// Also sets GLB_SEISME from the seismic data.
+// Also sets GLB_SEISME from the seismic data. Seismic cases asked for and not
+// calculated are said under the data that ask for them.
 void KOB_RAP_SEISME(int& ierr);
+// Why the seismic cases that the data ask for are not calculated (French
+// rules, cohesive-frictional foundation soil), as the French text of the
+// run's line; empty when they are calculated or not asked for, or when the
+// data that decide it cannot be read (their own paragraphs report that).
+std::string_view seismic_cases_not_calculated();
 void KOB_RAP_CHARGEMENT_REMBLAI_AMONT(int& ierr);
 void KOB_RAP_CHARGEMENT_TETE_VOILE(int& ierr);
 void KOB_RAP_CHARGEMENT_REMBLAI_AVAL(int& ierr);

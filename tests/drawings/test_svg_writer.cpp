@@ -125,9 +125,36 @@ TEST_F(SvgWriter, LineWrittenInOnePiece) {
     EXPECT_EQ(out[1],
               "  <line x1='0.000' y1='0.000' x2='8.000' y2='3.000' style='stroke:rgb( 50, 50, 50);stroke-width: "
               "1.500' />");
-    // Out of the fields: the coordinate is written whole, the width in six asterisks.
+    // Out of the fields: the coordinate and the width are written whole.
     EXPECT_EQ(attribute(out[2], "x2"), "1000000.000");
-    EXPECT_NE(out[2].find("stroke-width:******' />"), std::string::npos);
+    EXPECT_NE(out[2].find("stroke-width:100.000' />"), std::string::npos);
+}
+
+// Every number of an element, too wide for its field, is written whole: a
+// field of asterisks would be an attribute the browser drops.
+TEST_F(SvgWriter, NumbersTooWideForTheirFieldsAreWrittenWhole) {
+    frame(0, 8, 0, 4);
+    UTL_04_CREER_CHEMIN_SVG({{0, 0}, {1, 1}}, {.couleur_trait = UTL_04_COULEUR{1000, 0, 0},
+                                               .couleur_remplissage = UTL_04_COULEUR{0, -100, 0},
+                                               .largeur = 1234.5, .pointille = 5000, .opacite = 250.0,
+                                               .opacite_remplissage = -12.5});
+    UTL_04_CREER_LIGNE_SVG({0, 0}, {1, 1}, {.couleur = {}, .largeur = -123.0, .absolu = {}});
+    const auto out = take_lines();
+    std::string all;
+    for (const auto& l : out) all += l + "\n";
+    EXPECT_EQ(all.find('*'), std::string::npos) << all;
+    for (const char* piece : {"rgb(1000,  0,  0)", "rgb(  0,-100,  0)", "stroke-width=\"1234.500\"",
+                              "stroke-dasharray=\"5000,15\"", "stroke-opacity=\"250.00\"",
+                              "fill-opacity=\"-12.50\"", "stroke-width:-123.000"})
+        EXPECT_NE(all.find(piece), std::string::npos) << piece << "\n" << all;
+
+    // A tick label wider than the axis format (F8.1) too.
+    UTL_04_INITIALISE_SVG({800, 400}, {0, 2e7}, {0, 4}, {.pas_x = 5e6});
+    UTL_04_AFFICHER_AXEX_SVG();
+    const auto axis = take_lines();
+    ASSERT_EQ(axis.size(), 1u + 2 * 3);
+    EXPECT_NE(axis[2].find("> 5000000.0</text>"), std::string::npos) << axis[2];
+    for (const auto& l : axis) EXPECT_EQ(l.find('*'), std::string::npos) << l;
 }
 
 TEST_F(SvgWriter, TextIsEscapedAndCut) {
@@ -290,7 +317,7 @@ TEST_F(SvgWriter, CircleAndRectangle) {
     EXPECT_EQ(out[3].rfind("rgb(  0,  0,  0)\" />  <rect x='20.000' y='100.000' width='40.000' height='50.000'", 0), 0u);
     EXPECT_EQ(out[5], "  1,  2,  3)\" stroke-width=\" 2.00\"  fill=\"");
     EXPECT_EQ(out[6].rfind("transparent\" stroke-opacity=\" 0.50\" />", 0), 0u);
-    EXPECT_NE(out[8].find("stroke-width=\"*****\""), std::string::npos);
+    EXPECT_NE(out[8].find("stroke-width=\"100.00\""), std::string::npos);
     EXPECT_EQ(out[9], "rgb(  4,  5,  6)\" />");
 }
 

@@ -253,27 +253,85 @@ TEST_F(WallDrawings, BackfillLoadingBandsScaleWithTheDensity) {
 TEST_F(WallDrawings, StemHeadLoadingOfATWall) {
     EXPECT_EQ(draw(data_file("KOB_TE", t_stem_and_footing, t_soils, t_loadings)), 0);
     const auto e = elements_of(svg("Chgmt_Tete_Voile_1.svg"));
-    const auto& w = KOB_DES_FENETRE();
-    std::map<std::string, element> labels;
     std::vector<element> red_paths;
-    for (const auto& x : e) {
-        if (x.kind == "text" && x.content.find(".00") != std::string::npos) labels[x.content] = x;
+    for (const auto& x : e)
         if (x.kind == "path" && x.stroke == red) red_paths.push_back(x);
-    }
     // Arc (M, Q control, end) centred on the front top corner (1, 4.5), radius 0.7.
     ASSERT_FALSE(red_paths.empty());
     expect_at(red_paths[0].points[0], 0.3, 4.5, "arc start", 5e-3);
     expect_at(red_paths[0].points[2], 1.0, 5.2, "arc end", 5e-3);
-    ASSERT_EQ(labels.size(), 3u);
-    expect_at(labels[" 10.00"].points[0], std::max(0.4, w.x[0]), std::min(5.1, w.y[1] - 0.3), "M label");
-    expect_at(labels[" 5.00"].points[0], 1.6, 4.5, "Fh label");
-    expect_at(labels[" 20.00"].points[0], 1.075, static_cast<double>(1.15f) * 4.5, "V label");
     // Arc head, then the horizontal arrow (head and shaft of 0.15), then the vertical one.
     ASSERT_EQ(red_paths.size(), 1u + 1u + 2u + 2u);
     expect_at(red_paths[2].points[0], 1.3, 4.5, "horizontal arrow tip");
     expect_at(red_paths[3].points[1], 1.3 + 0.1 + 0.15, 4.5, "horizontal shaft end");
     expect_at(red_paths[4].points[0], 1.15, 4.5, "vertical arrow tip");
     expect_at(red_paths[5].points[1], 1.15, 4.5 + 0.1 + static_cast<double>(0.1f) * 4.5, "vertical shaft end");
+}
+
+// The labels of a stem-head loading: each value with its letter and the unit
+// of the data, none over another, each beside what it labels: the force
+// labels at their arrows, the moment's near its arc (at most a few lines
+// away when it gives way).
+TEST_F(WallDrawings, StemHeadLabelsNameTheirValueAndDoNotOverlap) {
+    const auto in_tonnes = [](std::string data) {
+        return data.replace(data.find("<ACCUEIL>"), 9, "<ACCUEIL><SYSTEMEUNITE>METRE_TONNE</SYSTEMEUNITE>");
+    };
+    // The stem head of the T-wall is (1, 4.5), e = 0.3; that of the gravity
+    // wall (0.3, 3), e = 0.5.
+    const struct {
+        const char* name;
+        std::string data;
+        std::map<char, std::string> texts;
+        std::map<char, std::array<double, 2>> near;  // the label's start without crowding
+    } cases[] = {
+        {"T-wall, kN", data_file("KOB_TE", t_stem_and_footing, t_soils, head_loading(1, 10, 20, 5)),
+         {{'M', "M = 10.00 kN.m/m"}, {'V', "V = 20.00 kN"}, {'H', "H = 5.00 kN"}},
+         {{'M', {0.4, 5.1}}, {'V', {1.075, static_cast<double>(1.15f) * 4.5}}, {'H', {1.6, 4.5}}}},
+        {"T-wall, tonnes", in_tonnes(data_file("KOB_TE", t_stem_and_footing, t_soils, head_loading(1, -1, 2, 0.5))),
+         {{'M', "M = -1.00 t.m/m"}, {'V', "V = 2.00 t"}, {'H', "H = 0.50 t"}},
+         {{'M', {0.4, 5.1}}, {'V', {1.075, static_cast<double>(1.15f) * 4.5}}, {'H', {1.6, 4.5}}}},
+        {"gravity wall, kN", data_file("KOB_POIDS", gravity_body, gravity_soils, head_loading(1, 12, 30, -4)),
+         {{'M', "M = 12.00 kN.m/m"}, {'V', "V = 30.00 kN"}, {'H', "H = -4.00 kN"}},
+         {{'M', {0.3 - 0.5, 3.25}}, {'V', {0.425, static_cast<double>(1.15f) * 3.0}},
+          {'H', {0.3 + static_cast<double>(1.8f) * 0.5, 3.0}}}},
+    };
+    // An independent bound of a label's box at the default 16-pixel font: a
+    // glyph at most 0.6 em wide, ascent within 1 em, descent within 0.25 em.
+    struct box {
+        double x0, y0, x1, y1;
+    };
+    const auto box_of = [](const element& t) {
+        const double width = 0.6 * 16.0 * static_cast<double>(t.content.size() - 1);  // the leading blank
+        return box{t.points[0][0], t.points[0][1] - 16.0, t.points[0][0] + width, t.points[0][1] + 4.0};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        ASSERT_EQ(draw(c.data), 0);
+        std::map<char, element> labels;
+        for (const auto& x : elements_of(svg("Chgmt_Tete_Voile_1.svg")))
+            if (x.kind == "text" && x.content.find(" = ") != std::string::npos) labels[x.content[1]] = x;
+        ASSERT_EQ(labels.size(), 3u);
+        for (const auto& [letter, text] : c.texts) EXPECT_EQ(labels[letter].content, " " + text);
+        expect_at(labels['H'].points[0], c.near.at('H')[0], c.near.at('H')[1], "H at its arrow");
+        for (const char letter : {'M', 'V'}) {
+            const auto p = pixel(c.near.at(letter)[0], c.near.at(letter)[1]);
+            EXPECT_LE(std::hypot(labels[letter].points[0][0] - p[0], labels[letter].points[0][1] - p[1]), 3 * 20.0 + 1e-6)
+                << letter;
+        }
+        std::vector<box> boxes;
+        for (const auto& [letter, text] : labels) {
+            const box b = box_of(text);
+            EXPECT_GE(b.x0, 0.0) << letter;
+            EXPECT_LE(b.x1, 800.0) << letter;
+            EXPECT_GE(b.y0, 0.0) << letter;
+            EXPECT_LE(b.y1 - 4.0, 400.0) << letter;
+            for (const box& o : boxes)
+                EXPECT_FALSE(b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) << letter << " meets a label";
+            boxes.push_back(b);
+        }
+        expect_every_file_valid();
+    }
 }
 
 TEST_F(WallDrawings, GravityWallWithIntermediatePoint) {
@@ -306,8 +364,9 @@ TEST_F(WallDrawings, GravityWallWithIntermediatePoint) {
     expect_at(red_paths[2].points[0], 0.8, 3.0, "horizontal arrow tip on the rear top corner");
     EXPECT_GT(red_paths[2].points[2][0], red_paths[2].points[0][0]) << "the base lies behind the tip, towards +x";
     ASSERT_EQ(labels.size(), 2u);
-    EXPECT_EQ(labels[1].content, " -4.00");
-    expect_at(labels[1].points[0], 0.3 + static_cast<double>(1.8f) * 0.5, 3.0, "Fh label");
+    const auto h = std::find_if(labels.begin(), labels.end(), [](const element& x) { return x.content == " H = -4.00 kN"; });
+    ASSERT_NE(h, labels.end());
+    expect_at(h->points[0], 0.3 + static_cast<double>(1.8f) * 0.5, 3.0, "Fh label");
     // Nothing to show: the geometry alone.
     const auto empty = elements_of(svg("Chgmt_Tete_Voile_2.svg"));
     for (const auto& x : empty) EXPECT_NE(x.stroke, red);

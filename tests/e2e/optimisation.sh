@@ -64,7 +64,7 @@ for text in "$out" "$err"; do
   contains "base failed: stop line" \
     "Problème d'optimisation : Largeur maximale de la base atteinte : dernier essai f = 5.00 %, B = 3.05 m" "$text"
   contains "base failed: failed check" \
-    "Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 36.916, admissible 13.315" "$text"
+    "Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 36.916 kN, admissible 13.315 kN" "$text"
 done
 contains "base failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 lacks "base failed: recall" "Base optimisée" "$recall"

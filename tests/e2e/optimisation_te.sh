@@ -153,10 +153,23 @@ for text in "$out" "$err"; do
   contains "semelle failed: stop line" \
     "Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, T = 4.15, B = 4.51 m" "$text"
   contains "semelle failed: failed check" \
-    "Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 77.826, admissible 60.801" "$text"
+    "Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 77.826 kN, admissible 60.801 kN" "$text"
 done
 contains "semelle failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 lacks "semelle failed: recall" "Semelle optimisée" "$recall"
+
+# A heel search in which the resultant leaves the base up to the widest footing
+# (3000 kN/m pushing the stem head) ends on the no-solution code with the last
+# trial and the reason, and its recall says the search failed.
+head_load='<TETEVOILE><NUMERO>1</NUMERO><TYPECHARGEMENT>PERMANENT</TYPECHARGEMENT><MOMENT>0.0</MOMENT><FORCEVERTICALE>0.0</FORCEVERTICALE><FORCEHORIZONTALE>3000.0</FORCEHORIZONTALE><TANGENTEDIFFUSION>1.0</TANGENTEDIFFUSION></TETEVOILE>'
+failed_run no-reaction "$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob" "s|</CHARGEMENTS>|$head_load</CHARGEMENTS>|"
+for text in "$out" "$err"; do
+  contains "no reaction: stop line" \
+    "Il n'existe pas de solution au probleme : dernier essai P = 0.80, T = 3.40, B = 4.55 m" "$text"
+  contains "no reaction: reason" \
+    "Première justification non vérifiée : la résultante sort de la base même à la plus grande largeur de semelle" "$text"
+done
+contains "no reaction: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 
 # A cause no heel can mend (a backfill steeper than phi'd - theta under
 # seismic loading) stops the search with its own message, as without search.

@@ -75,7 +75,7 @@ std::vector<std::string_view> numbers_and_codes(std::string_view text) {
 }  // namespace
 
 TEST(TableEn, HoldsUniqueKeysEachWithItsEnglish) {
-    ASSERT_EQ(std::size(rows), 1130u);
+    ASSERT_EQ(std::size(rows), 1249u);
     std::set<std::string_view> keys;
     for (int row = 1; row <= static_cast<int>(std::size(rows)); ++row) {
         SCOPED_TRACE("row " + std::to_string(row) + ": " + show(key_of(row)));
@@ -84,8 +84,10 @@ TEST(TableEn, HoldsUniqueKeysEachWithItsEnglish) {
         EXPECT_EQ(is_blank(key_of(row)), row == 15);
         EXPECT_EQ(is_blank(english_row(row)), row == 15);
         EXPECT_LE(rtrim(english_row(row)).size(), texte_traduit_width);
-        // The longest key and English text of the table.
-        EXPECT_LE(rtrim(key_of(row)).size(), 113u);
+        // The longest key (the wall library's message on the number of Cullman
+        // points) and English text of the table; the lookup itself has no
+        // limit below the 180 characters of a library's message.
+        EXPECT_LE(rtrim(key_of(row)).size(), 118u);
         EXPECT_LE(rtrim(english_row(row)).size(), 105u);
         // Every byte is a letter of the documents' character set.
         for (const unsigned char c : std::string(key_of(row)) + std::string(english_row(row))) {

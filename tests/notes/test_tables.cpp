@@ -220,6 +220,45 @@ INSTANTIATE_TEST_SUITE_P(
         header_case{"UnknownKindBlank", "METRE_KILONEWTON", "EUROCODES", 5, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// French rules set no compressed width for the frequent combination: its
+// "Soulèvement à l'ELS" row says it is not checked, in the run's language,
+// where the characteristic row and every Eurocode row show their figures.
+TEST_F(NotesTest, FrenchFrequentUpliftRowIsNotChecked) {
+    using namespace kob::literals;
+    const auto row = [](int comb, int type) {
+        KOB_00_TYPE_CRITERE c = critere_of(comb, 1.2, 0.0, true);
+        KOB_00_OBJ_SET_CRITERE(c, {.OPT_TYPE = type});
+        return c;
+    };
+    const std::vector<KOB_00_TYPE_CRITERE> records = {row(1, 2200), row(2, 2210)};
+    const struct {
+        const char* regle;
+        int language;
+        std::optional<int> kind;
+        std::array<const char*, 2> frequent;  // admissible cell and state of row 2
+    } cases[] = {
+        {"FRANCAIS", code_langue::french, 3, {"non vérifiée", "Non vérifié"}},
+        {"FRANCAIS", code_langue::english, 3, {"not checked", "Not checked"}},
+        {"FRANCAIS", code_langue::french, std::nullopt, {"non vérifiée", "Non vérifié"}},
+        {"EUROCODES", code_langue::french, 3, {"0.000000", "Stable"}},
+        {"FRANCAIS", code_langue::french, 2, {"0.000000", "Stable"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.regle) + (c.language == code_langue::english ? " en" : " fr"));
+        ASSERT_EQ(load({{"ACCUEIL/REGLEMENT", c.regle}, {"JUSTIFICATION/REGLEMENT", c.regle}}), 0);
+        set_glb_code_langue(c.language);
+        const auto cells = cells_of(ndc::build_criterion_table(records, "Soulèvement à l'ELS"_l1, c.kind));
+        set_glb_code_langue(code_langue::french);
+        ASSERT_EQ(cells.rows(), 3);
+        // The characteristic row keeps its figures and verdict.
+        EXPECT_EQ(rtrim(ltrim(cells(2, 4))), "0.000000");
+        EXPECT_EQ(cells(2, 5), "Stable");
+        EXPECT_EQ(rtrim(ltrim(cells(3, 3))), "1.200000");
+        EXPECT_EQ(latin1_to_utf8(std::string(rtrim(ltrim(cells(3, 4))))), c.frequent[0]);
+        EXPECT_EQ(latin1_to_utf8(cells(3, 5)), c.frequent[1]);
+    }
+}
+
 TEST_F(NotesTest, ForceHeadersFollowTheUnitSystem) {
     const std::vector<KOB_00_TYPE_EFFORT> none;
     for (const auto& [unite, labels] : std::vector<std::pair<const char*, lines>>{

@@ -211,16 +211,20 @@ struct scripted_case {
     failing flag = failing::none;
     int n_els = 2;
     int n_elu = 2;
+    double calcul = 0.0, admis = 0.0;  // the figures of the failing check
 };
 
 // Criteria of two combinations per limit state, every flag true but FLAG of
-// the first combination.
+// the first combination, which carries the figures.
 int scripted(const scripted_case& s, KOB_00_TYPE_RESU_CRITERE& out) {
     if (s.ierr != 0) return s.ierr;
     auto flags = [&](failing which, int n) {
         std::vector<KOB_00_TYPE_CRITERE> v(static_cast<std::size_t>(n));
-        for (std::size_t i = 0; i < v.size(); ++i)
-            KOB_00_OBJ_SET_CRITERE(v[i], {.OPT_VALIDE = !(i == 0 && s.flag == which)});
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const bool fails = i == 0 && s.flag == which;
+            KOB_00_OBJ_SET_CRITERE(v[i], {.OPT_CALCUL = fails ? s.calcul : 0.0, .OPT_ADMIS = fails ? s.admis : 0.0,
+                                          .OPT_VALIDE = !fails});
+        }
         return v;
     };
     const auto gl = flags(failing::sliding_elu, s.n_elu), pels = flags(failing::bearing_els, s.n_els),
@@ -952,6 +956,62 @@ TEST_F(TWallTest, FailuresOfEachPhase) {
         if (r.ierr == 0) {
             EXPECT_EQ(sls_count(arrays.criteres[0]), 100);
         }
+    }
+}
+
+// The stop line of a T-wall search names the last trial and what failed: the
+// first failed check with its combination and figures, in the unit of the
+// check's quantity where the rule and the unit system give one; and, at the
+// widest footing, that the resultant leaves the base (no width can help).
+TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
+    const std::string bound_reached =
+        "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 2.40, "
+        "T = 1.80, B = 4.55 m";
+    const std::string failed = "ERREUR : Première justification non vérifiée : ";
+    const struct {
+        const char* name;
+        const char* keyword;
+        int n;
+        edits data;
+        scripted_case failure;  // of every trial (of case 2 when n is 3)
+        std::string first_line, second_line;
+    } rows[] = {
+        {"no soil reaction up to the widest footing", "SEMELLE", 1, {}, {.ierr = no_solution},
+         "ERREUR : Il n'existe pas de solution au probleme : dernier essai P = 0.01, T = 4.15, B = 4.51 m",
+         failed + "la résultante sort de la base même à la plus grande largeur de semelle"},
+        {"sliding in kN", "PATIN", 1, {}, {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
+         bound_reached, failed + "Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, admissible 10.000 kN"},
+        {"sliding in tonnes", "PATIN", 1, {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}},
+         {.flag = failing::sliding_elu, .calcul = 1.25, .admis = 1.0},
+         bound_reached, failed + "Glissement à l'ELU, combinaison 1 : calculé 1.250 t, admissible 1.000 t"},
+        {"Eurocode bearing is a force", "PATIN", 1, {}, {.flag = failing::bearing_elu, .calcul = 300.0, .admis = 250.0},
+         bound_reached, failed + "Poinçonnement à l'ELU, combinaison 1 : calculé 300.000 kN, admissible 250.000 kN"},
+        {"French bearing is a pressure", "PATIN", 1,
+         {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}, {"JUSTIFICATION/REGLEMENT", "FRANCAIS"}},
+         {.flag = failing::bearing_els, .calcul = 30.0, .admis = 25.0},
+         bound_reached, failed + "Poinçonnement à l'ELS, combinaison 1 : calculé 30.000 t/m2, admissible 25.000 t/m2"},
+        {"overturning is a width", "PATIN", 1, {}, {.flag = failing::overturning_els, .calcul = 0.9, .admis = 0.6},
+         bound_reached, failed + "Soulèvement à l'ELS, combinaison 1 : calculé 0.900 m, admissible 0.600 m"},
+        {"seismic bearing is a function", "PATIN", 3, {},
+         {.flag = failing::seismic_bearing, .calcul = 1.2, .admis = 1.0},
+         bound_reached, failed + "Poinçonnement à l'ELU sismique, combinaison 1 : calculé 1.200, admissible 1.000"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        stand_in::reset();
+        KOB_00_ERR_RESET_ETAT();
+        load_te(r.keyword, no_key, r.data);
+        const scripted_case failure = r.failure;
+        const int n = r.n;
+        stand_in::set_behaviour([failure, n](int cas, const KOB_CAL_DIMENSIONS&, KOB_00_TYPE_RESU_CRITERE& out) {
+            return scripted(n == 3 && cas != 2 ? scripted_case{} : failure, out);
+        });
+        const te_result out = optimise_te(r.n);
+        EXPECT_NE(out.ierr, 0);
+        std::vector<std::string> error_lines;
+        for (const auto& line : out.console.all)
+            if (line.starts_with(" ERREUR")) error_lines.push_back(latin1_to_utf8(line.substr(1)));
+        EXPECT_EQ(error_lines, (std::vector<std::string>{r.first_line, r.second_line}));
     }
 }
 

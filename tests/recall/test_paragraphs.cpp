@@ -375,6 +375,58 @@ TEST_F(Recall, SoilLines) {
     }
 }
 
+// The seismic data are recalled as typed; the bearing capacity's label
+// follows the unit system, and seismic cases asked for and not calculated
+// say so and why, in the run's language.
+TEST_F(Recall, SeismicDataAndCasesNotCalculated) {
+    const std::string french_rules =
+        "Cas sismiques demandés non calculés : le séisme n'est pas traité avec les règles françaises";
+    const std::string soil_rule =
+        "Cas sismiques demandés non calculés : le séisme n'est pas traité sur un sol de fondation cohérent et frottant";
+    const std::string kh = "  Coefficient sismique horizontal :    0.100";
+    const struct {
+        const char* name;
+        edits changes;
+        int language;
+        std::vector<std::string> present, absent;
+    } cases[] = {
+        {"Eurocodes, kN", seismic_on + edits{{"SEISME/N_MAX", "500"}}, code_langue::french,
+         {kh, "  Capacité portante ultime sous charge centrée (kN) :  500.000"}, {french_rules, soil_rule}},
+        {"Eurocodes, tonnes", seismic_on + edits{{"SEISME/N_MAX", "50"}, {"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}},
+         code_langue::french,
+         {kh, "  Capacité portante ultime sous charge centrée (t)  :   50.000"},
+         {"  Capacité portante ultime sous charge centrée (kN) :   50.000", french_rules}},
+        {"Eurocodes, tonnes, English", seismic_on + edits{{"SEISME/N_MAX", "50"}, {"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}},
+         code_langue::english, {"  Ultimate bearing capacity under a centered load (t) :   50.000"}, {}},
+        {"French weighting and checks", seismic_on + edits{{"PONDERATION/REGLEMENT", "FRANCAIS"},
+                                                           {"JUSTIFICATION/REGLEMENT", "FRANCAIS"}},
+         code_langue::french, {kh, french_rules}, {soil_rule}},
+        {"French checks only", seismic_on + edits{{"JUSTIFICATION/REGLEMENT", "FRANCAIS"}}, code_langue::french,
+         {kh, french_rules}, {}},
+        {"French rules, English", seismic_on + edits{{"JUSTIFICATION/REGLEMENT", "FRANCAIS"}}, code_langue::english,
+         {"Seismic cases asked for, not calculated : earthquakes are not treated under the French rules"}, {}},
+        {"cohesive-frictional soil", seismic_on + edits{{"SOLS/CARAFONDATION/TYPESOLFONDATION", "SOL_COHERENT_FROTTANT"}},
+         code_langue::french, {kh, soil_rule}, {french_rules}},
+        {"no seismic case asked for", {{"PONDERATION/REGLEMENT", "FRANCAIS"}, {"JUSTIFICATION/REGLEMENT", "FRANCAIS"}},
+         code_langue::french, {}, {"  Coefficient sismique horizontal :", french_rules}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(load(c.changes), 0);
+        set_glb_code_langue(c.language);
+        ASSERT_EQ(paragraph_of([](int& e) { KOB_RAP_SEISME(e); }), 0);
+        const lines txt = text();
+        for (const auto& line : c.present) EXPECT_TRUE(has_line(txt, line)) << line << "\n" << text_all();
+        for (const auto& line : c.absent) EXPECT_FALSE(has_line(txt, line)) << line;
+        set_glb_code_langue(code_langue::french);
+    }
+    // Asking why leaves the seismic switch as the run decided it.
+    ASSERT_EQ(load(seismic_on + edits{{"JUSTIFICATION/REGLEMENT", "FRANCAIS"}}), 0);
+    set_glb_seisme(false);
+    EXPECT_EQ(latin1_to_utf8(std::string(seismic_cases_not_calculated())), french_rules);
+    EXPECT_FALSE(glb_seisme());
+}
+
 // Switched-off parts of the note, in the data's order; the eleventh switch
 // carries the text of the ULS results.
 TEST_F(Recall, NoteOptions) {

@@ -156,3 +156,30 @@ TEST_F(Catalogue, WallLibraryCodesGiveTheirMessageInFrenchOrEnglish) {
         EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(11010), "Impossible d'ouvrir le fichier de donnees XML :");
     }
 }
+
+// The wall model's and the Culmann engine's messages read in English in an
+// English run, each from its row; a detail added after the message (the
+// value and its range) follows the English text.
+TEST_F(Catalogue, EveryWallModelAndCullmanMessageHasItsEnglish) {
+    int found = 0;
+    for (const int family : {2200000, 2300000}) {
+        for (int code = family + 100; code < family + 1000; ++code) {
+            set_glb_code_langue(code_langue::french);
+            const std::string french = KOB_00_ERR_CH_MESSAGE(code);
+            if (french == "ERR_NON_CONNUE") continue;
+            ++found;
+            const auto* english = english_of(french);
+            ASSERT_NE(english, nullptr) << code << " " << latin1_to_utf8(french);
+            set_glb_code_langue(code_langue::english);
+            EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(code), *english) << code;
+        }
+    }
+    // The two catalogues, the code 0 of each left out.
+    EXPECT_EQ(found, 82 + 47);
+
+    set_glb_code_langue(code_langue::english);
+    KOB_00_ERR_RESET_ETAT();
+    KOB_00_ERR_ACTU_EDIT(2300607, nullptr, std::nullopt, ": 95.00 > 90.00 (degrees)");
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERROR : Incorrect load inclination : 95.00 > 90.00 (degrees)");
+    KOB_00_ERR_RESET_ETAT();
+}
