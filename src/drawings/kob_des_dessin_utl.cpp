@@ -386,7 +386,8 @@ void KOB_DES_CHARGEMENTS_TETE_VOILE_UTL(int rang, const KOB_DES_DIMENSIONS_OPTIO
     if (ierr != 0) return;
     const bool tonnes = unite == code_mot::METRE_T;
     const std::string_view unite_force = tonnes ? "t" : "kN";
-    const std::string_view unite_moment = tonnes ? "t.m/m" : "kN.m/m";
+    // As the recall labels the same values.
+    const std::string_view unite_moment = tonnes ? "t.m" : "kN.m";
 
     const bool te = mur.type == code_mot::KOB_TE;
     const double e = mur.e;

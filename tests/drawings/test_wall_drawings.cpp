@@ -285,13 +285,13 @@ TEST_F(WallDrawings, StemHeadLabelsNameTheirValueAndDoNotOverlap) {
         std::map<char, std::array<double, 2>> near;  // the label's start without crowding
     } cases[] = {
         {"T-wall, kN", data_file("KOB_TE", t_stem_and_footing, t_soils, head_loading(1, 10, 20, 5)),
-         {{'M', "M = 10.00 kN.m/m"}, {'V', "V = 20.00 kN"}, {'H', "H = 5.00 kN"}},
+         {{'M', "M = 10.00 kN.m"}, {'V', "V = 20.00 kN"}, {'H', "H = 5.00 kN"}},
          {{'M', {0.4, 5.1}}, {'V', {1.075, static_cast<double>(1.15f) * 4.5}}, {'H', {1.6, 4.5}}}},
         {"T-wall, tonnes", in_tonnes(data_file("KOB_TE", t_stem_and_footing, t_soils, head_loading(1, -1, 2, 0.5))),
-         {{'M', "M = -1.00 t.m/m"}, {'V', "V = 2.00 t"}, {'H', "H = 0.50 t"}},
+         {{'M', "M = -1.00 t.m"}, {'V', "V = 2.00 t"}, {'H', "H = 0.50 t"}},
          {{'M', {0.4, 5.1}}, {'V', {1.075, static_cast<double>(1.15f) * 4.5}}, {'H', {1.6, 4.5}}}},
         {"gravity wall, kN", data_file("KOB_POIDS", gravity_body, gravity_soils, head_loading(1, 12, 30, -4)),
-         {{'M', "M = 12.00 kN.m/m"}, {'V', "V = 30.00 kN"}, {'H', "H = -4.00 kN"}},
+         {{'M', "M = 12.00 kN.m"}, {'V', "V = 30.00 kN"}, {'H', "H = -4.00 kN"}},
          {{'M', {0.3 - 0.5, 3.25}}, {'V', {0.425, static_cast<double>(1.15f) * 3.0}},
           {'H', {0.3 + static_cast<double>(1.8f) * 0.5, 3.0}}}},
     };
