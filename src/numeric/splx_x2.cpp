@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <span>
@@ -59,6 +60,8 @@ public:
         verifier(i);
         return v_[static_cast<std::size_t>(i - 1)];
     }
+    // Entries 1..n in a row, for the loops that walk them all.
+    const T* donnees() const { return v_.data(); }
 
 private:
     void verifier(int i) const {
@@ -69,21 +72,37 @@ private:
     std::vector<T> v_;
 };
 
-// Rows 1..m, columns 1..n; stored row after row (PAR_LIGNES) or column after
-// column, as the loops walk it.
-template <bool PAR_LIGNES>
+// u(0..n-1) -= f * v(0..n-1), two entries at a time: each entry's product
+// and difference are those of the plain loop, which the compiler does not
+// vectorise by itself at our optimisation level.
+using deux_reels = double __attribute__((vector_size(2 * sizeof(double))));
+
+void retrancher(double* u, double f, const double* v, int n) {
+    int i = 0;
+    for (; i + 1 < n; i += 2) {
+        deux_reels a, b;
+        std::memcpy(&a, u + i, sizeof a);
+        std::memcpy(&b, v + i, sizeof b);
+        a -= f * b;
+        std::memcpy(u + i, &a, sizeof a);
+    }
+    for (; i < n; ++i) u[i] -= f * v[i];
+}
+
+// Rows 1..m, columns 1..n, stored column after column.
 class matrice {
 public:
     matrice(int m, int n) : m_(m), n_(n), v_(static_cast<std::size_t>(m) * static_cast<std::size_t>(n)) {}
     double& operator()(int i, int j) { return v_[indice(i, j)]; }
     double operator()(int i, int j) const { return v_[indice(i, j)]; }
+    // Entries (1..m, j) in a row, for the loops that walk a whole column.
+    double* colonne(int j) { return &v_[indice(1, j)]; }
 
 private:
     std::size_t indice(int i, int j) const {
         if constexpr (verifier_indices)
             if (i < 1 || i > m_ || j < 1 || j > n_) detail::matrix_index_error(i, j, m_, n_, 1, 1);
-        return PAR_LIGNES ? static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(j - 1)
-                          : static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(i - 1);
+        return static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(i - 1);
     }
     int m_;
     int n_;
@@ -102,7 +121,7 @@ struct travail {
     vecteur<double> B;            // normalised bounds
     vecteur<double> C;            // costs
     vecteur<double> X;            // vertex of the basis
-    matrice<false> U;             // transposed inverse of the basis matrix
+    matrice U;                    // transposed inverse of the basis matrix
     vecteur<int> LGN_BASE;        // row at each basis position (M + 1: artificial)
     vecteur<double> W;            // multipliers
     vecteur<double> ECART;        // per row: excess, or rate along the artificial direction
@@ -169,15 +188,26 @@ struct travail {
             if (V(k) != 0.0) V_NZ.push_back(k);
     }
 
-    // The row whose representation is V enters at position p.
+    // The row whose representation is V enters at position p. Column j of U
+    // loses F = U(p, j) / V(p) times V: over the whole column when V is
+    // mostly non-zero (a loop the compiler vectorises), else over V's
+    // non-zero entries alone. A zero factor, like a zero entry of V, changes
+    // nothing but the sign of a zero entry.
     void echanger(int p) {
         const double piv = V(p);
         lister_v();
+        const bool plein = 2 * V_NZ.size() > static_cast<std::size_t>(N);
+        const double* __restrict v = V.donnees();
         for (int j = 1; j <= N; ++j) {
             const double f = U(p, j) / piv;
-            // A zero factor changes nothing but the sign of a zero entry.
-            if (f != 0.0)
-                for (const int i : V_NZ) U(i, j) -= f * V(i);
+            if (f != 0.0) {
+                double* __restrict u = U.colonne(j);
+                if (plein) {
+                    retrancher(u, f, v, N);
+                } else {
+                    for (const int i : V_NZ) u[i - 1] -= f * v[i - 1];
+                }
+            }
             U(p, j) = f;
         }
     }
