@@ -60,7 +60,7 @@ public:
         verifier(i);
         return v_[static_cast<std::size_t>(i - 1)];
     }
-    // Entries 1..n in a row, for the loops that walk them all.
+    // Entries 1..n, contiguous, for the loops that walk them all.
     const T* donnees() const { return v_.data(); }
 
 private:
@@ -95,7 +95,7 @@ public:
     matrice(int m, int n) : m_(m), n_(n), v_(static_cast<std::size_t>(m) * static_cast<std::size_t>(n)) {}
     double& operator()(int i, int j) { return v_[indice(i, j)]; }
     double operator()(int i, int j) const { return v_[indice(i, j)]; }
-    // Entries (1..m, j) in a row, for the loops that walk a whole column.
+    // Entries (1..m, j), contiguous, for the loops that walk a whole column.
     double* colonne(int j) { return &v_[indice(1, j)]; }
 
 private:
