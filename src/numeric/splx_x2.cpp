@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <span>
@@ -23,6 +24,13 @@ constexpr double TOL_REPRESENTATION = 1e-8;
 // large programme needs about as many exchanges as it has rows.
 constexpr int MAX_PASSES = 100;
 int max_passes(int m, int n) { return std::max(MAX_PASSES, 4 * (m + n)); }
+// Largest distance of the moved vertex from a basis row before the vertex is
+// computed afresh from the basis. A vertex moved by increments drifts: by
+// 1e-9 on optima of 1e-5 in the design, and without bound after a start at a
+// far vertex (rows whose bound is an absent strain limit put it 1e7 away),
+// until rows look violated that the basis meets. Far below the excess
+// tolerance, and above the rounding of a move near the design's vertices.
+constexpr double TOL_RESIDU = 1e-12;
 // A preferred row is passed over only for a pivot over 1000 times larger.
 constexpr double RAPPORT_PREFERENCE = 1000.0;
 constexpr double PLUS_NEGATIF = -std::numeric_limits<double>::max();
@@ -52,6 +60,8 @@ public:
         verifier(i);
         return v_[static_cast<std::size_t>(i - 1)];
     }
+    // Entries 1..n, contiguous, for the loops that walk them all.
+    const T* donnees() const { return v_.data(); }
 
 private:
     void verifier(int i) const {
@@ -62,21 +72,37 @@ private:
     std::vector<T> v_;
 };
 
-// Rows 1..m, columns 1..n; stored row after row (PAR_LIGNES) or column after
-// column, as the loops walk it.
-template <bool PAR_LIGNES>
+// u(0..n-1) -= f * v(0..n-1), two entries at a time: each entry's product
+// and difference are those of the plain loop, which the compiler does not
+// vectorise by itself at our optimisation level.
+using deux_reels = double __attribute__((vector_size(2 * sizeof(double))));
+
+void retrancher(double* u, double f, const double* v, int n) {
+    int i = 0;
+    for (; i + 1 < n; i += 2) {
+        deux_reels a, b;
+        std::memcpy(&a, u + i, sizeof a);
+        std::memcpy(&b, v + i, sizeof b);
+        a -= f * b;
+        std::memcpy(u + i, &a, sizeof a);
+    }
+    for (; i < n; ++i) u[i] -= f * v[i];
+}
+
+// Rows 1..m, columns 1..n, stored column after column.
 class matrice {
 public:
     matrice(int m, int n) : m_(m), n_(n), v_(static_cast<std::size_t>(m) * static_cast<std::size_t>(n)) {}
     double& operator()(int i, int j) { return v_[indice(i, j)]; }
     double operator()(int i, int j) const { return v_[indice(i, j)]; }
+    // Entries (1..m, j), contiguous, for the loops that walk a whole column.
+    double* colonne(int j) { return &v_[indice(1, j)]; }
 
 private:
     std::size_t indice(int i, int j) const {
         if constexpr (verifier_indices)
             if (i < 1 || i > m_ || j < 1 || j > n_) detail::matrix_index_error(i, j, m_, n_, 1, 1);
-        return PAR_LIGNES ? static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(j - 1)
-                          : static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(i - 1);
+        return static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(i - 1);
     }
     int m_;
     int n_;
@@ -89,11 +115,13 @@ private:
 struct travail {
     int M;
     int N;
-    matrice<true> A;              // normalised rows
+    std::vector<int> A_DEBUT;     // row i's entries: A_DEBUT[i - 1] to before A_DEBUT[i]
+    std::vector<int> A_COLONNE;   // column of each non-zero normalised entry, increasing along a row
+    std::vector<double> A_VALEUR; // its value
     vecteur<double> B;            // normalised bounds
     vecteur<double> C;            // costs
     vecteur<double> X;            // vertex of the basis
-    matrice<false> U;             // transposed inverse of the basis matrix
+    matrice U;                    // transposed inverse of the basis matrix
     vecteur<int> LGN_BASE;        // row at each basis position (M + 1: artificial)
     vecteur<double> W;            // multipliers
     vecteur<double> ECART;        // per row: excess, or rate along the artificial direction
@@ -103,14 +131,31 @@ struct travail {
     vecteur<double> B_BASE;       // bound of the row at each basis position
     vecteur<int> ECARTEE;         // per row: the exchange count at which it was set aside
     vecteur<int> I_LIGNE;         // flags of the rows
-    std::vector<int> NZ;          // columns of the non-zero entries of A, row after row
-    std::vector<int> NZ_DEBUT;    // row i's entries: NZ[NZ_DEBUT[i - 1]] to before NZ[NZ_DEBUT[i]]
+    std::vector<int> V_NZ;        // positions where V is not 0
+    std::vector<int> C_NZ;        // columns where C is not 0
 
-    // Every work array is obtained here, before any flag is touched.
-    travail(int m, int n)
-        : M(m), N(n), A(m, n), B(m), C(n), X(n), U(n, n), LGN_BASE(n), W(n), ECART(m), V(n), Y(n), DASUM(m), B_BASE(n),
-          ECARTEE(m), I_LIGNE(m),
-          NZ(static_cast<std::size_t>(m) * static_cast<std::size_t>(n)), NZ_DEBUT(static_cast<std::size_t>(m) + 1) {}
+    // Every work array is obtained here, before any flag is touched; `nnz`
+    // bounds the entries of the rows.
+    travail(int m, int n, std::size_t nnz)
+        : M(m), N(n), A_DEBUT(static_cast<std::size_t>(m) + 1), B(m), C(n), X(n), U(n, n), LGN_BASE(n), W(n),
+          ECART(m), V(n), Y(n), DASUM(m), B_BASE(n), ECARTEE(m), I_LIGNE(m) {
+        A_COLONNE.reserve(nnz);
+        A_VALEUR.reserve(nnz);
+        V_NZ.reserve(static_cast<std::size_t>(n));
+        C_NZ.reserve(static_cast<std::size_t>(n));
+    }
+
+    int debut(int i) const { return A_DEBUT[static_cast<std::size_t>(i - 1)]; }
+    int fin(int i) const { return A_DEBUT[static_cast<std::size_t>(i)]; }
+    int colonne(int q) const { return A_COLONNE[static_cast<std::size_t>(q)]; }
+    double valeur(int q) const { return A_VALEUR[static_cast<std::size_t>(q)]; }
+
+    // A(i, j): 0 outside the row's non-zero entries.
+    double A(int i, int j) const {
+        for (int q = debut(i), f = fin(i); q < f && colonne(q) <= j; ++q)
+            if (colonne(q) == j) return valeur(q);
+        return 0.0;
+    }
 
     // Sum of v(j) * A(i, j) over the columns j < jfin, in column order. Only
     // the non-zero entries are visited: the rows of a design have a few of
@@ -119,11 +164,10 @@ struct travail {
     template <class F>
     double produit(int i, int jfin, F&& v) const {
         double s = 0.0;
-        const int fin = NZ_DEBUT[static_cast<std::size_t>(i)];
-        for (int q = NZ_DEBUT[static_cast<std::size_t>(i - 1)]; q < fin; ++q) {
-            const int j = NZ[static_cast<std::size_t>(q)];
+        for (int q = debut(i), f = fin(i); q < f; ++q) {
+            const int j = colonne(q);
             if (j >= jfin) break;
-            s += v(j) * A(i, j);
+            s += v(j) * valeur(q);
         }
         return s;
     }
@@ -136,14 +180,34 @@ struct travail {
         }
     }
 
-    // The row whose representation is V enters at position p.
+    // The positions where V is not 0: an exchange subtracts multiples of V,
+    // and a zero entry of V changes nothing but the sign of a zero.
+    void lister_v() {
+        V_NZ.clear();
+        for (int k = 1; k <= N; ++k)
+            if (V(k) != 0.0) V_NZ.push_back(k);
+    }
+
+    // The row whose representation is V enters at position p. Column j of U
+    // loses F = U(p, j) / V(p) times V: over the whole column when V is
+    // mostly non-zero (a loop the compiler vectorises), else over V's
+    // non-zero entries alone. A zero factor, like a zero entry of V, changes
+    // nothing but the sign of a zero entry.
     void echanger(int p) {
         const double piv = V(p);
+        lister_v();
+        const bool plein = 2 * V_NZ.size() > static_cast<std::size_t>(N);
+        const double* __restrict v = V.donnees();
         for (int j = 1; j <= N; ++j) {
             const double f = U(p, j) / piv;
-            // A zero factor changes nothing but the sign of a zero entry.
-            if (f != 0.0)
-                for (int i = 1; i <= N; ++i) U(i, j) -= f * V(i);
+            if (f != 0.0) {
+                double* __restrict u = U.colonne(j);
+                if (plein) {
+                    retrancher(u, f, v, N);
+                } else {
+                    for (const int i : V_NZ) u[i - 1] -= f * v[i - 1];
+                }
+            }
             U(p, j) = f;
         }
     }
@@ -201,8 +265,16 @@ int INT_MEILLEUR_IP(const travail& t) {
 
 // Pivot that row i would give at step K of the first basis.
 double pivot(const travail& t, int i, int K) {
-    const double s = t.produit(i, K, [&](int k) { return t.U(K, k); });
-    return std::fabs(s + t.A(i, K));
+    double s = 0.0, a = 0.0;
+    for (int q = t.debut(i), f = t.fin(i); q < f; ++q) {
+        const int j = t.colonne(q);
+        if (j >= K) {
+            if (j == K) a = t.valeur(q);
+            break;
+        }
+        s += t.U(K, j) * t.valeur(q);
+    }
+    return std::fabs(s + a);
 }
 
 // Warm start: the preferred row that INT_MEILLEUR_IP would take at step K,
@@ -243,7 +315,8 @@ int TROUVER_BASE(travail& t) {
     t.LGN_BASE(1) = P;
     t.I_LIGNE(P) = EN_BASE;
     const double p1 = t.A(P, 1);
-    for (int j = 1; j <= N; ++j) t.U(j, 1) = -t.A(P, j) / p1;
+    for (int j = 1; j <= N; ++j) t.U(j, 1) = 0.0;
+    for (int q = t.debut(P), f = t.fin(P); q < f; ++q) t.U(t.colonne(q), 1) = -t.valeur(q) / p1;
     t.U(1, 1) = 1.0 / p1;
 
     for (int K = 2; K <= N; ++K) {
@@ -257,13 +330,15 @@ int TROUVER_BASE(travail& t) {
         t.LGN_BASE(K) = P;
         t.I_LIGNE(P) = EN_BASE;
         for (int k = 1; k <= N; ++k) t.V(k) = t.produit(P, K, [&](int j) { return t.U(k, j); });
-        for (int k = K; k <= N; ++k) t.V(k) += t.A(P, k);
+        for (int q = t.debut(P), f = t.fin(P); q < f; ++q)
+            if (t.colonne(q) >= K) t.V(t.colonne(q)) += t.valeur(q);
         const double p = t.V(K);
+        t.lister_v();
         for (int J = 1; J < K; ++J) {
             const double f = t.U(K, J) / p;
             // A zero factor changes nothing but the sign of a zero entry.
             if (f != 0.0)
-                for (int k = 1; k <= N; ++k) t.U(k, J) -= f * t.V(k);
+                for (const int k : t.V_NZ) t.U(k, J) -= f * t.V(k);
             t.U(K, J) = f;
         }
         for (int k = 1; k <= N; ++k) t.U(k, K) = -t.V(k) / p;
@@ -324,12 +399,7 @@ void zero(std::span<double> X, double& optimum) {
     optimum = 0.0;
 }
 
-// The vertex of the basis computed afresh, and its objective. Updated by
-// increments along the walk instead, the vertex drifts: by 1e-9 on optima of
-// 1e-5 in the design, by different amounts in different unit systems, and
-// without bound after a start at a far vertex (rows whose bound is an absent
-// strain limit put it 1e7 away), until rows look violated that the basis
-// meets and the walk ends at an infeasible point or on a false "empty".
+// The vertex of the basis computed afresh, and its objective.
 void sommet(travail& t, double& optimum) {
     optimum = 0.0;
     for (int k = 1; k <= t.N; ++k) t.B_BASE(k) = t.B(t.LGN_BASE(k));
@@ -341,43 +411,63 @@ void sommet(travail& t, double& optimum) {
     }
 }
 
-// The three phases on the allocated state; `optimum` is the caller's.
-int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const double> BB, double& optimum) {
-    const int M = t.M, N = t.N;
-    auto& C = t.C;
-    auto& X = t.X;
-    // The caller's rows are read once, column by column.
-    for (int j = 1; j <= N; ++j) {
-        const std::span<const double> colonne = AA.column(AA.col_base() + j - 1);
-        for (int i = 1; i <= M; ++i) t.A(i, j) = colonne[static_cast<std::size_t>(i - 1)];
+// Largest distance of the vertex from the rows of its basis.
+double residu(const travail& t) {
+    double r = 0.0;
+    for (int k = 1; k <= t.N; ++k) {
+        const int i = t.LGN_BASE(k);
+        const double s = t.produit(i, t.N + 1, [&](int j) { return t.X(j); });
+        r = std::max(r, std::fabs(s - t.B(i)));
     }
-    // A row of norm 0 keeps zero coefficients and its bound: it can never
-    // enter a basis, and a negative bound makes the rows admit no point.
-    int nz = 0;
-    for (int i = 1; i <= M; ++i) {
+    return r;
+}
+
+// Normalised rows into the working state. `entrees(i, f)` calls f(j, a) for
+// the entries of row i in increasing column order (j from 1); zeros may be
+// among them. A row of norm 0 keeps no entry and its bound: it can never
+// enter a basis, and a negative bound makes the rows admit no point.
+template <class E>
+void normaliser(travail& t, std::span<const double> BB, E&& entrees) {
+    t.A_DEBUT[0] = 0;
+    for (int i = 1; i <= t.M; ++i) {
         double somme = 0.0;
-        for (int j = 1; j <= N; ++j) somme += t.A(i, j) * t.A(i, j);
+        entrees(i, [&](int, double a) { somme += a * a; });
         const double norme = std::sqrt(somme);
         const double bb = BB[static_cast<std::size_t>(i - 1)];
         if (norme > 0.0) {
-            for (int j = 1; j <= N; ++j) t.A(i, j) /= norme;
+            entrees(i, [&](int j, double a) {
+                const double v = a / norme;
+                if (v != 0.0) {
+                    t.A_COLONNE.push_back(j);
+                    t.A_VALEUR.push_back(v);
+                }
+            });
             t.B(i) = bb / norme;
         } else {
-            for (int j = 1; j <= N; ++j) t.A(i, j) = 0.0;
             t.B(i) = bb;
         }
-        for (int j = 1; j <= N; ++j)
-            if (t.A(i, j) != 0.0) t.NZ[static_cast<std::size_t>(nz++)] = j;
-        t.NZ_DEBUT[static_cast<std::size_t>(i)] = nz;
+        t.A_DEBUT[static_cast<std::size_t>(i)] = static_cast<int>(t.A_COLONNE.size());
     }
+}
+
+// The three phases on the state holding the normalised rows; `optimum` is
+// the caller's.
+int resoudre(travail& t, double& optimum) {
+    const int M = t.M, N = t.N;
+    auto& C = t.C;
+    auto& X = t.X;
 
     int code = TROUVER_BASE(t);
     if (code != 0) return code;
 
+    // Only the costs that are not 0 take part in the multipliers.
+    t.C_NZ.clear();
+    for (int j = 1; j <= N; ++j)
+        if (C(j) != 0.0) t.C_NZ.push_back(j);
     double w_min = 0.0;
     for (int k = 1; k <= N; ++k) {
         double s = 0.0;
-        for (int j = 1; j <= N; ++j) s += t.U(k, j) * C(j);
+        for (const int j : t.C_NZ) s += t.U(k, j) * C(j);
         t.W(k) = -s;
         if (k == 1 || t.W(k) < w_min) w_min = t.W(k);
     }
@@ -386,7 +476,6 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
         if (code != 0) return code;
     }
 
-    // Vertex of the basis, computed afresh after every exchange.
     sommet(t, optimum);
     if (M == N) return 0;
 
@@ -394,6 +483,10 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
     // keeps every multiplier non-negative, so the objective only grows and the
     // first vertex that violates no row is the minimum. `passe` counts the
     // exchanges; a row set aside is not looked at again before the next one.
+    // The vertex moves onto each entering row by an increment, and is
+    // computed afresh from the basis when a basis row's residual passes
+    // TOL_RESIDU, and before any verdict (`frais`: it was, since the last move).
+    bool frais = true;
     for (int i = 1; i <= M; ++i) t.ECARTEE(i) = 0;
     for (int passe = 1, cap = max_passes(M, N); passe <= cap;) {
         for (int i = 1; i <= M; ++i) {
@@ -407,7 +500,12 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
         }
         const int e = t.ecart_max();
         const double emax = t.ECART(e);
-        if (!(emax > TOL_PIVOT)) return 0;
+        if (!(emax > TOL_PIVOT)) {
+            if (frais) return 0;
+            sommet(t, optimum);
+            frais = true;
+            continue;
+        }
         t.representer(e);
         const int p = t.rapport_min();
         if (p == 0) {
@@ -420,7 +518,12 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
             // until the next exchange.
             double borne = 0.0;
             for (int k = 1; k <= N; ++k) borne += t.V(k) * t.B(t.LGN_BASE(k));
-            if (borne - t.B(e) > TOL_PIVOT) return splx_err_empty;
+            if (borne - t.B(e) > TOL_PIVOT) {
+                if (frais) return splx_err_empty;
+                sommet(t, optimum);
+                frais = true;
+                continue;
+            }
             t.ECARTEE(e) = passe;
             continue;
         }
@@ -430,10 +533,58 @@ int resoudre(travail& t, const matrix_view<const double>& AA, std::span<const do
         t.I_LIGNE(e) = EN_BASE;
         t.mettre_a_jour_w(p, rmin);
         t.echanger(p);
-        sommet(t, optimum);
+        // Along the new row p of U, which leaves the other basis rows as
+        // they are, down onto row e.
+        for (int j = 1; j <= N; ++j) X(j) -= t.U(p, j) * emax;
+        frais = !(residu(t) <= TOL_RESIDU);
+        if (frais) sommet(t, optimum);
         ++passe;
     }
     return splx_err_loop;
+}
+
+// The size test passed: the working state built (`entrees` as for
+// normaliser, `nnz` bounding the entries), the programme solved, the
+// outputs written.
+template <class E>
+void resoudre_appel(std::span<const double> BB, std::span<const double> C, std::span<double> X, double& optimum,
+                    int& code, std::span<int> I_LIGNE, std::size_t nnz, E&& entrees) {
+    const int M = static_cast<int>(BB.size());
+    const int N = static_cast<int>(C.size());
+    try {
+        travail t(M, N, nnz);
+        for (int j = 1; j <= N; ++j) t.C(j) = C[static_cast<std::size_t>(j - 1)];
+        for (int i = 1; i <= M; ++i) t.I_LIGNE(i) = I_LIGNE[static_cast<std::size_t>(i - 1)];
+        normaliser(t, BB, entrees);
+        code = resoudre(t, optimum);
+        for (int i = 1; i <= M; ++i) I_LIGNE[static_cast<std::size_t>(i - 1)] = t.I_LIGNE(i);
+        for (int j = 1; j <= N; ++j) X[static_cast<std::size_t>(j - 1)] = t.X(j);
+    } catch (const std::bad_alloc&) {
+        code = splx_err_allocation;
+        return;
+    }
+    if (code != 0) zero(X, optimum);
+}
+
+// Sizes of the call: M >= N >= 1, X and I_LIGNE of N and M entries. No
+// variable leaves no basis to build: a size error like the others.
+bool tailles_valides(int M, int N, std::span<double> X, std::span<int> I_LIGNE) {
+    return N >= 1 && M >= N && static_cast<int>(X.size()) == N && static_cast<int>(I_LIGNE.size()) == M;
+}
+
+// Rows 0..M-1 of AA within its arrays, columns increasing and within 0..N-1.
+bool lignes_valides(const sparse_rows& AA, int M, int N) {
+    if (AA.rows() < M || AA.cols != N) return false;
+    const auto taille = static_cast<int>(std::min(AA.column.size(), AA.value.size()));
+    for (int i = 0; i < M; ++i) {
+        const int debut = AA.start[static_cast<std::size_t>(i)], fin = AA.start[static_cast<std::size_t>(i) + 1];
+        if (debut < 0 || fin < debut || fin > taille) return false;
+        for (int q = debut; q < fin; ++q) {
+            const int j = AA.column[static_cast<std::size_t>(q)];
+            if (j < 0 || j >= N || (q > debut && j <= AA.column[static_cast<std::size_t>(q) - 1])) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -443,25 +594,38 @@ void SPLX_SOLVE(const matrix_view<const double>& AA, std::span<const double> BB,
     code = 0;
     const int M = static_cast<int>(BB.size());
     const int N = static_cast<int>(C.size());
-    // No variable leaves no basis to build: a size error like the others.
-    if (N < 1 || M < N || AA.rows() < M || AA.cols() != N || static_cast<int>(X.size()) != N ||
-        static_cast<int>(I_LIGNE.size()) != M) {
+    if (!tailles_valides(M, N, X, I_LIGNE) || AA.rows() < M || AA.cols() != N) {
         zero(X, optimum);
         code = splx_err_dimensions;
         return;
     }
-    try {
-        travail t(M, N);
-        for (int j = 1; j <= N; ++j) t.C(j) = C[static_cast<std::size_t>(j - 1)];
-        for (int i = 1; i <= M; ++i) t.I_LIGNE(i) = I_LIGNE[static_cast<std::size_t>(i - 1)];
-        code = resoudre(t, AA, BB, optimum);
-        for (int i = 1; i <= M; ++i) I_LIGNE[static_cast<std::size_t>(i - 1)] = t.I_LIGNE(i);
-        for (int j = 1; j <= N; ++j) X[static_cast<std::size_t>(j - 1)] = t.X(j);
-    } catch (const std::bad_alloc&) {
-        code = splx_err_allocation;
+    const int i0 = AA.row_base() - 1, j0 = AA.col_base() - 1;
+    std::size_t nnz = 0;
+    for (int j = 1; j <= N; ++j)
+        for (int i = 1; i <= M; ++i) nnz += AA(i0 + i, j0 + j) != 0.0;
+    resoudre_appel(BB, C, X, optimum, code, I_LIGNE, nnz, [&](int i, auto&& f) {
+        for (int j = 1; j <= N; ++j) {
+            const double a = AA(i0 + i, j0 + j);
+            if (a != 0.0) f(j, a);
+        }
+    });
+}
+
+void SPLX_SOLVE(const sparse_rows& AA, std::span<const double> BB, std::span<const double> C,
+                std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE) {
+    code = 0;
+    const int M = static_cast<int>(BB.size());
+    const int N = static_cast<int>(C.size());
+    if (!tailles_valides(M, N, X, I_LIGNE) || !lignes_valides(AA, M, N)) {
+        zero(X, optimum);
+        code = splx_err_dimensions;
         return;
     }
-    if (code != 0) zero(X, optimum);
+    const std::size_t nnz = static_cast<std::size_t>(AA.start[static_cast<std::size_t>(M)] - AA.start[0]);
+    resoudre_appel(BB, C, X, optimum, code, I_LIGNE, nnz, [&](int i, auto&& f) {
+        for (int q = AA.start[static_cast<std::size_t>(i) - 1], fin = AA.start[static_cast<std::size_t>(i)]; q < fin; ++q)
+            f(AA.column[static_cast<std::size_t>(q)] + 1, AA.value[static_cast<std::size_t>(q)]);
+    });
 }
 
 std::string SPLX_ERR_MESSAGE(int code) {

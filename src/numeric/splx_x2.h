@@ -7,7 +7,8 @@
 // whose multipliers are all non-negative, then brings in the most violated row
 // until no row is violated by more than 1.100000023841858e-8. The flags it
 // returns mark the final basis and may be handed to the next call as its
-// preferences (warm start). Work storage lives for one call.
+// preferences (warm start). Work storage lives for one call and holds the
+// programme's non-zero entries only.
 #pragma once
 
 #include <span>
@@ -25,6 +26,18 @@ inline constexpr int splx_err_empty = 3110040;
 inline constexpr int splx_err_unbounded = 3110050;
 inline constexpr int splx_err_loop = 3110060;
 
+// Rows of a programme stored sparsely, numbered from 0: row i holds the
+// entries start[i] to start[i + 1] - 1, each a column (from 0, increasing
+// along the row) and its coefficient; an entry may be 0. `cols` is the
+// number of columns; rows past the bounds are ignored.
+struct sparse_rows {
+    int cols = 0;
+    std::span<const int> start;
+    std::span<const int> column;
+    std::span<const double> value;
+    int rows() const { return start.empty() ? 0 : static_cast<int>(start.size()) - 1; }
+};
+
 // AA: at least M rows and exactly N columns, any index bases (rows past M are
 // ignored); M = size of BB, N = size of C; X and I_LIGNE have N and M entries.
 // On code 0, X is the minimising vertex, `optimum` its C.X (both computed
@@ -32,6 +45,11 @@ inline constexpr int splx_err_loop = 3110060;
 // with 0. On failure X and `optimum` are 0, except on an allocation failure,
 // which leaves them unchanged. The caller's AA, BB and C are never written.
 void SPLX_SOLVE(const matrix_view<const double>& AA, std::span<const double> BB, std::span<const double> C,
+                std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE);
+
+// The same programme given by its sparse rows: the same results. Entries
+// out of order or outside the columns are a size error (3110010).
+void SPLX_SOLVE(const sparse_rows& AA, std::span<const double> BB, std::span<const double> C,
                 std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE);
 
 // The text of a code followed by " (SPLX_)", blank-padded to 80 characters;

@@ -5,13 +5,15 @@
 // steel is preferred). Rows: a bound per variable, the strain limits at the
 // critical points of every case (fixed for the design) and, per case, the
 // equilibrium linearised at the case's current plane, written twice with
-// opposite signs to make an equality. The programme is one dense matrix
-// stored column by column; each case owns index ranges of it.
+// opposite signs to make an equality. The programme is stored sparsely,
+// row after row, with its pattern fixed when the design starts; each case
+// owns index ranges of its rows and columns.
 #include "sc2_dim.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <initializer_list>
 #include <new>
 #include <vector>
 
@@ -47,6 +49,46 @@ struct POINTEURS_CAS {
     int ligne_neg = 0;
 };
 
+// Rows of the programme, numbered from 1 like its columns. A bound row holds
+// its variable, a strain row its case's three plane columns, an equilibrium
+// row every variable and its case's plane columns: the pattern is fixed
+// once, and the steps rewrite the values in place. Held in this form alone:
+// the largest designs' programmes are about 1 % non-zero.
+class programme_creux {
+public:
+    void vider() {
+        std::vector<int>(1, 0).swap(debut_);
+        std::vector<int>().swap(colonne_);
+        std::vector<double>().swap(valeur_);
+        colonnes_ = 0;
+    }
+    void fixer_colonnes(int n) { colonnes_ = n; }
+    // The next row, over the column ranges {first (from 1), count} given in
+    // increasing order; its values 0.
+    void ajouter_ligne(std::initializer_list<std::array<int, 2>> plages) {
+        for (const auto& [premiere, nombre] : plages)
+            for (int j = premiere; j < premiere + nombre; ++j) colonne_.push_back(j - 1);
+        valeur_.resize(colonne_.size(), 0.0);
+        debut_.push_back(static_cast<int>(colonne_.size()));
+    }
+    int lignes() const { return static_cast<int>(debut_.size()) - 1; }
+    // Entry (i, j) of the pattern; any other is a programming error.
+    double& operator()(int i, int j) {
+        if (i >= 1 && i <= lignes()) {
+            for (int q = debut_[static_cast<std::size_t>(i - 1)]; q < debut_[static_cast<std::size_t>(i)]; ++q)
+                if (colonne_[static_cast<std::size_t>(q)] == j - 1) return valeur_[static_cast<std::size_t>(q)];
+        }
+        detail::matrix_index_error(i, j, lignes(), colonnes_, 1, 1);
+    }
+    sparse_rows vue() const { return {colonnes_, debut_, colonne_, valeur_}; }
+
+private:
+    int colonnes_ = 0;
+    std::vector<int> debut_{0};
+    std::vector<int> colonne_;
+    std::vector<double> valeur_;
+};
+
 constexpr int nbre_niveaux_acier = 51;
 constexpr double c_remplissage_nominal = 0.01;  // every zone when no case has a strain row
 constexpr double seuil_nul = 1e-9;
@@ -67,8 +109,7 @@ tab1<int> GLOB_SYM_VARS;
 tab1<std::array<int, 2>> GLOB_RANGS_ZONES_VARS;
 tab1<double> GLOB_SECT_MIN_VARS;
 tab1<double> GLOB_C;
-std::vector<double> stockage_a;
-matrix_view<double> GLOB_A;
+programme_creux GLOB_A;
 tab1<double> GLOB_B;
 tab1<double> GLOB_B_EPS_LIM;
 tab1<double> GLOB_X;
@@ -88,8 +129,7 @@ void liberer() {
     decltype(GLOB_RANGS_ZONES_VARS)().v.swap(GLOB_RANGS_ZONES_VARS.v);
     decltype(GLOB_SECT_MIN_VARS)().v.swap(GLOB_SECT_MIN_VARS.v);
     decltype(GLOB_C)().v.swap(GLOB_C.v);
-    std::vector<double>().swap(stockage_a);
-    GLOB_A = {};
+    GLOB_A.vider();
     decltype(GLOB_B)().v.swap(GLOB_B.v);
     decltype(GLOB_B_EPS_LIM)().v.swap(GLOB_B_EPS_LIM.v);
     decltype(GLOB_X)().v.swap(GLOB_X.v);
@@ -516,8 +556,8 @@ void LOC_OPTIMISER(std::span<const int> etat_lim, std::span<const int> etat,
         double optimum = 0.0;
         int code = 0;
         const std::vector<int> preferences = observateur ? ilign.v : std::vector<int>{};
-        SPLX_SOLVE(GLOB_A, GLOB_B.span(), c.span(), GLOB_X.span(), optimum, code, ilign.span());
-        if (observateur) observateur({GLOB_A, GLOB_B.span(), c.span(), GLOB_X.span(), optimum, code, preferences});
+        SPLX_SOLVE(GLOB_A.vue(), GLOB_B.span(), c.span(), GLOB_X.span(), optimum, code, ilign.span());
+        if (observateur) observateur({GLOB_A.vue(), GLOB_B.span(), c.span(), GLOB_X.span(), optimum, code, preferences});
         if (code != 0) {
             statut = {code_solveur(code), 0};
             echec(nom, statut);
@@ -688,14 +728,17 @@ void dimensionner(GBD_SECT& section, std::span<const int> etat_lim, std::span<co
     for (const int c : nbre_ineg) total_ineg += c;
     GLOB_NBRE_LIGNES = nv + total_ineg + 6 * n;
     GLOB_NBRE_COLONNES = nv + 3 * n;
-    stockage_a.assign(static_cast<std::size_t>(GLOB_NBRE_LIGNES) * static_cast<std::size_t>(GLOB_NBRE_COLONNES), 0.0);
-    GLOB_A = matrix_view<double>(stockage_a, GLOB_NBRE_LIGNES, GLOB_NBRE_COLONNES);
+    GLOB_A.vider();
+    GLOB_A.fixer_colonnes(GLOB_NBRE_COLONNES);
     GLOB_B.allouer(GLOB_NBRE_LIGNES, 0.0);
     GLOB_B_EPS_LIM.allouer(GLOB_NBRE_LIGNES, 0.0);
     GLOB_X.allouer(GLOB_NBRE_COLONNES, 0.0);
     GLOB_C.allouer(nv, 0.0);
     GLOB_POINTEURS.allouer(n);
-    for (int v = 1; v <= nv; ++v) GLOB_A(v, v) = -1.0;
+    for (int v = 1; v <= nv; ++v) {
+        GLOB_A.ajouter_ligne({{v, 1}});
+        GLOB_A(v, v) = -1.0;
+    }
     int r = nv;
     for (int k = 1; k <= n; ++k) {
         POINTEURS_CAS& p = GLOB_POINTEURS(k);
@@ -705,6 +748,7 @@ void dimensionner(GBD_SECT& section, std::span<const int> etat_lim, std::span<co
             p.ligne_pts = r + 1;
             p.n_pts = nk;
             for (int i = 0; i < nk; ++i) {
+                GLOB_A.ajouter_ligne({{p.colonne, 3}});
                 for (int j = 0; j < 3; ++j)
                     GLOB_A(r + 1 + i, p.colonne + j) = a_ineg[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i)][j];
                 GLOB_B_EPS_LIM(r + 1 + i) = b_ineg[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i)];
@@ -715,6 +759,7 @@ void dimensionner(GBD_SECT& section, std::span<const int> etat_lim, std::span<co
         r += 3;
         p.ligne_neg = r + 1;
         r += 3;
+        for (int i = 0; i < 6; ++i) GLOB_A.ajouter_ligne({{1, nv}, {p.colonne, 3}});
     }
     a_ineg.clear();
     b_ineg.clear();

@@ -18,6 +18,7 @@
 #include "sc2_gbd_loi.h"
 #include "sc2_gbd_sect.h"
 #include "sc2_gbd_zone.h"
+#include "splx_x2.h"
 
 namespace kob {
 
@@ -41,7 +42,7 @@ namespace sc2_dim_tests {
 // One solved programme: minimise C.X under A X <= B, and what the solver
 // returned.
 struct programme_resolu {
-    matrix_view<const double> a;
+    sparse_rows a;
     std::span<const double> b;
     std::span<const double> c;
     std::span<const double> x;

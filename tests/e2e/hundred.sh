@@ -32,4 +32,12 @@ steel=$(cat "$d/hundred_NDC_fichiers/hundred_NDC_Aciers.txt")
 lacks "100 ULS combinations: every section reinforced" "SECTIONS NON FERRAILLABLES" "$steel"
 contains "100 ULS combinations: the last one designed" "ELU 100" "$(cat "$d/hundred_NDC_fichiers/hundred_NDC_Sections.txt")"
 
+# Its design programmes (1402 rows by 302 columns, about 1 % non-zero) are
+# held once and sparsely: the whole run stays under 16 MB.
+if [ -x /usr/bin/time ]; then
+  (cd "$d" && env -u LANG OS=LINUX /usr/bin/time -f %M -o "$work/peak_kb" "$KOB" hundred.kob fr >/dev/null 2>&1)
+  peak=$(tail -n 1 "$work/peak_kb")
+  [ "${peak:-16000}" -lt 16000 ] || fail "100 ULS combinations: peak memory ${peak} kB, not under 16000 kB"
+fi
+
 finish hundred

@@ -410,6 +410,101 @@ TEST(Splx, DesignProgrammesAgreeWithExactGlpsol) {
     EXPECT_GE(to_1e9, optimal - optimal / 50);
 }
 
+// A programme's rows in sparse form: its non-zero entries, and explicit
+// zeros at the columns `zeros` says (a design's fixed pattern holds some).
+struct sparse_programme {
+    std::vector<int> start{0}, column;
+    std::vector<double> value;
+    int cols = 0;
+    sparse_rows rows() const { return {cols, start, column, value}; }
+};
+
+sparse_programme sparse_of(const programme& p, bool (*zeros)(int i, int j)) {
+    sparse_programme s;
+    s.cols = p.n;
+    for (int i = 0; i < p.m; ++i) {
+        for (int j = 0; j < p.n; ++j) {
+            const double a = p.aa[static_cast<std::size_t>(j * p.m + i)];
+            if (a == 0.0 && !zeros(i, j)) continue;
+            s.column.push_back(j);
+            s.value.push_back(a);
+        }
+        s.start.push_back(static_cast<int>(s.column.size()));
+    }
+    return s;
+}
+
+result solve_sparse(const sparse_rows& rows, const programme& p, std::vector<int> flags = {}) {
+    result r;
+    r.x.assign(static_cast<std::size_t>(p.n), 99.0);
+    r.flags = flags.empty() ? std::vector<int>(static_cast<std::size_t>(p.m), 0) : flags;
+    SPLX_SOLVE(rows, p.bb, p.c, r.x, r.optimum, r.code, r.flags);
+    return r;
+}
+
+// The sparse rows give the dense results bit for bit, explicit zeros or
+// not, on every programme of the tables, warm and cold.
+TEST(Splx, SparseRowsGiveTheDenseResultsExactly) {
+    std::vector<std::pair<std::string, design_programme>> all;
+    for (const auto& d : read_design_programmes(KOB_DESIGN_PROGRAMMES)) all.emplace_back(d.name, d);
+    for (const auto& line : test_support::read_lines(reference_path())) {
+        std::istringstream in(line);
+        std::string name;
+        in >> name;
+        design_programme d{name, read_programme(std::string(KOB_PROGRAMMES_DIR) + "/" + name + ".lp"), {}};
+        d.preferred.assign(static_cast<std::size_t>(d.p.m), 0);
+        all.emplace_back(name, d);
+    }
+    ASSERT_GT(all.size(), 250u);
+    const auto none = [](int, int) { return false; };
+    const auto every_third = [](int i, int j) { return (i + j) % 3 == 0; };
+    for (const auto& [name, d] : all) {
+        SCOPED_TRACE(name);
+        for (const bool warm : {true, false}) {
+            const std::vector<int> flags = warm ? d.preferred : std::vector<int>{};
+            const auto dense = solve(d.p, flags);
+            for (const auto zeros : {+none, +every_third}) {
+                const auto r = solve_sparse(sparse_of(d.p, zeros).rows(), d.p, flags);
+                EXPECT_EQ(r.code, dense.code);
+                EXPECT_EQ(r.x, dense.x);
+                EXPECT_EQ(r.optimum, dense.optimum);
+                EXPECT_EQ(r.flags, dense.flags);
+            }
+        }
+    }
+}
+
+// Sparse rows that do not describe the programme: a size error, the flags
+// left as they were.
+TEST(Splx, MalformedSparseRowsAreSizeErrors) {
+    const programme p({{1, 0}, {0, 1}, {-1, -1}}, {1, 1, 0}, {1, 1});
+    const sparse_programme good = sparse_of(p, [](int, int) { return false; });
+    ASSERT_EQ(solve_sparse(good.rows(), p).code, 0);
+    struct bad_case {
+        const char* what;
+        void (*spoil)(sparse_programme&);
+    };
+    const bad_case cases[] = {
+        {"columns out of order", [](sparse_programme& s) { std::swap(s.column[2], s.column[3]); }},
+        {"a column given twice", [](sparse_programme& s) { s.column[3] = s.column[2]; }},
+        {"a column past the last", [](sparse_programme& s) { s.column[0] = 2; }},
+        {"a negative column", [](sparse_programme& s) { s.column[0] = -1; }},
+        {"row starts going down", [](sparse_programme& s) { std::swap(s.start[1], s.start[2]); }},
+        {"entries past the arrays", [](sparse_programme& s) { s.start.back() += 1; }},
+        {"fewer rows than bounds", [](sparse_programme& s) { s.start.pop_back(); }},
+        {"one column too many", [](sparse_programme& s) { s.cols = 3; }},
+    };
+    for (const auto& c : cases) {
+        sparse_programme s = good;
+        c.spoil(s);
+        const auto r = solve_sparse(s.rows(), p, {7, 7, 7});
+        EXPECT_EQ(r.code, splx_err_dimensions) << c.what;
+        EXPECT_EQ(r.x, std::vector<double>(2, 0.0)) << c.what;
+        EXPECT_EQ(r.optimum, 0.0) << c.what;
+        EXPECT_EQ(r.flags, (std::vector<int>{7, 7, 7})) << c.what;
+    }
+}
+
 #ifdef KOB_GLPSOL_REFERENCE_GENERATED
 // The committed table is the one the build regenerates.
 TEST(Splx, CommittedGlpsolTableIsCurrent) {

@@ -40,9 +40,14 @@ protected:
         section_fixture::SetUp();
         sc2_dim_tests::set_programme_observer([this](const sc2_dim_tests::programme_resolu& p) {
             captured c;
-            c.rows = p.a.rows();
-            c.cols = p.a.cols();
-            c.a.assign(p.a.data().begin(), p.a.data().end());
+            // Kept dense, column by column, for the checks and the dumps.
+            c.rows = static_cast<int>(p.b.size());
+            c.cols = p.a.cols;
+            c.a.assign(static_cast<std::size_t>(c.rows) * static_cast<std::size_t>(c.cols), 0.0);
+            for (int i = 0; i < c.rows; ++i)
+                for (int q = p.a.start[static_cast<std::size_t>(i)]; q < p.a.start[static_cast<std::size_t>(i) + 1]; ++q)
+                    c.a[static_cast<std::size_t>(p.a.column[static_cast<std::size_t>(q)]) * static_cast<std::size_t>(c.rows) +
+                        static_cast<std::size_t>(i)] = p.a.value[static_cast<std::size_t>(q)];
             c.b.assign(p.b.begin(), p.b.end());
             c.c.assign(p.c.begin(), p.c.end());
             c.x.assign(p.x.begin(), p.x.end());
