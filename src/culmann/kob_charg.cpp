@@ -25,7 +25,8 @@ std::string inclinaison_refusee(int i, double a, double b, double limite) {
     const std::string deg("°"_l1);
     std::string texte = i > 0 ? "segment " + std::to_string(i) + " : " : std::string();
     if (b == 0.0) return texte + "|" + refusal_figure(a) + "| >= " + refusal_figure(limite) + deg;
-    return texte + "|" + refusal_figure(a) + " - " + refusal_figure(b) + "| = " + refusal_figure(std::abs(a - b)) +
+    const std::string pente = b < 0.0 ? "(" + refusal_figure(b) + ")" : refusal_figure(b);
+    return texte + "|" + refusal_figure(a) + " - " + pente + "| = " + refusal_figure(std::abs(a - b)) +
            " >= " + refusal_figure(limite) + deg;
 }
 

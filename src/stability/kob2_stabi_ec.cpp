@@ -163,6 +163,7 @@ struct charge_limite {
     double n_max = 0.0;
     double f_barre = 0.0;
     double gamma_rd = 1.0;
+    bool donnee = false;  // N_max given by the data (N_MAX), not the formula
 };
 
 // A text of the figures in the run's language; French before the start-up
@@ -174,7 +175,8 @@ std::string dans_la_langue(std::string_view texte) { return glb_code_langue() ==
 // alone exhausts the capacity whatever N: F of a drained cohesionless soil,
 // ag / (g tan phi'd), does not depend on the width, and the F of the other
 // soils grows with it, so that no wider footing helps. Otherwise N is at the
-// bound (1 - m F^k)^k', which a wider footing may lower.
+// bound (1 - m F^k)^k', which a wider footing may lower, unless the data
+// give N_max: the width then leaves the capacity as it is.
 std::string conseil_borne_capacite(int kind, int situation, const charge_limite& cl, double n) {
     double a, b, c, d, e, f, m, k, k_p, c_t, c_m, c_mp, beta, gamma;
     int code = 0;
@@ -189,8 +191,10 @@ std::string conseil_borne_capacite(int kind, int situation, const charge_limite&
         return dans_la_langue("aucune semelle plus large ne convient, F croît avec B"_l1) + " : F = " + refusal_figure(cl.f_barre) +
                " >= " + limite;
     }
-    return dans_la_langue("une semelle plus large peut convenir") + " : N = " + refusal_figure(cl.gamma_rd * n / cl.n_max) +
-           " >= (1-mF^k)^k' = " + refusal_figure(std::pow(base, k_p));
+    const std::string figures =
+        " : N = " + refusal_figure(cl.gamma_rd * n / cl.n_max) + " >= (1-mF^k)^k' = " + refusal_figure(std::pow(base, k_p));
+    if (cl.donnee) return dans_la_langue("aucune semelle plus large ne convient, N_MAX est donné"_l1) + figures;
+    return dans_la_langue("une semelle plus large peut convenir") + figures;
 }
 
 bool nmax_sismique(const contexte& x, int signe_av, charge_limite& r, int& ierr) {
@@ -203,6 +207,7 @@ bool nmax_sismique(const contexte& x, int signe_av, charge_limite& r, int& ierr)
     KOB_CRIT_EC_SEISME_CALCUL_NGAMMA(sol.phi, ngamma, phi_d, ierr);
     if (ierr != 0) return false;
     const parametres_stabilite& p = x.p;
+    r.donnee = n_max > EPS;
     KOB_CRIT_EC_SEISME_CALCUL_NMAX(p.TYPE_SOL_FONDATION, x.situation, x.base.b, sol.gamma, ngamma,
                                    p.COHESION_NON_DRAINEE, p.TAU_CYCLIQUE_NON_DRAINEE, ag, s, phi_d, signe_av,
                                    n_max, r.f_barre, p.LARGEUR_PLOT, ierr, annexe_f != 0);

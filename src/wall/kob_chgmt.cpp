@@ -85,7 +85,8 @@ void echec_inclinaison(double alpha, double pente, double limite, int& ierr) {
     const std::string borne = " >= " + refusal_figure(limite) + deg;
     std::string detail = "|" + refusal_figure(alpha) + "|" + borne;
     if (limite < 180.0) {
-        detail = "|" + refusal_figure(alpha) + " - " + refusal_figure(pente) + "| = " +
+        const std::string b = pente < 0.0 ? "(" + refusal_figure(pente) + ")" : refusal_figure(pente);
+        detail = "|" + refusal_figure(alpha) + " - " + b + "| = " +
                  refusal_figure(std::abs(alpha - pente)) + borne + " " + dans_la_langue("(inclinaison - pente du remblai)");
     }
     ierr = ERR_INCLINAISON;
