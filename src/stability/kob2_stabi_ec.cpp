@@ -183,16 +183,17 @@ std::string conseil_borne_capacite(int kind, int situation, const charge_limite&
     KOB_CRIT_EC_SEISME_PARAMETRES(kind, a, b, c, d, e, f, m, k, k_p, c_t, c_m, c_mp, beta, gamma, code);
     const double base = 1.0 - m * std::pow(cl.f_barre, k);
     if (!(base > 0.0)) {
-        const std::string limite = (k == 1.0 ? "1/m = " : "(1/m)^(1/k) = ") + refusal_figure(std::pow(1.0 / m, 1.0 / k));
+        const std::string limite =
+            (k == 1.0 ? "1/m = " : "(1/m)^(1/k) = ") + refusal_figure(std::pow(1.0 / m, 1.0 / k));
         if (kind == SOL_FROTTANT && situation == SOL_DRAINE) {
             return dans_la_langue("aucune largeur de semelle ne convient") + " : F = ag/(g.tan phi'd) = " +
                    refusal_figure(cl.f_barre) + " >= " + limite;
         }
-        return dans_la_langue("aucune semelle plus large ne convient, F croît avec B"_l1) + " : F = " + refusal_figure(cl.f_barre) +
-               " >= " + limite;
+        return dans_la_langue("aucune semelle plus large ne convient, F croît avec B"_l1) + " : F = " +
+               refusal_figure(cl.f_barre) + " >= " + limite;
     }
-    const std::string figures =
-        " : N = " + refusal_figure(cl.gamma_rd * n / cl.n_max) + " >= (1-mF^k)^k' = " + refusal_figure(std::pow(base, k_p));
+    const std::string figures = " : N = " + refusal_figure(cl.gamma_rd * n / cl.n_max) +
+                                " >= (1-mF^k)^k' = " + refusal_figure(std::pow(base, k_p));
     if (cl.donnee) return dans_la_langue("aucune semelle plus large ne convient, N_MAX est donné"_l1) + figures;
     return dans_la_langue("une semelle plus large peut convenir") + figures;
 }

@@ -87,7 +87,8 @@ void echec_inclinaison(double alpha, double pente, double limite, int& ierr) {
     if (limite < 180.0) {
         const std::string b = pente < 0.0 ? "(" + refusal_figure(pente) + ")" : refusal_figure(pente);
         detail = "|" + refusal_figure(alpha) + " - " + b + "| = " +
-                 refusal_figure(std::abs(alpha - pente)) + borne + " " + dans_la_langue("(inclinaison - pente du remblai)");
+                 refusal_figure(std::abs(alpha - pente)) + borne + " " +
+                 dans_la_langue("(inclinaison - pente du remblai)");
     }
     ierr = ERR_INCLINAISON;
     KOB1_ERR_SIGNALER_ERREUR(ERR_INCLINAISON, detail);

@@ -62,7 +62,9 @@ const std::vector<edit> strip_against_slope{
 // gamma_w 10, ag S = 1.962 x 1.2).
 const figures_case cases[] = {
     {"French sliding factor 0", "mur_poids_francais", {{"", "GAMMAGLISSEMENT1ELUFOND", "0"}},
-     [] { return std::vector<std::string>{"Coefficient de securite incorrect : GAMMAGLISSEMENT1ELUFOND : 0.00 < 1e-07"}; }},
+     [] {
+         return std::vector<std::string>{"Coefficient de securite incorrect : GAMMAGLISSEMENT1ELUFOND : 0.00 < 1e-07"};
+     }},
     {"Eurocode eccentricity factor below 1e-7, English", "mur_te", {{"", "GAMMAEXCENTREMENTELUFOND", "5e-8"}},
      [] { return std::vector<std::string>{"Incorrect safety factor : GAMMAEXCENTREMENTELUFOND : 5e-08 < 1e-07"}; },
      code_langue::english},
