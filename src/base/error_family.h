@@ -3,7 +3,9 @@
 // width.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -17,17 +19,50 @@ public:
     void record(int code) {
         if (code_ == 0 && code > 0) code_ = code;
     }
+    // The same, keeping with the code the figures that raised it (the value
+    // read against what is accepted) when this call records it.
+    void record(int code, std::string_view detail) {
+        if (code_ != 0 || code <= 0) return;
+        code_ = code;
+        detail_ = detail;
+    }
+    // Gives DETAIL to the recorded code when it is CODE and has none yet: a
+    // caller that knows more than the routine that failed completes it.
+    void complete(int code, std::string_view detail) {
+        if (code_ == code && code != 0 && detail_.empty()) detail_ = detail;
+    }
+    // Puts QUI (the element the figures belong to) in front of the figures
+    // kept with the recorded code: "QUI : figures", or QUI alone.
+    void name(std::string_view qui) {
+        if (code_ == 0 || qui.empty()) return;
+        detail_ = detail_.empty() ? std::string(qui) : std::string(qui) + " : " + detail_;
+    }
     // IERR, when given, receives the recorded code (0 when none).
     void give(int* ierr) const {
         if (ierr) *ierr = code_;
     }
     int code() const { return code_; }
+    // The figures kept with the recorded code, empty when none.
+    const std::string& detail() const { return detail_; }
     bool exists() const { return code_ != 0; }
-    void clear() { code_ = 0; }
+    void clear() {
+        code_ = 0;
+        detail_.clear();
+    }
 
 private:
     int code_ = 0;
+    std::string detail_;
 };
+
+// A figure as the refusals print it: two decimals, or three significant
+// digits for a small or huge value, so that 0.004 against 0.005 still differ.
+inline std::string refusal_figure(double value) {
+    char text[64];
+    const double a = std::abs(value);
+    std::snprintf(text, sizeof text, a == 0.0 || (a >= 0.1 && a < 1e9) ? "%.2f" : "%.3g", value);
+    return text;
+}
 
 // The error line followed by one blank and `more`, the line's trailing blanks
 // dropped first, the result cut to `width`.

@@ -11,7 +11,9 @@
 #include "keyword_codes.h"
 #include "kob2_stabi.h"
 #include "kob2_teta.h"
+#include "kob1_err.h"
 #include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
 #include "kob_cal_calculer.h"
 #include "kob_cal_modele_interne.h"
@@ -52,6 +54,10 @@ void donner_chargements(const contour_kob& c, int na, int nt, int& ierr) {
         // The data measure the surcharges from the backfill origin.
         for (std::size_t j = 0; j < taille; ++j) {
             KOB_CHGMT_GEOM_CREER_CHARGE_SURFACIQUE_UNIFORME(i, x0 + x_deb[j], x0 + x_fin[j], q_am[j], alpha[j], code);
+            // The library knows the strip by rank; its message names it by the data's numbers.
+            if (code != 0)
+                KOB1_ERR_NOMMER(T_("chargement") + " " + std::to_string(numero) + ", " + T_("surcharge") + " " +
+                                std::to_string(numeros[j]));
             if (echec(code, ierr)) return;
         }
     }

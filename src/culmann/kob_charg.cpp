@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "error_family.h"
 #include "kob_cullman_interne.h"
 #include "kob_remblai_seg.h"
 
@@ -16,6 +18,19 @@ namespace {
 
 // COM_CH2: the loads of the backfill segments.
 COM_CH2 loads;
+
+// The figures of a refused load inclination: "[segment I : ]|A - B| = D >= L°"
+// (B = 0: "|A| >= L°"), I 0 for no segment; A the load's inclination, B the
+// slope of the segment it stands on, L the open bound.
+std::string inclinaison_refusee(int i, double a, double b, double limite) {
+    using namespace kob::literals;
+    const std::string deg("°"_l1);
+    std::string texte = i > 0 ? "segment " + std::to_string(i) + " : " : std::string();
+    if (b == 0.0) return texte + "|" + refusal_figure(a) + "| >= " + refusal_figure(limite) + deg;
+    const std::string pente = b < 0.0 ? "(" + refusal_figure(b) + ")" : refusal_figure(b);
+    return texte + "|" + refusal_figure(a) + " - " + pente + "| = " + refusal_figure(std::abs(a - b)) +
+           " >= " + refusal_figure(limite) + deg;
+}
 
 bool valid_segment(int i) {
     int n = 0;
@@ -50,7 +65,7 @@ void create(int i, int type, double p1, double p2, double incn, int& ierr) {
     ierr = 0;
     if (!valid_segment(i)) return echec(ERR_NUM_SEGR, ierr);
     if (p1 < -EPS_GEOM || p2 < -EPS_GEOM) return echec(2200302, ierr);
-    if (std::abs(incn) >= 90.0) return echec(2200307, ierr);
+    if (std::abs(incn) >= 90.0) return echec(2200307, ierr, inclinaison_refusee(i, incn, 0.0, 90.0));
     int& n = loads.GLB_CH2_NB_CHA_SEGR(i);
     if (n >= cullman::NB_CHA_SEGR_MAX) return echec(2200303, ierr);
     loads_changed();
@@ -117,7 +132,7 @@ bool creator_checks(int type, double x1, double x2, double p1, double p2, double
     else if (x1 < -EPS_GEOM || (type != 1 && x2 - x1 < EPS_GEOM)) code = ERR_ABSCISSE_FAIBLE;
     else if (type == 1 ? xmax - x1 < EPS_GEOM : x2 - xmax >= EPS_GEOM) code = ERR_ABSCISSE_ELEVEE;
     else if (std::abs(incv) >= 180.0) code = ERR_INCLINAISON;
-    if (code != 0) echec(code, ierr);
+    if (code != 0) echec(code, ierr, code == ERR_INCLINAISON ? inclinaison_refusee(0, incv, 0.0, 180.0) : "");
     return code == 0;
 }
 
@@ -186,7 +201,7 @@ bool locate(int type, double x1, double x2, double incv, placement& at, int& ier
         KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(k, l, beta, ierr);
         if (ierr != 0) return false;
         if (std::abs(incv - beta) >= 90.0) {
-            echec(ERR_INCLINAISON, ierr);
+            echec(ERR_INCLINAISON, ierr, inclinaison_refusee(k, incv, beta, 90.0));
             return false;
         }
         // Line loads stay on the part before a vertex inserted into M1.

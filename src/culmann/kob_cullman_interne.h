@@ -7,6 +7,8 @@
 #include <cassert>
 #include <cmath>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "kob_charg.h"
@@ -123,10 +125,11 @@ inline constexpr int ERR_NUM_SEGP = 2200201;
 inline constexpr int ERR_NB_PAS = 2200207;
 inline constexpr int ERR_INDICE_PAS = 2200208;
 
-// Stores CODE in IERR and signals it to the family (first code wins).
-inline void echec(int code, int& ierr) {
+// Stores CODE in IERR and signals it to the family (first code wins),
+// with the figures that raised it when given.
+inline void echec(int code, int& ierr, std::string_view detail = {}) {
     ierr = code;
-    KOB_ERR_CULLMAN_SIGNALER_ERREUR(code);
+    KOB_ERR_CULLMAN_SIGNALER_ERREUR(code, detail);
 }
 
 // Unstable slip-line record of the error family (kob_err_cullman.cpp).
@@ -148,6 +151,7 @@ struct family_trace {
         COM_CULL_ERR2 line;
     };
     int first_code = 0;
+    std::string first_detail;  // the figures kept with the first code
     std::vector<signal> signals;
     bool complete = true;  // false when a signal could not be recorded
 };

@@ -92,7 +92,7 @@ COM_CULL_ERR2& com_cull_err2() { return slip_line_record; }
 void trace_family(family_trace* trace) { active_trace = trace; }
 
 void replay_family(const family_trace& trace) {
-    KOB_ERR_CULLMAN_SIGNALER_ERREUR(trace.first_code);
+    KOB_ERR_CULLMAN_SIGNALER_ERREUR(trace.first_code, trace.first_detail);
     for (const auto& s : trace.signals) {
         if (s.obliquite) KOB_ERR_CULLMAN_SIGNALER_OBLIQUITE_INCORRECTE(s.line.numero_1);
         else KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(s.line.etat, s.line.numero_1, s.line.abscisse_1,
@@ -101,10 +101,21 @@ void replay_family(const family_trace& trace) {
 }
 }  // namespace cullman_detail
 
-void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code) {
-    if (active_trace != nullptr && active_trace->first_code == 0 && code > 0) active_trace->first_code = code;
-    error_state.record(code);
+void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code) { KOB_ERR_CULLMAN_SIGNALER_ERREUR(code, {}); }
+
+void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code, std::string_view detail) {
+    if (active_trace != nullptr && active_trace->first_code == 0 && code > 0) {
+        active_trace->first_code = code;
+        try {
+            active_trace->first_detail = detail;
+        } catch (const std::bad_alloc&) {
+            active_trace->complete = false;
+        }
+    }
+    error_state.record(code, detail);
 }
+
+std::string KOB_ERR_CULLMAN_DETAIL() { return error_state.detail(); }
 
 int KOB_ERR_CULLMAN_CODE_ERREUR() { return error_state.code(); }
 

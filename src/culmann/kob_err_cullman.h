@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace kob {
 
@@ -19,6 +20,11 @@ inline constexpr std::size_t LONGUEUR_MESSAGE = 180;
 
 // Records CODE when it is positive and nothing is recorded yet.
 void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code);
+// The same, keeping DETAIL (the figures that raised CODE, in the run's
+// language) with the code when this call records it.
+void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code, std::string_view detail);
+// The figures kept with the recorded code, empty when none.
+std::string KOB_ERR_CULLMAN_DETAIL();
 // The recorded code, 0 when none.
 int KOB_ERR_CULLMAN_CODE_ERREUR();
 bool KOB_ERR_CULLMAN_UNE_ERREUR_EST_SIGNALEE();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "error_family.h"
 #include "kob_cullman_interne.h"
 #include "kob_parmnt.h"
 #include "kob_parmnt_seg.h"
@@ -268,6 +270,24 @@ namespace {
 // beyond phi (no backfill from level upwards can then be retained).
 inline constexpr int ERR_PENTE_STATIQUE = 2200125;
 inline constexpr int ERR_SEISME_TROP_FORT = 2200126;
+inline constexpr int ERR_PENTE_SISMIQUE = 2200123;
+
+// The figures of a slope beyond the seismic limit, enough to redo it by
+// hand: the seismic cases hand the engine the design angle phi'd, and theta
+// = atan(kh/(1+kv)), times the unit-weight ratio of a water table where
+// there is one (kv signed by the design case). The error files are
+// single-byte texts: the Greek letters are spelt out.
+std::string figures_pente_sismique(double beta, double beta_lim, double phi, double kh, double kv) {
+    using namespace kob::literals;
+    const std::string deg("°"_l1);
+    const auto f = [&](double a) { return refusal_figure(a) + deg; };
+    const double theta = phi - beta_lim;
+    const double ratio = std::tan(theta * DEG_RAD) * (1.0 + kv) / kh;
+    const std::string formule =
+        std::abs(ratio - 1.0) < 1e-9 ? "atan(kh/(1+kv))" : "atan(kh/(1+kv) x " + refusal_figure(ratio) + ")";
+    return "beta = " + f(beta) + " > phi'd - theta = " + f(beta_lim) + " (phi'd = " + f(phi) + ", theta = " +
+           formule + " = " + f(theta) + ", kh = " + refusal_figure(kh) + ", kv = " + refusal_figure(kv) + ")";
+}
 
 }  // namespace
 
@@ -308,7 +328,8 @@ void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
         if (ierr != 0) return;
         if (beta - beta_lim <= EPS_GEOM) continue;
         if (kh == 0.0) return echec(ERR_PENTE_STATIQUE, ierr);
-        return echec(beta_lim < -EPS_GEOM && beta >= -EPS_GEOM ? ERR_SEISME_TROP_FORT : 2200123, ierr);
+        if (beta_lim < -EPS_GEOM && beta >= -EPS_GEOM) return echec(ERR_SEISME_TROP_FORT, ierr);
+        return echec(ERR_PENTE_SISMIQUE, ierr, figures_pente_sismique(beta, beta_lim, phi, kh, kv));
     }
 
     KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta_n, ierr);

@@ -12,6 +12,7 @@
 #include "kob_00_t_traduction.h"
 #include "dec_dec_decodeur.h"
 #include "dec_lec_lecture.h"
+#include "error_family.h"
 #include "kob_ab_format.h"
 #include "kob_ab_interne.h"
 #include "kob_ab_source.h"
@@ -282,12 +283,7 @@ void si(bool faute, int code, std::string_view detail) {
     if (faute) KOB_00_ERR_ACTU_EDIT(code, nullptr, std::nullopt, T_(":") + " " + std::string(detail));
 }
 
-std::string chiffre(double valeur) {
-    char texte[64];
-    const double a = std::abs(valeur);
-    std::snprintf(texte, sizeof texte, a == 0.0 || (a >= 0.1 && a < 1e9) ? "%.2f" : "%.3g", valeur);
-    return texte;
-}
+std::string chiffre(double valeur) { return refusal_figure(valeur); }
 
 std::string refus(double valeur, std::string_view op, double limite, std::string_view unite, std::string_view qui) {
     std::string detail;
@@ -712,16 +708,17 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
         hauteurs[i] = ht[i];
     }
     for (std::size_t i = 0; i < n; ++i) {
+        const std::string segment = T_("segment") + " " + std::to_string(i + 1);
         if (lg[i] == VALEUR_VIDE) {
-            KOB_00_ERR_ACTUALISER(1006150);
+            si(true, 1006150, segment);
             break;
         }
         if (lg[i] < 0) {
-            si(true, 1006160, refus(lg[i], "<", 0, "m", T_("segment") + " " + std::to_string(i + 1)));
+            si(true, 1006160, refus(lg[i], "<", 0, "m", segment));
             break;
         }
         if (ht[i] == VALEUR_VIDE) {
-            KOB_00_ERR_ACTUALISER(1006170);
+            si(true, 1006170, segment);
             break;
         }
     }
@@ -856,9 +853,13 @@ void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, doubl
     }
     if (lu) {
         if (tangente_diffusion == VALEUR_VIDE) tangente_diffusion = tangente_diffusion_non_donnee;
-        si(moment == VALEUR_VIDE, 1010020);
-        si(force_verticale == VALEUR_VIDE, 1010030);
-        si(force_horizontale == VALEUR_VIDE, 1010040);
+        // Several stem-head loadings share these texts: the loading is named.
+        int numero = rang;
+        if (!donnees_mots_cles) numero = entier_donnees(DEC_LEC_XML_CHARGEMENT_TETE_VOILE(rang)->NUMERO);
+        const std::string qui = T_("chargement") + " " + std::to_string(numero);
+        si(moment == VALEUR_VIDE, 1010020, qui);
+        si(force_verticale == VALEUR_VIDE, 1010030, qui);
+        si(force_horizontale == VALEUR_VIDE, 1010040, qui);
         si(tangente_diffusion < 0, 1010060);
     }
     if (is_blank(titre)) titre = texte_donnees(T_("Titre chargement en tete de voile non renseigne."));

@@ -34,6 +34,22 @@ void extend_line(std::string_view more) {
     state.GLB_LIGNE_ERREUR = extend_error_line(state.GLB_LIGNE_ERREUR, more, largeur_ligne_erreur);
 }
 
+// The line to every unit that receives it, and to the log and the console.
+void write_error_line() {
+    const std::string line(rtrim(state.GLB_LIGNE_ERREUR));
+    const auto& u = state.GLB_UNITES_ERREUR;
+    for (const int unit : {u[0], u[1]}) {
+        if (unit > 0) UTL_02_ECRIRE_TEXTE_TXT(line, unit);
+    }
+    for (const int unit : {u[6], u[7]}) {
+        if (unit > 0) UTL_02_ECRIRE_TEXTE_HTML(line, {.unite = unit});
+    }
+    if (state.GLB_ECHO_LOG) {
+        units::write_line(run_units::unite_log, line);
+        console::write_line(" " + line);
+    }
+}
+
 }  // namespace
 
 void KOB_00_ERR_INITIALISER(int u1, int u2, int u3, int u4, int u5, int u6, int u7, int u8, int u9, int u10,
@@ -73,25 +89,26 @@ void KOB_00_ERR_ACTU_EDIT(int code, int* ierr, std::optional<std::string_view> t
 void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
     state.GLB_CODE_ERREUR.give(o.ierr);
 
-    set_line(T_("ERREUR :"));
-    if (o.num_ligne && *o.num_ligne > 0) {
-        set_line(T_("ERREUR LIGNE") + " " + std::to_string(*o.num_ligne) + " " + T_(":"));
-    }
+    const std::string debut = o.num_ligne && *o.num_ligne > 0
+                                  ? T_("ERREUR LIGNE") + " " + std::to_string(*o.num_ligne) + " " + T_(":")
+                                  : T_("ERREUR :");
+    set_line(debut);
     extend_line(o.texte_1 ? std::string(*o.texte_1) : KOB_00_ERR_CH_MESSAGE(code));
     if (o.texte_2) extend_line(*o.texte_2);
-
-    const std::string line(rtrim(state.GLB_LIGNE_ERREUR));
-    const auto& u = state.GLB_UNITES_ERREUR;
-    for (const int unit : {u[0], u[1]}) {
-        if (unit > 0) UTL_02_ECRIRE_TEXTE_TXT(line, unit);
+    // The wall library's figures follow its catalogue text, on the same line
+    // when they fit in it, else on a line of their own so that none is cut.
+    const std::string detail = o.texte_1 || o.texte_2 ? std::string() : KOB2_ERR_DETAIL(code);
+    if (!detail.empty()) {
+        const std::string complete = std::string(rtrim(state.GLB_LIGNE_ERREUR)) + " " + T_(":") + " " + detail;
+        if (complete.size() <= largeur_ligne_erreur) {
+            set_line(complete);
+        } else {
+            write_error_line();
+            set_line(debut);
+            extend_line(detail);
+        }
     }
-    for (const int unit : {u[6], u[7]}) {
-        if (unit > 0) UTL_02_ECRIRE_TEXTE_HTML(line, {.unite = unit});
-    }
-    if (state.GLB_ECHO_LOG) {
-        units::write_line(run_units::unite_log, line);
-        console::write_line(" " + line);
-    }
+    write_error_line();
     state.ligne_ecrite = state.GLB_CODE_ERREUR.exists();
 }
 

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
 
+#include "error_family.h"
 #include "kob2_err.h"
 #include "kob_calcul.h"
 #include "kob_crit_fr.h"
@@ -73,6 +77,31 @@ limit_state& state_of(bool elu) { return elu ? etat.elu : etat.els; }
 void fail(int code, int& ierr) {
     ierr = code;
     KOB2_ERR_SIGNALER_ERREUR(code);
+}
+
+// A refused factor, named by the element of the data that gives it.
+struct facteur {
+    double valeur;
+    std::string_view element;
+};
+
+// The first factor below 1e-7 (2400208), with its name and value.
+bool facteurs_valides(std::span<const facteur> facteurs, int& ierr) {
+    for (const facteur& f : facteurs) {
+        if (f.valeur < EPS) {
+            ierr = ERR_STABI_COEFFICIENT;
+            KOB2_ERR_SIGNALER_ERREUR(ierr, std::string(f.element) + " : " + refusal_figure(f.valeur) + " < " +
+                                               refusal_figure(EPS));
+            return false;
+        }
+    }
+    return true;
+}
+
+// A rule or situation code outside its two values, with the value read.
+void fail_code(int code, std::string_view nom, int valeur, int& ierr) {
+    ierr = code;
+    KOB2_ERR_SIGNALER_ERREUR(code, std::string(nom) + " : " + std::to_string(valeur) + " (0, 1)");
 }
 
 bool regle_valide() {
@@ -352,9 +381,10 @@ void KOB2_STABI_RESET_ETAT() { etat = initial_store(); }
 
 void KOB2_STABI_MATH_CREER_REGLE_VERIF(int regle, int situation, int& ierr) {
     ierr = 0;
-    if (regle != REGLE_FRANCAISE && regle != REGLE_EUROCODES) return fail(ERR_REGLE_NON_DEFINIE, ierr);
+    if (regle != REGLE_FRANCAISE && regle != REGLE_EUROCODES)
+        return fail_code(ERR_REGLE_NON_DEFINIE, "REGLE_VERIF", regle, ierr);
     if (regle == REGLE_EUROCODES && situation != SOL_NON_DRAINE && situation != SOL_DRAINE)
-        return fail(ERR_SITUATION_NON_DEFINIE, ierr);
+        return fail_code(ERR_SITUATION_NON_DEFINIE, "SITUATION_SOL", situation, ierr);
     etat.regle = regle;
     etat.situation = situation;
 }
@@ -409,13 +439,22 @@ void KOB2_STABI_GEOM_LECTURE_PARAMETRE(parametres_stabilite& p, int& ierr) {
 
 void KOB2_STABI_MATH_CREER_COEFF_FR(int regle, const coeff_fr& c, int& ierr) {
     ierr = 0;
-    // A bearing factor of 0 would make the admissible pressure infinite.
-    const double stricts[] = {c.GAMMA_QV_ELS, c.GAMMA_QH_ELS,  c.GAMMA_QV_ELU, c.GAMMA_QH_ELU,
-                              c.GAMMA_G1_ELS, c.GAMMA_G2_ELS,  c.GAMMA_G1_ELU, c.GAMMA_G2_ELU,
-                              c.RHO_QPERM_ELS, c.RHO_CARA_ELS, c.RHO_ELU};
-    for (double value : stricts)
-        if (value < EPS) return fail(ERR_STABI_COEFFICIENT, ierr);
-    if (regle != REGLE_FRANCAISE && regle != REGLE_EUROCODES) return fail(ERR_REGLE_NON_DEFINIE, ierr);
+    // A bearing factor of 0 would make the admissible pressure infinite. The
+    // SLS and ULS sliding factors come from the same data elements.
+    const facteur stricts[] = {{c.GAMMA_QV_ELS, "GAMMAPOINCONNEMENTVELSCARA"},
+                               {c.GAMMA_QH_ELS, "GAMMAPOINCONNEMENTHELSCARA"},
+                               {c.GAMMA_QV_ELU, "GAMMAPOINCONNEMENTVELUFOND"},
+                               {c.GAMMA_QH_ELU, "GAMMAPOINCONNEMENTHELUFOND"},
+                               {c.GAMMA_G1_ELS, "GAMMAGLISSEMENT1ELUFOND"},
+                               {c.GAMMA_G2_ELS, "GAMMAGLISSEMENT2ELUFOND"},
+                               {c.GAMMA_G1_ELU, "GAMMAGLISSEMENT1ELUFOND"},
+                               {c.GAMMA_G2_ELU, "GAMMAGLISSEMENT2ELUFOND"},
+                               {c.RHO_QPERM_ELS, "RHODECOMPRESSIONELSQPERM"},
+                               {c.RHO_CARA_ELS, "RHODECOMPRESSIONELSCARA"},
+                               {c.RHO_ELU, "RHORENVERSEMENTELUFOND"}};
+    if (!facteurs_valides(stricts, ierr)) return;
+    if (regle != REGLE_FRANCAISE && regle != REGLE_EUROCODES)
+        return fail_code(ERR_REGLE_NON_DEFINIE, "REGLE_VERIF", regle, ierr);
     if (c.RATIO_QREF < -EPS) return fail(ERR_STABI_RATIO_QREF, ierr);
     etat.regle = regle;
     etat.fr = c;
@@ -451,10 +490,21 @@ std::array<double, 10> valeurs_ec(const coeff_ec& c) {
 
 void KOB2_STABI_MATH_CREER_COEFF_EC(int regle, int situation, const coeff_ec& c, int& ierr) {
     ierr = 0;
-    if (regle != REGLE_FRANCAISE && regle != REGLE_EUROCODES) return fail(ERR_REGLE_NON_DEFINIE, ierr);
-    if (situation != SOL_NON_DRAINE && situation != SOL_DRAINE) return fail(ERR_SITUATION_NON_DEFINIE, ierr);
-    for (double value : valeurs_ec(c))
-        if (value < EPS) return fail(ERR_STABI_COEFFICIENT, ierr);
+    if (regle != REGLE_FRANCAISE && regle != REGLE_EUROCODES)
+        return fail_code(ERR_REGLE_NON_DEFINIE, "REGLE_VERIF", regle, ierr);
+    if (situation != SOL_NON_DRAINE && situation != SOL_DRAINE)
+        return fail_code(ERR_SITUATION_NON_DEFINIE, "SITUATION_SOL", situation, ierr);
+    const facteur facteurs[] = {{c.GAMMA_RVD_ELS, "GAMMAPOINCONNEMENTRVDELSCARA"},
+                                {c.GAMMA_RVK_ELS, "GAMMAPOINCONNEMENTRVKELSCARA"},
+                                {c.GAMMA_RVD_ELU_FOND, "GAMMAPOINCONNEMENTRVDELUFOND"},
+                                {c.GAMMA_RVK_ELU_FOND, "GAMMAPOINCONNEMENTRVKELUFOND"},
+                                {c.GAMMA_RVD_ELU_ACCI, "GAMMAPOINCONNEMENTRVDELUACCI"},
+                                {c.GAMMA_EXC_ELS, "GAMMAEXCENTREMENTELSCARA"},
+                                {c.GAMMA_EXC_ELU, "GAMMAEXCENTREMENTELUFOND"},
+                                {c.GAMMA_RH_ELU_FOND, "GAMMAGLISSEMENTRHELUFOND"},
+                                {c.GAMMA_RD_ELU_FOND, "GAMMAGLISSEMENTRDELUFOND"},
+                                {c.GAMMA_RH_ELU_ACCI, "GAMMAGLISSEMENTRHELUACCI"}};
+    if (!facteurs_valides(facteurs, ierr)) return;
     etat.regle = regle;
     etat.situation = situation;
     etat.ec = c;

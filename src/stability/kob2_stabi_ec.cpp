@@ -3,8 +3,13 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <string>
 
+#include "error_family.h"
 #include "kob2_err.h"
+#include "kob_00_t_traduction.h"
+#include "kob_err_crit.h"
+#include "text.h"
 #include "kob2_stabi.h"
 #include "kob_calcul.h"
 #include "kob_chgmt.h"
@@ -18,6 +23,7 @@ namespace kob {
 namespace {
 
 using namespace stability;
+using namespace kob::literals;
 
 constexpr double EPS = 1e-7;
 constexpr int CAS_SEISME_AV_HAUT = 2;  // vertical inertia against gravity
@@ -157,7 +163,40 @@ struct charge_limite {
     double n_max = 0.0;
     double f_barre = 0.0;
     double gamma_rd = 1.0;
+    bool donnee = false;  // N_max given by the data (N_MAX), not the formula
 };
+
+// A text of the figures in the run's language; French before the start-up
+// sets it (a library called on its own).
+std::string dans_la_langue(std::string_view texte) { return glb_code_langue() == 0 ? std::string(texte) : T_(texte); }
+
+// What the refusal of a load at the capacity bound (2100041) tells the user:
+// whether a wider footing may help. When 1 - m F^k <= 0 the soil inertia
+// alone exhausts the capacity whatever N: F of a drained cohesionless soil,
+// ag / (g tan phi'd), does not depend on the width, and the F of the other
+// soils grows with it, so that no wider footing helps. Otherwise N is at the
+// bound (1 - m F^k)^k', which a wider footing may lower, unless the data
+// give N_max: the width then leaves the capacity as it is.
+std::string conseil_borne_capacite(int kind, int situation, const charge_limite& cl, double n) {
+    double a, b, c, d, e, f, m, k, k_p, c_t, c_m, c_mp, beta, gamma;
+    int code = 0;
+    KOB_CRIT_EC_SEISME_PARAMETRES(kind, a, b, c, d, e, f, m, k, k_p, c_t, c_m, c_mp, beta, gamma, code);
+    const double base = 1.0 - m * std::pow(cl.f_barre, k);
+    if (!(base > 0.0)) {
+        const std::string limite =
+            (k == 1.0 ? "1/m = " : "(1/m)^(1/k) = ") + refusal_figure(std::pow(1.0 / m, 1.0 / k));
+        if (kind == SOL_FROTTANT && situation == SOL_DRAINE) {
+            return dans_la_langue("aucune largeur de semelle ne convient") + " : F = ag/(g.tan phi'd) = " +
+                   refusal_figure(cl.f_barre) + " >= " + limite;
+        }
+        return dans_la_langue("aucune semelle plus large ne convient, F croît avec B"_l1) + " : F = " +
+               refusal_figure(cl.f_barre) + " >= " + limite;
+    }
+    const std::string figures = " : N = " + refusal_figure(cl.gamma_rd * n / cl.n_max) +
+                                " >= (1-mF^k)^k' = " + refusal_figure(std::pow(base, k_p));
+    if (cl.donnee) return dans_la_langue("aucune semelle plus large ne convient, N_MAX est donné"_l1) + figures;
+    return dans_la_langue("une semelle plus large peut convenir") + figures;
+}
 
 bool nmax_sismique(const contexte& x, int signe_av, charge_limite& r, int& ierr) {
     double kh = 0.0, kv = 0.0, ag = 0.0, s = 0.0, n_max = 0.0;
@@ -169,6 +208,7 @@ bool nmax_sismique(const contexte& x, int signe_av, charge_limite& r, int& ierr)
     KOB_CRIT_EC_SEISME_CALCUL_NGAMMA(sol.phi, ngamma, phi_d, ierr);
     if (ierr != 0) return false;
     const parametres_stabilite& p = x.p;
+    r.donnee = n_max > EPS;
     KOB_CRIT_EC_SEISME_CALCUL_NMAX(p.TYPE_SOL_FONDATION, x.situation, x.base.b, sol.gamma, ngamma,
                                    p.COHESION_NON_DRAINEE, p.TAU_CYCLIQUE_NON_DRAINEE, ag, s, phi_d, signe_av,
                                    n_max, r.f_barre, p.LARGEUR_PLOT, ierr, annexe_f != 0);
@@ -233,6 +273,8 @@ bool verif_elu(int cas, int n, int& ierr) {
                                                              x.base.t, mc, cl.gamma_rd, x.base.b, s.FONCTION,
                                                              s.N_BARRE, s.V_BARRE, s.M_BARRE, s.GAUCHE, s.DROITE,
                                                              ierr);
+        if (ierr == ERR_CRIT_BORNE_CAPACITE)
+            KOB_ERR_CRIT_PRECISER(ierr, conseil_borne_capacite(p.TYPE_SOL_FONDATION, x.situation, cl, x.base.n));
         if (ierr != 0) return false;
         tv[3] = au_plus(s.FONCTION, 1.0);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "kob2_stabi.h"
@@ -26,6 +27,12 @@ double radians(double degrees) { return degrees * wall::PI / 180.0; }
 void fail(int code, int& ierr) {
     ierr = code;
     KOB_ERR_CRIT_SIGNALER_ERREUR(code);
+}
+
+// A soil situation outside its two values, with the value read.
+void fail_situation(int situation, int& ierr) {
+    fail(ERR_CRIT_SITUATION, ierr);
+    KOB_ERR_CRIT_PRECISER(ERR_CRIT_SITUATION, "SITUATION_SOL : " + std::to_string(situation) + " (0, 1)");
 }
 
 // Interface factor on the friction angle: a precast footing takes 2/3.
@@ -138,7 +145,7 @@ void KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(int situation, int type_fondation, double a
     else if (situation == SOL_NON_DRAINE)
         rhd = std::min(a_prim * cu / gamma, PLAFOND_NON_DRAINE * n);
     else
-        fail(ERR_CRIT_SITUATION, ierr);
+        fail_situation(situation, ierr);
 }
 
 void KOB_CRIT_EC_CALCUL_FRD_ELU_FOND(int type_fondation, double n, double phi, double& frd, int& ierr) {
@@ -180,7 +187,7 @@ void KOB_CRIT_EC_SEISME_CALCUL_NMAX(int kind, int situation, double b, double ga
         if (!utilisateur) n_max = l * PI_PLUS_2 * tau_cy_u * b / GAMMA_TAU_CY;
         f = gamma_f * ag * s * b / (G * tau_cy_u);
     } else {
-        return fail(ERR_CRIT_SITUATION, ierr);
+        return fail_situation(situation, ierr);
     }
     if (utilisateur) n_max *= l;
     if (annexe_f && ag * s - SEUIL_INERTIE_SOL < EPS) f = 0.0;

@@ -107,6 +107,12 @@ first_error error_state;
 
 void KOB1_ERR_SIGNALER_ERREUR(int code) { error_state.record(code); }
 
+void KOB1_ERR_SIGNALER_ERREUR(int code, std::string_view detail) { error_state.record(code, detail); }
+
+void KOB1_ERR_NOMMER(std::string_view qui) { error_state.name(qui); }
+
+std::string KOB1_ERR_DETAIL() { return error_state.exists() ? error_state.detail() : KOB_ERR_CULLMAN_DETAIL(); }
+
 int KOB1_ERR_CODE_ERREUR() {
     return error_state.exists() ? error_state.code() : KOB_ERR_CULLMAN_CODE_ERREUR();
 }

@@ -7,11 +7,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kob {
 
 // Records CODE when it is positive and nothing is recorded yet.
 void KOB1_ERR_SIGNALER_ERREUR(int code);
+// The same, keeping DETAIL (the figures that raised CODE) with the code when
+// this call records it.
+void KOB1_ERR_SIGNALER_ERREUR(int code, std::string_view detail);
+// The figures kept with the code KOB1_ERR_CODE_ERREUR gives, empty when none.
+std::string KOB1_ERR_DETAIL();
+// Puts QUI in front of the figures kept with this family's own recorded code
+// ("QUI : figures", or QUI alone): the library knows loadings and loads by
+// rank, its caller knows the numbers the data give them.
+void KOB1_ERR_NOMMER(std::string_view qui);
 // The recorded code; when none, the Culmann family's code (0 when none).
 int KOB1_ERR_CODE_ERREUR();
 // A code recorded here or in the Culmann family.

@@ -72,6 +72,16 @@ first_error error_state;
 
 void KOB2_ERR_SIGNALER_ERREUR(int code) { error_state.record(code); }
 
+void KOB2_ERR_SIGNALER_ERREUR(int code, std::string_view detail) { error_state.record(code, detail); }
+
+std::string KOB2_ERR_DETAIL(int code) {
+    if (code == 0) return {};
+    if (KOB_ERR_CRIT_CODE_ERREUR() == code) return KOB_ERR_CRIT_DETAIL();
+    if (KOB1_ERR_CODE_ERREUR() == code) return KOB1_ERR_DETAIL();
+    if (error_state.code() == code) return error_state.detail();
+    return {};
+}
+
 int KOB2_ERR_CODE_ERREUR() {
     if (KOB_ERR_CRIT_UNE_ERREUR_EXISTE()) return KOB_ERR_CRIT_CODE_ERREUR();
     if (KOB1_ERR_UNE_ERREUR_EST_SIGNALEE()) return KOB1_ERR_CODE_ERREUR();

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace kob {
 
@@ -19,6 +20,14 @@ inline constexpr std::size_t LONGUEUR_MESSAGE = 180;
 
 // Records CODE when it is positive and nothing is recorded yet.
 void KOB2_ERR_SIGNALER_ERREUR(int code);
+// The same, keeping DETAIL (the figures that raised CODE) with the code when
+// this call records it.
+void KOB2_ERR_SIGNALER_ERREUR(int code, std::string_view detail);
+// The figures that the family holding CODE kept with it (the value read and
+// the accepted range or limit, in the run's language): empty when no family
+// of the library holds CODE or none was kept. The kernel appends them to the
+// error line of CODE.
+std::string KOB2_ERR_DETAIL(int code);
 // By priority, not by time: the criteria family's code when it holds one,
 // else the data objects' (or the Culmann family's), else its own, else 0.
 int KOB2_ERR_CODE_ERREUR();

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
+#include "error_family.h"
+#include "kob1_err.h"
+#include "kob_00_t_traduction.h"
 #include "kob_parem.h"
 #include "kob_solam_seg.h"
 #include "kob_wall_interne.h"
@@ -67,6 +71,28 @@ COM_CHGMT math;
 COM_CHGMT_GEOM geom;
 
 auto idx(int i) { return static_cast<std::size_t>(i - 1); }
+
+// A text of the figures in the run's language; French before the start-up
+// sets it (a library called on its own).
+std::string dans_la_langue(std::string_view texte) { return glb_code_langue() == 0 ? std::string(texte) : T_(texte); }
+
+// A refused inclination with its figures: "|A| >= L°" against the open bound
+// of the load alone, "|A - B| = D >= L°" against the slope B of the backfill
+// segment the load stands on.
+void echec_inclinaison(double alpha, double pente, double limite, int& ierr) {
+    using namespace kob::literals;
+    const std::string deg("°"_l1);
+    const std::string borne = " >= " + refusal_figure(limite) + deg;
+    std::string detail = "|" + refusal_figure(alpha) + "|" + borne;
+    if (limite < 180.0) {
+        const std::string b = pente < 0.0 ? "(" + refusal_figure(pente) + ")" : refusal_figure(pente);
+        detail = "|" + refusal_figure(alpha) + " - " + b + "| = " +
+                 refusal_figure(std::abs(alpha - pente)) + borne + " " +
+                 dans_la_langue("(inclinaison - pente du remblai)");
+    }
+    ierr = ERR_INCLINAISON;
+    KOB1_ERR_SIGNALER_ERREUR(ERR_INCLINAISON, detail);
+}
 bool chargement_ok(int k) { return k >= 1 && k <= wall::NB_CHGMT_MAX; }
 pieces_segment& pieces(int i) { return math.pieces[idx(i)]; }
 
@@ -266,7 +292,7 @@ void KOB_CHGMT_GEOM_CREER_CHARGE(int k, int type, double x1, double p1, double x
     if (!(x1 - x0 >= -EPS_GEOM)) return echec_kob1(ERR_X_FAIBLE, ierr);
     if (!couteau && !(x2 - x1 >= EPS_GEOM)) return echec_kob1(ERR_X_FAIBLE, ierr);
     if (couteau ? !(xmax - x1 >= EPS_GEOM) : !(x2 - xmax < EPS_GEOM)) return echec_kob1(ERR_X_ELEVEE, ierr);
-    if (!(std::abs(alpha) < 180.0)) return echec_kob1(ERR_INCLINAISON, ierr);
+    if (!(std::abs(alpha) < 180.0)) return echec_inclinaison(alpha, 0.0, 180.0, ierr);
 
     // Clamped to the backfill.
     x1 = std::max(x0, x1);
@@ -292,7 +318,8 @@ void KOB_CHGMT_GEOM_CREER_CHARGE(int k, int type, double x1, double p1, double x
     }
     if (f1 + sol.n + f2 > wall::NB_SEGR_MAX) return echec_kob1(ERR_NB_SEGR, ierr);
     for (int m = m1; m <= m2; ++m) {
-        if (!(std::abs(alpha - sol.GLB_AM2_TAB_BETA_SEGR[idx(m)]) < 90.0)) return echec_kob1(ERR_INCLINAISON, ierr);
+        const double pente = sol.GLB_AM2_TAB_BETA_SEGR[idx(m)];
+        if (!(std::abs(alpha - pente) < 90.0)) return echec_inclinaison(alpha, pente, 90.0, ierr);
         const auto& s = pieces(m);
         int n = s.n;
         if (m == m1 && f1 == 1)

@@ -57,6 +57,10 @@ first_error error_state;
 
 void KOB_ERR_CRIT_SIGNALER_ERREUR(int code) { error_state.record(code); }
 
+void KOB_ERR_CRIT_PRECISER(int code, std::string_view detail) { error_state.complete(code, detail); }
+
+std::string KOB_ERR_CRIT_DETAIL() { return error_state.detail(); }
+
 int KOB_ERR_CRIT_CODE_ERREUR() { return error_state.code(); }
 
 bool KOB_ERR_CRIT_UNE_ERREUR_EXISTE() { return error_state.exists(); }

@@ -5,11 +5,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kob {
 
 // Records CODE when it is positive and nothing is recorded yet.
 void KOB_ERR_CRIT_SIGNALER_ERREUR(int code);
+// Gives DETAIL (the figures that raised CODE) to the recorded code when it is
+// CODE and has none yet: the caller of a formula knows what it depends on.
+void KOB_ERR_CRIT_PRECISER(int code, std::string_view detail);
+// The figures kept with the recorded code, empty when none.
+std::string KOB_ERR_CRIT_DETAIL();
 // The recorded code, 0 when none; no other family is looked at.
 int KOB_ERR_CRIT_CODE_ERREUR();
 bool KOB_ERR_CRIT_UNE_ERREUR_EXISTE();

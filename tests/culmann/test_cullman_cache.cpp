@@ -246,4 +246,18 @@ TEST_F(RunReuse, KeptRunsStayWithinTheirBudget) {
     EXPECT_LE(c.bytes_peak, budget);
 }
 
+// A reused failed run gives its code the figures the computed run gave it.
+TEST_F(RunReuse, ReusedRunKeepsTheFiguresOfItsCode) {
+    wedge_case steep = loaded_wall();
+    steep.backfill = {{5.0, 5.0}, {20.0, 5.0}};  // 45 degrees > phi
+    reset_engine();
+    ASSERT_EQ(set_up_and_run(steep), 2200123);
+    const std::string computed = kob::KOB_ERR_CULLMAN_DETAIL();
+    EXPECT_TRUE(computed.starts_with("beta = 45.00")) << computed;
+    kob::KOB_ERR_CULLMAN_RESET_ETAT();
+    ASSERT_EQ(set_up_and_run(steep), 2200123);
+    EXPECT_EQ(cullman::run_reuse_counts_now().reused, 1);
+    EXPECT_EQ(kob::KOB_ERR_CULLMAN_DETAIL(), computed);
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "culmann_fixture.h"
+#include "text.h"
 
 using namespace kob;
 using culmann_test::add_backfill;
@@ -396,6 +398,40 @@ TEST_F(Culmann, CheckOfTheInfiniteSegment) {
         EXPECT_EQ(check_infinite_segment(), c.expected);
         EXPECT_EQ(KOB_ERR_CULLMAN_CODE_ERREUR(), c.expected);
     }
+}
+
+// A slope past the seismic limit gives the figures of the limit: theta =
+// atan(kh / (1 + kv)) on a dry backfill, times gamma / gamma' = (gamma' +
+// gamma_w) / gamma' under water (i_eau 1, impervious).
+TEST_F(Culmann, SlopePastTheSeismicLimitGivesItsFigures) {
+    using namespace kob::literals;
+    const std::string deg("°"_l1);
+    const double to_deg = 180.0 / std::acos(-1.0);
+    const auto f = [](double a) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.2f", a);
+        return std::string(t);
+    };
+    ASSERT_EQ(add_polar(2, 25), 0);
+    ASSERT_EQ(set_nature(30), 0);
+    KOB_REMBLAI_MATH_CREER_EFFET_SISMIQUE(0.1, -0.05, 0, 1);
+    ASSERT_EQ(check_infinite_segment(), 2200123);
+    const double theta = std::atan(0.1 / (1 - 0.05)) * to_deg;
+    EXPECT_EQ(KOB_ERR_CULLMAN_DETAIL(), "beta = 25.00" + deg + " > phi'd - theta = " + f(30 - theta) + deg +
+                                            " (phi'd = 30.00" + deg + ", theta = atan(kh/(1+kv)) = " + f(theta) +
+                                            deg + ", kh = 0.10, kv = -0.05)");
+
+    culmann_test::reset_engine();
+    ASSERT_EQ(add_polar(2, 22), 0);
+    ASSERT_EQ(set_nature(30), 0);
+    ASSERT_EQ(set_water_zone(-2, 11, 1), 0);
+    ASSERT_EQ(set_water_nature(10, 1, 0), 0);
+    KOB_REMBLAI_MATH_CREER_EFFET_SISMIQUE(0.1, 0, 0, 1);
+    ASSERT_EQ(check_infinite_segment(), 2200123);
+    const double wet = std::atan(21.0 / 11.0 * 0.1) * to_deg;
+    EXPECT_EQ(KOB_ERR_CULLMAN_DETAIL(), "beta = 22.00" + deg + " > phi'd - theta = " + f(30 - wet) + deg +
+                                            " (phi'd = 30.00" + deg + ", theta = atan(kh/(1+kv) x 1.91) = " +
+                                            f(wet) + deg + ", kh = 0.10, kv = 0.00)");
 }
 
 // Distance from (6, -1) along the slope -1/2 down to the level -3: sqrt(4^2 + 2^2).

@@ -16,6 +16,21 @@ void charge(int* e) {
     KOB_AB_CHARGE(1, numeros, x0, x1, q, a, e);
 }
 
+void geometrie(int* e) {
+    std::vector<double> longueurs(3), hauteurs(3);
+    KOB_AB_GEOM_REMBLAI(longueurs, hauteurs, e);
+}
+
+void tete(int* e) {
+    int type = 0;
+    std::string titre;
+    double m = 0, v = 0, h = 0, t = 0;
+    KOB_AB_CHARGEMENT_TETE_VOILE(1, type, titre, m, v, h, t, e);
+}
+
+const std::string t1 = "CHARGEMENTS/TETEVOILE[1]/";
+const std::string g2 = "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/";
+
 struct message_case {
     const char* name;
     edits changes;
@@ -69,6 +84,16 @@ const message_case message_cases[] = {
      "ERREUR : Hauteur de la bêche dans le sol de fondation trop elevee : 0.45 >= 0.44 m"},
     {"batter", {{"KOB/VOILE/FRUITAVANT", "120"}}, call::voile_te,
      "ERREUR : Fruit avant du kob incorrecte (> 100 %) : 120.00 > 100.00 %"},
+    // Texts shared by several segments or loadings name theirs, by the
+    // number the data give it.
+    {"second segment's height not given", {{g2 + "LONGUEUR", "5"}}, geometrie,
+     "ERREUR : Projection verticale du remblai non definie : segment 2"},
+    {"second segment's length not given", {{g2 + "HAUTEUR", "1"}}, geometrie,
+     "ERREUR : Projection horizontale du remblai non definie : segment 2"},
+    {"stem-head moment not given",
+     {{t1 + "NUMERO", "4"}, {t1 + "TYPECHARGEMENT", "VARIABLE"}, {t1 + "FORCEVERTICALE", "10"},
+      {t1 + "FORCEHORIZONTALE", "5"}},
+     tete, "ERREUR : Moment en tete de voile non defini : chargement 4"},
     {"english backfill friction angle", {{"SOLS/CARAREMBLAIS/PHI", "65"}}, call::remblai,
      "ERROR : Angle of shearing resistance is too high : backfill : 65.00 > 60.00°", code_langue::english},
     {"english strip end", {{s1 + "ABSCISSEFIN", "26"}}, charge,

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <ostream>
 #include <string>
 
@@ -295,8 +297,28 @@ TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
             EXPECT_FALSE(fs::exists(notes / ("mur_NDC_" + kind + suffix + ".html"))) << kind << suffix;
         }
     }
-    // The general note holds the error line only: no title page, no merge.
-    EXPECT_EQ(squeezed(read_file((d / "mur_NDC.txt").string())), squeezed(line));
+    // The figures of the refused slope, on a line of their own, from the
+    // closed forms: phi'd = atan(tan phik / 1.25), and under the water table
+    // (impervious backfill) theta = atan(gamma/(gamma - gamma_w) kh/(1 - kv))
+    // in the ascending case, with the example's phik 32, kh 0.12, kv 0.06,
+    // gamma' 11, gamma_w 10 and a first backfill segment rising 1.5 m over 3 m.
+    const double deg = 180.0 / std::numbers::pi;
+    const double phi_d = std::atan(std::tan(32.0 / deg) / 1.25) * deg;
+    const double ratio = (11.0 + 10.0) / 11.0;
+    const double theta = std::atan(ratio * 0.12 / (1.0 - 0.06)) * deg;
+    const double beta = std::atan(1.5 / 3.0) * deg;
+    const auto f2 = [](double a) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", a);
+        return std::string(text);
+    };
+    const auto f = [&](double a) { return f2(a) + "\xB0"; };
+    const std::string figures = "ERREUR : beta = " + f(beta) + " > phi'd - theta = " + f(phi_d - theta) +
+                                " (phi'd = " + f(phi_d) + ", theta = atan(kh/(1+kv) x " +
+                                f2(ratio) + ") = " + f(theta) + ", kh = 0.12, kv = -0.06)";
+    EXPECT_NE(console.find(" " + line + "\n " + figures + "\n"), std::string::npos) << console;
+    // The general note holds the error lines only: no title page, no merge.
+    EXPECT_EQ(squeezed(read_file((d / "mur_NDC.txt").string())), squeezed(line + "\n" + figures));
     const std::string err = read_file((notes / "mur_ERR.txt").string());
     EXPECT_NE(squeezed(err).find(squeezed(line)), std::string::npos) << err;
     EXPECT_NE(err.find("==> EXECUTION ABANDONNEE"), std::string::npos);

@@ -1,0 +1,183 @@
+// Refusals raised inside the calculation (the wall library, the Culmann
+// engine, the Annex F check) give the figures that decided them after their
+// catalogue text, as the run prints them: on the console and in the error
+// files, on a second error line when one line would cut them. The
+// figures are recomputed here from the closed forms of the checks; every row
+// runs in kN and in tonnes and must print the same lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "driver_state.h"
+#include "example_edits.h"
+#include "kob_aa_principal.h"
+#include "kob_executer.h"
+#include "test_files.h"
+#include "text.h"
+#include "unit_systems.h"
+
+namespace kob::test_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string examples = KOB_EXAMPLES_DIR;
+constexpr double deg = 180.0 / std::numbers::pi;
+
+std::string f2(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+std::string angle(double value) { return f2(value) + "°"; }
+
+// The design friction angle of the seismic cases, degrees.
+double phi_d(double phi_k) { return std::atan(std::tan(phi_k / deg) / 1.25) * deg; }
+
+struct figures_case {
+    std::string name;
+    std::string example;
+    std::vector<edit> edits;
+    std::function<std::vector<std::string>()> lines;  // UTF-8, each after "ERREUR : " or "ERROR : "
+    int langue = code_langue::french;
+};
+
+// mur_te's single 10 m backfill segment rising 2 m (slope atan 0.2), under
+// its strip of loading 3, strip 2, inclined at -85°.
+const std::vector<edit> strip_against_slope{
+    {"GEOMETRIEREMBLAIAMONT", "HAUTEUR", "2.0"},
+    {"REMBLAIAMONT", "NUMERO", "3"},
+    {"SURCHARGE", "NUMERO", "2"},
+    {"SURCHARGE", "INCLINAISON", "-85"}};
+
+// mur_te_sismique (phik 32 for the backfill and the foundation, kh 0.12,
+// kv 0.06, water at 2.5 m in an impervious backfill of gamma' 11 under
+// gamma_w 10, ag S = 1.962 x 1.2).
+const figures_case cases[] = {
+    {"French sliding factor 0", "mur_poids_francais", {{"", "GAMMAGLISSEMENT1ELUFOND", "0"}},
+     [] {
+         return std::vector<std::string>{"Coefficient de securite incorrect : GAMMAGLISSEMENT1ELUFOND : 0.00 < 1e-07"};
+     }},
+    {"Eurocode eccentricity factor below 1e-7, English", "mur_te", {{"", "GAMMAEXCENTREMENTELUFOND", "5e-8"}},
+     [] { return std::vector<std::string>{"Incorrect safety factor : GAMMAEXCENTREMENTELUFOND : 5e-08 < 1e-07"}; },
+     code_langue::english},
+    {"strip inclined against the backfill slope", "mur_te", strip_against_slope,
+     [] {
+         const double slope = std::atan(0.2) * deg;
+         return std::vector<std::string>{"Inclinaison de charge incorrecte : chargement 3, surcharge 2 : |-85.00 - " +
+                                         f2(slope) + "| = " + f2(85.0 + slope) +
+                                         " >= 90.00° (inclinaison - pente du remblai)"};
+     }},
+    {"slope beyond phi'd - theta", "mur_te_sismique", {{"GEOMETRIEREMBLAIAMONT", "HAUTEUR", "1.5"}},
+     [] {
+         // Ascending case: 1 - kv; under water theta takes gamma / gamma'.
+         const double ratio = (11.0 + 10.0) / 11.0;
+         const double theta = std::atan(ratio * 0.12 / (1.0 - 0.06)) * deg;
+         const double beta = std::atan(1.5 / 3.0) * deg;
+         return std::vector<std::string>{
+             "Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe",
+             "beta = " + angle(beta) + " > phi'd - theta = " + angle(phi_d(32) - theta) + " (phi'd = " +
+                 angle(phi_d(32)) + ", theta = atan(kh/(1+kv) x " + f2(ratio) + ") = " + angle(theta) +
+                 ", kh = 0.12, kv = -0.06)"};
+     }},
+    // F = ag / (g tan phi'd) does not depend on the width.
+    {"Annex F soil inertia beyond 1/m", "mur_te_sismique", {{"", "ACCELERATIONCALCUL", "6"}},
+     [] {
+         const double f = 6.0 / (9.81 * std::tan(phi_d(32) / deg));
+         return std::vector<std::string>{
+             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur "
+             "semelle",
+             "aucune largeur de semelle ne convient : F = ag/(g.tan phi'd) = " + f2(f) + " >= 1/m = " + f2(1 / 0.96)};
+     }},
+    // N_max from the formula (N_MAX removed): the load reaches the bound.
+    {"Annex F load at the bound", "mur_te_sismique",
+     {{"", "ACCELERATIONCALCUL", "5"}, {"", "", "", "<N_MAX>900.0</N_MAX>"}},
+     [] {
+         const double f = 5.0 / (9.81 * std::tan(phi_d(32) / deg));
+         return std::vector<std::string>{
+             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur "
+             "semelle",
+             "une semelle plus large peut convenir : N = 0.29 >= (1-mF^k)^k' = " +
+                 f2(std::pow(1.0 - 0.96 * f, 0.39))};
+     }},
+    {"Annex F load at the bound of a given N_MAX", "mur_te_sismique", {{"", "N_MAX", "100.0"}},
+     [] {
+         const double f = 1.962 / (9.81 * std::tan(phi_d(32) / deg));
+         return std::vector<std::string>{
+             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur "
+             "semelle",
+             "aucune semelle plus large ne convient, N_MAX est donné : N = 3.49 >= (1-mF^k)^k' = " +
+                 f2(std::pow(1.0 - 0.96 * f, 0.39))};
+     }},
+};
+
+void PrintTo(const figures_case& c, std::ostream* os) { *os << c.name; }
+
+class RefusalFigures : public ::testing::TestWithParam<figures_case> {
+protected:
+    void SetUp() override {
+        reset_driver_state();
+        saved_ = fs::current_path();
+    }
+    void TearDown() override {
+        fs::current_path(saved_);
+        reset_driver_state();
+    }
+    temp_dir dir;
+
+private:
+    fs::path saved_;
+};
+
+std::string squeezed(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        if (c != ' ' && c != '\n') out += c;
+    return out;
+}
+
+TEST_P(RefusalFigures, PrintTheFiguresThatDecided) {
+    const figures_case& c = GetParam();
+    const std::string kn = edited(read_file(examples + "/" + c.example + "/" + c.example + ".kob"), c.edits);
+    const std::string debut = c.langue == code_langue::english ? "ERROR : " : "ERREUR : ";
+    std::string expected;
+    for (const std::string& line : c.lines()) expected += " " + debut + line + "\n";
+    for (const std::string& data : {kn, other_units(kn)}) {
+        const std::string units = data == kn ? "kN" : "tonnes";
+        SCOPED_TRACE(units);
+        reset_driver_state();
+        set_glb_code_langue(c.langue);
+        const fs::path d = dir.path() / units;
+        fs::create_directories(d / "mur_NDC_fichiers/svg");
+        write_file((d / "mur.kob").string(), data);
+        fs::current_path(d);
+        testing::internal::CaptureStdout();
+        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
+        const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        EXPECT_NE(console.find(expected), std::string::npos) << "expected:\n" << expected << "console:\n" << console;
+        // Every line whole, and in the text error file too.
+        for (const std::string& line : c.lines()) EXPECT_LE(debut.size() + line.size(), 150u) << line;
+        const std::string err = latin1_to_utf8(read_file((d / "mur_NDC_fichiers/mur_ERR.txt").string()));
+        EXPECT_NE(squeezed(err).find(squeezed(expected)), std::string::npos) << err;
+        fs::current_path(dir.path());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculation, RefusalFigures, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<figures_case>& info) {
+                             std::string name = std::to_string(info.index) + "_" + info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kob::test_support
