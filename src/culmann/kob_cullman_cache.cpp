@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -395,6 +396,19 @@ void set_run_reuse(bool on, std::size_t bytes_max) {
 void set_run_reuse_check(bool on) { reuse.check = on; }
 run_reuse_counts run_reuse_counts_now() { return reuse.counts; }
 void clear_run_reuse() { reuse.clear(); }
+
+double input_grid_step(double scale) {
+    if (!(scale > 0.0) || !std::isfinite(scale)) return 0.0;
+    int exponent = 0;
+    std::frexp(scale, &exponent);
+    return std::ldexp(1.0, exponent - INPUT_GRID_BITS);
+}
+
+double on_input_grid(double v, double step) {
+    if (step == 0.0 || v == 0.0 || !std::isfinite(v)) return v;
+    const double g = std::nearbyint(v / step) * step;
+    return g == 0.0 ? 0.0 : g;
+}
 
 }  // namespace cullman
 
