@@ -43,10 +43,10 @@ void clear_run_reuse();
 // the last bits of its coordinates, and a run is reused only when its inputs
 // agree bit for bit. The callers therefore hand the engine its coordinates
 // rounded to a grid: a power of two, 2^-INPUT_GRID_BITS of the binade of the
-// largest coordinate handed in (SCALE), about 1e-11 of the wall, far below
+// largest coordinate handed in (SCALE), about 1e-12 of the wall, far below
 // any printed figure and far above those roundings. Rounding to a power of
 // two is exact, so a coordinate's grid value depends on nothing else.
-inline constexpr int INPUT_GRID_BITS = 36;
+inline constexpr int INPUT_GRID_BITS = 40;
 // The step for SCALE (> 0, finite); 0 (no rounding) otherwise.
 double input_grid_step(double scale);
 // V at its nearest multiple of STEP (ties to even); V itself for a step of 0

@@ -248,7 +248,7 @@ TEST_F(RunReuse, KeptRunsStayWithinTheirBudget) {
     EXPECT_LE(c.bytes_peak, budget);
 }
 
-// The engine's input grid: a power of two, 2^-36 of the binade of the scale,
+// The engine's input grid: a power of two, 2^-40 of the binade of the scale,
 // so that a grid value is exact and the same whatever rounding brought a
 // coordinate within a fraction of a step of it.
 TEST(InputGrid, StepIsAPowerOfTwoBelowTheScale) {
@@ -256,9 +256,9 @@ TEST(InputGrid, StepIsAPowerOfTwoBelowTheScale) {
         double scale;
         double step;
     };
-    const step_case cases[] = {{1.0, std::ldexp(1.0, -35)},   // 1 = 0.5 * 2^1
-                               {0.75, std::ldexp(1.0, -36)},  // binade [0.5, 1)
-                               {12.5, std::ldexp(1.0, -32)},
+    const step_case cases[] = {{1.0, std::ldexp(1.0, -39)},   // 1 = 0.5 * 2^1
+                               {0.75, std::ldexp(1.0, -40)},  // binade [0.5, 1)
+                               {12.5, std::ldexp(1.0, -36)},
                                {0.0, 0.0},
                                {-3.0, 0.0},
                                {std::numeric_limits<double>::infinity(), 0.0},
