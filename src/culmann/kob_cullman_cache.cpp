@@ -46,7 +46,12 @@ public:
     // then those elements.
     template <class T, int N>
     void field(const tab1<T, N>& a) {
+        // Zero has no bit set in either type: the zero tail of the array (the
+        // whole result store before a run) is skipped a block at a time.
+        static constexpr int block = 16;
+        static constexpr T zeros[block]{};
         int last = N;
+        while (last >= block && std::memcmp(&a(last - block + 1), zeros, sizeof zeros) == 0) last -= block;
         while (last >= 1 && is_zero(a(last))) --last;
         field(last);
         // The elements of a fixed array lie one after the other.
