@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -45,7 +46,12 @@ public:
     // then those elements.
     template <class T, int N>
     void field(const tab1<T, N>& a) {
+        // Zero has no bit set in either type: the zero tail of the array (the
+        // whole result store before a run) is skipped a block at a time.
+        static constexpr int block = 16;
+        static constexpr T zeros[block]{};
         int last = N;
+        while (last >= block && std::memcmp(&a(last - block + 1), zeros, sizeof zeros) == 0) last -= block;
         while (last >= 1 && is_zero(a(last))) --last;
         field(last);
         // The elements of a fixed array lie one after the other.
@@ -395,6 +401,19 @@ void set_run_reuse(bool on, std::size_t bytes_max) {
 void set_run_reuse_check(bool on) { reuse.check = on; }
 run_reuse_counts run_reuse_counts_now() { return reuse.counts; }
 void clear_run_reuse() { reuse.clear(); }
+
+double input_grid_step(double scale) {
+    if (!(scale > 0.0) || !std::isfinite(scale)) return 0.0;
+    int exponent = 0;
+    std::frexp(scale, &exponent);
+    return std::ldexp(1.0, exponent - INPUT_GRID_BITS);
+}
+
+double on_input_grid(double v, double step) {
+    if (step == 0.0 || v == 0.0 || !std::isfinite(v)) return v;
+    const double g = std::nearbyint(v / step) * step;
+    return g == 0.0 ? 0.0 : g;
+}
 
 }  // namespace cullman
 

@@ -38,4 +38,19 @@ run_reuse_counts run_reuse_counts_now();
 // Forgets the kept runs and the counts.
 void clear_run_reuse();
 
+// The same wall measured from another origin (a toe trial moves every
+// coordinate of the wall frame) reaches the engine with other roundings in
+// the last bits of its coordinates, and a run is reused only when its inputs
+// agree bit for bit. The callers therefore hand the engine its coordinates
+// rounded to a grid: a power of two, 2^-INPUT_GRID_BITS of the binade of the
+// largest coordinate handed in (SCALE), about 1e-12 of the wall, far below
+// any printed figure and far above those roundings. Rounding to a power of
+// two is exact, so a coordinate's grid value depends on nothing else.
+inline constexpr int INPUT_GRID_BITS = 40;
+// The step for SCALE (> 0, finite); 0 (no rounding) otherwise.
+double input_grid_step(double scale);
+// V at its nearest multiple of STEP (ties to even); V itself for a step of 0
+// or a V not finite. A V rounded to zero gives +0; an exact zero keeps its sign.
+double on_input_grid(double v, double step);
+
 }  // namespace kob::cullman

@@ -9,6 +9,7 @@
 #include "kob_calcul.h"
 #include "kob_charg.h"
 #include "kob_cullman1.h"
+#include "kob_cullman_cache.h"
 #include "kob_kob.h"
 #include "kob_math.h"
 #include "kob_parem.h"
@@ -387,17 +388,25 @@ void KOB2_TETA_MATH_DETERMINATION_POUSSEE(const teta::essai& e, const teta::donn
     int i_eau = 0, i_situation = 0;
     KOB_SOLAM_MATH_LECTURE_NATURE_EAU(gamma_w, i_eau, i_situation);
 
+    // On the engine's grid, so that a toe trial repeats the runs of the one
+    // before it (kob_cullman_cache.h).
+    double extent = 0.0;
+    for (int k = 1; k <= e.n_parement + e.n_points; ++k)
+        extent = std::max({extent, std::abs(e.TXPT(k)), std::abs(e.TYPT(k))});
+    const double step = cullman::input_grid_step(extent);
+    const auto on_grid = [step](double v) { return cullman::on_input_grid(v, step); };
+
     // The backfill reset also empties the engine's facing: the trial
     // backfill is never checked against the previous trial's facing.
     KOB_REMBLAI_MATH_INITIAL();
     for (int k = e.n_parement + 1; k <= e.n_parement + e.n_points; ++k) {
-        KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(e.TXPT(k), e.TYPT(k), ierr);
+        KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(on_grid(e.TXPT(k)), on_grid(e.TYPT(k)), ierr);
         if (ierr != 0) return;
     }
     KOB_REMBLAI_MATH_CREER_NATURE(d.phi, d.c, d.gamma, d.gamma_d, ierr);
     if (ierr != 0) return;
     if (d.gamma_prime >= -EPS && e.cote_eau > e.y_h) {
-        KOB_REMBLAI_MATH_CREER_ZONE_HYDROSTATIQUE(e.cote_eau, d.gamma_prime, d.indicateur, ierr);
+        KOB_REMBLAI_MATH_CREER_ZONE_HYDROSTATIQUE(on_grid(e.cote_eau), d.gamma_prime, d.indicateur, ierr);
         if (ierr != 0) return;
         KOB_REMBLAI_MATH_CREER_NATURE_EAU(gamma_w, i_eau, i_situation, ierr);
         if (ierr != 0) return;
@@ -406,7 +415,7 @@ void KOB2_TETA_MATH_DETERMINATION_POUSSEE(const teta::essai& e, const teta::donn
 
     KOB_PARMNT_MATH_INITIAL();
     for (int k = 1; k <= e.n_parement; ++k) {
-        KOB_PARMNT_MATH_CREER_CARTESIEN_SEGMENT(e.TXPT(k), e.TYPT(k), ierr);
+        KOB_PARMNT_MATH_CREER_CARTESIEN_SEGMENT(on_grid(e.TXPT(k)), on_grid(e.TYPT(k)), ierr);
         if (ierr != 0) return;
     }
     for (int k = 1; k <= e.n_parement; ++k) {

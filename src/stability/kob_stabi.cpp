@@ -13,6 +13,7 @@
 #include "kob_charg.h"
 #include "kob_chgmt.h"
 #include "kob_cullman1.h"
+#include "kob_cullman_cache.h"
 #include "kob_err_cullman.h"
 #include "kob_parmnt.h"
 #include "kob_parmnt_seg.h"
@@ -585,20 +586,33 @@ void KOB_STABI_MATH_TRANSFERT_SOL_AMONT(double kh, double kv, double f_sec, doub
     int i_eau = 0, i_situation = 0;
     KOB_SOLAM_MATH_LECTURE_NATURE_EAU(gamma_w, i_eau, i_situation);
 
-    // Backfill first: its reset empties the engine's facing, which is then
-    // rebuilt against this backfill.
-    KOB_REMBLAI_MATH_INITIAL();
+    // Vertices from the facing origin, on the engine's grid, so that a toe
+    // trial repeats the runs of the one before it (kob_cullman_cache.h).
+    std::vector<double> xs, ys;
+    double extent = 0.0;
     for (int i = o.k; i <= n_int; ++i) {
         double x = 0.0, y = 0.0;
         KOB_SOLAM_SEG_MATH_LECTURE_CARTESIEN_SEGMENT_REMBLAI(i, x, y, ierr);
         if (ierr != 0) return;
-        KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(x - o.x, y - o.y, ierr);
+        xs.push_back(x - o.x);
+        ys.push_back(y - o.y);
+        extent = std::max({extent, std::abs(xs.back()), std::abs(ys.back())});
+    }
+    const double step = cullman::input_grid_step(extent);
+
+    // Backfill first: its reset empties the engine's facing, which is then
+    // rebuilt against this backfill.
+    KOB_REMBLAI_MATH_INITIAL();
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(cullman::on_input_grid(xs[i], step), cullman::on_input_grid(ys[i], step),
+                                                 ierr);
         if (ierr != 0) return;
     }
     KOB_REMBLAI_MATH_CREER_NATURE(phi, c, f_sec * gamma, f_dej * gamma_d, ierr);
     if (ierr != 0) return;
     if (gamma_prime != VALEUR_NON_SAISIE) {
-        KOB_REMBLAI_MATH_CREER_ZONE_HYDROSTATIQUE(y_w - o.y, f_dej * gamma_prime, flag, ierr);
+        KOB_REMBLAI_MATH_CREER_ZONE_HYDROSTATIQUE(cullman::on_input_grid(y_w - o.y, step), f_dej * gamma_prime, flag,
+                                                  ierr);
         if (ierr != 0) return;
         KOB_REMBLAI_MATH_CREER_NATURE_EAU(gamma_w, i_eau, i_situation, ierr);
         if (ierr != 0) return;
@@ -612,13 +626,23 @@ void KOB_STABI_MATH_TRANSFERT_PAREMENT(int& ierr) {
     KOB_PAREM_SEG_MATH_LECTURE_NOMBRE_SEGMENT(n_p);
     origine_parement o;
     if (!lire_origine_parement(o, ierr)) return;
-    KOB_PARMNT_MATH_INITIAL();
-    // Every vertex before any obliquity: the engine must know each segment.
+    // On the engine's grid, as the backfill.
+    std::vector<double> xs, ys;
+    double extent = 0.0;
     for (int i = 1; i <= n_p; ++i) {
         double x = 0.0, y = 0.0;
         KOB_PAREM_MATH_LECTURE_CARTESIEN_SEGMENT(i, x, y, ierr);
         if (ierr != 0) return;
-        KOB_PARMNT_MATH_CREER_CARTESIEN_SEGMENT(x - o.x, y - o.y, ierr);
+        xs.push_back(x - o.x);
+        ys.push_back(y - o.y);
+        extent = std::max({extent, std::abs(xs.back()), std::abs(ys.back())});
+    }
+    const double step = cullman::input_grid_step(extent);
+    KOB_PARMNT_MATH_INITIAL();
+    // Every vertex before any obliquity: the engine must know each segment.
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        KOB_PARMNT_MATH_CREER_CARTESIEN_SEGMENT(cullman::on_input_grid(xs[i], step), cullman::on_input_grid(ys[i], step),
+                                                ierr);
         if (ierr != 0) return;
     }
     for (int i = 1; i <= n_p; ++i) {

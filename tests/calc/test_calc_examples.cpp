@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc_fixture.h"
@@ -338,6 +339,49 @@ TEST_P(ExampleReuse, RecordsOfReusedRunsAreThoseOfComputedRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleReuse, ::testing::ValuesIn(example_names()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A toe trial moves every coordinate of the wall frame but nothing behind
+// the stem: at one heel, the trials after the first compute no thrust
+// again, every reused run agrees with its computation, and each trial's
+// records are, to 17 digits, those of the trial calculated with no reuse.
+TEST_F(CalcTest, ToeTrialsAtOneHeelReuseTheThrustsOfTheFirst) {
+    constexpr double heel = 2.4, stem = 0.35;  // mur_te_optimisation's stem
+    const auto trials = [&](bool reuse) {
+        reset();
+        reset_calculation();
+        KOB_CULL1_RESET_ETAT();
+        cullman::set_run_reuse(reuse);
+        cullman::set_run_reuse_check(reuse);
+        EXPECT_EQ(load_example("mur_te_optimisation"), 0);
+        std::vector<std::string> records;
+        std::vector<long> computed_runs;
+        double toe = 0.6;
+        for (int k = 1; k <= 4; ++k) {
+            toe += 0.05;  // as the search steps it
+            const cullman::run_reuse_counts before = cullman::run_reuse_counts_now();
+            ::testing::internal::CaptureStdout();
+            const case_result r = run_case(
+                1, {.PATIN_ESSAI = toe, .TALON_ESSAI = heel, .LARGEUR_SEMELLE_ESSAI = toe + heel + stem});
+            ::testing::internal::GetCapturedStdout();
+            const cullman::run_reuse_counts after = cullman::run_reuse_counts_now();
+            EXPECT_EQ(r.ierr, 0);
+            records.push_back(list_records(r, 17));
+            computed_runs.push_back((after.runs - before.runs) - (after.reused - before.reused));
+        }
+        return std::pair{records, computed_runs};
+    };
+    const std::vector<std::string> alone = trials(false).first;
+    const auto [reused, computed_runs] = trials(true);
+    const cullman::run_reuse_counts counts = cullman::run_reuse_counts_now();
+    cullman::set_run_reuse(true);
+    cullman::set_run_reuse_check(false);
+
+    EXPECT_EQ(reused, alone);
+    EXPECT_EQ(counts.mismatches, 0);
+    ASSERT_EQ(computed_runs.size(), 4u);
+    EXPECT_GT(computed_runs[0], 0);
+    for (std::size_t k = 1; k < computed_runs.size(); ++k) EXPECT_EQ(computed_runs[k], 0) << "trial " << k + 1;
+}
 
 }  // namespace
 }  // namespace kob::test_support

@@ -2,7 +2,9 @@
 // the kept run's results, code and signals, exactly those the engine computes;
 // a run whose input differs in any one datum is computed; the engine's reset
 // forgets what was kept; the kept runs stay within their budget.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -258,6 +260,48 @@ TEST_F(RunReuse, ReusedRunKeepsTheFiguresOfItsCode) {
     ASSERT_EQ(set_up_and_run(steep), 2200123);
     EXPECT_EQ(cullman::run_reuse_counts_now().reused, 1);
     EXPECT_EQ(kob::KOB_ERR_CULLMAN_DETAIL(), computed);
+}
+
+// The engine's input grid: a power of two, 2^-40 of the binade of the scale,
+// so that a grid value is exact and the same whatever rounding brought a
+// coordinate within a fraction of a step of it.
+TEST(InputGrid, StepIsAPowerOfTwoBelowTheScale) {
+    struct step_case {
+        double scale;
+        double step;
+    };
+    const step_case cases[] = {{1.0, std::ldexp(1.0, -39)},   // 1 = 0.5 * 2^1
+                               {0.75, std::ldexp(1.0, -40)},  // binade [0.5, 1)
+                               {12.5, std::ldexp(1.0, -36)},
+                               {0.0, 0.0},
+                               {-3.0, 0.0},
+                               {std::numeric_limits<double>::infinity(), 0.0},
+                               {std::numeric_limits<double>::quiet_NaN(), 0.0}};
+    for (const step_case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        EXPECT_EQ(cullman::input_grid_step(c.scale), c.step);
+    }
+}
+
+TEST(InputGrid, NearbyRoundingsMeetOnOneGridValue) {
+    const double step = cullman::input_grid_step(12.5);
+    // The same heel-relative length reached from two toe lengths.
+    const double direct = 3.7;
+    for (const double toe : {0.05, 0.1, 0.15, 0.35, 1.85}) {
+        const double through_toe = (toe + 3.7) - toe;
+        SCOPED_TRACE(toe);
+        const double g = cullman::on_input_grid(through_toe, step);
+        EXPECT_EQ(g, cullman::on_input_grid(direct, step));
+        EXPECT_EQ(std::fmod(g, step), 0.0);
+        EXPECT_LE(std::abs(g - direct), step / 2);
+    }
+    // A tiny remainder goes to +0; an exact zero keeps its sign.
+    EXPECT_FALSE(std::signbit(cullman::on_input_grid(-1e-17, step)));
+    EXPECT_TRUE(std::signbit(cullman::on_input_grid(-0.0, step)));
+    EXPECT_EQ(cullman::on_input_grid(-2.0 * step, step), -2.0 * step);
+    // No grid, or nothing to round.
+    EXPECT_EQ(cullman::on_input_grid(0.1, 0.0), 0.1);
+    EXPECT_TRUE(std::isinf(cullman::on_input_grid(std::numeric_limits<double>::infinity(), step)));
 }
 
 }  // namespace

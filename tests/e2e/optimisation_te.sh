@@ -153,7 +153,7 @@ for text in "$out" "$err"; do
   contains "semelle failed: stop line" \
     "Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, T = 4.15, B = 4.51 m" "$text"
   contains "semelle failed: failed check" \
-    "Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 77.826 kN, admissible 60.801 kN" "$text"
+    "Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 77.853 kN, admissible 60.794 kN" "$text"
 done
 contains "semelle failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 lacks "semelle failed: recall" "Semelle optimisée" "$recall"

@@ -2,12 +2,14 @@
 // the facing built along a line through it. The independent reference is
 // Rankine's infinite slope: the force across a vertical is parallel to the
 // surface, and the slip line through the heel end carries it exactly.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "kob2_teta.h"
+#include "kob_cullman_cache.h"
 #include "stability_fixture.h"
 
 namespace kob {
@@ -193,9 +195,15 @@ TEST_P(RankineSlope, ThrustOnTheExactSlipLineIsRankinesForce) {
     d.gamma_d = GAMMA_D;
     double h_t = 0, v_t = 0;
     TETA_OK(KOB2_TETA_MATH_DETERMINATION_POUSSEE(e, d, h_t, v_t, ierr));
-    const double wedge = GAMMA * std::abs(shoelace({{x_h, y_h}, {x_h, y_v}, {x_i, y_i}}));
+    // The wedge the engine was handed: the trial's points from I on its input grid.
+    double extent = 0.0;
+    for (int k = 1; k <= 3; ++k) extent = std::max({extent, std::abs(e.TXPT(k)), std::abs(e.TYPT(k))});
+    const double step = cullman::input_grid_step(extent);
+    const auto on_grid = [step](double v) { return cullman::on_input_grid(v, step); };
+    const wall::point h_g{on_grid(e.TXPT(1)), on_grid(e.TYPT(1))}, v_g{on_grid(e.TXPT(2)), on_grid(e.TYPT(2))};
+    const double wedge = GAMMA * std::abs(shoelace({h_g, v_g, {0.0, 0.0}}));
 
-    const double h = y_v - y_h, cb = std::cos(rad(c.beta)), cp = std::cos(rad(PHI));
+    const double h = v_g.y - h_g.y, cb = std::cos(rad(c.beta)), cp = std::cos(rad(PHI));
     const double root = std::sqrt(cb * cb - cp * cp);
     const double p = 0.5 * GAMMA * h * h * cb * (cb - root) / (cb + root);
     EXPECT_TRUE(near_rel(h_t, p * cb, 1e-10));
