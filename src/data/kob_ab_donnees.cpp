@@ -285,7 +285,11 @@ void si(bool faute, int code, std::string_view detail) {
 
 std::string chiffre(double valeur) { return refusal_figure(valeur); }
 
-std::string refus(double valeur, std::string_view op, double limite, std::string_view unite, std::string_view qui) {
+void si(bool faute, int code, const refus_detail& detail) {
+    if (faute) si(true, code, detail.texte());
+}
+
+std::string refus_detail::texte() const {
     std::string detail;
     if (!qui.empty()) detail = std::string(qui) + " " + T_(":") + " ";
     if (valeur == VALEUR_VIDE) return detail + T_("valeur non définie"_l1);
@@ -941,9 +945,9 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         si(a == VALEUR_VIDE, 1009160, qui);
         // A vertical load (+-90 degrees) has no horizontal spread to draw or
         // compute: the range is open.
-        const std::string ouvert = " " + T_("hors de l'intervalle ouvert ]-90 ; 90[ (degrés)"_l1);
-        si(a != VALEUR_VIDE && a <= -90, 1009170, refus(a, "<=", -90, degre, qui) + ouvert);
-        si(a != VALEUR_VIDE && a >= 90, 1009180, refus(a, ">=", 90, degre, qui) + ouvert);
+        const auto ouvert = [] { return " " + T_("hors de l'intervalle ouvert ]-90 ; 90[ (degrés)"_l1); };
+        if (a != VALEUR_VIDE && a <= -90) si(true, 1009170, refus(a, "<=", -90, degre, qui).texte() + ouvert());
+        if (a != VALEUR_VIDE && a >= 90) si(true, 1009180, refus(a, ">=", 90, degre, qui).texte() + ouvert());
         if (x1 != VALEUR_VIDE) x_fin[i] = ramener_a(x1, total);
     }
     rendre(ierr);

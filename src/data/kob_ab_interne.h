@@ -16,8 +16,21 @@ void si(bool faute, int code, std::string_view detail);
 // The detail of a refused value: "[QUI : ]VALEUR OP LIMITE UNITE", or
 // "[QUI : ]valeur non définie" when the value was not given. QUI names the
 // element where several share the catalogue text (the soil, the loading).
-std::string refus(double valeur, std::string_view op, double limite, std::string_view unite,
-                  std::string_view qui = {});
+// It is written only when the check fails: the checks run again at every trial
+// of a footing optimisation. The views must outlive the call of `si`.
+struct refus_detail {
+    double valeur;
+    std::string_view op;
+    double limite;
+    std::string_view unite;
+    std::string_view qui;
+    std::string texte() const;
+};
+inline refus_detail refus(double valeur, std::string_view op, double limite, std::string_view unite,
+                          std::string_view qui = {}) {
+    return {valeur, op, limite, unite, qui};
+}
+void si(bool faute, int code, const refus_detail& detail);
 // A number as the refusals print it.
 std::string chiffre(double valeur);
 // A rank as the error lines show it: right-aligned in 8 characters.
