@@ -120,20 +120,9 @@ const figures_case cases[] = {
 
 void PrintTo(const figures_case& c, std::ostream* os) { *os << c.name; }
 
-class RefusalFigures : public ::testing::TestWithParam<figures_case> {
+class RefusalFigures : public driver_run<::testing::TestWithParam<figures_case>> {
 protected:
-    void SetUp() override {
-        reset_driver_state();
-        saved_ = fs::current_path();
-    }
-    void TearDown() override {
-        fs::current_path(saved_);
-        reset_driver_state();
-    }
     temp_dir dir;
-
-private:
-    fs::path saved_;
 };
 
 std::string squeezed(const std::string& text) {

@@ -122,20 +122,9 @@ const limit_case cases[] = {
     {"inclined ULS bearing factor 0", "mur_poids_francais", {{"", "GAMMAPOINCONNEMENTHELUFOND", "0"}}, 1014130},
 };
 
-class TypedLimits : public ::testing::TestWithParam<limit_case> {
+class TypedLimits : public driver_run<::testing::TestWithParam<limit_case>> {
 protected:
-    void SetUp() override {
-        reset_driver_state();
-        saved_ = fs::current_path();
-    }
-    void TearDown() override {
-        fs::current_path(saved_);
-        reset_driver_state();
-    }
     temp_dir dir;
-
-private:
-    fs::path saved_;
 };
 
 TEST_P(TypedLimits, RunsToItsNotesOrIsRefusedWithItsMessage) {
