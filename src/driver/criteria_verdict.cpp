@@ -75,19 +75,7 @@ std::string_view case_name(int cas) {
 
 criteria_verdict verdict_of_case(int cas, const KOB_00_TYPE_RESU_CRITERE& criteres, bool regles_francaises,
                                  int unite_systeme) {
-    int n_els = 0;
-    int n_elu = 0;
-    KOB_00_OBJ_GET_RESU_CRITERE(criteres, {.OPT_NB_COMB_ELS = &n_els, .OPT_NB_COMB_ELU = &n_elu});
-    const auto els = static_cast<std::size_t>(std::max(n_els, 0));
-    const auto elu = static_cast<std::size_t>(std::max(n_elu, 0));
-    std::vector<KOB_00_TYPE_CRITERE> glissement(elu), poinc_els(els), poinc_elu(elu), renv_els(els), renv_elu(elu),
-        poinc_seisme(elu);
-    KOB_00_OBJ_GET_RESU_CRITERE(criteres, {.OPT_GLISSEMENT_ELU = glissement,
-                                           .OPT_POINCONNEMENT_ELS = poinc_els,
-                                           .OPT_POINCONNEMENT_ELU = poinc_elu,
-                                           .OPT_RENVERSEMENT_ELS = renv_els,
-                                           .OPT_RENVERSEMENT_ELU = renv_elu,
-                                           .OPT_POINCONNEMENT_ELU_SEISME = poinc_seisme});
+    auto [glissement, poinc_els, poinc_elu, renv_els, renv_elu, poinc_seisme] = KOB_00_OBJ_LIRE_CRITERES(criteres);
     const bool seisme = cas == 2 || cas == 3;
     std::vector<component> components;
     if (seisme) {

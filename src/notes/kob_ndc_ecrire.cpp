@@ -255,19 +255,7 @@ void criterion_paragraph(std::string_view heading, const std::vector<KOB_00_TYPE
 void write_criteria(int cas, const KOB_00_TYPE_RESU_CRITERE& resu) {
     SORTIES_NDC s;
     KOB_AB_PARAMETRE_AVANCE_NDC(s);
-    int n_els = 0;
-    int n_elu = 0;
-    KOB_00_OBJ_GET_RESU_CRITERE(resu, {.OPT_NB_COMB_ELS = &n_els, .OPT_NB_COMB_ELU = &n_elu});
-    const auto els = static_cast<std::size_t>(std::max(n_els, 0));
-    const auto elu = static_cast<std::size_t>(std::max(n_elu, 0));
-    std::vector<KOB_00_TYPE_CRITERE> glissement(elu), poinc_els(els), poinc_elu(elu), renv_els(els), renv_elu(elu),
-        poinc_seisme(elu);
-    KOB_00_OBJ_GET_RESU_CRITERE(resu, {.OPT_GLISSEMENT_ELU = glissement,
-                                       .OPT_POINCONNEMENT_ELS = poinc_els,
-                                       .OPT_POINCONNEMENT_ELU = poinc_elu,
-                                       .OPT_RENVERSEMENT_ELS = renv_els,
-                                       .OPT_RENVERSEMENT_ELU = renv_elu,
-                                       .OPT_POINCONNEMENT_ELU_SEISME = poinc_seisme});
+    auto [glissement, poinc_els, poinc_elu, renv_els, renv_elu, poinc_seisme] = KOB_00_OBJ_LIRE_CRITERES(resu);
     const bool seisme = is_seismic(cas);
 
     UTL_02_ECRIRE_TITRE(tr(criteria_case_title(cas)), 1);

@@ -182,20 +182,9 @@ bool tous_valides(std::size_t numero, std::initializer_list<verification> verifi
 // then its ULS ones; a seismic case its ULS ones. A scan over no combination
 // fails.
 bool cas_satisfait(int n, const KOB_00_TYPE_RESU_CRITERE& resu) {
-    int n_els = 0, n_elu = 0;
-    KOB_00_OBJ_GET_RESU_CRITERE(resu, {.OPT_NB_COMB_ELS = &n_els, .OPT_NB_COMB_ELU = &n_elu});
-    n_els = std::max(n_els, 0);
-    n_elu = std::max(n_elu, 0);
-    const auto els = static_cast<std::size_t>(n_els);
-    const auto elu = static_cast<std::size_t>(n_elu);
-    std::vector<KOB_00_TYPE_CRITERE> poinc_els(els), renv_els(els), gliss_elu(elu), poinc_elu(elu), renv_elu(elu),
-        poinc_seisme(elu);
-    KOB_00_OBJ_GET_RESU_CRITERE(resu, {.OPT_GLISSEMENT_ELU = gliss_elu,
-                                       .OPT_POINCONNEMENT_ELS = poinc_els,
-                                       .OPT_POINCONNEMENT_ELU = poinc_elu,
-                                       .OPT_RENVERSEMENT_ELS = renv_els,
-                                       .OPT_RENVERSEMENT_ELU = renv_elu,
-                                       .OPT_POINCONNEMENT_ELU_SEISME = poinc_seisme});
+    auto [gliss_elu, poinc_els, poinc_elu, renv_els, renv_elu, poinc_seisme] = KOB_00_OBJ_LIRE_CRITERES(resu);
+    const std::size_t els = poinc_els.size();
+    const std::size_t elu = gliss_elu.size();
 
     constexpr std::string_view glissement = "Glissement à l'ELU"_l1;
     if (n == 2 || n == 3) {

@@ -1,6 +1,7 @@
 #include "kob_00_obj_types.h"
 
 #include <algorithm>
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -485,6 +486,27 @@ void KOB_00_OBJ_GET_RESU_CRITERE(const KOB_00_TYPE_RESU_CRITERE& resu,
             }
         }
     });
+}
+
+criteres_du_cas KOB_00_OBJ_LIRE_CRITERES(const KOB_00_TYPE_RESU_CRITERE& resu) {
+    int n_els = 0;
+    int n_elu = 0;
+    KOB_00_OBJ_GET_RESU_CRITERE(resu, {.OPT_NB_COMB_ELS = &n_els, .OPT_NB_COMB_ELU = &n_elu});
+    const auto els = static_cast<std::size_t>(std::max(n_els, 0));
+    const auto elu = static_cast<std::size_t>(std::max(n_elu, 0));
+    criteres_du_cas c{.glissement_elu = std::vector<KOB_00_TYPE_CRITERE>(elu),
+                      .poinconnement_els = std::vector<KOB_00_TYPE_CRITERE>(els),
+                      .poinconnement_elu = std::vector<KOB_00_TYPE_CRITERE>(elu),
+                      .renversement_els = std::vector<KOB_00_TYPE_CRITERE>(els),
+                      .renversement_elu = std::vector<KOB_00_TYPE_CRITERE>(elu),
+                      .poinconnement_elu_seisme = std::vector<KOB_00_TYPE_CRITERE>(elu)};
+    KOB_00_OBJ_GET_RESU_CRITERE(resu, {.OPT_GLISSEMENT_ELU = c.glissement_elu,
+                                       .OPT_POINCONNEMENT_ELS = c.poinconnement_els,
+                                       .OPT_POINCONNEMENT_ELU = c.poinconnement_elu,
+                                       .OPT_RENVERSEMENT_ELS = c.renversement_els,
+                                       .OPT_RENVERSEMENT_ELU = c.renversement_elu,
+                                       .OPT_POINCONNEMENT_ELU_SEISME = c.poinconnement_elu_seisme});
+    return c;
 }
 
 // ---------------------------------------------------------------- sections

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "record_arrays.h"
 
@@ -303,6 +304,14 @@ void KOB_00_OBJ_SET_RESU_CRITERE(KOB_00_TYPE_RESU_CRITERE& resu,
                                  const KOB_00_OBJ_SET_RESU_CRITERE_OPTIONS& options = {});
 void KOB_00_OBJ_GET_RESU_CRITERE(const KOB_00_TYPE_RESU_CRITERE& resu,
                                  const KOB_00_OBJ_GET_RESU_CRITERE_OPTIONS& options = {});
+
+// Every criterion of a case, one entry per combination: the SLS arrays hold
+// NB_COMB_ELS entries, the ULS ones NB_COMB_ELU (none when not counted).
+struct criteres_du_cas {
+    std::vector<KOB_00_TYPE_CRITERE> glissement_elu, poinconnement_els, poinconnement_elu, renversement_els,
+        renversement_elu, poinconnement_elu_seisme;
+};
+criteres_du_cas KOB_00_OBJ_LIRE_CRITERES(const KOB_00_TYPE_RESU_CRITERE& resu);
 
 // ---------------------------------------------------------------- sections
 

@@ -483,7 +483,9 @@ TEST_F(SteelNote, EnglishRunTranslatesEveryFixedText) {
             EXPECT_TRUE(has(text, "Design forces for a stage of length (m) : 1.00"));
             EXPECT_TRUE(has(text, ferraillables ? "The reinforcement is given per metre of width."
                                                 : "Sections that cannot be reinforced and governing combination"));
-            if (!ferraillables) EXPECT_TRUE(has(text, "REINFORCEMENT IMPOSSIBLE"));
+            if (!ferraillables) {
+                EXPECT_TRUE(has(text, "REINFORCEMENT IMPOSSIBLE"));
+            }
             // The French abbreviations of the metre run and of the bars stay French.
             for (const std::string word : {"ml", "HA"}) {
                 const std::regex french("(^|[^A-Za-z])" + word + "([^A-Za-z]|$)");
