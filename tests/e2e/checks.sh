@@ -17,6 +17,17 @@ run_kob() {
   status=$?
 }
 
+# failed_run <label> <data> <sed program>: the data made to fail, run in a
+# folder of its own under $work; sets out (console, UTF-8), err (error file) and recall.
+failed_run() {
+  local d="$work/$1"; mkdir -p "$d"
+  sed -e "$3" "$2" > "$d/$1.kob"
+  run_kob "$d" "$1.kob"
+  out=$(iconv -f latin1 -t utf-8 <<<"$out")
+  err=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_ERR.txt" 2>/dev/null)
+  recall=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_RAP.txt" 2>/dev/null)
+}
+
 # optimised_run <label> <data>: the optimisation DATA asks for, run on a copy.
 # Checks what every optimised run shows: status 0, every trial before the one
 # banner of the retained wall's calculation, the error files deleted, the

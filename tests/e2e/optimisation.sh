@@ -44,17 +44,6 @@ check "scan: the optimised base and top thickness" "$found" \
   "$(awk -v b="$base" -v e="$top" 'BEGIN { printf "%.2f %.2f", b, e }')"
 [ "$k" -eq "$trials" ] || fail "scan: first passing copy at step $k, the optimisation stopped at trial $trials"
 
-# failed_run <label> <data> <sed program>: the data made to fail, run in a
-# folder of its own; sets out (console, UTF-8), err (error file) and recall.
-failed_run() {
-  local d="$work/$1"; mkdir -p "$d"
-  sed -e "$3" "$2" > "$d/$1.kob"
-  run_kob "$d" "$1.kob"
-  out=$(iconv -f latin1 -t utf-8 <<<"$out")
-  err=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_ERR.txt" 2>/dev/null)
-  recall=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_RAP.txt" 2>/dev/null)
-}
-
 # Gravity searches that find no wall: the base at its bound names the last
 # trial and the failed check; the batter at 100 % without soil reaction says
 # that the resultant leaves the base.

@@ -134,17 +134,6 @@ wait
 passed=$(cat "$work"/semelle-scan*/passed 2>/dev/null)
 check "semelle scan: narrower lattice footings that pass" "" "$passed"
 
-# failed_run <label> <data> <sed program>: the data made to fail, run in a
-# folder of its own; sets out (console, UTF-8), err (error file) and recall.
-failed_run() {
-  local d="$work/$1"; mkdir -p "$d"
-  sed -e "$3" "$2" > "$d/$1.kob"
-  run_kob "$d" "$1.kob"
-  out=$(iconv -f latin1 -t utf-8 <<<"$out")
-  err=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_ERR.txt" 2>/dev/null)
-  recall=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_RAP.txt" 2>/dev/null)
-}
-
 # A search that finds no wall names its last trial and the check that kept
 # failing, and its recall says the search failed.
 failed_run semelle-failed "$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob" \
