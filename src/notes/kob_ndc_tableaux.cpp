@@ -159,6 +159,15 @@ std::array<std::string_view, 2> design_force_headers(int unite) {
     return {"", ""};
 }
 
+// Header of a table of design forces: FIRST, the combination, the limit state,
+// then N and M in the run's units.
+UTL_01_TYPE_TABLEAU design_force_header(std::string_view first) {
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    const auto forces = design_force_headers(unite);
+    return header_block({first, "Combinaison", "État Limite"_l1, forces[0], forces[1]});
+}
+
 // Limit-state label of a combination type; blank for an unknown code.
 std::string_view limit_state_label(int type) {
     switch (type) {
@@ -510,11 +519,7 @@ built_table build_minimum_steel_table(strided_span<const KOB_00_TYPE_SECTION> se
 built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> section_els,
                                      strided_span<const KOB_00_TYPE_SECTION> section_elu,
                                      std::optional<std::string_view> titre) {
-    int unite = 0;
-    KOB_AB_SYSTEME_UNITE(unite);
-    const auto forces = design_force_headers(unite);
-    const UTL_01_TYPE_TABLEAU header =
-        header_block({"N°"_l1, "Combinaison", "État Limite"_l1, forces[0], forces[1]});
+    const UTL_01_TYPE_TABLEAU header = design_force_header("N°"_l1);
 
     // The normal force is the one the design used: under bending alone a
     // compression is dropped, and its cell says so.
@@ -574,11 +579,7 @@ const KOB_00_TYPE_SECTION* unreinforceable_record(record_matrix_view<const KOB_0
 built_table build_unreinforceable_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
                                        record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
                                        std::optional<std::string_view> titre) {
-    int unite = 0;
-    KOB_AB_SYSTEME_UNITE(unite);
-    const auto forces = design_force_headers(unite);
-    const UTL_01_TYPE_TABLEAU header =
-        header_block({"N° Section"_l1, "Combinaison", "État Limite"_l1, forces[0], forces[1]});
+    const UTL_01_TYPE_TABLEAU header = design_force_header("N° Section"_l1);
 
     const int n = static_cast<int>(std::max(sections_els.columns(), sections_elu.columns()));
     std::vector<std::pair<int, const KOB_00_TYPE_SECTION*>> marked;
