@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <span>
 #include <string_view>
@@ -51,7 +52,12 @@ constexpr bool verifier_indices = false;
 template <class T>
 class vecteur {
 public:
-    explicit vecteur(int n) : n_(n), v_(static_cast<std::size_t>(n)) {}
+    // Entries 1..n; those kept from a previous size keep their values, which
+    // the solve writes before it reads them.
+    void dimensionner(int n) {
+        v_.resize(static_cast<std::size_t>(n));
+        n_ = n;
+    }
     T& operator()(int i) {
         verifier(i);
         return v_[static_cast<std::size_t>(i - 1)];
@@ -62,13 +68,14 @@ public:
     }
     // Entries 1..n, contiguous, for the loops that walk them all.
     const T* donnees() const { return v_.data(); }
+    T* donnees() { return v_.data(); }
 
 private:
     void verifier(int i) const {
         if constexpr (verifier_indices)
             if (i < 1 || i > n_) detail::vector_index_error(i, n_, 1);
     }
-    int n_;
+    int n_ = 0;
     std::vector<T> v_;
 };
 
@@ -89,14 +96,46 @@ void retrancher(double* u, double f, const double* v, int n) {
     for (; i < n; ++i) u[i] -= f * v[i];
 }
 
+// u(0..n-1) = -v(0..n-1) / p, two entries at a time, each as the plain loop.
+void diviser_oppose(double* u, const double* v, double p, int n) {
+    int i = 0;
+    for (; i + 1 < n; i += 2) {
+        deux_reels a;
+        std::memcpy(&a, v + i, sizeof a);
+        a = -a / p;
+        std::memcpy(u + i, &a, sizeof a);
+    }
+    for (; i < n; ++i) u[i] = -v[i] / p;
+}
+
+// s(0..n-1) += v(0..n-1) * f, two entries at a time, each as the plain loop.
+void cumuler(double* s, double f, const double* v, int n) {
+    int i = 0;
+    for (; i + 1 < n; i += 2) {
+        deux_reels a, b;
+        std::memcpy(&a, s + i, sizeof a);
+        std::memcpy(&b, v + i, sizeof b);
+        a += b * f;
+        std::memcpy(s + i, &a, sizeof a);
+    }
+    for (; i < n; ++i) s[i] += v[i] * f;
+}
+
 // Rows 1..m, columns 1..n, stored column after column.
 class matrice {
 public:
-    matrice(int m, int n) : m_(m), n_(n), v_(static_cast<std::size_t>(m) * static_cast<std::size_t>(n)) {}
+    // Its entries are left as they are: the first basis writes each column
+    // of U before any of it is read.
+    void dimensionner(int m, int n) {
+        v_.resize(static_cast<std::size_t>(m) * static_cast<std::size_t>(n));
+        m_ = m;
+        n_ = n;
+    }
     double& operator()(int i, int j) { return v_[indice(i, j)]; }
     double operator()(int i, int j) const { return v_[indice(i, j)]; }
     // Entries (1..m, j), contiguous, for the loops that walk a whole column.
     double* colonne(int j) { return &v_[indice(1, j)]; }
+    const double* colonne(int j) const { return &v_[indice(1, j)]; }
 
 private:
     std::size_t indice(int i, int j) const {
@@ -104,17 +143,18 @@ private:
             if (i < 1 || i > m_ || j < 1 || j > n_) detail::matrix_index_error(i, j, m_, n_, 1, 1);
         return static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(i - 1);
     }
-    int m_;
-    int n_;
+    int m_ = 0;
+    int n_ = 0;
     std::vector<double> v_;
 };
 
 // Working state of one solve. Rows 1..M, variables and basis positions 1..N.
 // The caller's arrays are read once into it (C, the flags) or normalised into
-// it (AA, BB); X and the flags go back to the caller at the end.
+// it (AA, BB); X and the flags go back to the caller at the end. It may serve
+// one solve after another: every entry a solve reads, it has written first.
 struct travail {
-    int M;
-    int N;
+    int M = 0;
+    int N = 0;
     std::vector<int> A_DEBUT;     // row i's entries: A_DEBUT[i - 1] to before A_DEBUT[i]
     std::vector<int> A_COLONNE;   // column of each non-zero normalised entry, increasing along a row
     std::vector<double> A_VALEUR; // its value
@@ -133,16 +173,41 @@ struct travail {
     vecteur<int> I_LIGNE;         // flags of the rows
     std::vector<int> V_NZ;        // positions where V is not 0
     std::vector<int> C_NZ;        // columns where C is not 0
+    vecteur<int> PREMIERE;        // per row: its first column, N + 1 for a row of zeros
+    std::vector<int> PAR_PREMIERE;  // the rows by first column, in row order within a column
+    std::vector<int> FIN_PREMIERE;  // [j]: the rows of PAR_PREMIERE whose first column is at most j
+    std::vector<int> PREFEREES;   // the preferred rows, in row order
 
     // Every work array is obtained here, before any flag is touched; `nnz`
     // bounds the entries of the rows.
-    travail(int m, int n, std::size_t nnz)
-        : M(m), N(n), A_DEBUT(static_cast<std::size_t>(m) + 1), B(m), C(n), X(n), U(n, n), LGN_BASE(n), W(n),
-          ECART(m), V(n), Y(n), DASUM(m), B_BASE(n), ECARTEE(m), I_LIGNE(m) {
+    void dimensionner(int m, int n, std::size_t nnz) {
+        const auto mm = static_cast<std::size_t>(m), nn = static_cast<std::size_t>(n);
+        A_DEBUT.resize(mm + 1);
         A_COLONNE.reserve(nnz);
         A_VALEUR.reserve(nnz);
-        V_NZ.reserve(static_cast<std::size_t>(n));
-        C_NZ.reserve(static_cast<std::size_t>(n));
+        A_COLONNE.clear();
+        A_VALEUR.clear();
+        B.dimensionner(m);
+        C.dimensionner(n);
+        X.dimensionner(n);
+        U.dimensionner(n, n);
+        LGN_BASE.dimensionner(n);
+        W.dimensionner(n);
+        ECART.dimensionner(m);
+        V.dimensionner(n);
+        Y.dimensionner(n);
+        DASUM.dimensionner(m);
+        B_BASE.dimensionner(n);
+        ECARTEE.dimensionner(m);
+        I_LIGNE.dimensionner(m);
+        V_NZ.reserve(nn);
+        C_NZ.reserve(nn);
+        PREMIERE.dimensionner(m);
+        PAR_PREMIERE.resize(mm);
+        FIN_PREMIERE.resize(nn + 2);
+        PREFEREES.reserve(mm);
+        M = m;
+        N = n;
     }
 
     int debut(int i) const { return A_DEBUT[static_cast<std::size_t>(i - 1)]; }
@@ -172,12 +237,24 @@ struct travail {
         return s;
     }
 
+    // V(k) = sum of U(k, j) * A(r, j) over the columns j < jfin, for every
+    // k: each V(k) is produit(r, jfin, U(k, .)), its terms taken in the same
+    // order, but a whole column of U at a time.
+    void combiner(int r, int jfin) {
+        double* v = V.donnees();
+        std::fill(v, v + N, 0.0);
+        for (int q = debut(r), f = fin(r); q < f; ++q) {
+            const int j = colonne(q);
+            if (j >= jfin) break;
+            cumuler(v, valeur(q), U.colonne(j), N);
+        }
+    }
+
     // V = representation of row r in the basis, small entries cut to 0.
     void representer(int r) {
-        for (int k = 1; k <= N; ++k) {
-            const double s = produit(r, N + 1, [&](int j) { return U(k, j); });
-            V(k) = std::fabs(s) < TOL_REPRESENTATION ? 0.0 : s;
-        }
+        combiner(r, N + 1);
+        for (int k = 1; k <= N; ++k)
+            if (std::fabs(V(k)) < TOL_REPRESENTATION) V(k) = 0.0;
     }
 
     // The positions where V is not 0: an exchange subtracts multiples of V,
@@ -242,9 +319,18 @@ struct travail {
     }
 };
 
-// Row of the next basis position, by pivot magnitude DASUM: a preferred row
-// unless its pivot is at the tolerance or another row's is over 1000 times
-// larger; 0 when no row has a pivot above the tolerance.
+// Choice between the largest pivot of the preferred rows (d2, row i2) and of
+// the others (d0, row i0): the preferred row unless its pivot is at the
+// tolerance or the other's is over 1000 times larger; 0 when no row has a
+// pivot above the tolerance.
+int choisir(double d0, int i0, double d2, int i2) {
+    if (d2 > TOL_PIVOT && !(d0 > RAPPORT_PREFERENCE * d2)) return i2;
+    if (d0 > TOL_PIVOT) return i0;
+    return 0;
+}
+
+// Row of the next basis position, by pivot magnitude DASUM, the first of
+// equal pivots in each kind (see choisir).
 int INT_MEILLEUR_IP(const travail& t) {
     const auto& DASUM = t.DASUM;
     double d0 = PLUS_NEGATIF, d2 = PLUS_NEGATIF;
@@ -258,13 +344,12 @@ int INT_MEILLEUR_IP(const travail& t) {
             i2 = i;
         }
     }
-    if (d2 > TOL_PIVOT && !(d0 > RAPPORT_PREFERENCE * d2)) return i2;
-    if (d0 > TOL_PIVOT) return i0;
-    return 0;
+    return choisir(d0, i0, d2, i2);
 }
 
-// Pivot that row i would give at step K of the first basis.
-double pivot(const travail& t, int i, int K) {
+// Pivot that row i would give at step K of the first basis. A row whose
+// first column is past K gives exactly 0.
+inline double pivot(const travail& t, int i, int K) {
     double s = 0.0, a = 0.0;
     for (int q = t.debut(i), f = t.fin(i); q < f; ++q) {
         const int j = t.colonne(q);
@@ -282,13 +367,15 @@ double pivot(const travail& t, int i, int K) {
 // give one over 1000 times larger; 0 when that is not sure, or no preferred
 // row has a pivot above the tolerance. A row of unit length gives at most the
 // length of (U(K, 1..K-1), 1) (Cauchy-Schwarz; the margin covers the rounding
-// of both sides). Sets the pivots of the preferred rows.
-int preferee_sure(travail& t, int K) {
-    double d2 = PLUS_NEGATIF;
-    int i2 = 0;
-    for (int i = 1; i <= t.M; ++i) {
-        if (t.I_LIGNE(i) != PREFEREE) continue;
-        const double d = t.DASUM(i) = pivot(t, i, K);
+// of both sides). Sets the largest pivot of the preferred rows and its row
+// (D2, I2). Rows whose pivot is exactly 0 are not looked at: a largest pivot
+// of 0 loses to any choice, like none at all.
+int preferee_sure(const travail& t, int K, double& d2, int& i2) {
+    d2 = PLUS_NEGATIF;
+    i2 = 0;
+    for (const int i : t.PREFEREES) {
+        if (t.I_LIGNE(i) != PREFEREE || t.PREMIERE(i) > K) continue;
+        const double d = pivot(t, i, K);
         if (d > d2) {
             d2 = d;
             i2 = i;
@@ -300,6 +387,42 @@ int preferee_sure(travail& t, int K) {
     return std::sqrt(carre) * (1.0 + 1e-10) <= RAPPORT_PREFERENCE * d2 ? i2 : 0;
 }
 
+// The row INT_MEILLEUR_IP takes at step K once the preferred rows give (D2,
+// I2): the other rows are looked at only when their first column is at most
+// K (the others give 0), by first column, so that the first of equal pivots
+// is the one of lowest row.
+int meilleure_ligne(const travail& t, int K, double d2, int i2) {
+    double d0 = PLUS_NEGATIF;
+    int i0 = 0;
+    const int fin = t.FIN_PREMIERE[static_cast<std::size_t>(K)];
+    for (int q = 0; q < fin; ++q) {
+        const int i = t.PAR_PREMIERE[static_cast<std::size_t>(q)];
+        if (t.I_LIGNE(i) != HORS_BASE) continue;
+        const double d = pivot(t, i, K);
+        if (d > d0 || (d == d0 && i < i0)) {
+            d0 = d;
+            i0 = i;
+        }
+    }
+    return choisir(d0, i0, d2, i2);
+}
+
+// The rows by first column, and the preferred rows, for the first basis.
+void classer_lignes(travail& t) {
+    const int M = t.M, N = t.N;
+    auto& fin = t.FIN_PREMIERE;
+    std::fill(fin.begin(), fin.end(), 0);
+    for (int i = 1; i <= M; ++i) ++fin[static_cast<std::size_t>(t.PREMIERE(i))];
+    for (int j = 1; j <= N + 1; ++j) fin[static_cast<std::size_t>(j)] += fin[static_cast<std::size_t>(j) - 1];
+    // fin[j] now counts the rows whose first column is at most j: filled
+    // from the back, each column's rows keep their order.
+    for (int i = M; i >= 1; --i) t.PAR_PREMIERE[static_cast<std::size_t>(--fin[static_cast<std::size_t>(t.PREMIERE(i))])] = i;
+    for (int j = 0; j <= N; ++j) fin[static_cast<std::size_t>(j)] = fin[static_cast<std::size_t>(j) + 1];
+    t.PREFEREES.clear();
+    for (int i = 1; i <= M; ++i)
+        if (t.I_LIGNE(i) == PREFEREE) t.PREFEREES.push_back(i);
+}
+
 // First basis: N independent rows taken one at a time with partial pivoting,
 // building U column by column. Step K works in the matrix whose first K rows
 // are the rows taken and whose other rows are unit rows, so that only the
@@ -307,6 +430,7 @@ int preferee_sure(travail& t, int K) {
 int TROUVER_BASE(travail& t) {
     const int M = t.M, N = t.N;
     for (int i = 1; i <= M; ++i) t.I_LIGNE(i) = t.I_LIGNE(i) == EN_BASE ? PREFEREE : HORS_BASE;
+    classer_lignes(t);
     auto& DASUM = t.DASUM;
     for (int i = 1; i <= M; ++i) DASUM(i) = std::fabs(t.A(i, 1));
 
@@ -320,16 +444,14 @@ int TROUVER_BASE(travail& t) {
     t.U(1, 1) = 1.0 / p1;
 
     for (int K = 2; K <= N; ++K) {
-        P = preferee_sure(t, K);
-        if (P == 0) {
-            for (int i = 1; i <= M; ++i)
-                if (t.I_LIGNE(i) == HORS_BASE) DASUM(i) = pivot(t, i, K);
-            P = INT_MEILLEUR_IP(t);
-        }
+        double d2 = 0.0;
+        int i2 = 0;
+        P = preferee_sure(t, K, d2, i2);
+        if (P == 0) P = meilleure_ligne(t, K, d2, i2);
         if (P == 0) return splx_err_rank;
         t.LGN_BASE(K) = P;
         t.I_LIGNE(P) = EN_BASE;
-        for (int k = 1; k <= N; ++k) t.V(k) = t.produit(P, K, [&](int j) { return t.U(k, j); });
+        t.combiner(P, K);
         for (int q = t.debut(P), f = t.fin(P); q < f; ++q)
             if (t.colonne(q) >= K) t.V(t.colonne(q)) += t.valeur(q);
         const double p = t.V(K);
@@ -341,7 +463,7 @@ int TROUVER_BASE(travail& t) {
                 for (const int k : t.V_NZ) t.U(k, J) -= f * t.V(k);
             t.U(K, J) = f;
         }
-        for (int k = 1; k <= N; ++k) t.U(k, K) = -t.V(k) / p;
+        diviser_oppose(t.U.colonne(K), t.V.donnees(), p, N);
         t.U(K, K) = 1.0 / p;
     }
     for (int i = 1; i <= M; ++i)
@@ -399,16 +521,36 @@ void zero(std::span<double> X, double& optimum) {
     optimum = 0.0;
 }
 
-// The vertex of the basis computed afresh, and its objective.
+// The vertex of the basis computed afresh, and its objective: X(j) is the
+// sum of B_BASE(k) * U(k, j) in the order of k, four columns at a time, each
+// in a lane of its own.
 void sommet(travail& t, double& optimum) {
-    optimum = 0.0;
-    for (int k = 1; k <= t.N; ++k) t.B_BASE(k) = t.B(t.LGN_BASE(k));
-    for (int j = 1; j <= t.N; ++j) {
-        double s = 0.0;
-        for (int k = 1; k <= t.N; ++k) s += t.B_BASE(k) * t.U(k, j);
-        t.X(j) = s;
-        optimum += t.C(j) * s;
+    const int N = t.N;
+    for (int k = 1; k <= N; ++k) t.B_BASE(k) = t.B(t.LGN_BASE(k));
+    const double* b = t.B_BASE.donnees();
+    int j = 1;
+    for (; j + 3 <= N; j += 4) {
+        const double *u0 = t.U.colonne(j), *u1 = t.U.colonne(j + 1), *u2 = t.U.colonne(j + 2),
+                     *u3 = t.U.colonne(j + 3);
+        deux_reels s01 = {0.0, 0.0}, s23 = {0.0, 0.0};
+        for (int k = 0; k < N; ++k) {
+            const deux_reels a01 = {u0[k], u1[k]}, a23 = {u2[k], u3[k]};
+            s01 += b[k] * a01;
+            s23 += b[k] * a23;
+        }
+        t.X(j) = s01[0];
+        t.X(j + 1) = s01[1];
+        t.X(j + 2) = s23[0];
+        t.X(j + 3) = s23[1];
     }
+    for (; j <= N; ++j) {
+        const double* u = t.U.colonne(j);
+        double s = 0.0;
+        for (int k = 0; k < N; ++k) s += b[k] * u[k];
+        t.X(j) = s;
+    }
+    optimum = 0.0;
+    for (j = 1; j <= N; ++j) optimum += t.C(j) * t.X(j);
 }
 
 // Largest distance of the vertex from the rows of its basis.
@@ -447,6 +589,7 @@ void normaliser(travail& t, std::span<const double> BB, E&& entrees) {
             t.B(i) = bb;
         }
         t.A_DEBUT[static_cast<std::size_t>(i)] = static_cast<int>(t.A_COLONNE.size());
+        t.PREMIERE(i) = t.debut(i) < t.fin(i) ? t.colonne(t.debut(i)) : t.N + 1;
     }
 }
 
@@ -543,16 +686,22 @@ int resoudre(travail& t, double& optimum) {
     return splx_err_loop;
 }
 
+travail& travail_de(splx_memoire& memoire);
+
 // The size test passed: the working state built (`entrees` as for
 // normaliser, `nnz` bounding the entries), the programme solved, the
 // outputs written.
 template <class E>
-void resoudre_appel(std::span<const double> BB, std::span<const double> C, std::span<double> X, double& optimum,
-                    int& code, std::span<int> I_LIGNE, std::size_t nnz, E&& entrees) {
+void resoudre_appel(splx_memoire* memoire, std::span<const double> BB, std::span<const double> C,
+                    std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE, std::size_t nnz,
+                    E&& entrees) {
     const int M = static_cast<int>(BB.size());
     const int N = static_cast<int>(C.size());
     try {
-        travail t(M, N, nnz);
+        std::unique_ptr<travail> propre;
+        if (!memoire) propre = std::make_unique<travail>();
+        travail& t = memoire ? travail_de(*memoire) : *propre;
+        t.dimensionner(M, N, nnz);
         for (int j = 1; j <= N; ++j) t.C(j) = C[static_cast<std::size_t>(j - 1)];
         for (int i = 1; i <= M; ++i) t.I_LIGNE(i) = I_LIGNE[static_cast<std::size_t>(i - 1)];
         normaliser(t, BB, entrees);
@@ -589,6 +738,26 @@ bool lignes_valides(const sparse_rows& AA, int M, int N) {
 
 }  // namespace
 
+struct splx_memoire::etat {
+    travail t;
+};
+
+splx_memoire::splx_memoire() = default;
+splx_memoire::~splx_memoire() = default;
+splx_memoire::splx_memoire(splx_memoire&&) noexcept = default;
+splx_memoire& splx_memoire::operator=(splx_memoire&&) noexcept = default;
+
+splx_memoire::etat& splx_memoire::acces() {
+    if (!etat_) etat_ = std::make_unique<etat>();
+    return *etat_;
+}
+
+namespace {
+
+travail& travail_de(splx_memoire& memoire) { return memoire.acces().t; }
+
+}  // namespace
+
 void SPLX_SOLVE(const matrix_view<const double>& AA, std::span<const double> BB, std::span<const double> C,
                 std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE) {
     code = 0;
@@ -603,7 +772,7 @@ void SPLX_SOLVE(const matrix_view<const double>& AA, std::span<const double> BB,
     std::size_t nnz = 0;
     for (int j = 1; j <= N; ++j)
         for (int i = 1; i <= M; ++i) nnz += AA(i0 + i, j0 + j) != 0.0;
-    resoudre_appel(BB, C, X, optimum, code, I_LIGNE, nnz, [&](int i, auto&& f) {
+    resoudre_appel(nullptr, BB, C, X, optimum, code, I_LIGNE, nnz, [&](int i, auto&& f) {
         for (int j = 1; j <= N; ++j) {
             const double a = AA(i0 + i, j0 + j);
             if (a != 0.0) f(j, a);
@@ -611,8 +780,10 @@ void SPLX_SOLVE(const matrix_view<const double>& AA, std::span<const double> BB,
     });
 }
 
-void SPLX_SOLVE(const sparse_rows& AA, std::span<const double> BB, std::span<const double> C,
-                std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE) {
+namespace {
+
+void resoudre_creux(const sparse_rows& AA, std::span<const double> BB, std::span<const double> C,
+                    std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE, splx_memoire* memoire) {
     code = 0;
     const int M = static_cast<int>(BB.size());
     const int N = static_cast<int>(C.size());
@@ -622,10 +793,22 @@ void SPLX_SOLVE(const sparse_rows& AA, std::span<const double> BB, std::span<con
         return;
     }
     const std::size_t nnz = static_cast<std::size_t>(AA.start[static_cast<std::size_t>(M)] - AA.start[0]);
-    resoudre_appel(BB, C, X, optimum, code, I_LIGNE, nnz, [&](int i, auto&& f) {
+    resoudre_appel(memoire, BB, C, X, optimum, code, I_LIGNE, nnz, [&](int i, auto&& f) {
         for (int q = AA.start[static_cast<std::size_t>(i) - 1], fin = AA.start[static_cast<std::size_t>(i)]; q < fin; ++q)
             f(AA.column[static_cast<std::size_t>(q)] + 1, AA.value[static_cast<std::size_t>(q)]);
     });
+}
+
+}  // namespace
+
+void SPLX_SOLVE(const sparse_rows& AA, std::span<const double> BB, std::span<const double> C,
+                std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE) {
+    resoudre_creux(AA, BB, C, X, optimum, code, I_LIGNE, nullptr);
+}
+
+void SPLX_SOLVE(const sparse_rows& AA, std::span<const double> BB, std::span<const double> C,
+                std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE, splx_memoire& memoire) {
+    resoudre_creux(AA, BB, C, X, optimum, code, I_LIGNE, &memoire);
 }
 
 std::string SPLX_ERR_MESSAGE(int code) {

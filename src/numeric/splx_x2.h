@@ -7,10 +7,12 @@
 // whose multipliers are all non-negative, then brings in the most violated row
 // until no row is violated by more than 1.100000023841858e-8. The flags it
 // returns mark the final basis and may be handed to the next call as its
-// preferences (warm start). Work storage lives for one call and holds the
-// programme's non-zero entries only.
+// preferences (warm start). Work storage holds the programme's non-zero
+// entries only; it lives for one call, or in a `splx_memoire` that the
+// caller hands to a sequence of calls.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 
@@ -51,6 +53,28 @@ void SPLX_SOLVE(const matrix_view<const double>& AA, std::span<const double> BB,
 // out of order or outside the columns are a size error (3110010).
 void SPLX_SOLVE(const sparse_rows& AA, std::span<const double> BB, std::span<const double> C,
                 std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE);
+
+// Work storage kept from one solve to the next, for a caller that solves many
+// programmes in a row (the steps of a design): its arrays are obtained once,
+// at the size of the largest programme, instead of at every call. Nothing
+// else carries over: every call's results are those of a call without it.
+class splx_memoire {
+public:
+    splx_memoire();
+    ~splx_memoire();
+    splx_memoire(splx_memoire&&) noexcept;
+    splx_memoire& operator=(splx_memoire&&) noexcept;
+    // The storage itself, known to the solver alone.
+    struct etat;
+    etat& acces();
+
+private:
+    std::unique_ptr<etat> etat_;
+};
+
+// As above, with the work storage of `memoire`.
+void SPLX_SOLVE(const sparse_rows& AA, std::span<const double> BB, std::span<const double> C,
+                std::span<double> X, double& optimum, int& code, std::span<int> I_LIGNE, splx_memoire& memoire);
 
 // The text of a code followed by " (SPLX_)", blank-padded to 80 characters;
 // 80 blanks for a code that is not the solver's.

@@ -114,6 +114,9 @@ tab1<double> GLOB_B;
 tab1<double> GLOB_B_EPS_LIM;
 tab1<double> GLOB_X;
 tab1<POINTEURS_CAS> GLOB_POINTEURS;
+// The solver's work storage, obtained at the first programme of the design
+// and kept for the next ones.
+splx_memoire GLOB_MEMOIRE_SPLX;
 
 std::function<void(const sc2_dim_tests::programme_resolu&)> observateur;
 
@@ -134,6 +137,7 @@ void liberer() {
     decltype(GLOB_B_EPS_LIM)().v.swap(GLOB_B_EPS_LIM.v);
     decltype(GLOB_X)().v.swap(GLOB_X.v);
     decltype(GLOB_POINTEURS)().v.swap(GLOB_POINTEURS.v);
+    GLOB_MEMOIRE_SPLX = splx_memoire();
 }
 
 // Fails the step: traces it and tells the caller to return.
@@ -556,7 +560,8 @@ void LOC_OPTIMISER(std::span<const int> etat_lim, std::span<const int> etat,
         double optimum = 0.0;
         int code = 0;
         const std::vector<int> preferences = observateur ? ilign.v : std::vector<int>{};
-        SPLX_SOLVE(GLOB_A.vue(), GLOB_B.span(), c.span(), GLOB_X.span(), optimum, code, ilign.span());
+        SPLX_SOLVE(GLOB_A.vue(), GLOB_B.span(), c.span(), GLOB_X.span(), optimum, code, ilign.span(),
+                   GLOB_MEMOIRE_SPLX);
         if (observateur) observateur({GLOB_A.vue(), GLOB_B.span(), c.span(), GLOB_X.span(), optimum, code, preferences});
         if (code != 0) {
             statut = {code_solveur(code), 0};
