@@ -474,6 +474,47 @@ TEST(Splx, SparseRowsGiveTheDenseResultsExactly) {
     }
 }
 
+// One work store handed to a run of solves, the programmes growing and
+// shrinking and a refused call among them, gives each call's own results,
+// bit for bit: nothing of a solve carries over to the next.
+TEST(Splx, OneWorkStoreGivesTheResultsOfSeparateCalls) {
+    std::vector<design_programme> all = read_design_programmes(KOB_DESIGN_PROGRAMMES);
+    ASSERT_GT(all.size(), 200u);
+    const std::size_t n = all.size();
+    for (std::size_t k = 0; k < n; ++k) all.push_back(all[n - 1 - k]);
+    splx_memoire store;
+    const auto none = [](int, int) { return false; };
+    int solved = 0;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const auto& d = all[k];
+        SCOPED_TRACE(d.name);
+        const sparse_programme rows = sparse_of(d.p, none);
+        for (const bool warm : {true, false}) {
+            const std::vector<int> flags = warm && !d.preferred.empty() ? d.preferred : std::vector<int>(static_cast<std::size_t>(d.p.m), 0);
+            const auto alone = solve(d.p, flags);
+            result r;
+            r.x.assign(static_cast<std::size_t>(d.p.n), 99.0);
+            r.flags = flags;
+            SPLX_SOLVE(rows.rows(), d.p.bb, d.p.c, r.x, r.optimum, r.code, r.flags, store);
+            EXPECT_EQ(r.code, alone.code);
+            EXPECT_EQ(r.x, alone.x);
+            EXPECT_EQ(r.optimum, alone.optimum);
+            EXPECT_EQ(r.flags, alone.flags);
+            solved += r.code == 0;
+        }
+        if (k % 50 == 0) {
+            // A refused call leaves the store as good as before.
+            std::vector<double> x(static_cast<std::size_t>(d.p.n) + 1);
+            std::vector<int> flags(static_cast<std::size_t>(d.p.m), 0);
+            double optimum = 0.0;
+            int code = -1;
+            SPLX_SOLVE(rows.rows(), d.p.bb, d.p.c, x, optimum, code, flags, store);
+            EXPECT_EQ(code, splx_err_dimensions);
+        }
+    }
+    EXPECT_GT(solved, 600) << solved;
+}
+
 // Sparse rows that do not describe the programme: a size error, the flags
 // left as they were.
 TEST(Splx, MalformedSparseRowsAreSizeErrors) {
