@@ -79,13 +79,24 @@ private:
     std::vector<T> v_;
 };
 
-// u(0..n-1) -= f * v(0..n-1), two entries at a time: each entry's product
-// and difference are those of the plain loop, which the compiler does not
-// vectorise by itself at our optimisation level.
+// u(0..n-1) -= f * v(0..n-1), two entries at a time (four per turn): each
+// entry's product and difference are those of the plain loop, which the
+// compiler does not vectorise by itself at our optimisation level.
 using deux_reels = double __attribute__((vector_size(2 * sizeof(double))));
 
 void retrancher(double* u, double f, const double* v, int n) {
     int i = 0;
+    for (; i + 3 < n; i += 4) {
+        deux_reels a, b, c, d;
+        std::memcpy(&a, u + i, sizeof a);
+        std::memcpy(&b, v + i, sizeof b);
+        std::memcpy(&c, u + i + 2, sizeof c);
+        std::memcpy(&d, v + i + 2, sizeof d);
+        a -= f * b;
+        c -= f * d;
+        std::memcpy(u + i, &a, sizeof a);
+        std::memcpy(u + i + 2, &c, sizeof c);
+    }
     for (; i + 1 < n; i += 2) {
         deux_reels a, b;
         std::memcpy(&a, u + i, sizeof a);
@@ -289,14 +300,11 @@ struct travail {
         }
     }
 
-    // Among the rows out of the basis, the one with the largest ECART (the
-    // lowest row on ties); 0 when every row is in the basis.
-    int ecart_max() const {
-        int e = 0;
-        for (int i = 1; i <= M; ++i)
-            if (I_LIGNE(i) == HORS_BASE && (e == 0 || ECART(i) > ECART(e))) e = i;
-        return e;
-    }
+    // Whether row i out of the basis goes before row e (0: none yet) for
+    // the largest ECART; rows are offered in increasing order, so that on
+    // ties the lowest row is kept. The entering row is the last e kept (0
+    // when every row is in the basis).
+    bool est_plus_grand_ecart(int i, int e) const { return e == 0 || ECART(i) > ECART(e); }
 
     // Among the positions with V > 0, the smallest W/V (lowest position on
     // ties); 0 when no V is positive.
@@ -488,11 +496,12 @@ int TROUVER_SOMMET(travail& t) {
     for (int k = 1; k <= N; ++k) t.W(k) = 1.0;
 
     for (int echanges = 0, cap = max_passes(M, N); echanges < cap; ++echanges) {
+        int e = 0;
         for (int i = 1; i <= M; ++i) {
             if (t.I_LIGNE(i) != HORS_BASE) continue;
             t.ECART(i) = t.produit(i, N + 1, [&](int j) { return t.U(jneg, j); });
+            if (t.est_plus_grand_ecart(i, e)) e = i;
         }
-        const int e = t.ecart_max();
         if (e == 0 || !(t.ECART(e) >= TOL_PIVOT)) return splx_err_unbounded;
         const double emax = t.ECART(e);
         t.representer(e);
@@ -632,16 +641,17 @@ int resoudre(travail& t, double& optimum) {
     bool frais = true;
     for (int i = 1; i <= M; ++i) t.ECARTEE(i) = 0;
     for (int passe = 1, cap = max_passes(M, N); passe <= cap;) {
+        int e = 0;
         for (int i = 1; i <= M; ++i) {
             if (t.I_LIGNE(i) != HORS_BASE) continue;
             if (t.ECARTEE(i) == passe) {
                 t.ECART(i) = PLUS_NEGATIF;
-                continue;
+            } else {
+                const double s = t.produit(i, N + 1, [&](int j) { return X(j); });
+                t.ECART(i) = s - t.B(i);
             }
-            const double s = t.produit(i, N + 1, [&](int j) { return X(j); });
-            t.ECART(i) = s - t.B(i);
+            if (t.est_plus_grand_ecart(i, e)) e = i;
         }
-        const int e = t.ecart_max();
         const double emax = t.ECART(e);
         if (!(emax > TOL_PIVOT)) {
             if (frais) return 0;
