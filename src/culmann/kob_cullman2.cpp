@@ -418,6 +418,7 @@ public:
         outcome_ = 0;
         more_ = 1;
         switches_known_ = false;
+        checked_ = polynomials_valid();
         length_ = std::max(std::abs(f[0].pd[0]), std::abs(f[1].pd[0]));
         span_ = length_ + std::abs(a) + (bounded_ ? std::abs(b) : 0.0);
         while ((bounded_ ? x_ <= b + EPS_GEOM : more_ != 0) && outcome_ == 0) {
@@ -447,6 +448,7 @@ private:
     int outcome_ = 0;
     int more_ = 1;
     bool switches_known_ = false;
+    bool checked_ = false;  // the numerators and the zone polynomial passed the checks once
     double length_ = 0.0;  // the slip line's length at the segment's start, about
     double span_ = 0.0;    // the lengths of the walk, scale of its abscissae
     std::array<double, 3> switch_roots_{};
@@ -454,9 +456,25 @@ private:
     turn_counter thrust_turns_{};
     std::array<turn_counter, 2> bound_turns_{};
 
-    double numerator(int k, double t) const { return value(type, f[k].deg, f[k].prf, t); }
-    double denominator(int k, double t) const { return value(0, 1, f[k].pd, t); }
-    double zone(double t) const { return value(type, degz, pzone, t); }
+    // Whether the evaluator would accept the type and degree of every
+    // numerator and of the zone polynomial: then the walk's many evaluations
+    // skip its checks. Otherwise the first evaluation fails as it always did.
+    bool polynomials_valid() const {
+        if (type != 0 && type != 1) return false;
+        const auto fits = [&](int deg, std::span<const double> coef) {
+            return deg >= 0 && deg <= 4 && coef.size() >= static_cast<std::size_t>(deg + (type == 1 ? 3 : 1));
+        };
+        return fits(f[0].deg, f[0].prf) && fits(f[1].deg, f[1].prf) && fits(degz, pzone);
+    }
+
+    double numerator(int k, double t) const {
+        return checked_ ? polynomial_value(type, f[k].deg, f[k].prf, t) : value(type, f[k].deg, f[k].prf, t);
+    }
+    // A denominator is linear and always has its two coefficients.
+    double denominator(int k, double t) const { return polynomial_value(0, 1, f[k].pd, t); }
+    double zone(double t) const {
+        return checked_ ? polynomial_value(type, degz, pzone, t) : value(type, degz, pzone, t);
+    }
     double function(int k, double t) const { return f[k].sign * numerator(k, t) / denominator(k, t); }
 
     // Tolerances of the numerators and of the zone polynomial at T, relative

@@ -59,17 +59,6 @@ std::size_t needed(int type_point, int degre) {
     return static_cast<std::size_t>(degre + (type_point == 1 ? 3 : 1));
 }
 
-// Value of the polynomial part, with integer powers from the constant term on.
-double value_of(int degre, std::span<const double> coef, double t) {
-    double v = coef[0];
-    double power = 1.0;
-    for (int i = 1; i <= degre; ++i) {
-        power *= t;
-        v += coef[static_cast<std::size_t>(i)] * power;
-    }
-    return v;
-}
-
 int nb_facing_segments() { return com_prt1().GLB_PRT1_NB_SEGP; }
 int nb_backfill_segments() { return com_rmb2().GLB_RMB2_NB_SEGR; }
 
@@ -198,10 +187,13 @@ void KOB_CULLM_MATH_CALCUL_SURFACE_PAREMENT_REMBLAI(int p, double s, int j, doub
     } else {
         above = -xv * yv;
     }
+    // Facing segments 1..p, checked above, read in place.
+    const COM_PRT1& facing = com_prt1();
     for (int m = p; m >= 1; --m) {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        KOB_PARMNT_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(m, x1, y1, x2, y2, err);
-        if (err != 0) return void(ierr = err);
+        const double x1 = m == 1 ? 0.0 : facing.GLB_PRT1_X_SEGP(m - 1);
+        const double y1 = m == 1 ? 0.0 : facing.GLB_PRT1_Y_SEGP(m - 1);
+        double x2 = facing.GLB_PRT1_X_SEGP(m);
+        double y2 = facing.GLB_PRT1_Y_SEGP(m);
         if (m == p) {
             x2 = xa;
             y2 = ya;
@@ -221,10 +213,11 @@ void KOB_CULLM_MATH_CALCUL_SURFACE_PAREMENT_REMBLAI(int p, double s, int j, doub
         }
     }
     // The backfill lies above the water table: it adds to the upper part only.
+    const COM_RMB2& backfill = com_rmb2();
     double x1 = 0.0, y1 = 0.0;
     for (int k = 1; k < j; ++k) {
-        const double x2 = com_rmb2().GLB_RMB2_TAB_X_SEGR(k);
-        const double y2 = com_rmb2().GLB_RMB2_TAB_Y_SEGR(k);
+        const double x2 = backfill.GLB_RMB2_TAB_X_SEGR(k);
+        const double y2 = backfill.GLB_RMB2_TAB_Y_SEGR(k);
         if (std::abs(x1 - x2) > EPS_GEOM) above += 0.5 * (x2 - x1) * (y1 + y2);
         x1 = x2;
         y1 = y2;
@@ -432,12 +425,7 @@ void KOB_CULLM_MATH_IMAGE_POLYNOME(int type_point, int degre, std::span<const do
     if (!valid_type(type_point)) return echec(ERR_TYPE_POINT, ierr);
     if (degre < 0 || degre > 4 || coef.size() < needed(type_point, degre)) return echec(ERR_DEGRE, ierr);
     if (ierr != 0) return;
-    double v = value_of(degre, coef, t);
-    if (type_point == 1) {
-        const auto g = static_cast<std::size_t>(degre + 1);
-        v /= coef[g] + t * coef[g + 1];
-    }
-    valeur = v;
+    valeur = polynomial_value(type_point, degre, coef, t);
 }
 
 void KOB_CULLM_MATH_RACINE_POLYNOME(int degre, std::span<const double> coef, int& nb_racines,

@@ -168,9 +168,12 @@ void KOB_PARMNT_MATH_COORDONNEE_POINT_SEGMENT(int i, int j, double& x, double& y
 }
 
 void KOB_PARMNT_MATH_COORDONNEE_POINT_CURVILIGNE_SEGMENT(int i, double s, double& x, double& y, int& ierr) {
-    double xs = 0, ys = 0, xe = 0, ye = 0;
-    KOB_PARMNT_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(i, xs, ys, xe, ye, ierr);
-    if (ierr != 0) return;
+    // The segment's start is read here, not through its accessor: the engine
+    // asks for millions of points a run.
+    ierr = 0;
+    if (!valid_segment(i)) return echec(ERR_NUM_SEGP, ierr);
+    const double xs = i == 1 ? 0.0 : facing.GLB_PRT1_X_SEGP(i - 1);
+    const double ys = i == 1 ? 0.0 : facing.GLB_PRT1_Y_SEGP(i - 1);
     const sin_cos trig = sin_cos_of(facing.PAR1INCV_SEGP(i) * PI / 180.0);
     x = xs + s * trig.s;
     y = ys - s * trig.c;
