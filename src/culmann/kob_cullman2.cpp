@@ -352,15 +352,22 @@ fraction with_points(fraction f, const KOB_CULL2_TAB_NOMBRES& counts, const KOB_
     return f;
 }
 
-// Lowers XSUP to the next point of LIST (see KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI).
+// Lowers XSUP to the next point of LIST (KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI
+// on the whole list; the walk calls it millions of times a run).
 void reduce(std::span<const double> list, double x, double eta_a, double& xsup, double eta_b) {
-    KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI(static_cast<int>(list.size()), list, x, eta_a, xsup, eta_b);
+    for (const double r : list)
+        if (r - x > -eta_a && r - xsup < -eta_b) xsup = r;
 }
 
-// Next point of LIST at or beyond X - ETA; returns how many lie there.
+// Next point of LIST at or beyond X - ETA; returns how many lie there
+// (KOB_CULL2_MATH_PRESENCE_INTERVALLE_INFINI on the whole list).
 int ahead(std::span<const double> list, double x, double eta, double& xsup) {
     int nb = 0;
-    KOB_CULL2_MATH_PRESENCE_INTERVALLE_INFINI(static_cast<int>(list.size()), list, x, eta, xsup, nb);
+    for (const double r : list) {
+        if (r - x <= -eta) continue;
+        ++nb;
+        xsup = xsup - x < -eta ? r : std::min(xsup, r);
+    }
     return nb;
 }
 
