@@ -850,16 +850,6 @@ std::array<double, 4> derivative_numerator(std::span<const double> n, std::span<
     return {d[0] * n[1] - d[1] * n[0], 2.0 * d[0] * n[2], 3.0 * d[0] * n[3] + d[1] * n[2], 2.0 * d[1] * n[3]};
 }
 
-// Packs the roots of the numerator, of the denominator and the stationary
-// points end to end, with their counts.
-void pack(std::span<const double> roots, std::span<const double> poles, std::span<const double> stationary,
-          KOB_CULL2_TAB_NOMBRES& counts, KOB_CULL2_TAB_POINTS& list) {
-    counts = {static_cast<int>(roots.size()), static_cast<int>(poles.size()), static_cast<int>(stationary.size())};
-    auto out = std::copy(roots.begin(), roots.end(), list.begin());
-    out = std::copy(poles.begin(), poles.end(), out);
-    std::copy(stationary.begin(), stationary.end(), out);
-}
-
 // Real roots, as a span over ROOTS.
 std::span<const double> roots_span(int degre, std::span<const double> coef, std::span<double, 3> roots) {
     return std::span<const double>(roots).first(static_cast<std::size_t>(roots_of(degre, coef, roots)));
@@ -916,19 +906,19 @@ struct record_roots {
         return f;
     }
 
-    // Hands the record and its points to the interval walk, as lists.
+    // Runs the interval walk on the record and its points, as
+    // KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2_1 would once they were packed
+    // into its lists: the caller has checked the segments and the code, and
+    // the lists (at most 3 roots, 1 pole, 4 stationary points) fit its places
+    // whole, so the walk takes them where they stand.
     void walk(int p, double s, int type, int j, double a, double b, const thrust_record& r,
               std::span<const double> stationary1, std::span<const double> stationary2, double& poussee,
               double& abscisse, double& borne, double& abscisse_borne, int& ierr) const {
-        KOB_CULL2_TAB_NOMBRES counts1{}, counts2{};
-        KOB_CULL2_TAB_POINTS tr1{}, tr2{};
-        const fraction f1 = function(r, 0, stationary1);
-        const fraction f2 = function(r, 1, stationary2);
-        pack(f1.roots, f1.poles, f1.stationary, counts1, tr1);
-        pack(f2.roots, f2.poles, f2.stationary, counts2, tr2);
-        KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2_1(p, s, type, j, a, b, r.deg1, r.prf1, r.pd1, counts1, tr1, r.deg2,
-                                                 r.prf2, r.pd2, counts2, tr2, r.degz, r.pzone, nb_zone, zone,
-                                                 poussee, abscisse, borne, abscisse_borne, ierr);
+        interval_walk walk({.p = p, .s = s, .type = type, .j = j, .a = a, .b = b,
+                            .f = {function(r, 0, stationary1), function(r, 1, stationary2)}, .degz = r.degz,
+                            .pzone = r.pzone, .zone_roots = zone_roots()},
+                           poussee, abscisse, borne, abscisse_borne);
+        walk.run(ierr);
     }
 };
 
