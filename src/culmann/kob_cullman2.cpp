@@ -352,15 +352,22 @@ fraction with_points(fraction f, const KOB_CULL2_TAB_NOMBRES& counts, const KOB_
     return f;
 }
 
-// Lowers XSUP to the next point of LIST (see KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI).
+// Lowers XSUP to the next point of LIST (KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI
+// on the whole list; the walk calls it millions of times a run).
 void reduce(std::span<const double> list, double x, double eta_a, double& xsup, double eta_b) {
-    KOB_CULL2_MATH_REDUCTION_INTERVALLE_FINI(static_cast<int>(list.size()), list, x, eta_a, xsup, eta_b);
+    for (const double r : list)
+        if (r - x > -eta_a && r - xsup < -eta_b) xsup = r;
 }
 
-// Next point of LIST at or beyond X - ETA; returns how many lie there.
+// Next point of LIST at or beyond X - ETA; returns how many lie there
+// (KOB_CULL2_MATH_PRESENCE_INTERVALLE_INFINI on the whole list).
 int ahead(std::span<const double> list, double x, double eta, double& xsup) {
     int nb = 0;
-    KOB_CULL2_MATH_PRESENCE_INTERVALLE_INFINI(static_cast<int>(list.size()), list, x, eta, xsup, nb);
+    for (const double r : list) {
+        if (r - x <= -eta) continue;
+        ++nb;
+        xsup = xsup - x < -eta ? r : std::min(xsup, r);
+    }
     return nb;
 }
 
@@ -418,6 +425,7 @@ public:
         outcome_ = 0;
         more_ = 1;
         switches_known_ = false;
+        checked_ = polynomials_valid();
         length_ = std::max(std::abs(f[0].pd[0]), std::abs(f[1].pd[0]));
         span_ = length_ + std::abs(a) + (bounded_ ? std::abs(b) : 0.0);
         while ((bounded_ ? x_ <= b + EPS_GEOM : more_ != 0) && outcome_ == 0) {
@@ -447,6 +455,7 @@ private:
     int outcome_ = 0;
     int more_ = 1;
     bool switches_known_ = false;
+    bool checked_ = false;  // the numerators and the zone polynomial passed the checks once
     double length_ = 0.0;  // the slip line's length at the segment's start, about
     double span_ = 0.0;    // the lengths of the walk, scale of its abscissae
     std::array<double, 3> switch_roots_{};
@@ -454,9 +463,25 @@ private:
     turn_counter thrust_turns_{};
     std::array<turn_counter, 2> bound_turns_{};
 
-    double numerator(int k, double t) const { return value(type, f[k].deg, f[k].prf, t); }
-    double denominator(int k, double t) const { return value(0, 1, f[k].pd, t); }
-    double zone(double t) const { return value(type, degz, pzone, t); }
+    // Whether the evaluator would accept the type and degree of every
+    // numerator and of the zone polynomial: then the walk's many evaluations
+    // skip its checks. Otherwise the first evaluation fails as it always did.
+    bool polynomials_valid() const {
+        if (type != 0 && type != 1) return false;
+        const auto fits = [&](int deg, std::span<const double> coef) {
+            return deg >= 0 && deg <= 4 && coef.size() >= static_cast<std::size_t>(deg + (type == 1 ? 3 : 1));
+        };
+        return fits(f[0].deg, f[0].prf) && fits(f[1].deg, f[1].prf) && fits(degz, pzone);
+    }
+
+    double numerator(int k, double t) const {
+        return checked_ ? polynomial_value(type, f[k].deg, f[k].prf, t) : value(type, f[k].deg, f[k].prf, t);
+    }
+    // A denominator is linear and always has its two coefficients.
+    double denominator(int k, double t) const { return polynomial_value(0, 1, f[k].pd, t); }
+    double zone(double t) const {
+        return checked_ ? polynomial_value(type, degz, pzone, t) : value(type, degz, pzone, t);
+    }
     double function(int k, double t) const { return f[k].sign * numerator(k, t) / denominator(k, t); }
 
     // Tolerances of the numerators and of the zone polynomial at T, relative
@@ -825,16 +850,6 @@ std::array<double, 4> derivative_numerator(std::span<const double> n, std::span<
     return {d[0] * n[1] - d[1] * n[0], 2.0 * d[0] * n[2], 3.0 * d[0] * n[3] + d[1] * n[2], 2.0 * d[1] * n[3]};
 }
 
-// Packs the roots of the numerator, of the denominator and the stationary
-// points end to end, with their counts.
-void pack(std::span<const double> roots, std::span<const double> poles, std::span<const double> stationary,
-          KOB_CULL2_TAB_NOMBRES& counts, KOB_CULL2_TAB_POINTS& list) {
-    counts = {static_cast<int>(roots.size()), static_cast<int>(poles.size()), static_cast<int>(stationary.size())};
-    auto out = std::copy(roots.begin(), roots.end(), list.begin());
-    out = std::copy(poles.begin(), poles.end(), out);
-    std::copy(stationary.begin(), stationary.end(), out);
-}
-
 // Real roots, as a span over ROOTS.
 std::span<const double> roots_span(int degre, std::span<const double> coef, std::span<double, 3> roots) {
     return std::span<const double>(roots).first(static_cast<std::size_t>(roots_of(degre, coef, roots)));
@@ -891,19 +906,19 @@ struct record_roots {
         return f;
     }
 
-    // Hands the record and its points to the interval walk, as lists.
+    // Runs the interval walk on the record and its points, as
+    // KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2_1 would once they were packed
+    // into its lists: the caller has checked the segments and the code, and
+    // the lists (at most 3 roots, 1 pole, 4 stationary points) fit its places
+    // whole, so the walk takes them where they stand.
     void walk(int p, double s, int type, int j, double a, double b, const thrust_record& r,
               std::span<const double> stationary1, std::span<const double> stationary2, double& poussee,
               double& abscisse, double& borne, double& abscisse_borne, int& ierr) const {
-        KOB_CULL2_TAB_NOMBRES counts1{}, counts2{};
-        KOB_CULL2_TAB_POINTS tr1{}, tr2{};
-        const fraction f1 = function(r, 0, stationary1);
-        const fraction f2 = function(r, 1, stationary2);
-        pack(f1.roots, f1.poles, f1.stationary, counts1, tr1);
-        pack(f2.roots, f2.poles, f2.stationary, counts2, tr2);
-        KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE2_1(p, s, type, j, a, b, r.deg1, r.prf1, r.pd1, counts1, tr1, r.deg2,
-                                                 r.prf2, r.pd2, counts2, tr2, r.degz, r.pzone, nb_zone, zone,
-                                                 poussee, abscisse, borne, abscisse_borne, ierr);
+        interval_walk walk({.p = p, .s = s, .type = type, .j = j, .a = a, .b = b,
+                            .f = {function(r, 0, stationary1), function(r, 1, stationary2)}, .degz = r.degz,
+                            .pzone = r.pzone, .zone_roots = zone_roots()},
+                           poussee, abscisse, borne, abscisse_borne);
+        walk.run(ierr);
     }
 };
 

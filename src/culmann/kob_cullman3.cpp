@@ -48,11 +48,13 @@ double angle(double xa, double ya, double xb, double yb) {
 
 // Coefficients of the product of two polynomials of degree at most 1 and 2.
 using poly = std::array<double, 4>;
+// Written out: each coefficient is summed from zero, p[0] first, as the
+// double loop over i and j summed it.
 poly times(const poly& p, const poly& q) {
-    poly r{};
-    for (std::size_t i = 0; i < 4; ++i)
-        for (std::size_t j = 0; i + j < 4; ++j) r[i + j] += p[i] * q[j];
-    return r;
+    return {0.0 + p[0] * q[0],
+            0.0 + p[0] * q[1] + p[1] * q[0],
+            0.0 + p[0] * q[2] + p[1] * q[1] + p[2] * q[0],
+            0.0 + p[0] * q[3] + p[1] * q[2] + p[2] * q[1] + p[3] * q[0]};
 }
 
 // Size of the forces a wedge of the pair could carry, times its slip line,

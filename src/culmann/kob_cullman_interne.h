@@ -52,6 +52,24 @@ inline double polynomial_scale(int type_point, int deg, std::span<const double> 
     return sum;
 }
 
+// Value at T of the polynomial of degree DEG, integer powers from the
+// constant term on, divided by its linear factor (the two coefficients after
+// the last) when TYPE_POINT is 1. KOB_CULLM_MATH_IMAGE_POLYNOME checks its
+// arguments and gives this; a caller that checked them once calls it direct.
+inline double polynomial_value(int type_point, int deg, std::span<const double> coef, double t) {
+    double v = coef[0];
+    double power = 1.0;
+    for (int i = 1; i <= deg; ++i) {
+        power *= t;
+        v += coef[static_cast<std::size_t>(i)] * power;
+    }
+    if (type_point == 1) {
+        const auto g = static_cast<std::size_t>(deg + 1);
+        v /= coef[g] + t * coef[g + 1];
+    }
+    return v;
+}
+
 // Whether |C| L^D <= BOUND, decided as std::pow(L, D) decides it. The
 // product of D factors L lies within a few ulp of pow's value, far inside the
 // relative margin 1e-12: pow is asked only when the two sides are that close,

@@ -59,17 +59,6 @@ std::size_t needed(int type_point, int degre) {
     return static_cast<std::size_t>(degre + (type_point == 1 ? 3 : 1));
 }
 
-// Value of the polynomial part, with integer powers from the constant term on.
-double value_of(int degre, std::span<const double> coef, double t) {
-    double v = coef[0];
-    double power = 1.0;
-    for (int i = 1; i <= degre; ++i) {
-        power *= t;
-        v += coef[static_cast<std::size_t>(i)] * power;
-    }
-    return v;
-}
-
 int nb_facing_segments() { return com_prt1().GLB_PRT1_NB_SEGP; }
 int nb_backfill_segments() { return com_rmb2().GLB_RMB2_NB_SEGR; }
 
@@ -107,6 +96,48 @@ int reduce_wet(std::array<double, N>& coef, int deg, double gs, double hs, doubl
 
 // Coefficients of one cubic in t, from the constant term on.
 using cubic = std::array<double, 4>;
+
+// Sines and cosines of the fixed angles of a wedge on one facing segment and
+// one backfill segment: the friction angle PHI, the segment's slope BETA and
+// the thrust's direction MU (radians). Every point and slip line of a run
+// asks for the same few sets.
+struct wedge_angles {
+    sin_cos phi;
+    sin_cos mu;
+    double bc1 = 0.0, bc2 = 0.0;  // cos(beta - phi), cos(beta + phi)
+    double bs1 = 0.0, bs2 = 0.0;  // sin(phi - beta), sin(phi + beta)
+    double dc1 = 0.0, dc2 = 0.0;  // cos(beta - (mu + phi)), cos(beta - (mu - phi))
+};
+
+// The set of (PHI, BETA, MU), kept by the angles' exact bits: its doubles are
+// those sin_cos_of gives for each angle.
+const wedge_angles& angles_of(double phi, double beta, double mu) {
+    struct entry {
+        std::array<std::uint64_t, 3> key{};
+        bool used = false;
+        wedge_angles v;
+    };
+    static std::array<entry, 64> table{};
+    const std::array<std::uint64_t, 3> key = {std::bit_cast<std::uint64_t>(phi), std::bit_cast<std::uint64_t>(beta),
+                                              std::bit_cast<std::uint64_t>(mu)};
+    const std::uint64_t h = key[0] * 3 + key[1] * 5 + key[2] * 7;
+    entry& e = table[static_cast<std::size_t>((h ^ (h >> 21) ^ (h >> 43)) % 64)];
+    if (!e.used || e.key != key) {
+        e.key = key;
+        e.used = true;
+        e.v = {
+            .phi = sin_cos_of(phi),
+            .mu = sin_cos_of(mu),
+            .bc1 = sin_cos_of(beta - phi).c,
+            .bc2 = sin_cos_of(beta + phi).c,
+            .bs1 = sin_cos_of(phi - beta).s,
+            .bs2 = sin_cos_of(phi + beta).s,
+            .dc1 = sin_cos_of(beta - (mu + phi)).c,
+            .dc2 = sin_cos_of(beta - (mu - phi)).c,
+        };
+    }
+    return e.v;
+}
 
 }  // namespace
 
@@ -198,10 +229,13 @@ void KOB_CULLM_MATH_CALCUL_SURFACE_PAREMENT_REMBLAI(int p, double s, int j, doub
     } else {
         above = -xv * yv;
     }
+    // Facing segments 1..p, checked above, read in place.
+    const COM_PRT1& facing = com_prt1();
     for (int m = p; m >= 1; --m) {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        KOB_PARMNT_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(m, x1, y1, x2, y2, err);
-        if (err != 0) return void(ierr = err);
+        const double x1 = m == 1 ? 0.0 : facing.GLB_PRT1_X_SEGP(m - 1);
+        const double y1 = m == 1 ? 0.0 : facing.GLB_PRT1_Y_SEGP(m - 1);
+        double x2 = facing.GLB_PRT1_X_SEGP(m);
+        double y2 = facing.GLB_PRT1_Y_SEGP(m);
         if (m == p) {
             x2 = xa;
             y2 = ya;
@@ -221,10 +255,11 @@ void KOB_CULLM_MATH_CALCUL_SURFACE_PAREMENT_REMBLAI(int p, double s, int j, doub
         }
     }
     // The backfill lies above the water table: it adds to the upper part only.
+    const COM_RMB2& backfill = com_rmb2();
     double x1 = 0.0, y1 = 0.0;
     for (int k = 1; k < j; ++k) {
-        const double x2 = com_rmb2().GLB_RMB2_TAB_X_SEGR(k);
-        const double y2 = com_rmb2().GLB_RMB2_TAB_Y_SEGR(k);
+        const double x2 = backfill.GLB_RMB2_TAB_X_SEGR(k);
+        const double y2 = backfill.GLB_RMB2_TAB_Y_SEGR(k);
         if (std::abs(x1 - x2) > EPS_GEOM) above += 0.5 * (x2 - x1) * (y1 + y2);
         x1 = x2;
         y1 = y2;
@@ -296,13 +331,13 @@ void KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(int p, double s, int type_po
         if (err == 0) KOB_CULLM_MATH_LECTURE_POLAIRE_POUSSEE_POINT_PAREMENT(m, steps, thrust, segment, abscissa, err);
         if (err != 0) return void(ierr = err);
         const double mu_m = (incv + delp) * DEG_RAD;
-        const sin_cos trig_mu = sin_cos_of(mu_m);
-        sfcmu += thrust * trig_mu.c;
-        sfsmu += thrust * trig_mu.s;
+        const wedge_angles& above = angles_of(phi, beta, mu_m);
+        sfcmu += thrust * above.mu.c;
+        sfsmu += thrust * above.mu.s;
         sfrc1 += thrust * r_n * std::cos(omega - (mu_m + phi));
-        sfc1 += thrust * sin_cos_of(beta - (mu_m + phi)).c;
+        sfc1 += thrust * above.dc1;
         sfrc2 += thrust * r_n * std::cos(omega - (mu_m - phi));
-        sfc2 += thrust * sin_cos_of(beta - (mu_m - phi)).c;
+        sfc2 += thrust * above.dc2;
     }
 
     double delp = 0, l_p = 0, incv = 0;
@@ -318,15 +353,16 @@ void KOB_CULLM_MATH_DETERMINATION_POLYNOME_PAREMENT(int p, double s, int type_po
     const double as1 = r_n * std::sin(omega - phi);
     const double as2 = r_n * std::sin(omega + phi);
     // Angles of the segment, the soil and the facing: the same at every point.
-    const double bc1 = sin_cos_of(beta - phi).c;
-    const double bc2 = sin_cos_of(beta + phi).c;
-    const double bs1 = sin_cos_of(phi - beta).s;
-    const double bs2 = sin_cos_of(phi + beta).s;
+    const wedge_angles& fixed = angles_of(phi, beta, mu);
+    const double bc1 = fixed.bc1;
+    const double bc2 = fixed.bc2;
+    const double bs1 = fixed.bs1;
+    const double bs2 = fixed.bs2;
     const double cc1 = r_n * std::cos(omega - psi1);
     const double cc2 = r_n * std::cos(omega - psi2);
-    const double dc1 = sin_cos_of(beta - psi1).c;
-    const double dc2 = sin_cos_of(beta - psi2).c;
-    const sin_cos trig_mu = sin_cos_of(mu);
+    const double dc1 = fixed.dc1;
+    const double dc2 = fixed.dc2;
+    const sin_cos trig_mu = fixed.mu;
     const double ec = r_n * std::cos(omega - beta);
     // es t is the area swept between AV and AB(t).
     const double es = 0.5 * r_n * std::sin(omega - beta);
@@ -432,12 +468,7 @@ void KOB_CULLM_MATH_IMAGE_POLYNOME(int type_point, int degre, std::span<const do
     if (!valid_type(type_point)) return echec(ERR_TYPE_POINT, ierr);
     if (degre < 0 || degre > 4 || coef.size() < needed(type_point, degre)) return echec(ERR_DEGRE, ierr);
     if (ierr != 0) return;
-    double v = value_of(degre, coef, t);
-    if (type_point == 1) {
-        const auto g = static_cast<std::size_t>(degre + 1);
-        v /= coef[g] + t * coef[g + 1];
-    }
-    valeur = v;
+    valeur = polynomial_value(type_point, degre, coef, t);
 }
 
 void KOB_CULLM_MATH_RACINE_POLYNOME(int degre, std::span<const double> coef, int& nb_racines,

@@ -1,7 +1,10 @@
 #include "kob_parmnt.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "kob_cullman_interne.h"
 #include "kob_parmnt_seg.h"
@@ -34,19 +37,21 @@ void last_vertex(double& x, double& y) {
 // test is not strict for a segment given by its end vertex. A segment of no
 // height skips it: no vertex lies within that height, and the first two tests
 // already place the backfill where it crosses its level.
-// True when the backfill is on the wrong side; IERR receives a failed read's code.
-bool backfill_on_wrong_side(double x0, double y0, double x1, double y1, bool by_end_vertex, int& ierr) {
-    int nb_segr = 0;
-    KOB_REMBLAI_SEG_MATH_LECTURE_NOMBRE_SEGMENT(nb_segr);
+// True when the backfill is on the wrong side.
+bool backfill_on_wrong_side(double x0, double y0, double x1, double y1, bool by_end_vertex) {
+    const COM_RMB2& backfill = com_rmb2();
+    const int nb_segr = backfill.GLB_RMB2_NB_SEGR;
     const bool has_height = y0 - y1 > EPS_GEOM;
     int a = 0;
     int b = 0;
     int r = 0;
     while (b == 0 && r < nb_segr) {
         ++r;
-        double xs = 0, ys = 0, xe = 0, ye = 0;
-        KOB_REMBLAI_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(r, xs, ys, xe, ye, ierr);
-        if (ierr != 0) return false;
+        // Segment r (1..nb_segr) read in place.
+        const double xs = r == 1 ? 0.0 : backfill.GLB_RMB2_TAB_X_SEGR(r - 1);
+        const double ys = r == 1 ? 0.0 : backfill.GLB_RMB2_TAB_Y_SEGR(r - 1);
+        const double xe = backfill.GLB_RMB2_TAB_X_SEGR(r);
+        const double ye = backfill.GLB_RMB2_TAB_Y_SEGR(r);
         if (ys >= y0 && y0 - ye > EPS_GEOM) {
             a = r;
             if (xs + (ys - y0) * (xe - xs) / (ys - ye) - x0 < -EPS_GEOM) return true;
@@ -95,8 +100,7 @@ void KOB_PARMNT_MATH_CREER_CARTESIEN_SEGMENT(double x, double y, int& ierr) {
     // clamped against the rounding of the length.
     const double alpha = std::abs(y0 - y) > EPS_GEOM ? std::atan(dx / (y0 - y))
                                                      : std::asin(std::clamp(dx / l, -1.0, 1.0));
-    const bool wrong_side = backfill_on_wrong_side(x0, y0, x, y, true, ierr);
-    if (ierr != 0) return;
+    const bool wrong_side = backfill_on_wrong_side(x0, y0, x, y, true);
     if (wrong_side) return echec(ERR_REMBLAI_SECANT, ierr);
     append(x, y, l, alpha * 180.0 / PI);
 }
@@ -111,8 +115,7 @@ void KOB_PARMNT_MATH_CREER_POLAIRE_SEGMENT(double l, double alpha, int& ierr) {
     const double a = alpha * PI / 180.0;
     const double x = x0 + l * std::sin(a);
     const double y = y0 - l * std::cos(a);
-    const bool wrong_side = backfill_on_wrong_side(x0, y0, x, y, false, ierr);
-    if (ierr != 0) return;
+    const bool wrong_side = backfill_on_wrong_side(x0, y0, x, y, false);
     if (wrong_side) return echec(ERR_REMBLAI_SECANT, ierr);
     append(x, y, l, alpha);
 }
@@ -168,10 +171,24 @@ void KOB_PARMNT_MATH_COORDONNEE_POINT_SEGMENT(int i, int j, double& x, double& y
 }
 
 void KOB_PARMNT_MATH_COORDONNEE_POINT_CURVILIGNE_SEGMENT(int i, double s, double& x, double& y, int& ierr) {
-    double xs = 0, ys = 0, xe = 0, ye = 0;
-    KOB_PARMNT_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(i, xs, ys, xe, ye, ierr);
-    if (ierr != 0) return;
-    const sin_cos trig = sin_cos_of(facing.PAR1INCV_SEGP(i) * PI / 180.0);
+    // The segment's start is read here, not through its accessor: the engine
+    // asks for millions of points a run.
+    ierr = 0;
+    if (!valid_segment(i)) return echec(ERR_NUM_SEGP, ierr);
+    const double xs = i == 1 ? 0.0 : facing.GLB_PRT1_X_SEGP(i - 1);
+    const double ys = i == 1 ? 0.0 : facing.GLB_PRT1_Y_SEGP(i - 1);
+    // The slope's sine and cosine, kept per segment by the slope's bits.
+    struct slope_trig {
+        std::uint64_t bits = 0;
+        bool used = false;
+        sin_cos v;
+    };
+    static std::array<slope_trig, cullman::NB_SEGP_MAX> kept{};
+    const double alpha = facing.PAR1INCV_SEGP(i);
+    slope_trig& k = kept[static_cast<std::size_t>(i - 1)];
+    if (!k.used || k.bits != std::bit_cast<std::uint64_t>(alpha))
+        k = {.bits = std::bit_cast<std::uint64_t>(alpha), .used = true, .v = sin_cos_of(alpha * PI / 180.0)};
+    const sin_cos trig = k.v;
     x = xs + s * trig.s;
     y = ys - s * trig.c;
 }

@@ -231,9 +231,14 @@ void KOB_REMBLAI_MATH_LECTURE_EFFET_SISMIQUE(double& kh, double& kv, double& ag,
 void KOB_REMBLAI_MATH_LECTURE_LIMITE_INFINIE(double& limite) { limite = backfill.limite_infinie; }
 
 void KOB_REMBLAI_MATH_COORDONNEE_POINT_SEGMENT(int i, double s, double& x, double& y, int& ierr) {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    KOB_REMBLAI_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(i, x1, y1, x2, y2, ierr);
-    if (ierr != 0) return;
+    // The segment's ends are read here, not through their accessor: the
+    // engine asks for millions of points a run.
+    ierr = 0;
+    if (i < 1 || i > backfill.GLB_RMB2_NB_SEGR) return echec(ERR_NUM_SEGR, ierr);
+    const double x1 = i == 1 ? 0.0 : backfill.GLB_RMB2_TAB_X_SEGR(i - 1);
+    const double y1 = i == 1 ? 0.0 : backfill.GLB_RMB2_TAB_Y_SEGR(i - 1);
+    const double x2 = backfill.GLB_RMB2_TAB_X_SEGR(i);
+    const double y2 = backfill.GLB_RMB2_TAB_Y_SEGR(i);
     const double l = backfill.GLB_RMB2_TAB_L_SEGR(i);
     x = x1 + s * (x2 - x1) / l;
     y = y1 + s * (y2 - y1) / l;

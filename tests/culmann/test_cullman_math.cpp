@@ -199,6 +199,33 @@ TEST_F(Culmann, CoulombWedgeOfAVerticalSmoothFacing) {
     }
 }
 
+// The same wall with friction angles changing from one record to the next,
+// back to the first: each record is the Coulomb wedge of its own angle, not
+// that of the angle before it.
+TEST_F(Culmann, CoulombWedgeFollowsTheFrictionAngleFromRecordToRecord) {
+    ASSERT_EQ(add_backfill({{10, 0}}), 0);
+    ASSERT_EQ(add_facing({{0, -5}}), 0);
+    int ierr = 0;
+    KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, 0, ierr);
+    for (double phi_deg : {30.0, 20.0, 35.0, 30.0}) {
+        ASSERT_EQ(culmann_test::set_nature(phi_deg, 0, 18, 18), 0);
+        const record r = build_record(1, 5, 0, 5, 90, 1);
+        ASSERT_EQ(r.ierr, 0);
+        const double phi = phi_deg * deg;
+        const double h = 5;
+        for (double t : {0.7, 3.1}) {
+            expect_relative(p1_of(r, 0, t),
+                            18 * h * t * (h * std::cos(phi) - t * std::sin(phi)) /
+                                (2 * (h * std::sin(phi) + t * std::cos(phi))),
+                            1e-12);
+            expect_relative(p2_of(r, 0, t),
+                            18 * h * t * (h * std::cos(phi) + t * std::sin(phi)) /
+                                (2 * (t * std::cos(phi) - h * std::sin(phi))),
+                            1e-12);
+        }
+    }
+}
+
 // Wet arrays carry gs = R_n sin(omega_n) and hs = sin(beta) right after their
 // last kept coefficient: degree 4 with a trapezoidal load on the segment, 3
 // without; the zone polynomial one less.

@@ -246,6 +246,26 @@ TEST_F(Culmann, FacingPoints) {
     EXPECT_NEAR(y, -10.0, 1e-14);
 }
 
+// A facing rebuilt with another slope under the same segment number: its
+// points follow the new slope.
+TEST_F(Culmann, FacingPointsFollowARebuiltFacing) {
+    struct facing_case {
+        double x, y;          // end of segment 2, from (0, -2)
+        double want_x, want_y;  // 2.5 along it
+    };
+    for (const facing_case& c : {facing_case{3, -6, 1.5, -4.0}, facing_case{-4, -5, -2.0, -3.5},
+                                 facing_case{3, -6, 1.5, -4.0}}) {
+        KOB_PARMNT_MATH_INITIAL();
+        ASSERT_EQ(add_facing({{0, -2}, {c.x, c.y}}), 0);
+        int ierr = -1;
+        double x = 0, y = 0;
+        KOB_PARMNT_MATH_COORDONNEE_POINT_CURVILIGNE_SEGMENT(2, 2.5, x, y, ierr);
+        EXPECT_EQ(ierr, 0);
+        EXPECT_NEAR(x, c.want_x, 1e-14);
+        EXPECT_NEAR(y, c.want_y, 1e-14);
+    }
+}
+
 TEST_F(Culmann, FacingMustKeepTheBackfillOnItsSoilSide) {
     struct check_case {
         const char* name;
