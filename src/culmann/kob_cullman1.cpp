@@ -245,6 +245,16 @@ double at(const KOB_CULL1_TAB_SOMMETS& tab, int e) { return tab[static_cast<std:
 // Abscissae from here on stand for a thrust reached at infinity (1e33).
 inline constexpr double AT_INFINITY_MIN = 1e32;
 
+// Angle of backfill point (XB, YB) seen from facing point (XA, YA).
+double omega_seen(double xa, double ya, double xb, double yb) {
+    const double dx = xb - xa;
+    const double dy = yb - ya;
+    if (std::abs(dx) <= EPS_GEOM) return ya < yb ? 90.0 : -90.0;
+    if (dx > 0.0) return atan_deg(dy / dx);
+    if (ya - yb > EPS_GEOM) return atan_deg(dy / dx) - 180.0;
+    return atan_deg(dy / dx) + 180.0;
+}
+
 // Last entry of the vertex table of (I, S).
 int last_entry(int i, double s) {
     const int extra = s < com_prt1().GLB_PRT1_L_SEGP(i) - EPS_GEOM ? 1 : 0;
@@ -303,17 +313,7 @@ void KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(int i, double s, int k, double t, dou
     double xa = 0, ya = 0, xb = 0, yb = 0;
     facing_xy(i, s, xa, ya);
     backfill_xy(k, t, xb, yb);
-    const double dx = xb - xa;
-    const double dy = yb - ya;
-    if (std::abs(dx) <= EPS_GEOM) {
-        omega = ya < yb ? 90.0 : -90.0;
-    } else if (dx > 0.0) {
-        omega = atan_deg(dy / dx);
-    } else if (ya - yb > EPS_GEOM) {
-        omega = atan_deg(dy / dx) - 180.0;
-    } else {
-        omega = atan_deg(dy / dx) + 180.0;
-    }
+    omega = omega_seen(xa, ya, xb, yb);
 }
 
 void KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(int i, double s, double theta, int k, double& t,
@@ -389,7 +389,19 @@ void KOB_CULL1_MATH_CALCUL_RN_OMEGAN_PAREMENT(int i, double s, KOB_CULL1_TAB_SOM
         KOB_CULL1_MATH_DISTANCE_POINT_PAREMENT_PAREMENT(i, s, m + 1, 0.0, at(trn, i - m), ierr);
         KOB_CULL1_MATH_OMEGA_PAREMENT_PAREMENT(i, s, m + 1, 0.0, at(tomgn, i - m), ierr);
     }
+    // The point and each vertex located once: the figures the distance and
+    // angle operations give, which locate them again at every call.
+    int located = 0;
+    double xa = 0, ya = 0;
+    KOB_PARMNT_MATH_COORDONNEE_POINT_CURVILIGNE_SEGMENT(i, s, xa, ya, located);
     for (int k = 1; k <= nr; ++k) {
+        double xb = 0, yb = 0;
+        if (located == 0) KOB_REMBLAI_MATH_COORDONNEE_POINT_SEGMENT(k, 0.0, xb, yb, located);
+        if (located == 0 && ierr == 0) {
+            at(trn, i + k - 1) = std::hypot(xb - xa, yb - ya);
+            at(tomgn, i + k - 1) = omega_seen(xa, ya, xb, yb);
+            continue;
+        }
         KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, k, 0.0, at(trn, i + k - 1), ierr);
         KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, k, 0.0, at(tomgn, i + k - 1), ierr);
     }
@@ -607,6 +619,9 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(int i, double s, int ty
 
 namespace {
 
+// Two thrusts of one slip line, found by two searches, within rounding.
+inline constexpr double SAME_THRUST = 1e-9;
+
 // First backfill segment of a point's scan and its visible part [a, b].
 struct scan_start {
     int k = 1;
@@ -688,6 +703,7 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
         // Segments k..last searched as one, over [a, b_run] from the start of k.
         int last = k;
         double b_run = b;
+        double b_last = b;  // the visible end of segment last
         if (join && k < n && b == r.GLB_RMB2_TAB_L_SEGR(k)) {
             double offset = r.GLB_RMB2_TAB_L_SEGR(k);
             while (last < n && continues_previous(last + 1)) {
@@ -705,6 +721,7 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
                 }
                 last = m;
                 b_run = offset + b_m;
+                b_last = b_m;
                 if (b_m != r.GLB_RMB2_TAB_L_SEGR(m)) break;
                 offset += b_m;
             }
@@ -718,10 +735,26 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
         // A failed search would leave the point with a thrust it never
         // checked: it ends the point and the run.
         if (status != 0 && !scan_outcome(status)) return void(ierr = status);
-        const int k_t = segment_holding(k, last, t_k);
+        int k_t = segment_holding(k, last, t_k);
         double p_star = 0.0;
         KOB_CULL1_MATH_LECTURE_POUSSEE(i, j, p_star, ierr);
         if (ierr != 0) return;
+        if (last > k && status == 0 && p_k > 0.0 && p_k >= p_star) {
+            // The part holding the line, searched alone, gives the figures of
+            // a part-by-part scan to the last bit; the joined search's are
+            // kept should they differ by more than rounding.
+            const double a_m = k_t == k ? a : 0.0;
+            const double b_m = k_t == last ? b_last : r.GLB_RMB2_TAB_L_SEGR(k_t);
+            double p_m = 0, t_m = 0, b_unused = SANS_BORNE, u_unused = 0;
+            KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s, type_point, at(trn, i + k_t - 1),
+                                                                at(tomgn, i + k_t - 1), k_t, a_m, b_m, p_m, t_m,
+                                                                b_unused, u_unused, status);
+            if (status != 0 && !scan_outcome(status)) return void(ierr = status);
+            if (status == 0 && std::abs(p_m - p_k) <= SAME_THRUST * p_k) {
+                p_k = p_m;
+                t_k = t_m;
+            }
+        }
         if (p_k >= p_star) {
             p_star = p_k;
             if (limite && p_k > p_lim) echec(ERR_OBLIQUITE, status);
