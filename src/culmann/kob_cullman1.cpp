@@ -245,6 +245,16 @@ double at(const KOB_CULL1_TAB_SOMMETS& tab, int e) { return tab[static_cast<std:
 // Abscissae from here on stand for a thrust reached at infinity (1e33).
 inline constexpr double AT_INFINITY_MIN = 1e32;
 
+// Angle of backfill point (XB, YB) seen from facing point (XA, YA).
+double omega_seen(double xa, double ya, double xb, double yb) {
+    const double dx = xb - xa;
+    const double dy = yb - ya;
+    if (std::abs(dx) <= EPS_GEOM) return ya < yb ? 90.0 : -90.0;
+    if (dx > 0.0) return atan_deg(dy / dx);
+    if (ya - yb > EPS_GEOM) return atan_deg(dy / dx) - 180.0;
+    return atan_deg(dy / dx) + 180.0;
+}
+
 // Last entry of the vertex table of (I, S).
 int last_entry(int i, double s) {
     const int extra = s < com_prt1().GLB_PRT1_L_SEGP(i) - EPS_GEOM ? 1 : 0;
@@ -303,17 +313,7 @@ void KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(int i, double s, int k, double t, dou
     double xa = 0, ya = 0, xb = 0, yb = 0;
     facing_xy(i, s, xa, ya);
     backfill_xy(k, t, xb, yb);
-    const double dx = xb - xa;
-    const double dy = yb - ya;
-    if (std::abs(dx) <= EPS_GEOM) {
-        omega = ya < yb ? 90.0 : -90.0;
-    } else if (dx > 0.0) {
-        omega = atan_deg(dy / dx);
-    } else if (ya - yb > EPS_GEOM) {
-        omega = atan_deg(dy / dx) - 180.0;
-    } else {
-        omega = atan_deg(dy / dx) + 180.0;
-    }
+    omega = omega_seen(xa, ya, xb, yb);
 }
 
 void KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(int i, double s, double theta, int k, double& t,
@@ -389,7 +389,19 @@ void KOB_CULL1_MATH_CALCUL_RN_OMEGAN_PAREMENT(int i, double s, KOB_CULL1_TAB_SOM
         KOB_CULL1_MATH_DISTANCE_POINT_PAREMENT_PAREMENT(i, s, m + 1, 0.0, at(trn, i - m), ierr);
         KOB_CULL1_MATH_OMEGA_PAREMENT_PAREMENT(i, s, m + 1, 0.0, at(tomgn, i - m), ierr);
     }
+    // The point and each vertex located once: the figures the distance and
+    // angle operations give, which locate them again at every call.
+    int located = 0;
+    double xa = 0, ya = 0;
+    KOB_PARMNT_MATH_COORDONNEE_POINT_CURVILIGNE_SEGMENT(i, s, xa, ya, located);
     for (int k = 1; k <= nr; ++k) {
+        double xb = 0, yb = 0;
+        if (located == 0) KOB_REMBLAI_MATH_COORDONNEE_POINT_SEGMENT(k, 0.0, xb, yb, located);
+        if (located == 0 && ierr == 0) {
+            at(trn, i + k - 1) = std::hypot(xb - xa, yb - ya);
+            at(tomgn, i + k - 1) = omega_seen(xa, ya, xb, yb);
+            continue;
+        }
         KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, k, 0.0, at(trn, i + k - 1), ierr);
         KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, k, 0.0, at(tomgn, i + k - 1), ierr);
     }
@@ -431,9 +443,12 @@ void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CUL
     };
 
     if (k <= nr) {
-        double omega_a = 0.0, r_a = 0.0;
-        KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, k, a, omega_a, ierr);
-        KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, k, a, r_a, ierr);
+        // A segment's start is in the table: the same figures, computed once a point.
+        double omega_a = at(tomgn, i + k - 1), r_a = at(trn, i + k - 1);
+        if (a != 0.0) {
+            KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, k, a, omega_a, ierr);
+            KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, k, a, r_a, ierr);
+        }
         if (ierr > 0) return;
         double omega_e = at(tomgn, i + k);
         double r_e = at(trn, i + k);
@@ -485,9 +500,11 @@ void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CUL
     KOB_REMBLAI_MATH_LECTURE_LIMITE_INFINIE(b);
     double omega_e = beta;
     if (b != -1.0) KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, nr, b + l, omega_e, ierr);
-    double omega_a = 0.0, r_a = 0.0;
-    KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, nr, a + l, omega_a, ierr);
-    KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, nr, a + l, r_a, ierr);
+    double omega_a = at(tomgn, i + nr), r_a = at(trn, i + nr);
+    if (a != 0.0) {
+        KOB_CULL1_MATH_OMEGA_PAREMENT_REMBLAI(i, s, nr, a + l, omega_a, ierr);
+        KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, nr, a + l, r_a, ierr);
+    }
     if (ierr > 0) return;
     if (std::sin(rad(omega_a - beta)) <= -EPS_GEOM) {
         k = nr + 2;
@@ -600,6 +617,178 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(int i, double s, int ty
     }
 }
 
+namespace {
+
+// Two thrusts of one slip line, found by two searches, within rounding.
+inline constexpr double SAME_THRUST = 1e-9;
+
+// First backfill segment of a point's scan and its visible part [a, b].
+struct scan_start {
+    int k = 1;
+    double a = 0.0;
+    double b = 0.0;
+};
+
+// Whether backfill segment M (2..n) goes on from segment M - 1 as the same
+// thrust function for a dry point: on its line, with no load starting,
+// ending or changing at the vertex between them. A line load stands at the
+// start of its segment; a load of zero adds nothing; a trapezoid's density
+// changes along it.
+bool continues_previous(int m) {
+    const COM_RMB2& r = com_rmb2();
+    const double x0 = m >= 3 ? r.GLB_RMB2_TAB_X_SEGR(m - 2) : 0.0;
+    const double y0 = m >= 3 ? r.GLB_RMB2_TAB_Y_SEGR(m - 2) : 0.0;
+    const double dx1 = r.GLB_RMB2_TAB_X_SEGR(m - 1) - x0;
+    const double dy1 = r.GLB_RMB2_TAB_Y_SEGR(m - 1) - y0;
+    const double dx2 = r.GLB_RMB2_TAB_X_SEGR(m) - r.GLB_RMB2_TAB_X_SEGR(m - 1);
+    const double dy2 = r.GLB_RMB2_TAB_Y_SEGR(m) - r.GLB_RMB2_TAB_Y_SEGR(m - 1);
+    // Collinear within the rounding of a vertex placed on a straight line.
+    constexpr double collinear = 1e-12;
+    const double lengths = std::hypot(dx1, dy1) * std::hypot(dx2, dy2);
+    if (dx1 * dx2 + dy1 * dy2 <= 0.0 || std::abs(dx1 * dy2 - dy1 * dx2) > collinear * lengths) return false;
+
+    const COM_CH2& loads = com_ch2();
+    const int n_before = loads.GLB_CH2_NB_CHA_SEGR(m - 1);
+    const int n_after = loads.GLB_CH2_NB_CHA_SEGR(m);
+    const auto zero = [&](int seg, int q) {
+        return loads.GLB_CH2_P1_SEGR(seg, q) == 0.0 && loads.GLB_CH2_P2_SEGR(seg, q) == 0.0;
+    };
+    int u = 1, v = 1;
+    while (true) {
+        while (u <= n_before && (zero(m - 1, u) || loads.GLB_CH2_TYPE_SEGR(m - 1, u) == 1)) ++u;
+        while (v <= n_after && zero(m, v)) ++v;
+        if (u > n_before || v > n_after) return u > n_before && v > n_after;
+        if (loads.GLB_CH2_TYPE_SEGR(m - 1, u) != 2 || loads.GLB_CH2_TYPE_SEGR(m, v) != 2 ||
+            loads.GLB_CH2_P1_SEGR(m - 1, u) != loads.GLB_CH2_P1_SEGR(m, v) ||
+            loads.GLB_CH2_INCN_SEGR(m - 1, u) != loads.GLB_CH2_INCN_SEGR(m, v))
+            return false;
+        ++u;
+        ++v;
+    }
+}
+
+// Abscissa T along segments K, K + 1, ... (measured from the start of K)
+// named on the segment of K..LAST that holds it.
+int segment_holding(int k, int last, double& t) {
+    const COM_RMB2& r = com_rmb2();
+    while (k < last && t > r.GLB_RMB2_TAB_L_SEGR(k)) {
+        t -= r.GLB_RMB2_TAB_L_SEGR(k);
+        ++k;
+    }
+    return k;
+}
+
+// The scan of facing point (I, J) at S over the backfill segments from
+// START on, keeping the largest thrust in the store. With JOIN, segments that
+// go on from the one before are searched with it (JOINED tells whether any
+// was). STATUS: 0, or the outcome that ended the scan (an unstable slip
+// line, an obliquity the interface cannot carry); IERR: a failure.
+void scan_point(int i, int j, double s, int type_point, bool limite, double p_lim, const scan_start& start,
+                const KOB_CULL1_TAB_SOMMETS& trn, const KOB_CULL1_TAB_SOMMETS& tomgn, bool join, bool& joined,
+                int& status, int& ierr) {
+    const int n = n_backfill();
+    const COM_RMB2& r = com_rmb2();
+    int k = start.k;
+    double a = start.a;
+    double b = start.b;
+    status = 0;
+    joined = false;
+    double borne_min = SANS_BORNE, u_min = 0.0;
+    int k_min = 0;
+    // The next segment's visible part, when a try to join it found it already.
+    bool pending = false;
+    int k_next = 0;
+    double a_next = 0.0, b_next = 0.0;
+    while (k <= n + 1 && !scan_outcome(status)) {
+        // Segments k..last searched as one, over [a, b_run] from the start of k.
+        int last = k;
+        double b_run = b;
+        double b_last = b;  // the visible end of segment last
+        if (join && k < n && b == r.GLB_RMB2_TAB_L_SEGR(k)) {
+            double offset = r.GLB_RMB2_TAB_L_SEGR(k);
+            while (last < n && continues_previous(last + 1)) {
+                int m = last + 1;
+                double a_m = 0.0, b_m = r.GLB_RMB2_TAB_L_SEGR(m);
+                KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, m, a_m, b_m, ierr);
+                if (ierr != 0) return;
+                // Only a part seen whole from its start continues the search.
+                if (m != last + 1 || a_m != 0.0) {
+                    pending = true;
+                    k_next = m;
+                    a_next = a_m;
+                    b_next = b_m;
+                    break;
+                }
+                last = m;
+                b_run = offset + b_m;
+                b_last = b_m;
+                if (b_m != r.GLB_RMB2_TAB_L_SEGR(m)) break;
+                offset += b_m;
+            }
+        }
+        joined = joined || last > k;
+
+        double p_k = 0, t_k = 0, b_k = SANS_BORNE, u_k = 0;
+        KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s, type_point, at(trn, i + k - 1),
+                                                            at(tomgn, i + k - 1), k, a, b_run, p_k, t_k, b_k, u_k,
+                                                            status);
+        // A failed search would leave the point with a thrust it never
+        // checked: it ends the point and the run.
+        if (status != 0 && !scan_outcome(status)) return void(ierr = status);
+        int k_t = segment_holding(k, last, t_k);
+        double p_star = 0.0;
+        KOB_CULL1_MATH_LECTURE_POUSSEE(i, j, p_star, ierr);
+        if (ierr != 0) return;
+        if (last > k && status == 0 && p_k > 0.0 && p_k >= p_star) {
+            // The part holding the line, searched alone, gives the figures of
+            // a part-by-part scan to the last bit; the joined search's are
+            // kept should they differ by more than rounding.
+            const double a_m = k_t == k ? a : 0.0;
+            const double b_m = k_t == last ? b_last : r.GLB_RMB2_TAB_L_SEGR(k_t);
+            double p_m = 0, t_m = 0, b_unused = SANS_BORNE, u_unused = 0;
+            KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s, type_point, at(trn, i + k_t - 1),
+                                                                at(tomgn, i + k_t - 1), k_t, a_m, b_m, p_m, t_m,
+                                                                b_unused, u_unused, status);
+            if (status != 0 && !scan_outcome(status)) return void(ierr = status);
+            if (status == 0 && std::abs(p_m - p_k) <= SAME_THRUST * p_k) {
+                p_k = p_m;
+                t_k = t_m;
+            }
+        }
+        if (p_k >= p_star) {
+            p_star = p_k;
+            if (limite && p_k > p_lim) echec(ERR_OBLIQUITE, status);
+            KOB_CULL1_MATH_STOCKER_POUSSEE(i, j, p_k, k_t, t_k, ierr);
+            if (ierr != 0) return;
+        }
+        if (b_k < borne_min) {
+            borne_min = b_k;
+            k_min = segment_holding(k, last, u_k);
+            u_min = u_k;
+        }
+        if (p_star - borne_min > EPS_THRUST * p_star) {
+            echec(ERR_LIGNE_INSTABLE, status);
+            const bool infinite = k_min == n + 1;
+            KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, i, s, infinite ? n : k_min,
+                                                    infinite ? u_min + r.GLB_RMB2_TAB_L_SEGR(n) : u_min);
+        }
+        k = last + 1;
+        if (pending) {
+            k = k_next;
+            a = a_next;
+            b = b_next;
+            pending = false;
+        } else if (k <= n + 1) {
+            a = 0.0;
+            b = r.GLB_RMB2_TAB_L_SEGR(std::min(k, n));
+            KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, ierr);
+            if (ierr != 0) return;
+        }
+    }
+}
+
+}  // namespace
+
 void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ierr) {
     ierr = 0;
     if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
@@ -646,45 +835,31 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ier
     KOB_CULL1_MATH_DETERMINATION_CONDITION_INITIALE(i, s, k, a, b, trn, tomgn, ierr);
     if (ierr != 0) return;
 
+    // A dry point searches each run of collinear segments under the same
+    // loads as one segment. Should that scan end on a failure, the point is
+    // scanned again segment by segment from the same state, so that what is
+    // signalled, and where, is what the separate segments give.
+    const bool join = type_point == 0 && n >= 2;
+    const int at_point = place(i, j, ierr);
+    if (ierr != 0) return;
+    COM_CU1& result = com_cu1();
+    const double p_entry = result.GLB_CU1_POUSSEE(at_point);
+    const int k_entry = result.GLB_CU1_NUM_SEGR(at_point);
+    const double t_entry = result.GLB_CU1_ABSC_C(at_point);
+    const family_mark mark = join ? mark_family() : family_mark{};
+    const scan_start start{.k = k, .a = a, .b = b};
     int status = 0;
-    double borne_min = SANS_BORNE, u_min = 0.0;
-    int k_min = 0;
-    while (k <= n + 1 && !scan_outcome(status)) {
-        double p_k = 0, t_k = 0, b_k = SANS_BORNE, u_k = 0;
-        KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s, type_point, at(trn, i + k - 1),
-                                                            at(tomgn, i + k - 1), k, a, b, p_k, t_k, b_k, u_k,
-                                                            status);
-        // A failed search would leave the point with a thrust it never
-        // checked: it ends the point and the run.
-        if (status != 0 && !scan_outcome(status)) return void(ierr = status);
-        double p_star = 0.0;
-        KOB_CULL1_MATH_LECTURE_POUSSEE(i, j, p_star, ierr);
-        if (ierr != 0) return;
-        if (p_k >= p_star) {
-            p_star = p_k;
-            if (limite && p_k > p_lim) echec(ERR_OBLIQUITE, status);
-            KOB_CULL1_MATH_STOCKER_POUSSEE(i, j, p_k, k, t_k, ierr);
-            if (ierr != 0) return;
-        }
-        if (b_k < borne_min) {
-            borne_min = b_k;
-            k_min = k;
-            u_min = u_k;
-        }
-        if (p_star - borne_min > EPS_THRUST * p_star) {
-            echec(ERR_LIGNE_INSTABLE, status);
-            const bool infinite = k_min == n + 1;
-            KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, i, s, infinite ? n : k_min,
-                                                    infinite ? u_min + com_rmb2().GLB_RMB2_TAB_L_SEGR(n) : u_min);
-        }
-        ++k;
-        if (k <= n + 1) {
-            a = 0.0;
-            b = com_rmb2().GLB_RMB2_TAB_L_SEGR(std::min(k, n));
-            KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, ierr);
-            if (ierr != 0) return;
-        }
+    bool joined = false;
+    scan_point(i, j, s, type_point, limite, p_lim, start, trn, tomgn, join, joined, status, ierr);
+    if (joined && (status != 0 || ierr != 0)) {
+        restore_family(mark);
+        result.GLB_CU1_POUSSEE(at_point) = p_entry;
+        result.GLB_CU1_NUM_SEGR(at_point) = k_entry;
+        result.GLB_CU1_ABSC_C(at_point) = t_entry;
+        ierr = 0;
+        scan_point(i, j, s, type_point, limite, p_lim, start, trn, tomgn, false, joined, status, ierr);
     }
+    if (ierr != 0) return;
 
     // Local pressure: the growth of the thrust along the critical slip line
     // over a small step down the facing.

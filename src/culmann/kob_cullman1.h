@@ -87,7 +87,7 @@ void KOB_CULL1_MATH_CALCUL_RN_OMEGAN_PAREMENT(int i, double s, KOB_CULL1_TAB_SOM
 // The part [A, B] of backfill segment K that a straight line from A reaches
 // without leaving the soil; K moves on past hidden segments, and K > n_r + 1
 // on return means nothing further is visible. B = -1 on the infinite
-// segment: no upper bound.
+// segment: no upper bound. TRN and TOMGN are the vertex table of A.
 void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CULL1_TAB_SOMMETS& trn,
                                                  const KOB_CULL1_TAB_SOMMETS& tomgn, int& k, double& a,
                                                  double& b, int& ierr);

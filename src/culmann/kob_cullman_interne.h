@@ -178,6 +178,22 @@ void trace_family(family_trace* trace);
 // Signals again what TRACE recorded.
 void replay_family(const family_trace& trace);
 
+// The family's state at one moment (its code, slip-line record and trace),
+// to put back before a computation that signalled is done again another way.
+struct family_mark {
+    int code = 0;
+    std::string detail;
+    COM_CULL_ERR2 line;
+    bool traced = false;
+    int trace_code = 0;
+    std::string trace_detail;
+    std::size_t trace_size = 0;
+    family_trace::signal trace_last;
+    bool trace_complete = true;
+};
+family_mark mark_family();
+void restore_family(const family_mark& mark);
+
 // Runs RUN, the engine's whole run, unless an earlier run since the last reset
 // had the same input state: then leaves that run's state, signals and code
 // (kob_cullman_cache.h).

@@ -99,6 +99,36 @@ void replay_family(const family_trace& trace) {
                                                      s.line.numero_2, s.line.abscisse_2);
     }
 }
+family_mark mark_family() {
+    family_mark m;
+    m.code = error_state.code();
+    m.detail = error_state.detail();
+    m.line = slip_line_record;
+    if (active_trace != nullptr) {
+        m.traced = true;
+        m.trace_code = active_trace->first_code;
+        m.trace_detail = active_trace->first_detail;
+        m.trace_size = active_trace->signals.size();
+        if (m.trace_size > 0) m.trace_last = active_trace->signals.back();
+        m.trace_complete = active_trace->complete;
+    }
+    return m;
+}
+
+void restore_family(const family_mark& m) {
+    error_state.clear();
+    error_state.record(m.code, m.detail);
+    slip_line_record = m.line;
+    // Signals only ever append or replace the last one: the size and the last
+    // signal give the trace back.
+    if (m.traced && active_trace != nullptr) {
+        active_trace->first_code = m.trace_code;
+        active_trace->first_detail = m.trace_detail;
+        active_trace->signals.resize(m.trace_size);
+        if (m.trace_size > 0) active_trace->signals.back() = m.trace_last;
+        active_trace->complete = m.trace_complete;
+    }
+}
 }  // namespace cullman_detail
 
 void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code) { KOB_ERR_CULLMAN_SIGNALER_ERREUR(code, {}); }

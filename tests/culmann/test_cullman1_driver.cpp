@@ -490,6 +490,23 @@ INSTANTIATE_TEST_SUITE_P(
                    .gamma_d = 19.0,
                    .loads = {{1, 2, 10.0, 0.0, 0.0}, {2, 1, 25.0, 0.0, 0.0}, {3, 3, 5.0, 15.0, 0.0}}},
                   0.0},
+        // Collinear parts of a flat backfill: the same density on the first
+        // two, a line load at the start of the third, a denser load on the
+        // fourth. The foot's line ends near x = 2.9, by the line load.
+        SweepCase{{.name = "CollinearPartsUnderChangingLoads",
+                   .facing = {{0.0, -5.0}},
+                   .delta = {0.0},
+                   .backfill = {{1.5, 0.0}, {2.5, 0.0}, {3.5, 0.0}, {8.0, 0.0}},
+                   .phi = 30.0,
+                   .c = 0.0,
+                   .gamma = 18.0,
+                   .gamma_d = 18.0,
+                   .loads = {{1, 2, 10.0, 0.0, 0.0},
+                             {2, 2, 10.0, 0.0, 0.0},
+                             {3, 1, 20.0, 0.0, 0.0},
+                             {3, 2, 10.0, 0.0, 0.0},
+                             {4, 2, 30.0, 0.0, 0.0}}},
+                  0.0},
         // Wet foot, a trapezoid on the only finite segment: its slip line ends
         // on the infinite segment, which a wet point searches by method 2.
         SweepCase{{.name = "WetInfiniteSegment",
