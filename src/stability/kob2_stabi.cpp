@@ -375,7 +375,11 @@ void ponderer(double f_phi, double f_c, double f_gamma, bool inverse, int& ierr)
 
 // Settings.
 
-void KOB2_STABI_MATH_INITIAL() { etat = initial_store(); }
+void KOB2_STABI_MATH_INITIAL() {
+    // Built once: every trial of an optimisation starts from it.
+    static const store vierge = initial_store();
+    etat = vierge;
+}
 void KOB2_STABI_GEOM_INITIAL() { KOB2_STABI_MATH_INITIAL(); }
 void KOB2_STABI_RESET_ETAT() { etat = initial_store(); }
 

@@ -157,8 +157,10 @@ double factor_or_one(double f) { return f < EPS_GEOM ? 1.0 : f; }
 }  // namespace
 
 void KOB_CALCUL_MATH_INITIAL() {
+    // The default factors are built once: every trial of an optimisation resets them.
+    static const COM_CAL1_FACTEURS defaut;
     settings = COM_CAL1{};
-    facteurs = COM_CAL1_FACTEURS{};
+    facteurs = defaut;
 }
 
 void KOB_CALCUL_MATH_CREER_ELU_COEFF_COMBI(int n, double gamma_s3, const coeffs_comb& f, int m,
