@@ -3,6 +3,7 @@
 // criteria, each record with its combination's title, number and type.
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "kob_00_obj_types.h"
@@ -57,6 +58,12 @@ void pack_forces(const situation_results& s, bool elu, KOB_00_TYPE_RESU_EFFORT& 
     const int na = std::max(s.n_amont, 0);
     const int nt = std::max(s.n_tete, 0);
     force_arrays f;
+    const auto rows_reserved = static_cast<std::size_t>(std::max(n, 0));
+    for (auto* a : {&f.poussee_sol_amont, &f.poussee_sol_aval, &f.poussee_eau_amont, &f.poussee_eau_aval,
+                    &f.poussee_eau_semelle, &f.poids_sol_terres_amont, &f.poids_sol_terres_aval,
+                    &f.poids_sol_eau_amont, &f.poids_sol_eau_aval, &f.poids_kob, &f.action_charge_aval,
+                    &f.sollicitations})
+        a->reserve(rows_reserved);
     f.chgmt_rmb_amont.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(na));
     f.chgmt_tete_voile.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(nt));
 
@@ -125,6 +132,9 @@ KOB_00_TYPE_CRITERE criterion_record(const combination_results& r, std::size_t k
 // ULS ones, whose admissible value is 1.
 void pack_criteria(const situation_results& s, KOB_00_TYPE_RESU_CRITERE& resu) {
     std::vector<KOB_00_TYPE_CRITERE> poinc_els, renve_els, gliss_elu, poinc_elu, renve_elu, seisme_elu;
+    for (auto* v : {&poinc_els, &renve_els}) v->reserve(static_cast<std::size_t>(std::max(s.els.count(), 0)));
+    for (auto* v : {&gliss_elu, &poinc_elu, &renve_elu, &seisme_elu})
+        v->reserve(static_cast<std::size_t>(std::max(s.elu.count(), 0)));
     for (int i = 1; i <= s.els.count(); ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
         const valeurs_critere& c = s.els.critere[k];

@@ -1,5 +1,6 @@
 #include "kob_cullman_cache.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -33,35 +34,73 @@ static_assert(sizeof(COM_CH2) == 67440, "COM_CH2 changed: update visit(COM_CH2)"
 static_assert(sizeof(COM_CU1) == 13160, "COM_CU1 changed: update visit(COM_CU1)");
 static_assert(sizeof(COM_CULL_ERR2) == 32, "COM_CULL_ERR2 changed: update the checking image");
 
+// Bytes written one after the other into memory kept from one image to the
+// next: an image is taken before every run, and growing a text field by
+// field cost more than the run's own bookkeeping.
+class image_buffer {
+public:
+    void clear() { size_ = 0; }
+    std::string_view view() const { return {data_.data(), size_}; }
+    std::size_t size() const { return size_; }
+    // Room for N more bytes; where they go.
+    char* extend(std::size_t n) {
+        if (data_.size() - size_ < n) data_.resize(std::max(2 * data_.size(), size_ + n));
+        char* at = data_.data() + size_;
+        size_ += n;
+        return at;
+    }
+
+private:
+    std::string data_;
+    std::size_t size_ = 0;
+};
+
 // Bytes of a value, exactly (0.0 and -0.0 differ: at worst a run not reused).
 class writer {
 public:
-    explicit writer(std::string& out) : out_(out) {}
+    explicit writer(image_buffer& out) : out_(out) {}
     template <class T>
     void field(const T& v) {
         static_assert(std::is_trivially_copyable_v<T>);
-        out_.append(reinterpret_cast<const char*>(&v), sizeof v);
+        std::memcpy(out_.extend(sizeof v), &v, sizeof v);
     }
     // A fixed array as the count of its elements up to the last non-zero one,
     // then those elements.
     template <class T, int N>
     void field(const tab1<T, N>& a) {
-        // Zero has no bit set in either type: the zero tail of the array (the
-        // whole result store before a run) is skipped a block at a time.
-        static constexpr int block = 16;
-        static constexpr T zeros[block]{};
-        int last = N;
-        while (last >= block && std::memcmp(&a(last - block + 1), zeros, sizeof zeros) == 0) last -= block;
-        while (last >= 1 && is_zero(a(last))) --last;
-        field(last);
         // The elements of a fixed array lie one after the other.
-        if (last >= 1) out_.append(reinterpret_cast<const char*>(&a(1)), static_cast<std::size_t>(last) * sizeof(T));
+        const T* first = &a(1);
+        // Zero has no bit set in either type: the zero tail of the array (the
+        // whole result store before a run) is skipped a wide block at a time,
+        // then a narrow one, then an element.
+        int last = zero_bits(first, N) ? 0 : N;
+        while (last >= wide && zero_bits(first + (last - wide), wide)) last -= wide;
+        while (last >= narrow && zero_bits(first + (last - narrow), narrow)) last -= narrow;
+        while (last >= 1 && is_zero(first[last - 1])) --last;
+        field(last);
+        if (last >= 1) {
+            const std::size_t bytes = static_cast<std::size_t>(last) * sizeof(T);
+            std::memcpy(out_.extend(bytes), first, bytes);
+        }
     }
 
 private:
     static bool is_zero(int v) { return v == 0; }
     static bool is_zero(double v) { return std::bit_cast<std::uint64_t>(v) == 0; }
-    std::string& out_;
+    static constexpr int wide = 64;
+    static constexpr int narrow = 8;
+    // Whether the K elements from P have no bit set.
+    template <class T>
+    static bool zero_bits(const T* p, int k) {
+        static constexpr std::size_t zero_bytes = 4096;
+        alignas(std::uint64_t) static constexpr unsigned char zeros[zero_bytes]{};
+        std::size_t bytes = static_cast<std::size_t>(k) * sizeof(T);
+        const auto* at = reinterpret_cast<const unsigned char*>(p);
+        for (; bytes > zero_bytes; bytes -= zero_bytes, at += zero_bytes)
+            if (std::memcmp(at, zeros, zero_bytes) != 0) return false;
+        return std::memcmp(at, zeros, bytes) == 0;
+    }
+    image_buffer& out_;
 };
 
 class reader {
@@ -128,7 +167,10 @@ void visit(COM_PRT1& f, V& v) {
 template <class V>
 void visit(COM_CH2& l, V& v) {
     v.field(l.GLB_CH2_NB_CHA_SEGR);
-    for (int i = 1; i <= cullman::NB_SEGR_MAX; ++i) {
+    // Segments past the last one with loads have none to visit.
+    int segments = cullman::NB_SEGR_MAX;
+    while (segments >= 1 && l.GLB_CH2_NB_CHA_SEGR(segments) == 0) --segments;
+    for (int i = 1; i <= segments; ++i) {
         for (int j = 1; j <= l.GLB_CH2_NB_CHA_SEGR(i); ++j) {
             v.field(l.GLB_CH2_TYPE_SEGR(i, j));
             v.field(l.GLB_CH2_P1_SEGR(i, j));
@@ -165,13 +207,13 @@ void visit_block(int bloc, V& v) {
 
 // The state as the blocks' images one after the other, with where each ends.
 struct engine_image {
-    std::string bytes;
+    image_buffer bytes;
     std::array<std::size_t, NB_BLOCS> ends{};
 
     std::string_view block(int bloc) const {
         const auto b = static_cast<std::size_t>(bloc);
         const std::size_t start = b == 0 ? 0 : ends[b - 1];
-        return std::string_view(bytes).substr(start, ends[b] - start);
+        return bytes.view().substr(start, ends[b] - start);
     }
 };
 
@@ -189,17 +231,19 @@ void image_of_engine(engine_image& out) {
 // flag, followed by the block's image when the run changed it (the results
 // always; the facing's steps and the backfill's limit sometimes).
 std::string changes_of_run(const engine_image& before) {
-    std::string out, image;
-    writer changes(out);
+    static image_buffer changes_buffer, block_buffer;
+    changes_buffer.clear();
+    writer changes(changes_buffer);
     for (int b = 0; b < NB_BLOCS; ++b) {
-        image.clear();
-        writer w(image);
+        block_buffer.clear();
+        writer w(block_buffer);
         visit_block(b, w);
+        const std::string_view image = block_buffer.view();
         const bool changed = image != before.block(b);
         changes.field(changed);
-        if (changed) out += image;
+        if (changed) std::memcpy(changes_buffer.extend(image.size()), image.data(), image.size());
     }
-    return out;
+    return std::string(changes_buffer.view());
 }
 
 // The state BEFORE the changes was the engine's: the changed blocks are enough.
@@ -216,8 +260,7 @@ void apply_changes(std::string_view changes) {
 std::string checking_image(int ierr) {
     engine_image image;
     image_of_engine(image);
-    std::string out = std::move(image.bytes);
-    writer w(out);
+    writer w(image.bytes);
     w.field(com_cu1().GLB_CU1_PRESSION_C1);
     w.field(com_cu1().GLB_CU1_PRESSION_C2);
     w.field(com_cu1().GLB_CU1_PRESSION_C3);
@@ -229,7 +272,7 @@ std::string checking_image(int ierr) {
     w.field(line.abscisse_2);
     w.field(KOB_ERR_CULLMAN_CODE_ERREUR());
     w.field(ierr);
-    return out;
+    return std::string(image.bytes.view());
 }
 
 struct kept_run {
@@ -254,7 +297,7 @@ struct run_store {
     std::unordered_multimap<std::size_t, std::list<kept_run>::iterator> index;
     cullman::run_reuse_counts counts;
 
-    std::list<kept_run>::iterator find(const std::string& before, std::size_t hash) {
+    std::list<kept_run>::iterator find(std::string_view before, std::size_t hash) {
         auto [first, last] = index.equal_range(hash);
         for (auto it = first; it != last; ++it)
             if (it->second->before == before) return it->second;
@@ -350,8 +393,8 @@ void run_with_reuse(void (*run)(int&), int& ierr) {
     auto found = reuse.runs.end();
     try {
         image_of_engine(before_image);
-        hash = std::hash<std::string_view>{}(before_image.bytes);
-        found = reuse.find(before_image.bytes, hash);
+        hash = std::hash<std::string_view>{}(before_image.bytes.view());
+        found = reuse.find(before_image.bytes.view(), hash);
     } catch (const std::bad_alloc&) {
         // Without memory for the image the run is computed and not kept.
         return run(ierr);
@@ -377,7 +420,7 @@ void run_with_reuse(void (*run)(int&), int& ierr) {
     // A run whose signals could not all be recorded cannot be replayed.
     if (!fresh.trace.complete) return;
     try {
-        fresh.before = before_image.bytes;
+        fresh.before = std::string(before_image.bytes.view());
         fresh.after = changes_of_run(before_image);
         fresh.after.shrink_to_fit();
         fresh.trace.signals.shrink_to_fit();

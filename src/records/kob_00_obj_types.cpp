@@ -47,8 +47,12 @@ void get_value(T* receiver, const T& field) {
 }
 
 // A fixed-width text field: the first `width` characters, blank-padded.
+// Written in place, so that a field keeps its memory (records are packed at
+// every trial of an optimisation); assign copes with a value within the field.
 void set_text(std::string& field, const std::optional<std::string_view>& value, std::size_t width) {
-    if (value) field = pad(*value, width);
+    if (!value) return;
+    field.assign(cut(*value, width));
+    field.resize(width, ' ');
 }
 
 // The field goes into the first `width` characters of the receiver; a

@@ -74,6 +74,41 @@ store etat = initial_store();
 
 limit_state& state_of(bool elu) { return elu ? etat.elu : etat.els; }
 
+// How many records of each limit state, from the first, were reached since
+// the last reset: a reset puts back those only (a footing optimisation
+// resets at every trial, and the records are many).
+std::size_t atteints_els = 0;
+std::size_t atteints_elu = 0;
+
+// Every field but the records, whole, then the records reached.
+void remettre(limit_state& ls, const limit_state& vierge, std::size_t& atteints) {
+    static_assert(sizeof(limit_state) == sizeof(int) + sizeof(types_comb) + sizeof(resultante) +
+                                             sizeof(std::array<record, NB_COMB>) + 4,
+                  "limit_state changed: update its reset");
+    ls.nombre = vierge.nombre;
+    ls.types = vierge.types;
+    ls.sous_verif = vierge.sous_verif;
+    std::copy_n(vierge.records.begin(), atteints, ls.records.begin());
+    atteints = 0;
+}
+
+void remettre(store& s, const store& vierge) {
+    static_assert(sizeof(store) == 2 * sizeof(int) + sizeof(parametres_stabilite) + sizeof(coeff_fr) +
+                                       sizeof(coeff_ec) + 2 * sizeof(limit_state) + 4 * sizeof(double),
+                  "store changed: update its reset");
+    s.regle = vierge.regle;
+    s.situation = vierge.situation;
+    s.parametres = vierge.parametres;
+    s.fr = vierge.fr;
+    s.ec = vierge.ec;
+    remettre(s.els, vierge.els, atteints_els);
+    remettre(s.elu, vierge.elu, atteints_elu);
+    s.pag = vierge.pag;
+    s.pbg = vierge.pbg;
+    s.pagp = vierge.pagp;
+    s.pbgp = vierge.pbgp;
+}
+
 void fail(int code, int& ierr) {
     ierr = code;
     KOB2_ERR_SIGNALER_ERREUR(code);
@@ -117,6 +152,8 @@ record* entree(bool elu, int n) {
         KOB2_ERR_SIGNALER_ERREUR(ERR_STABI_NUMERO_COMBINAISON);
         return nullptr;
     }
+    std::size_t& atteints = elu ? atteints_elu : atteints_els;
+    atteints = std::max(atteints, static_cast<std::size_t>(n));
     return &state_of(elu).records[static_cast<std::size_t>(n - 1)];
 }
 
@@ -375,9 +412,17 @@ void ponderer(double f_phi, double f_c, double f_gamma, bool inverse, int& ierr)
 
 // Settings.
 
-void KOB2_STABI_MATH_INITIAL() { etat = initial_store(); }
+void KOB2_STABI_MATH_INITIAL() {
+    // Built once: every trial of an optimisation starts from it.
+    static const store vierge = initial_store();
+    remettre(etat, vierge);
+}
 void KOB2_STABI_GEOM_INITIAL() { KOB2_STABI_MATH_INITIAL(); }
-void KOB2_STABI_RESET_ETAT() { etat = initial_store(); }
+void KOB2_STABI_RESET_ETAT() {
+    etat = initial_store();
+    atteints_els = 0;
+    atteints_elu = 0;
+}
 
 void KOB2_STABI_MATH_CREER_REGLE_VERIF(int regle, int situation, int& ierr) {
     ierr = 0;

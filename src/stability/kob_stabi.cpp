@@ -926,8 +926,20 @@ struct combinaison {
     bool butee_calculee = false;
 };
 
+// The combinations' entries, per limit state, apart from the caches: a reset
+// puts back only the entries reached since the last one (a footing
+// optimisation resets at every trial, and the entries are many).
+std::array<std::array<combinaison, NB_COMB_MAX>, 2> combinaisons{};
+std::array<std::size_t, 2> combinaisons_atteintes{};
+
+void effacer_combinaisons() {
+    for (std::size_t l = 0; l < combinaisons.size(); ++l) {
+        std::fill_n(combinaisons[l].begin(), combinaisons_atteintes[l], combinaison{});
+        combinaisons_atteintes[l] = 0;
+    }
+}
+
 struct etat_stabi {
-    std::array<std::array<combinaison, NB_COMB_MAX>, 2> combinaisons{};
     cache_simple poids_kob, poids_eau_amont, poussee_eau_amont, poids_eau_aval, poussee_eau_aval, charge_aval;
     cache_sol poids_sol_amont, poids_sol_aval;
     cache_chargements charges_amont, charges_koballe;
@@ -960,7 +972,9 @@ combinaison* entree(std::string_view ctype, int n, int& ierr) {
         KOB1_ERR_SIGNALER_ERREUR(ierr);
         return nullptr;
     }
-    return &etat.combinaisons[static_cast<std::size_t>(*el)][static_cast<std::size_t>(n - 1)];
+    const auto l = static_cast<std::size_t>(*el);
+    combinaisons_atteintes[l] = std::max(combinaisons_atteintes[l], static_cast<std::size_t>(n));
+    return &combinaisons[l][static_cast<std::size_t>(n - 1)];
 }
 
 void lire(const cache_simple& c, int& flag, double& h, double& v, double& m) {
@@ -1056,11 +1070,18 @@ action pondere(double f, const action& a) { return {f * a.h, f * a.v, f * a.m}; 
 
 }  // namespace
 
-void KOB_STABI_MATH_INITIAL() { etat = {}; }
+void KOB_STABI_MATH_INITIAL() {
+    etat = {};
+    effacer_combinaisons();
+}
 
 void KOB_STABI_GEOM_INITIAL() { KOB_STABI_MATH_INITIAL(); }
 
-void KOB_STABI_RESET_ETAT() { etat = {}; }
+void KOB_STABI_RESET_ETAT() {
+    etat = {};
+    for (auto& l : combinaisons) l.fill(combinaison{});
+    combinaisons_atteintes = {};
+}
 
 void KOB_STABI_MATH_DETERMINATION_EFFORT(int situation, std::string_view ctype, int n, int& ierr) {
     ierr = 0;

@@ -1,5 +1,7 @@
 #include "kob_calcul.h"
 
+#include <algorithm>
+
 #include "kob_chgmt.h"
 #include "kob_math.h"
 #include "kob_solam.h"
@@ -75,6 +77,24 @@ struct COM_CAL1_FACTEURS {
 COM_CAL1 settings;
 COM_CAL1_FACTEURS facteurs;
 
+// How many combinations of each limit state, from the first, may differ from
+// the defaults: a reset puts back those only (a footing optimisation resets
+// at every trial, and the factors are large).
+std::size_t ecrites_elu = 0;
+std::size_t ecrites_els = 0;
+
+void noter_ecrite(bool elu, std::size_t combinaisons) {
+    std::size_t& n = elu ? ecrites_elu : ecrites_els;
+    n = std::max(n, combinaisons);
+}
+
+void remettre(facteurs_etat_limite& f, const facteurs_etat_limite& d, std::size_t& n) {
+    std::copy_n(d.gamma_s3.begin(), n, f.gamma_s3.begin());
+    std::copy_n(d.coeffs.begin(), n, f.coeffs.begin());
+    std::copy_n(d.chgmt.begin(), n, f.chgmt.begin());
+    n = 0;
+}
+
 bool above_tolerance(double v) { return v > -EPS_GEOM; }
 
 bool coeffs_ok(double gamma_s3, const coeffs_comb& f) {
@@ -109,6 +129,7 @@ void creer_combi(bool elu, int n, double gamma_s3, const coeffs_comb& f, int m, 
         if (!above_tolerance(tcpchg[static_cast<std::size_t>(i)])) return echec_kob1(ERR_COEFF, ierr);
     auto& fl = elu ? facteurs.elu : facteurs.els;
     const auto c = static_cast<std::size_t>(n - 1);
+    noter_ecrite(elu, c + 1);
     fl.gamma_s3[c] = gamma_s3;
     fl.coeffs[c] = f;
     for (int i = 0; i < m; ++i) fl.chgmt[c][static_cast<std::size_t>(i)] = tcpchg[static_cast<std::size_t>(i)];
@@ -135,6 +156,7 @@ void creer_parite(bool elu, bool paire, double gamma_s3, const coeffs_comb& f, d
     if (!coeffs_ok(gamma_s3, f) || !above_tolerance(own) || !above_tolerance(other))
         return echec_kob1(ERR_COEFF, ierr);
     auto& fl = elu ? facteurs.elu : facteurs.els;
+    noter_ecrite(elu, wall::NB_COMB_MAX);
     for (std::size_t k = 1; k <= wall::NB_COMB_MAX / 2; ++k) {
         const std::size_t c = paire ? 2 * k - 1 : 2 * k - 2;
         fl.gamma_s3[c] = gamma_s3;
@@ -157,8 +179,11 @@ double factor_or_one(double f) { return f < EPS_GEOM ? 1.0 : f; }
 }  // namespace
 
 void KOB_CALCUL_MATH_INITIAL() {
+    // The default factors are built once: every trial of an optimisation resets them.
+    static const COM_CAL1_FACTEURS defaut;
     settings = COM_CAL1{};
-    facteurs = COM_CAL1_FACTEURS{};
+    remettre(facteurs.elu, defaut.elu, ecrites_elu);
+    remettre(facteurs.els, defaut.els, ecrites_els);
 }
 
 void KOB_CALCUL_MATH_CREER_ELU_COEFF_COMBI(int n, double gamma_s3, const coeffs_comb& f, int m,
@@ -341,6 +366,8 @@ void KOB_CALCUL_GEOM_CREER_ELS_COEFF_COMB_IMPAIRE(double gamma_s3, const coeffs_
 void KOB_CALCUL_RESET_ETAT() {
     settings = COM_CAL1{};
     facteurs = COM_CAL1_FACTEURS{};
+    ecrites_elu = 0;
+    ecrites_els = 0;
 }
 
 }  // namespace kob

@@ -56,7 +56,6 @@ struct COM_CHGMT {
     int nb_comb_elu = 0;
     std::array<double, wall::NB_CHGMT_MAX> indice{};
     std::array<charge_koballe, wall::NB_CHGMT_MAX> koballe{};
-    std::array<pieces_segment, wall::NB_SEGR_MAX> pieces{};
     double q_aval = 0.0;
     COM_CHGMT() { indice.fill(1.0); }
 };
@@ -69,6 +68,18 @@ struct COM_CHGMT_GEOM {
 
 COM_CHGMT math;
 COM_CHGMT_GEOM geom;
+
+// The pieces per backfill segment, part of the calculation layer's data. A
+// reset clears the segments reached since the last one only, every later
+// one being as that reset left it (a footing optimisation resets at every
+// trial, and the store is large).
+std::array<pieces_segment, wall::NB_SEGR_MAX> pieces_segments{};
+int segments_atteints = 0;
+
+void effacer_pieces() {
+    std::fill_n(pieces_segments.begin(), segments_atteints, pieces_segment{});
+    segments_atteints = 0;
+}
 
 auto idx(int i) { return static_cast<std::size_t>(i - 1); }
 
@@ -94,7 +105,10 @@ void echec_inclinaison(double alpha, double pente, double limite, int& ierr) {
     KOB1_ERR_SIGNALER_ERREUR(ERR_INCLINAISON, detail);
 }
 bool chargement_ok(int k) { return k >= 1 && k <= wall::NB_CHGMT_MAX; }
-pieces_segment& pieces(int i) { return math.pieces[idx(i)]; }
+pieces_segment& pieces(int i) {
+    segments_atteints = std::max(segments_atteints, i);
+    return pieces_segments[idx(i)];
+}
 
 void creer_piece(int i, int k, int type, double p1, double p2, double beta, int& ierr) {
     ierr = 0;
@@ -152,7 +166,10 @@ void decaler(int first, int last) {
 
 }  // namespace
 
-void KOB_CHGMT_MATH_INITIAL_CHARGE() { math = COM_CHGMT{}; }
+void KOB_CHGMT_MATH_INITIAL_CHARGE() {
+    math = COM_CHGMT{};
+    effacer_pieces();
+}
 
 void KOB_CHGMT_MATH_CREER_NUMERO_MAX_COMBINAISON_ELS(int n) { math.nb_comb_els = n; }
 void KOB_CHGMT_MATH_CREER_NUMERO_MAX_COMBINAISON_ELU(int n) { math.nb_comb_elu = n; }
@@ -260,7 +277,11 @@ void KOB_CHGMT_MATH_CREER_CHARGE_AVAL(double q, int& ierr) {
 void KOB_CHGMT_MATH_LECTURE_CHARGE_AVAL(double& q) { q = math.q_aval; }
 
 void KOB_CHGMT_GEOM_INITIAL_CHARGE() {
-    geom = COM_CHGMT_GEOM{};
+    // Loads are only ever added at the end of their loading's list.
+    for (std::size_t k = 0; k < geom.n.size(); ++k) {
+        std::fill_n(geom.charges[k].begin(), geom.n[k], charge_utilisateur{});
+        geom.n[k] = 0;
+    }
     KOB_CHGMT_MATH_INITIAL_CHARGE();
 }
 
@@ -422,6 +443,8 @@ void KOB_CHGMT_GEOM_LECTURE_CHARGE_AVAL(double& q) { KOB_CHGMT_MATH_LECTURE_CHAR
 
 void KOB_CHGMT_RESET_ETAT() {
     math = COM_CHGMT{};
+    pieces_segments.fill(pieces_segment{});
+    segments_atteints = 0;
     geom = COM_CHGMT_GEOM{};
 }
 

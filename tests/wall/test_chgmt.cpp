@@ -84,6 +84,48 @@ TEST_F(LoadsTest, SplittingATrapezoidAtAQuarter) {
     EXPECT_NEAR(pieces(2).p2[0], 10.0, 1e-12);
 }
 
+// A reset clears only what the last set-up wrote; the next, smaller set-up
+// must still find every segment and loading as a fresh start leaves them.
+TEST_F(LoadsTest, ResetAfterALargerSetUpLeavesNothingBehind) {
+    ASSERT_EQ(load(1, 3, 0, 0, 10, 10), 0);
+    ASSERT_EQ(load(2, 2, 2.5, 1, 7, 1), 0);
+    ASSERT_EQ(load(3, 1, 8, 4, 8, 4), 0);
+    ASSERT_EQ(load(3, 2, 1, 2, 9, 2), 0);
+    const int segments = static_cast<int>(relative_vertices().size()) - 1;
+    ASSERT_GE(segments, 5);
+    ASSERT_GE(pieces(segments - 1).n, 2);
+
+    KOB_CHGMT_GEOM_INITIAL_CHARGE();
+    const pieces_segment empty{};
+    const auto same = [](const pieces_segment& a, const pieces_segment& b) {
+        return a.n == b.n && a.chargement == b.chargement && a.type == b.type && a.p1 == b.p1 && a.p2 == b.p2 &&
+               a.incn == b.incn;
+    };
+    for (int i = 1; i <= segments; ++i) EXPECT_TRUE(same(pieces(i), empty)) << "segment " << i;
+    for (int k = 1; k <= 3; ++k) {
+        int n = -1, ierr = -1;
+        KOB_CHGMT_GEOM_LECTURE_NOMBRE_CHARGE(k, n, ierr);
+        EXPECT_EQ(n, 0) << "loading " << k;
+    }
+
+    ASSERT_EQ(load(1, 2, 0, 6, 1, 6), 0);
+    pieces_segment first = empty;
+    first.n = 1;
+    first.chargement[0] = 1;
+    first.type[0] = 2;
+    first.p1[0] = first.p2[0] = 6.0;
+    EXPECT_TRUE(same(pieces(1), first));
+    for (int i = 2; i <= static_cast<int>(relative_vertices().size()) - 1; ++i)
+        EXPECT_TRUE(same(pieces(i), empty)) << "segment " << i;
+    int type = 0, ierr = -1;
+    double x1 = 0, p1 = 0, x2 = 0, p2 = 0, alpha = 0;
+    KOB_CHGMT_GEOM_LECTURE_CHARGE(1, 1, type, x1, p1, x2, p2, alpha, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(type, 2);
+    EXPECT_EQ(p1, 6.0);
+    EXPECT_EQ(p2, 6.0);
+}
+
 TEST_F(LoadsTest, EndOfTheBackfill) {
     EXPECT_EQ(load(1, 1, 10, 5, 10, 5), 2300605);
     EXPECT_EQ(load(1, 2, 4, 5, 10, 5), 0);
