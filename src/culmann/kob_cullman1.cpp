@@ -19,6 +19,7 @@ namespace {
 
 // COM_CU1: the result store.
 COM_CU1 store;
+int store_high = 0;
 
 // Storage place of point (I, J) after the checks of I and J; 0 on failure.
 int place(int i, int j, int& ierr) {
@@ -53,6 +54,7 @@ tab1<double, cullman::NB_PTS_MAX>* pass_array(int passe) {
 namespace cullman_detail {
 
 COM_CU1& com_cu1() { return store; }
+int& cu1_high_water() { return store_high; }
 
 int places_avant_segment(int i, int& ierr) {
     int places = 0;
@@ -68,10 +70,12 @@ int places_avant_segment(int i, int& ierr) {
 }  // namespace cullman_detail
 
 void KOB_CULL1_MATH_INITIAL() {
-    store.GLB_CU1_POUSSEE.fill(0.0);
-    store.GLB_CU1_NUM_SEGR.fill(0);
-    store.GLB_CU1_ABSC_C.fill(0.0);
-    store.GLB_CU1_PRESSION.fill(0.0);
+    // Beyond the high-water mark the arrays are zero already.
+    store.GLB_CU1_POUSSEE.fill_first(store_high, 0.0);
+    store.GLB_CU1_NUM_SEGR.fill_first(store_high, 0);
+    store.GLB_CU1_ABSC_C.fill_first(store_high, 0.0);
+    store.GLB_CU1_PRESSION.fill_first(store_high, 0.0);
+    store_high = 0;
 }
 
 void KOB_CULL1_MATH_INITIAL_CALCUL_SISMIQUE() {
@@ -96,6 +100,7 @@ void KOB_CULL1_MATH_STOCKER_POUSSEE(int i, int j, double p, int k, double t, int
     store.GLB_CU1_POUSSEE(at) = p;
     store.GLB_CU1_NUM_SEGR(at) = k;
     store.GLB_CU1_ABSC_C(at) = t;
+    store_high = std::max(store_high, at);
 }
 
 void KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE(int i, int j, double p, int& ierr) {
@@ -103,6 +108,7 @@ void KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE(int i, int j, double p, int& ierr) {
     const int at = place(i, j, ierr);
     if (ierr != 0) return;
     store.GLB_CU1_PRESSION(at) = p;
+    store_high = std::max(store_high, at);
 }
 
 void KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE_CALCUL_SISMIQUE(int i, int j, double p, int passe, int& ierr) {

@@ -68,12 +68,17 @@ public:
     // then those elements.
     template <class T, int N>
     void field(const tab1<T, N>& a) {
+        field_upto(a, zero_bits(&a(1), N) ? 0 : N);
+    }
+    // The same, for an array known to be zero beyond element UPTO.
+    template <class T, int N>
+    void field_upto(const tab1<T, N>& a, int upto) {
         // The elements of a fixed array lie one after the other.
         const T* first = &a(1);
         // Zero has no bit set in either type: the zero tail of the array (the
         // whole result store before a run) is skipped a wide block at a time,
         // then a narrow one, then an element.
-        int last = zero_bits(first, N) ? 0 : N;
+        int last = upto;
         while (last >= wide && zero_bits(first + (last - wide), wide)) last -= wide;
         while (last >= narrow && zero_bits(first + (last - narrow), narrow)) last -= narrow;
         while (last >= 1 && is_zero(first[last - 1])) --last;
@@ -113,13 +118,20 @@ public:
     }
     template <class T, int N>
     void field(tab1<T, N>& a) {
+        field_upto(a, N);
+    }
+    // The same, for an array known to be zero beyond element UPTO; the count
+    // of elements read.
+    template <class T, int N>
+    int field_upto(tab1<T, N>& a, int upto) {
         int last = 0;
         field(last);
         if (last >= 1) {
             std::memcpy(&a(1), in_.data() + at_, static_cast<std::size_t>(last) * sizeof(T));
             at_ += static_cast<std::size_t>(last) * sizeof(T);
         }
-        for (int i = last + 1; i <= N; ++i) a(i) = T{};
+        for (int i = last + 1; i <= upto; ++i) a(i) = T{};
+        return last;
     }
 
 private:
@@ -183,12 +195,23 @@ void visit(COM_CH2& l, V& v) {
 // The results of a run; the run reads a point's place before writing it at
 // the first point of each segment. The pressures of the seismic passes are
 // written and read by the callers between runs, never by a run.
-template <class V>
-void visit(COM_CU1& s, V& v) {
-    v.field(s.GLB_CU1_POUSSEE);
-    v.field(s.GLB_CU1_NUM_SEGR);
-    v.field(s.GLB_CU1_ABSC_C);
-    v.field(s.GLB_CU1_PRESSION);
+// Beyond the store's high-water mark every array is zero: neither the image
+// nor the restoring looks there.
+void visit(COM_CU1& s, writer& w) {
+    const int high = cu1_high_water();
+    w.field_upto(s.GLB_CU1_POUSSEE, high);
+    w.field_upto(s.GLB_CU1_NUM_SEGR, high);
+    w.field_upto(s.GLB_CU1_ABSC_C, high);
+    w.field_upto(s.GLB_CU1_PRESSION, high);
+}
+
+void visit(COM_CU1& s, reader& r) {
+    const int high = cu1_high_water();
+    int last = r.field_upto(s.GLB_CU1_POUSSEE, high);
+    last = std::max(last, r.field_upto(s.GLB_CU1_NUM_SEGR, high));
+    last = std::max(last, r.field_upto(s.GLB_CU1_ABSC_C, high));
+    last = std::max(last, r.field_upto(s.GLB_CU1_PRESSION, high));
+    cu1_high_water() = last;
 }
 
 // The whole state a run reads, and the whole state it writes but for the
@@ -368,6 +391,7 @@ struct saved_state {
     COM_PRT1 prt1 = com_prt1();
     COM_CH2 ch2 = com_ch2();
     COM_CU1 cu1 = com_cu1();
+    int cu1_high = cu1_high_water();
     COM_CULL_ERR2 line = com_cull_err2();
     int code = KOB_ERR_CULLMAN_CODE_ERREUR();
 
@@ -376,6 +400,7 @@ struct saved_state {
         com_prt1() = prt1;
         com_ch2() = ch2;
         com_cu1() = cu1;
+        cu1_high_water() = cu1_high;
         com_cull_err2() = line;
         KOB_ERR_CULLMAN_RAZ_ERREUR();
         KOB_ERR_CULLMAN_SIGNALER_ERREUR(code);

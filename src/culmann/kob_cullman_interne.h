@@ -3,6 +3,7 @@
 // the engine's tolerance and the one-based arrays of the engine's formulas.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -113,6 +114,11 @@ public:
         return v_[static_cast<std::size_t>(i - 1)];
     }
     void fill(const T& value) { v_.fill(value); }
+    // Elements 1..n only.
+    void fill_first(int n, const T& value) {
+        assert(n >= 0 && n <= N);
+        std::fill_n(v_.begin(), n, value);
+    }
 
 private:
     std::array<T, static_cast<std::size_t>(N)> v_{};
@@ -270,6 +276,11 @@ struct COM_CU1 {
     tab1<double, cullman::NB_PTS_MAX> GLB_CU1_PRESSION_C3;
 };
 COM_CU1& com_cu1();
+// The last place a run may have left non-zero in the run's four result arrays
+// (thrust, segment, abscissa, local pressure): every place beyond it holds
+// zero, so that clearing and imaging the store stop there. Whoever writes
+// those arrays other than through the store's operations keeps it.
+int& cu1_high_water();
 
 // Force of the loads standing on backfill segment J (1..n + 1) between its
 // start vertex and the point at distance t along it: (AX t^2 + BX t + CX,

@@ -588,7 +588,10 @@ void KOB_STABI_MATH_TRANSFERT_SOL_AMONT(double kh, double kv, double f_sec, doub
 
     // Vertices from the facing origin, on the engine's grid, so that a toe
     // trial repeats the runs of the one before it (kob_cullman_cache.h).
-    std::vector<double> xs, ys;
+    // Their memory is kept from one transfer to the next.
+    static std::vector<double> xs, ys;
+    xs.clear();
+    ys.clear();
     double extent = 0.0;
     for (int i = o.k; i <= n_int; ++i) {
         double x = 0.0, y = 0.0;
@@ -627,7 +630,9 @@ void KOB_STABI_MATH_TRANSFERT_PAREMENT(int& ierr) {
     origine_parement o;
     if (!lire_origine_parement(o, ierr)) return;
     // On the engine's grid, as the backfill.
-    std::vector<double> xs, ys;
+    static std::vector<double> xs, ys;
+    xs.clear();
+    ys.clear();
     double extent = 0.0;
     for (int i = 1; i <= n_p; ++i) {
         double x = 0.0, y = 0.0;
