@@ -11,6 +11,7 @@
 
 #include "culmann_fixture.h"
 #include "kob_cullman_cache.h"
+#include "kob_cullman_interne.h"
 #include "wedge_reference.h"
 
 namespace {
@@ -140,6 +141,44 @@ TEST_F(RunReuse, RepeatedRunLeavesWhatTheComputedRunLeft) {
         const outcome reused = read_outcome(set_up_and_run(c.wall));
         EXPECT_EQ(cullman::run_reuse_counts_now().reused, 1);
         EXPECT_EQ(reused, computed);
+    }
+}
+
+// The whole result store, every place of the four arrays a run writes.
+std::vector<double> whole_store() {
+    const auto& s = kob::cullman_detail::com_cu1();
+    std::vector<double> all;
+    for (int n = 1; n <= cullman::NB_PTS_MAX; ++n)
+        all.insert(all.end(), {s.GLB_CU1_POUSSEE(n), static_cast<double>(s.GLB_CU1_NUM_SEGR(n)), s.GLB_CU1_ABSC_C(n),
+                               s.GLB_CU1_PRESSION(n)});
+    return all;
+}
+
+// A run after one with more points, computed or reused, leaves the store as a
+// first run does: nothing of the larger run stays beyond its own points.
+TEST_F(RunReuse, ARunAfterALargerOneKeepsNothingOfIt) {
+    wedge_case large = loaded_wall();
+    large.facing = {{0.0, -2.0}, {0.5, -4.0}, {0.5, -6.0}};
+    large.delta = {20.0, 15.0, 10.0};
+    const wedge_case small = loaded_wall();
+    ASSERT_EQ(set_up_and_run(small), 0);
+    const std::vector<double> first = whole_store();
+    ASSERT_EQ(set_up_and_run(large), 0);
+    const std::vector<double> large_store = whole_store();
+    ASSERT_NE(large_store, first);
+    for (const bool reuse : {false, true}) {
+        SCOPED_TRACE(reuse ? "reused" : "computed");
+        cullman::set_run_reuse(reuse);
+        const long reused_before = cullman::run_reuse_counts_now().reused;
+        // Large, small, large, small: with reuse each run after the first
+        // two is restored over the other one.
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_EQ(set_up_and_run(large), 0);
+            EXPECT_EQ(whole_store(), large_store);
+            ASSERT_EQ(set_up_and_run(small), 0);
+            EXPECT_EQ(whole_store(), first);
+        }
+        EXPECT_EQ(cullman::run_reuse_counts_now().reused - reused_before, reuse ? 4 : 0);
     }
 }
 
