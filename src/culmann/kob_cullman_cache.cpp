@@ -139,13 +139,33 @@ private:
     std::size_t at_ = 0;
 };
 
+// The segments' arrays are zero beyond the segment count (kob_remblai.cpp):
+// neither the image nor the restoring looks there.
 template <class V>
-void visit(COM_RMB2& r, V& v) {
+void visit_nature(COM_RMB2& r, V& v);
+
+void visit(COM_RMB2& r, writer& w) {
+    const int n = r.GLB_RMB2_NB_SEGR;
+    w.field(n);
+    w.field_upto(r.GLB_RMB2_TAB_X_SEGR, n);
+    w.field_upto(r.GLB_RMB2_TAB_Y_SEGR, n);
+    w.field_upto(r.GLB_RMB2_TAB_L_SEGR, n);
+    w.field_upto(r.GLB_RMB2_TAB_BETA_SEGR, n);
+    visit_nature(r, w);
+}
+
+void visit(COM_RMB2& r, reader& v) {
+    const int n_before = r.GLB_RMB2_NB_SEGR;
     v.field(r.GLB_RMB2_NB_SEGR);
-    v.field(r.GLB_RMB2_TAB_X_SEGR);
-    v.field(r.GLB_RMB2_TAB_Y_SEGR);
-    v.field(r.GLB_RMB2_TAB_L_SEGR);
-    v.field(r.GLB_RMB2_TAB_BETA_SEGR);
+    v.field_upto(r.GLB_RMB2_TAB_X_SEGR, n_before);
+    v.field_upto(r.GLB_RMB2_TAB_Y_SEGR, n_before);
+    v.field_upto(r.GLB_RMB2_TAB_L_SEGR, n_before);
+    v.field_upto(r.GLB_RMB2_TAB_BETA_SEGR, n_before);
+    visit_nature(r, v);
+}
+
+template <class V>
+void visit_nature(COM_RMB2& r, V& v) {
     v.field(r.phi);
     v.field(r.c);
     v.field(r.gamma);
@@ -472,15 +492,16 @@ void clear_run_reuse() { reuse.clear(); }
 
 double input_grid_step(double scale) {
     if (!(scale > 0.0) || !std::isfinite(scale)) return 0.0;
+    // A normal scale whose step is normal too: the step's exponent field is
+    // the scale's less the grid's bits, one less for frexp's mantissa in
+    // [0.5, 1). Read from the bits, as frexp and ldexp would give it.
+    constexpr int mantissa_bits = 52;
+    const auto biased = static_cast<int>(std::bit_cast<std::uint64_t>(scale) >> mantissa_bits);
+    if (biased > INPUT_GRID_BITS)
+        return std::bit_cast<double>(static_cast<std::uint64_t>(biased + 1 - INPUT_GRID_BITS) << mantissa_bits);
     int exponent = 0;
     std::frexp(scale, &exponent);
     return std::ldexp(1.0, exponent - INPUT_GRID_BITS);
-}
-
-double on_input_grid(double v, double step) {
-    if (step == 0.0 || v == 0.0 || !std::isfinite(v)) return v;
-    const double g = std::nearbyint(v / step) * step;
-    return g == 0.0 ? 0.0 : g;
 }
 
 }  // namespace cullman

@@ -12,6 +12,7 @@
 // them.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 
 namespace kob::cullman {
@@ -51,6 +52,11 @@ inline constexpr int INPUT_GRID_BITS = 40;
 double input_grid_step(double scale);
 // V at its nearest multiple of STEP (ties to even); V itself for a step of 0
 // or a V not finite. A V rounded to zero gives +0; an exact zero keeps its sign.
-double on_input_grid(double v, double step);
+// Inline: every vertex of every set-up of the engine passes here.
+inline double on_input_grid(double v, double step) {
+    if (step == 0.0 || v == 0.0 || !std::isfinite(v)) return v;
+    const double g = std::nearbyint(v / step) * step;
+    return g == 0.0 ? 0.0 : g;
+}
 
 }  // namespace kob::cullman

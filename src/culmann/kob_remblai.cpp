@@ -1,7 +1,12 @@
 #include "kob_remblai.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -59,6 +64,29 @@ void last_vertex(double& x, double& y) {
 
 bool has_water_zone() { return backfill.gamma_prime != -1.0; }
 
+// The length and slope of the last segment created at each place, by the
+// bits of its run and rise: the searches set up the same surface again and
+// again, and its segments' slopes cost an arc tangent each.
+struct segment_polar {
+    std::uint64_t dx = 0;
+    std::uint64_t dy = 0;
+    double l = 0.0;
+    double beta = 0.0;
+    bool known = false;
+};
+std::array<segment_polar, cullman::NB_SEGR_MAX + 1> polar_of_place;
+
+void polar_of(int place, double dx, double dy, double& l, double& beta) {
+    segment_polar& p = polar_of_place[static_cast<std::size_t>(place)];
+    const auto bits_x = std::bit_cast<std::uint64_t>(dx);
+    const auto bits_y = std::bit_cast<std::uint64_t>(dy);
+    if (!p.known || p.dx != bits_x || p.dy != bits_y) {
+        p = {bits_x, bits_y, std::sqrt(dx * dx + dy * dy), std::atan(dy / dx) * 180.0 / PI, true};
+    }
+    l = p.l;
+    beta = p.beta;
+}
+
 void append(double x, double y, double l, double beta) {
     const int n = ++backfill.GLB_RMB2_NB_SEGR;
     backfill.GLB_RMB2_TAB_X_SEGR(n) = x;
@@ -106,7 +134,21 @@ COM_RMB2& com_rmb2() { return backfill; }
 }  // namespace cullman_detail
 
 void KOB_REMBLAI_MATH_INITIAL() {
-    backfill = COM_RMB2{};
+    // Every write to the segments' arrays stays within the segment count, so
+    // beyond it they are zero already: the segments and the scalars that
+    // follow the arrays are put back, not the whole block.
+    const int n = backfill.GLB_RMB2_NB_SEGR;
+    backfill.GLB_RMB2_TAB_X_SEGR.fill_first(n, 0.0);
+    backfill.GLB_RMB2_TAB_Y_SEGR.fill_first(n, 0.0);
+    backfill.GLB_RMB2_TAB_L_SEGR.fill_first(n, 0.0);
+    backfill.GLB_RMB2_TAB_BETA_SEGR.fill_first(n, 0.0);
+    static_assert(offsetof(COM_RMB2, phi) ==
+                      offsetof(COM_RMB2, GLB_RMB2_TAB_BETA_SEGR) + sizeof(backfill.GLB_RMB2_TAB_BETA_SEGR) &&
+                  offsetof(COM_RMB2, GLB_RMB2_TAB_X_SEGR) <= sizeof(double),
+              "COM_RMB2: the count, the four arrays, then the scalars");
+    static const COM_RMB2 blank{};
+    std::memcpy(&backfill.phi, &blank.phi, sizeof(COM_RMB2) - offsetof(COM_RMB2, phi));
+    backfill.GLB_RMB2_NB_SEGR = 0;
     KOB_PARMNT_MATH_INITIAL();
 }
 
@@ -121,9 +163,9 @@ void KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(double x, double y, int& ierr, std
     const bool crossing = crosses_facing(x0, y0, x, y, ierr);
     if (ierr != 0) return;
     if (crossing) return echec(rebuilding ? 2200116 : ERR_REMBLAI_SECANT, ierr);
-    const double dx = x - x0;
-    const double dy = y - y0;
-    append(x, y, std::sqrt(dx * dx + dy * dy), std::atan(dy / dx) * 180.0 / PI);
+    double l = 0.0, beta = 0.0;
+    polar_of(backfill.GLB_RMB2_NB_SEGR + 1, x - x0, y - y0, l, beta);
+    append(x, y, l, beta);
 }
 
 void KOB_REMBLAI_MATH_CREER_POLAIRE_SEGMENT(double l, double beta, int& ierr) {

@@ -322,6 +322,35 @@ TEST(InputGrid, StepIsAPowerOfTwoBelowTheScale) {
     }
 }
 
+// Against frexp and ldexp across the whole range, where the step's exponent
+// is read from the scale's bits and where the step or the scale is subnormal.
+TEST(InputGrid, StepAsFrexpAndLdexpGiveIt) {
+    const auto reference = [](double scale) {
+        int exponent = 0;
+        std::frexp(scale, &exponent);
+        return std::ldexp(1.0, exponent - cullman::INPUT_GRID_BITS);
+    };
+    const double min_normal = std::numeric_limits<double>::min();
+    const double scales[] = {std::numeric_limits<double>::denorm_min(),
+                             min_normal / 3.0,
+                             min_normal,
+                             std::nextafter(min_normal, 1.0),
+                             std::ldexp(1.0, -1022 + cullman::INPUT_GRID_BITS - 2),
+                             std::ldexp(1.0, -1022 + cullman::INPUT_GRID_BITS - 1),
+                             std::ldexp(1.0, -1022 + cullman::INPUT_GRID_BITS),
+                             std::ldexp(0.75, -1022 + cullman::INPUT_GRID_BITS + 1),
+                             1e-300,
+                             std::nextafter(1.0, 0.0),
+                             1.0,
+                             7.3,
+                             1e300,
+                             std::numeric_limits<double>::max()};
+    for (const double scale : scales) {
+        SCOPED_TRACE(scale);
+        EXPECT_EQ(cullman::input_grid_step(scale), reference(scale));
+    }
+}
+
 TEST(InputGrid, NearbyRoundingsMeetOnOneGridValue) {
     const double step = cullman::input_grid_step(12.5);
     // The same heel-relative length reached from two toe lengths.
