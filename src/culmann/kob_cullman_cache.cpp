@@ -66,13 +66,14 @@ public:
     }
     // A fixed array as the count of its elements up to the last non-zero one,
     // then those elements.
+    // The count written.
     template <class T, int N>
-    void field(const tab1<T, N>& a) {
-        field_upto(a, zero_bits(&a(1), N) ? 0 : N);
+    int field(const tab1<T, N>& a) {
+        return field_upto(a, zero_bits(&a(1), N) ? 0 : N);
     }
     // The same, for an array known to be zero beyond element UPTO.
     template <class T, int N>
-    void field_upto(const tab1<T, N>& a, int upto) {
+    int field_upto(const tab1<T, N>& a, int upto) {
         // The elements of a fixed array lie one after the other.
         const T* first = &a(1);
         // Zero has no bit set in either type: the zero tail of the array (the
@@ -87,6 +88,7 @@ public:
             const std::size_t bytes = static_cast<std::size_t>(last) * sizeof(T);
             std::memcpy(out_.extend(bytes), first, bytes);
         }
+        return last;
     }
 
 private:
@@ -117,8 +119,8 @@ public:
         at_ += sizeof v;
     }
     template <class T, int N>
-    void field(tab1<T, N>& a) {
-        field_upto(a, N);
+    int field(tab1<T, N>& a) {
+        return field_upto(a, N);
     }
     // The same, for an array known to be zero beyond element UPTO; the count
     // of elements read.
@@ -198,10 +200,9 @@ void visit(COM_PRT1& f, V& v) {
 // stays within it, what lies beyond is left over from earlier set-ups.
 template <class V>
 void visit(COM_CH2& l, V& v) {
-    v.field(l.GLB_CH2_NB_CHA_SEGR);
-    // Segments past the last one with loads have none to visit.
-    int segments = cullman::NB_SEGR_MAX;
-    while (segments >= 1 && l.GLB_CH2_NB_CHA_SEGR(segments) == 0) --segments;
+    // The count of an array's image ends at its last non-zero element: the
+    // segments past the last one with loads have none to visit.
+    const int segments = v.field(l.GLB_CH2_NB_CHA_SEGR);
     for (int i = 1; i <= segments; ++i) {
         for (int j = 1; j <= l.GLB_CH2_NB_CHA_SEGR(i); ++j) {
             v.field(l.GLB_CH2_TYPE_SEGR(i, j));
