@@ -23,6 +23,17 @@ int store_high = 0;
 
 // Storage place of point (I, J) after the checks of I and J; 0 on failure.
 int place(int i, int j, int& ierr) {
+    // Every store and read of a run passes here: a valid facing segment's
+    // steps are read in place, the readers' checks give the failures' codes.
+    const COM_PRT1& facing = com_prt1();
+    if (i >= 1 && i <= facing.GLB_PRT1_NB_SEGP && j >= 0 && j <= facing.GLB_PRT1_NB_PAS_SEGP(i)) {
+        int p = j + 1;
+        for (int m = 1; m < i; ++m) p += facing.GLB_PRT1_NB_PAS_SEGP(m) + 1;
+        if (p <= cullman::NB_PTS_MAX) {
+            ierr = 0;
+            return p;
+        }
+    }
     int n_i = 0;
     KOB_PARMNT_MATH_LECTURE_NOMBRE_PAS_SEGMENT(i, n_i, ierr);
     if (ierr != 0) return 0;
