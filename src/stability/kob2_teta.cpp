@@ -247,6 +247,9 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
     const int r = t.r;
     theta_b = 90.0;
     delta_b = d.phi;
+    // The trial of each angle: its point tables are read up to its counts
+    // only, so they are not cleared from one angle to the next.
+    teta::essai e;
     for (double theta = t.TTHETA(1); theta < 90.0 - EPS; theta += 1.0) {
         int m = 2;
         while (t.TTHETA(m) <= theta + EPS && m < r + t.i) ++m;
@@ -258,7 +261,6 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
         double w = 0.0;
         KOB2_TETA_MATH_CALCUL_POIDS_SOL(t, d, m, x_i, y_i, w);
 
-        teta::essai e;
         e.type = type;
         const double x_t = type == 1 ? x_i : d.x_o;
         const double y_t = type == 1 ? y_i : d.y_o;
@@ -343,8 +345,9 @@ void KOB2_TETA_MATH_INTERSECTION_DROITE(double x1, double y1, double x2, double 
 
 void KOB2_TETA_MATH_CALCUL_POIDS_SOL(const teta::tables_recherche& t, const teta::donnees_recherche& d, int m,
                                      double x_i, double y_i, double& w) {
-    // H, I, P(m) .. P(r + i): at most the whole table plus two points.
-    std::array<double, teta::NB_POINTS_MAX + 2> x{}, y{};
+    // H, I, P(m) .. P(r + i): at most the whole table plus two points. Only
+    // the points added are read: the tables are not cleared at every angle.
+    std::array<double, teta::NB_POINTS_MAX + 2> x, y;
     std::size_t n = 0;
     auto ajouter = [&](double px, double py) {
         x[n] = px;
