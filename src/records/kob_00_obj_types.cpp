@@ -119,15 +119,18 @@ void store(one_based_matrix<T>& component, const record_matrix_view<const T>& ar
         for (std::size_t c = 0; c < argument.columns(); ++c) copy(records[p++], argument(r, c));
 }
 
+// Copied from one default record: the outputs' texts keep their storage.
 template <class T>
 void reset(const strided_span<T>& output) {
-    for (std::size_t p = 0; p < output.size(); ++p) output[p] = T{};
+    static const T defaut{};
+    for (std::size_t p = 0; p < output.size(); ++p) output[p] = defaut;
 }
 
 template <class T>
 void reset(const record_matrix_view<T>& output) {
+    static const T defaut{};
     for (std::size_t r = 0; r < output.rows(); ++r)
-        for (std::size_t c = 0; c < output.columns(); ++c) output(r, c) = T{};
+        for (std::size_t c = 0; c < output.columns(); ++c) output(r, c) = defaut;
 }
 
 // Copies the component into the output up to the smaller extent in each index.
