@@ -144,10 +144,11 @@ void KOB_CAL_INIT() {
 void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00_TYPE_RESU_EFFORT& efforts_elu,
                     KOB_00_TYPE_RESU_CRITERE& criteres, KOB_00_TYPE_RESU_SECTION& sections, double& THETA,
                     double& DELTA, int& ierr, const KOB_CAL_DIMENSIONS& dimensions) {
+    // The force and criteria records are rewritten wholly by the forces step,
+    // in place so that the trials of an optimisation reuse their storage; they
+    // are emptied below only when that step is not reached.
     sections = {};
-    criteres = {};
-    efforts_elu = {};
-    efforts_els = {};
+    bool efforts_ecrits = false;
     ierr = 0;
     oublier_issues_de_recherche();
 
@@ -186,6 +187,7 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
 
         if (!MODE_ESSAI) ecrire(banniere_efforts);
         KOB_CAL_EFFORTS(CAS_CALCUL, MODE_ESSAI, efforts_els, efforts_elu, criteres, ierr, dims);
+        efforts_ecrits = true;
         // A code recorded by a step that did not set IERR surfaces here.
         if (ierr == 0) KOB_00_ERR_VALEUR(&ierr);
         if (ierr != 0) return;
@@ -197,6 +199,11 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
         KOB_CAL_EFFORTS_INTERNE_SECTION(CAS_CALCUL, sections, dims.FRUIT_FINAL, dims.BASE_FINAL, ierr);
         if (ierr == 0) KOB_00_ERR_VALEUR(&ierr);
     }();
+    if (!efforts_ecrits) {
+        criteres = {};
+        efforts_elu = {};
+        efforts_els = {};
+    }
 
     // The rule that ends every design case, whatever steps ran.
     fin_de_cas(ierr);

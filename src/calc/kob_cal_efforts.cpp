@@ -344,9 +344,6 @@ bool compute_situation(bool essai, const KOB_CAL_DIMENSIONS& dimensions, situati
 void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& efforts_els,
                      KOB_00_TYPE_RESU_EFFORT& efforts_elu, KOB_00_TYPE_RESU_CRITERE& criteres, int& ierr,
                      const KOB_CAL_DIMENSIONS& dimensions) {
-    efforts_els = {};
-    efforts_elu = {};
-    criteres = {};
     ierr = 0;
 
     situation_results s;
@@ -363,8 +360,14 @@ void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& e
     s.elu = combination_results(n_elu);
     s.els = combination_results(n_els);
 
-    if (compute_situation(MODE_ESSAI, dimensions, s, ierr))
+    // Packing rewrites every record in place; a case that failed leaves none.
+    if (compute_situation(MODE_ESSAI, dimensions, s, ierr)) {
         calc::pack_result_records(s, efforts_els, efforts_elu, criteres);
+    } else {
+        efforts_els = {};
+        efforts_elu = {};
+        criteres = {};
+    }
 }
 
 }  // namespace kob

@@ -21,8 +21,8 @@ struct combination_row {
     GAMMAS_COMBINAISON g{};
 };
 
-KOB_00_TYPE_EFFORT force_record(const combination_row& c, double facteur, const force_set& a) {
-    KOB_00_TYPE_EFFORT e;
+// Writes every field of record E: the records are rewritten in place.
+void force_record(KOB_00_TYPE_EFFORT& e, const combination_row& c, double facteur, const force_set& a) {
     KOB_00_OBJ_SET_EFFORT(e, {.OPT_H = facteur * a.h,
                               .OPT_V = facteur * a.v,
                               .OPT_M = facteur * a.m,
@@ -30,7 +30,6 @@ KOB_00_TYPE_EFFORT force_record(const combination_row& c, double facteur, const 
                               .OPT_TITRE = c.titre,
                               .OPT_NUMERO = c.numero,
                               .OPT_TYPE = c.type});
-    return e;
 }
 
 // The action of loading number K; none beyond the library's capacity.
@@ -52,20 +51,27 @@ struct force_arrays {
     std::vector<KOB_00_TYPE_EFFORT> chgmt_tete_voile;  // n x nT
 };
 
+// The work store of the records packed at each trial of an optimisation,
+// kept across calls so that its records' titles are not allocated again.
+force_arrays& work_store() {
+    static force_arrays f;
+    return f;
+}
+
 void pack_forces(const situation_results& s, bool elu, KOB_00_TYPE_RESU_EFFORT& resu) {
     const combination_results& r = elu ? s.elu : s.els;
     const int n = r.count();
     const int na = std::max(s.n_amont, 0);
     const int nt = std::max(s.n_tete, 0);
-    force_arrays f;
-    const auto rows_reserved = static_cast<std::size_t>(std::max(n, 0));
+    force_arrays& f = work_store();
+    const auto rows_used = static_cast<std::size_t>(std::max(n, 0));
     for (auto* a : {&f.poussee_sol_amont, &f.poussee_sol_aval, &f.poussee_eau_amont, &f.poussee_eau_aval,
                     &f.poussee_eau_semelle, &f.poids_sol_terres_amont, &f.poids_sol_terres_aval,
                     &f.poids_sol_eau_amont, &f.poids_sol_eau_aval, &f.poids_kob, &f.action_charge_aval,
                     &f.sollicitations})
-        a->reserve(rows_reserved);
-    f.chgmt_rmb_amont.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(na));
-    f.chgmt_tete_voile.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(nt));
+        a->resize(rows_used);
+    f.chgmt_rmb_amont.resize(rows_used * static_cast<std::size_t>(na));
+    f.chgmt_tete_voile.resize(rows_used * static_cast<std::size_t>(nt));
 
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
@@ -73,25 +79,25 @@ void pack_forces(const situation_results& s, bool elu, KOB_00_TYPE_RESU_EFFORT& 
         const GAMMAS_COMBINAISON& g = c.g;
         const double s3 = g.GAMMAS3;
         // The thrust and the reaction already carry the combination's factors.
-        f.poussee_sol_amont.push_back(force_record(c, s3, r.poussee_sol_amont[k]));
-        f.poussee_sol_aval.push_back(force_record(c, s3, r.poussee_sol_aval[k]));
-        f.poussee_eau_amont.push_back(force_record(c, s3 * g.GAMMAEAU, s.poussee_eau_amont));
-        f.poussee_eau_aval.push_back(force_record(c, s3 * g.GAMMAEAU, s.poussee_eau_aval));
-        f.poussee_eau_semelle.push_back(force_record(c, s3 * g.GAMMAEAU, s.poussee_eau_semelle));
-        f.poids_sol_terres_amont.push_back(force_record(c, s3 * g.GAMMAPOIDSTERRE, s.poids_sol_terres_amont));
-        f.poids_sol_eau_amont.push_back(force_record(c, s3 * g.GAMMAEAU, s.poids_sol_eau_amont));
-        f.poids_sol_terres_aval.push_back(force_record(c, s3 * g.GAMMAPOIDSTERRE, s.poids_sol_terres_aval));
-        f.poids_sol_eau_aval.push_back(force_record(c, s3 * g.GAMMAEAU, s.poids_sol_eau_aval));
-        f.poids_kob.push_back(force_record(c, s3 * g.GAMMAPOIDSKOB, s.poids_kob));
+        force_record(f.poussee_sol_amont[k], c, s3, r.poussee_sol_amont[k]);
+        force_record(f.poussee_sol_aval[k], c, s3, r.poussee_sol_aval[k]);
+        force_record(f.poussee_eau_amont[k], c, s3 * g.GAMMAEAU, s.poussee_eau_amont);
+        force_record(f.poussee_eau_aval[k], c, s3 * g.GAMMAEAU, s.poussee_eau_aval);
+        force_record(f.poussee_eau_semelle[k], c, s3 * g.GAMMAEAU, s.poussee_eau_semelle);
+        force_record(f.poids_sol_terres_amont[k], c, s3 * g.GAMMAPOIDSTERRE, s.poids_sol_terres_amont);
+        force_record(f.poids_sol_eau_amont[k], c, s3 * g.GAMMAEAU, s.poids_sol_eau_amont);
+        force_record(f.poids_sol_terres_aval[k], c, s3 * g.GAMMAPOIDSTERRE, s.poids_sol_terres_aval);
+        force_record(f.poids_sol_eau_aval[k], c, s3 * g.GAMMAEAU, s.poids_sol_eau_aval);
+        force_record(f.poids_kob[k], c, s3 * g.GAMMAPOIDSKOB, s.poids_kob);
         for (int l = 1; l <= na; ++l)
-            f.chgmt_rmb_amont.push_back(
-                force_record(c, s3 * loading_factor(g.G_CHGMT_RMB_AMONT, l), loading(s.chgmt_rmb_amont, l)));
+            force_record(f.chgmt_rmb_amont[k * static_cast<std::size_t>(na) + static_cast<std::size_t>(l - 1)], c,
+                         s3 * loading_factor(g.G_CHGMT_RMB_AMONT, l), loading(s.chgmt_rmb_amont, l));
         // Stem-head loadings are numbered after the upstream ones.
         for (int l = 1; l <= nt; ++l)
-            f.chgmt_tete_voile.push_back(force_record(c, s3 * loading_factor(g.G_CHGMT_TETE_VOILE, l),
-                                                      loading(s.chgmt_tete_voile, na + l)));
-        f.action_charge_aval.push_back(force_record(c, s3 * g.GAMMACHARGEAVAL, s.action_charge_aval));
-        f.sollicitations.push_back(force_record(c, 1.0, r.resultante[k]));
+            force_record(f.chgmt_tete_voile[k * static_cast<std::size_t>(nt) + static_cast<std::size_t>(l - 1)], c,
+                         s3 * loading_factor(g.G_CHGMT_TETE_VOILE, l), loading(s.chgmt_tete_voile, na + l));
+        force_record(f.action_charge_aval[k], c, s3 * g.GAMMACHARGEAVAL, s.action_charge_aval);
+        force_record(f.sollicitations[k], c, 1.0, r.resultante[k]);
     }
 
     const auto rows = static_cast<std::size_t>(n);
@@ -115,41 +121,44 @@ void pack_forces(const situation_results& s, bool elu, KOB_00_TYPE_RESU_EFFORT& 
                .OPT_NB_COMB = n});
 }
 
-KOB_00_TYPE_CRITERE criterion_record(const combination_results& r, std::size_t k, double calcul, double admis,
-                                     bool valide) {
-    KOB_00_TYPE_CRITERE c;
+// Writes the criterion's own fields of record C; the seismic ones are left to
+// the caller.
+void criterion_record(KOB_00_TYPE_CRITERE& c, const combination_results& r, std::size_t k, double calcul,
+                      double admis, bool valide) {
     KOB_00_OBJ_SET_CRITERE(c, {.OPT_CALCUL = calcul,
                                .OPT_ADMIS = admis,
                                .OPT_VALIDE = valide,
                                .OPT_TITRE = r.titre[k],
                                .OPT_NUMERO = r.numero[k],
                                .OPT_TYPE = r.type[k]});
-    return c;
 }
 
 // Bearing and overturning of the SLS combinations (their sliding goes to
 // no record); sliding, bearing, overturning and the seismic bearing of the
 // ULS ones, whose admissible value is 1.
 void pack_criteria(const situation_results& s, KOB_00_TYPE_RESU_CRITERE& resu) {
-    std::vector<KOB_00_TYPE_CRITERE> poinc_els, renve_els, gliss_elu, poinc_elu, renve_elu, seisme_elu;
-    for (auto* v : {&poinc_els, &renve_els}) v->reserve(static_cast<std::size_t>(std::max(s.els.count(), 0)));
+    // Kept across calls as the force records are; only the seismic records
+    // carry fields beyond the criterion's own, and those are rewritten too.
+    static std::vector<KOB_00_TYPE_CRITERE> poinc_els, renve_els, gliss_elu, poinc_elu, renve_elu, seisme_elu;
+    for (auto* v : {&poinc_els, &renve_els}) v->resize(static_cast<std::size_t>(std::max(s.els.count(), 0)));
     for (auto* v : {&gliss_elu, &poinc_elu, &renve_elu, &seisme_elu})
-        v->reserve(static_cast<std::size_t>(std::max(s.elu.count(), 0)));
+        v->resize(static_cast<std::size_t>(std::max(s.elu.count(), 0)));
     for (int i = 1; i <= s.els.count(); ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
         const valeurs_critere& c = s.els.critere[k];
-        poinc_els.push_back(criterion_record(s.els, k, c.POINC_CAL, c.POINC_ADM, s.els.valide[k][0]));
-        renve_els.push_back(criterion_record(s.els, k, c.RENVE_CAL, c.RENVE_ADM, s.els.valide[k][2]));
+        criterion_record(poinc_els[k], s.els, k, c.POINC_CAL, c.POINC_ADM, s.els.valide[k][0]);
+        criterion_record(renve_els[k], s.els, k, c.RENVE_CAL, c.RENVE_ADM, s.els.valide[k][2]);
     }
     for (int i = 1; i <= s.elu.count(); ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
         const valeurs_critere& c = s.elu.critere[k];
         const auto& v = s.elu.valide[k];
-        gliss_elu.push_back(criterion_record(s.elu, k, c.GLISS_CAL, c.GLISS_ADM, v[1]));
-        poinc_elu.push_back(criterion_record(s.elu, k, c.POINC_CAL, c.POINC_ADM, v[0]));
-        renve_elu.push_back(criterion_record(s.elu, k, c.RENVE_CAL, c.RENVE_ADM, v[2]));
+        criterion_record(gliss_elu[k], s.elu, k, c.GLISS_CAL, c.GLISS_ADM, v[1]);
+        criterion_record(poinc_elu[k], s.elu, k, c.POINC_CAL, c.POINC_ADM, v[0]);
+        criterion_record(renve_elu[k], s.elu, k, c.RENVE_CAL, c.RENVE_ADM, v[2]);
         const valeurs_seisme& a = s.elu.seisme[k];
-        KOB_00_TYPE_CRITERE e = criterion_record(s.elu, k, a.FONCTION, 1.0, v[3]);
+        KOB_00_TYPE_CRITERE& e = seisme_elu[k];
+        criterion_record(e, s.elu, k, a.FONCTION, 1.0, v[3]);
         KOB_00_OBJ_SET_CRITERE(e, {.OPT_CAPACITE_PORTANTE = a.CAPACITE_PORTANTE,
                                    .OPT_F_BARRE = a.F_BARRE,
                                    .OPT_N_BARRE = a.N_BARRE,
@@ -157,7 +166,6 @@ void pack_criteria(const situation_results& s, KOB_00_TYPE_RESU_CRITERE& resu) {
                                    .OPT_M_BARRE = a.M_BARRE,
                                    .OPT_GAUCHE = a.GAUCHE,
                                    .OPT_DROITE = a.DROITE});
-        seisme_elu.push_back(e);
     }
     KOB_00_OBJ_SET_RESU_CRITERE(resu, {.OPT_GLISSEMENT_ELU = gliss_elu,
                                        .OPT_POINCONNEMENT_ELS = poinc_els,
@@ -173,9 +181,8 @@ void pack_criteria(const situation_results& s, KOB_00_TYPE_RESU_CRITERE& resu) {
 
 void pack_result_records(const situation_results& results, KOB_00_TYPE_RESU_EFFORT& efforts_els,
                          KOB_00_TYPE_RESU_EFFORT& efforts_elu, KOB_00_TYPE_RESU_CRITERE& criteres) {
-    efforts_els = {};
-    efforts_elu = {};
-    criteres = {};
+    // Every component and count is given below, and each replaces the
+    // record's wholly: the records' storage is reused, not cleared first.
     pack_forces(results, false, efforts_els);
     pack_forces(results, true, efforts_elu);
     pack_criteria(results, criteres);

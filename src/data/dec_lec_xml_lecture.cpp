@@ -27,6 +27,30 @@ AFFAIRE& affaire_chargee() {
     return affaire;
 }
 
+// Counts the records loaded and dropped.
+std::uint64_t version_affaire = 0;
+
+// Codes read at every trial of an optimisation, found once per loaded file.
+struct codes_gardes {
+    std::uint64_t version = 0;
+    bool valides = false;
+    int systeme_unite = 0;
+    int programme = 0;
+};
+
+codes_gardes& codes() {
+    static codes_gardes c;
+    const std::uint64_t v = DEC_LEC_XML_VERSION();
+    if (!c.valides || c.version != v) {
+        const ACCUEIL& a = affaire_chargee().ACCUEIL;
+        c.systeme_unite = code_enumeration(a.SYSTEMEUNITE);
+        c.programme = code_enumeration(a.TYPEPROGRAMME);
+        c.version = v;
+        c.valides = true;
+    }
+    return c;
+}
+
 double reel_ou_zero(double valeur) { return valeur == VALEUR_VIDE ? 0.0 : valeur; }
 
 template <class T>
@@ -108,6 +132,7 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
             return;
         }
         affaire_chargee() = std::move(lue);
+        ++version_affaire;
     } catch (const std::bad_alloc&) {
         DEC_LEC_XML_RESET_ETAT();
         KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr);
@@ -116,7 +141,12 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
 
 const AFFAIRE& DEC_LEC_XML_AFFAIRE() { return affaire_chargee(); }
 
-void DEC_LEC_XML_RESET_ETAT() { affaire_chargee() = AFFAIRE{}; }
+void DEC_LEC_XML_RESET_ETAT() {
+    affaire_chargee() = AFFAIRE{};
+    ++version_affaire;
+}
+
+std::uint64_t DEC_LEC_XML_VERSION() { return (version_affaire << 32) + DEC_MOT_VERSION(); }
 
 int code_du_mot(bool absent, const std::string& valeur) {
     if (absent) return 0;
@@ -143,7 +173,7 @@ void DEC_LEC_XML_PROGRAMME(int& type, std::string& version, std::string& calcul,
     heure = texte_donnees(p.HEURE);
 }
 
-void DEC_LEC_XML_PROGRAMME_SEUL(int& type) { type = code_enumeration(affaire_chargee().ACCUEIL.TYPEPROGRAMME); }
+void DEC_LEC_XML_PROGRAMME_SEUL(int& type) { type = codes().programme; }
 
 void DEC_LEC_XML_UTILISATEUR(std::string& societe, std::string& responsable) {
     const UTILISATEUR& u = affaire_chargee().ADMINISTRATIF.UTILISATEUR;
@@ -158,7 +188,7 @@ void DEC_LEC_XML_PROJET(std::string& titre, std::string& maitre_oeuvre, std::str
     maitre_ouvrage = texte_donnees(p.MAITREOUVRAGE);
 }
 
-void DEC_LEC_XML_SYSTEME_UNITE(int& code) { code = code_enumeration(affaire_chargee().ACCUEIL.SYSTEMEUNITE); }
+void DEC_LEC_XML_SYSTEME_UNITE(int& code) { code = codes().systeme_unite; }
 
 void DEC_LEC_XML_SITUATION(int& code) {
     code = code_enumeration(affaire_chargee().ACCUEIL.SITUATIONCALCUL);

@@ -9,6 +9,7 @@
 // is read, or after a failed read, the readers see an empty record.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr);
 const AFFAIRE& DEC_LEC_XML_AFFAIRE();
 // Drops the loaded record.
 void DEC_LEC_XML_RESET_ETAT();
+// A number that changes whenever what the readers hand out may have changed:
+// a file read or dropped, the keyword table rebuilt. Values derived from the
+// data and kept across calls are kept with it and dropped when it moves.
+std::uint64_t DEC_LEC_XML_VERSION();
 
 // Code of an enumeration element: 0 when absent or not a keyword.
 int code_du_mot(bool absent, const std::string& valeur);

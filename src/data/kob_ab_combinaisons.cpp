@@ -7,7 +7,10 @@
 //   ELU: 4n + 8, in groups of four variants (base, each loading, downstream);
 //   seismic ELU: n + 2 (G, each loading, downstream), under 2150 only.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dec_lec_lecture.h"
 #include "dec_lec_xml_lecture.h"
@@ -36,7 +39,7 @@ constexpr int err_rang = err_rang_genere;
 constexpr int err_regle = err_regle_generation;
 constexpr int err_sismique_francais = 1011280;
 
-// The facts a combination depends on, read again at each call.
+// The facts a combination depends on.
 CONTEXTE lire_contexte() {
     CONTEXTE c;
     DEC_LEC_XML_REGLEMENT_PONDERATION(c.regle);
@@ -51,6 +54,52 @@ CONTEXTE lire_contexte() {
         c.types_tete.push_back(t != nullptr ? type_chargement(t->TYPECHARGEMENT) : code_mot::VARIABLE);
     }
     return c;
+}
+
+// The context of the loaded data, read once per data file: the optimisation
+// asks for it at every combination of every trial.
+const CONTEXTE& contexte() {
+    static CONTEXTE garde;
+    static std::uint64_t version = 0;
+    static bool valide = false;
+    const std::uint64_t v = DEC_LEC_XML_VERSION();
+    if (!valide || version != v) {
+        garde = lire_contexte();
+        version = v;
+        valide = true;
+    }
+    return garde;
+}
+
+// Number, type and title of each combination by limit state and rank, kept
+// for the loaded data file and the language the titles were translated in.
+struct titre_garde {
+    bool present = false;
+    int numero = 0;
+    int type = 0;
+    std::string titre;
+};
+struct titres_gardes {
+    std::uint64_t version = 0;
+    int langue = 0;
+    bool valides = false;
+    std::array<std::vector<titre_garde>, 3> par_etat;
+};
+
+titre_garde* titre_connu(etat_limite e, int rang) {
+    static titres_gardes t;
+    const std::uint64_t v = DEC_LEC_XML_VERSION();
+    const int langue = glb_code_langue();
+    if (!t.valides || t.version != v || t.langue != langue) {
+        for (auto& l : t.par_etat) l.clear();
+        t.version = v;
+        t.langue = langue;
+        t.valides = true;
+    }
+    if (rang < 1 || rang > max_combinaisons) return nullptr;
+    auto& l = t.par_etat[static_cast<std::size_t>(e)];
+    if (l.size() < static_cast<std::size_t>(rang)) l.resize(static_cast<std::size_t>(rang));
+    return &l[static_cast<std::size_t>(rang - 1)];
 }
 
 const TABLEAU<COMBINAISON>& liste(etat_limite e) {
@@ -321,7 +370,7 @@ void nombre(etat_limite e, int& n, int* ierr) {
         nombre_mots_cles(e, n, ierr);
         return;
     }
-    const CONTEXTE x = lire_contexte();
+    const CONTEXTE& x = contexte();
     n = 0;
     if (x.regle == code_mot::PERSONNALISE) {
         n = taille_liste(e);
@@ -339,7 +388,18 @@ void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& tit
     numero = 0;
     type = 0;
     titre.clear();
-    const CONTEXTE x = donnees_mots_cles ? CONTEXTE{} : lire_contexte();
+    titre_garde* garde = donnees_mots_cles ? nullptr : titre_connu(e, rang);
+    if (garde != nullptr && garde->present) {
+        numero = garde->numero;
+        type = garde->type;
+        titre = garde->titre;
+        rendre(ierr);
+        return;
+    }
+    static const CONTEXTE vide{};
+    const CONTEXTE& x = donnees_mots_cles ? vide : contexte();
+    // Only a title read without error is kept: an error is recorded again at each call.
+    bool sans_erreur = false;
     if (donnees_mots_cles) {
         (els_mots_cles(e) ? DEC_LEC_NUM_TITRE_COMB_ELS : DEC_LEC_NUM_TITRE_COMB_ELU)(rang, numero, type, titre,
                                                                                   nullptr);
@@ -351,6 +411,7 @@ void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& tit
             numero = entier_donnees(c.NUMERO);
             type = code_enumeration(c.TYPECOMBINAISON);
             titre = texte_donnees(c.TITRE);
+            sans_erreur = true;
         }
     } else if (generation_possible(e, x)) {
         // The rank is checked before the number is made from it: a huge
@@ -361,9 +422,11 @@ void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& tit
         } else {
             numero = numero_genere(e, x, rang);
             titre_genere(e, x, rang, type, titre);
+            sans_erreur = true;
         }
     }
     if (is_blank(titre)) titre = titre_vide();
+    if (garde != nullptr && sans_erreur) *garde = {true, numero, type, titre};
     rendre(ierr);
 }
 
@@ -433,7 +496,7 @@ void gammas(etat_limite e, int rang, GAMMAS_COMBINAISON& g, int* ierr) {
         gammas_mots_cles(e, rang, g, ierr);
         return;
     }
-    const CONTEXTE x = lire_contexte();
+    const CONTEXTE& x = contexte();
     const bool personnalise = x.regle == code_mot::PERSONNALISE;
     if (personnalise) {
         if (rang < 1 || rang > taille_liste(e)) {

@@ -1,9 +1,10 @@
 #include "kob_00_obj_types.h"
 
 #include <algorithm>
-#include <algorithm>
+#include <functional>
 #include <limits>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -73,31 +74,63 @@ std::size_t area(std::size_t rows, std::size_t columns) {
 
 // Replaces a component by a copy of the argument. The new records are built
 // before the old ones go, so an argument over the component itself is safe.
+// Whether a record given lies in the component's own storage: such an
+// argument is copied out before the component is rewritten.
+template <class T>
+bool within(const T* first, std::size_t n, const T& record) {
+    const std::less<const T*> before;
+    return n != 0 && !before(&record, first) && before(&record, first + n);
+}
+
+// COPY writes every field of the stored record: the component's records are
+// rewritten in place.
 template <class T, class Copy>
 void store(one_based_array<T>& component, const strided_span<const T>& argument, Copy copy) {
-    std::vector<T> records(argument.size());
+    for (std::size_t p = 0; p < argument.size(); ++p) {
+        if (within(component.data(), component.size(), argument[p])) {
+            std::vector<T> records(argument.size());
+            for (std::size_t q = 0; q < argument.size(); ++q) copy(records[q], argument[q]);
+            component = one_based_array<T>(std::move(records));
+            return;
+        }
+    }
+    const std::span<T> records = component.overwrite(argument.size());
     for (std::size_t p = 0; p < argument.size(); ++p) copy(records[p], argument[p]);
-    component = one_based_array<T>(std::move(records));
 }
 
 template <class T, class Copy>
 void store(one_based_matrix<T>& component, const record_matrix_view<const T>& argument, Copy copy) {
-    std::vector<T> records(area(argument.rows(), argument.columns()));
+    const std::size_t n = area(argument.rows(), argument.columns());
+    for (std::size_t r = 0; r < argument.rows(); ++r) {
+        for (std::size_t c = 0; c < argument.columns(); ++c) {
+            if (within(component.data(), component.area(), argument(r, c))) {
+                std::vector<T> records(n);
+                std::size_t p = 0;
+                for (std::size_t i = 0; i < argument.rows(); ++i)
+                    for (std::size_t j = 0; j < argument.columns(); ++j) copy(records[p++], argument(i, j));
+                component = one_based_matrix<T>(argument.rows(), argument.columns(), std::move(records));
+                return;
+            }
+        }
+    }
+    const std::span<T> records = component.overwrite(argument.rows(), argument.columns(), n);
     std::size_t p = 0;
     for (std::size_t r = 0; r < argument.rows(); ++r)
         for (std::size_t c = 0; c < argument.columns(); ++c) copy(records[p++], argument(r, c));
-    component = one_based_matrix<T>(argument.rows(), argument.columns(), std::move(records));
 }
 
+// Copied from one default record: the outputs' texts keep their storage.
 template <class T>
 void reset(const strided_span<T>& output) {
-    for (std::size_t p = 0; p < output.size(); ++p) output[p] = T{};
+    static const T defaut{};
+    for (std::size_t p = 0; p < output.size(); ++p) output[p] = defaut;
 }
 
 template <class T>
 void reset(const record_matrix_view<T>& output) {
+    static const T defaut{};
     for (std::size_t r = 0; r < output.rows(); ++r)
-        for (std::size_t c = 0; c < output.columns(); ++c) output(r, c) = T{};
+        for (std::size_t c = 0; c < output.columns(); ++c) output(r, c) = defaut;
 }
 
 // Copies the component into the output up to the smaller extent in each index.
@@ -267,15 +300,17 @@ void store_critere(CRI& stored, const CRI& given, bool annex_f) {
                     .OPT_TITRE = given.TITRE,
                     .OPT_NUMERO = given.NUMERO,
                     .OPT_TYPE = given.TYPE};
-    if (annex_f) {
-        options.OPT_CAPACITE_PORTANTE = given.CAPACITE_PORTANTE;
-        options.OPT_F_BARRE = given.F_BARRE;
-        options.OPT_N_BARRE = given.N_BARRE;
-        options.OPT_V_BARRE = given.V_BARRE;
-        options.OPT_M_BARRE = given.M_BARRE;
-        options.OPT_GAUCHE = given.GAUCHE;
-        options.OPT_DROITE = given.DROITE;
-    }
+    // Outside the seismic bearing check the seven fields keep the default
+    // record's values, whatever the record rewritten held.
+    static const CRI defaut{};
+    const CRI& a = annex_f ? given : defaut;
+    options.OPT_CAPACITE_PORTANTE = a.CAPACITE_PORTANTE;
+    options.OPT_F_BARRE = a.F_BARRE;
+    options.OPT_N_BARRE = a.N_BARRE;
+    options.OPT_V_BARRE = a.V_BARRE;
+    options.OPT_M_BARRE = a.M_BARRE;
+    options.OPT_GAUCHE = a.GAUCHE;
+    options.OPT_DROITE = a.DROITE;
     KOB_00_OBJ_SET_CRITERE(stored, options);
 }
 

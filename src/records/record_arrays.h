@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cstddef>
 #include <ranges>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -97,6 +98,14 @@ public:
         assert(i >= 1 && i <= elements_.size());
         return elements_[i - 1];
     }
+    const T* data() const noexcept { return elements_.data(); }
+    // N records for the caller to rewrite wholly, from the first on. Records
+    // already held are kept with their storage: a component refilled at every
+    // trial allocates nothing once it has reached its size.
+    std::span<T> overwrite(std::size_t n) {
+        elements_.resize(n);
+        return elements_;
+    }
 
 private:
     std::vector<T> elements_;
@@ -119,6 +128,16 @@ public:
     const T& operator()(std::size_t i, std::size_t j) const noexcept {
         assert(i >= 1 && i <= rows_ && j >= 1 && j <= columns_);
         return elements_[(i - 1) * columns_ + (j - 1)];
+    }
+    const T* data() const noexcept { return elements_.data(); }
+    std::size_t area() const noexcept { return elements_.size(); }
+    // ROWS x COLUMNS records, row after row, for the caller to rewrite wholly;
+    // as for one_based_array, the records already held keep their storage.
+    std::span<T> overwrite(std::size_t rows, std::size_t columns, std::size_t area) {
+        elements_.resize(area);
+        rows_ = rows;
+        columns_ = columns;
+        return elements_;
     }
 
 private:

@@ -22,6 +22,7 @@ struct keyword_table {
 };
 
 keyword_table table;
+unsigned version = 0;
 
 // Records CODE in the run's error state with its own line: the translated
 // text, then one blank and the detail when there is one.
@@ -54,6 +55,7 @@ void LOC_MAJUSCULES(std::string& texte) {
 }  // namespace
 
 void DEC_MOT_INITIALISER(int& ierr) {
+    ++version;
     DICO_CREER_DICO(table.dictionary);
     table.status = 0;
     table.count = 0;
@@ -80,6 +82,7 @@ std::string DEC_MOT_LIBELLE(int code) {
 }
 
 void ADD(const keyword_row& row) {
+    ++version;
     const std::span<const std::string_view> mots = row.given();
     if (mots.empty()) {
         report(err_blank_keyword, "DEC_MOT_MOTS_CLES : MOT VIDE");
@@ -103,11 +106,14 @@ void ADD(const keyword_row& row) {
 }
 
 void DEC_MOT_RESET_ETAT() {
+    ++version;
     DICO_SUPPRIMER_DICO(table.dictionary);
     table.status = 0;
     table.count = 0;
     table.GLB_TAB_CODES.fill(0);
     table.GLB_TAB_LIBELLES.fill(std::string());
 }
+
+unsigned DEC_MOT_VERSION() { return version; }
 
 }  // namespace kob

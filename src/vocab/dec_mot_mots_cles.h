@@ -44,5 +44,8 @@ void ADD(int code, std::string_view mot_1, const Synonyms&... synonymes) {
 
 // Back to the load state: no table, lookups give 0 (tests).
 void DEC_MOT_RESET_ETAT();
+// A number that changes whenever a word's code may have changed (the table
+// built, a row added, a reset): readers that keep codes found earlier compare it.
+unsigned DEC_MOT_VERSION();
 
 }  // namespace kob

@@ -2,6 +2,8 @@
 // factors of the generated sets, written out from the rule tables; the data's
 // own lists and the checks of their factors.
 #include <limits>
+#include <tuple>
+#include <vector>
 
 #include "data_fixture.h"
 
@@ -432,6 +434,77 @@ TEST_F(DataTest, CombinationCountsAboveOneHundred) {
     int n = 0;
     EXPECT_EQ(code_of([&](int* e) { KOB_AB_NBRE_COMB_PONDERATION_ELU(n, e); }), 0);
     EXPECT_EQ(n, 88);
+}
+
+// What one data file's combinations read as; a batch list reads several files
+// in one process, and each must get its own.
+struct combination_view {
+    int units = 0, program = 0, n_els = 0, n_elu = 0;
+    std::vector<std::tuple<int, int, std::string>> titles;  // ELS then ELU
+    std::vector<GAMMAS_COMBINAISON> factors;
+
+    static combination_view read() {
+        combination_view v;
+        KOB_AB_SYSTEME_UNITE(v.units);
+        KOB_AB_PROGRAMME_SEUL(v.program);
+        KOB_AB_NBRE_COMB_PONDERATION_ELS(v.n_els);
+        KOB_AB_NBRE_COMB_PONDERATION_ELU(v.n_elu);
+        for (int els = 1; els >= 0; --els) {
+            for (int i = 1; i <= (els ? v.n_els : v.n_elu); ++i) {
+                int number = 0, type = 0;
+                std::string title;
+                GAMMAS_COMBINAISON g;
+                (els ? KOB_AB_NUM_TITRE_COMB_ELS : KOB_AB_NUM_TITRE_COMB_ELU)(i, number, type, title, nullptr);
+                (els ? KOB_AB_GAMMA_COMB_PONDERATION_ELS : KOB_AB_GAMMA_COMB_PONDERATION_ELU)(i, g, nullptr);
+                v.titles.emplace_back(number, type, title);
+                v.factors.push_back(g);
+            }
+        }
+        return v;
+    }
+    void expect_same(const combination_view& o) const {
+        EXPECT_EQ(units, o.units);
+        EXPECT_EQ(program, o.program);
+        EXPECT_EQ(n_els, o.n_els);
+        EXPECT_EQ(n_elu, o.n_elu);
+        EXPECT_EQ(titles, o.titles);
+        ASSERT_EQ(factors.size(), o.factors.size());
+        for (std::size_t i = 0; i < factors.size(); ++i) {
+            const GAMMAS_COMBINAISON &a = factors[i], &b = o.factors[i];
+            EXPECT_EQ(std::tie(a.GAMMAS3, a.GAMMAPOIDSKOB, a.GAMMAPOIDSTERRE, a.GAMMAPOUSSEETERRE, a.GAMMAEAU,
+                               a.GAMMACHARGEAVAL, a.G_CHGMT_RMB_AMONT, a.G_CHGMT_TETE_VOILE),
+                      std::tie(b.GAMMAS3, b.GAMMAPOIDSKOB, b.GAMMAPOIDSTERRE, b.GAMMAPOUSSEETERRE, b.GAMMAEAU,
+                               b.GAMMACHARGEAVAL, b.G_CHGMT_RMB_AMONT, b.G_CHGMT_TETE_VOILE))
+                << "combination " << i;
+        }
+    }
+};
+
+TEST_F(DataTest, EachDataFileOfABatchReadsItsOwnCombinations) {
+    // Two files that differ in every value a combination is made from.
+    const edits first = three_loadings("EUROCODES");
+    edits second = three_loadings("FRANCAIS", "PERMANENT");
+    second.push_back({"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"});
+    second.push_back({amont + "[2]/TYPECHARGEMENT", "VARIABLE"});
+    second.push_back({amont + "[3]/NUMERO", "3"});
+    ASSERT_EQ(load(second), 0);
+    const combination_view alone = combination_view::read();
+    reset();
+    ASSERT_EQ(load(first), 0);
+    const combination_view before = combination_view::read();
+    ASSERT_NE(before.titles, alone.titles);
+    ASSERT_NE(before.units, alone.units);
+    ASSERT_EQ(load(second), 0);
+    combination_view::read().expect_same(alone);
+    // A custom list read after generated ones.
+    reset();
+    ASSERT_EQ(load(custom()), 0);
+    const combination_view custom_alone = combination_view::read();
+    reset();
+    ASSERT_EQ(load(first), 0);
+    (void)combination_view::read();
+    ASSERT_EQ(load(custom()), 0);
+    combination_view::read().expect_same(custom_alone);
 }
 
 }  // namespace

@@ -243,6 +243,14 @@ TEST(ForceContainer, ArgumentsAreTakenByPosition) {
     KOB_00_OBJ_SET_RESU_EFFORT(resu, {.OPT_POUSSEE_EAU_AVAL = strided_span<const EFF>(&resu.POUSSEE_EAU_AVAL(1), 3, 2)});
     ASSERT_EQ(resu.POUSSEE_EAU_AVAL.size(), 3u);
     EXPECT_EQ(resu.POUSSEE_EAU_AVAL(3), from_zero[4]);
+    // Backwards over its own records: a record is read after the one it
+    // replaces has been written.
+    KOB_00_OBJ_SET_RESU_EFFORT(resu,
+                               {.OPT_POUSSEE_EAU_AVAL = strided_span<const EFF>(&resu.POUSSEE_EAU_AVAL(3), 3, -1)});
+    ASSERT_EQ(resu.POUSSEE_EAU_AVAL.size(), 3u);
+    EXPECT_EQ(resu.POUSSEE_EAU_AVAL(1), from_zero[4]);
+    EXPECT_EQ(resu.POUSSEE_EAU_AVAL(2), from_zero[2]);
+    EXPECT_EQ(resu.POUSSEE_EAU_AVAL(3), from_zero[0]);
 }
 
 TEST(ForceContainer, ReadingResetsOutputsAndFillsOnlyWhatFits) {
