@@ -19,6 +19,9 @@
 
 namespace culmann_test {
 
+constexpr double PI = 3.141592653589793;
+inline double rad(double v) { return v * PI / 180.0; }
+
 using vertices = std::initializer_list<std::pair<double, double>>;
 
 inline void reset_engine() {

@@ -17,8 +17,6 @@ namespace {
 
 using namespace culmann_test;
 
-constexpr double PI = 3.141592653589793;
-double rad(double v) { return v * PI / 180.0; }
 
 struct CollinearCase {
     const char* name;
