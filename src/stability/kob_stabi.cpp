@@ -567,6 +567,26 @@ bool lire_origine_parement(origine_parement& o, int& ierr) {
     return ierr == 0;
 }
 
+// Vertices first..last read by `lire`, from the facing origin o, into xs/ys
+// (their memory kept from one transfer to the next); gives the engine's grid
+// step for them.
+template <typename Lecteur>
+double sommets_relatifs(Lecteur lire, int first, int last, const origine_parement& o, std::vector<double>& xs,
+                        std::vector<double>& ys, int& ierr) {
+    xs.clear();
+    ys.clear();
+    double extent = 0.0;
+    for (int i = first; i <= last; ++i) {
+        double x = 0.0, y = 0.0;
+        lire(i, x, y, ierr);
+        if (ierr != 0) return 0.0;
+        xs.push_back(x - o.x);
+        ys.push_back(y - o.y);
+        extent = std::max({extent, std::abs(xs.back()), std::abs(ys.back())});
+    }
+    return cullman::input_grid_step(extent);
+}
+
 }  // namespace
 
 void KOB_STABI_MATH_TRANSFERT_SOL_AMONT(double kh, double kv, double f_sec, double f_dej, double s, double ag,
@@ -590,18 +610,9 @@ void KOB_STABI_MATH_TRANSFERT_SOL_AMONT(double kh, double kv, double f_sec, doub
     // trial repeats the runs of the one before it (kob_cullman_cache.h).
     // Their memory is kept from one transfer to the next.
     static std::vector<double> xs, ys;
-    xs.clear();
-    ys.clear();
-    double extent = 0.0;
-    for (int i = o.k; i <= n_int; ++i) {
-        double x = 0.0, y = 0.0;
-        KOB_SOLAM_SEG_MATH_LECTURE_CARTESIEN_SEGMENT_REMBLAI(i, x, y, ierr);
-        if (ierr != 0) return;
-        xs.push_back(x - o.x);
-        ys.push_back(y - o.y);
-        extent = std::max({extent, std::abs(xs.back()), std::abs(ys.back())});
-    }
-    const double step = cullman::input_grid_step(extent);
+    const double step =
+        sommets_relatifs(KOB_SOLAM_SEG_MATH_LECTURE_CARTESIEN_SEGMENT_REMBLAI, o.k, n_int, o, xs, ys, ierr);
+    if (ierr != 0) return;
 
     // Backfill first: its reset empties the engine's facing, which is then
     // rebuilt against this backfill.
@@ -631,18 +642,8 @@ void KOB_STABI_MATH_TRANSFERT_PAREMENT(int& ierr) {
     if (!lire_origine_parement(o, ierr)) return;
     // On the engine's grid, as the backfill.
     static std::vector<double> xs, ys;
-    xs.clear();
-    ys.clear();
-    double extent = 0.0;
-    for (int i = 1; i <= n_p; ++i) {
-        double x = 0.0, y = 0.0;
-        KOB_PAREM_MATH_LECTURE_CARTESIEN_SEGMENT(i, x, y, ierr);
-        if (ierr != 0) return;
-        xs.push_back(x - o.x);
-        ys.push_back(y - o.y);
-        extent = std::max({extent, std::abs(xs.back()), std::abs(ys.back())});
-    }
-    const double step = cullman::input_grid_step(extent);
+    const double step = sommets_relatifs(KOB_PAREM_MATH_LECTURE_CARTESIEN_SEGMENT, 1, n_p, o, xs, ys, ierr);
+    if (ierr != 0) return;
     KOB_PARMNT_MATH_INITIAL();
     // Every vertex before any obliquity: the engine must know each segment.
     for (std::size_t i = 0; i < xs.size(); ++i) {
