@@ -9,7 +9,9 @@
 // engine's family instead of computing them again. The kept runs use at most
 // RUN_REUSE_BYTES_MAX bytes (at most 1.6 MB on the shipped examples), the least
 // recently used going first; the engine's reset (KOB_CULL1_RESET_ETAT) empties
-// them.
+// them. The budget holds the runs of a footing optimisation's first phase,
+// whose heels the narrowing phase tries again (about 12 MB on a wall behind a
+// broken, loaded backfill with 119 heels).
 #pragma once
 
 #include <cmath>
@@ -17,7 +19,7 @@
 
 namespace kob::cullman {
 
-inline constexpr std::size_t RUN_REUSE_BYTES_MAX = 4u << 20;
+inline constexpr std::size_t RUN_REUSE_BYTES_MAX = 16u << 20;
 
 struct run_reuse_counts {
     long runs = 0;        // runs of the engine since the last reset

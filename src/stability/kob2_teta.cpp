@@ -92,10 +92,39 @@ void lire_geometrie(geometrie_talon& g, int& ierr) {
     KOB_KOB_GEOM_LECTURE_EXTREMITE_SEGMENT_KOB(g.n + 2, g.x_h, g.y_h, x2, y2, ierr);
 }
 
+// The search's frame: origin at H, coordinates on the engine's grid for the
+// largest of them. A toe trial moves every coordinate of the wall frame and
+// rounds their differences otherwise in the last bits; in this frame the
+// search, its angles and its obliquity repeat those of the trial before it,
+// and so do the runs given the back it finds (kob_cullman_cache.h).
+struct repere_talon {
+    double x_h = 0.0, y_h = 0.0;
+    double step = 0.0;
+    double x(double v) const { return cullman::on_input_grid(v - x_h, step); }
+    double y(double v) const { return cullman::on_input_grid(v - y_h, step); }
+};
+
+repere_talon repere_de(const geometrie_talon& g, int& ierr) {
+    repere_talon f{g.x_h, g.y_h, 0.0};
+    double extent = std::max({std::abs(g.x_o - g.x_h), std::abs(g.y_o - g.y_h), std::abs(g.x_ws - g.x_h),
+                              std::abs(g.y_ws - g.y_h)});
+    int n_int = 0;
+    KOB_SOLAM_SEG_MATH_LECTURE_NOMBRE_SEGMENT_REMBLAI(n_int);
+    for (int k = 1; k <= n_int; ++k) {
+        double x_s = 0.0, y_s = 0.0, x_k = 0.0, y_k = 0.0;
+        KOB_SOLAM_SEG_MATH_LECTURE_EXTREMITE_SEGMENT_REMBLAI(k, x_s, y_s, x_k, y_k, ierr);
+        if (ierr != 0) return f;
+        extent = std::max({extent, std::abs(x_k - g.x_h), std::abs(y_k - g.y_h)});
+    }
+    f.step = cullman::input_grid_step(extent);
+    return f;
+}
+
 // Leading points and the surface up to its end, with the point on the
 // vertical through H inserted (or, for a backfill ending before it, put in
 // place of the last vertex and followed by the line carried on beyond).
-void preparer_surface(const geometrie_talon& g, teta::tables_recherche& t, int& ierr) {
+// G is in the frame F, whose origin is H; the backfill is read into it.
+void preparer_surface(const geometrie_talon& g, const repere_talon& f, teta::tables_recherche& t, int& ierr) {
     auto mettre = [&t](int k, double x, double y) {
         if (k > teta::NB_POINTS_MAX) return false;
         t.TXSEG(k) = x;
@@ -123,6 +152,10 @@ void preparer_surface(const geometrie_talon& g, teta::tables_recherche& t, int& 
         double x_s = 0.0, y_s = 0.0, x_k = 0.0, y_k = 0.0;
         KOB_SOLAM_SEG_MATH_LECTURE_EXTREMITE_SEGMENT_REMBLAI(k, x_s, y_s, x_k, y_k, ierr);
         if (ierr != 0) return;
+        x_s = f.x(x_s);
+        y_s = f.y(y_s);
+        x_k = f.x(x_k);
+        y_k = f.y(y_k);
         const double y_v = y_s + (y_k - y_s) * (x_h - x_s) / (x_k - x_s);
         bool place = true;
         if (x_h - x_k > -EPS) {
@@ -225,14 +258,23 @@ void KOB2_TETA_MATH_CALCUL(int& ierr) {
     double theta = 90.0;
     double delta = d.phi;  // no search: the value of a search without a qualifying trial
     if (g.iseg >= g.n + 2) {
-        teta::tables_recherche t;
-        preparer_surface(g, t, ierr);
+        const repere_talon f = repere_de(g, ierr);
         if (ierr != 0) return;
-        d.x_h = g.x_h;
-        d.y_h = g.y_h;
-        d.x_o = g.x_o;
-        d.y_o = g.y_o;
+        geometrie_talon h = g;
+        h.x_o = f.x(g.x_o);
+        h.y_o = f.y(g.y_o);
+        h.x_ws = f.x(g.x_ws);
+        h.y_ws = f.y(g.y_ws);
+        h.x_h = h.y_h = 0.0;
+        teta::tables_recherche t;
+        preparer_surface(h, f, t, ierr);
+        if (ierr != 0) return;
+        d.x_h = h.x_h;
+        d.y_h = h.y_h;
+        d.x_o = h.x_o;
+        d.y_o = h.y_o;
         KOB_SOLAM_MATH_LECTURE_ZONE_HYDRO(d.y_w, d.gamma_prime, d.indicateur);
+        if (d.gamma_prime >= -EPS) d.y_w = f.y(d.y_w);
         KOB2_TETA_MATH_DETERMINATION(t, d, theta, delta, ierr);
         if (ierr != 0) return;
     }

@@ -670,6 +670,12 @@ void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& 
     KOB_PAREM_SEG_MATH_LECTURE_ORIGINE(k_f);
     KOB_CHARG_MATH_INITIAL();
     if (n_int < k_f) return;
+    // A piece's inclination is taken from its segment's slope in the wall
+    // frame, and a trapezoid's densities at a cut from lengths there: both
+    // carry a toe trial's roundings in their last bits, which the engine's
+    // grid takes off, as it does the coordinates' (kob_cullman_cache.h).
+    const double pas_angle = cullman::input_grid_step(180.0);
+    const auto angle = [pas_angle](double a) { return cullman::on_input_grid(a, pas_angle); };
     for (int i = k_f; i <= n_int; ++i) {
         pieces_segment pieces;
         KOB_CHGMT_MATH_LECTURE_CHARGE_SEGMENT_REMBLAI(i, pieces, ierr);
@@ -681,17 +687,21 @@ void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& 
             // A loading out of the combination adds nothing but work to every
             // run; a trapezoid is kept, as its presence chooses the method.
             if (f == 0.0 && pieces.type[idx] != wall::CHARGE_TRAPEZOIDALE) continue;
+            const double incn = angle(pieces.incn[idx]);
             switch (pieces.type[idx]) {
             case wall::CHARGE_COUTEAU:
-                KOB_CHARG_MATH_CREER_COUTEAU(s, f * pieces.p1[idx], pieces.incn[idx], ierr);
+                KOB_CHARG_MATH_CREER_COUTEAU(s, f * pieces.p1[idx], incn, ierr);
                 break;
             case wall::CHARGE_UNIFORME:
-                KOB_CHARG_MATH_CREER_SURFACIQUE_UNIFORME(s, f * pieces.p1[idx], pieces.incn[idx], ierr);
+                KOB_CHARG_MATH_CREER_SURFACIQUE_UNIFORME(s, f * pieces.p1[idx], incn, ierr);
                 break;
-            default:
-                KOB_CHARG_MATH_CREER_SURFACIQUE_TRAPEZOIDALE(s, f * pieces.p1[idx], f * pieces.p2[idx],
-                                                             pieces.incn[idx], ierr);
+            default: {
+                const double pas = cullman::input_grid_step(std::max(pieces.p1[idx], pieces.p2[idx]));
+                KOB_CHARG_MATH_CREER_SURFACIQUE_TRAPEZOIDALE(s, f * cullman::on_input_grid(pieces.p1[idx], pas),
+                                                             f * cullman::on_input_grid(pieces.p2[idx], pas), incn,
+                                                             ierr);
                 break;
+            }
             }
             if (ierr != 0) return;
         }

@@ -344,24 +344,38 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleReuse, ::testing::ValuesIn(example_nam
 // the stem: at one heel, the trials after the first compute no thrust
 // again, every reused run agrees with its computation, and each trial's
 // records are, to 17 digits, those of the trial calculated with no reuse.
-TEST_F(CalcTest, ToeTrialsAtOneHeelReuseTheThrustsOfTheFirst) {
-    constexpr double heel = 2.4, stem = 0.35;  // mur_te_optimisation's stem
+// On the broken backfill the back found behind the heel ends between two
+// bends, under loads: its obliquity must not take the last bits of the toe.
+struct toe_trials_case {
+    std::string name;
+    std::string file;
+    double heel, stem, first_toe;
+    int trials;
+    friend void PrintTo(const toe_trials_case& c, std::ostream* os) { *os << c.name; }
+};
+
+using ToeTrials = CalcTable<toe_trials_case>;
+
+TEST_P(ToeTrials, AtOneHeelReuseTheThrustsOfTheFirst) {
+    const toe_trials_case& c = GetParam();
     const auto trials = [&](bool reuse) {
         reset();
         reset_calculation();
         KOB_CULL1_RESET_ETAT();
         cullman::set_run_reuse(reuse);
         cullman::set_run_reuse_check(reuse);
-        EXPECT_EQ(load_example("mur_te_optimisation"), 0);
+        int ierr = -1;
+        KOB_AB_INITIALISER(c.file, ierr);
+        EXPECT_EQ(ierr, 0);
         std::vector<std::string> records;
         std::vector<long> computed_runs;
-        double toe = 0.6;
-        for (int k = 1; k <= 4; ++k) {
+        double toe = c.first_toe;
+        for (int k = 1; k <= c.trials; ++k) {
             toe += 0.05;  // as the search steps it
             const cullman::run_reuse_counts before = cullman::run_reuse_counts_now();
             ::testing::internal::CaptureStdout();
             const case_result r = run_case(
-                1, {.PATIN_ESSAI = toe, .TALON_ESSAI = heel, .LARGEUR_SEMELLE_ESSAI = toe + heel + stem});
+                1, {.PATIN_ESSAI = toe, .TALON_ESSAI = c.heel, .LARGEUR_SEMELLE_ESSAI = toe + c.heel + c.stem});
             ::testing::internal::GetCapturedStdout();
             const cullman::run_reuse_counts after = cullman::run_reuse_counts_now();
             EXPECT_EQ(r.ierr, 0);
@@ -378,10 +392,21 @@ TEST_F(CalcTest, ToeTrialsAtOneHeelReuseTheThrustsOfTheFirst) {
 
     EXPECT_EQ(reused, alone);
     EXPECT_EQ(counts.mismatches, 0);
-    ASSERT_EQ(computed_runs.size(), 4u);
+    ASSERT_EQ(computed_runs.size(), static_cast<std::size_t>(c.trials));
     EXPECT_GT(computed_runs[0], 0);
     for (std::size_t k = 1; k < computed_runs.size(); ++k) EXPECT_EQ(computed_runs[k], 0) << "trial " << k + 1;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, ToeTrials,
+    ::testing::Values(
+        // mur_te_optimisation's stem
+        toe_trials_case{"mur_te_optimisation",
+                        std::string(KOB_EXAMPLES_DIR) + "/mur_te_optimisation/mur_te_optimisation.kob", 2.4, 0.35,
+                        0.6, 4},
+        toe_trials_case{"broken_backfill", std::string(KOB_CALC_DATA_DIR) + "/mur_te_remblai_brise.kob", 4.0, 0.5,
+                        0.0, 8}),
+    [](const ::testing::TestParamInfo<toe_trials_case>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kob::test_support
