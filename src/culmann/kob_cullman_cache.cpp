@@ -487,6 +487,7 @@ void set_run_reuse(bool on, std::size_t bytes_max) {
     reuse.bytes_max = bytes_max;
     while (!reuse.runs.empty() && reuse.counts.bytes > bytes_max) reuse.forget_oldest();
 }
+bool run_reuse_on() { return reuse.on; }
 void set_run_reuse_check(bool on) { reuse.check = on; }
 run_reuse_counts run_reuse_counts_now() { return reuse.counts; }
 void clear_run_reuse() { reuse.clear(); }

@@ -33,6 +33,7 @@ struct run_reuse_counts {
 // On by default, keeping at most BYTES_MAX bytes. The switch is no state of a
 // run: the reset leaves it.
 void set_run_reuse(bool on, std::size_t bytes_max = RUN_REUSE_BYTES_MAX);
+bool run_reuse_on();
 // Checking (off by default, for the tests): every reuse is computed as well
 // from the same state, and a difference between the two (results, store,
 // codes, signals) is counted; the reused run's state is the one left.

@@ -46,6 +46,19 @@ void KOB_ERR_CULLMAN_SIGNALER_OBLIQUITE_INCORRECTE(int numero_segp);
 void KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(int& etat, int& numero_1, double& abscisse_1, int& numero_2,
                                             double& abscisse_2);
 
+// The whole slip-line record, whatever its state, and the same put back: a
+// caller that takes an earlier search's outcome instead of running its
+// engine runs again leaves the record as those runs left it.
+struct KOB_ERR_CULLMAN_LIGNE {
+    int etat = -1;  // -1 none, 0 backfill-backfill, 1 facing-backfill, 2 obliquity
+    int numero_1 = 0;
+    double abscisse_1 = 0.0;
+    int numero_2 = 0;
+    double abscisse_2 = 0.0;
+};
+KOB_ERR_CULLMAN_LIGNE KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+void KOB_ERR_CULLMAN_REMETTRE_LIGNE(const KOB_ERR_CULLMAN_LIGNE& ligne);
+
 // Back to the program-start state: no code, nothing in the slip-line record
 // (which no operation of the system clears).
 void KOB_ERR_CULLMAN_RESET_ETAT();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
 
 #include "kob1_err.h"
 #include "kob2_err.h"
@@ -10,6 +13,7 @@
 #include "kob_charg.h"
 #include "kob_cullman1.h"
 #include "kob_cullman_cache.h"
+#include "kob_err_cullman.h"
 #include "kob_kob.h"
 #include "kob_math.h"
 #include "kob_parem.h"
@@ -283,71 +287,173 @@ void KOB2_TETA_MATH_CALCUL(int& ierr) {
     KOB2_TETA_MATH_CREER_DELTA(delta, ierr);
 }
 
+namespace {
+
+// What one trial angle gave: a force on the vertical through H, or nothing
+// (a discarded trial), or a failure in IERR.
+struct force_essai {
+    bool retenu = false;
+    double h_t = 0.0, v_t = 0.0, w = 0.0;
+};
+
+force_essai essayer(const teta::tables_recherche& t, const teta::donnees_recherche& d, double theta, teta::essai& e,
+                    int& ierr) {
+    const int r = t.r;
+    force_essai f;
+    int m = 2;
+    while (t.TTHETA(m) <= theta + EPS && m < r + t.i) ++m;
+    const int type = m > r ? 1 : 2;
+    double x_i = 0.0, y_i = 0.0;
+    KOB2_TETA_MATH_INTERSECTION_DROITE(t.TXSEG(m - 1), t.TYSEG(m - 1), t.TXSEG(m), t.TYSEG(m), d.x_h, d.y_h, -theta,
+                                       x_i, y_i, ierr);
+    if (ierr != 0) return f;
+    KOB2_TETA_MATH_CALCUL_POIDS_SOL(t, d, m, x_i, y_i, f.w);
+
+    e.type = type;
+    const double x_t = type == 1 ? x_i : d.x_o;
+    const double y_t = type == 1 ? y_i : d.y_o;
+    int q = 0;
+    auto ajouter = [&](double x, double y) {
+        ++q;
+        e.TXPT(q) = x - x_t;
+        e.TYPT(q) = y - y_t;
+    };
+    if (type == 2) ajouter(x_i, y_i);
+    ajouter(d.x_h, d.y_h);
+    e.n_parement = q;
+    const int premier = type == 1 ? m : r + 1;
+    // Facing vertices and backfill points share one table of the
+    // capacity of the surface.
+    if (q + (r + t.j - premier + 1) > teta::NB_POINTS_MAX) {
+        KOB1_ERR_SIGNALER_ERREUR(ERR_TABLES_PLEINES);
+        ierr = ERR_TABLES_PLEINES;
+        return f;
+    }
+    for (int k = premier; k <= r + t.j; ++k) ajouter(t.TXSEG(k), t.TYSEG(k));
+    e.n_points = q - e.n_parement;
+    e.y_h = d.y_h - y_t;
+    e.cote_eau = (d.y_w - d.y_h > EPS && d.gamma_prime >= -EPS) ? d.y_w - y_t : -y_t;
+
+    int code = 0;
+    KOB2_TETA_MATH_DETERMINATION_POUSSEE(e, d, f.h_t, f.v_t, code);
+    if (echec_tolere(KOB2_ERR_CODE_ERREUR()) && (code == 0 || echec_tolere(code))) {
+        // Nothing of a discarded trial may reach the end of the case.
+        KOB2_ERR_RAZ_ERREUR();
+        return f;
+    }
+    // A run that failed otherwise has no thrust to judge.
+    ierr = code;
+    f.retenu = code == 0;
+    return f;
+}
+
+// Searches already made. A toe trial hands the search the tables of the
+// trial before it, and the narrowing phase of an optimisation the tables of
+// a heel of its first phase: the outcome is taken back instead of trying
+// every angle again. Kept only for a search that began and ended with no
+// code held, with everything the search reads in its key: the tables, the
+// data, the seismic and water data of the engine, and the slip-line record
+// it began with, since the record's end depends on it.
+struct recherche_gardee {
+    double theta = 0.0, delta = 0.0;
+    bool un_essai = false;     // at least one angle was tried
+    double theta_dernier = 0.0;  // the last one
+    KOB_ERR_CULLMAN_LIGNE ligne;  // the slip-line record at the end
+};
+std::unordered_map<std::string, recherche_gardee> recherches;
+// Bounded: a calculation that fills the store starts it again.
+constexpr std::size_t RECHERCHES_MAX = 4096;
+
+template <class T>
+void ecrire_cle(std::string& cle, const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* b = reinterpret_cast<const char*>(&v);
+    cle.append(b, sizeof v);
+}
+
+std::string cle_de(const teta::tables_recherche& t, const teta::donnees_recherche& d) {
+    std::string cle;
+    ecrire_cle(cle, t.r);
+    ecrire_cle(cle, t.i);
+    ecrire_cle(cle, t.j);
+    for (int k = 1; k <= t.r + t.i; ++k) ecrire_cle(cle, t.TTHETA(k));
+    for (int k = 1; k <= t.r + t.j; ++k) {
+        ecrire_cle(cle, t.TXSEG(k));
+        ecrire_cle(cle, t.TYSEG(k));
+    }
+    for (double v : {d.x_h, d.y_h, d.x_o, d.y_o, d.delta_w, d.phi, d.c, d.gamma, d.gamma_d, d.y_w, d.gamma_prime})
+        ecrire_cle(cle, v);
+    ecrire_cle(cle, d.indicateur);
+    double kh = 0.0, kv = 0.0, ag = 0.0, s = 0.0, nmax = 0.0;
+    int annexe_f = 0;
+    KOB_CALCUL_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s, nmax, annexe_f);
+    for (double v : {kh, kv, ag, s}) ecrire_cle(cle, v);
+    double gamma_w = 0.0;
+    int i_eau = 0, i_situation = 0;
+    KOB_SOLAM_MATH_LECTURE_NATURE_EAU(gamma_w, i_eau, i_situation);
+    ecrire_cle(cle, gamma_w);
+    ecrire_cle(cle, i_eau);
+    ecrire_cle(cle, i_situation);
+    const KOB_ERR_CULLMAN_LIGNE l = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+    ecrire_cle(cle, l.etat);
+    ecrire_cle(cle, l.numero_1);
+    ecrire_cle(cle, l.abscisse_1);
+    ecrire_cle(cle, l.numero_2);
+    ecrire_cle(cle, l.abscisse_2);
+    return cle;
+}
+
+}  // namespace
+
 void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::donnees_recherche& d,
                                   double& theta_b, double& delta_b, int& ierr) {
     ierr = 0;
-    const int r = t.r;
     theta_b = 90.0;
     delta_b = d.phi;
     // The trial of each angle: its point tables are read up to its counts
     // only, so they are not cleared from one angle to the next.
     teta::essai e;
+
+    // With the engine's runs reused, so are whole searches.
+    const bool gardable = cullman::run_reuse_on() && !KOB2_ERR_UNE_ERREUR_EXISTE();
+    std::string cle;
+    if (gardable) {
+        cle = cle_de(t, d);
+        const auto trouvee = recherches.find(cle);
+        if (trouvee != recherches.end()) {
+            const recherche_gardee g = trouvee->second;
+            // The engine left as the last angle left it.
+            if (g.un_essai) {
+                essayer(t, d, g.theta_dernier, e, ierr);
+                if (ierr != 0) return;
+            }
+            KOB_ERR_CULLMAN_REMETTRE_LIGNE(g.ligne);
+            theta_b = g.theta;
+            delta_b = g.delta;
+            return;
+        }
+    }
+
+    bool un_essai = false;
+    double theta_dernier = 0.0;
     for (double theta = t.TTHETA(1); theta < 90.0 - EPS; theta += 1.0) {
-        int m = 2;
-        while (t.TTHETA(m) <= theta + EPS && m < r + t.i) ++m;
-        const int type = m > r ? 1 : 2;
-        double x_i = 0.0, y_i = 0.0;
-        KOB2_TETA_MATH_INTERSECTION_DROITE(t.TXSEG(m - 1), t.TYSEG(m - 1), t.TXSEG(m), t.TYSEG(m), d.x_h, d.y_h,
-                                           -theta, x_i, y_i, ierr);
+        un_essai = true;
+        theta_dernier = theta;
+        const force_essai f = essayer(t, d, theta, e, ierr);
         if (ierr != 0) return;
-        double w = 0.0;
-        KOB2_TETA_MATH_CALCUL_POIDS_SOL(t, d, m, x_i, y_i, w);
-
-        e.type = type;
-        const double x_t = type == 1 ? x_i : d.x_o;
-        const double y_t = type == 1 ? y_i : d.y_o;
-        int q = 0;
-        auto ajouter = [&](double x, double y) {
-            ++q;
-            e.TXPT(q) = x - x_t;
-            e.TYPT(q) = y - y_t;
-        };
-        if (type == 2) ajouter(x_i, y_i);
-        ajouter(d.x_h, d.y_h);
-        e.n_parement = q;
-        const int premier = type == 1 ? m : r + 1;
-        // Facing vertices and backfill points share one table of the
-        // capacity of the surface.
-        if (q + (r + t.j - premier + 1) > teta::NB_POINTS_MAX) {
-            KOB1_ERR_SIGNALER_ERREUR(ERR_TABLES_PLEINES);
-            ierr = ERR_TABLES_PLEINES;
-            return;
-        }
-        for (int k = premier; k <= r + t.j; ++k) ajouter(t.TXSEG(k), t.TYSEG(k));
-        e.n_points = q - e.n_parement;
-        e.y_h = d.y_h - y_t;
-        e.cote_eau = (d.y_w - d.y_h > EPS && d.gamma_prime >= -EPS) ? d.y_w - y_t : -y_t;
-
-        double h_t = 0.0, v_t = 0.0;
-        int code = 0;
-        KOB2_TETA_MATH_DETERMINATION_POUSSEE(e, d, h_t, v_t, code);
-        if (echec_tolere(KOB2_ERR_CODE_ERREUR()) && (code == 0 || echec_tolere(code))) {
-            // Nothing of a discarded trial may reach the end of the case.
-            KOB2_ERR_RAZ_ERREUR();
-            continue;
-        }
-        if (code != 0) {
-            // A run that failed otherwise has no thrust to judge.
-            ierr = code;
-            return;
-        }
-        if (h_t > EPS) {
-            const double delta_t = std::atan((v_t - w) / h_t) * RAD_EN_DEG;
+        if (f.retenu && f.h_t > EPS) {
+            const double delta_t = std::atan((f.v_t - f.w) / f.h_t) * RAD_EN_DEG;
             if (delta_b - delta_t >= EPS && std::abs(delta_t) <= d.phi) {
                 theta_b = theta;
                 delta_b = delta_t;
             }
         }
+    }
+
+    if (gardable && !KOB2_ERR_UNE_ERREUR_EXISTE()) {
+        if (recherches.size() >= RECHERCHES_MAX) recherches.clear();
+        recherches.emplace(std::move(cle), recherche_gardee{theta_b, delta_b, un_essai, theta_dernier,
+                                                            KOB_ERR_CULLMAN_LIGNE_ENREGISTREE()});
     }
 }
 
@@ -582,6 +688,7 @@ void KOB2_TETA_GEOM_DETERMINATION_PAREMENT(double theta, int& ierr) {
 void KOB2_TETA_RESET_ETAT() {
     theta_stocke = 0.0;
     delta_stocke = 0.0;
+    recherches.clear();
 }
 
 }  // namespace kob

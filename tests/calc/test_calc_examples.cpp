@@ -10,12 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "calc_fixture.h"
 #include "kob2_sect.h"
 #include "kob2_sect_patin.h"
 #include "kob_ab_donnees.h"
 #include "kob_cullman1.h"
 #include "kob_cullman_cache.h"
+#include "kob_err_cullman.h"
 #include "section_check.h"
 #include "keyword_codes.h"
 #include "text.h"
@@ -379,7 +382,11 @@ TEST_P(ToeTrials, AtOneHeelReuseTheThrustsOfTheFirst) {
             ::testing::internal::GetCapturedStdout();
             const cullman::run_reuse_counts after = cullman::run_reuse_counts_now();
             EXPECT_EQ(r.ierr, 0);
-            records.push_back(list_records(r, 17));
+            // With the slip-line record the engine's runs leave, which a
+            // search taken back must leave too.
+            const KOB_ERR_CULLMAN_LIGNE l = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+            records.push_back(list_records(r, 17) + fmt::format(" ligne {} {} {:.17g} {} {:.17g}", l.etat, l.numero_1,
+                                                                 l.abscisse_1, l.numero_2, l.abscisse_2));
             computed_runs.push_back((after.runs - before.runs) - (after.reused - before.reused));
         }
         return std::pair{records, computed_runs};
@@ -395,6 +402,42 @@ TEST_P(ToeTrials, AtOneHeelReuseTheThrustsOfTheFirst) {
     ASSERT_EQ(computed_runs.size(), static_cast<std::size_t>(c.trials));
     EXPECT_GT(computed_runs[0], 0);
     for (std::size_t k = 1; k < computed_runs.size(); ++k) EXPECT_EQ(computed_runs[k], 0) << "trial " << k + 1;
+}
+
+// A search taken back instead of run gives the back found and leaves the
+// slip-line record as the search that ran: on the broken backfill its steep
+// trials meet unstable lines, which the record keeps. From one record, the
+// search run without reuse, then run with it, then taken back.
+TEST_F(CalcTest, VirtualBackSearchTakenBackLeavesWhatTheSearchLeft) {
+    const KOB_ERR_CULLMAN_LIGNE debut{};  // nothing recorded
+    const auto chercher = [&](bool reuse) {
+        cullman::set_run_reuse(reuse);
+        KOB_ERR_CULLMAN_REMETTRE_LIGNE(debut);
+        KOB_00_ERR_RAZ_ERREUR();
+        const case_result r = hand_over(1, {.PATIN_ESSAI = 0.3, .TALON_ESSAI = 4.0, .LARGEUR_SEMELLE_ESSAI = 4.8});
+        EXPECT_EQ(r.ierr, 0);
+        const KOB_ERR_CULLMAN_LIGNE l = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+        return fmt::format("theta {:.17g} delta {:.17g} ligne {} {} {:.17g} {} {:.17g}", r.theta, r.delta, l.etat,
+                           l.numero_1, l.abscisse_1, l.numero_2, l.abscisse_2);
+    };
+    reset();
+    reset_calculation();
+    KOB_CULL1_RESET_ETAT();
+    int ierr = -1;
+    KOB_AB_INITIALISER(std::string(KOB_CALC_DATA_DIR) + "/mur_te_remblai_brise.kob", ierr);
+    ASSERT_EQ(ierr, 0);
+    const std::string ran = chercher(false);
+    const std::string ran_with_reuse = chercher(true);
+    const cullman::run_reuse_counts before = cullman::run_reuse_counts_now();
+    const std::string taken_back = chercher(true);
+    const cullman::run_reuse_counts after = cullman::run_reuse_counts_now();
+    cullman::set_run_reuse(true);
+
+    EXPECT_NE(ran.find("ligne 1 "), std::string::npos) << "no unstable facing-backfill line recorded: " << ran;
+    EXPECT_EQ(ran_with_reuse, ran);
+    EXPECT_EQ(taken_back, ran);
+    // Only the last angle's run, to leave the engine as the search left it.
+    EXPECT_LE(after.runs - before.runs, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
