@@ -15,6 +15,7 @@
 #include "kob_charg.h"
 #include "kob_cullman1.h"
 #include "kob_err_cullman.h"
+#include "kob_err_cullman.h"
 #include "kob_parmnt.h"
 #include "kob_remblai.h"
 
@@ -157,13 +158,7 @@ inline void echec(int code, int& ierr, std::string_view detail = {}) {
 }
 
 // Unstable slip-line record of the error family (kob_err_cullman.cpp).
-struct COM_CULL_ERR2 {
-    int etat = -1;  // -1 none, 0 backfill-backfill, 1 facing-backfill, 2 obliquity
-    int numero_1 = 0;
-    double abscisse_1 = 0.0;
-    int numero_2 = 0;
-    double abscisse_2 = 0.0;
-};
+using COM_CULL_ERR2 = KOB_ERR_CULLMAN_LIGNE;
 COM_CULL_ERR2& com_cull_err2();
 
 // What a run signalled to the family, enough to leave the family as the run

@@ -184,14 +184,9 @@ void KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(int& etat, int& numero_1, double& ab
     abscisse_2 = recorded ? r.abscisse_2 : 0.0;
 }
 
-KOB_ERR_CULLMAN_LIGNE KOB_ERR_CULLMAN_LIGNE_ENREGISTREE() {
-    const auto& r = slip_line_record;
-    return {r.etat, r.numero_1, r.abscisse_1, r.numero_2, r.abscisse_2};
-}
+KOB_ERR_CULLMAN_LIGNE KOB_ERR_CULLMAN_LIGNE_ENREGISTREE() { return slip_line_record; }
 
-void KOB_ERR_CULLMAN_REMETTRE_LIGNE(const KOB_ERR_CULLMAN_LIGNE& ligne) {
-    slip_line_record = {ligne.etat, ligne.numero_1, ligne.abscisse_1, ligne.numero_2, ligne.abscisse_2};
-}
+void KOB_ERR_CULLMAN_REMETTRE_LIGNE(const KOB_ERR_CULLMAN_LIGNE& ligne) { slip_line_record = ligne; }
 
 void KOB_ERR_CULLMAN_RESET_ETAT() {
     error_state.clear();
