@@ -143,6 +143,25 @@ void KOB_CULL1_MATH_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(int i, int j, double&
     p = store.GLB_CU1_PRESSION(at);
 }
 
+void KOB_CULL1_MATH_LECTURE_POUSSEES_PRESSIONS_SEGMENT(int i, std::span<double> p, std::span<double> q, int& ierr) {
+    ierr = 0;
+    int n_i = 0;
+    KOB_PARMNT_MATH_LECTURE_NOMBRE_PAS_SEGMENT(i, n_i, ierr);
+    if (ierr != 0) return;
+    const auto n = static_cast<std::size_t>(n_i) + 1;
+    if (p.size() != n || q.size() != n) return echec(ERR_INDICE_PAS, ierr);
+    // The points of a segment lie one after the other in the store.
+    const int first = place(i, 0, ierr);
+    if (ierr != 0) return;
+    const int last = place(i, n_i, ierr);
+    if (ierr != 0) return;
+    for (int at = first; at <= last; ++at) {
+        const auto u = static_cast<std::size_t>(at - first);
+        p[u] = store.GLB_CU1_POUSSEE(at);
+        q[u] = store.GLB_CU1_PRESSION(at);
+    }
+}
+
 void KOB_CULL1_MATH_LECTURE_PRESSION_LOC_PT_PAREMT_CALC_SISMIQUE(int i, int j, double& p, int passe, int& ierr) {
     ierr = 0;
     const int at = place(i, j, ierr);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 namespace kob {
 
@@ -44,6 +45,10 @@ void KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE_CALCUL_SISMIQUE(int i, int j, double
 
 void KOB_CULL1_MATH_LECTURE_POUSSEE(int i, int j, double& p, int& ierr);
 void KOB_CULL1_MATH_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(int i, int j, double& p, int& ierr);
+// Both of every point J = 0..n_i of facing segment I at once, into P[J] and
+// Q[J] (P and Q of n_i + 1 elements; P[0] the stored one): the readers' codes,
+// 2200208 for spans of another size, nothing written on a failure.
+void KOB_CULL1_MATH_LECTURE_POUSSEES_PRESSIONS_SEGMENT(int i, std::span<double> p, std::span<double> q, int& ierr);
 // Pass 1, 2 or 3; another pass number leaves P unwritten and is no error.
 void KOB_CULL1_MATH_LECTURE_PRESSION_LOC_PT_PAREMT_CALC_SISMIQUE(int i, int j, double& p, int passe, int& ierr);
 // Mean pressure of step J (1 <= J <= n_i): the growth of the thrust over the

@@ -772,7 +772,8 @@ void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v
     n_p = std::min(n_p, cullman::NB_SEGP_MAX);
 
     double longueur = 0.0;
-    std::vector<double> poussee, pression;
+    // Their memory is kept from one call to the next.
+    static std::vector<double> poussee, pression;
     for (int i = 1; i <= n_p; ++i) {
         int pas = 0;
         KOB_PARMNT_MATH_LECTURE_NOMBRE_PAS_SEGMENT(i, pas, ierr);
@@ -811,15 +812,17 @@ void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v
         if (pas < 1) continue;
 
         // The engine's thrusts (0 at the top) and local pressures.
-        poussee.assign(static_cast<std::size_t>(pas) + 1, 0.0);
-        pression.assign(static_cast<std::size_t>(pas) + 1, 0.0);
-        for (int j = 0; j <= pas; ++j) {
-            const auto u = static_cast<std::size_t>(j);
-            if (j > 0) KOB_CULL1_MATH_LECTURE_POUSSEE(i, j, poussee[u], ierr);
-            if (ierr == 0) KOB_CULL1_MATH_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(i, j, pression[u], ierr);
-            if (ierr == 0 && sismique_passe)
-                KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE_CALCUL_SISMIQUE(i, j, pression[u], passe, ierr);
-            if (ierr != 0) return;
+        poussee.resize(static_cast<std::size_t>(pas) + 1);
+        pression.resize(static_cast<std::size_t>(pas) + 1);
+        KOB_CULL1_MATH_LECTURE_POUSSEES_PRESSIONS_SEGMENT(i, poussee, pression, ierr);
+        if (ierr != 0) return;
+        poussee[0] = 0.0;
+        if (sismique_passe) {
+            for (int j = 0; j <= pas; ++j) {
+                KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE_CALCUL_SISMIQUE(i, j, pression[static_cast<std::size_t>(j)],
+                                                                       passe, ierr);
+                if (ierr != 0) return;
+            }
         }
 
         // The segment's thrust is the engine's thrust at its foot; its moment

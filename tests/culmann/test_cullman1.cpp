@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "culmann_fixture.h"
 #include "kob_cullman_interne.h"
@@ -284,6 +285,49 @@ TEST_F(CulmannStore, IndexChecks) {
         EXPECT_EQ(stored.GLB_CU1_POUSSEE(n), n == 2 ? 4.0 : 0.0) << n;
         EXPECT_EQ(stored.GLB_CU1_PRESSION(n), 0.0) << n;
         EXPECT_EQ(stored.GLB_CU1_PRESSION_C1(n), 0.0) << n;
+    }
+}
+
+// A segment read at once gives what its points read one by one give, and
+// spans of another size or a segment outside the facing give the codes of
+// the point readers, writing nothing.
+TEST_F(CulmannStore, SegmentReadAtOnceIsItsPointsRead) {
+    int ierr = -1;
+    for (int i = 1; i <= 2; ++i) {
+        const int n = i == 1 ? 10 : 5;
+        for (int j = 0; j <= n; ++j) {
+            ASSERT_EQ(store_thrust(i, j, 10.0 * i + j, 1, 0.5), 0);
+            KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE(i, j, 100.0 * i - j, ierr);
+            ASSERT_EQ(ierr, 0);
+        }
+    }
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(testing::Message() << "segment " << i);
+        const std::size_t n = i == 1 ? 11 : 6;
+        std::vector<double> p(n, -1.0), q(n, -1.0);
+        KOB_CULL1_MATH_LECTURE_POUSSEES_PRESSIONS_SEGMENT(i, p, q, ierr);
+        ASSERT_EQ(ierr, 0);
+        for (std::size_t j = 0; j < n; ++j) {
+            double pj = -2, qj = -2;
+            KOB_CULL1_MATH_LECTURE_POUSSEE(i, static_cast<int>(j), pj, ierr);
+            KOB_CULL1_MATH_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(i, static_cast<int>(j), qj, ierr);
+            EXPECT_EQ(p[j], pj) << j;
+            EXPECT_EQ(q[j], qj) << j;
+        }
+    }
+    struct bad_case {
+        int i;
+        std::size_t n_p, n_q;
+        int expected;
+    };
+    for (const bad_case& c : {bad_case{1, 10, 11, 2200208}, bad_case{1, 11, 12, 2200208},
+                              bad_case{2, 6, 5, 2200208}, bad_case{3, 1, 1, 2200201}, bad_case{0, 1, 1, 2200201}}) {
+        SCOPED_TRACE(testing::Message() << "segment " << c.i << ", sizes " << c.n_p << " " << c.n_q);
+        std::vector<double> p(c.n_p, -7.0), q(c.n_q, -7.0);
+        KOB_CULL1_MATH_LECTURE_POUSSEES_PRESSIONS_SEGMENT(c.i, p, q, ierr);
+        EXPECT_EQ(ierr, c.expected);
+        for (double v : p) EXPECT_EQ(v, -7.0);
+        for (double v : q) EXPECT_EQ(v, -7.0);
     }
 }
 
