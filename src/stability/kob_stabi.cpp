@@ -677,8 +677,7 @@ void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& 
     const double pas_angle = cullman::input_grid_step(180.0);
     const auto angle = [pas_angle](double a) { return cullman::on_input_grid(a, pas_angle); };
     for (int i = k_f; i <= n_int; ++i) {
-        pieces_segment pieces;
-        KOB_CHGMT_MATH_LECTURE_CHARGE_SEGMENT_REMBLAI(i, pieces, ierr);
+        const pieces_segment& pieces = KOB_CHGMT_MATH_PIECES_SEGMENT_REMBLAI(i, ierr);
         if (ierr != 0) return;
         const int s = i - k_f + 1;
         for (int j = 0; j < pieces.n; ++j) {

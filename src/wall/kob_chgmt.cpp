@@ -197,6 +197,16 @@ void KOB_CHGMT_MATH_LECTURE_CHARGE_SEGMENT_REMBLAI(int i, pieces_segment& result
     result = pieces(i);
 }
 
+const pieces_segment& KOB_CHGMT_MATH_PIECES_SEGMENT_REMBLAI(int i, int& ierr) {
+    ierr = 0;
+    if (i < 1 || i > wall_detail::com_solam().n) {
+        static const pieces_segment aucune{};
+        echec_kob1(ERR_NUM_SEGR, ierr);
+        return aucune;
+    }
+    return pieces(i);
+}
+
 void KOB_CHGMT_MATH_LECTURE_NOMBRE_CHARGE(int k, int& n, int& ierr) {
     if (!chargement_ok(k)) return echec_kob1(ERR_NUM_CHGMT, ierr);
     n = 0;

@@ -60,6 +60,9 @@ void KOB_CHGMT_MATH_CREER_CHARGE_SURFACIQUE_UNIFORME(int i, int k, double q, dou
 void KOB_CHGMT_MATH_CREER_CHARGE_SURFACIQUE_TRAPEZOIDALE(int i, int k, double p1, double p2, double beta, int& ierr);
 // Pieces of internal segment I; 2300201 with an empty result.
 void KOB_CHGMT_MATH_LECTURE_CHARGE_SEGMENT_REMBLAI(int i, pieces_segment& pieces, int& ierr);
+// The same read in place, valid until the pieces change: the engine's load
+// transfer reads every segment for every combination of every trial.
+const pieces_segment& KOB_CHGMT_MATH_PIECES_SEGMENT_REMBLAI(int i, int& ierr);
 // Number of pieces of loading K over all internal segments. Does not clear
 // IERR; 2300609.
 void KOB_CHGMT_MATH_LECTURE_NOMBRE_CHARGE(int k, int& n, int& ierr);

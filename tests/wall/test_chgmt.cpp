@@ -25,11 +25,24 @@ int load(int k, int type, double x1, double p1, double x2, double p2, double alp
     KOB_CHGMT_GEOM_CREER_CHARGE(k, type, X0_T_WALL + x1, p1, X0_T_WALL + x2, p2, alpha, ierr);
     return ierr;
 }
+// The pieces of segment I, read by copy and in place: both readers agree.
 pieces_segment pieces(int i) {
     pieces_segment p;
     int ierr = -1;
     KOB_CHGMT_MATH_LECTURE_CHARGE_SEGMENT_REMBLAI(i, p, ierr);
     EXPECT_EQ(ierr, 0);
+    ierr = -1;
+    const pieces_segment& q = KOB_CHGMT_MATH_PIECES_SEGMENT_REMBLAI(i, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(q.n, p.n);
+    for (int j = 0; j < p.n; ++j) {
+        const auto u = static_cast<std::size_t>(j);
+        EXPECT_EQ(q.chargement[u], p.chargement[u]);
+        EXPECT_EQ(q.type[u], p.type[u]);
+        EXPECT_EQ(q.p1[u], p.p1[u]);
+        EXPECT_EQ(q.p2[u], p.p2[u]);
+        EXPECT_EQ(q.incn[u], p.incn[u]);
+    }
     return p;
 }
 std::vector<double> relative_vertices() {
@@ -59,6 +72,16 @@ TEST_F(LoadsTest, UniformLoadInsertsTwoVerticesAndCopiesEarlierPieces) {
     // At existing vertices (within 1e-7): no new vertex.
     ASSERT_EQ(load(4, 2, 2 + 5e-8, 1, 5 - 5e-8, 1), 0);
     EXPECT_EQ(relative_vertices().size(), 4u);
+}
+
+TEST_F(LoadsTest, PiecesOfASegmentOutsideTheBackfillAreNone) {
+    ASSERT_EQ(load(1, 2, 0, 3, 10, 3), 0);
+    for (int i : {0, 4, -1}) {
+        int ierr = -1;
+        const pieces_segment& q = KOB_CHGMT_MATH_PIECES_SEGMENT_REMBLAI(i, ierr);
+        EXPECT_EQ(ierr, 2300201) << i;
+        EXPECT_EQ(q.n, 0) << i;
+    }
 }
 
 TEST_F(LoadsTest, TrapezoidIsLinearAlongTheSurface) {
