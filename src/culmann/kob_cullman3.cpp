@@ -1,9 +1,13 @@
 #include "kob_cullman3.h"
 
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "kob_cullman_interne.h"
 #include "kob_cullman_math.h"
+#include "kob_cullman_cache.h"
 
 namespace kob {
 
@@ -13,6 +17,10 @@ namespace {
 
 inline constexpr int ERR_PARALLELES = 2200402;
 inline constexpr int ERR_REMBLAI_INSTABLE = 2200407;
+
+// Set when a pole's study reads the facing; the study of a pole that never
+// does depends on the backfill and its loads only.
+bool facing_read = false;
 
 int n_backfill() { return com_rmb2().GLB_RMB2_NB_SEGR; }
 int n_facing() { return com_prt1().GLB_PRT1_NB_SEGP; }
@@ -387,6 +395,7 @@ void KOB_CULL3_MATH_VALIDITE_GEOMETRIQUE_REMBLAI(int v, const KOB_CULL1_TAB_SOMM
             if (!next && k < v - 1) {
                 // The facing may stand between the pole and a target before it.
                 if (omega_a > 0.0) {
+                    if (np > 0) facing_read = true;
                     for (int e = n + 2; e <= n + 1 + np; ++e) {
                         const double w = at(tomgn, e);
                         if (w < theta1 - EPS_GEOM && w >= 90.0 &&
@@ -507,7 +516,23 @@ void KOB_CULL3_MATH_VALIDITE_GEOMETRIQUE_REMBLAI(int v, const KOB_CULL1_TAB_SOMM
     }
 }
 
-void KOB_CULL3_MATH_STABILITE_SEGMENT_REMBLAI(int v, int& ierr) {
+namespace {
+
+// The unstable line a pole's study found.
+struct ligne_instable {
+    bool instable = false;
+    int pole_seg = 0;
+    double pole_t = 0.0;
+    int end_seg = 0;
+    double end_t = 0.0;
+};
+
+void signaler(const ligne_instable& l, int& ierr) {
+    echec(ERR_REMBLAI_INSTABLE, ierr);
+    KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(0, l.pole_seg, l.pole_t, l.end_seg, l.end_t);
+}
+
+void etudier_pole(int v, ligne_instable& ligne, int& ierr) {
     ierr = 0;
     if (!vertex_ok(v)) return echec(ERR_NUM_SEGR, ierr);
     const int n = n_backfill();
@@ -523,13 +548,12 @@ void KOB_CULL3_MATH_STABILITE_SEGMENT_REMBLAI(int v, int& ierr) {
         KOB_CULL3_MATH_ETUDE_STABILITE(v, at(trn, k), at(tomgn, k), k, a, b, instable, t_star, ierr);
         if (ierr != 0) return;
         if (instable == 1) {
-            echec(ERR_REMBLAI_INSTABLE, ierr);
-            const int pole_seg = v <= n ? v : n;
-            const double pole_t = v <= n ? 0.0 : length(n);
-            const int end_seg = k <= n ? k : n;
-            const double end_t = k <= n ? t_star : t_star + length(n);
-            KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(0, pole_seg, pole_t, end_seg, end_t);
-            return;
+            ligne = {.instable = true,
+                     .pole_seg = v <= n ? v : n,
+                     .pole_t = v <= n ? 0.0 : length(n),
+                     .end_seg = k <= n ? k : n,
+                     .end_t = k <= n ? t_star : t_star + length(n)};
+            return signaler(ligne, ierr);
         }
         ++k;
         if (k <= n + 1) {
@@ -539,11 +563,45 @@ void KOB_CULL3_MATH_STABILITE_SEGMENT_REMBLAI(int v, int& ierr) {
     }
 }
 
+// Outcomes of the poles whose study did not read the facing, by the bytes of
+// the backfill and loads and the pole: the virtual-back search hands the
+// engine one backfill under many facings. Used while the engine's runs are
+// reused, bounded, emptied with the kept runs.
+std::unordered_map<std::string, ligne_instable> poles_gardes;
+constexpr std::size_t POLES_GARDES_MAX = 1u << 16;
+
+}  // namespace
+
+void KOB_CULL3_MATH_STABILITE_SEGMENT_REMBLAI(int v, int& ierr) {
+    ligne_instable ligne;
+    etudier_pole(v, ligne, ierr);
+}
+
 void KOB_CULL3_MATH_STABILITE_REMBLAI(int& ierr) {
+    ierr = 0;
+    const bool garder = cullman::run_reuse_on();
+    std::string cle;
+    if (garder) cle = std::string(backfill_and_loads_image()) + std::string(sizeof(int), '\0');
     for (int v = 1; v <= n_backfill() + 1; ++v) {
-        KOB_CULL3_MATH_STABILITE_SEGMENT_REMBLAI(v, ierr);
+        if (garder) {
+            std::memcpy(cle.data() + cle.size() - sizeof v, &v, sizeof v);
+            const auto gardee = poles_gardes.find(cle);
+            if (gardee != poles_gardes.end()) {
+                if (gardee->second.instable) return signaler(gardee->second, ierr);
+                continue;
+            }
+        }
+        facing_read = false;
+        ligne_instable ligne;
+        etudier_pole(v, ligne, ierr);
+        if (garder && !facing_read && (ierr == 0 || (ierr == ERR_REMBLAI_INSTABLE && ligne.instable))) {
+            if (poles_gardes.size() >= POLES_GARDES_MAX) poles_gardes.clear();
+            poles_gardes.emplace(cle, ligne);
+        }
         if (ierr != 0) return;
     }
 }
+
+void KOB_CULL3_FORGET_POLES() { poles_gardes.clear(); }
 
 }  // namespace kob

@@ -18,9 +18,13 @@ namespace kob {
 
 using KOB_CULL3_TAB_POLY = std::array<double, 4>;  // constant term first
 
-// Studies every pole in turn; 2200407 when the backfill is unstable, the
-// slip line then recorded in the family (state 0). IERR is not cleared.
+// Studies every pole in turn; IERR 0, or 2200407 when the backfill is
+// unstable, the slip line then recorded in the family (state 0). While the
+// engine's runs are reused, a pole whose study did not read the facing gives
+// its outcome again for the same backfill and loads without a new study.
 void KOB_CULL3_MATH_STABILITE_REMBLAI(int& ierr);
+// Forgets those outcomes (the engine's reset).
+void KOB_CULL3_FORGET_POLES();
 // Every target segment seen from pole V; clears IERR, 2200407 when unstable.
 void KOB_CULL3_MATH_STABILITE_SEGMENT_REMBLAI(int v, int& ierr);
 // Vertices seen from pole V: entries 1..n_r + 1 the backfill vertices (the

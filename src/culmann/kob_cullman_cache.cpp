@@ -432,6 +432,15 @@ struct saved_state {
 
 namespace cullman_detail {
 
+std::string_view backfill_and_loads_image() {
+    static image_buffer image;
+    image.clear();
+    writer w(image);
+    visit_block(0, w);
+    visit_block(2, w);
+    return image.view();
+}
+
 void run_with_reuse(void (*run)(int&), int& ierr) {
     if (!reuse.on) return run(ierr);
     ++reuse.counts.runs;

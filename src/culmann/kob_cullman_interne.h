@@ -157,6 +157,11 @@ inline void echec(int code, int& ierr, std::string_view detail = {}) {
     KOB_ERR_CULLMAN_SIGNALER_ERREUR(code, detail);
 }
 
+// The bytes of the backfill (with its nature, water and seismic effect) and of
+// the loads, as the run reuse reads them (kob_cullman_cache.cpp); valid until
+// the next call.
+std::string_view backfill_and_loads_image();
+
 // Unstable slip-line record of the error family (kob_err_cullman.cpp).
 using COM_CULL_ERR2 = KOB_ERR_CULLMAN_LIGNE;
 COM_CULL_ERR2& com_cull_err2();

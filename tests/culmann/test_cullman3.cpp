@@ -2,9 +2,13 @@
 // of a slope: a cohesionless face steeper than phi slides along the line at
 // phi from its crest; a cohesive slope stands up to Culmann's critical height.
 #include <cmath>
+#include <string>
 
 #include "culmann_fixture.h"
 #include "kob_cullman3.h"
+#include "kob_cullman_cache.h"
+#include "kob_err_cullman.h"
+#include "kob_parmnt.h"
 
 namespace {
 
@@ -50,6 +54,44 @@ TEST_F(Stability, FaceSteeperThanPhiSlidesAlongTheLineAtPhi) {
     kob::KOB_CULLM_MATH_IMAGE_POLYNOME(0, d2, p2, 1.5, value, ierr);
     EXPECT_NEAR(value, 6.54282, 1e-5);
     EXPECT_EQ(d2, 2);  // weight linear in t, lever linear in t
+}
+
+// With the engine's runs reused, a pole studied once under one facing gives
+// its outcome again under another, as a new study gives it: the same code and
+// the same recorded line. A change of the backfill's nature (a cohesion that
+// holds the 2 m face up) is a new study.
+TEST_F(Stability, PoleOutcomesGivenAgainAreThoseOfANewStudy) {
+    const auto record = [] {
+        int etat = -1, n1 = 0, n2 = 0;
+        double t1 = -1.0, t2 = -1.0;
+        kob::KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(etat, n1, t1, n2, t2);
+        return std::to_string(etat) + " " + std::to_string(n1) + " " + std::to_string(n2) + " " +
+               std::to_string(t1) + " " + std::to_string(t2);
+    };
+    // The face of the slope above, under a facing of depth DEPTH and phi PHI.
+    const auto studied = [&](bool reuse, double depth, double c) {
+        kob::cullman::set_run_reuse(reuse);
+        kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
+        kob::KOB_ERR_CULLMAN_REMETTRE_LIGNE({});
+        kob::KOB_PARMNT_MATH_INITIAL();
+        EXPECT_EQ(add_facing({{0.0, -depth}}), 0);
+        EXPECT_EQ(set_nature(30.0, c, 20.0, 18.0), 0);
+        const int code = study();
+        return std::to_string(code) + " " + std::to_string(kob::KOB_ERR_CULLMAN_CODE_ERREUR()) + " " + record();
+    };
+    ASSERT_EQ(add_backfill({{1.0, 0.0}, {1.72794, -2.0}, {4.0, -2.0}}), 0);
+    const std::string fresh_a = studied(false, 3.0, 0.0);
+    const std::string fresh_b = studied(false, 2.5, 0.0);
+    const std::string fresh_stable = studied(false, 3.0, 20.0);
+    EXPECT_EQ(fresh_a.substr(0, 16), "2200407 2200407 ");
+    EXPECT_EQ(fresh_stable.substr(0, 4), "0 0 ");
+
+    kob::KOB_CULL3_FORGET_POLES();
+    EXPECT_EQ(studied(true, 3.0, 0.0), fresh_a);
+    EXPECT_EQ(studied(true, 2.5, 0.0), fresh_b);
+    EXPECT_EQ(studied(true, 3.0, 20.0), fresh_stable);
+    EXPECT_EQ(studied(true, 3.0, 0.0), fresh_a);
+    kob::cullman::set_run_reuse(true);
 }
 
 struct SlopeCase {
