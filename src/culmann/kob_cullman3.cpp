@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <unordered_map>
+#include <optional>
+#include <vector>
 
 #include "kob_cullman_interne.h"
 #include "kob_cullman_math.h"
@@ -563,12 +564,15 @@ void etudier_pole(int v, ligne_instable& ligne, int& ierr) {
     }
 }
 
-// Outcomes of the poles whose study did not read the facing, by the bytes of
-// the backfill and loads and the pole: the virtual-back search hands the
-// engine one backfill under many facings. Used while the engine's runs are
-// reused, bounded, emptied with the kept runs.
-std::unordered_map<std::string, ligne_instable> poles_gardes;
-constexpr std::size_t POLES_GARDES_MAX = 1u << 16;
+// Outcomes of the poles whose study did not read the facing, for the last
+// backfill and loads studied (their bytes): the virtual-back search hands the
+// engine one backfill under the facings of its trials that meet the wall, one
+// after the other. Used while the engine's runs are reused.
+struct poles_du_remblai {
+    std::string cle;
+    std::vector<std::optional<ligne_instable>> issues;  // by pole, 1 at index 0
+};
+poles_du_remblai poles_gardes;
 
 }  // namespace
 
@@ -579,29 +583,33 @@ void KOB_CULL3_MATH_STABILITE_SEGMENT_REMBLAI(int v, int& ierr) {
 
 void KOB_CULL3_MATH_STABILITE_REMBLAI(int& ierr) {
     ierr = 0;
+    const int n_poles = n_backfill() + 1;
     const bool garder = cullman::run_reuse_on();
-    std::string cle;
-    if (garder) cle = std::string(backfill_and_loads_image()) + std::string(sizeof(int), '\0');
-    for (int v = 1; v <= n_backfill() + 1; ++v) {
-        if (garder) {
-            std::memcpy(cle.data() + cle.size() - sizeof v, &v, sizeof v);
-            const auto gardee = poles_gardes.find(cle);
-            if (gardee != poles_gardes.end()) {
-                if (gardee->second.instable) return signaler(gardee->second, ierr);
-                continue;
-            }
+    if (garder) {
+        const std::string_view image = backfill_and_loads_image();
+        if (image != poles_gardes.cle) {
+            poles_gardes.cle.assign(image);
+            poles_gardes.issues.assign(static_cast<std::size_t>(n_poles), std::nullopt);
+        }
+    }
+    for (int v = 1; v <= n_poles; ++v) {
+        const auto u = static_cast<std::size_t>(v - 1);
+        if (garder && poles_gardes.issues[u]) {
+            if (poles_gardes.issues[u]->instable) return signaler(*poles_gardes.issues[u], ierr);
+            continue;
         }
         facing_read = false;
         ligne_instable ligne;
         etudier_pole(v, ligne, ierr);
-        if (garder && !facing_read && (ierr == 0 || (ierr == ERR_REMBLAI_INSTABLE && ligne.instable))) {
-            if (poles_gardes.size() >= POLES_GARDES_MAX) poles_gardes.clear();
-            poles_gardes.emplace(cle, ligne);
-        }
+        if (garder && !facing_read && (ierr == 0 || (ierr == ERR_REMBLAI_INSTABLE && ligne.instable)))
+            poles_gardes.issues[u] = ligne;
         if (ierr != 0) return;
     }
 }
 
-void KOB_CULL3_FORGET_POLES() { poles_gardes.clear(); }
+void KOB_CULL3_FORGET_POLES() {
+    poles_gardes.cle.clear();
+    poles_gardes.issues.clear();
+}
 
 }  // namespace kob

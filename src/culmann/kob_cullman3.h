@@ -21,7 +21,8 @@ using KOB_CULL3_TAB_POLY = std::array<double, 4>;  // constant term first
 // Studies every pole in turn; IERR 0, or 2200407 when the backfill is
 // unstable, the slip line then recorded in the family (state 0). While the
 // engine's runs are reused, a pole whose study did not read the facing gives
-// its outcome again for the same backfill and loads without a new study.
+// its outcome again, without a new study, while the backfill and loads stay
+// those of the study before.
 void KOB_CULL3_MATH_STABILITE_REMBLAI(int& ierr);
 // Forgets those outcomes (the engine's reset).
 void KOB_CULL3_FORGET_POLES();
