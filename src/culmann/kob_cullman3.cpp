@@ -1,14 +1,13 @@
 #include "kob_cullman3.h"
 
 #include <cmath>
-#include <cstring>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "kob_cullman_cache.h"
 #include "kob_cullman_interne.h"
 #include "kob_cullman_math.h"
-#include "kob_cullman_cache.h"
 
 namespace kob {
 
