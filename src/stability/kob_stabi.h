@@ -161,7 +161,9 @@ void KOB_STABI_MATH_TRANSFERT_SOL_AMONT(double kh, double kv, double f_sec, doub
 // steps.
 void KOB_STABI_MATH_TRANSFERT_PAREMENT(int& ierr);
 // Load pieces of segments k_f..n, intensities times the factor of their
-// loading (a factor 0 still hands the piece over).
+// loading. A piece whose factor is exactly 0 adds nothing and is left out,
+// unless it is a trapezoid: a trapezoid decides the method of a point under
+// water.
 void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& ierr);
 
 // Upstream earth thrust on the facing, weighted: b F2 times the integrated
