@@ -15,7 +15,6 @@
 #include "kob_charg.h"
 #include "kob_cullman1.h"
 #include "kob_err_cullman.h"
-#include "kob_err_cullman.h"
 #include "kob_parmnt.h"
 #include "kob_remblai.h"
 
