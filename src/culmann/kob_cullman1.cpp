@@ -703,6 +703,64 @@ bool continues_previous(int m) {
     }
 }
 
+// Smallest instability bound of a point over the slip lines its scan does
+// not walk, with the segment and abscissa where it is met.
+struct skipped_bound {
+    double borne = SANS_BORNE;
+    int k = 0;
+    double u = 0.0;
+};
+
+// Whether facing segment I leans under the backfill (its lower end lies
+// towards the backfill) and carries an obliquity above 2/3 phi. There the
+// lines from a lower point back towards the wall can be weaker than any the
+// scan walks, so their bound is taken too.
+bool bound_behind_scan(int i, double phi, double delta) {
+    const COM_PRT1& facing = com_prt1();
+    double x_top = 0, y_top = 0, x_low = 0, y_low = 0;
+    facing_xy(i, 0.0, x_top, y_top);
+    facing_xy(i, facing.GLB_PRT1_L_SEGP(i), x_low, y_low);
+    return x_low - x_top > EPS_GEOM && std::abs(delta) > 2.0 / 3.0 * phi;
+}
+
+// Bound of point (I, S) over the visible part of the backfill from the wall
+// up to START, where the scan begins: the thrusts found there are not taken
+// (the thrust search starts at START). An unstable line met by a search is
+// recorded by it and ends the walk with STATUS 2200403; IERR: a failure.
+skipped_bound bound_before_start(int i, double s, int type_point, const scan_start& start,
+                                 const KOB_CULL1_TAB_SOMMETS& trn, const KOB_CULL1_TAB_SOMMETS& tomgn, int& status,
+                                 int& ierr) {
+    const int n = n_backfill();
+    const COM_RMB2& r = com_rmb2();
+    skipped_bound found;
+    status = 0;
+    int k = 1;
+    double a = 0.0;
+    double b = r.GLB_RMB2_TAB_L_SEGR(1);
+    KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, ierr);
+    if (ierr != 0) return found;
+    while (k < start.k || (k == start.k && a < start.a)) {
+        if (k > n + 1) break;
+        if (k == start.k) b = start.a;
+        double p_k = 0, t_k = 0, b_k = SANS_BORNE, u_k = 0;
+        KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s, type_point, at(trn, i + k - 1), at(tomgn, i + k - 1),
+                                                            k, a, b, p_k, t_k, b_k, u_k, status);
+        if (status != 0 && !scan_outcome(status)) {
+            ierr = status;
+            return found;
+        }
+        if (b_k < found.borne) found = {.borne = b_k, .k = k, .u = u_k};
+        if (status != 0) return found;
+        ++k;
+        if (k > start.k) break;
+        a = 0.0;
+        b = r.GLB_RMB2_TAB_L_SEGR(std::min(k, n));
+        KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, ierr);
+        if (ierr != 0) return found;
+    }
+    return found;
+}
+
 // Abscissa T along segments K, K + 1, ... (measured from the start of K)
 // named on the segment of K..LAST that holds it.
 int segment_holding(int k, int last, double& t) {
@@ -715,13 +773,14 @@ int segment_holding(int k, int last, double& t) {
 }
 
 // The scan of facing point (I, J) at S over the backfill segments from
-// START on, keeping the largest thrust in the store. With JOIN, segments that
-// go on from the one before are searched with it (JOINED tells whether any
-// was). STATUS: 0, or the outcome that ended the scan (an unstable slip
-// line, an obliquity the interface cannot carry); IERR: a failure.
+// START on, keeping the largest thrust in the store; the running bound
+// starts at SKIPPED. With JOIN, segments that go on from the one before are
+// searched with it (JOINED tells whether any was). STATUS: 0, or the
+// outcome that ended the scan (an unstable slip line, an obliquity the
+// interface cannot carry); IERR: a failure.
 void scan_point(int i, int j, double s, int type_point, bool limite, double p_lim, const scan_start& start,
-                const KOB_CULL1_TAB_SOMMETS& trn, const KOB_CULL1_TAB_SOMMETS& tomgn, bool join, bool& joined,
-                int& status, int& ierr) {
+                const skipped_bound& skipped, const KOB_CULL1_TAB_SOMMETS& trn, const KOB_CULL1_TAB_SOMMETS& tomgn,
+                bool join, bool& joined, int& status, int& ierr) {
     const int n = n_backfill();
     const COM_RMB2& r = com_rmb2();
     int k = start.k;
@@ -729,8 +788,8 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
     double b = start.b;
     status = 0;
     joined = false;
-    double borne_min = SANS_BORNE, u_min = 0.0;
-    int k_min = 0;
+    double borne_min = skipped.borne, u_min = skipped.u;
+    int k_min = skipped.k;
     // The next segment's visible part, when a try to join it found it already.
     bool pending = false;
     int k_next = 0;
@@ -882,18 +941,24 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ier
     const double p_entry = result.GLB_CU1_POUSSEE(at_point);
     const int k_entry = result.GLB_CU1_NUM_SEGR(at_point);
     const double t_entry = result.GLB_CU1_ABSC_C(at_point);
-    const family_mark mark = join ? mark_family() : family_mark{};
     const scan_start start{.k = k, .a = a, .b = b};
+    skipped_bound skipped;
+    if ((k > 1 || a > 0.0) && bound_behind_scan(i, phi, delta)) {
+        int outcome = 0;
+        skipped = bound_before_start(i, s, type_point, start, trn, tomgn, outcome, ierr);
+        if (ierr != 0) return;
+    }
+    const family_mark mark = join ? mark_family() : family_mark{};
     int status = 0;
     bool joined = false;
-    scan_point(i, j, s, type_point, limite, p_lim, start, trn, tomgn, join, joined, status, ierr);
+    scan_point(i, j, s, type_point, limite, p_lim, start, skipped, trn, tomgn, join, joined, status, ierr);
     if (joined && (status != 0 || ierr != 0)) {
         restore_family(mark);
         result.GLB_CU1_POUSSEE(at_point) = p_entry;
         result.GLB_CU1_NUM_SEGR(at_point) = k_entry;
         result.GLB_CU1_ABSC_C(at_point) = t_entry;
         ierr = 0;
-        scan_point(i, j, s, type_point, limite, p_lim, start, trn, tomgn, false, joined, status, ierr);
+        scan_point(i, j, s, type_point, limite, p_lim, start, skipped, trn, tomgn, false, joined, status, ierr);
     }
     if (ierr != 0) return;
 

@@ -530,6 +530,7 @@ struct WalkCase {
     point facing_end;
     std::vector<point> backfill;
     double phi, delta, gamma;
+    enum { holds, top_fails, lower_fails } verdict;
 };
 
 class Walk : public Engine, public ::testing::WithParamInterface<WalkCase> {};
@@ -548,9 +549,16 @@ std::pair<double, double> sweep(const WalkCase& c, double s) {
         const point along_bound = along(g.mu - c.phi * deg);
         for (int m = j == 1 ? 1 : 0; m <= N_SWEEP; ++m) {
             const double t = len * m / N_SWEEP;
+            // A line passing above a vertex nearer the wall leaves the soil.
+            const point ab = g.end(t) - g.a;
+            bool in_soil = true;
+            for (int k = 1; k < j; ++k) {
+                const point av = g.vertex(k) - g.a;
+                in_soil = in_soil && ab.first * av.second - ab.second * av.first >= -1e-12 * norm(ab) * norm(av);
+            }
+            if (!in_soil) continue;
             const point up = g.solve(t, 1.0);
             if (up.second >= 0.0) thrust = std::max(thrust, up.first);
-            const point ab = g.end(t) - g.a;
             if (ab.first * along_bound.first + ab.second * along_bound.second > 0.0)
                 bound = std::min(bound, std::abs(g.thrust(t, -1.0)));
         }
@@ -572,26 +580,33 @@ TEST_P(Walk, InstabilityWhereTheBoundFallsBelowTheThrust) {
     ASSERT_EQ(ierr, 0);
     kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, 36, ierr);
     ASSERT_EQ(ierr, 0);
+    // The whole run stops exactly when the sweep finds a failing point.
+    EXPECT_EQ(run(), c.verdict == WalkCase::holds ? 0 : 2200403);
+    kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
     kob::KOB_CULL1_MATH_INITIAL();
     const int n = steps();
     const double l = norm(c.facing_end);
+    int first_unstable = 0;
     for (int j = 1; j <= n; ++j) {
         kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
         kob::KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(1, j, ierr);
         ASSERT_EQ(ierr, 0) << j;
         const bool engine_unstable = kob::KOB_ERR_CULLMAN_CODE_ERREUR() == 2200403;
         const auto [p, b] = sweep(c, l * j / n);
-        EXPECT_NEAR(thrust(j), p, 1e-6 * p) << j;
         // The sweep's bound is a hair above the true one; no case sits
         // within its resolution of a tie.
-        // The verdict at the first point, where every line from the facing
-        // to the backfill is walked. The sweep's bound is a hair above the
-        // true one; no case sits within its resolution of a tie.
-        if (j > 1) continue;
         const double gap = (p - b) / p;
-        ASSERT_GT(std::abs(gap), 1e-4);
-        EXPECT_EQ(engine_unstable, gap > 0.0) << "bound/thrust " << b / p;
+        ASSERT_GT(std::abs(gap), 1e-4) << j;
+        EXPECT_EQ(engine_unstable, gap > 0.0) << j << " bound/thrust " << b / p;
+        // A run stops at its first unstable point.
+        if (engine_unstable || gap > 0.0) {
+            first_unstable = j;
+            break;
+        }
+        EXPECT_NEAR(thrust(j), p, 1e-6 * p) << j;
     }
+    EXPECT_EQ(first_unstable == 0, c.verdict == WalkCase::holds);
+    EXPECT_EQ(first_unstable == 1, c.verdict == WalkCase::top_fails);
     kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
 }
 
@@ -599,10 +614,22 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Walk,
     ::testing::Values(
         // The back of a gravity wall leaning 37.4 degrees under a rising broken backfill.
-        WalkCase{"leaning37_broken", {2.29, -3.0}, {{2.0, 0.8}, {12.0, 0.8}}, 29.3, 28.17, 19.0},
-        WalkCase{"leaning37_smooth", {2.29, -3.0}, {{2.0, 0.8}, {12.0, 0.8}}, 29.3, 0.0, 19.0},
-        WalkCase{"leaning20_rough", {1.092, -3.0}, {{1.5, 0.5}, {3.0, 0.5}, {12.0, 1.5}}, 32.0, 32.0, 18.0},
-        WalkCase{"leaning30_rising", {1.732, -3.0}, {{3.0, 1.0}, {12.0, 1.0}}, 30.0, 25.0, 19.0}),
+        WalkCase{"leaning37_broken", {2.29, -3.0}, {{2.0, 0.8}, {12.0, 0.8}}, 29.3, 28.17, 19.0,
+                 WalkCase::top_fails},
+        WalkCase{"leaning37_smooth", {2.29, -3.0}, {{2.0, 0.8}, {12.0, 0.8}}, 29.3, 0.0, 19.0, WalkCase::holds},
+        WalkCase{"leaning20_rough", {1.092, -3.0}, {{1.5, 0.5}, {3.0, 0.5}, {12.0, 1.5}}, 32.0, 32.0, 18.0,
+                 WalkCase::top_fails},
+        WalkCase{"leaning30_rising", {1.732, -3.0}, {{3.0, 1.0}, {12.0, 1.0}}, 30.0, 25.0, 19.0, WalkCase::holds},
+        // A gravity wall 0.5 m wide at the top, 2.8 m at the base, under a
+        // backfill level for 1.5 m then rising 4 in 10: with delta at 0.9 phi
+        // the lines from the lower points back towards the wall fail, below
+        // a top point that holds; a little rougher the top fails too.
+        WalkCase{"leaning37_level_then_rising_d29", {2.3, -3.0}, {{1.5, 0.0}, {11.5, 4.0}}, 32.0, 29.0, 19.0,
+                 WalkCase::lower_fails},
+        WalkCase{"leaning37_level_then_rising_d27", {2.3, -3.0}, {{1.5, 0.0}, {11.5, 4.0}}, 32.0, 27.0, 19.0,
+                 WalkCase::holds},
+        WalkCase{"leaning37_level_then_rising_d32", {2.3, -3.0}, {{1.5, 0.0}, {11.5, 4.0}}, 32.0, 32.0, 19.0,
+                 WalkCase::top_fails}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
