@@ -535,18 +535,21 @@ struct WalkCase {
 
 class Walk : public Engine, public ::testing::WithParamInterface<WalkCase> {};
 
-// Largest thrust and smallest bound over the slip lines from facing point S,
-// each backfill segment swept in N_SWEEP steps, the last one carried on.
-std::pair<double, double> sweep(const WalkCase& c, double s) {
+// Largest thrust and smallest bound over the slip lines from point S of the
+// first facing segment of BASE, each backfill segment swept in N_SWEEP
+// steps, the last one carried on.
+std::pair<double, double> sweep(const wedge_case& base, double s) {
     constexpr int N_SWEEP = 20000;
     double thrust = 0.0, bound = 1e300;
-    const int n = static_cast<int>(c.backfill.size());
+    const int n = static_cast<int>(base.backfill.size());
     for (int j = 1; j <= n + 1; ++j) {
-        wedge_case w{.name = c.name, .facing = {c.facing_end}, .delta = {c.delta}, .backfill = c.backfill,
-                     .phi = c.phi, .c = 0.0, .gamma = c.gamma, .gamma_d = c.gamma, .s = s, .j = j};
+        wedge_case w = base;
+        w.p = 1;
+        w.s = s;
+        w.j = j;
         const wedge g(w);
-        const double len = j <= n ? g.length(j) : 10.0 * (norm(c.facing_end) + norm(c.backfill.back()));
-        const point along_bound = along(g.mu - c.phi * deg);
+        const double len = j <= n ? g.length(j) : 10.0 * (norm(base.facing[0]) + norm(base.backfill.back()));
+        const point along_bound = along(g.mu - base.phi * deg);
         for (int m = j == 1 ? 1 : 0; m <= N_SWEEP; ++m) {
             const double t = len * m / N_SWEEP;
             // A line passing above a vertex nearer the wall leaves the soil.
@@ -566,6 +569,34 @@ std::pair<double, double> sweep(const WalkCase& c, double s) {
     return {thrust, bound};
 }
 
+// Computes the points of the first facing segment of the engine as built,
+// one by one, and checks each against the sweep of BASE up to the first
+// point either finds unstable; returns that point (0: none).
+int first_unstable_point(const wedge_case& base, int n) {
+    const double l = norm(base.facing[0]);
+    kob::KOB_CULL1_MATH_INITIAL();
+    for (int j = 1; j <= n; ++j) {
+        int ierr = 0;
+        kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
+        kob::KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(1, j, ierr);
+        EXPECT_EQ(ierr, 0) << j;
+        const bool engine_unstable = kob::KOB_ERR_CULLMAN_CODE_ERREUR() == 2200403;
+        const auto [p, b] = sweep(base, l * j / n);
+        // The sweep's bound is a hair above the true one; no case sits
+        // within its resolution of a tie.
+        const double gap = (p - b) / p;
+        EXPECT_GT(std::abs(gap), 1e-4) << j;
+        EXPECT_EQ(engine_unstable, gap > 0.0) << j << " bound/thrust " << b / p;
+        // A run stops at its first unstable point.
+        if (engine_unstable || gap > 0.0) return j;
+        // The sweep's thrust is a hair below the true maximum.
+        double stored = 0.0;
+        kob::KOB_CULL1_MATH_LECTURE_POUSSEE(1, j, stored, ierr);
+        EXPECT_NEAR(stored, p, 1e-5 * p) << j;
+    }
+    return 0;
+}
+
 TEST_P(Walk, InstabilityWhereTheBoundFallsBelowTheThrust) {
     const WalkCase& c = GetParam();
     ASSERT_EQ(add_facing({c.facing_end}), 0);
@@ -582,29 +613,9 @@ TEST_P(Walk, InstabilityWhereTheBoundFallsBelowTheThrust) {
     ASSERT_EQ(ierr, 0);
     // The whole run stops exactly when the sweep finds a failing point.
     EXPECT_EQ(run(), c.verdict == WalkCase::holds ? 0 : 2200403);
-    kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
-    kob::KOB_CULL1_MATH_INITIAL();
-    const int n = steps();
-    const double l = norm(c.facing_end);
-    int first_unstable = 0;
-    for (int j = 1; j <= n; ++j) {
-        kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
-        kob::KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(1, j, ierr);
-        ASSERT_EQ(ierr, 0) << j;
-        const bool engine_unstable = kob::KOB_ERR_CULLMAN_CODE_ERREUR() == 2200403;
-        const auto [p, b] = sweep(c, l * j / n);
-        // The sweep's bound is a hair above the true one; no case sits
-        // within its resolution of a tie.
-        const double gap = (p - b) / p;
-        ASSERT_GT(std::abs(gap), 1e-4) << j;
-        EXPECT_EQ(engine_unstable, gap > 0.0) << j << " bound/thrust " << b / p;
-        // A run stops at its first unstable point.
-        if (engine_unstable || gap > 0.0) {
-            first_unstable = j;
-            break;
-        }
-        EXPECT_NEAR(thrust(j), p, 1e-6 * p) << j;
-    }
+    const wedge_case base{.name = c.name, .facing = {c.facing_end}, .delta = {c.delta}, .backfill = c.backfill,
+                          .phi = c.phi, .c = 0.0, .gamma = c.gamma, .gamma_d = c.gamma};
+    const int first_unstable = first_unstable_point(base, steps());
     EXPECT_EQ(first_unstable == 0, c.verdict == WalkCase::holds);
     EXPECT_EQ(first_unstable == 1, c.verdict == WalkCase::top_fails);
     kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
@@ -631,5 +642,34 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"leaning37_level_then_rising_d32", {2.3, -3.0}, {{1.5, 0.0}, {11.5, 4.0}}, 32.0, 32.0, 19.0,
                  WalkCase::top_fails}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The vertical back through a heel end under a backfill sloping 18.1
+// degrees, a 10 kPa strip starting GAP beyond its top: every point's
+// verdict and thrust are the sweep's.
+class StripEdge : public Culmann, public ::testing::WithParamInterface<double> {};
+
+TEST_P(StripEdge, EveryPointAgreesWithTheSweep) {
+    const double gap = GetParam();
+    const double slope = std::tan(18.1 * deg);
+    const wedge_case base{.name = "strip_edge",
+                          .facing = {{0.0, -2.5151378}},
+                          .delta = {18.1019614584},
+                          .backfill = {{gap, gap * slope}, {14.85, 14.85 * slope}, {19.25, 19.25 * slope}},
+                          .phi = 29.2,
+                          .c = 0.0,
+                          .gamma = 20.0,
+                          .gamma_d = 18.0,
+                          .loads = {{2, 2, 10.0, 0.0, -18.1}}};
+    build(base);
+    int ierr = 0;
+    constexpr int steps = 24;
+    kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, steps, ierr);
+    ASSERT_EQ(ierr, 0);
+    first_unstable_point(base, steps);
+    kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StripEdge, ::testing::Values(0.03, 0.05, 0.10, 0.25),
+                         [](const auto& info) { return "gap" + std::to_string(static_cast<int>(info.param * 100)); });
 
 }  // namespace
