@@ -400,6 +400,8 @@ std::string cle_de(const teta::tables_recherche& t, const teta::donnees_recherch
     ecrire_cle(cle, l.abscisse_1);
     ecrire_cle(cle, l.numero_2);
     ecrire_cle(cle, l.abscisse_2);
+    ecrire_cle(cle, l.poussee);
+    ecrire_cle(cle, l.borne);
     return cle;
 }
 
