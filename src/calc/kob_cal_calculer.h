@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kob2_stabi.h"
@@ -226,6 +227,13 @@ struct situation_results {
 // combination. Reads no wall-library value; never fails.
 void pack_result_records(const situation_results& results, KOB_00_TYPE_RESU_EFFORT& efforts_els,
                          KOB_00_TYPE_RESU_EFFORT& efforts_elu, KOB_00_TYPE_RESU_CRITERE& criteres);
+
+// The design case as the console and the log name it (French key of the
+// translation table): "Cas statique", "Séisme ascendant", "Séisme descendant".
+std::string_view case_name(int cas);
+// "combinaison n° NUMERO (TITRE)" in the run's language, the title's
+// trailing blanks dropped, without parentheses when it is blank.
+std::string combination_name(int numero, std::string_view titre);
 
 }  // namespace calc
 

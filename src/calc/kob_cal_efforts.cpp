@@ -11,12 +11,14 @@
 #include "console.h"
 #include "format_codes.h"
 #include "keyword_codes.h"
+#include "error_family.h"
 #include "kob2_stabi.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
 #include "kob_cal_calculer.h"
 #include "kob_cal_modele_interne.h"
+#include "kob_err_cullman.h"
 #include "kob_stabi.h"
 #include "text.h"
 
@@ -75,6 +77,20 @@ int base_point_o(const KOB_CAL_DIMENSIONS& d, point_o& o) {
     return cal_detail::ERR_CHOIX_PROGRAMME;
 }
 
+std::string_view case_name(int cas) {
+    using namespace kob::literals;
+    if (cas == 2) return "Séisme ascendant"_l1;
+    if (cas == 3) return "Séisme descendant"_l1;
+    return "Cas statique";
+}
+
+std::string combination_name(int numero, std::string_view titre) {
+    using namespace kob::literals;
+    std::string nom = std::string(rtrim(T_("combinaison n°"_l1))) + " " + std::to_string(numero);
+    if (!rtrim(titre).empty()) nom += " (" + std::string(rtrim(titre)) + ")";
+    return nom;
+}
+
 }  // namespace calc
 
 namespace {
@@ -106,6 +122,40 @@ void write_combination_line(std::string_view texte, int numero, const std::strin
     console::write_line(T_(texte) + " " + nombre + "   " + pad(titre, largeur_titre));
 }
 
+constexpr int ERR_LIGNE_INSTABLE = 2200403;
+
+// The stop of an unstable facing-backfill slip line, told where and by how
+// much it fails and what to change: the design case and combination, then
+// the line as the engine recorded it, on lines of their own (line feeds).
+// Empty when the engine holds no such line.
+std::string unstable_line_detail(int cas, int numero, const std::string& titre) {
+    using namespace kob::literals;
+    stability::unstable_line l;
+    if (!stability::read_unstable_line(l)) return {};
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    const std::string force = unite == code_mot::METRE_T ? " t" : " kN";
+    const std::string deg("°"_l1);
+    const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
+    std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
+    detail += "\n" + tr("point du parement à"_l1) + " " + refusal_figure(l.depth) + " m " +
+              tr("sous son sommet, ligne de glissement jusqu'à l'abscisse"_l1) + " " + refusal_figure(l.abscissa) +
+              " m " + tr("inclinée à"_l1) + " " + refusal_figure(l.angle) + deg;
+    detail += "\n";
+    if (l.thrust > 0.0)
+        detail += tr("poussée"_l1) + " " + refusal_figure(l.thrust) + force + " > " + tr("borne") + " " +
+                  refusal_figure(l.bound) + force + ", ";
+    detail += "delta " + refusal_figure(l.delta) + deg + ", phi " + refusal_figure(l.phi) + deg + " : ";
+    // An obliquity above 2/3 phi is what the designer chose and can lower;
+    // below it the wedge fails under the ground's slope or its load.
+    if (std::abs(l.delta) > 2.0 / 3.0 * l.phi)
+        detail += tr("réduire DELTA0 (delta > 2/3 phi)"_l1);
+    else
+        detail += tr("réduire la pente du remblai"_l1) + " (" + refusal_figure(l.slope) + deg + ") " +
+                  tr("ou la charge vers l'abscisse"_l1) + " " + refusal_figure(l.abscissa) + " m";
+    return detail;
+}
+
 // Number, type and title of every combination of one limit state, each
 // computed by the library. False (the code recorded) at the first failure.
 bool compute_combinations(int cas, bool elu, bool essai, combination_results& r, int& ierr) {
@@ -122,6 +172,8 @@ bool compute_combinations(int cas, bool elu, bool essai, combination_results& r,
         else
             KOB_STABI_GEOM_DETERMINATION_EFFORT_ELS(cas, i, ierr);
         if (ierr != 0) {
+            if (ierr == ERR_LIGNE_INSTABLE)
+                KOB_ERR_CULLMAN_PRECISER(ierr, unstable_line_detail(cas, r.numero[k], r.titre[k]));
             KOB_00_ERR_ACTUALISER(ierr);
             return false;
         }

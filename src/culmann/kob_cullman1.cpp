@@ -865,7 +865,8 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
             echec(ERR_LIGNE_INSTABLE, status);
             const bool infinite = k_min == n + 1;
             KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, i, s, infinite ? n : k_min,
-                                                    infinite ? u_min + r.GLB_RMB2_TAB_L_SEGR(n) : u_min);
+                                                    infinite ? u_min + r.GLB_RMB2_TAB_L_SEGR(n) : u_min, p_star,
+                                                    borne_min);
         }
         k = last + 1;
         if (pending) {

@@ -32,7 +32,7 @@ static_assert(sizeof(COM_RMB2) == 2040, "COM_RMB2 changed: update visit(COM_RMB2
 static_assert(sizeof(COM_PRT1) == 144, "COM_PRT1 changed: update visit(COM_PRT1)");
 static_assert(sizeof(COM_CH2) == 67440, "COM_CH2 changed: update visit(COM_CH2)");
 static_assert(sizeof(COM_CU1) == 13160, "COM_CU1 changed: update visit(COM_CU1)");
-static_assert(sizeof(COM_CULL_ERR2) == 32, "COM_CULL_ERR2 changed: update the checking image");
+static_assert(sizeof(COM_CULL_ERR2) == 48, "COM_CULL_ERR2 changed: update the checking image");
 
 // Bytes written one after the other into memory kept from one image to the
 // next: an image is taken before every run, and growing a text field by
@@ -314,6 +314,8 @@ std::string checking_image(int ierr) {
     w.field(line.abscisse_1);
     w.field(line.numero_2);
     w.field(line.abscisse_2);
+    w.field(line.poussee);
+    w.field(line.borne);
     w.field(KOB_ERR_CULLMAN_CODE_ERREUR());
     w.field(ierr);
     return std::string(image.bytes.view());

@@ -96,7 +96,8 @@ void replay_family(const family_trace& trace) {
     for (const auto& s : trace.signals) {
         if (s.obliquite) KOB_ERR_CULLMAN_SIGNALER_OBLIQUITE_INCORRECTE(s.line.numero_1);
         else KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(s.line.etat, s.line.numero_1, s.line.abscisse_1,
-                                                     s.line.numero_2, s.line.abscisse_2);
+                                                     s.line.numero_2, s.line.abscisse_2, s.line.poussee,
+                                                     s.line.borne);
     }
 }
 family_mark mark_family() {
@@ -145,6 +146,8 @@ void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code, std::string_view detail) {
     error_state.record(code, detail);
 }
 
+void KOB_ERR_CULLMAN_PRECISER(int code, std::string_view detail) { error_state.complete(code, detail); }
+
 std::string KOB_ERR_CULLMAN_DETAIL() { return error_state.detail(); }
 
 int KOB_ERR_CULLMAN_CODE_ERREUR() { return error_state.code(); }
@@ -160,10 +163,10 @@ std::string KOB_ERR_CULLMAN_MESSAGE(int code) {
 }
 
 void KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(int etat, int numero_1, double abscisse_1, int numero_2,
-                                             double abscisse_2) {
-    trace_signal({false, {etat, numero_1, abscisse_1, numero_2, abscisse_2}});
+                                             double abscisse_2, double poussee, double borne) {
+    trace_signal({false, {etat, numero_1, abscisse_1, numero_2, abscisse_2, poussee, borne}});
     if (slip_line_record.etat == 2) return;
-    slip_line_record = {etat, numero_1, abscisse_1, numero_2, abscisse_2};
+    slip_line_record = {etat, numero_1, abscisse_1, numero_2, abscisse_2, poussee, borne};
 }
 
 void KOB_ERR_CULLMAN_SIGNALER_OBLIQUITE_INCORRECTE(int numero_segp) {

@@ -23,6 +23,9 @@ void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code);
 // The same, keeping DETAIL (the figures that raised CODE, in the run's
 // language) with the code when this call records it.
 void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code, std::string_view detail);
+// Gives DETAIL to the recorded code when it is CODE and has none yet: the
+// caller that knows the design case and the figures of a stop completes it.
+void KOB_ERR_CULLMAN_PRECISER(int code, std::string_view detail);
 // The figures kept with the recorded code, empty when none.
 std::string KOB_ERR_CULLMAN_DETAIL();
 // The recorded code, 0 when none.
@@ -37,8 +40,10 @@ std::string KOB_ERR_CULLMAN_MESSAGE(int code);
 
 // Records an unstable slip line (state 0 backfill-backfill, 1 facing-backfill)
 // unless the record holds an incorrect obliquity (state 2): the last line wins.
+// POUSSEE and BORNE are the facing point's thrust and the least bound that
+// fell below it, when a comparison of the two found the line (else 0).
 void KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(int etat, int numero_1, double abscisse_1, int numero_2,
-                                             double abscisse_2);
+                                             double abscisse_2, double poussee = 0.0, double borne = 0.0);
 // Records an incorrect obliquity on facing segment NUMERO_SEGP unless a slip
 // line is recorded (state 0 or 1).
 void KOB_ERR_CULLMAN_SIGNALER_OBLIQUITE_INCORRECTE(int numero_segp);
@@ -55,6 +60,8 @@ struct KOB_ERR_CULLMAN_LIGNE {
     double abscisse_1 = 0.0;
     int numero_2 = 0;
     double abscisse_2 = 0.0;
+    double poussee = 0.0;  // thrust at the facing point, force unit of the data
+    double borne = 0.0;    // the bound below it; both 0 when not compared
 };
 KOB_ERR_CULLMAN_LIGNE KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
 void KOB_ERR_CULLMAN_REMETTRE_LIGNE(const KOB_ERR_CULLMAN_LIGNE& ligne);

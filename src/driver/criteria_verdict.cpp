@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "keyword_codes.h"
+#include "kob_cal_calculer.h"
 #include "kob_00_t_traduction.h"
 #include "text.h"
 
@@ -65,12 +66,6 @@ std::string fixed(double value, int decimales) {
     return text;
 }
 
-std::string_view case_name(int cas) {
-    if (cas == 2) return "Séisme ascendant"_l1;
-    if (cas == 3) return "Séisme descendant"_l1;
-    return "Cas statique";
-}
-
 }  // namespace
 
 criteria_verdict verdict_of_case(int cas, const KOB_00_TYPE_RESU_CRITERE& criteres, bool regles_francaises,
@@ -119,9 +114,8 @@ std::vector<std::string> verdict_lines(int cas, const criteria_verdict& verdict)
     if (verdict.instables == 0) return {};
     const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
     const std::string unite = verdict.unite.empty() ? "" : " " + std::string(verdict.unite);
-    std::string combinaison = tr("combinaison n°"_l1) + " " + std::to_string(verdict.numero);
-    if (!verdict.titre.empty()) combinaison += " (" + verdict.titre + ")";
-    return {" " + tr(case_name(cas)) + ", " + tr("critères INSTABLES :"_l1) + " " + std::to_string(verdict.instables) +
+    const std::string combinaison = calc::combination_name(verdict.numero, verdict.titre);
+    return {" " + tr(calc::case_name(cas)) + ", " + tr("critères INSTABLES :"_l1) + " " + std::to_string(verdict.instables) +
                 " / " + std::to_string(verdict.total),
             " " + tr("Critère le plus défavorable :"_l1) + " " + tr(verdict.criterion) + ", " + combinaison + " : " +
                 tr("valeur calculée"_l1) + " " + fixed(verdict.calcul, verdict.decimales) + unite + ", " +

@@ -1,5 +1,6 @@
 #include "kob_00_err_erreurs.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -96,17 +97,29 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
     extend_line(o.texte_1 ? std::string(*o.texte_1) : KOB_00_ERR_CH_MESSAGE(code));
     if (o.texte_2) extend_line(*o.texte_2);
     // The wall library's figures follow its catalogue text, on the same line
-    // when they fit in it, else on a line of their own so that none is cut.
+    // when they fit in it, else on a line of their own so that none is cut;
+    // each further line of them (after a line feed) gets a line of its own.
     const std::string detail = o.texte_1 || o.texte_2 ? std::string() : KOB2_ERR_DETAIL(code);
-    if (!detail.empty()) {
-        const std::string complete = std::string(rtrim(state.GLB_LIGNE_ERREUR)) + " " + T_(":") + " " + detail;
+    const std::string_view suite(detail);
+    const std::size_t fin = std::min(suite.find('\n'), suite.size());
+    const std::string_view premiere = suite.substr(0, fin);
+    if (!premiere.empty()) {
+        const std::string complete =
+            std::string(rtrim(state.GLB_LIGNE_ERREUR)) + " " + T_(":") + " " + std::string(premiere);
         if (complete.size() <= largeur_ligne_erreur) {
             set_line(complete);
         } else {
             write_error_line();
             set_line(debut);
-            extend_line(detail);
+            extend_line(premiere);
         }
+    }
+    for (std::size_t debut_ligne = fin + 1; debut_ligne < suite.size();) {
+        const std::size_t fin_ligne = std::min(suite.find('\n', debut_ligne), suite.size());
+        write_error_line();
+        set_line(debut);
+        extend_line(suite.substr(debut_ligne, fin_ligne - debut_ligne));
+        debut_ligne = fin_ligne + 1;
     }
     write_error_line();
     state.ligne_ecrite = state.GLB_CODE_ERREUR.exists();

@@ -11,6 +11,7 @@
 #include "kob2_err.h"
 #include "kob_calcul.h"
 #include "kob_charg.h"
+#include "kob_chgmt.h"
 #include "kob_cullman1.h"
 #include "kob_cullman_cache.h"
 #include "kob_err_cullman.h"
@@ -400,6 +401,8 @@ std::string cle_de(const teta::tables_recherche& t, const teta::donnees_recherch
     ecrire_cle(cle, l.abscisse_1);
     ecrire_cle(cle, l.numero_2);
     ecrire_cle(cle, l.abscisse_2);
+    ecrire_cle(cle, l.poussee);
+    ecrire_cle(cle, l.borne);
     return cle;
 }
 
@@ -655,6 +658,9 @@ void KOB2_TETA_GEOM_DETERMINATION_PAREMENT(double theta, int& ierr) {
             // segment's start, and the facing starts on that piece.
             const double x_f = 2.0 * x_i - x_s, y_f = 2.0 * y_i - y_s;
             KOB_SOLAM_GEOM_CREER_CARTESIEN_SEGMENT_REMBLAI(x_f, y_f, ierr);
+            if (ierr != 0) return;
+            // A strip reaching the end goes on with the surface.
+            carry_loads_onto_last_segment(ierr);
             if (ierr != 0) return;
             ++k;
             x_s = x_e;

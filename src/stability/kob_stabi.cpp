@@ -748,6 +748,40 @@ double integrale_poussee(std::span<const double> poussee, std::span<const double
 
 }  // namespace
 
+bool stability::read_unstable_line(unstable_line& l) {
+    l = {};
+    const KOB_ERR_CULLMAN_LIGNE r = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+    if (r.etat != 1) return false;
+    int ierr = 0;
+    origine_parement o;
+    if (!lire_origine_parement(o, ierr)) return false;
+    double x_b = 0.0, y_b = 0.0;
+    int iseg = 0;
+    KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(x_b, y_b, iseg, ierr);
+    if (ierr != 0) return false;
+    // Both points in the engine's frame, whose origin is the facing's top.
+    double x_p = 0.0, y_p = 0.0, x_e = 0.0, y_e = 0.0, longueur = 0.0;
+    KOB_PARMNT_MATH_COORDONNEE_POINT_CURVILIGNE_SEGMENT(r.numero_1, r.abscisse_1, x_p, y_p, ierr);
+    if (ierr != 0) return false;
+    KOB_REMBLAI_MATH_COORDONNEE_POINT_SEGMENT(r.numero_2, r.abscisse_2, x_e, y_e, ierr);
+    if (ierr != 0) return false;
+    KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(r.numero_2, longueur, l.slope, ierr);
+    if (ierr != 0) return false;
+    KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(r.numero_1, l.delta, ierr);
+    if (ierr != 0) return false;
+    double c = 0.0, gamma = 0.0, gamma_d = 0.0;
+    KOB_REMBLAI_MATH_LECTURE_NATURE(l.phi, c, gamma, gamma_d, ierr);
+    if (ierr != 0) return false;
+    l.facing_segment = r.numero_1;
+    l.depth = -y_p;
+    l.backfill_segment = r.numero_2;
+    l.abscissa = o.x + x_e - x_b;
+    l.angle = std::atan2(y_e - y_p, x_e - x_p) * 180.0 / wall::PI;
+    l.thrust = r.poussee;
+    l.bound = r.borne;
+    return true;
+}
+
 void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v, double& m, int& ierr,
                                                            const stability::options_cullman& options) {
     ierr = 0;

@@ -189,6 +189,27 @@ void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(int situation, int mode, dou
 void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v, double& m, int& ierr,
                                                            const stability::options_cullman& options = {});
 
+// Where the unstable facing-backfill slip line of the engine's last run
+// lies, for the stop it raises: the facing point and the line's end, in
+// metres and degrees, with the figures the engine compared.
+namespace stability {
+struct unstable_line {
+    int facing_segment = 0;    // facing segment of the point
+    double depth = 0.0;        // the point below the facing's top
+    int backfill_segment = 0;  // engine backfill segment of the line's end
+    double abscissa = 0.0;     // the end, horizontally from the top of the backfill against the wall
+    double angle = 0.0;        // the line above the horizontal
+    double slope = 0.0;        // slope of the backfill where the line ends
+    double thrust = 0.0;       // thrust at the point and the least bound below it, force
+    double bound = 0.0;        // unit of the data; both 0 when not compared
+    double delta = 0.0;        // thrust obliquity on the facing segment
+    double phi = 0.0;          // friction angle of the backfill, as the run used it
+};
+// False when the engine's record holds no facing-backfill line or its
+// geometry cannot be read back.
+bool read_unstable_line(unstable_line& l);
+}  // namespace stability
+
 // Action store.
 //
 // Per combination of each limit state ("elu" or "els", compared exactly) the

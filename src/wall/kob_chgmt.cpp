@@ -404,6 +404,31 @@ void KOB_CHGMT_GEOM_CREER_CHARGE_SURFACIQUE_UNIFORME(int k, double x1, double x2
     KOB_CHGMT_GEOM_CREER_CHARGE(k, wall::CHARGE_UNIFORME, x1, q, x2, q, alpha, ierr);
 }
 
+void carry_loads_onto_last_segment(int& ierr) {
+    ierr = 0;
+    auto& sol = wall_detail::com_solam();
+    const int n = sol.n;
+    if (n < 2) return echec_kob1(ERR_NUM_SEGR, ierr);
+    const double x_fin = sol.end_point(n - 1).x;
+    const double tourne = sol.GLB_AM2_TAB_BETA_SEGR[idx(n - 1)] - sol.GLB_AM2_TAB_BETA_SEGR[idx(n)];
+    const pieces_segment avant = pieces(n - 1);
+    for (int j = 0; j < avant.n; ++j) {
+        const auto d = static_cast<std::size_t>(j);
+        if (avant.type[d] != wall::CHARGE_UNIFORME) continue;
+        // The same direction on the new segment.
+        KOB_CHGMT_MATH_CREER_CHARGE_SURFACIQUE_UNIFORME(n, avant.chargement[d], avant.p1[d], avant.incn[d] + tourne,
+                                                       ierr);
+        if (ierr != 0) return;
+    }
+    const double x_nouvelle = sol.end_point(n).x;
+    for (std::size_t k = 0; k < geom.n.size(); ++k) {
+        for (int j = 0; j < geom.n[k]; ++j) {
+            charge_utilisateur& c = geom.charges[k][static_cast<std::size_t>(j)];
+            if (c.type == wall::CHARGE_UNIFORME && std::abs(c.x2 - x_fin) <= EPS_GEOM) c.x2 = x_nouvelle;
+        }
+    }
+}
+
 void KOB_CHGMT_GEOM_LECTURE_CHARGE(int k, int j, int& type, double& x1, double& p1, double& x2, double& p2,
                                    double& alpha, int& ierr) {
     ierr = 0;

@@ -116,6 +116,14 @@ void KOB_CHGMT_GEOM_LECTURE_NUMERO_MAX_CHARGEMENT(int& n);
 void KOB_CHGMT_GEOM_CREER_CHARGE(int k, int type, double x1, double p1, double x2, double p2, double alpha,
                                  int& ierr);
 void KOB_CHGMT_GEOM_CREER_CHARGE_SURFACIQUE_UNIFORME(int k, double x1, double x2, double q, double alpha, int& ierr);
+// After a segment was appended to carry the backfill's last one on along
+// its line (the surface goes on without end), the uniform loads that reached
+// the old end go on over it as they would on the endless surface: their
+// pieces on the segment before are repeated on it, same density and
+// direction, and their user form ends at the new end. Line and trapezoidal
+// loads stay as given. 2300201 without two internal segments, then the codes
+// of the piece creation.
+void carry_loads_onto_last_segment(int& ierr);
 // Load J of loading K in user form: 2300609 (K outside 1..highest loading
 // number), 2300601 (J outside 1..its count); zeros on error.
 void KOB_CHGMT_GEOM_LECTURE_CHARGE(int k, int j, int& type, double& x1, double& p1, double& x2, double& p2,

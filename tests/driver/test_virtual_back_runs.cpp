@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "driver_state.h"
 #include "kob_aa_principal.h"
 #include "test_files.h"
+#include "text.h"
 #include "unit_systems.h"
 
 namespace kob::test_support {
@@ -262,10 +264,34 @@ TEST_F(VirtualBackRun, BackfillShorterThanTheHeelGivesTheFiguresOfALongOne) {
     }
 }
 
+// The planar wedge of a gravity wall's back leaning LEAN under a backfill
+// rising at SLOPE from its top: the force on the back at DEPTH (obliquity
+// DELTA) that holds the soil above the slip line to the surface point at
+// abscissa X, the reaction on the line at +phi (SIGN 1: the thrust) or
+// -phi (SIGN -1: the bound); NaN where the reaction would pull.
+double wedge_force(double depth, double x, double lean, double slope, double delta, double phi, double gamma,
+                   int sign) {
+    const double ax = depth * std::tan(lean * deg), ay = -depth;
+    const double bx = x, by = x * std::tan(slope * deg);
+    const double nx = std::cos(lean * deg), ny = std::sin(lean * deg);  // out of the back, into the soil
+    const double ex = std::cos(delta * deg) * nx - std::sin(delta * deg) * ny;
+    const double ey = std::cos(delta * deg) * ny + std::sin(delta * deg) * nx;
+    const double l = std::hypot(bx - ax, by - ay), ux = (bx - ax) / l, uy = (by - ay) / l;
+    double mx = -uy, my = ux;  // normal of the line into the wedge, the side of the back's top
+    if (mx * -ax + my * -ay < 0.0) mx = -mx, my = -my;
+    const double weight = gamma * 0.5 * std::abs(ax * by - bx * ay);
+    const double rx = mx + sign * std::tan(phi * deg) * ux, ry = my + sign * std::tan(phi * deg) * uy;
+    const double det = ex * ry - ey * rx;
+    const double p = -weight * rx / det, n = ex * weight / det;
+    return n >= 0.0 ? p : std::nan("");
+}
+
 // A gravity wall whose back leans 37.4 degrees under a rising broken
 // backfill, with the wall friction just below phi: a slip line from its back
 // is unstable (the wedge's bound 42 % below its thrust at the first point),
-// and the wall has no search to drop it; the run stops, in kN and in tonnes.
+// and the wall has no search to drop it; the run stops, in kN and in tonnes,
+// naming the case, the combination, the point, the line and the figures,
+// which the planar wedge of that point gives again.
 TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
     const std::string wall = R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_POIDS</TYPEPROGRAMME>
   <SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE></ACCUEIL>
@@ -279,13 +305,71 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
       <GAMMA_FONDATION>19.0</GAMMA_FONDATION></CARAFONDATION>
     <CARAREMBLAIS><PHI>29.3</PHI><GAMMA>19.0</GAMMA><GAMMAP>9.0</GAMMAP><GAMMAD>17.0</GAMMAD>
       <DELTA0>28.17</DELTA0></CARAREMBLAIS></SOLS></affaire>)";
-    for (const bool tonnes : {false, true}) {
-        SCOPED_TRACE(tonnes ? "tonnes" : "kN");
+
+    // The first point of the back (3 m / 36 down) against the lines to the
+    // first segment, rising 0.8 in 2: the largest thrust and the least bound.
+    const double lean = std::atan(2.29 / 3.0) / deg, slope = std::atan(0.4) / deg, depth = 3.0 / 36.0;
+    double thrust = 0.0, bound = 1e300, bound_x = 0.0;
+    for (int k = 1; k <= 200000; ++k) {
+        const double x = 1e-5 * k;
+        const double p = wedge_force(depth, x, lean, slope, 28.17, 29.3, 19.0, 1);
+        const double b = wedge_force(depth, x, lean, slope, 28.17, 29.3, 19.0, -1);
+        if (p > thrust) thrust = p;
+        if (b > 0.0 && b < bound) bound = b, bound_x = x;
+    }
+    ASSERT_GT(thrust, 1.5 * bound);
+    // The printed figures, to their last digit.
+    EXPECT_NEAR(thrust, 0.11, 0.005);
+    EXPECT_NEAR(bound, 0.0612, 0.00005);
+    EXPECT_NEAR(bound_x, 0.0121, 0.00005);
+    const double bound_angle = std::atan2(bound_x * std::tan(slope * deg) + depth,
+                                          bound_x - depth * std::tan(lean * deg)) / deg;
+    EXPECT_NEAR(bound_angle, 120.30, 0.005);
+
+    struct stop_case {
+        bool tonnes;
+        int langue;
+        std::vector<std::string> lines;
+    };
+    const stop_case cases[] = {
+        {false, code_langue::french,
+         {"ERREUR : Ligne de glissement parement-remblai instable : Cas statique, combinaison n° 12010 "
+          "(EC : ELU Gmin (Wmin))",
+          "ERREUR : point du parement à 0.0833 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
+          "0.0121 m inclinée à 120.30°",
+          "ERREUR : poussée 0.11 kN > borne 0.0612 kN, delta 28.17°, phi 29.30° : réduire DELTA0 (delta > 2/3 phi)"}},
+        {true, code_langue::french,
+         {"ERREUR : Ligne de glissement parement-remblai instable : Cas statique, combinaison n° 12010 "
+          "(EC : ELU Gmin (Wmin))",
+          "ERREUR : point du parement à 0.0833 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
+          "0.0121 m inclinée à 120.30°",
+          "ERREUR : poussée 0.0106 t > borne 0.00612 t, delta 28.17°, phi 29.30° : réduire DELTA0 (delta > 2/3 "
+          "phi)"}},
+        {false, code_langue::english,
+         {"ERROR : Unstable facing-backfill slip line : Static case, combination No. 12010 (EC : ULS Gmin (Wmin))",
+          "ERROR : facing point at 0.0833 m below its top, slip line up to abscissa 0.0121 m at 120.30°",
+          "ERROR : thrust 0.11 kN > bound 0.0612 kN, delta 28.17°, phi 29.30° : lower DELTA0 (delta > 2/3 phi)"}},
+        {true, code_langue::english,
+         {"ERROR : Unstable facing-backfill slip line : Static case, combination No. 12010 (EC : ULS Gmin (Wmin))",
+          "ERROR : facing point at 0.0833 m below its top, slip line up to abscissa 0.0121 m at 120.30°",
+          "ERROR : thrust 0.0106 t > bound 0.00612 t, delta 28.17°, phi 29.30° : lower DELTA0 (delta > 2/3 phi)"}},
+    };
+    int n = 0;
+    for (const stop_case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.tonnes ? "tonnes" : "kN") << ", language " << c.langue);
+        set_glb_code_langue(c.langue);
         run_outcome outcome{};
-        const fs::path d = run(tonnes ? "gravity_t" : "gravity", tonnes ? other_units(wall) : wall, outcome);
+        const fs::path d = run("gravity" + std::to_string(n++), c.tonnes ? other_units(wall) : wall, outcome);
         EXPECT_EQ(outcome, run_outcome::ended_with_error);
-        const std::string errors = read_file((d / "mur_NDC_fichiers" / "mur_ERR.txt").string());
-        EXPECT_NE(errors.find("Ligne de glissement parement-remblai instable"), std::string::npos) << errors;
+        std::string expected;
+        for (const std::string& line : c.lines) {
+            // Each line whole: at most 150 single-byte characters.
+            const auto chars = std::count_if(line.begin(), line.end(), [](char ch) { return (ch & 0xC0) != 0x80; });
+            EXPECT_LE(chars, 150) << line;
+            expected += line + "\n";
+        }
+        const std::string errors = latin1_to_utf8(read_file((d / "mur_NDC_fichiers" / "mur_ERR.txt").string()));
+        EXPECT_EQ(errors.substr(0, expected.size()), expected) << errors;
         EXPECT_FALSE(fs::exists(d / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt"));
     }
 }
