@@ -726,22 +726,22 @@ bool bound_behind_scan(int i, double phi, double delta) {
 // Bound of point (I, S) over the visible part of the backfill from the wall
 // up to START, where the scan begins: the thrusts found there are not taken
 // (the thrust search starts at START). An unstable line met by a search is
-// recorded by it and ends the walk with STATUS 2200403; IERR: a failure.
+// recorded in the error family by the search and ends the walk; IERR: a
+// failure.
 skipped_bound bound_before_start(int i, double s, int type_point, const scan_start& start,
-                                 const KOB_CULL1_TAB_SOMMETS& trn, const KOB_CULL1_TAB_SOMMETS& tomgn, int& status,
-                                 int& ierr) {
+                                 const KOB_CULL1_TAB_SOMMETS& trn, const KOB_CULL1_TAB_SOMMETS& tomgn, int& ierr) {
     const int n = n_backfill();
     const COM_RMB2& r = com_rmb2();
     skipped_bound found;
-    status = 0;
+    int status = 0;
     int k = 1;
     double a = 0.0;
     double b = r.GLB_RMB2_TAB_L_SEGR(1);
     KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, ierr);
     if (ierr != 0) return found;
     while (k < start.k || (k == start.k && a < start.a)) {
-        if (k > n + 1) break;
-        if (k == start.k) b = start.a;
+        // No further than the scan's start, nor than the part seen.
+        if (k == start.k) b = b < 0.0 ? start.a : std::min(b, start.a);
         double p_k = 0, t_k = 0, b_k = SANS_BORNE, u_k = 0;
         KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s, type_point, at(trn, i + k - 1), at(tomgn, i + k - 1),
                                                             k, a, b, p_k, t_k, b_k, u_k, status);
@@ -945,8 +945,7 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ier
     const scan_start start{.k = k, .a = a, .b = b};
     skipped_bound skipped;
     if ((k > 1 || a > 0.0) && bound_behind_scan(i, phi, delta)) {
-        int outcome = 0;
-        skipped = bound_before_start(i, s, type_point, start, trn, tomgn, outcome, ierr);
+        skipped = bound_before_start(i, s, type_point, start, trn, tomgn, ierr);
         if (ierr != 0) return;
     }
     const family_mark mark = join ? mark_family() : family_mark{};

@@ -587,6 +587,19 @@ int first_unstable_point(const wedge_case& base, int n) {
         const double gap = (p - b) / p;
         EXPECT_GT(std::abs(gap), 1e-4) << j;
         EXPECT_EQ(engine_unstable, gap > 0.0) << j << " bound/thrust " << b / p;
+        if (engine_unstable) {
+            // The line recorded starts at the point and holds less than the
+            // thrust found there.
+            int state = -1, segp = 0, k = 0;
+            double s_line = 0.0, u = 0.0;
+            kob::KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(state, segp, s_line, k, u);
+            EXPECT_EQ(segp, 1) << j;
+            EXPECT_NEAR(s_line, l * j / n, 1e-9 * l) << j;
+            wedge_case w = base;
+            w.s = s_line;
+            w.j = k;
+            EXPECT_LT(std::abs(wedge(w).thrust(u, -1.0)), p) << j << " line on " << k << " at " << u;
+        }
         // A run stops at its first unstable point.
         if (engine_unstable || gap > 0.0) return j;
         // The sweep's thrust is a hair below the true maximum.
