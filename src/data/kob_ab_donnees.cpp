@@ -1,5 +1,6 @@
 #include "kob_ab_donnees.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -285,6 +286,15 @@ void si(bool faute, int code, std::string_view detail) {
 
 std::string chiffre(double valeur) { return refusal_figure(valeur); }
 
+namespace {
+// The shortest decimals that read back as VALEUR.
+std::string chiffre_entier(double valeur) {
+    char texte[400];
+    const auto fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::fixed);
+    return fin.ec == std::errc{} ? std::string(texte, fin.ptr) : chiffre(valeur);
+}
+}  // namespace
+
 void si(bool faute, int code, const refus_detail& detail) {
     if (faute) si(true, code, detail.texte());
 }
@@ -293,7 +303,14 @@ std::string refus_detail::texte() const {
     std::string detail;
     if (!qui.empty()) detail = std::string(qui) + " " + T_(":") + " ";
     if (valeur == VALEUR_VIDE) return detail + T_("valeur non définie"_l1);
-    detail += chiffre(valeur) + " " + std::string(op) + " " + chiffre(limite);
+    std::string v = chiffre(valeur), l = chiffre(limite);
+    // A value refused against a limit it prints alike with (a section a
+    // micrometre below the head) is written whole, and so is the limit.
+    if (v == l && valeur != limite) {
+        v = chiffre_entier(valeur);
+        l = chiffre_entier(limite);
+    }
+    detail += v + " " + std::string(op) + " " + l;
     if (!unite.empty()) detail += (unite == "°"_l1 ? "" : " ") + std::string(unite);
     return detail;
 }
@@ -625,11 +642,25 @@ void KOB_AB_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
         ord[i++] = 0.0;
     }
     const double minimum = mur_te ? hs : 0.0;
+    const double sommet = bornes().sommet;
+    const double plus_haute = sommet - bornes_donnees::longueur_resolue;
+    const double terre_amont = bornes().terre_amont;
+    int rang = 0;
     for (double y : donnees) {
+        const std::string section = T_("section") + " " + std::to_string(++rang);
+        si(y == VALEUR_VIDE, 1005310, section);
+        if (y == VALEUR_VIDE) {
+            ord[i++] = y;
+            continue;
+        }
+        si(y < minimum, 1005320, refus(y, "<", minimum, "m", section));
+        si(!below_limit(y, sommet), 1005330, refus(y, ">=", sommet, "m", section));
+        si(below_limit(y, sommet) && above_limit(y, plus_haute), 1005330, refus(y, ">", plus_haute, "m", section));
+        // Just below the backfill top the stem above the cut would carry a
+        // sliver of soil: the section is that of the top.
+        if (!above_limit(y, plus_haute) && y < terre_amont && y > terre_amont - bornes_donnees::longueur_resolue)
+            y = terre_amont;
         ord[i++] = y;
-        si(y == VALEUR_VIDE, 1005310);
-        si(y != VALEUR_VIDE && y < minimum, 1005320, refus(y, "<", minimum, "m"));
-        si(y != VALEUR_VIDE && !below_limit(y, bornes().sommet), 1005330, refus(y, ">=", bornes().sommet, "m"));
     }
     rendre(ierr);
 }
@@ -703,7 +734,8 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
         // A single segment: a horizontal backfill of 10 m unless the data say.
         longueurs[0] = lg.empty() || lg[0] == VALEUR_VIDE ? 10.0 : lg[0];
         hauteurs[0] = ht.empty() || ht[0] == VALEUR_VIDE ? 0.0 : ht[0];
-        si(longueurs[0] < 0, 1006160, refus(longueurs[0], "<", 0, "m"));
+        si(below_limit(longueurs[0], bornes_donnees::longueur_resolue), 1006160,
+           refus(longueurs[0], "<", bornes_donnees::longueur_resolue, "m", T_("segment") + " 1"));
         rendre(ierr);
         return;
     }
@@ -717,8 +749,8 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
             si(true, 1006150, segment);
             break;
         }
-        if (lg[i] < 0) {
-            si(true, 1006160, refus(lg[i], "<", 0, "m", segment));
+        if (below_limit(lg[i], bornes_donnees::longueur_resolue)) {
+            si(true, 1006160, refus(lg[i], "<", bornes_donnees::longueur_resolue, "m", segment));
             break;
         }
         if (ht[i] == VALEUR_VIDE) {
@@ -939,6 +971,9 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         si(x0 != VALEUR_VIDE && !below_limit(x0, total), 1009100, refus(x0, ">=", total, "m", qui));
         si(x1 == VALEUR_VIDE, 1009110, qui);
         si(x1 != VALEUR_VIDE && x1 <= x0, 1009120, refus(x1, "<=", x0, "m", qui));
+        const double fin_minimale = x0 + bornes_donnees::longueur_resolue;
+        si(x1 != VALEUR_VIDE && x1 > x0 && below_limit(x1, fin_minimale), 1009120,
+           refus(x1, "<", fin_minimale, "m", qui));
         si(x1 != VALEUR_VIDE && above_limit(x1, total), 1009130, refus(x1, ">", total, "m", qui));
         si(q == VALEUR_VIDE, 1009140, qui);
         si(q < 0, 1009150, refus(q, "<", 0, unite_pression(), qui));

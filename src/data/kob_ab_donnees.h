@@ -113,6 +113,14 @@ inline constexpr double rapport_beche = 0.15;
 // to the limit counts as equal whatever the rounding of the sum, accepted at
 // a closed bound and refused at an open one, and 1 mm past it is refused.
 inline constexpr double geometric_tolerance = 1e-7;
+// The shortest piece of geometry the thrust engine resolves, in m (lengths
+// do not change with the unit system): it takes the local pressure from two
+// slip lines 1e-4 m apart, and a shorter backfill segment, strip or stretch
+// of stem above a section gives it slip lines it reads as unstable. Such a
+// segment (1006160) or strip (1009120) is refused by name, so is a section
+// closer below the stem head (1005330); a section closer below the backfill
+// top is taken at that top.
+inline constexpr double longueur_resolue = 1e-4;
 inline double geometric_slack(double value, double limit) {
     return geometric_tolerance * std::max({1.0, std::abs(value), std::abs(limit)});
 }

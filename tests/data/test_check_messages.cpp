@@ -28,6 +28,13 @@ void tete(int* e) {
     KOB_AB_CHARGEMENT_TETE_VOILE(1, type, titre, m, v, h, t, e);
 }
 
+void sections(int* e) {
+    int n = 0;
+    KOB_AB_NBRE_SECTIONS_CALCUL(n);
+    std::vector<double> o(static_cast<std::size_t>(n));
+    KOB_AB_SECTIONS_CALCUL(o, e);
+}
+
 const std::string t1 = "CHARGEMENTS/TETEVOILE[1]/";
 const std::string g2 = "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/";
 
@@ -94,6 +101,19 @@ const message_case message_cases[] = {
      {{t1 + "NUMERO", "4"}, {t1 + "TYPECHARGEMENT", "VARIABLE"}, {t1 + "FORCEVERTICALE", "10"},
       {t1 + "FORCEHORIZONTALE", "5"}},
      tete, "ERREUR : Moment en tete de voile non defini : chargement 4"},
+    // Pieces shorter than the thrust is resolved on.
+    {"section a micrometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}}, sections,
+     "ERREUR : Ordonnee de section du voile trop elevee : section 1 : 4.499999 > 4.4999 m"},
+    {"second section at the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE[1]", "2"}, {"KOB/SECTIONSCALCUL/ORDONNEE[2]", "4.5"}},
+     sections, "ERREUR : Ordonnee de section du voile trop elevee : section 2 : 4.50 >= 4.50 m"},
+    {"backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
+     "ERREUR : Projection horizontale du remblai trop faible : segment 2 : 1e-06 < 0.0001 m"},
+    {"strip of ten micrometres", {{s1 + "ABSCISSEDEBUT", "3"}, {s1 + "ABSCISSEFIN", "3.00001"}}, charge,
+     "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1 : 3.00001 < 3.0001 m"},
+    {"english section a micrometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}}, sections,
+     "ERROR : Ordinate of a wall section is too high : section 1 : 4.499999 > 4.4999 m", code_langue::english},
+    {"english backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
+     "ERROR : Horizontal projection of the backfill is too low : segment 2 : 1e-06 < 0.0001 m", code_langue::english},
     {"english backfill friction angle", {{"SOLS/CARAREMBLAIS/PHI", "65"}}, call::remblai,
      "ERROR : Angle of shearing resistance is too high : backfill : 65.00 > 60.00°", code_langue::english},
     {"english strip end", {{s1 + "ABSCISSEFIN", "26"}}, charge,

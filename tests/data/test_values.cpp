@@ -380,6 +380,8 @@ TEST_F(DataTest, SectionOrdinates) {
     } const cases[] = {
         {t_wall, "0.5", 0}, {t_wall, "0.49", 1005320}, {t_wall, "4.49", 0}, {t_wall, "4.5", 1005330},
         {gravity_wall, "0", 0}, {gravity_wall, "-0.01", 1005320}, {gravity_wall, "3", 1005330},
+        // Closer below the head than the thrust is resolved on.
+        {t_wall, "4.4999", 0}, {t_wall, "4.49999", 1005330}, {gravity_wall, "2.999999", 1005330},
     };
     for (const ordinate_case& c : cases) {
         ASSERT_EQ(load({{"KOB/SECTIONSCALCUL/ORDONNEE", c.y}}, c.base), 0);
@@ -388,6 +390,15 @@ TEST_F(DataTest, SectionOrdinates) {
         KOB_AB_SECTIONS_CALCUL(o, &ierr);
         EXPECT_EQ(ierr, c.expected) << c.y;
         EXPECT_EQ(o.back(), std::stod(c.y));
+    }
+    // Just below the backfill top a section is taken at the top.
+    for (const char* y : {"3.99999", "3.9999", "4.00001"}) {
+        ASSERT_EQ(load({{"SOLS/COTETERRE/AMONT", "4.0"}, {"KOB/SECTIONSCALCUL/ORDONNEE", y}}), 0);
+        KOB_AB_NBRE_SECTIONS_CALCUL(n);
+        std::vector<double> o(static_cast<std::size_t>(n));
+        KOB_AB_SECTIONS_CALCUL(o, &ierr);
+        EXPECT_EQ(ierr, 0) << y;
+        EXPECT_EQ(o.back(), std::string(y) == "3.99999" ? 4.0 : std::stod(y)) << y;
     }
     ASSERT_EQ(load({}, gravity_wall), 0);
     KOB_AB_NBRE_SECTIONS_CALCUL(n);
@@ -429,6 +440,8 @@ TEST_F(DataTest, BackfillSurface) {
     } const cases[] = {
         {{{"SOLS/GEOMETRIEREMBLAIAMONT", std::nullopt}}, 1006140},
         {{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/LONGUEUR", "-1"}}, 1006160},
+        {{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/LONGUEUR", "0.00009"}}, 1006160},
+        {{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/LONGUEUR", "0.0001"}}, 0},
         {{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR", "1"}}, 1006150},
         {{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/LONGUEUR", "1"}}, 1006170},
         {{{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/LONGUEUR", "-1"},

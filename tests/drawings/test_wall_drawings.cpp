@@ -476,8 +476,8 @@ TEST_F(WallDrawings, LongBackfillGivesSmallDrawings) {
     for (const auto& name : svg_files()) EXPECT_LT(std::filesystem::file_size(svg(name)), 20000u) << name;
 }
 
-// Geometry the data checks accept but that has no slope or no length: a
-// backfill whose last segment is vertical, with a strip ending on it.
+// Geometry at the edge of what the data checks accept: a backfill whose last
+// segment rises 1 m over 0.1 mm, with a strip ending on its top.
 TEST_F(WallDrawings, DegenerateGeometryStillGivesValidDrawings) {
     const std::string body =
         "<VOILE><HAUTEUR>1</HAUTEUR><LONGUEURPLOT>1</LONGUEURPLOT><EPAISSEUR><HAUT>0.4</HAUT><BAS>4</BAS>"
@@ -485,16 +485,16 @@ TEST_F(WallDrawings, DegenerateGeometryStillGivesValidDrawings) {
     const std::string soils =
         "<COTETERRE><AVAL>0</AVAL><AMONT>1</AMONT></COTETERRE><GEOMETRIEREMBLAIAMONT>"
         "<SEGMENTREMBLAI><LONGUEUR>4</LONGUEUR><HAUTEUR>0.5</HAUTEUR></SEGMENTREMBLAI>"
-        "<SEGMENTREMBLAI><LONGUEUR>0</LONGUEUR><HAUTEUR>1</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>";
-    EXPECT_EQ(draw(data_file("KOB_POIDS", body, soils, backfill_loading(1, strip(1, 0, 4, 10, 0)))), 0);
+        "<SEGMENTREMBLAI><LONGUEUR>0.0001</LONGUEUR><HAUTEUR>1</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>";
+    EXPECT_EQ(draw(data_file("KOB_POIDS", body, soils, backfill_loading(1, strip(1, 0, 4.0001, 10, 0)))), 0);
     EXPECT_EQ(svg_files().size(), 2u);
     expect_every_file_valid();
     const auto& w = KOB_DES_FENETRE();
     EXPECT_TRUE(std::isfinite(w.x[0]) && std::isfinite(w.x[1]) && std::isfinite(w.y[0]) && std::isfinite(w.y[1]));
-    // The strip's end foot is the top of the vertical segment.
+    // The strip's end foot is the top of the steep segment.
     const auto e = elements_of(svg("Chgmt_Rmb_Amont_1.svg"));
     for (const auto& x : e)
-        if (x.kind == "path" && x.fill == "none" && x.stroke == red) expect_at(x.points[3], 0.4 + 4, 2.5, "end foot");
+        if (x.kind == "path" && x.fill == "none" && x.stroke == red) expect_at(x.points[3], 0.4 + 4.0001, 2.5, "end foot");
 }
 
 TEST_F(WallDrawings, EveryExampleDrawsValidFiles) {

@@ -74,6 +74,38 @@ TEST_F(LoadsTest, UniformLoadInsertsTwoVerticesAndCopiesEarlierPieces) {
     EXPECT_EQ(relative_vertices().size(), 4u);
 }
 
+// The surface carried on beyond the backfill's end takes the uniform loads
+// that reached that end, as the endless surface would; a load ending before
+// it, a trapezoid and a line load stay where they were given.
+TEST_F(LoadsTest, LoadsReachingTheEndGoOnOverTheSegmentThatCarriesTheSurfaceOn) {
+    ASSERT_EQ(load(1, 2, 4, 6, 10, 6, 15.0), 0);
+    ASSERT_EQ(load(2, 2, 1, 2, 4, 2), 0);
+    ASSERT_EQ(load(3, 3, 4, 1, 10, 5), 0);
+    ASSERT_EQ(load(4, 1, 4, 9, 4, 0), 0);
+    int ierr = -1;
+    KOB_SOLAM_GEOM_CREER_CARTESIEN_SEGMENT_REMBLAI(X0_T_WALL + 13, 4.0, ierr);
+    ASSERT_EQ(ierr, 0);
+    carry_loads_onto_last_segment(ierr);
+    ASSERT_EQ(ierr, 0);
+    const pieces_segment before = pieces(3), carried = pieces(4);
+    ASSERT_EQ(carried.n, 1);
+    EXPECT_EQ(carried.chargement[0], 1);
+    EXPECT_EQ(carried.type[0], 2);
+    EXPECT_EQ(carried.p1[0], 6.0);
+    EXPECT_DOUBLE_EQ(carried.incn[0], 15.0);
+    EXPECT_EQ(before.n, 3);
+    int type = 0;
+    double x1 = 0, p1 = 0, x2 = 0, p2 = 0, alpha = 0;
+    const auto end_of = [&](int k) {
+        KOB_CHGMT_GEOM_LECTURE_CHARGE(k, 1, type, x1, p1, x2, p2, alpha, ierr);
+        EXPECT_EQ(ierr, 0);
+        return x2 - X0_T_WALL;
+    };
+    EXPECT_DOUBLE_EQ(end_of(1), 13.0);
+    EXPECT_DOUBLE_EQ(end_of(2), 4.0);
+    EXPECT_DOUBLE_EQ(end_of(3), 10.0);
+}
+
 TEST_F(LoadsTest, PiecesOfASegmentOutsideTheBackfillAreNone) {
     ASSERT_EQ(load(1, 2, 0, 3, 10, 3), 0);
     for (int i : {0, 4, -1}) {
