@@ -1,5 +1,6 @@
 #include "kob_00_err_erreurs.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -97,10 +98,13 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
     if (o.texte_2) extend_line(*o.texte_2);
     // The wall library's figures follow its catalogue text, on the same line
     // when they fit in it, else on a line of their own so that none is cut.
+    // The text error file wraps a line wider than its page at a blank, which
+    // could part a name from its figure: the line must fit the page too.
     const std::string detail = o.texte_1 || o.texte_2 ? std::string() : KOB2_ERR_DETAIL(code);
     if (!detail.empty()) {
         const std::string complete = std::string(rtrim(state.GLB_LIGNE_ERREUR)) + " " + T_(":") + " " + detail;
-        if (complete.size() <= largeur_ligne_erreur) {
+        const auto page = static_cast<std::size_t>(std::max(UTL_02_OPTIONS().LARGEUR_PAGE - 2, 1));
+        if (complete.size() <= std::min(largeur_ligne_erreur, page)) {
             set_line(complete);
         } else {
             write_error_line();
