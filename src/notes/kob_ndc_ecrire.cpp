@@ -14,6 +14,7 @@
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
+#include "kob2_stabi.h"
 #include "kob_cal_ferraillage.h"
 #include "kob_ndc_interne.h"
 #include "run_units.h"
@@ -252,6 +253,24 @@ void criterion_paragraph(std::string_view heading, const std::vector<KOB_00_TYPE
     KOB_NDC_ECRIRE_TABLEAU_CRITERE(component, tr(table_title), kind);
 }
 
+// Under the Eurocode rules, which resistance the sliding rows hold: a
+// seismic case under water, or an undrained soil, is judged undrained.
+void sliding_resistance_line(int cas) {
+    int regle = 0;
+    KOB_AB_REGLEMENT_VERIFICATION(regle);
+    if (regle != code_mot::EUROCODES) return;
+    int ierr = 0;
+    const stability::ec_sliding g = stability::ec_sliding_resistance(cas, ierr);
+    if (ierr != 0) return;
+    std::string_view quoi = "drainée"_l1;
+    if (g.strength == stability::sliding_strength::undrained_cu) quoi = "non drainée, cohésion non drainée cu"_l1;
+    if (g.strength == stability::sliding_strength::undrained_tau)
+        quoi = "non drainée, résistance cyclique non drainée Tau_cy_u"_l1;
+    std::string ligne = tr("Résistance au glissement :"_l1) + " " + tr(quoi);
+    if (g.under_water_seismic) ligne += " (" + tr("fondation sous la nappe en cas sismique"_l1) + ")";
+    UTL_02_ECRIRE_TEXTE(ligne);
+}
+
 void write_criteria(int cas, const KOB_00_TYPE_RESU_CRITERE& resu) {
     SORTIES_NDC s;
     KOB_AB_PARAMETRE_AVANCE_NDC(s);
@@ -284,9 +303,11 @@ void write_criteria(int cas, const KOB_00_TYPE_RESU_CRITERE& resu) {
     if (s.renversement)
         criterion_paragraph("Vérification au renversement :"_l1, renv_elu, "Renversement à l'ELU"_l1,
                             seisme ? critere_fonction : critere_renversement);
-    if (s.glissement)
-        criterion_paragraph("Vérification au glissement :"_l1, glissement, "Glissement à l'ELU"_l1,
-                            critere_glissement);
+    if (s.glissement) {
+        UTL_02_ECRIRE_TITRE(tr("Vérification au glissement :"_l1), 3);
+        sliding_resistance_line(cas);
+        KOB_NDC_ECRIRE_TABLEAU_CRITERE(glissement, tr("Glissement à l'ELU"_l1), critere_glissement);
+    }
 }
 
 }  // namespace

@@ -16,7 +16,10 @@
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
+#include "run_units.h"
 #include "text.h"
+#include "text_units.h"
+#include "utl_02_ecriture_resu.h"
 
 namespace kob {
 namespace {
@@ -52,12 +55,26 @@ constexpr std::string_view texte_semelle = "Longueur de semelle testée (m) :"_l
 struct dernier_essai {
     std::string dimensions;  // "P = 0.50, T = 3.20, B = 4.10 m"
     std::string echec;       // the first check that failed, or the rule broken
+    // A failed check told on two lines where one would not fit: the check and
+    // its combination with its title, then the check, the combination's code
+    // and the figures.
+    std::string echec_combinaison;
+    std::string echec_chiffres;
+    bool calcule = false;  // the trial reached the calculation
 };
 dernier_essai essai_courant;
+// The last trial that was calculated: a search whose last step breaks a rule
+// of the data (a batter above 100 %) is told by the check that kept failing
+// before it, not by its own bound.
+dernier_essai essai_calcule;
+// The first phase of SEMELLE ended at its widest footing.
+bool semelle_premiere_phase = false;
 
 constexpr std::string_view texte_dernier_essai = "dernier essai"_l1;
+constexpr std::string_view texte_dernier_calcule = "dernier essai calculé"_l1;
 constexpr std::string_view texte_premier_echec = "Première justification non vérifiée :"_l1;
 constexpr std::string_view texte_combinaison = "combinaison"_l1;
+constexpr std::string_view texte_combinaison_code = "combinaison n°"_l1;
 constexpr std::string_view texte_calcule = "calculé"_l1;
 constexpr std::string_view texte_admissible = "admissible"_l1;
 constexpr std::string_view texte_sans_reaction = "la résultante sort de la base"_l1;
@@ -65,15 +82,37 @@ constexpr std::string_view texte_fruit_limite =
     "la résultante sort de la base même au plus grand fruit"_l1;
 constexpr std::string_view texte_largeur_limite =
     "la résultante sort de la base même à la plus grande largeur de semelle"_l1;
+constexpr std::string_view texte_conseil_patin = "SEMELLE garde d'abord le patin à"_l1;
+constexpr std::string_view texte_conseil_talon = "talon jusqu'à"_l1;
+constexpr std::string_view texte_conseil_essayer = "essayer PATIN, ou TALON (patin donné)"_l1;
+constexpr std::string_view texte_solution = "Solution retenue :"_l1;
+
+// The trial just judged was calculated: it stands for the search when a
+// later trial breaks a rule of the data.
+void noter_calcule() { essai_calcule = essai_courant; }
+
+// The dimensions kept by a search, on the console and in the log.
+void annoncer_solution(const std::string& dimensions) {
+    const std::string ligne = " " + std::string(rtrim(T_(texte_solution))) + " " + dimensions;
+    console::write_line(ligne);
+    units::write_line(run_units::unite_log, ligne);
+}
+
+// Why the current trial failed, when it is not a check of a combination.
+void noter_raison(std::string raison) {
+    essai_courant.echec = std::move(raison);
+    essai_courant.echec_combinaison.clear();
+    essai_courant.echec_chiffres.clear();
+}
 
 void noter_dimensions_te(double patin, double talon, double largeur) {
+    essai_courant = {};
     essai_courant.dimensions = fmt::format("P = {:.2f}, T = {:.2f}, B = {:.2f} m", patin, talon, largeur);
-    essai_courant.echec.clear();
 }
 
 void noter_dimensions_poids(double fruit, double base) {
+    essai_courant = {};
     essai_courant.dimensions = fmt::format("f = {:.2f} %, B = {:.2f} m", fruit, base);
-    essai_courant.echec.clear();
 }
 
 void ecrire(const std::vector<std::string>& lignes) {
@@ -98,6 +137,8 @@ int commencer(const optim::result_arrays& a, int& ierr) {
     remettre(a);
     compteur_essais = 0;
     essai_courant = {};
+    essai_calcule = {};
+    semelle_premiere_phase = false;
     ierr = 0;
     int code = 0;
     KOB_AB_OPTIMISATION(code);
@@ -153,15 +194,35 @@ std::string_view unite_de(grandeur quantite) {
     return "";
 }
 
-// The first check that fails, told as "label, combinaison n : calculé x u,
-// admissible y u" in the stop line.
-void noter_echec(const verification& v, std::size_t numero) {
+// The first check that fails, told as "label, combinaison n° code (title) :
+// calculé x u, admissible y u" in the stop line, the combination named as
+// the notes name it; by its rank when the record holds no code.
+void noter_echec(const verification& v, std::size_t rang) {
     double calcul = 0, admis = 0;
-    KOB_00_OBJ_GET_CRITERE(*v.critere, {.OPT_CALCUL = &calcul, .OPT_ADMIS = &admis});
+    int numero = 0;
+    std::string titre;
+    KOB_00_OBJ_GET_CRITERE(*v.critere,
+                           {.OPT_CALCUL = &calcul, .OPT_ADMIS = &admis, .OPT_TITRE = &titre, .OPT_NUMERO = &numero});
     const std::string_view u = unite_de(v.quantite);
     const std::string unite = u.empty() ? "" : " " + std::string(u);
-    essai_courant.echec = fmt::format("{}, {} {} : {} {:.3f}{}, {} {:.3f}{}", T_(v.libelle), T_(texte_combinaison),
-                                      numero, T_(texte_calcule), calcul, unite, T_(texte_admissible), admis, unite);
+    const std::string critere =
+        T_(v.libelle) + ", " +
+        (numero != 0 ? std::string(rtrim(T_(texte_combinaison_code))) + " " + std::to_string(numero)
+                     : T_(texte_combinaison) + " " + std::to_string(rang));
+    const std::string avec_titre =
+        numero != 0 && !is_blank(titre) ? critere + " (" + std::string(rtrim(titre)) + ")" : critere;
+    const std::string chiffres = fmt::format(" : {} {:.3f}{}, {} {:.3f}{}", T_(texte_calcule), calcul, unite,
+                                             T_(texte_admissible), admis, unite);
+    essai_courant.echec = avec_titre + chiffres;
+    essai_courant.echec_combinaison = avec_titre;
+    essai_courant.echec_chiffres = critere + chiffres;
+}
+
+// Whether TEXTE fits on one error line that the text error file does not
+// wrap (the file breaks a line wider than its page at a blank).
+bool tient_sur_une_ligne(const std::string& texte) {
+    const auto page = static_cast<std::size_t>(std::max(UTL_02_OPTIONS().LARGEUR_PAGE - 2, 1));
+    return T_("ERREUR :").size() + 1 + texte.size() <= std::min(largeur_ligne_erreur, page);
 }
 
 // Every flag VALIDE of combination NUMERO (1-based), in the order given;
@@ -229,12 +290,37 @@ int verifier_arguments(int N, const optim::result_arrays& a) {
 // of its own.
 void ecrire_arret_dimensions(int code) {
     KOB_00_ERR_ACTUALISER(code);
+    const bool calcule = !essai_courant.calcule && essai_calcule.calcule;
+    const dernier_essai& essai = calcule ? essai_calcule : essai_courant;
     std::string texte = KOB_00_ERR_CH_MESSAGE(code);
-    if (!essai_courant.dimensions.empty())
-        texte = fmt::format("{} : {} {}", rtrim(texte), T_(texte_dernier_essai), essai_courant.dimensions);
+    if (!essai.dimensions.empty())
+        texte = fmt::format("{} : {} {}", rtrim(texte), T_(calcule ? texte_dernier_calcule : texte_dernier_essai),
+                            essai.dimensions);
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
-    if (!essai_courant.echec.empty())
-        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = std::string(rtrim(T_(texte_premier_echec))) + " " + essai_courant.echec});
+    if (essai.echec.empty()) return;
+    const std::string premier = std::string(rtrim(T_(texte_premier_echec))) + " ";
+    if (essai.echec_chiffres.empty() || tient_sur_une_ligne(premier + essai.echec)) {
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = premier + essai.echec});
+        return;
+    }
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = premier + essai.echec_combinaison});
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = essai.echec_chiffres});
+}
+
+// After a stop of the first phase of SEMELLE at its widest footing: that
+// phase never moves the toe from its minimum, where another search may find
+// a footing.
+void ecrire_conseil_semelle(int code) {
+    if (!semelle_premiere_phase || compteur_essais == 0 ||
+        (code != ERR_OPT_LARGEUR_MAX && code != stability::ERR_STABI_PAS_DE_SOLUTION))
+        return;
+    double h = 0, plot = 0, eh = 0, e = 0, f = 0;
+    KOB_AB_VOILE_KOB_TE(h, plot, eh, e, f);
+    double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
+    KOB_AB_SEMELLE(p, t, hs, hp, ht);
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m : {}",
+                                                            T_(texte_conseil_patin), longueur_minimale,
+                                                            T_(texte_conseil_talon), h + hs, T_(texte_conseil_essayer))});
 }
 
 // The stop line of a search ended at its bound; a code whose line was already
@@ -252,6 +338,8 @@ void ecrire_arret(int code) {
 void KOB_OPT_RESET_ETAT() {
     compteur_essais = 0;
     essai_courant = {};
+    essai_calcule = {};
+    semelle_premiere_phase = false;
 }
 
 namespace optim {
@@ -281,6 +369,7 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
         return trial_outcome::rejected;
     }
 
+    essai_courant.calcule = true;
     bool ecarte = false;
     bool satisfait[3] = {false, false, false};
     for (int n = 1; n <= N; ++n) {
@@ -290,7 +379,7 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
             if (limite) return trial_outcome::failed;
             ierr = 0;
             ecarte = true;
-            essai_courant.echec = T_(texte_sans_reaction);
+            noter_raison(T_(texte_sans_reaction));
             KOB_00_ERR_RAZ_ERREUR();
             break;
         }
@@ -299,6 +388,7 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
         satisfait[k - 1] = cas_satisfait(n, r.criteres);
         if (!satisfait[k - 1]) break;
     }
+    noter_calcule();
     if (ecarte) return trial_outcome::discarded;
 
     const bool accepte = N == 1 ? satisfait[0] : (satisfait[0] && satisfait[1] && satisfait[2]);
@@ -384,7 +474,7 @@ void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFOR
         const KOB_CAL_DIMENSIONS essai{.FRUIT_ESSAI = fruit, .BASE_ESSAI = base, .EPAISSEUR_HAUT_ESSAI = epaisseur_haut};
         noter_dimensions_poids(fruit, base);
         const int regle = optim::broken_gravity_rule(fruit, base);
-        if (regle != 0) essai_courant.echec = rtrim(KOB_00_ERR_CH_MESSAGE(regle));
+        if (regle != 0) noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(regle))));
         const bool realisable = regle == 0;
         // The bound that makes a trial without soil-reaction solution fatal
         // is the batter's in both modes.
@@ -420,11 +510,15 @@ void KOB_OPT_CALCUL_KOB_POIDS(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESU
     if (mode == 0) return;
     KOB_OPT_CALCUL_BASE_FRUIT(N, mode, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
                               TAB_RESULTATS_SECTIONS, THETA, DELTA, fruit, base, epaisseur_haut, ierr);
+    if (ierr == 0) {
+        annoncer_solution(fmt::format("{} {:.3f} %, {} {:.3f}, {} {:.3f} m", T_("fruit"), fruit, T_("base"), base,
+                                      T_("haut du voile"), epaisseur_haut));
+        return;
+    }
     if (ierr == stability::ERR_STABI_PAS_DE_SOLUTION && !KOB_00_ERR_LIGNE_ECRITE()) {
         // Only the largest batter makes this fatal: no batter holds the resultant.
-        KOB_00_ERR_ACTUALISER(ierr);
-        KOB_00_ERR_EDIT_SEULEMENT(ierr, {.texte_1 = fmt::format("{} : {} ({})", rtrim(KOB_00_ERR_CH_MESSAGE(ierr)),
-                                                                T_(texte_fruit_limite), essai_courant.dimensions)});
+        noter_raison(T_(texte_fruit_limite));
+        ecrire_arret_dimensions(ierr);
         return;
     }
     ecrire_arret(ierr);
@@ -496,7 +590,7 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
         const KOB_CAL_DIMENSIONS essai{.PATIN_ESSAI = patin, .TALON_ESSAI = talon, .LARGEUR_SEMELLE_ESSAI = largeur};
         noter_dimensions_te(patin, talon, largeur);
         const int regle = optim::broken_key_rule(patin, talon);
-        if (regle != 0) essai_courant.echec = rtrim(KOB_00_ERR_CH_MESSAGE(regle));
+        if (regle != 0) noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(regle))));
         const bool realisable = regle == 0;
         switch (optim::evaluate_trial(N, tableaux, THETA, DELTA, essai, largeur >= b_max, realisable, ierr)) {
             case optim::trial_outcome::failed: return;
@@ -536,7 +630,10 @@ void calcul_kob_te(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFOR
     // First phase: the heel grown behind the smallest toe.
     patin = 0.0;
     rechercher(4);
-    if (ierr != 0) return;
+    if (ierr != 0) {
+        semelle_premiere_phase = true;
+        return;
+    }
 
     struct semelle {
         double largeur, patin, talon;
@@ -597,13 +694,21 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTA
                            double& patin, double& talon, double& largeur, int& ierr) {
     calcul_kob_te(N, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
                   TAB_RESULTATS_SECTIONS, THETA, DELTA, patin, talon, largeur, ierr);
-    if (ierr == stability::ERR_STABI_PAS_DE_SOLUTION && !KOB_00_ERR_LIGNE_ECRITE()) {
-        // Only the widest footing makes this fatal: no width holds the resultant.
-        essai_courant.echec = T_(texte_largeur_limite);
-        ecrire_arret_dimensions(ierr);
+    if (ierr == 0 && compteur_essais > 0) {
+        annoncer_solution(fmt::format("{} {:.3f}, {} {:.3f}, {} {:.3f} m", T_("patin"), patin, T_("talon"), talon,
+                                      T_("semelle"), largeur));
         return;
     }
+    if (ierr == stability::ERR_STABI_PAS_DE_SOLUTION && !KOB_00_ERR_LIGNE_ECRITE()) {
+        // Only the widest footing makes this fatal: no width holds the resultant.
+        noter_raison(T_(texte_largeur_limite));
+        ecrire_arret_dimensions(ierr);
+        ecrire_conseil_semelle(ierr);
+        return;
+    }
+    const bool ecrite = KOB_00_ERR_LIGNE_ECRITE();
     ecrire_arret(ierr);
+    if (!ecrite) ecrire_conseil_semelle(ierr);
 }
 
 }  // namespace kob

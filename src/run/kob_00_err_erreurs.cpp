@@ -99,14 +99,18 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
     // The wall library's figures follow its catalogue text, on the same line
     // when they fit in it, else on a line of their own so that none is cut;
     // each further line of them (after a line feed) gets a line of its own.
+    // The text error file wraps a line wider than its page at a blank, which
+    // could part a name from its figure: the line must fit the page too.
     const std::string detail = o.texte_1 || o.texte_2 ? std::string() : KOB2_ERR_DETAIL(code);
     const std::string_view suite(detail);
-    const std::size_t fin = std::min(suite.find('\n'), suite.size());
+    const std::size_t fin = std::min(suite.find('
+'), suite.size());
     const std::string_view premiere = suite.substr(0, fin);
     if (!premiere.empty()) {
         const std::string complete =
             std::string(rtrim(state.GLB_LIGNE_ERREUR)) + " " + T_(":") + " " + std::string(premiere);
-        if (complete.size() <= largeur_ligne_erreur) {
+        const auto page = static_cast<std::size_t>(std::max(UTL_02_OPTIONS().LARGEUR_PAGE - 2, 1));
+        if (complete.size() <= std::min(largeur_ligne_erreur, page)) {
             set_line(complete);
         } else {
             write_error_line();

@@ -369,6 +369,21 @@ void KOB2_STABI_MATH_VERIF_EC_CRITERE_ELU(int cas, int n, int& ierr);
 void KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELS(int n, int& ierr);
 void KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(int cas, int n, int& ierr);
 
+namespace stability {
+// The resistance the Eurocode ULS sliding check of design case CAS takes:
+// drained (static drained, or seismic out of the water table), or
+// undrained: A' cu, or A' tau_cy,u for a cohesionless foundation under the
+// water table in a seismic case. UNDER_WATER_SEISMIC: undrained because the
+// footing lies in the water table in a seismic case. Read from the stored
+// parameters and the wall model; the readers' codes.
+enum class sliding_strength { drained, undrained_cu, undrained_tau };
+struct ec_sliding {
+    sliding_strength strength = sliding_strength::drained;
+    bool under_water_seismic = false;
+};
+ec_sliding ec_sliding_resistance(int cas, int& ierr);
+}  // namespace stability
+
 // Every ULS then every SLS combination checked under the stored rule;
 // 2400221 without a rule, else the first error of a check, which ends the
 // run there.

@@ -164,6 +164,8 @@ struct charge_limite {
     double f_barre = 0.0;
     double gamma_rd = 1.0;
     bool donnee = false;  // N_max given by the data (N_MAX), not the formula
+    double gamma_f = 0.0;  // what the formula's capacity rests on
+    double cu = 0.0;
 };
 
 // A text of the figures in the run's language; French before the start-up
@@ -178,6 +180,18 @@ std::string dans_la_langue(std::string_view texte) { return glb_code_langue() ==
 // bound (1 - m F^k)^k', which a wider footing may lower, unless the data
 // give N_max: the width then leaves the capacity as it is.
 std::string conseil_borne_capacite(int kind, int situation, const charge_limite& cl, double n) {
+    // A capacity of 0 (no unit weight under a drained cohesionless footing,
+    // no cu under a cohesive one), or a soil inertia that divides by a cu of
+    // 0, fails every width alike: the element that gives it is named.
+    const bool sans_capacite = !(cl.n_max > 0.0);
+    if (sans_capacite || !std::isfinite(cl.f_barre)) {
+        const bool coherent = kind != SOL_FROTTANT;
+        const std::string element = coherent ? "COHESION_NON_DRAINEE = " + refusal_figure(cl.cu)
+                                             : "GAMMA_FONDATION = " + refusal_figure(cl.gamma_f);
+        return dans_la_langue("aucune largeur de semelle ne convient") + " : " +
+               dans_la_langue(sans_capacite ? "capacité portante N_max nulle"_l1 : "force d'inertie F infinie"_l1) +
+               ", " + element;
+    }
     double a, b, c, d, e, f, m, k, k_p, c_t, c_m, c_mp, beta, gamma;
     int code = 0;
     KOB_CRIT_EC_SEISME_PARAMETRES(kind, a, b, c, d, e, f, m, k, k_p, c_t, c_m, c_mp, beta, gamma, code);
@@ -212,10 +226,43 @@ bool nmax_sismique(const contexte& x, int signe_av, charge_limite& r, int& ierr)
     KOB_CRIT_EC_SEISME_CALCUL_NMAX(p.TYPE_SOL_FONDATION, x.situation, x.base.b, sol.gamma, ngamma,
                                    p.COHESION_NON_DRAINEE, p.TAU_CYCLIQUE_NON_DRAINEE, ag, s, phi_d, signe_av,
                                    n_max, r.f_barre, p.LARGEUR_PLOT, ierr, annexe_f != 0);
+    if (ierr == ERR_CRIT_TAU_CYCLIQUE)
+        KOB_ERR_CRIT_PRECISER(ierr, "TAU_CYCLIQUE_NON_DRAINEE = " + refusal_figure(p.TAU_CYCLIQUE_NON_DRAINEE) +
+                                        " : " + dans_la_langue("sol de fondation non drainé"_l1));
     if (ierr != 0) return false;
     r.n_max = n_max;
     r.gamma_rd = sol.gamma_rd;
+    r.gamma_f = sol.gamma;
+    r.cu = p.COHESION_NON_DRAINEE;
     return true;
+}
+
+// Which resistance the sliding check of design case CAS takes; POSITION is
+// 2 when the footing lies in the water table.
+stability::ec_sliding choisir_glissement(int cas, int position, int kind, int situation) {
+    using stability::sliding_strength;
+    const bool seisme = cas == CAS_SEISME_AV_HAUT || cas == CAS_SEISME_AV_BAS;
+    // A cohesionless soil has no cu: under water and shaken, its undrained
+    // strength is the cyclic one, as in its seismic bearing capacity.
+    if (seisme && position == 2)
+        return {kind == SOL_FROTTANT ? sliding_strength::undrained_tau : sliding_strength::undrained_cu, true};
+    if (!seisme && situation == SOL_NON_DRAINE) return {sliding_strength::undrained_cu, false};
+    return {};
+}
+
+// An undrained sliding resistance without its strength reads 0 for every
+// footing: refused, naming the element to give and why it is needed.
+bool resistance_non_drainee_donnee(const stability::ec_sliding& g, double valeur, int& ierr) {
+    if (valeur >= EPS) return true;
+    const bool tau = g.strength == stability::sliding_strength::undrained_tau;
+    ierr = tau ? ERR_CRIT_TAU_CYCLIQUE : ERR_CRIT_CU_NON_DONNEE;
+    KOB_ERR_CRIT_SIGNALER_ERREUR(ierr);
+    const std::string_view pourquoi =
+        g.under_water_seismic ? "fondation sous la nappe en cas sismique"_l1 : "sol de fondation non drainé"_l1;
+    KOB_ERR_CRIT_PRECISER(ierr, std::string(tau ? "TAU_CYCLIQUE_NON_DRAINEE" : "COHESION_NON_DRAINEE") + " = " +
+                                    refusal_figure(valeur) + " : " + dans_la_langue(pourquoi) + " : " +
+                                    dans_la_langue("glissement vérifié non drainé"_l1));
+    return false;
 }
 
 // Writes the sliding and eccentricity values of row N ahead of the pressure.
@@ -267,6 +314,13 @@ bool verif_elu(int cas, int n, int& ierr) {
     if (seisme) {
         charge_limite cl;
         if (!nmax_sismique(x, signe_av, cl, ierr)) return false;
+        if ((!(cl.n_max > 0.0) && cl.n_max >= -EPS) || !std::isfinite(cl.f_barre)) {
+            // No width carries the load: said before N / N_max or F leaves the numbers.
+            ierr = ERR_CRIT_BORNE_CAPACITE;
+            KOB_ERR_CRIT_SIGNALER_ERREUR(ierr);
+            KOB_ERR_CRIT_PRECISER(ierr, conseil_borne_capacite(p.TYPE_SOL_FONDATION, x.situation, cl, x.base.n));
+            return false;
+        }
         s.CAPACITE_PORTANTE = cl.n_max;
         s.F_BARRE = cl.f_barre;
         KOB_CRIT_EC_SEISME_CALCUL_CAPACITE_PORTANTE_SISMIQUE(p.TYPE_SOL_FONDATION, cl.f_barre, cl.n_max, x.base.n,
@@ -292,8 +346,14 @@ bool verif_elu(int cas, int n, int& ierr) {
         KOB_CRIT_EC_CALCUL_FRD_ELU_FOND(p.TYPE_FONDATION, x.ligne.n, p.PHI, c.GLISS_ADM, ierr);
     } else {
         const int situation = seisme ? SOL_NON_DRAINE : x.situation;
-        KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(situation, p.TYPE_FONDATION, a_prim_g, x.ligne.n, p.COHESION_NON_DRAINEE,
-                                        p.PHI, gamma_rh, k.GAMMA_RD_ELU_FOND, c.GLISS_ADM, ierr);
+        const stability::ec_sliding g = choisir_glissement(cas, position, p.TYPE_SOL_FONDATION, x.situation);
+        const double resistance = g.strength == stability::sliding_strength::undrained_tau
+                                      ? p.TAU_CYCLIQUE_NON_DRAINEE
+                                      : p.COHESION_NON_DRAINEE;
+        if (g.strength != stability::sliding_strength::drained && !resistance_non_drainee_donnee(g, resistance, ierr))
+            return false;
+        KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(situation, p.TYPE_FONDATION, a_prim_g, x.ligne.n, resistance, p.PHI, gamma_rh,
+                                        k.GAMMA_RD_ELU_FOND, c.GLISS_ADM, ierr);
     }
     if (ierr != 0) return false;
     // The signed driving force: one that points up the sliding line, towards
@@ -381,6 +441,20 @@ void KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELS(int n, int& ierr) {
 void KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(int cas, int n, int& ierr) {
     ierr = 0;
     KOB2_STABI_MATH_VERIF_EC_CRITERE_ELU(cas, n, ierr);
+}
+
+stability::ec_sliding stability::ec_sliding_resistance(int cas, int& ierr) {
+    ierr = 0;
+    parametres_stabilite p;
+    KOB2_STABI_MATH_LECTURE_PARAMETRE(p, ierr);
+    if (ierr != 0) return {};
+    int regle = 0, situation = 0;
+    KOB2_STABI_MATH_LECTURE_REGLE_VERIF(regle, situation, ierr);
+    if (ierr != 0) return {};
+    int position = 1;
+    KOB2_STABI_GEOM_LECTURE_POSITION_SEMELLE_PAR_RAPPORT_NAPPE(position, ierr);
+    if (ierr != 0) return {};
+    return choisir_glissement(cas, position, p.TYPE_SOL_FONDATION, situation);
 }
 
 void KOB2_STABI_GEOM_VERIF_CRITERE(int cas, int& ierr) {

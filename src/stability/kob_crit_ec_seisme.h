@@ -34,6 +34,7 @@ inline constexpr int ERR_CRIT_BORNE_CAPACITE = 2100041;
 inline constexpr int ERR_CRIT_INERTIE_NEGATIVE = 2100042;
 inline constexpr int ERR_CRIT_CAPACITE_NEGATIVE = 2100043;
 inline constexpr int ERR_CRIT_TAU_CYCLIQUE = 2100044;
+inline constexpr int ERR_CRIT_CU_NON_DONNEE = 2100045;
 
 // Factor 0.4 and threshold 0.1 g as the data hold them, in single precision.
 inline constexpr double PLAFOND_NON_DRAINE = 0.4000000059604645;

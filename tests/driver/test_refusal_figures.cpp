@@ -71,9 +71,10 @@ const figures_case cases[] = {
     {"strip inclined against the backfill slope", "mur_te", strip_against_slope,
      [] {
          const double slope = std::atan(0.2) * deg;
-         return std::vector<std::string>{"Inclinaison de charge incorrecte : chargement 3, surcharge 2 : |-85.00 - " +
-                                         f2(slope) + "| = " + f2(85.0 + slope) +
-                                         " >= 90.00° (inclinaison - pente du remblai)"};
+         // Too wide for the text error file's page: the figures on a line of their own.
+         return std::vector<std::string>{"Inclinaison de charge incorrecte",
+                                         "chargement 3, surcharge 2 : |-85.00 - " + f2(slope) + "| = " +
+                                             f2(85.0 + slope) + " >= 90.00° (inclinaison - pente du remblai)"};
      }},
     {"slope beyond phi'd - theta", "mur_te_sismique", {{"GEOMETRIEREMBLAIAMONT", "HAUTEUR", "1.5"}},
      [] {
@@ -116,6 +117,24 @@ const figures_case cases[] = {
              "aucune semelle plus large ne convient, N_MAX est donné : N = 3.49 >= (1-mF^k)^k' = " +
                  f2(std::pow(1.0 - 0.96 * f, 0.39))};
      }},
+    {"Annex F load at the bound of a given N_MAX, English", "mur_te_sismique", {{"", "N_MAX", "100.0"}},
+     [] {
+         const double f = 1.962 / (9.81 * std::tan(phi_d(32) / deg));
+         return std::vector<std::string>{
+             "Bearing not checkable: (1-mF^k)^k_prime-N<0: check cohesion c-Cu or widen the footing",
+             "no wider footing will do, N_MAX is given : N = 3.49 >= (1-mF^k)^k' = " +
+                 f2(std::pow(1.0 - 0.96 * f, 0.39))};
+     },
+     code_langue::english},
+    // No unit weight under a drained sand: a capacity of 0 at every width.
+    {"Annex F capacity of 0", "mur_te_sismique",
+     {{"", "GAMMA_FONDATION", "0.0"}, {"", "", "", "<N_MAX>900.0</N_MAX>"}},
+     [] {
+         return std::vector<std::string>{
+             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur "
+             "semelle",
+             "aucune largeur de semelle ne convient : capacité portante N_max nulle, GAMMA_FONDATION = 0.00"};
+     }},
 };
 
 void PrintTo(const figures_case& c, std::ostream* os) { *os << c.name; }
@@ -156,6 +175,9 @@ TEST_P(RefusalFigures, PrintTheFiguresThatDecided) {
         for (const std::string& line : c.lines()) EXPECT_LE(debut.size() + line.size(), 150u) << line;
         const std::string err = latin1_to_utf8(read_file((d / "mur_NDC_fichiers/mur_ERR.txt").string()));
         EXPECT_NE(squeezed(err).find(squeezed(expected)), std::string::npos) << err;
+        // Each line unbroken in the file: a name stays with its figure.
+        for (const std::string& line : c.lines())
+            EXPECT_NE(("\n" + err).find("\n" + debut + line + "\n"), std::string::npos) << line << "\n" << err;
         fs::current_path(dir.path());
     }
 }

@@ -17,15 +17,29 @@ run_kob() {
   status=$?
 }
 
-# failed_run <label> <data> <sed program>: the data made to fail, run in a
-# folder of its own under $work; sets out (console, UTF-8), err (error file) and recall.
+# failed_run <label> <data> <sed program> [language]: the data made to fail,
+# run in a folder of its own under $work; sets out (console, UTF-8), err
+# (error file) and recall.
 failed_run() {
   local d="$work/$1"; mkdir -p "$d"
   sed -e "$3" "$2" > "$d/$1.kob"
-  run_kob "$d" "$1.kob"
+  run_kob "$d" "$1.kob" ${4:-}
   out=$(iconv -f latin1 -t utf-8 <<<"$out")
   err=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_ERR.txt" 2>/dev/null)
   recall=$(iconv -f latin1 -t utf-8 "$d/$1_NDC_fichiers/$1_RAP.txt" 2>/dev/null)
+}
+
+# The error lines of the console (UTF-8), one a line, without their leading blank.
+error_lines() { grep -a '^ \(ERREUR\|ERROR\) :' <<<"$out" | grep -av 'xxx_ERR.html' | sed 's/^ //'; }
+
+# kept_line: the line of the dimensions kept, from the console and from the log
+# of the run in FOLDER (both must hold it, once).
+kept_line() {  # <label> <folder> <base>
+  local from_log
+  kept=$(iconv -f latin1 -t utf-8 <<<"$out" | grep -a '^ Solution retenue : ' | sed 's/^ Solution retenue : //')
+  from_log=$(iconv -f latin1 -t utf-8 "$2/$3.LOG" | grep -a '^ Solution retenue : ' | sed 's/^ Solution retenue : //')
+  check "$1: kept dimensions in the log as on the console" "$kept" "$from_log"
+  check "$1: one kept-dimensions line" 1 "$(grep -c . <<<"$kept")"
 }
 
 # optimised_run <label> <data>: the optimisation DATA asks for, run on a copy.
@@ -56,6 +70,7 @@ optimised_run() {
   check "$label: recall has one title" 1 "$(grep -c 'Calcul      : ' <<<"$recall")"
   contains "$label: optimised wall drawn" "DESSIN DU KOB OPTIMIS" "$recall"
   [ -s "$notes/svg/Geometrie.svg" ] || fail "$label: wall drawing"
+  kept_line "$label" "$d" "$name"
 }
 
 # The script's exit status: 1 when any check failed.

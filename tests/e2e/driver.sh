@@ -266,13 +266,15 @@ full_run "passing wall" "$d" passing
 check "passing wall: console" "" "$(verdict_lines "$out")"
 check "passing wall: log" "" "$(verdict_lines "$log")"
 
-# A seismic wall passing its static case and failing sliding in both seismic ones.
+# A seismic wall passing its static case and failing its seismic bearing and
+# sliding in both seismic ones; the bearing is the further from holding.
 d=$(case_folder seismic mur_te_sismique)
 full_run "seismic wall" "$d" seismic
 check "seismic wall: one verdict per failing case" \
   "$(printf ' Séisme ascendant, critères INSTABLES : 10 / 15\n Séisme descendant, critères INSTABLES : 10 / 15')" \
   "$(verdict_lines "$log" | grep INSTABLES)"
-contains "seismic wall: worst criterion" " Critère le plus défavorable : Glissement à l'ELU, combinaison n° 12020" "$log"
+contains "seismic wall: worst criterion" \
+  " Critère le plus défavorable : Poinçonnement à l'ELU sismique, combinaison n° 12020" "$log"
 
 # Seismic cases asked for and dropped: said once, with the reason, after the
 # cases calculated.

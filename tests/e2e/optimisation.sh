@@ -18,6 +18,8 @@ optimised_run base "$EXAMPLES/$name/$name.kob"
 base=$(sed -n 's/^ *Largeur de la base optimisée *(m) : *//p' <<<"$recall")
 top=$(sed -n 's/^ *Largeur du haut du voile optimisé (m) : *//p' <<<"$recall")
 [ -n "$base" ] && [ -n "$top" ] || fail "recall: optimised base and top thickness stated"
+batter=$(sed -n 's/^ *Fruit avant optimisé (pourcentage) *: *//p' <<<"$recall")
+check "base: the console's kept dimensions are the recall's" "fruit $batter %, base $base, haut du voile $top m" "$kept"
 
 # --- the independent scan ----------------------------------------------------------
 data="$EXAMPLES/$name/$name.kob"
@@ -45,23 +47,42 @@ check "scan: the optimised base and top thickness" "$found" \
 [ "$k" -eq "$trials" ] || fail "scan: first passing copy at step $k, the optimisation stopped at trial $trials"
 
 # Gravity searches that find no wall: the base at its bound names the last
-# trial and the failed check; the batter at 100 % without soil reaction says
-# that the resultant leaves the base.
+# trial and the failed check, by its combination's code and title as the
+# notes do (on two lines, too wide for one line of the text error file); the
+# batter at 100 % names the check that failed at the last batter calculated,
+# not the batter bound of the next trial; the batter at 100 % without soil
+# reaction says that the resultant leaves the base. Each exactly, in French
+# and in English.
 gravity="$EXAMPLES/mur_poids_optimisation/mur_poids_optimisation.kob"
 failed_run base-failed "$gravity" '56s|<PHI>30.0</PHI>|<PHI>5.0</PHI>|'
-for text in "$out" "$err"; do
-  contains "base failed: stop line" \
-    "Problème d'optimisation : Largeur maximale de la base atteinte : dernier essai f = 5.00 %, B = 3.05 m" "$text"
-  contains "base failed: failed check" \
-    "Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 36.916 kN, admissible 13.315 kN" "$text"
-done
+check "base failed: error lines" "ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte : dernier essai f = 5.00 %, B = 3.05 m
+ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12010 (EC : ELU Gmin (Wmin))
+ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 36.916 kN, admissible 13.315 kN" "$(error_lines)"
+check "base failed: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 contains "base failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 lacks "base failed: recall" "Base optimisée" "$recall"
 
+failed_run base-failed-en "$gravity" '56s|<PHI>30.0</PHI>|<PHI>5.0</PHI>|' en
+check "base failed, English: error lines" "ERROR : Optimisation problem : Maximum base width reached : last trial f = 5.00 %, B = 3.05 m
+ERROR : First check not satisfied : ULS sliding, combination No. 12010 (EC : ULS Gmin (Wmin))
+ERROR : ULS sliding, combination No. 12010 : computed 36.916 kN, allowable 13.315 kN" "$(error_lines)"
+check "base failed, English: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
+
+batter_to_bound='s|<OPTIMISATION>BASE</OPTIMISATION>|<OPTIMISATION>FRUIT</OPTIMISATION>|; 56s|<PHI>30.0</PHI>|<PHI>10.0</PHI>|; s|<BAS>1.75</BAS>|<BAS>3.0</BAS>|'
+failed_run fruit-bound "$gravity" "$batter_to_bound"
+check "fruit at 100 %: error lines" "ERREUR : Problème d'optimisation : Fruit maximum atteint : dernier essai calculé f = 100.00 %, B = 3.00 m
+ERREUR : Première justification non vérifiée : Soulèvement à l'ELS, combinaison n° 11010 (EC : ELS G)
+ERREUR : Soulèvement à l'ELS, combinaison n° 11010 : calculé 0.789 m, admissible 0.750 m" "$(error_lines)"
+lacks "fruit at 100 %: not its own bound" "Fruit avant du kob incorrecte" "$out"
+failed_run fruit-bound-en "$gravity" "$batter_to_bound" en
+check "fruit at 100 %, English: error lines" "ERROR : Optimisation problem : Maximum batter reached : last calculated trial f = 100.00 %, B = 3.00 m
+ERROR : First check not satisfied : SLS uplift, combination No. 11010 (EC : SLS G) : computed 0.789 m, allowable 0.750 m" "$(error_lines)"
+check "fruit at 100 %, English: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
+
 failed_run fruit-failed "$gravity" \
   's|<OPTIMISATION>BASE</OPTIMISATION>|<OPTIMISATION>FRUIT</OPTIMISATION>|; s|<DENSITE>5.0</DENSITE>|<DENSITE>400.0</DENSITE>|'
-contains "fruit failed: stop line" \
-  "Il n'existe pas de solution au probleme : la résultante sort de la base même au plus grand fruit (f = 100.00 %, B = 1.75 m)" "$out"
+check "fruit failed: error lines" "ERREUR : Il n'existe pas de solution au probleme : dernier essai f = 100.00 %, B = 1.75 m
+ERREUR : Première justification non vérifiée : la résultante sort de la base même au plus grand fruit" "$(error_lines)"
 contains "fruit failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 
 finish optimisation

@@ -36,6 +36,7 @@ optimised_te_run() {
   toe=$(sed -n 's/^ *Largeur du patin optimisé (m) *: *//p' <<<"$recall")
   heel=$(sed -n 's/^ *Largeur du talon optimisé (m) *: *//p' <<<"$recall")
   [ -n "$width" ] && [ -n "$toe" ] && [ -n "$heel" ] || fail "$1: recall states the optimised toe, heel and width"
+  check "$1: the console's kept dimensions are the recall's" "patin $toe, talon $heel, semelle $width m" "$kept"
   grep -q 'INSTABLE' "$notes"/*_NDC_Criteres*.txt && fail "$1: the optimised wall has an unstable criterion"
 }
 
@@ -136,16 +137,24 @@ check "semelle scan: narrower lattice footings that pass" "" "$passed"
 
 # A search that finds no wall names its last trial and the check that kept
 # failing, and its recall says the search failed.
-failed_run semelle-failed "$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob" \
-  's|<OPTIMISATION>TALON</OPTIMISATION>|<OPTIMISATION>SEMELLE</OPTIMISATION>|; 72s|<PHI>35.0</PHI>|<PHI>8.0</PHI>|'
-for text in "$out" "$err"; do
-  contains "semelle failed: stop line" \
-    "Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, T = 4.15, B = 4.51 m" "$text"
-  contains "semelle failed: failed check" \
-    "Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 77.853 kN, admissible 60.794 kN" "$text"
-done
+# The first phase of SEMELLE ends at its widest footing with the toe at its
+# minimum: a last line says so and what to try; the failed check is named by
+# its combination's code and title, its figures on a line of their own.
+semelle_fails='s|<OPTIMISATION>TALON</OPTIMISATION>|<OPTIMISATION>SEMELLE</OPTIMISATION>|; 72s|<PHI>35.0</PHI>|<PHI>8.0</PHI>|'
+failed_run semelle-failed "$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob" "$semelle_fails"
+check "semelle failed: error lines" "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, T = 4.15, B = 4.51 m
+ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12010 (EC : ELU Gmin (Wmin))
+ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 60.794 kN
+ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs = 4.50 m : essayer PATIN, ou TALON (patin donné)" "$(error_lines)"
+check "semelle failed: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 contains "semelle failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 lacks "semelle failed: recall" "Semelle optimisée" "$recall"
+failed_run semelle-failed-en "$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob" "$semelle_fails" en
+check "semelle failed, English: error lines" "ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 0.01, T = 4.15, B = 4.51 m
+ERROR : First check not satisfied : ULS sliding, combination No. 12010 (EC : ULS Gmin (Wmin))
+ERROR : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 60.794 kN
+ERROR : SEMELLE first holds the toe at 0.01 m, heel up to Bmax = H + hs = 4.50 m : try PATIN, or TALON (given toe)" "$(error_lines)"
+check "semelle failed, English: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 
 # A heel search in which the resultant leaves the base up to the widest footing
 # (3000 kN/m pushing the stem head) ends on the no-solution code with the last

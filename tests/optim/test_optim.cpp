@@ -212,6 +212,7 @@ struct scripted_case {
     int n_els = 2;
     int n_elu = 2;
     double calcul = 0.0, admis = 0.0;  // the figures of the failing check
+    int numero = 0;                     // its combination's code, 0 for none
 };
 
 // Criteria of two combinations per limit state, every flag true but FLAG of
@@ -224,6 +225,9 @@ int scripted(const scripted_case& s, KOB_00_TYPE_RESU_CRITERE& out) {
             const bool fails = i == 0 && s.flag == which;
             KOB_00_OBJ_SET_CRITERE(v[i], {.OPT_CALCUL = fails ? s.calcul : 0.0, .OPT_ADMIS = fails ? s.admis : 0.0,
                                           .OPT_VALIDE = !fails});
+            // The failing combination carries the code and title the notes show.
+            if (fails && s.numero != 0)
+                KOB_00_OBJ_SET_CRITERE(v[i], {.OPT_TITRE = "EC : ELU Q  1 Rmb_Amont", .OPT_NUMERO = s.numero});
         }
         return v;
     };
@@ -442,7 +446,9 @@ TEST_F(OptimTest, BaseFromOneMetreAcceptedAtSeventhTrial) {
     const auto last = std::find(all.rbegin(), all.rend(), rule);
     ASSERT_NE(last, all.rend());
     const std::vector<std::string> tail(last.base(), all.end());
-    EXPECT_EQ(tail, (lines{"", std::string(batter_label) + "   0.00", std::string(base_label) + "   1.35"}));
+    // Then the dimensions kept, as the search returns them.
+    EXPECT_EQ(tail, (lines{"", std::string(batter_label) + "   0.00", std::string(base_label) + "   1.35",
+                           " Solution retenue : fruit 0.000 %, base 1.350, haut du voile 0.850 m"}));
 }
 
 TEST_F(OptimTest, BatterAcceptedAtNinthTrial) {
@@ -469,6 +475,15 @@ TEST_F(OptimTest, BatterThatNeverPassesEndsOnItsBound) {
     EXPECT_EQ(stand_in::cases_run().size(), 200u);
     EXPECT_NEAR(stand_in::gravity_factors(3.0, 1.0, 0.5, 50.0).glissement, 1.155, 5e-4);
     EXPECT_EQ(first_passing_batter(1.0, 0.5), 0);
+    // The stop names the check that kept failing at the last batter
+    // calculated, not the batter rule that the last trial broke.
+    std::vector<std::string> error_lines;
+    for (const auto& line : r.console.all)
+        if (line.starts_with(" ERREUR")) error_lines.push_back(latin1_to_utf8(line.substr(1)));
+    EXPECT_EQ(error_lines, (lines{"ERREUR : Problème d'optimisation : Fruit maximum atteint : dernier essai calculé "
+                                  "f = 100.00 %, B = 1.00 m",
+                                  "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : "
+                                  "calculé 0.000 kN, admissible 0.000 kN"}));
 }
 
 // A data base above the wall height: no trial, only the stop line, either
@@ -968,33 +983,49 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
         "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 2.40, "
         "T = 1.80, B = 4.55 m";
     const std::string failed = "ERREUR : Première justification non vérifiée : ";
+    // The first phase of SEMELLE holds the toe at 0.01 m up to H + hs.
+    const std::string semelle_advice = "ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs "
+                                       "= 4.50 m : essayer PATIN, ou TALON (patin donné)";
     const struct {
         const char* name;
         const char* keyword;
         int n;
         edits data;
         scripted_case failure;  // of every trial (of case 2 when n is 3)
-        std::string first_line, second_line;
+        std::vector<std::string> lines;
     } rows[] = {
         {"no soil reaction up to the widest footing", "SEMELLE", 1, {}, {.ierr = no_solution},
-         "ERREUR : Il n'existe pas de solution au probleme : dernier essai P = 0.01, T = 4.15, B = 4.51 m",
-         failed + "la résultante sort de la base même à la plus grande largeur de semelle"},
+         {"ERREUR : Il n'existe pas de solution au probleme : dernier essai P = 0.01, T = 4.15, B = 4.51 m",
+          failed + "la résultante sort de la base même à la plus grande largeur de semelle", semelle_advice}},
+        {"first phase of SEMELLE at the widest footing", "SEMELLE", 1, {},
+         {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
+         {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, "
+          "T = 4.15, B = 4.51 m",
+          failed + "Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, admissible 10.000 kN", semelle_advice}},
         {"sliding in kN", "PATIN", 1, {}, {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
-         bound_reached, failed + "Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, admissible 10.000 kN"},
+         {bound_reached, failed + "Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, admissible 10.000 kN"}},
+        // Named as the notes name it; too wide for one line of the text error
+        // file, the figures follow on a line of their own.
+        {"a combination's code and title", "PATIN", 1, {},
+         {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0, .numero = 12020},
+         {bound_reached, failed + "Glissement à l'ELU, combinaison n° 12020 (EC : ELU Q  1 Rmb_Amont)",
+          "ERREUR : Glissement à l'ELU, combinaison n° 12020 : calculé 12.500 kN, admissible 10.000 kN"}},
         {"sliding in tonnes", "PATIN", 1, {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}},
          {.flag = failing::sliding_elu, .calcul = 1.25, .admis = 1.0},
-         bound_reached, failed + "Glissement à l'ELU, combinaison 1 : calculé 1.250 t, admissible 1.000 t"},
+         {bound_reached, failed + "Glissement à l'ELU, combinaison 1 : calculé 1.250 t, admissible 1.000 t"}},
         {"Eurocode bearing is a force", "PATIN", 1, {}, {.flag = failing::bearing_elu, .calcul = 300.0, .admis = 250.0},
-         bound_reached, failed + "Poinçonnement à l'ELU, combinaison 1 : calculé 300.000 kN, admissible 250.000 kN"},
+         {bound_reached, failed + "Poinçonnement à l'ELU, combinaison 1 : calculé 300.000 kN, admissible 250.000 kN"}},
         {"French bearing is a pressure", "PATIN", 1,
          {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}, {"JUSTIFICATION/REGLEMENT", "FRANCAIS"}},
          {.flag = failing::bearing_els, .calcul = 30.0, .admis = 25.0},
-         bound_reached, failed + "Poinçonnement à l'ELS, combinaison 1 : calculé 30.000 t/m2, admissible 25.000 t/m2"},
+         {bound_reached, failed + "Poinçonnement à l'ELS, combinaison 1",
+          "ERREUR : Poinçonnement à l'ELS, combinaison 1 : calculé 30.000 t/m2, admissible 25.000 t/m2"}},
         {"overturning is a width", "PATIN", 1, {}, {.flag = failing::overturning_els, .calcul = 0.9, .admis = 0.6},
-         bound_reached, failed + "Soulèvement à l'ELS, combinaison 1 : calculé 0.900 m, admissible 0.600 m"},
+         {bound_reached, failed + "Soulèvement à l'ELS, combinaison 1 : calculé 0.900 m, admissible 0.600 m"}},
         {"seismic bearing is a function", "PATIN", 3, {},
          {.flag = failing::seismic_bearing, .calcul = 1.2, .admis = 1.0},
-         bound_reached, failed + "Poinçonnement à l'ELU sismique, combinaison 1 : calculé 1.200, admissible 1.000"},
+         {bound_reached,
+          failed + "Poinçonnement à l'ELU sismique, combinaison 1 : calculé 1.200, admissible 1.000"}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -1011,7 +1042,7 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
         std::vector<std::string> error_lines;
         for (const auto& line : out.console.all)
             if (line.starts_with(" ERREUR")) error_lines.push_back(latin1_to_utf8(line.substr(1)));
-        EXPECT_EQ(error_lines, (std::vector<std::string>{r.first_line, r.second_line}));
+        EXPECT_EQ(error_lines, r.lines);
     }
 }
 

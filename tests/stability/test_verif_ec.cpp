@@ -4,6 +4,8 @@
 
 #include "criteria_fixture.h"
 #include "kob2_err.h"
+#include "kob_err_crit.h"
+#include "text.h"
 #include "kob_crit_ec_seisme.h"
 #include "kob_solav.h"
 #include "kob_solfond.h"
@@ -42,6 +44,7 @@ row read_row(bool elu, int n) {
     return r;
 }
 
+using namespace kob::literals;
 using VerifEc = CriteriaTest;
 
 TEST_F(VerifEc, GravityWallUltimateLimitState) {
@@ -223,19 +226,71 @@ TEST_F(VerifEc, SeismicCasesJudgeTheBearingCapacity) {
     EXPECT_TRUE(near_rel(r.c.RENVE_CAL, 0.3));
 }
 
-TEST_F(VerifEc, SeismicSlidingInTheWaterTableIsUndrained) {
-    test_support::make_outline(test_support::gravity_outline);
-    STABI_OK(KOB_SOLAV_GEOM_CREER_PROFIL(0.3, ierr));
-    STABI_OK(KOB_SOLAV_GEOM_CREER_ZONE_HYDRO(0.0, 8.0, ierr));
-    set_seismic_footing();
-    parametres_stabilite p;
-    STABI_OK(KOB2_STABI_GEOM_LECTURE_PARAMETRE(p, ierr));
-    p.COHESION_NON_DRAINEE = 20.0;
-    STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
-    STABI_OK(KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr));
-    // A' cu / (1.1 0.9) on the compressed width 3 - 2 x 0.3, under the
-    // cap 0.4 N, although the soil situation is drained.
-    EXPECT_TRUE(near_rel(read_row(true, 1).c.GLISS_ADM, 2.4 * 20.0 / 0.99));
+// Sliding judged undrained: under the water table in a seismic case (a
+// cohesionless foundation on its cyclic strength, a cohesive one on cu),
+// or on an undrained soil in the static case. A' = 3 - 2 x 0.3, under the
+// cap 0.4 N; a strength of 0 is refused by name, never a resistance of 0.
+TEST_F(VerifEc, UndrainedSlidingTakesTheStrengthThatApplies) {
+    using stability::sliding_strength;
+    struct sliding_case {
+        const char* name;
+        int kind;
+        int situation;
+        int cas;
+        double cu, tau;
+        int code;  // 0: the resistance A' s / (1.1 x 0.9) with s the strength used
+        sliding_strength strength;
+        const char* detail;
+    };
+    const std::string nappe(" : fondation sous la nappe en cas sismique : glissement vérifié non drainé"_l1);
+    const std::string non_draine(" : sol de fondation non drainé : glissement vérifié non drainé"_l1);
+    const sliding_case cases[] = {
+        {"sand under water, tau_cy,u", stability::SOL_FROTTANT, stability::SOL_DRAINE, 3, 35.0, 20.0, 0,
+         sliding_strength::undrained_tau, ""},
+        {"sand under water without tau_cy,u", stability::SOL_FROTTANT, stability::SOL_DRAINE, 3, 20.0, 0.0,
+         stability::ERR_CRIT_TAU_CYCLIQUE, sliding_strength::undrained_tau, "TAU_CYCLIQUE_NON_DRAINEE = 0.00"},
+        {"clay under water, cu", stability::SOL_COHERENT, stability::SOL_DRAINE, 2, 20.0, 35.0, 0,
+         sliding_strength::undrained_cu, ""},
+        {"clay under water without cu", stability::SOL_COHERENT, stability::SOL_DRAINE, 3, 0.0, 20.0,
+         stability::ERR_CRIT_CU_NON_DONNEE, sliding_strength::undrained_cu, "COHESION_NON_DRAINEE = 0.00"},
+        {"static undrained, cu", stability::SOL_FROTTANT, stability::SOL_NON_DRAINE, 1, 20.0, 35.0, 0,
+         sliding_strength::undrained_cu, ""},
+        {"static undrained without cu", stability::SOL_FROTTANT, stability::SOL_NON_DRAINE, 1, 0.0, 20.0,
+         stability::ERR_CRIT_CU_NON_DONNEE, sliding_strength::undrained_cu, "COHESION_NON_DRAINEE = 0.00"},
+    };
+    for (const sliding_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::reset_criteria();
+        test_support::make_outline(test_support::gravity_outline);
+        STABI_OK(KOB_SOLAV_GEOM_CREER_PROFIL(0.3, ierr));
+        STABI_OK(KOB_SOLAV_GEOM_CREER_ZONE_HYDRO(0.0, 8.0, ierr));
+        set_seismic_footing();
+        // A given capacity without soil inertia keeps the bearing check of
+        // every soil away from the sliding one.
+        STABI_OK(KOB_CALCUL_GEOM_CREER_EFFET_SISMIQUE(0.1, 0.05, 2.0, 1.2, 2000.0, 1, ierr));
+        parametres_stabilite p;
+        STABI_OK(KOB2_STABI_GEOM_LECTURE_PARAMETRE(p, ierr));
+        p.TYPE_SOL_FONDATION = c.kind;
+        p.COHESION_NON_DRAINEE = c.cu;
+        p.TAU_CYCLIQUE_NON_DRAINEE = c.tau;
+        STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
+        STABI_OK(KOB2_STABI_GEOM_CREER_REGLE_VERIF(stability::REGLE_EUROCODES, c.situation, ierr));
+        STABI_OK(KOB2_STABI_GEOM_CREER_COEFF_EC(stability::REGLE_EUROCODES, c.situation,
+                                                test_support::factors_ec(), ierr));
+        int ierr = -1;
+        const stability::ec_sliding g = stability::ec_sliding_resistance(c.cas, ierr);
+        ASSERT_EQ(ierr, 0);
+        EXPECT_EQ(g.strength, c.strength);
+        EXPECT_EQ(g.under_water_seismic, c.cas != 1);
+        KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(c.cas, 1, ierr);
+        EXPECT_EQ(ierr, c.code);
+        if (c.code == 0) {
+            const double s = c.strength == sliding_strength::undrained_tau ? c.tau : c.cu;
+            EXPECT_TRUE(near_rel(read_row(true, 1).c.GLISS_ADM, 2.4 * s / (1.1 * 0.9)));
+        } else {
+            EXPECT_EQ(KOB_ERR_CRIT_DETAIL(), std::string(c.detail) + (c.cas == 1 ? non_draine : nappe));
+        }
+    }
 }
 
 TEST_F(VerifEc, SeismicCapacityBoundStopsTheCheck) {
@@ -245,6 +300,34 @@ TEST_F(VerifEc, SeismicCapacityBoundStopsTheCheck) {
     int ierr = 0;
     KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr);
     EXPECT_EQ(ierr, stability::ERR_CRIT_BORNE_CAPACITE);
+    EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
+              std::string("aucune semelle plus large ne convient, N_MAX est donné : N = 1.00 >= (1-mF^k)^k' = 0.84"_l1));
+}
+
+// A capacity of 0 (no unit weight under a drained sand) or a soil inertia
+// dividing by a cu of 0 fails every width: said so, with the element, and
+// no infinite figure.
+TEST_F(VerifEc, ZeroSeismicCapacityNamesTheElement) {
+    set_seismic_footing();
+    STABI_OK(KOB_SOLFOND_GEOM_CREER_NATURE(34.0, 0.0, 0.0, 600.0, 1.0, 0.0, 0.0, ierr));
+    int ierr = 0;
+    KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr);
+    EXPECT_EQ(ierr, stability::ERR_CRIT_BORNE_CAPACITE);
+    EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
+              std::string("aucune largeur de semelle ne convient : capacité portante N_max nulle, GAMMA_FONDATION = 0.00"_l1));
+
+    test_support::reset_criteria();
+    set_seismic_footing();
+    STABI_OK(KOB_CALCUL_GEOM_CREER_EFFET_SISMIQUE(0.1, 0.05, 2.0, 1.2, 2000.0, 0, ierr));
+    parametres_stabilite p;
+    STABI_OK(KOB2_STABI_GEOM_LECTURE_PARAMETRE(p, ierr));
+    p.TYPE_SOL_FONDATION = stability::SOL_COHERENT;
+    STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
+    ierr = 0;
+    KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr);
+    EXPECT_EQ(ierr, stability::ERR_CRIT_BORNE_CAPACITE);
+    EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
+              std::string("aucune largeur de semelle ne convient : force d'inertie F infinie, COHESION_NON_DRAINEE = 0.00"_l1));
 }
 
 TEST_F(VerifEc, DriverRunsEveryCombinationUntilAnError) {
