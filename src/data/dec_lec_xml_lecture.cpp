@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "console.h"
 #include "dec_mot_mots_cles.h"
@@ -19,7 +21,6 @@ namespace {
 using namespace kob::literals;
 
 constexpr int err_chargement_classes = 1003070;
-constexpr int code_reel_xml = 11050;  // the loader's "value cannot be read"
 
 // The loaded record of the run; empty until a file has been read.
 AFFAIRE& affaire_chargee() {
@@ -72,25 +73,91 @@ std::string LOC_MESSAGE_XML_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
            std::to_string(echec.colonne) + " " + T_(":") + " " + T_(echec.raison);
 }
 
-// The error line of a number text refused by the loader: the loader's
-// message, the element and the text, cut so that the line keeps its end.
-std::string LOC_MESSAGE_NOMBRE_REFUSE(const M_ERR_MOT_REFUSE& refus) {
-    const std::string debut =
-        M_ERR_CH_MESSAGE(code_reel_xml) + " " + refus.element + " " + T_(":") + std::string(" « "_l1);
-    const std::string fin = std::string(" » "_l1) + T_("n'est pas un nombre (séparateur décimal : point)"_l1);
+// Room left on an error line around DEBUT and FIN for the value read.
+std::size_t LOC_PLACE_VALEUR(const std::string& debut, const std::string& fin) {
     const std::size_t autour = T_("ERREUR :").size() + 1 + debut.size() + fin.size();
-    const std::size_t place = largeur_ligne_erreur - std::min(largeur_ligne_erreur, autour);
-    std::string texte = refus.valeur;
-    if (texte.size() > place) texte = texte.substr(0, place > 3 ? place - 3 : 0) + "...";
+    return autour < largeur_ligne_erreur ? largeur_ligne_erreur - autour : 0;
+}
+
+// DEBUT, the value read and FIN as one refusal, the value cut (keeping the
+// line's end) so that the error line stays within its width.
+std::string LOC_LIGNE_AVEC_VALEUR(const std::string& debut, std::string_view valeur, const std::string& fin) {
+    const std::size_t place = LOC_PLACE_VALEUR(debut, fin);
+    std::string texte(valeur);
+    if (texte.size() > place) texte = place > 3 ? texte.substr(0, place - 3) + "..." : std::string();
     return debut + texte + fin;
+}
+
+// The lines naming a value the loader refused: the element by its path, the
+// text read and, for a word, the words accepted (on a line of their own when
+// the one line would cut them).
+std::vector<std::string> LOC_LIGNES_REFUS(const M_ERR_MOT_REFUSE& refus) {
+    const std::string& element = refus.chemin.empty() ? refus.element : refus.chemin;
+    if (refus.vide) return {T_("élément vide"_l1) + " " + T_(":") + " " + element};
+    const std::string debut = T_("Valeur refusée pour l'élément"_l1) + " " + element + " " + T_(":") + " ";
+    if (refus.nombre) {
+        const std::string fin = std::string(" » "_l1) + T_("n'est pas un nombre (séparateur décimal : point)"_l1);
+        return {LOC_LIGNE_AVEC_VALEUR(debut + std::string("« "_l1), refus.valeur, fin)};
+    }
+    std::string admis;
+    for (const std::string& mot : refus.admis) admis += (admis.empty() ? "" : ", ") + mot;
+    if (admis.empty()) return {LOC_LIGNE_AVEC_VALEUR(debut + "\"", refus.valeur, "\"")};
+    admis = T_("valeurs admises") + " " + T_(":") + " " + admis;
+    const std::string fin_admis = "\", " + admis;
+    if (refus.valeur.size() <= LOC_PLACE_VALEUR(debut + "\"", fin_admis)) {
+        return {debut + "\"" + refus.valeur + fin_admis};
+    }
+    return {LOC_LIGNE_AVEC_VALEUR(debut + "\"", refus.valeur, "\""), admis};
+}
+
+// What the absence of a known child means to the run, by its parent and
+// name: said after an unknown element that misspells it. Only the children
+// whose absence the run passes over silently are listed.
+std::string_view LOC_SANS_ENFANT(std::string_view parent, std::string_view enfant) {
+    constexpr struct {
+        std::string_view parent, enfant, sens;
+    } absences[] = {
+        {"affaire", "SEISME", "aucun cas sismique calculé"_l1},
+        {"SEISME", "SEISME", "aucun cas sismique calculé"_l1},
+        {"SOLS", "COTEEAU", "aucun niveau d'eau, calcul sans eau"_l1},
+        {"affaire", "CHARGEMENTS", "aucun chargement"_l1},
+        {"CHARGEMENTS", "REMBLAIAMONT", "aucun chargement sur le remblai amont"_l1},
+        {"CHARGEMENTS", "TETEVOILE", "aucun chargement en tête de voile"_l1},
+        {"CHARGEMENTS", "REMBLAIAVAL", "aucune charge sur le remblai aval"_l1},
+        {"affaire", "MATERIAUX", "béton et aciers par défaut"_l1},
+        {"MATERIAUX", "BETON", "béton par défaut"_l1},
+        {"MATERIAUX", "ACIERPASSIF", "aciers par défaut"_l1},
+        {"JUSTIFICATION", "COEFFSECURITEFR", "coefficients de sécurité par défaut"_l1},
+        {"JUSTIFICATION", "COEFFSECURITEEC", "coefficients de sécurité par défaut"_l1},
+        {"affaire", "PARAMETRESAVANCES", "paramètres avancés par défaut"_l1},
+        {"KOB", "BECHE", "mur sans bêche"_l1},
+    };
+    for (const auto& a : absences) {
+        if (a.parent == parent && a.enfant == enfant) return a.sens;
+    }
+    return {};
+}
+
+// An unknown element with its parent: "SEISMES dans affaire".
+std::string LOC_ELEMENT_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
+    return inconnu.element + " " + T_("dans") + " " + inconnu.parent;
+}
+
+// What the run does without the child an unknown element misspells, in the
+// run's language; empty where that is not known.
+std::string LOC_SENS_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
+    const std::string_view sens = LOC_SANS_ENFANT(inconnu.parent, inconnu.proche);
+    return sens.empty() ? std::string() : T_(sens);
 }
 
 // Elements of the file that the loader does not know, one line each on the
 // console and in the log: the run goes on without them.
 void LOC_SIGNALER_ELEMENTS_INCONNUS() {
     for (const M_ERR_ELEMENT_INCONNU& inconnu : M_ERR_ELEMENTS_INCONNUS()) {
-        const std::string ligne = " " + T_("élément inconnu"_l1) + " " + inconnu.element + " " + T_("dans") + " " +
-                                  inconnu.parent + ", " + T_("ignoré"_l1);
+        std::string ligne =
+            " " + T_("élément inconnu"_l1) + " " + LOC_ELEMENT_INCONNU(inconnu) + ", " + T_("ignoré"_l1);
+        const std::string sens = LOC_SENS_INCONNU(inconnu);
+        if (!sens.empty()) ligne += " " + T_(":") + " " + sens;
         console::write_line(ligne);
         units::write_line(run_units::unite_log, ligne);
     }
@@ -117,15 +184,16 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
         CHARGER_AFFAIRE(fichier, "affaire", lue, std::nullopt, &statut);
         LOC_SIGNALER_ELEMENTS_INCONNUS();
         if (statut != 0) {
-            // A refused word or number is named with its element; any other
-            // failure was written by the loader.
+            // A refused word or number and an empty element are named with
+            // their element's path; any other failure was written by the
+            // loader.
             const auto& refus = M_ERR_MOT_REFUSE_NOTE();
-            if (refus && refus->nombre) {
-                KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr, LOC_MESSAGE_NOMBRE_REFUSE(*refus));
-            } else if (refus) {
-                KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr,
-                                     T_("Valeur refusée pour l'élément"_l1) + " " + refus->element + " " + T_(":") +
-                                         " \"" + refus->valeur + "\"");
+            if (refus) {
+                const std::vector<std::string> lignes = LOC_LIGNES_REFUS(*refus);
+                KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr, lignes.front());
+                for (std::size_t k = 1; k < lignes.size(); ++k) {
+                    KOB_00_ERR_EDIT_SEULEMENT(err_chargement_classes, {.texte_1 = lignes[k]});
+                }
             } else {
                 KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr);
             }
@@ -139,10 +207,24 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
     }
 }
 
+std::string DEC_LEC_XML_LIGNE_INCONNUS() {
+    const auto& inconnus = M_ERR_ELEMENTS_INCONNUS();
+    if (inconnus.empty()) return {};
+    const std::string_view titre = inconnus.size() == 1 ? "élément inconnu ignoré"_l1 : "éléments inconnus ignorés"_l1;
+    std::string ligne = " " + T_(titre) + " " + T_(":");
+    for (std::size_t k = 0; k < inconnus.size(); ++k) {
+        ligne += (k == 0 ? " " : ", ") + LOC_ELEMENT_INCONNU(inconnus[k]);
+        const std::string sens = LOC_SENS_INCONNU(inconnus[k]);
+        if (!sens.empty()) ligne += " (" + sens + ")";
+    }
+    return ligne;
+}
+
 const AFFAIRE& DEC_LEC_XML_AFFAIRE() { return affaire_chargee(); }
 
 void DEC_LEC_XML_RESET_ETAT() {
     affaire_chargee() = AFFAIRE{};
+    M_ERR_OUBLIER_ELEMENTS_INCONNUS();
     ++version_affaire;
 }
 
@@ -305,7 +387,7 @@ void DEC_LEC_XML_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, 
 void DEC_LEC_XML_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, double& gamma_sec,
                                double& delta0, double& coeff_butee, double& permeabilite) {
     const CARAREMBLAI& r = affaire_chargee().SOLS.CARAREMBLAIS;
-    phi = reel_ou_zero(r.PHI);
+    phi = r.PHI;
     gamma = r.GAMMA;
     gamma_dejauge = r.GAMMAP;
     gamma_sec = r.GAMMAD;

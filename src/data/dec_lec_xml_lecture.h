@@ -26,10 +26,16 @@ inline constexpr std::size_t longueur_texte_donnees = 100;
 // Reads the data file: keyword table, then the loader. IERR: 0; the keyword
 // table's code; 1003070 when the file is not a well-formed XML document or the
 // loader refuses it. The line is written at once: the parser's line, column
-// and reason, or the element and its refused enumeration word, or the bare
-// message after a loader error that wrote its own line. The loaded record is
+// and reason, or the path of an element without text, or the path of an
+// element with its refused number or word (and the words accepted), or the
+// bare message after a loader error that wrote its own line. The loaded record is
 // kept only on success. The caller checks first that the file can be opened.
 void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr);
+// The elements of the data file read last that no loader knows, repeated in
+// one line for the end of the run ("éléments inconnus ignorés : SEISMES dans
+// affaire (aucun cas sismique calculé), ..."), each with what the run did
+// without the child it misspells where that is known; empty when none.
+std::string DEC_LEC_XML_LIGNE_INCONNUS();
 // The loaded record (an empty one when none is loaded).
 const AFFAIRE& DEC_LEC_XML_AFFAIRE();
 // Drops the loaded record.

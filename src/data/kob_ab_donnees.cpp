@@ -149,6 +149,13 @@ void requis_positif(double valeur, int code_non_defini) {
     si(valeur != VALEUR_VIDE && valeur <= 0, code_non_defini + 10, refus(valeur, "<=", 0, "m"));
 }
 
+// A required value the data leave out: its own "non defini" code, naming
+// the element (as the keyword file spells it in a keyword run), never a
+// range refusal of the marker.
+void requis(double valeur, int code_non_defini, std::string_view element_xml, std::string_view mot_cle) {
+    si(valeur == VALEUR_VIDE, code_non_defini, donnees_mots_cles ? mot_cle : element_xml);
+}
+
 void verifier_fruit(double fruit) {
     si(fruit == VALEUR_VIDE, 1005110);
     si(fruit < bornes_donnees::fruit_minimal, 1005120, refus(fruit, "<", bornes_donnees::fruit_minimal, "%"));
@@ -571,6 +578,7 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
     requis_positif(longueur_plot, 1005050);
     requis_positif(epaisseur_haut, 1005070);
     requis_positif(largeur_base, 1005090);
+    requis(denivele, 1005340, "KOB/VOILE/DENIVELEARRIERE", "DENIVELEARRIERE");
     const bool denivele_admis = !below_limit(denivele, -rapport_03 * bornes().largeur_base);
     si(!denivele_admis, 1005350, refus(denivele, "<", -rapport_03 * bornes().largeur_base, "m"));
     si(above_limit(denivele, rapport_03 * bornes().largeur_base), 1005360,
@@ -766,17 +774,18 @@ void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, doubl
                           double& tau_cyclique, int* ierr) {
     SRC_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cohesion_non_drainee, contrainte_rupture,
                               gamma_rd, gamma, tau_cyclique);
+    requis(phi, 1007140, "SOLS/CARAFONDATION/PHI", "PHI_FONDATION");
+    requis(gamma_rd, 1007150, "SOLS/CARAFONDATION/GAMMA_RD", "GAMMA_RD");
+    requis(gamma, 1007160, "SOLS/CARAFONDATION/GAMMA_FONDATION", "GAMMA_FONDATION");
     si(phi <= 0, 1007020, refus(phi, "<=", 0, degre));
     si(phi > 60, 1007030, refus(phi, ">", 60, degre));
     si(cohesion < 0, 1007040, refus(cohesion, "<", 0, unite_pression()));
     si(cohesion_non_drainee < 0, 1007130, refus(cohesion_non_drainee, "<", 0, unite_pression()));
     si(contrainte_rupture == VALEUR_VIDE, 1007060);
     si(contrainte_rupture < 0, 1007070, refus(contrainte_rupture, "<", 0, unite_pression()));
-    // Required: not given, it is refused with the range it must lie in.
     si(gamma_rd < 1, 1007090, refus(gamma_rd, "<", 1, ""));
     si(gamma_rd > 1.5, 1007100, refus(gamma_rd, ">", 1.5, ""));
-    // Not given, it would reach the bearing calculation as 2^60.
-    si(gamma == VALEUR_VIDE || gamma < 0, 1007110, refus(gamma, "<", 0, unite_poids()));
+    si(gamma < 0, 1007110, refus(gamma, "<", 0, unite_poids()));
     si(tau_cyclique < 0, 1007120, refus(tau_cyclique, "<", 0, unite_pression()));
     rendre(ierr);
 }
@@ -788,6 +797,14 @@ void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, dou
     const double maximum = tonnes() ? 10.0 : 100.0;
     const std::string remblai = T_("remblai");
     const std::string_view poids = unite_poids();
+    // In a keyword run the reader has already given the friction angle its
+    // default of 0.
+    requis(phi, 1008190, "SOLS/CARAREMBLAIS/PHI", "PHI_REMBLAIS");
+    requis(gamma, 1008200, "SOLS/CARAREMBLAIS/GAMMA", "GAMMA");
+    requis(gamma_dejauge, 1008210, "SOLS/CARAREMBLAIS/GAMMAP", "GAMMAP");
+    requis(gamma_sec, 1008220, "SOLS/CARAREMBLAIS/GAMMAD", "GAMMAD");
+    requis(delta0, 1008090, "SOLS/CARAREMBLAIS/DELTA0", "DELTA0");
+    if (phi == VALEUR_VIDE) phi = 0.0;
     si(phi <= 0, 1008020, refus(phi, "<=", 0, degre, remblai));
     si(phi > 60, 1008030, refus(phi, ">", 60, degre, remblai));
     si(gamma < 0, 1008040, refus(gamma, "<", 0, poids, remblai));

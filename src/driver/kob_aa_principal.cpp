@@ -539,6 +539,8 @@ void reset_run_state() {
     UTL_04_RESET_ETAT();
     KOB_OPT_RESET_ETAT();
     UTL_02_RESET();
+    // The data of an earlier run of a batch, its unknown elements included.
+    KOB_AB_RESET_ETAT();
 }
 
 // End of the run: error files deleted after a run without error; otherwise
@@ -546,6 +548,9 @@ void reset_run_state() {
 // message naming the error file, and the error state is cleared for the next
 // run of a batch.
 void end_of_run(int& ierr) {
+    // The unknown elements were named when the file was read, among the
+    // first lines: they are repeated where the run ends.
+    const std::string inconnus = DEC_LEC_XML_LIGNE_INCONNUS();
     // A note still open after a stop could not be written: no empty or
     // partial note stays beside the complete ones of earlier cases.
     if (ierr != 0) {
@@ -560,6 +565,7 @@ void end_of_run(int& ierr) {
     if (ierr == 0) {
         units::close(unite_err_txt, false);
         units::close(unite_err_html, false);
+        if (!inconnus.empty()) tell(inconnus);
         return;
     }
     UTL_02_ECRIRE_TEXTE(T_("==> EXECUTION ABANDONNEE"), {.unite_txt = unite_err_txt, .unite_html = unite_err_html});
@@ -574,6 +580,7 @@ void end_of_run(int& ierr) {
     const std::string where = " " + (ec ? files.err_html : err_path.string());
     units::write_line(unite_log, where);
     console::write_line(where);
+    if (!inconnus.empty()) tell(inconnus);
     ierr = 0;
     KOB_00_ERR_RAZ_ERREUR();
 }

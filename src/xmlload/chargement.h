@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "m_erreurs_xml.h"
 #include "m_utilitaire_xml.h"
@@ -97,12 +98,17 @@ void charger_enfants(const XML_FILE& copie, T& record, std::span<const ENFANT<T>
     record.ABSENT = false;
     // Elements no loader reads are ignored, but named to the caller: a
     // misspelt element must not vanish without a word.
-    noter_elements_inconnus(copie, [enfants](std::string_view nom) {
-        for (const auto& enfant : enfants) {
-            if (enfant.nom == nom) return enfant.valeur ? enfant_connu::valeur : enfant_connu::record;
-        }
-        return enfant_connu::non;
-    });
+    std::vector<std::string_view> noms;
+    for (const auto& enfant : enfants) noms.push_back(enfant.nom);
+    noter_elements_inconnus(
+        copie,
+        [enfants](std::string_view nom) {
+            for (const auto& enfant : enfants) {
+                if (enfant.nom == nom) return enfant.valeur ? enfant_connu::valeur : enfant_connu::record;
+            }
+            return enfant_connu::non;
+        },
+        noms);
     for (const auto& enfant : enfants) {
         const bool existe = UTIL_XML_EXISTE(copie, enfant.nom, ierr);
         if (echec(ierr)) return;
@@ -172,7 +178,13 @@ void charger_enumeration(const XML_FILE& fichier, std::string_view nom, T& recor
             return;
         }
     }
-    if (!echec(ierr)) M_ERR_NOTER_MOT_REFUSE(rtrim(nom), rtrim(mot));
+    if (!echec(ierr)) {
+        M_ERR_NOTER_REFUS({.element = std::string(rtrim(nom)),
+                           .valeur = std::string(rtrim(mot)),
+                           .chemin = chemin_enfant(copie, nom, occurrence),
+                           .vide = rtrim(mot).empty(),
+                           .admis = std::vector<std::string>(mots.begin(), mots.end())});
+    }
     M_ERR_ACTUALISER(code_mot_refuse, ierr);
 }
 

@@ -96,21 +96,17 @@ std::string M_ERR_CH_MESSAGE(int code) {
     return std::string(rtrim(cut(text, largeur_message_erreur_xml)));
 }
 
-void M_ERR_NOTER_MOT_REFUSE(std::string_view element, std::string_view valeur) {
-    if (!state.mot_refuse) state.mot_refuse = M_ERR_MOT_REFUSE{std::string(element), std::string(valeur)};
-}
-
-void M_ERR_NOTER_NOMBRE_REFUSE(std::string_view element, std::string_view valeur) {
-    if (!state.mot_refuse) state.mot_refuse = M_ERR_MOT_REFUSE{std::string(element), std::string(valeur), true};
+void M_ERR_NOTER_REFUS(M_ERR_MOT_REFUSE refus) {
+    if (!state.mot_refuse) state.mot_refuse = std::move(refus);
 }
 
 const std::optional<M_ERR_MOT_REFUSE>& M_ERR_MOT_REFUSE_NOTE() { return state.mot_refuse; }
 
 void M_ERR_OUBLIER_MOT_REFUSE() { state.mot_refuse.reset(); }
 
-void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent) {
+void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent, std::string_view proche) {
     if (state.inconnus_vus.emplace(element, parent).second) {
-        state.inconnus.push_back({std::string(element), std::string(parent)});
+        state.inconnus.push_back({std::string(element), std::string(parent), std::string(proche)});
     }
 }
 

@@ -50,16 +50,23 @@ void M_ERR_EDIT_SEULEMENT(int code, const M_ERR_EDIT_OPTIONS& options = {});
 std::string M_ERR_CH_MESSAGE(int code);
 
 // The first value refused since the last call of M_ERR_OUBLIER_MOT_REFUSE,
-// an enumeration word outside its list or a number text that does not read
-// whole (NOMBRE), with the name of its element, kept apart from the code so
-// that the caller of a load can say which value failed.
+// an enumeration word outside its list, a number text that does not read
+// whole (NOMBRE) or an element without text (VIDE), with its element, kept
+// apart from the code so that the caller of a load can say which value
+// failed and what it accepts.
 struct M_ERR_MOT_REFUSE {
     std::string element;
     std::string valeur;
     bool nombre = false;
+    // Path of the element below the root, "SOLS/CARAFONDATION/PHI", with the
+    // rank of a step among several siblings of its name ("REMBLAIAMONT[2]").
+    std::string chemin{};
+    bool vide = false;
+    // The words an enumeration element accepts.
+    std::vector<std::string> admis{};
 };
-void M_ERR_NOTER_MOT_REFUSE(std::string_view element, std::string_view valeur);
-void M_ERR_NOTER_NOMBRE_REFUSE(std::string_view element, std::string_view valeur);
+// Notes REFUS when no value is noted yet.
+void M_ERR_NOTER_REFUS(M_ERR_MOT_REFUSE refus);
 const std::optional<M_ERR_MOT_REFUSE>& M_ERR_MOT_REFUSE_NOTE();
 void M_ERR_OUBLIER_MOT_REFUSE();
 
@@ -69,8 +76,12 @@ void M_ERR_OUBLIER_MOT_REFUSE();
 struct M_ERR_ELEMENT_INCONNU {
     std::string element;
     std::string parent;
+    // A child the parent's loader knows, absent from the file, whose name is
+    // close to the element's (a misspelling of it): the caller says what its
+    // absence means. Empty when there is none.
+    std::string proche{};
 };
-void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent);
+void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent, std::string_view proche = {});
 const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_INCONNUS();
 void M_ERR_OUBLIER_ELEMENTS_INCONNUS();
 

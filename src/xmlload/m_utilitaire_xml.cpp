@@ -1,6 +1,7 @@
 #include "m_utilitaire_xml.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -49,6 +50,41 @@ pugi::xml_node current(const XML_FILE& f) {
 bool is_named(const pugi::xml_node& node, std::string_view name) {
     return node.type() == pugi::node_element && std::string_view(node.name()) == name;
 }
+
+// The name of an element of the file as the program's texts hold it.
+std::string single_byte_name(const pugi::xml_node& node);
+
+// NODE as one step of a path: its name, with its rank among its parent's
+// children of that name where there are several.
+std::string path_step(const pugi::xml_node& node) {
+    int rank = 0, count = 0;
+    for (auto sibling = node.parent().first_child(); sibling; sibling = sibling.next_sibling()) {
+        if (!is_named(sibling, node.name())) continue;
+        ++count;
+        if (sibling == node) rank = count;
+    }
+    std::string step = single_byte_name(node);
+    if (count > 1) step += "[" + std::to_string(rank) + "]";
+    return step;
+}
+
+// The path of NODE below the root element ("SOLS/CARAFONDATION/PHI"): the
+// same name stands in several sections, so a name alone does not say which.
+std::string path_below_root(pugi::xml_node node) {
+    std::string path;
+    for (; node && node.parent().type() == pugi::node_element; node = node.parent()) {
+        path = path.empty() ? path_step(node) : path_step(node) + "/" + path;
+    }
+    return path;
+}
+
+// Where a typed reader reads: the occurrence-th child NAME of PARENT's
+// current element. Its path is built only for a refusal.
+struct place {
+    const XML_FILE& parent;
+    std::string_view name;
+    int occurrence = 1;
+};
 
 // The character data standing directly in NODE, nested elements left out.
 // Line breaks that directly follow a tag are not part of it. False when it is
@@ -169,54 +205,77 @@ std::string stored_text(std::string text) {
     return std::string(rtrim(ltrim(text)));
 }
 
+// An element without text is refused without a line of the loader's own:
+// it is noted with its path for the loader's caller, which names it.
+void record_empty(const place& at, int code, int* ierr) {
+    if (!M_ERR_EXISTE()) {
+        M_ERR_NOTER_REFUS({.element = std::string(at.name),
+                           .valeur = {},
+                           .chemin = xml_detail::chemin_enfant(at.parent, at.name, at.occurrence),
+                           .vide = true});
+    }
+    M_ERR_ACTUALISER(code, ierr);
+}
+
 // The typed conversions of a text read from the file (READ false when it
 // could not be read). TEXT is already cleaned and left-adjusted.
-void to_double(bool read, const std::string& text, std::string_view name, double& value, int* ierr) {
+void to_double(bool read, const std::string& text, const place& at, double& value, int* ierr) {
     double v = value;
     const whole_real outcome = read ? read_whole_real(text, v) : whole_real::blank;
     if (outcome == whole_real::invalid) {
         // A text that does not read whole ("2,4", "2.4 m") is refused, never
         // cut to its first digits. The loader's caller writes the line that
         // names the element and the text.
-        if (!M_ERR_EXISTE()) M_ERR_NOTER_NOMBRE_REFUSE(name, text);
+        if (!M_ERR_EXISTE()) {
+            M_ERR_NOTER_REFUS({.element = std::string(at.name),
+                               .valeur = text,
+                               .nombre = true,
+                               .chemin = xml_detail::chemin_enfant(at.parent, at.name, at.occurrence)});
+        }
         M_ERR_ACTUALISER(code_reel, ierr);
         return;
     }
     if (outcome == whole_real::blank) {
-        M_ERR_ACTU_EDIT(code_reel, ierr, std::nullopt, name);
+        if (read) {
+            record_empty(at, code_reel, ierr);
+        } else {
+            M_ERR_ACTU_EDIT(code_reel, ierr, std::nullopt, at.name);
+        }
         return;
     }
     value = v;
 }
 
-void to_logical(bool read, const std::string& text, std::string_view name, bool& value, int* ierr) {
+void to_logical(bool read, const std::string& text, const place& at, bool& value, int* ierr) {
     if (read && text == "true") {
         value = true;
     } else if (read && text == "false") {
         value = false;
+    } else if (read && text.empty()) {
+        record_empty(at, code_logique, ierr);
     } else {
-        M_ERR_ACTU_EDIT(code_logique, ierr, std::nullopt, name);
+        M_ERR_ACTU_EDIT(code_logique, ierr, std::nullopt, at.name);
     }
 }
 
-void to_integer(bool read, const std::string& text, std::string_view name, int& value, int* ierr) {
+void to_integer(bool read, const std::string& text, const place& at, int& value, int* ierr) {
     int own = 0;
     double real = 0.0;
-    to_double(read, text, name, real, &own);
+    to_double(read, text, at, real, &own);
     const double whole = std::trunc(real);
     if (own != 0 || !(whole >= -2147483648.0 && whole <= 2147483647.0)) {
-        M_ERR_ACTU_EDIT(code_entier, ierr, std::nullopt, name);
+        M_ERR_ACTU_EDIT(code_entier, ierr, std::nullopt, at.name);
         return;
     }
     value = static_cast<int>(whole);
 }
 
 // The text reader records its failure only when a status is given.
-void to_text(bool read, const std::string& text, std::string_view name, std::string& value, int* ierr) {
+void to_text(bool read, const std::string& text, const place& at, std::string& value, int* ierr) {
     if (read) {
         value = text;
     } else if (ierr) {
-        M_ERR_ACTU_EDIT(code_texte, ierr, std::nullopt, name);
+        M_ERR_ACTU_EDIT(code_texte, ierr, std::nullopt, at.name);
     }
 }
 
@@ -251,7 +310,8 @@ void read_vector(const XML_FILE& f, std::string_view name, TABLEAU<T>& values, s
             earlier_failed = true;
         }
         T value = (*values)[i];  // a local copy: std::vector<bool> has no element to bind
-        convert(!earlier_failed, earlier_failed ? text : stored_text(text), name, value, ierr);
+        const place at{f, name, static_cast<int>(i) + 1};
+        convert(!earlier_failed, earlier_failed ? text : stored_text(text), at, value, ierr);
         (*values)[i] = value;
     }
     UTIL_XML_SYNC(f, ierr);
@@ -265,7 +325,7 @@ void read_scalar(const XML_FILE& f, std::string_view name, T& value, std::option
     int own = 0;
     std::string text;
     UTIL_XML_CHARGER_CHARACTER(f, name, text, capacite_texte_xml, occurrence, &own);
-    convert(own == 0, text, rtrim(name), value, ierr);
+    convert(own == 0, text, place{f, rtrim(name), occurrence.value_or(1)}, value, ierr);
 }
 
 // Why the parser refused a document, in the loader's words.
@@ -395,7 +455,7 @@ void UTIL_XML_CHARGER_CHARACTER(const XML_FILE& fichier, std::string_view nom, s
     std::string text;
     const bool read = read_text(fichier, nom, occurrence, capacite, text);
     UTIL_XML_SYNC(fichier, ierr);
-    to_text(read, text, rtrim(nom), valeur, ierr);
+    to_text(read, text, place{fichier, rtrim(nom), occurrence.value_or(1)}, valeur, ierr);
 }
 
 void UTIL_XML_CHARGER_DOUBLE(const XML_FILE& fichier, std::string_view nom, double& valeur,
@@ -471,7 +531,6 @@ void UTIL_XML_CONV_NUM_STRING(int nombre, std::string& STR_NUM, int& ierr) {
 
 namespace {
 
-// The name of an element of the file as the program's texts hold it.
 std::string single_byte_name(const pugi::xml_node& node) { return stored_text(node.name()); }
 
 // Every element inside VALUE, an element that holds text only.
@@ -483,17 +542,72 @@ void note_elements_inside_value(const pugi::xml_node& value) {
     }
 }
 
+// Edit distance (insertions, deletions, substitutions) between two names,
+// letter case aside.
+std::size_t name_distance(std::string_view a, std::string_view b) {
+    const auto same = [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    };
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same(a[i - 1], b[j - 1]) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The known child of PARENT that NAME most likely misspells: absent from
+// PARENT, within one edit per four letters of its name (at least one), and
+// the only one that close. Empty when there is none.
+std::string_view misspelt_child(const pugi::xml_node& parent, std::string_view name,
+                                const std::vector<std::string_view>& known) {
+    std::string_view best;
+    std::size_t best_distance = 0;
+    bool tie = false;
+    for (const std::string_view candidate : known) {
+        if (parent.child(std::string(candidate).c_str())) continue;
+        const std::size_t d = name_distance(name, candidate);
+        if (d > std::max<std::size_t>(1, candidate.size() / 4)) continue;
+        if (best.empty() || d < best_distance) {
+            best = candidate;
+            best_distance = d;
+            tie = false;
+        } else if (d == best_distance) {
+            tie = true;
+        }
+    }
+    return tie ? std::string_view{} : best;
+}
+
 }  // namespace
 
+std::string xml_detail::chemin_enfant(const XML_FILE& fichier, std::string_view nom, std::optional<int> occurrence) {
+    pugi::xml_node found;
+    if (find_child(fichier, nom, occurrence.value_or(1), std::nullopt, &found) == lookup::found) {
+        return path_below_root(found);
+    }
+    const std::string parent = path_below_root(current(fichier));
+    const std::string name = stored_text(std::string(rtrim(nom)));
+    return parent.empty() ? name : parent + "/" + name;
+}
+
 void xml_detail::noter_elements_inconnus(const XML_FILE& fichier,
-                                         const std::function<enfant_connu(std::string_view)>& connu) {
+                                         const std::function<enfant_connu(std::string_view)>& connu,
+                                         const std::vector<std::string_view>& noms_connus) {
     const pugi::xml_node parent = current(fichier);
     if (!parent) return;
     for (auto child = parent.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
         switch (connu(child.name())) {
             case enfant_connu::non:
-                M_ERR_NOTER_ELEMENT_INCONNU(single_byte_name(child), single_byte_name(parent));
+                M_ERR_NOTER_ELEMENT_INCONNU(single_byte_name(child), single_byte_name(parent),
+                                            misspelt_child(parent, single_byte_name(child), noms_connus));
                 break;
             case enfant_connu::valeur: note_elements_inside_value(child); break;
             case enfant_connu::record: break;

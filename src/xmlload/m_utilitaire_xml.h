@@ -105,12 +105,13 @@ void UTIL_XML_CHARGER_CHARACTER(const XML_FILE& fichier, std::string_view nom, s
 // Real: the whole text, blanks around it aside, is an optional sign, digits
 // with or without a decimal point, and an optional exponent E or D. Failure
 // (text missing, blank, not a number, out of the range of a double): 11050.
-// A text that is not a number ("2,4", "2.4 m", "abc") writes no line: the
-// element and the text are noted (M_ERR_MOT_REFUSE_NOTE) for the caller of
-// the load to name.
+// A text that is not a number ("2,4", "2.4 m", "abc") and an element without
+// text write no line: the element, its path and the text are noted
+// (M_ERR_MOT_REFUSE_NOTE) for the caller of the load to name.
 void UTIL_XML_CHARGER_DOUBLE(const XML_FILE& fichier, std::string_view nom, double& valeur,
                              std::optional<int> occurrence = std::nullopt, int* ierr = nullptr);
-// Exactly "true" or "false"; anything else: 11060.
+// Exactly "true" or "false"; anything else: 11060 (an element without text
+// noted as for a real).
 void UTIL_XML_CHARGER_LOGICAL(const XML_FILE& fichier, std::string_view nom, bool& valeur,
                               std::optional<int> occurrence = std::nullopt, int* ierr = nullptr);
 // The real truncated toward zero. The real reader's failure stays the
@@ -161,7 +162,14 @@ enum class enfant_connu { non, record, valeur };
 // element whose name CONNU does not know, and every element standing inside
 // a known value child, each with the name of its parent. An unknown element
 // is named alone, not its contents.
-void noter_elements_inconnus(const XML_FILE& fichier, const std::function<enfant_connu(std::string_view)>& connu);
+// NOMS_CONNUS lists the children the loader knows: an unknown element close
+// to one of them that the file lacks is noted with it (its misspelling).
+void noter_elements_inconnus(const XML_FILE& fichier, const std::function<enfant_connu(std::string_view)>& connu,
+                             const std::vector<std::string_view>& noms_connus = {});
+// The path below the root of the occurrence-th child NOM of the current
+// element, "SOLS/CARAFONDATION/PHI", a step of several siblings of one name
+// with its rank ("REMBLAIAMONT[2]"): what a refusal names.
+std::string chemin_enfant(const XML_FILE& fichier, std::string_view nom, std::optional<int> occurrence = std::nullopt);
 // The same for the occurrence-th child NOM, a value element: every element
 // inside it is unknown.
 void noter_elements_dans_valeur(const XML_FILE& fichier, std::string_view nom, std::optional<int> occurrence);

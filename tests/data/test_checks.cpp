@@ -64,7 +64,7 @@ const check_case check_cases[] = {
     {"rear difference high", {{"KOB/VOILE/DENIVELEARRIERE", "0.4801"}}, call::voile_poids, 1005360, gravity_wall},
     {"rear difference low edge", {{"KOB/VOILE/DENIVELEARRIERE", "-0.48"}}, call::voile_poids, 0, gravity_wall},
     {"rear difference low", {{"KOB/VOILE/DENIVELEARRIERE", "-0.4801"}}, call::voile_poids, 1005350, gravity_wall},
-    {"rear difference not given", {{"KOB/VOILE/DENIVELEARRIERE", std::nullopt}}, call::voile_poids, 1005360,
+    {"rear difference not given", {{"KOB/VOILE/DENIVELEARRIERE", std::nullopt}}, call::voile_poids, 1005340,
      gravity_wall},
     {"base width 0", {{"KOB/VOILE/EPAISSEUR/BAS", "0"}}, call::voile_poids, 1005100, gravity_wall},
     // Intermediate point: 0.1 B <= a <= 0.9 B, 0 <= h <= 0.3 a.
@@ -125,7 +125,16 @@ const check_case check_cases[] = {
     {"model factor 0.99", {{"SOLS/CARAFONDATION/GAMMA_RD", "0.99"}}, call::sol, 1007090},
     {"model factor 1.5", {{"SOLS/CARAFONDATION/GAMMA_RD", "1.5"}}, call::sol, 0},
     {"model factor 1.51", {{"SOLS/CARAFONDATION/GAMMA_RD", "1.51"}}, call::sol, 1007100},
-    {"foundation weight not given", {{"SOLS/CARAFONDATION/GAMMA_FONDATION", std::nullopt}}, call::sol, 1007110},
+    // A required value not given is refused as not given, never as out of
+    // range at the marker of a missing value.
+    {"foundation weight not given", {{"SOLS/CARAFONDATION/GAMMA_FONDATION", std::nullopt}}, call::sol, 1007160},
+    {"foundation phi not given", {{"SOLS/CARAFONDATION/PHI", std::nullopt}}, call::sol, 1007140},
+    {"model factor not given", {{"SOLS/CARAFONDATION/GAMMA_RD", std::nullopt}}, call::sol, 1007150},
+    {"backfill phi not given", {{"SOLS/CARAREMBLAIS/PHI", std::nullopt}}, call::remblai, 1008190},
+    {"backfill weight not given", {{"SOLS/CARAREMBLAIS/GAMMA", std::nullopt}}, call::remblai, 1008200},
+    {"submerged not given", {{"SOLS/CARAREMBLAIS/GAMMAP", std::nullopt}}, call::remblai, 1008210},
+    {"dry not given", {{"SOLS/CARAREMBLAIS/GAMMAD", std::nullopt}}, call::remblai, 1008220},
+    {"delta0 not given", {{"SOLS/CARAREMBLAIS/DELTA0", std::nullopt}}, call::remblai, 1008090},
     {"foundation weight < 0", {{"SOLS/CARAFONDATION/GAMMA_FONDATION", "-1"}}, call::sol, 1007110},
     {"cyclic strength < 0", {{"SOLS/CARAFONDATION/TAU_CYCLIQUE_NON_DRAINEE", "-1"}}, call::sol, 1007120},
     // Backfill.

@@ -1,6 +1,7 @@
 // Reading the data file, the defaults of the values not given, and the values
 // the accessors derive.
 #include "data_fixture.h"
+#include "dec_lec_xml_lecture.h"
 #include "kob_00_err_erreurs.h"
 #include "run_units.h"
 #include "text.h"
@@ -28,18 +29,21 @@ TEST_F(DataTest, ReadingTheFile) {
     EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Fichier XML mal formé, ligne 1, colonne 18 : élément non fermé "
                                   "ou balise fermante sans balise ouvrante"_l1);
     EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", "KOB_X"}}), 1003070);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Valeur refusée pour l'élément TYPEPROGRAMME : \"KOB_X\""_l1);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Valeur refusée pour l'élément ACCUEIL/TYPEPROGRAMME : \"KOB_X\", "
+                                  "valeurs admises : KOB_TE, KOB_POIDS"_l1);
     EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", "quatre"}}), 1003070);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Impossible de charger la valeur (DP) de : HAUTEUR : « quatre » "
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Valeur refusée pour l'élément KOB/VOILE/HAUTEUR : « quatre » "
                                   "n'est pas un nombre (séparateur décimal : point)"_l1);
     EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", ""}}), 1003070);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Probl\xe8me de chargement des classes");
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : élément vide : KOB/VOILE/HAUTEUR"_l1);
     set_glb_code_langue(code_langue::english);
     EXPECT_EQ(load_text("<affaire><ACCUEIL>"), 1003070);
     EXPECT_EQ(KOB_00_ERR_LIGNE(),
               "ERROR : Ill-formed XML file, line 1, column 18 : element not closed, or end tag without its start tag");
     EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", "KOB_X"}}), 1003070);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERROR : Value refused for the element TYPEPROGRAMME : \"KOB_X\"");
+    EXPECT_EQ(KOB_00_ERR_LIGNE(),
+              "ERROR : Value refused for the element ACCUEIL/TYPEPROGRAMME : \"KOB_X\", accepted values : KOB_TE, "
+              "KOB_POIDS");
     reset_glb_code_langue();
     // A refused file leaves nothing behind for the accessors.
     int type = -1;
@@ -71,8 +75,7 @@ TEST_F(DataTest, NumbersThatDoNotReadWholeAreRefusedByName) {
             const std::string text = in_t ? c.t : c.kn;
             SCOPED_TRACE(std::string(c.path) + " " + text);
             EXPECT_EQ(load({{c.path, text}}, in_t ? tonnes : t_wall), 1003070);
-            const std::string element = std::string(c.path).substr(std::string(c.path).rfind('/') + 1);
-            EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Impossible de charger la valeur (DP) de : " + element +
+            EXPECT_EQ(KOB_00_ERR_LIGNE(), std::string("ERREUR : Valeur refusée pour l'élément "_l1) + c.path +
                                               std::string(" : « "_l1) + text +
                                               std::string(" » n'est pas un nombre (séparateur décimal : point)"_l1));
         }
@@ -90,8 +93,79 @@ TEST_F(DataTest, NumbersThatDoNotReadWholeAreRefusedByName) {
 
     set_glb_code_langue(code_langue::english);
     EXPECT_EQ(load({{"KOB/SEMELLE/LONGUEUR/TALON", "2,4"}}), 1003070);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERROR : Impossible de charger la valeur (DP) de : TALON : « 2,4 » "
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERROR : Value refused for the element KOB/SEMELLE/LONGUEUR/TALON : « 2,4 » "
                                   "is not a number (decimal separator: point)"_l1);
+}
+
+// An element written without a value, even an optional one, and a word
+// outside its list are named by their path, with the words accepted, in the
+// run's language; the one line goes to the error file and the log as to the
+// console, before the closing line of a failed load.
+TEST_F(DataTest, EmptyElementsAndRefusedWordsAreNamedByTheirPath) {
+    const struct {
+        edits changes;
+        const char* french;   // UTF-8, after "ERREUR : "
+        const char* english;  // after "ERROR : "
+    } cases[] = {
+        {{{"SOLS/CARAFONDATION/COHESION", ""}}, "élément vide : SOLS/CARAFONDATION/COHESION",
+         "empty element : SOLS/CARAFONDATION/COHESION"},
+        {{{"SOLS/CARAREMBLAIS/GAMMA", ""}}, "élément vide : SOLS/CARAREMBLAIS/GAMMA",
+         "empty element : SOLS/CARAREMBLAIS/GAMMA"},
+        {{{"SEISME/SEISME", ""}}, "élément vide : SEISME/SEISME", "empty element : SEISME/SEISME"},
+        {{{"CHARGEMENTS/REMBLAIAMONT/NUMERO", ""}}, "élément vide : CHARGEMENTS/REMBLAIAMONT/NUMERO",
+         "empty element : CHARGEMENTS/REMBLAIAMONT/NUMERO"},
+        {{{"ACCUEIL/REGLEMENT", ""}}, "élément vide : ACCUEIL/REGLEMENT", "empty element : ACCUEIL/REGLEMENT"},
+        // The file holds three REGLEMENT: the path says which.
+        {{{"PONDERATION/REGLEMENT", "EUROCODES"}, {"JUSTIFICATION/REGLEMENT", "FRANCAISE"}},
+         "Valeur refusée pour l'élément JUSTIFICATION/REGLEMENT : \"FRANCAISE\", valeurs admises : EUROCODES, "
+         "FRANCAIS",
+         "Value refused for the element JUSTIFICATION/REGLEMENT : \"FRANCAISE\", accepted values : EUROCODES, "
+         "FRANCAIS"},
+        {{{"CHARGEMENTS/REMBLAIAMONT[2]/TYPECHARGEMENT", "EXCEPTIONNEL"}},
+         "Valeur refusée pour l'élément CHARGEMENTS/REMBLAIAMONT[2]/TYPECHARGEMENT : \"EXCEPTIONNEL\", valeurs "
+         "admises : VARIABLE, PERMANENT",
+         "Value refused for the element CHARGEMENTS/REMBLAIAMONT[2]/TYPECHARGEMENT : \"EXCEPTIONNEL\", accepted "
+         "values : VARIABLE, PERMANENT"},
+        // Two PHI in SOLS: the path says which.
+        {{{"SOLS/CARAREMBLAIS/PHI", "33,0"}},
+         "Valeur refusée pour l'élément SOLS/CARAREMBLAIS/PHI : « 33,0 » n'est pas un nombre (séparateur décimal : "
+         "point)",
+         "Value refused for the element SOLS/CARAREMBLAIS/PHI : « 33,0 » is not a number (decimal separator: "
+         "point)"},
+    };
+    for (const auto& c : cases) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(std::string(c.french) + (english ? " (en)" : ""));
+            set_glb_code_langue(english ? code_langue::english : code_langue::french);
+            const std::string log = dir.file("refus.LOG");
+            ASSERT_TRUE(units::open_write(run_units::unite_log, log));
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(load(c.changes), 1003070);
+            const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
+            units::close(run_units::unite_log);
+            const std::string line =
+                english ? std::string("ERROR : ") + c.english : std::string("ERREUR : ") + c.french;
+            EXPECT_EQ(console, " " + line + "\n");
+            EXPECT_EQ(latin1_to_utf8(read_file(log)), line + "\n");
+        }
+    }
+
+    // A word whose line would cut the accepted words gives them a line of
+    // their own.
+    set_glb_code_langue(code_langue::french);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(load({{"PONDERATION/ELUSISMIQUE/COMBINAISON[2]/TYPECOMBINAISON", "ACCIDENTEL"}}), 1003070);
+    EXPECT_EQ(latin1_to_utf8(testing::internal::GetCapturedStdout()),
+              " ERREUR : Valeur refusée pour l'élément PONDERATION/ELUSISMIQUE/COMBINAISON[2]/TYPECOMBINAISON : "
+              "\"ACCIDENTEL\"\n"
+              " ERREUR : valeurs admises : CARACTERISTIQUE, FREQUENTE, QUASI-PERMANENT, FONDAMENTALE, ACCIDENTELLE\n");
+    // A long word is cut on its line, and the words accepted stay whole.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", std::string(100, 'K')}}), 1003070);
+    // 65 characters around the word, 82 of it and "...": the line's 150.
+    EXPECT_EQ(latin1_to_utf8(testing::internal::GetCapturedStdout()),
+              " ERREUR : Valeur refusée pour l'élément ACCUEIL/TYPEPROGRAMME : \"" + std::string(82, 'K') +
+                  "...\"\n ERREUR : valeurs admises : KOB_TE, KOB_POIDS\n");
 }
 
 // An element the loader does not know is named on the console and in the
@@ -110,14 +184,24 @@ TEST_F(DataTest, UnknownElementsAreNamedOnTheConsoleAndInTheLog) {
         EXPECT_EQ(load(misspelt), 0);
         const std::string console = testing::internal::GetCapturedStdout();
         units::close(run_units::unite_log);
-        const std::string expected = english ? std::string(" unknown element MATERIAU in affaire, ignored\n"
-                      " unknown element COTEAU in SOLS, ignored\n"
-                      " unknown element AMONTT in COTETERRE, ignored\n")
-                    : std::string(" élément inconnu MATERIAU dans affaire, ignoré\n"
-                      " élément inconnu COTEAU dans SOLS, ignoré\n"
-                      " élément inconnu AMONTT dans COTETERRE, ignoré\n"_l1);
+        // A misspelt section the run can do without says what it does
+        // instead; the closing line repeats them all.
+        const std::string expected =
+            english ? std::string(" unknown element MATERIAU in affaire, ignored : default concrete and steel\n"
+                                  " unknown element COTEAU in SOLS, ignored : no water level, calculated without water\n"
+                                  " unknown element AMONTT in COTETERRE, ignored\n")
+                    : std::string(" élément inconnu MATERIAU dans affaire, ignoré : béton et aciers par défaut\n"
+                                  " élément inconnu COTEAU dans SOLS, ignoré : aucun niveau d'eau, calcul sans eau\n"
+                                  " élément inconnu AMONTT dans COTETERRE, ignoré\n"_l1);
         EXPECT_EQ(console, expected);
         EXPECT_EQ(read_file(log), expected);
+        EXPECT_EQ(DEC_LEC_XML_LIGNE_INCONNUS(),
+                  english ? std::string(" unknown elements ignored : MATERIAU in affaire (default concrete and steel), "
+                                        "COTEAU in SOLS (no water level, calculated without water), AMONTT in "
+                                        "COTETERRE")
+                          : std::string(" éléments inconnus ignorés : MATERIAU dans affaire (béton et aciers par "
+                                        "défaut), COTEAU dans SOLS (aucun niveau d'eau, calcul sans eau), AMONTT "
+                                        "dans COTETERRE"_l1));
     }
     double aval = 0, amont = 0;
     KOB_AB_COTE_TERRE(aval, amont);
@@ -130,6 +214,7 @@ TEST_F(DataTest, UnknownElementsAreNamedOnTheConsoleAndInTheLog) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(load(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(DEC_LEC_XML_LIGNE_INCONNUS(), "");
 }
 
 TEST_F(DataTest, MoreThanTwentyLoadingsAreRefused) {

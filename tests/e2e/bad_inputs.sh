@@ -34,7 +34,9 @@ row xml-cut "$KOB" "$work/cut.kob" \
   "ERREUR : Fichier XML mal formé, ligne 60, colonne 23 : élément non fermé ou balise fermante sans balise ouvrante" 1
 row xml-cut-closing "$KOB" "$work/cut.kob" "ERREUR : Problème de chargement des classes" 1
 row xml-refused-word "$KOB" "$work/rocheux.kob" \
-  "ERREUR : Valeur refusée pour l'élément TYPESOLFONDATION : \"SOL_ROCHEUX\"" 1
+  "ERREUR : Valeur refusée pour l'élément SOLS/CARAFONDATION/TYPESOLFONDATION : \"SOL_ROCHEUX\"" 1
+row xml-refused-word-accepted "$KOB" "$work/rocheux.kob" \
+  "ERREUR : valeurs admises : SOL_FROTTANT, SOL_COHERENT, SOL_COHERENT_FROTTANT" 1
 
 # A decimal comma is refused by name, never read as the digits before it, in
 # kN data and in tonne data alike; the log holds the same line.
@@ -43,9 +45,9 @@ sed 's|<TALON>1.8</TALON>|<TALON>2,4</TALON>|' "$xml" > "$work/virgule-kn.kob"
 sed 's|<DENSITE>0.5</DENSITE>|<DENSITE>0,5</DENSITE>|' "$tonnes" > "$work/virgule-t.kob"
 grep -q '<TALON>2,4' "$work/virgule-kn.kob" || fail "the kN example has no TALON to change"
 grep -q '<DENSITE>0,5' "$work/virgule-t.kob" || fail "the tonne example has no DENSITE to change"
-for c in "kn TALON 2,4" "t DENSITE 0,5"; do
+for c in "kn KOB/SEMELLE/LONGUEUR/TALON 2,4" "t CHARGEMENTS/REMBLAIAMONT/SURCHARGE/DENSITE 0,5"; do
   read -r units element text <<<"$c"
-  line="ERREUR : Impossible de charger la valeur (DP) de : $element : « $text » n'est pas un nombre (séparateur décimal : point)"
+  line="ERREUR : Valeur refusée pour l'élément $element : « $text » n'est pas un nombre (séparateur décimal : point)"
   row "xml-comma-$units" "$KOB" "$work/virgule-$units.kob" "$line" 1
   check "xml-comma-$units: line in the log" 1 \
     "$(iconv -f latin1 -t utf-8 "$work/xml-comma-$units/m.LOG" | grep -cxF -- "$line")"

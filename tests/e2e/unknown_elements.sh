@@ -26,9 +26,11 @@ with_extras() {
       -e 's|<SOLS>|<SOLS><COMMENTAIRE>remblai compacté</COMMENTAIRE>|' \
       -e 's|<COTETERRE>|<COTETERRE><AMONTT>9.9</AMONTT>|' "$1" > "$2"
 }
+# The examples have their MATERIAUX: MATERIAU is not taken for it.
 extras=("élément inconnu MATERIAU dans affaire, ignoré"
         "élément inconnu COMMENTAIRE dans SOLS, ignoré"
         "élément inconnu AMONTT dans COTETERRE, ignoré")
+closing="éléments inconnus ignorés : MATERIAU dans affaire, COMMENTAIRE dans SOLS, AMONTT dans COTETERRE"
 
 # named <label> <line>: the line once on the console (after its blank) and
 # once in the log, and no other warning of the kind.
@@ -46,8 +48,9 @@ for name in mur_te mur_poids_francais; do
   with_extras "$EXAMPLES/$name/$name.kob" "$work/$name-extras.kob"
   run_copy "$name-extras" "$work/$name-extras.kob"
   check "$name with extras: status" "$base_status" "$status"
-  for line in "${extras[@]}"; do named "$name with extras" "$line"; done
-  check "$name with extras: warnings" 3 "$(grep -c 'inconnu' <<<"$out")"
+  for line in "${extras[@]}" "$closing"; do named "$name with extras" "$line"; done
+  check "$name with extras: warnings" 4 "$(grep -c 'inconnu' <<<"$out")"
+  check "$name with extras: closing line last" " $closing" "$(tail -n 1 <<<"$log")"
   diff -r "$work/$name/m_NDC_fichiers" "$d/m_NDC_fichiers" >/dev/null ||
     fail "$name with extras: documents differ from the original's"
   diff "$work/$name/m_NDC.txt" "$d/m_NDC.txt" >/dev/null || fail "$name with extras: general note differs"
@@ -64,7 +67,7 @@ with_extras "$work/haute.kob" "$work/haute-extras.kob"
 run_copy haute-extras "$work/haute-extras.kob"
 check "refused wall with extras: status" 1 "$status"
 check "refused wall with extras: error line" "$error_line" "$(grep '^ ERREUR' <<<"$out" | head -n 1)"
-for line in "${extras[@]}"; do named "refused wall with extras" "$line"; done
+for line in "${extras[@]}" "$closing"; do named "refused wall with extras" "$line"; done
 
 # The misspelt water table of the issue's wall: the run goes on without it,
 # and says so.
@@ -72,6 +75,6 @@ sed 's|COTEEAU>|COTEAU>|g' "$EXAMPLES/mur_te_eurocodes/mur_te_eurocodes.kob" > "
 grep -q '<COTEAU>' "$work/coteau.kob" || fail "the example has no COTEEAU to misspell"
 run_copy coteau "$work/coteau.kob"
 check "misspelt COTEEAU: status" 0 "$status"
-named "misspelt COTEEAU" "élément inconnu COTEAU dans SOLS, ignoré"
+named "misspelt COTEEAU" "élément inconnu COTEAU dans SOLS, ignoré : aucun niveau d'eau, calcul sans eau"
 
 finish "unknown element"

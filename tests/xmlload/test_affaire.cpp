@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -282,9 +283,8 @@ TEST_F(WholeFile, EachFileStartsWithAClearLoaderErrorState) {
     EXPECT_EQ(ierr, 11050);
     load_text("<affaire><SEISME><SEISME>oui</SEISME></SEISME></affaire>", ierr);
     EXPECT_EQ(ierr, 11060);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "ERREUR : Impossible de charger la valeur (DP) de : HAUTEUR\n"
-              "ERREUR : Impossible de charger le logical : SEISME\n");
+    // The empty element is noted for the caller, who names it.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger le logical : SEISME\n");
 }
 
 TEST_F(WholeFile, LatinOneFileGivesSingleByteLetters) {
@@ -416,11 +416,12 @@ TEST_F(WholeFile, MalformedInputEndsInTheLoadersCodes) {
     EXPECT_EQ(a.KOB.VOILE.HAUTEUR, 2.0);
 }
 
-using Unknown = std::vector<std::pair<std::string, std::string>>;  // (element, parent)
+// (element, parent, the absent known child it misspells)
+using Unknown = std::vector<std::tuple<std::string, std::string, std::string>>;
 
 Unknown unknown_elements() {
     Unknown out;
-    for (const auto& u : M_ERR_ELEMENTS_INCONNUS()) out.emplace_back(u.element, u.parent);
+    for (const auto& u : M_ERR_ELEMENTS_INCONNUS()) out.emplace_back(u.element, u.parent, u.proche);
     return out;
 }
 
@@ -445,14 +446,14 @@ TEST_F(WholeFile, UnknownElementsAreNotedWithTheirParentAndIgnored) {
         "</affaire>",
         ierr);
     EXPECT_EQ(ierr, 0);
-    EXPECT_EQ(unknown_elements(), (Unknown{{"MATERIAU", "affaire"},
-                                           {"NOTE", "REGLEMENT"},
-                                           {"UNITE", "HAUT"},
-                                           {"MILIEU", "EPAISSEUR"},
-                                           {"X", "ORDONNEE"},
-                                           {"COTEAU", "SOLS"},
-                                           {"AMONTT", "COTETERRE"},
-                                           {"PENTE", "SEGMENTREMBLAI"}}));
+    EXPECT_EQ(unknown_elements(), (Unknown{{"MATERIAU", "affaire", "MATERIAUX"},
+                                           {"NOTE", "REGLEMENT", ""},
+                                           {"UNITE", "HAUT", ""},
+                                           {"MILIEU", "EPAISSEUR", ""},
+                                           {"X", "ORDONNEE", ""},
+                                           {"COTEAU", "SOLS", "COTEEAU"},
+                                           {"AMONTT", "COTETERRE", "AMONT"},
+                                           {"PENTE", "SEGMENTREMBLAI", ""}}));
     EXPECT_EQ(a.ACCUEIL.REGLEMENT.VALEUR.substr(0, 9), "EUROCODES");
     EXPECT_EQ(a.KOB.VOILE.EPAISSEUR.HAUT, 0.25);
     EXPECT_EQ(a.KOB.SECTIONSCALCUL.ORDONNEE, (std::vector<double>{1.5, 3.0}));
@@ -466,10 +467,40 @@ TEST_F(WholeFile, UnknownElementsAreNotedWithTheirParentAndIgnored) {
     // what it met before the failure; the next file starts with none.
     load_text("<affaire><SÉISME/><KOB><VOILE><HAUTEUR>4,5</HAUTEUR></VOILE></KOB></affaire>", ierr);
     EXPECT_EQ(ierr, 11050);
-    EXPECT_EQ(unknown_elements(), (Unknown{{"S\xC9ISME", "affaire"}}));
+    EXPECT_EQ(unknown_elements(), (Unknown{{"S\xC9ISME", "affaire", "SEISME"}}));
     load_text("<affaire><KOB/></affaire>", ierr);
     EXPECT_EQ(ierr, 0);
     EXPECT_EQ(unknown_elements(), Unknown{});
+}
+
+// An unknown element is taken for the misspelling of a known child only when
+// that child is missing from the file and it alone lies within one edit per
+// four letters of its name, letter case aside.
+TEST_F(WholeFile, UnknownElementsAreMatchedToTheChildTheyMisspell) {
+    const struct {
+        const char* sections;
+        const char* unknown;
+        const char* parent;
+        const char* misspelt;
+    } cases[] = {
+        {"<SEISMES><SEISME>true</SEISME></SEISMES>", "SEISMES", "affaire", "SEISME"},
+        {"<Seisme/>", "Seisme", "affaire", "SEISME"},
+        {"<SEISME/><SEISMES/>", "SEISMES", "affaire", ""},  // SEISME is there
+        {"<SEISME><SEISMEE>true</SEISMEE></SEISME>", "SEISMEE", "SEISME", "SEISME"},
+        {"<SOLS><COTEAU/></SOLS>", "COTEAU", "SOLS", "COTEEAU"},
+        {"<SOLS><COTEE/></SOLS>", "COTEE", "SOLS", ""},  // two edits from COTEEAU: too far
+        {"<CHARGEMENT/>", "CHARGEMENT", "affaire", "CHARGEMENTS"},
+        {"<CHARGEMENTS><TETEVOILLE/></CHARGEMENTS>", "TETEVOILLE", "CHARGEMENTS", "TETEVOILE"},
+        {"<MATERIAUX><BETONN/></MATERIAUX>", "BETONN", "MATERIAUX", "BETON"},
+        {"<PARAMETRES/>", "PARAMETRES", "affaire", ""},  // too far from PARAMETRESAVANCES
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sections);
+        int ierr = -1;
+        load_text(std::string("<affaire>") + c.sections + "</affaire>", ierr);
+        EXPECT_EQ(ierr, 0);
+        EXPECT_EQ(unknown_elements(), (Unknown{{c.unknown, c.parent, c.misspelt}}));
+    }
 }
 
 // The shipped examples and the data files of the tests hold no element that

@@ -71,33 +71,74 @@ TEST_F(Readers, RealForms) {
     }
 }
 
-TEST_F(Readers, RealErrorIsShownWithTheElementName) {
+// An element without text writes no line of the loader's own: it is noted
+// with its path for the caller of the load, which names it.
+TEST_F(Readers, EmptyElementIsNotedWithItsPath) {
     const XML_FILE f = in_parent("<HAUTEUR></HAUTEUR>");
     double value = 1.0;
     int ierr = 0;
     testing::internal::CaptureStdout();
     UTIL_XML_CHARGER_DOUBLE(f, "HAUTEUR", value, std::nullopt, &ierr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger la valeur (DP) de : HAUTEUR\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(ierr, 11050);
     EXPECT_EQ(value, 1.0);
+    ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
+    EXPECT_TRUE(M_ERR_MOT_REFUSE_NOTE()->vide);
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->chemin, "HAUTEUR");  // below the root "r"
 }
 
-// A text that is no number is refused without a line of the loader's own:
-// the element and the text are noted for the caller of the load, which names
-// them. A blank text keeps its line and notes nothing.
+// A refused value is named by its path below the root, each step of several
+// siblings of one name with its rank.
+TEST_F(Readers, RefusedValuesCarryTheirPath) {
+    const XML_FILE f = open(
+        "<affaire><CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO></REMBLAIAMONT>"
+        "<REMBLAIAMONT><NUMERO>2</NUMERO><SURCHARGE><DENSITE>1,5</DENSITE></SURCHARGE></REMBLAIAMONT>"
+        "</CHARGEMENTS><SOLS><CARAFONDATION><PHI>30</PHI></CARAFONDATION>"
+        "<CARAREMBLAIS><PHI/></CARAREMBLAIS></SOLS></affaire>");
+    // Walks down to the named element's parent as the loaders do.
+    const auto parent_of = [&](std::initializer_list<std::pair<const char*, int>> steps) {
+        XML_FILE at = f;
+        for (const auto& [name, occurrence] : steps) {
+            bool found = false;
+            UTIL_XML_MARQUER_NOEUD(at, name, {.occurrence = occurrence, .trouve = &found});
+            EXPECT_TRUE(found) << name;
+        }
+        return at;
+    };
+    const XML_FILE surcharge = parent_of({{"affaire", 1}, {"CHARGEMENTS", 1}, {"REMBLAIAMONT", 2}, {"SURCHARGE", 1}});
+    double value = 0.0;
+    int ierr = 0;
+    UTIL_XML_CHARGER_DOUBLE(surcharge, "DENSITE", value, std::nullopt, &ierr);
+    ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->chemin, "CHARGEMENTS/REMBLAIAMONT[2]/SURCHARGE/DENSITE");
+    EXPECT_TRUE(M_ERR_MOT_REFUSE_NOTE()->nombre);
+
+    M_ERR_RESET_ETAT();
+    ierr = 0;
+    const XML_FILE remblai = parent_of({{"affaire", 1}, {"SOLS", 1}, {"CARAREMBLAIS", 1}});
+    UTIL_XML_CHARGER_DOUBLE(remblai, "PHI", value, std::nullopt, &ierr);
+    ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->chemin, "SOLS/CARAREMBLAIS/PHI");
+    EXPECT_TRUE(M_ERR_MOT_REFUSE_NOTE()->vide);
+    EXPECT_EQ(xml_detail::chemin_enfant(remblai, "GAMMA"), "SOLS/CARAREMBLAIS/GAMMA");  // not in the file
+}
+
+// A text that is no number, or no text at all, is refused without a line of
+// the loader's own: the element and the text are noted for the caller of the
+// load, which names them.
 TEST_F(Readers, NumberTextsThatDoNotReadWholeAreNotedWithTheirElement) {
     const struct {
         const char* element;
         const char* name;
-        const char* noted;  // nullptr: nothing noted
+        const char* noted;  // "": noted as empty
         bool integer;
     } cases[] = {
         {"<TALON>2,4</TALON>", "TALON", "2,4", false},
         {"<HAUTEUR> 4,5 </HAUTEUR>", "HAUTEUR", "4,5", false},
         {"<DENSITE>10 kN/m2</DENSITE>", "DENSITE", "10 kN/m2", false},
         {"<NUMERO>1,0</NUMERO>", "NUMERO", "1,0", true},
-        {"<HAUTEUR>  </HAUTEUR>", "HAUTEUR", nullptr, false},
-        {"<NUMERO/>", "NUMERO", nullptr, true},
+        {"<HAUTEUR>  </HAUTEUR>", "HAUTEUR", "", false},
+        {"<NUMERO/>", "NUMERO", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
@@ -117,16 +158,13 @@ TEST_F(Readers, NumberTextsThatDoNotReadWholeAreNotedWithTheirElement) {
         const std::string console = testing::internal::GetCapturedStdout();
         EXPECT_EQ(ierr, 11050);
         const auto& note = M_ERR_MOT_REFUSE_NOTE();
-        if (c.noted) {
-            EXPECT_EQ(console, "");
-            ASSERT_TRUE(note.has_value());
-            EXPECT_EQ(note->element, c.name);
-            EXPECT_EQ(note->valeur, c.noted);
-            EXPECT_TRUE(note->nombre);
-        } else {
-            EXPECT_EQ(console, std::string("ERREUR : Impossible de charger la valeur (DP) de : ") + c.name + "\n");
-            EXPECT_FALSE(note.has_value());
-        }
+        EXPECT_EQ(console, "");
+        ASSERT_TRUE(note.has_value());
+        EXPECT_EQ(note->element, c.name);
+        EXPECT_EQ(note->chemin, c.name);
+        EXPECT_EQ(note->valeur, c.noted);
+        EXPECT_EQ(note->vide, std::string(c.noted).empty());
+        EXPECT_EQ(note->nombre, !note->vide);
     }
     // In a vector the first refused text is the one noted.
     M_ERR_RESET_ETAT();
@@ -137,6 +175,7 @@ TEST_F(Readers, NumberTextsThatDoNotReadWholeAreNotedWithTheirElement) {
     EXPECT_EQ(ierr, 11050);
     ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
     EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->valeur, "2,5");
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->chemin, "O[2]");
 }
 
 TEST_F(Readers, Integers) {

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Data files with the mistakes users make, each against the exact lines it
+# must leave on the console, in the log and in the error file, in French and
+# in English: a misspelt section (the run goes on and says what it does
+# without it), an element without a value, a required value left out, a word
+# outside its list and a decimal comma (the run stops, naming the element by
+# its path).
+set -u
+: "${KOB:?path of the kob program}" "${EXAMPLES:?examples folder}"
+
+source "$(dirname "$0")/checks.sh"
+
+te="$EXAMPLES/mur_te_eurocodes/mur_te_eurocodes.kob"
+sismique="$EXAMPLES/mur_te_sismique/mur_te_sismique.kob"
+poids="$EXAMPLES/mur_poids_francais/mur_poids_francais.kob"
+
+# mistaken <label> <data> <sed program> <language> <status> <line>...: runs
+# the changed data and compares, in UTF-8, the lines the run printed about
+# its data (errors and unknown elements) with LINES, the log with the same
+# lines (then, after a failure, the message naming the error file and its
+# path), and the error file with the error lines and the closing line. Sets d.
+mistaken() {
+  local label=$1 data=$2 program=$3 language=$4 expected_status=$5
+  shift 5
+  d="$work/$label"
+  mkdir -p "$d"
+  sed -e "$program" "$data" > "$d/m.kob"
+  cmp -s "$data" "$d/m.kob" && fail "$label: the sed program changed nothing"
+  run_kob "$d" m.kob "$language"
+  check "$label: status" "$expected_status" "$status"
+  out=$(iconv -f latin1 -t utf-8 <<<"$out")
+  local printed
+  printed=$(grep -E '^ (ERREUR|ERROR) :|nconnu|nknown' <<<"$out")
+  check "$label: console" "$(printf ' %s\n' "$@")" "$printed"
+  local log
+  log=$(iconv -f latin1 -t utf-8 "$d/m.LOG" | grep -v -e 'page de garde introuvables' -e 'title page not found')
+  # The log holds the console's lines, the error lines without their
+  # leading blank.
+  local as_logged errors
+  as_logged=$(printf ' %s\n' "$@" | sed -E 's/^ ((ERREUR|ERROR) :)/\1/')
+  errors=$(printf '%s\n' "$@" | grep -E '^(ERREUR|ERROR) :')
+  if [ "$expected_status" -eq 0 ]; then
+    check "$label: log" "$(printf ' %s\n' "$@")" "$log"
+    [ -e "$d/m_NDC_fichiers/m_ERR.txt" ] && fail "$label: error file left after a run without error"
+  else
+    local message=" Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" abandon="==> EXECUTION ABANDONNEE"
+    if [ "$language" = en ]; then
+      message=" An error occurred ! Please visit the error file : xxx_ERR.html" abandon="==> RUN ABORTED"
+    fi
+    # The message naming the error file comes before the closing line of
+    # the unknown elements, when there is one.
+    local expected_log="$as_logged"$'\n'"$message"$'\n'" $d/m_NDC_fichiers/m_ERR.html"
+    if ! grep -qE '^(ERREUR|ERROR) :' <<<"${*: -1}"; then
+      expected_log=$(head -n -1 <<<"$as_logged")$'\n'"$message"$'\n'" $d/m_NDC_fichiers/m_ERR.html"$'\n'" ${*: -1}"
+    fi
+    check "$label: log" "$expected_log" "$log"
+    check "$label: error file" "$errors"$'\n'"$abandon" "$(iconv -f latin1 -t utf-8 "$d/m_NDC_fichiers/m_ERR.txt")"
+    local html
+    html=$(grep -c '^<p>' "$d/m_NDC_fichiers/m_ERR.html")
+    check "$label: HTML error file lines" "$(($(wc -l <<<"$errors") + 1))" "$html"
+  fi
+}
+
+# A misspelt seismic section: the static case alone is calculated, and the
+# run says so where it starts and where it ends.
+grep -q '^  <SEISME>$' "$sismique" || fail "the seismic example has no SEISME section to misspell"
+for language in fr en; do
+  if [ $language = fr ]; then
+    lines=("élément inconnu SEISMES dans affaire, ignoré : aucun cas sismique calculé"
+           "élément inconnu ignoré : SEISMES dans affaire (aucun cas sismique calculé)")
+  else
+    lines=("unknown element SEISMES in affaire, ignored : no seismic case calculated"
+           "unknown element ignored : SEISMES in affaire (no seismic case calculated)")
+  fi
+  mistaken "seismes-$language" "$sismique" 's|^  <SEISME>$|  <SEISMES>|; s|^  </SEISME>$|  </SEISMES>|' \
+    $language 0 "${lines[@]}"
+  [ -e "$d/m_NDC_fichiers/m_NDC_Efforts_Seisme_Asc.txt" ] && fail "seismes-$language: a seismic case was calculated"
+done
+
+# The misspelt water table: the wall is calculated without water.
+mistaken coteau-fr "$te" 's|COTEEAU>|COTEAU>|g' fr 0 \
+  "élément inconnu COTEAU dans SOLS, ignoré : aucun niveau d'eau, calcul sans eau" \
+  "élément inconnu ignoré : COTEAU dans SOLS (aucun niveau d'eau, calcul sans eau)"
+mistaken coteau-en "$te" 's|COTEEAU>|COTEAU>|g' en 0 \
+  "unknown element COTEAU in SOLS, ignored : no water level, calculated without water" \
+  "unknown element ignored : COTEAU in SOLS (no water level, calculated without water)"
+
+# An optional element written empty, a misspelt section read before it: the
+# run stops on the empty one, and still repeats the unknown one at its end.
+mistaken cohesion-fr "$te" 's|<COHESION>0.0</COHESION>|<COHESION/>|' fr 1 \
+  "ERREUR : élément vide : SOLS/CARAFONDATION/COHESION" "ERREUR : Problème de chargement des classes"
+mistaken gamma-en "$te" 's|<GAMMA>20.0</GAMMA>|<GAMMA></GAMMA>|; s|BECHE>|BECHES>|g' en 1 \
+  "unknown element BECHES in KOB, ignored : wall without shear key" \
+  "ERROR : empty element : SOLS/CARAREMBLAIS/GAMMA" "ERROR : Class loading problem" \
+  "unknown element ignored : BECHES in KOB (wall without shear key)"
+
+# Required values left out: named as not given, with their element.
+mistaken gamma-rd-fr "$te" 's|<GAMMA_RD>1.0</GAMMA_RD>||' fr 1 \
+  "ERREUR : Coefficient partiel de modèle non defini : SOLS/CARAFONDATION/GAMMA_RD"
+mistaken phi-remblai-en "$te" '/<CARAREMBLAIS>/,/<\/CARAREMBLAIS>/s|<PHI>32.0</PHI>||' en 1 \
+  "ERROR : Angle of shearing resistance is not given : SOLS/CARAREMBLAIS/PHI"
+mistaken denivele-fr "$poids" 's|<DENIVELEARRIERE>[^<]*</DENIVELEARRIERE>||' fr 1 \
+  "ERREUR : Denivele de l'arriere de la semelle non defini : KOB/VOILE/DENIVELEARRIERE"
+
+# A word outside its list, in the first of three REGLEMENT elements.
+mistaken reglement-fr "$te" '0,/<REGLEMENT>EUROCODES/s|<REGLEMENT>EUROCODES<|<REGLEMENT>FRANCAISE<|' fr 1 \
+  "ERREUR : Valeur refusée pour l'élément ACCUEIL/REGLEMENT : \"FRANCAISE\", valeurs admises : EUROCODES, FRANCAIS" \
+  "ERREUR : Problème de chargement des classes"
+mistaken reglement-en "$te" '0,/<REGLEMENT>EUROCODES/s|<REGLEMENT>EUROCODES<|<REGLEMENT>FRANCAISE<|' en 1 \
+  "ERROR : Value refused for the element ACCUEIL/REGLEMENT : \"FRANCAISE\", accepted values : EUROCODES, FRANCAIS" \
+  "ERROR : Class loading problem"
+
+# A decimal comma in the second of two PHI of SOLS.
+mistaken virgule-fr "$te" '/<CARAREMBLAIS>/,/<\/CARAREMBLAIS>/s|<PHI>32.0<|<PHI>33,0<|' fr 1 \
+  "ERREUR : Valeur refusée pour l'élément SOLS/CARAREMBLAIS/PHI : « 33,0 » n'est pas un nombre (séparateur décimal : point)" \
+  "ERREUR : Problème de chargement des classes"
+mistaken virgule-en "$te" '/<CARAREMBLAIS>/,/<\/CARAREMBLAIS>/s|<PHI>32.0<|<PHI>33,0<|' en 1 \
+  "ERROR : Value refused for the element SOLS/CARAREMBLAIS/PHI : « 33,0 » is not a number (decimal separator: point)" \
+  "ERROR : Class loading problem"
+
+finish "mistaken data"
