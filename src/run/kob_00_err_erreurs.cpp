@@ -103,8 +103,7 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
     // could part a name from its figure: the line must fit the page too.
     const std::string detail = o.texte_1 || o.texte_2 ? std::string() : KOB2_ERR_DETAIL(code);
     const std::string_view suite(detail);
-    const std::size_t fin = std::min(suite.find('
-'), suite.size());
+    const std::size_t fin = std::min(suite.find('\n'), suite.size());
     const std::string_view premiere = suite.substr(0, fin);
     if (!premiere.empty()) {
         const std::string complete =
