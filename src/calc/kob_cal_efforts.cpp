@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "console.h"
+#include "error_family.h"
 #include "format_codes.h"
 #include "keyword_codes.h"
-#include "error_family.h"
 #include "kob2_stabi.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
@@ -124,10 +124,11 @@ void write_combination_line(std::string_view texte, int numero, const std::strin
 
 constexpr int ERR_LIGNE_INSTABLE = 2200403;
 
-// The stop of an unstable facing-backfill slip line, told where and by how
-// much it fails and what to change: the design case and combination, then
-// the line as the engine recorded it, on lines of their own (line feeds).
-// Empty when the engine holds no such line.
+// The figures of an unstable facing-backfill slip line's stop: the design
+// case and combination, the line as the engine recorded it, its thrust and
+// bound, then what to change, each on a line of its own (line feeds) short
+// enough for the text error file to keep it whole. Empty when the engine
+// holds no such line.
 std::string unstable_line_detail(int cas, int numero, const std::string& titre) {
     using namespace kob::literals;
     stability::unstable_line l;
@@ -145,14 +146,14 @@ std::string unstable_line_detail(int cas, int numero, const std::string& titre) 
     if (l.thrust > 0.0)
         detail += tr("poussée"_l1) + " " + refusal_figure(l.thrust) + force + " > " + tr("borne") + " " +
                   refusal_figure(l.bound) + force + ", ";
-    detail += "delta " + refusal_figure(l.delta) + deg + ", phi " + refusal_figure(l.phi) + deg + " : ";
+    detail += "delta " + refusal_figure(l.delta) + deg + ", phi " + refusal_figure(l.phi) + deg + "\n";
     // An obliquity above 2/3 phi is what the designer chose and can lower;
     // below it the wedge fails under the ground's slope or its load.
     if (std::abs(l.delta) > 2.0 / 3.0 * l.phi)
         detail += tr("réduire DELTA0 (delta > 2/3 phi)"_l1);
     else
         detail += tr("réduire la pente du remblai"_l1) + " (" + refusal_figure(l.slope) + deg + ") " +
-                  tr("ou la charge vers l'abscisse"_l1) + " " + refusal_figure(l.abscissa) + " m";
+                  tr("ou sa charge vers"_l1) + " " + refusal_figure(l.abscissa) + " m";
     return detail;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "kob1_err.h"
 #include "kob2_err.h"
@@ -290,6 +291,9 @@ void KOB2_TETA_MATH_CALCUL(int& ierr) {
 
 namespace {
 
+void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obliquite_dos, int n_pas, double& h_t,
+             double& v_t, int& ierr);
+
 // What one trial angle gave: a force on the vertical through H, or nothing
 // (a discarded trial), or a failure in IERR.
 struct force_essai {
@@ -348,6 +352,43 @@ force_essai essayer(const teta::tables_recherche& t, const teta::donnees_recherc
     return f;
 }
 
+// Whether the back the calculation takes for an obliquity DELTA, the
+// vertical through H, holds under the search's own conditions (unfactored
+// backfill, no load, the case's seismic data): a trial back holding at phi
+// says nothing of the vertical at its obliquity, which near phi can fail.
+// The surface point on the vertical is P(r + i). Steps along the back, so
+// that a failure near its top is seen as well as one at H.
+constexpr int PAS_VERIFICATION = 20;
+
+bool dos_vertical_tient(const teta::tables_recherche& t, const teta::donnees_recherche& d, double delta,
+                        teta::essai& e, int& ierr) {
+    const int v = t.r + t.i;
+    const double x_t = t.TXSEG(v), y_t = t.TYSEG(v);
+    int q = 0;
+    auto ajouter = [&](double x, double y) {
+        ++q;
+        e.TXPT(q) = x - x_t;
+        e.TYPT(q) = y - y_t;
+    };
+    e.type = 1;
+    ajouter(d.x_h, d.y_h);
+    e.n_parement = q;
+    for (int k = v + 1; k <= t.r + t.j; ++k) ajouter(t.TXSEG(k), t.TYSEG(k));
+    e.n_points = q - e.n_parement;
+    e.y_h = d.y_h - y_t;
+    e.cote_eau = (d.y_w - d.y_h > EPS && d.gamma_prime >= -EPS) ? d.y_w - y_t : -y_t;
+
+    int code = 0;
+    double h = 0.0, vv = 0.0;
+    pousser(e, d, delta, PAS_VERIFICATION, h, vv, code);
+    if (echec_tolere(KOB2_ERR_CODE_ERREUR()) && (code == 0 || echec_tolere(code))) {
+        KOB2_ERR_RAZ_ERREUR();
+        return false;
+    }
+    ierr = code;
+    return code == 0;
+}
+
 // Searches already made. A toe trial hands the search the tables of the
 // trial before it, and the narrowing phase of an optimisation the tables of
 // a heel of its first phase: the outcome is taken back instead of trying
@@ -359,6 +400,8 @@ struct recherche_gardee {
     double theta = 0.0, delta = 0.0;
     bool un_essai = false;     // at least one angle was tried
     double theta_dernier = 0.0;  // the last one
+    bool une_verification = false;  // the vertical back was checked after
+    double delta_verifie = 0.0;     // at this obliquity, last
     KOB_ERR_CULLMAN_LIGNE ligne;  // the slip-line record at the end
 };
 std::unordered_map<std::string, recherche_gardee> recherches;
@@ -425,8 +468,12 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
         const auto trouvee = recherches.find(cle);
         if (trouvee != recherches.end()) {
             const recherche_gardee g = trouvee->second;
-            // The engine left as the last angle left it.
-            if (g.un_essai) {
+            // The engine left as the last run left it: the check of the
+            // back kept, or the last angle.
+            if (g.une_verification) {
+                dos_vertical_tient(t, d, g.delta_verifie, e, ierr);
+                if (ierr != 0) return;
+            } else if (g.un_essai) {
                 essayer(t, d, g.theta_dernier, e, ierr);
                 if (ierr != 0) return;
             }
@@ -439,6 +486,11 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
 
     bool un_essai = false;
     double theta_dernier = 0.0;
+    struct candidat {
+        double theta, delta;
+        bool ecarte = false;
+    };
+    std::vector<candidat> candidats;
     for (double theta = t.TTHETA(1); theta < 90.0 - EPS; theta += 1.0) {
         un_essai = true;
         theta_dernier = theta;
@@ -446,17 +498,50 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
         if (ierr != 0) return;
         if (f.retenu && f.h_t > EPS) {
             const double delta_t = std::atan((f.v_t - f.w) / f.h_t) * RAD_EN_DEG;
-            if (delta_b - delta_t >= EPS && std::abs(delta_t) <= d.phi) {
-                theta_b = theta;
-                delta_b = delta_t;
-            }
+            if (std::abs(delta_t) <= d.phi) candidats.push_back({theta, delta_t});
         }
+    }
+
+    // The best angle whose vertical back holds; failing any, the vertical
+    // at phi, then at obliquities one degree smaller each, down to 0: the
+    // first that holds. When none does, THETA 90 and DELTA phi are kept and
+    // the calculation stops on that back with the unstable line it finds.
+    bool une_verification = false;
+    double delta_verifie = 0.0;
+    auto tient = [&](double delta) {
+        une_verification = true;
+        delta_verifie = delta;
+        return dos_vertical_tient(t, d, delta, e, ierr);
+    };
+    bool trouve = false;
+    while (!trouve) {
+        candidat* meilleur = nullptr;
+        double delta_m = d.phi;
+        for (candidat& c : candidats)
+            if (!c.ecarte && delta_m - c.delta >= EPS) {
+                meilleur = &c;
+                delta_m = c.delta;
+            }
+        if (meilleur == nullptr) break;
+        trouve = tient(meilleur->delta);
+        if (ierr != 0) return;
+        if (trouve) {
+            theta_b = meilleur->theta;
+            delta_b = meilleur->delta;
+        }
+        meilleur->ecarte = true;
+    }
+    for (double delta = d.phi; !trouve && delta >= -EPS; delta -= 1.0) {
+        trouve = tient(delta);
+        if (ierr != 0) return;
+        if (trouve) delta_b = delta;
     }
 
     if (gardable && !KOB2_ERR_UNE_ERREUR_EXISTE()) {
         if (recherches.size() >= RECHERCHES_MAX) recherches.clear();
-        recherches.emplace(std::move(cle), recherche_gardee{theta_b, delta_b, un_essai, theta_dernier,
-                                                            KOB_ERR_CULLMAN_LIGNE_ENREGISTREE()});
+        recherches.emplace(std::move(cle),
+                           recherche_gardee{theta_b, delta_b, un_essai, theta_dernier, une_verification,
+                                            delta_verifie, KOB_ERR_CULLMAN_LIGNE_ENREGISTREE()});
     }
 }
 
@@ -532,6 +617,16 @@ void KOB2_TETA_MATH_CALCUL_POIDS_SOL(const teta::tables_recherche& t, const teta
 
 void KOB2_TETA_MATH_DETERMINATION_POUSSEE(const teta::essai& e, const teta::donnees_recherche& d, double& h_t,
                                           double& v_t, int& ierr) {
+    pousser(e, d, d.phi, 1, h_t, v_t, ierr);
+}
+
+namespace {
+
+// The engine run of a trial; the back (the last facing segment but, on a
+// back meeting the wall, the first) gets OBLIQUITE_DOS, every segment
+// N_PAS steps.
+void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obliquite_dos, int n_pas, double& h_t,
+             double& v_t, int& ierr) {
     ierr = 0;
     h_t = 0.0;
     v_t = 0.0;
@@ -574,10 +669,10 @@ void KOB2_TETA_MATH_DETERMINATION_POUSSEE(const teta::essai& e, const teta::donn
     }
     for (int k = 1; k <= e.n_parement; ++k) {
         // On a back meeting the wall, its first segment is the wall itself.
-        const double delta = (e.type == 2 && k == 1) ? d.delta_w : d.phi;
+        const double delta = (e.type == 2 && k == 1) ? d.delta_w : obliquite_dos;
         KOB_PARMNT_GEOM_CREER_OBLIQUITE_POUSSEE(k, delta, ierr);
         if (ierr != 0) return;
-        KOB_PARMNT_GEOM_CREER_NOMBRE_PAS_SEGMENT(k, 1, ierr);
+        KOB_PARMNT_GEOM_CREER_NOMBRE_PAS_SEGMENT(k, n_pas, ierr);
         if (ierr != 0) return;
     }
 
@@ -587,6 +682,8 @@ void KOB2_TETA_MATH_DETERMINATION_POUSSEE(const teta::essai& e, const teta::donn
     if (ierr != 0) return;
     KOB_CULL1_MATH_LECTURE_POUSSEE_GLOBALE_PAREMENT(e.n_parement, h_t, v_t, ierr);
 }
+
+}  // namespace
 
 void KOB2_TETA_GEOM_INITIAL() { KOB2_TETA_MATH_INITIAL(); }
 

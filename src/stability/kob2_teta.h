@@ -8,8 +8,11 @@
 // the vertical through H has the smallest obliquity DELTA, at most phi. DELTA
 // is signed: behind a heel the force is about parallel to the ground, so a
 // backfill falling away gives a negative obliquity, which stands as found.
-// Among equal obliquities the smaller angle wins; when no trial qualifies
-// THETA = 90 and DELTA = phi.
+// Among equal obliquities the smaller angle wins. The calculation takes the
+// thrust on the vertical through H at DELTA, so the angle kept is the best
+// one whose vertical back also holds (no unstable slip line, the search's
+// conditions, steps along the back); when none does, THETA = 90 and DELTA
+// the largest of phi, phi - 1, ... down to 0 that holds, or phi when none.
 //
 // Wall frame (origin at the front bottom corner of the footing, x towards
 // the backfill, y up); m and degrees. Wall segment n is the last of the
@@ -115,8 +118,8 @@ void KOB2_TETA_MATH_CALCUL(int& ierr);
 
 // The scan over the trial angles. A trial whose engine run leaves 2200403,
 // 2200406 or 2200407 in the library's error state is discarded and the
-// whole library's error state cleared; any other failure ends the scan with
-// its code.
+// whole library's error state cleared, and so is a trial whose obliquity
+// fails on the vertical back; any other failure ends the scan with its code.
 void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::donnees_recherche& d,
                                   double& theta, double& delta, int& ierr);
 // Line 1 through (X1, Y1) and (X2, Y2) met by line 2 through (XP, YP) at

@@ -436,7 +436,7 @@ TEST_F(CalcTest, VirtualBackSearchTakenBackLeavesWhatTheSearchLeft) {
     EXPECT_NE(ran.find("ligne 1 "), std::string::npos) << "no unstable facing-backfill line recorded: " << ran;
     EXPECT_EQ(ran_with_reuse, ran);
     EXPECT_EQ(taken_back, ran);
-    // Only the last angle's run, to leave the engine as the search left it.
+    // Only the last run, to leave the engine as the search left it.
     EXPECT_LE(after.runs - before.runs, 1);
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -287,87 +286,106 @@ double wedge_force(double depth, double x, double lean, double slope, double del
 }
 
 // A gravity wall whose back leans 37.4 degrees under a rising broken
-// backfill, with the wall friction just below phi: a slip line from its back
-// is unstable (the wedge's bound 42 % below its thrust at the first point),
-// and the wall has no search to drop it; the run stops, in kN and in tonnes,
-// naming the case, the combination, the point, the line and the figures,
-// which the planar wedge of that point gives again.
+// backfill: a slip line from its first point is unstable, with the wall
+// friction just below phi (the wedge's bound 42 % below its thrust), or at
+// 18 degrees under a first segment rising at 28.8 degrees (6 % below). The
+// wall has no search to drop it; the run stops, in kN and in tonnes,
+// naming the case, the combination, the point, the line, the figures that
+// the planar wedge of that point gives again, and what to change.
 TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
-    const std::string wall = R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_POIDS</TYPEPROGRAMME>
+    const auto wall = [](double delta0, double rise) {
+        std::ostringstream s;
+        s << R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_POIDS</TYPEPROGRAMME>
   <SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE></ACCUEIL>
   <KOB><VOILE><HAUTEUR>3.0</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
     <EPAISSEUR><HAUT>0.5</HAUT><BAS>2.79</BAS></EPAISSEUR>
     <FRUITAVANT>0.0</FRUITAVANT><DENIVELEARRIERE>0.0</DENIVELEARRIERE></VOILE></KOB>
   <SOLS><COTETERRE><AMONT>3.0</AMONT></COTETERRE>
-    <GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>2.0</LONGUEUR><HAUTEUR>0.8</HAUTEUR></SEGMENTREMBLAI>
+    <GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>2.0</LONGUEUR><HAUTEUR>)"
+          << rise << R"(</HAUTEUR></SEGMENTREMBLAI>
       <SEGMENTREMBLAI><LONGUEUR>10.0</LONGUEUR><HAUTEUR>0.0</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>
     <CARAFONDATION><PHI>30.0</PHI><CONTRAINTERUPTURE>400.0</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
       <GAMMA_FONDATION>19.0</GAMMA_FONDATION></CARAFONDATION>
     <CARAREMBLAIS><PHI>29.3</PHI><GAMMA>19.0</GAMMA><GAMMAP>9.0</GAMMAP><GAMMAD>17.0</GAMMAD>
-      <DELTA0>28.17</DELTA0></CARAREMBLAIS></SOLS></affaire>)";
-
-    // The first point of the back (3 m / 36 down) against the lines to the
-    // first segment, rising 0.8 in 2: the largest thrust and the least bound.
-    const double lean = std::atan(2.29 / 3.0) / deg, slope = std::atan(0.4) / deg, depth = 3.0 / 36.0;
-    double thrust = 0.0, bound = 1e300, bound_x = 0.0;
-    for (int k = 1; k <= 200000; ++k) {
-        const double x = 1e-5 * k;
-        const double p = wedge_force(depth, x, lean, slope, 28.17, 29.3, 19.0, 1);
-        const double b = wedge_force(depth, x, lean, slope, 28.17, 29.3, 19.0, -1);
-        if (p > thrust) thrust = p;
-        if (b > 0.0 && b < bound) bound = b, bound_x = x;
-    }
-    ASSERT_GT(thrust, 1.5 * bound);
-    // The printed figures, to their last digit.
-    EXPECT_NEAR(thrust, 0.11, 0.005);
-    EXPECT_NEAR(bound, 0.0612, 0.00005);
-    EXPECT_NEAR(bound_x, 0.0121, 0.00005);
-    const double bound_angle = std::atan2(bound_x * std::tan(slope * deg) + depth,
-                                          bound_x - depth * std::tan(lean * deg)) / deg;
-    EXPECT_NEAR(bound_angle, 120.30, 0.005);
-
+      <DELTA0>)" << delta0 << R"(</DELTA0></CARAREMBLAIS></SOLS></affaire>)";
+        return s.str();
+    };
     struct stop_case {
+        double delta0, rise;
+        // The printed thrust, bound, line end and angle, to their last digit.
+        double thrust, bound, end, angle;
         bool tonnes;
         int langue;
         std::vector<std::string> lines;
     };
+    const std::string head_fr =
+        "ERREUR : Ligne de glissement parement-remblai instable : Cas statique, combinaison n° 12010 "
+        "(EC : ELU Gmin (Wmin))";
+    const std::string head_en =
+        "ERROR : Unstable facing-backfill slip line : Static case, combination No. 12010 (EC : ULS Gmin (Wmin))";
     const stop_case cases[] = {
-        {false, code_langue::french,
-         {"ERREUR : Ligne de glissement parement-remblai instable : Cas statique, combinaison n° 12010 "
-          "(EC : ELU Gmin (Wmin))",
+        {28.17, 0.8, 0.11, 0.0612, 0.0121, 120.30, false, code_langue::french,
+         {head_fr,
           "ERREUR : point du parement à 0.0833 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
           "0.0121 m inclinée à 120.30°",
-          "ERREUR : poussée 0.11 kN > borne 0.0612 kN, delta 28.17°, phi 29.30° : réduire DELTA0 (delta > 2/3 phi)"}},
-        {true, code_langue::french,
-         {"ERREUR : Ligne de glissement parement-remblai instable : Cas statique, combinaison n° 12010 "
-          "(EC : ELU Gmin (Wmin))",
+          "ERREUR : poussée 0.11 kN > borne 0.0612 kN, delta 28.17°, phi 29.30°",
+          "ERREUR : réduire DELTA0 (delta > 2/3 phi)"}},
+        {28.17, 0.8, 0.11, 0.0612, 0.0121, 120.30, true, code_langue::french,
+         {head_fr,
           "ERREUR : point du parement à 0.0833 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
           "0.0121 m inclinée à 120.30°",
-          "ERREUR : poussée 0.0106 t > borne 0.00612 t, delta 28.17°, phi 29.30° : réduire DELTA0 (delta > 2/3 "
-          "phi)"}},
-        {false, code_langue::english,
-         {"ERROR : Unstable facing-backfill slip line : Static case, combination No. 12010 (EC : ULS Gmin (Wmin))",
-          "ERROR : facing point at 0.0833 m below its top, slip line up to abscissa 0.0121 m at 120.30°",
-          "ERROR : thrust 0.11 kN > bound 0.0612 kN, delta 28.17°, phi 29.30° : lower DELTA0 (delta > 2/3 phi)"}},
-        {true, code_langue::english,
-         {"ERROR : Unstable facing-backfill slip line : Static case, combination No. 12010 (EC : ULS Gmin (Wmin))",
-          "ERROR : facing point at 0.0833 m below its top, slip line up to abscissa 0.0121 m at 120.30°",
-          "ERROR : thrust 0.0106 t > bound 0.00612 t, delta 28.17°, phi 29.30° : lower DELTA0 (delta > 2/3 phi)"}},
+          "ERREUR : poussée 0.0106 t > borne 0.00612 t, delta 28.17°, phi 29.30°",
+          "ERREUR : réduire DELTA0 (delta > 2/3 phi)"}},
+        {28.17, 0.8, 0.11, 0.0612, 0.0121, 120.30, false, code_langue::english,
+         {head_en, "ERROR : facing point at 0.0833 m below its top, slip line up to abscissa 0.0121 m at 120.30°",
+          "ERROR : thrust 0.11 kN > bound 0.0612 kN, delta 28.17°, phi 29.30°",
+          "ERROR : lower DELTA0 (delta > 2/3 phi)"}},
+        {28.17, 0.8, 0.11, 0.0612, 0.0121, 120.30, true, code_langue::english,
+         {head_en, "ERROR : facing point at 0.0833 m below its top, slip line up to abscissa 0.0121 m at 120.30°",
+          "ERROR : thrust 0.0106 t > bound 0.00612 t, delta 28.17°, phi 29.30°",
+          "ERROR : lower DELTA0 (delta > 2/3 phi)"}},
+        {18.0, 1.1, 0.15, 0.14, 0.0511, 96.38, false, code_langue::french,
+         {head_fr,
+          "ERREUR : point du parement à 0.0833 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
+          "0.0511 m inclinée à 96.38°",
+          "ERREUR : poussée 0.15 kN > borne 0.14 kN, delta 18.00°, phi 29.30°",
+          "ERREUR : réduire la pente du remblai (28.81°) ou sa charge vers 0.0511 m"}},
+        {18.0, 1.1, 0.15, 0.14, 0.0511, 96.38, true, code_langue::english,
+         {head_en, "ERROR : facing point at 0.0833 m below its top, slip line up to abscissa 0.0511 m at 96.38°",
+          "ERROR : thrust 0.0147 t > bound 0.0139 t, delta 18.00°, phi 29.30°",
+          "ERROR : reduce the backfill slope (28.81°) or its load near 0.0511 m"}},
     };
     int n = 0;
     for (const stop_case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.tonnes ? "tonnes" : "kN") << ", language " << c.langue);
+        SCOPED_TRACE(::testing::Message() << "DELTA0 " << c.delta0 << (c.tonnes ? ", tonnes" : ", kN")
+                                          << ", language " << c.langue);
+        // The first point of the back (3 m / 36 down) against the lines to
+        // the first segment: the largest thrust and the least bound, which
+        // must be the printed ones.
+        const double lean = std::atan(2.29 / 3.0) / deg, slope = std::atan(c.rise / 2.0) / deg, depth = 3.0 / 36.0;
+        double thrust = 0.0, bound = 1e300, bound_x = 0.0;
+        for (int k = 1; k <= 200000; ++k) {
+            const double x = 1e-5 * k;
+            const double p = wedge_force(depth, x, lean, slope, c.delta0, 29.3, 19.0, 1);
+            const double b = wedge_force(depth, x, lean, slope, c.delta0, 29.3, 19.0, -1);
+            if (p > thrust) thrust = p;
+            if (b > 0.0 && b < bound) bound = b, bound_x = x;
+        }
+        ASSERT_GT(thrust, 1.05 * bound);
+        EXPECT_NEAR(thrust, c.thrust, 0.005);
+        EXPECT_NEAR(bound, c.bound, c.bound < 0.1 ? 0.00005 : 0.005);
+        // Half the last digit and the sweep's step: the bound is flat at its least.
+        EXPECT_NEAR(bound_x, c.end, 0.0001);
+        const double angle = std::atan2(bound_x * std::tan(slope * deg) + depth, bound_x - depth * std::tan(lean * deg));
+        EXPECT_NEAR(angle / deg, c.angle, 0.005);
+
         set_glb_code_langue(c.langue);
         run_outcome outcome{};
-        const fs::path d = run("gravity" + std::to_string(n++), c.tonnes ? other_units(wall) : wall, outcome);
+        const std::string data = wall(c.delta0, c.rise);
+        const fs::path d = run("gravity" + std::to_string(n++), c.tonnes ? other_units(data) : data, outcome);
         EXPECT_EQ(outcome, run_outcome::ended_with_error);
         std::string expected;
-        for (const std::string& line : c.lines) {
-            // Each line whole: at most 150 single-byte characters.
-            const auto chars = std::count_if(line.begin(), line.end(), [](char ch) { return (ch & 0xC0) != 0x80; });
-            EXPECT_LE(chars, 150) << line;
-            expected += line + "\n";
-        }
+        for (const std::string& line : c.lines) expected += line + "\n";
         const std::string errors = latin1_to_utf8(read_file((d / "mur_NDC_fichiers" / "mur_ERR.txt").string()));
         EXPECT_EQ(errors.substr(0, expected.size()), expected) << errors;
         EXPECT_FALSE(fs::exists(d / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt"));

@@ -4,6 +4,7 @@
 // surface, and the slip line through the heel end carries it exactly.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -257,6 +258,79 @@ TEST_F(VirtualBack, NoThrustOnAnyTrialKeepsTheVertical) {
     ASSERT_EQ(r.ierr, 0);
     EXPECT_EQ(r.theta, 90.0);
     EXPECT_EQ(r.delta, PHI);
+}
+
+// Planar wedges behind a vertical back of height Z_TOP under a straight
+// slope BETA (degrees, from the back's top), with obliquity DELTA on the
+// back: at each point of the back, the largest thrust of the lines to the
+// surface (soil reaction at +phi) against the least force that pushes a
+// wedge up its line (reaction at -phi). The back holds when no point's
+// thrust exceeds its bound.
+struct sweep_result {
+    double worst_ratio = 0.0;  // thrust / bound, largest over the points
+};
+
+sweep_result sweep_vertical_back(double z_top, double beta, double delta, double phi, double gamma, double kh,
+                                 double kv) {
+    sweep_result r;
+    const double tan_phi = std::tan(rad(phi));
+    const double c_b = std::cos(rad(beta)), s_b = std::sin(rad(beta));
+    const double e_x = std::cos(rad(delta)), e_y = std::sin(rad(delta));
+    for (int a = 1; a <= 200; ++a) {
+        const double z = z_top * a / 200.0;  // depth of the point below the top
+        double thrust = 0.0, bound = std::numeric_limits<double>::infinity();
+        for (int b = 1; b <= 20000; ++b) {
+            const double t = 12.0 * z_top * b / 20000.0;
+            const double bx = t * c_b, by = t * s_b + z;  // B seen from the point
+            const double l = std::hypot(bx, by);
+            const double u_x = bx / l, u_y = by / l;
+            const double weight = 0.5 * gamma * z * t * c_b;
+            const double f_x = -kh * weight, f_y = -(1.0 + kv) * weight;
+            for (double sense : {1.0, -1.0}) {
+                const double r_x = -u_y + sense * tan_phi * u_x, r_y = u_x + sense * tan_phi * u_y;
+                const double det = e_x * r_y - e_y * r_x;
+                const double p = (-f_x * r_y + f_y * r_x) / det;
+                const double n = (-e_x * f_y + e_y * f_x) / det;
+                if (n <= 0.0) continue;  // the line would have to pull
+                if (sense > 0)
+                    thrust = std::max(thrust, p);
+                else if (p > 0.0)
+                    bound = std::min(bound, p);
+            }
+        }
+        r.worst_ratio = std::max(r.worst_ratio, thrust / bound);
+    }
+    return r;
+}
+
+// Under an earthquake a slope of 21.1 degrees over phi 29.8: the back kept
+// is one the wedges accept. With the inertia lightening the soil every trial
+// back fails at obliquity phi, and so does the vertical at phi: the back
+// kept is the vertical at a smaller obliquity; the other way a trial holds.
+TEST_F(VirtualBack, SeismicSearchKeepsABackTheWedgesAccept) {
+    const t_wall w{};
+    const double beta = 21.1, phi = 29.80165, kh = 0.128;
+    const double y0 = w.y_heel + 5.0;
+    const double slope = std::tan(rad(beta));
+    const double z_top = y0 + w.heel * slope - w.y_heel;
+    for (double kv : {-0.0429, 0.0429}) {
+        SCOPED_TRACE(kv);
+        reset_all();
+        build_outline(w);
+        build_backfill(y0, {{31.0, y0 + 30.0 * slope}}, phi);
+        test_support::set_seismic(kh, kv);
+        const search_result r = search();
+        ASSERT_EQ(r.ierr, 0);
+        EXPECT_EQ(KOB2_ERR_CODE_ERREUR(), 0);
+        EXPECT_LE(sweep_vertical_back(z_top, beta, r.delta, phi, GAMMA, kh, kv).worst_ratio, 1.0) << r.delta;
+        if (kv < 0) {
+            EXPECT_EQ(r.theta, 90.0);
+            EXPECT_LT(r.delta, phi);
+            EXPECT_GT(sweep_vertical_back(z_top, beta, phi, phi, GAMMA, kh, kv).worst_ratio, 1.0);
+        } else {
+            EXPECT_LT(r.theta, 90.0);
+        }
+    }
 }
 
 // Origin on the heel's rear face: no search, THETA 90 and DELTA phi; the
