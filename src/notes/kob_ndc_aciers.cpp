@@ -55,6 +55,12 @@ void write_block_length(const section_copies& c, bool steel_per_metre) {
     if (steel_per_metre) UTL_02_ECRIRE_TEXTE(tr("Les aciers sont donnés par mètre de largeur."_l1));
 }
 
+// Under the design forces where bending alone dropped a compression.
+void write_dropped_compression_note(const section_copies& c) {
+    if (!compression_dropped(c.els.all(), c.elu.all())) return;
+    UTL_02_ECRIRE_NOTE(tr("Flexion simple : compression négligée pour les aciers, béton vérifié sous l'effort normal réel."_l1));
+}
+
 void write_steel(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
     const section_copies c = copy_sections(resu);
     const bool seisme = is_seismic(cas);
@@ -85,6 +91,7 @@ void write_steel(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
         UTL_02_ECRIRE_TITRE(t.heading, 3);
         KOB_NDC_ECRIRE_TABLEAU_EFFORT_CALCUL_DETAIL(c.els.section(i), c.elu.section(i), t.title);
     }
+    write_dropped_compression_note(c);
 }
 
 // Each section that cannot be reinforced, with the combination it carries
@@ -109,6 +116,7 @@ void write_unreinforceable(const KOB_00_TYPE_RESU_SECTION& resu) {
     KOB_NDC_ECRIRE_TABLEAU_NON_FERRAILLABLES(c.els.all(), c.elu.all(),
                                              tr("Sections non ferraillables et combinaison déterminante"_l1));
     for (const std::string& raison : raisons) UTL_02_ECRIRE_TEXTE(compose_line("(A,1X,A)", {tr("Motif :"), raison}));
+    write_dropped_compression_note(c);
 }
 
 }  // namespace
@@ -123,10 +131,13 @@ void KOB_NDC_ACIERS(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, in
     }
 }
 
-void KOB_NDC_ACIERS_NON_FERRAILLABLES(const KOB_00_TYPE_RESU_SECTION& sections, int& ierr) {
+void KOB_NDC_ACIERS_NON_FERRAILLABLES(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, int& ierr) {
     ierr = 0;
     try {
         ndc::write_unreinforceable(sections);
+        // The sections that were designed, as on any other wall; those that
+        // could not be show no steel and give their reason as comment.
+        ndc::write_steel(cas_calcul, sections);
     } catch (const std::bad_alloc&) {
         KOB_00_ERR_ACTUALISER(ndc::err_allocation, &ierr);
     }
