@@ -59,8 +59,7 @@ void LOC_CREATION_MATERIAUX(double fck, double sigma_fat, double sigma_300, doub
                             double eps_cu2, double fyk, double es, double eps_ud, double k, double w,
                             bool fatigue_forfaitaire, int& ierr) {
     ierr = 0;
-    double sigma_s1 = std::min(0.8 * fyk, sigma_fat);
-    if (fatigue_forfaitaire) sigma_s1 = std::min(sigma_s1, sigma_300);
+    const double sigma_s1 = limite_acier_caracteristique(fyk, sigma_fat, sigma_300, fatigue_forfaitaire);
     const double sigma_w = 1000.0 * w * facteur_mpa();
     constexpr double sans = SC2_SANS_BORNE;
     using namespace code_mot;

@@ -35,6 +35,14 @@ inline constexpr std::array<int, 2> points_acier_20 = {21, 22};
 // the toe and the heel zone 10 is the lower face, zone 20 the upper one.
 inline bool est_semelle(int rang) { return rang == 2 || rang == 3; }
 
+// The characteristic-combination steel stress cap, in the unit of its
+// arguments: 0.8 fyk, the fatigue criterion, and under the lump-sum fatigue
+// rule sigma_300 (300 MPa) too, the least of them.
+inline double limite_acier_caracteristique(double fyk, double sigma_fat, double sigma_300, bool fatigue_forfaitaire) {
+    const double limite = 0.8 * fyk < sigma_fat ? 0.8 * fyk : sigma_fat;
+    return fatigue_forfaitaire && sigma_300 < limite ? sigma_300 : limite;
+}
+
 // The fifteen laws of the three materials for the limit states 2200, 2210,
 // 2220 (serviceability: linear concrete without tension, linear steel, with
 // the stress limits turned into strain bounds) and 2230, 2240 (ultimate:

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -89,8 +90,11 @@ std::string titre_section(int rang) {
 // ultimate ones.
 struct cas_de_charge {
     std::vector<int> etat_lim, etat;
-    std::vector<double> efforts;  // 3 per case, case after case
+    std::vector<double> efforts;  // 3 per case, case after case: the design's
     std::vector<double> deform;
+    // The forces the check takes: the design N whatever the option, since
+    // a dropped compression still loads the concrete.
+    std::vector<double> efforts_reels;
 };
 
 void LOC_TAB_SOLLICITATION(int rang, record_matrix_view<KOB_00_TYPE_SECTION> els,
@@ -113,6 +117,9 @@ void LOC_TAB_SOLLICITATION(int rang, record_matrix_view<KOB_00_TYPE_SECTION> els
         cas.efforts[3 * j] = effort_n_dimensionnement(r.EFFORT_CALCUL_N, flexion_composee) * facteur;
         cas.efforts[3 * j + 1] = r.EFFORT_CALCUL_M * facteur;
         cas.efforts[3 * j + 2] = 0.0;
+        cas.efforts_reels[3 * j] = r.EFFORT_CALCUL_N * facteur;
+        cas.efforts_reels[3 * j + 1] = cas.efforts[3 * j + 1];
+        cas.efforts_reels[3 * j + 2] = 0.0;
     }
 }
 
@@ -324,8 +331,9 @@ struct point_controle {
 // concrete of a b x e section carries under the laws of a limit state when
 // that steel is unlimited: the neutral axis on that line, the compressed
 // face at the law's upper strain bound (none: no limit), less the place the
-// other steel line takes out of the concrete. Simpson's rule on the law.
-double moment_bloc_comprime(int etat_lim, double b, double e, double d, double phi, int& ierr) {
+// other steel line, of area a_autre (its least steel), takes out of the
+// concrete. Simpson's rule on the law.
+double moment_bloc_comprime(int etat_lim, double b, double e, double d, double a_autre, int& ierr) {
     SC2_STATUT statut;
     double eps_min = 0.0, eps_max = 0.0;
     SC2_LIRE_BORNES_LOI(materiau_beton, etat_lim, eps_min, eps_max, statut);
@@ -346,21 +354,45 @@ double moment_bloc_comprime(int etat_lim, double b, double e, double d, double p
         if (echec(statut, ierr)) return 0.0;
     }
     moment *= d_s / (3.0 * pas);
-    moment -= sigma(d) * phi * (b - 2.0 * d) * (d_s - d);
+    moment -= sigma(d) * a_autre * (d_s - d);
     echec(statut, ierr);
     return moment;
 }
 
-// A section that cannot take its steel. Each case is measured by the ratio
-// of its moment about the stretched face's steel (the compression N it was
-// designed with adds to it) to what the compression block of its limit
-// state carries at most; the case of the largest ratio governs. Every
-// record of the section keeps its forces and takes the reason as its
-// comment; the governing case's record is marked. The failed design released
-// the library: the laws are created anew (`creer_lois`), which the ratio
-// reads and the later sections need.
-void noter_section_non_ferraillable(int rang, const cas_de_charge& cas, double b, double e, double d, double phi,
-                                    bool aciers_comprimes, record_matrix_view<KOB_00_TYPE_SECTION> els,
+// The ratio of case j's moment about the stretched face's steel, at the N
+// the check takes (a compression adds to it), to the most the compression
+// block of its limit state carries: above 1 no tension steel carries it.
+// `capacites` keeps the capacity of each limit state met for this section:
+// its cases share a few.
+double rapport_capacite(const cas_de_charge& cas, std::size_t j, double b, double e, double d, double a_autre,
+                        std::vector<std::pair<int, double>>& capacites, int& ierr) {
+    const double n = cas.efforts_reels[3 * j], m = cas.efforts_reels[3 * j + 1];
+    const double moment_acier = std::abs(m) + n * (e / 2.0 - d);
+    if (moment_acier <= 0.0) return 0.0;
+    const auto connue = std::find_if(capacites.begin(), capacites.end(),
+                                     [&](const auto& c) { return c.first == cas.etat_lim[j]; });
+    double capacite = 0.0;
+    if (connue != capacites.end()) {
+        capacite = connue->second;
+    } else {
+        capacite = moment_bloc_comprime(cas.etat_lim[j], b, e, d, a_autre, ierr);
+        if (ierr != 0) return 0.0;
+        capacites.emplace_back(cas.etat_lim[j], capacite);
+    }
+    return capacite > 0.0 ? moment_acier / capacite : std::numeric_limits<double>::infinity();
+}
+
+// A section that cannot take its steel, for `raison`. The governing case
+// is `impose` when the stage knows it (the case that no steel within the
+// bound carries, or whose equilibrium fails), else the case of the largest
+// ratio to the compression block's capacity. Every record of the section
+// keeps its forces, loses any steel and stress written, and takes the
+// reason as its comment; the governing case's record is marked. The library
+// is released and the laws created anew (`creer_lois`): the ratio reads
+// them and the later sections need them.
+void noter_section_non_ferraillable(int rang, const cas_de_charge& cas, double b, double e, double d, double a_autre,
+                                    std::string_view raison_l1, std::optional<std::size_t> impose,
+                                    record_matrix_view<KOB_00_TYPE_SECTION> els,
                                     record_matrix_view<KOB_00_TYPE_SECTION> elu,
                                     const std::function<void(int&)>& creer_lois, int& ierr) {
     sections_ferraillables = false;
@@ -369,28 +401,27 @@ void noter_section_non_ferraillable(int rang, const cas_de_charge& cas, double b
     if (ierr != 0) return;
 
     const std::size_t n_els = els.rows(), nc = els.rows() + elu.rows();
-    std::size_t gouvernant = 0;
+    std::size_t gouvernant = impose.value_or(0);
     double rapport_gouvernant = -1.0;
-    for (std::size_t j = 0; j < nc; ++j) {
-        const double n = cas.efforts[3 * j], m = cas.efforts[3 * j + 1];
-        const double moment_acier = std::abs(m) + n * (e / 2.0 - d);
-        const double capacite = moment_bloc_comprime(cas.etat_lim[j], b, e, d, phi, ierr);
+    std::vector<std::pair<int, double>> capacites;
+    for (std::size_t j = 0; j < nc && !impose; ++j) {
+        const double rapport = rapport_capacite(cas, j, b, e, d, a_autre, capacites, ierr);
         if (ierr != 0) return;
-        const double rapport = moment_acier <= 0.0 ? 0.0 : moment_acier / capacite;
         if (rapport > rapport_gouvernant) {
             rapport_gouvernant = rapport;
             gouvernant = j;
         }
     }
 
-    const std::string raison =
-        T_(aciers_comprimes
-               ? "Aucun acier n'équilibre la section dans ses limites de déformation. AUGMENTEZ son épaisseur."_l1
-               : "La zone comprimée dépasse la section sans aciers comprimés. AUGMENTEZ son épaisseur."_l1);
+    const std::string raison = T_(raison_l1);
     ecrire(raison);
     for (std::size_t j = 0; j < nc; ++j) {
         KOB_00_TYPE_SECTION& r = j < n_els ? els(j, static_cast<std::size_t>(rang - 1))
                                            : elu(j - n_els, static_cast<std::size_t>(rang - 1));
+        r.NB_HA_AMONT_SUP = r.NB_HA_AVAL_INF = r.AS_AMONT_SUP = r.AS_AVAL_INF = 0.0;
+        r.AS_CALCUL_AMONT_SUP = r.AS_CALCUL_AVAL_INF = 0.0;
+        r.AS_MIN_ESPACEMENT = r.AS_MIN_PLANCHER = r.AS_MIN_PEAU = 0.0;
+        r.SIGMA_BETON_AVAL_SUP = r.SIGMA_BETON_AMONT_INF = r.SIGMA_ACIER_AVAL_SUP = r.SIGMA_ACIER_AMONT_INF = 0.0;
         KOB_00_OBJ_SET_SECTION(r, {.OPT_COMMENTAIRE = raison, .OPT_NON_FERRAILLABLE = j == gouvernant});
     }
 }
@@ -432,7 +463,7 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
     const std::size_t n_els = sections_els.rows(), n_elu = sections_elu.rows(), nc = n_els + n_elu;
     const int n_sections = static_cast<int>(sections_els.columns());
     cas_de_charge cas{std::vector<int>(nc), std::vector<int>(nc), std::vector<double>(3 * nc),
-                      std::vector<double>(3 * nc)};
+                      std::vector<double>(3 * nc), std::vector<double>(3 * nc)};
 
     const auto creer_lois = [&](int& code) {
         LOC_CREATION_MATERIAUX(don.fck, don.sigma_fat, sigma_300, e_c, eps_c2, eps_cu2, don.fyk, es, SC2_SANS_BORNE,
@@ -467,6 +498,7 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         const double as_peau = don.q * 0.0001 * b;
         const double as_espacement = b / std::min(3.0 * e, s_max_fixe) * a_barre;
         const double as_loge = b * a_barre / (s_min + phi);
+        const double minimum = std::max({as_espacement, as_min, as_peau});
 
         LOC_CREATION_GEOMETRIE(i, points_beton, points_acier_10, points_acier_20, b, e, d, ierr);
         if (ierr != 0) return;
@@ -474,6 +506,37 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         if (ierr != 0) return;
         LOC_TAB_SOLLICITATION(i, sections_els, sections_elu, don.flexion_composee, don.tonnes, cas, ierr);
         if (ierr != 0) return;
+
+        // The section named unreinforceable for `raison`, its governing case
+        // given or found by the ratio; the stage goes on with the next one.
+        const auto non_ferraillable = [&](std::string_view raison, std::optional<std::size_t> gouvernant) {
+            noter_section_non_ferraillable(i, cas, b, e, d, minimum, raison, gouvernant, sections_els, sections_elu,
+                                           creer_lois, ierr);
+        };
+        const std::string_view raison_bloc =
+            don.aciers_comprimes
+                ? "Aucun acier n'équilibre la section dans ses limites de déformation. AUGMENTEZ son épaisseur."_l1
+                : "La zone comprimée dépasse la section sans aciers comprimés. AUGMENTEZ son épaisseur."_l1;
+        const std::string_view raison_plafond =
+            "L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son épaisseur."_l1;
+        const std::string_view raison_equilibre =
+            "Aucun équilibre de la section sous la combinaison déterminante. AUGMENTEZ son épaisseur."_l1;
+
+        // A case that no amount of tension steel carries is named before any
+        // design, which could only wander there.
+        if (!don.aciers_comprimes) {
+            bool hors_capacite = false;
+            std::vector<std::pair<int, double>> capacites;
+            for (std::size_t j = 0; j < nc && !hors_capacite; ++j) {
+                hors_capacite = rapport_capacite(cas, j, b, e, d, minimum, capacites, ierr) > 1.0;
+                if (ierr != 0) return;
+            }
+            if (hors_capacite) {
+                non_ferraillable(raison_bloc, std::nullopt);
+                if (ierr != 0) return;
+                continue;
+            }
+        }
 
         double calcul_10 = 0.0, calcul_20 = 0.0;
         bool un_par_un = false;
@@ -493,15 +556,27 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         }
         // Every section that cannot be reinforced is named, not the first only.
         if (!ferraillable) {
-            noter_section_non_ferraillable(i, cas, b, e, d, phi, don.aciers_comprimes, sections_els, sections_elu,
-                                           creer_lois, ierr);
+            non_ferraillable(raison_bloc, std::nullopt);
             if (ierr != 0) return;
             continue;
         }
-        if (un_par_un)
+
+        // "One by one" only when every case then found its design; else the
+        // list of those that did not says it all.
+        if (un_par_un && non_dimensionnes.empty())
             fixer_commentaire(T_("Combinaisons dimensionnées une à une : le plus grand acier de chaque face"_l1));
-        const double minimum = std::max({as_espacement, as_min, as_peau});
         double as_10 = std::max(calcul_10, minimum), as_20 = std::max(calcul_20, minimum);
+        // No section is built with more than its maximum steel: a design
+        // beyond it is brought back to it, on the faces that carry more than
+        // the minimum, and the check below tells whether the section holds
+        // there (it is named unreinforceable if not).
+        for (double* face : {as_10 >= as_20 ? &as_10 : &as_20, as_10 >= as_20 ? &as_20 : &as_10}) {
+            const double exces = as_10 + as_20 - as_max;
+            if (exces <= 0.0) break;
+            *face -= std::min(exces, std::max(*face - minimum, 0.0));
+        }
+        calcul_10 = std::min(calcul_10, as_10);
+        calcul_20 = std::min(calcul_20, as_20);
 
         const std::array<point_controle, 4> points = {{
             {zone_beton, e / 2.0, "Déformation minimale dépassée dans le béton en zone sup pour la combi"_l1,
@@ -518,7 +593,7 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         // four points, and the points whose strain passes its bound, by
         // the ratio strain / bound (0 for a point within its bounds).
         struct controle {
-            bool hors_bornes = false;
+            bool hors_bornes = false, sans_equilibre = false;
             std::array<double, 4> sigma{}, eps{}, depassement{};
             std::array<std::string_view, 4> messages{};
         };
@@ -526,9 +601,17 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             ctl = {};
             const std::span<double> deform(cas.deform.data() + 3 * j, 3);
             std::fill(deform.begin(), deform.end(), 0.0);
-            SC2_SOLLICITER_SECTION(true, i, cas.etat_lim[j], std::span<const double>(cas.efforts.data() + 3 * j, 3),
-                                   deform, statut);
-            ctl.hors_bornes = SC2_ERR_NOM_ERREUR(statut.code) == "ERR_EPSILON_LIM";
+            SC2_SOLLICITER_SECTION(true, i, cas.etat_lim[j],
+                                   std::span<const double>(cas.efforts_reels.data() + 3 * j, 3), deform, statut);
+            const std::string nom_equilibre = SC2_ERR_NOM_ERREUR(statut.code);
+            ctl.hors_bornes = nom_equilibre == "ERR_EPSILON_LIM";
+            // No plane carries the case: the section fails under it, which
+            // is a verdict on the section, not a failure of the run.
+            ctl.sans_equilibre = nom_equilibre == "ERR_EQUILIBRE";
+            if (ctl.sans_equilibre) {
+                SC2_ERR_EFFACER();
+                return;
+            }
             if (ctl.hors_bornes) {
                 SC2_ERR_EFFACER();
             } else if (echec(statut, ierr)) {
@@ -581,16 +664,27 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         // the ultimate state the concrete's strain grows without bound as
         // the moment nears the resistance, so a small strain excess may
         // need a raise much smaller than itself: its raise is a tenth of
-        // the excess, and the passes repeat it while the case fails.
+        // the excess, and the passes repeat it while the case fails. The
+        // raise stops at the maximum steel of the section: a case that
+        // still fails there, or whose equilibrium is not found, governs a
+        // section that cannot be reinforced.
         constexpr int passes_correction = 20;
-        for (int passe = 0; passe < passes_correction; ++passe) {
+        std::optional<std::size_t> gouvernant;
+        std::string_view raison_echec;
+        for (int passe = 0; passe < passes_correction && !gouvernant; ++passe) {
             imposer();
             if (ierr != 0) return;
-            double facteur_10 = 1.0, facteur_20 = 1.0;
+            double facteur_10 = 1.0, facteur_20 = 1.0, pire = 1.0;
+            std::size_t cas_pire = 0;
             for (std::size_t j = 0; j < nc; ++j) {
                 controle ctl;
                 controler(j, ctl);
                 if (ierr != 0) return;
+                if (ctl.sans_equilibre) {
+                    gouvernant = j;
+                    raison_echec = raison_equilibre;
+                    break;
+                }
                 // Points 2 and 3 are the steel of faces 20 and 10.
                 const bool tendue_10 = ctl.eps[3] < 0.0, tendue_20 = ctl.eps[2] < 0.0;
                 const bool service = cas.etat_lim[j] != code_mot::FOND && cas.etat_lim[j] != code_mot::ACCI;
@@ -602,13 +696,35 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
                     else facteur = std::max(facteur, facteur_ultime(ctl.depassement[k]));
                 }
                 if (facteur <= 1.0) continue;
+                if (facteur > pire) {
+                    pire = facteur;
+                    cas_pire = j;
+                }
                 facteur = std::min(facteur * (1.0 + 1e-6), 1.5);
                 if (tendue_10 && (!tendue_20 || ctl.eps[3] <= ctl.eps[2])) facteur_10 = std::max(facteur_10, facteur);
                 else if (tendue_20) facteur_20 = std::max(facteur_20, facteur);
             }
-            if (facteur_10 == 1.0 && facteur_20 == 1.0) break;
-            if (facteur_10 > 1.0) calcul_10 = as_10 = as_10 * facteur_10;
-            if (facteur_20 > 1.0) calcul_20 = as_20 = as_20 * facteur_20;
+            if (gouvernant || (facteur_10 == 1.0 && facteur_20 == 1.0)) break;
+            double neuf_10 = as_10 * facteur_10, neuf_20 = as_20 * facteur_20;
+            if (neuf_10 + neuf_20 > as_max) {
+                // Only what the maximum leaves; nothing left, no steel cures it.
+                const double reste = as_max - as_10 - as_20;
+                if (reste <= 1e-9 * as_max) {
+                    gouvernant = cas_pire;
+                    raison_echec = raison_plafond;
+                    break;
+                }
+                const double part = reste / (neuf_10 - as_10 + neuf_20 - as_20);
+                neuf_10 = as_10 + part * (neuf_10 - as_10);
+                neuf_20 = as_20 + part * (neuf_20 - as_20);
+            }
+            if (facteur_10 > 1.0) calcul_10 = as_10 = neuf_10;
+            if (facteur_20 > 1.0) calcul_20 = as_20 = neuf_20;
+        }
+        if (gouvernant) {
+            non_ferraillable(raison_echec, gouvernant);
+            if (ierr != 0) return;
+            continue;
         }
         const double barres_10 = as_10 / (a_barre * b), barres_20 = as_20 / (a_barre * b);
 
@@ -635,10 +751,19 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         ecrire("");
         imposer();
         if (ierr != 0) return;
-        for (std::size_t j = 0; j < nc; ++j) {
-            controle ctl;
-            controler(j, ctl);
+        std::vector<controle> controles(nc);
+        for (std::size_t j = 0; j < nc && !gouvernant; ++j) {
+            controler(j, controles[j]);
             if (ierr != 0) return;
+            if (controles[j].sans_equilibre) gouvernant = j;
+        }
+        if (gouvernant) {
+            non_ferraillable(raison_equilibre, gouvernant);
+            if (ierr != 0) return;
+            continue;
+        }
+        for (std::size_t j = 0; j < nc; ++j) {
+            const controle& ctl = controles[j];
             const std::array<double, 4>& sigma = ctl.sigma;
             const auto& messages = ctl.messages;
             const bool depasse = std::any_of(messages.begin(), messages.end(), [](auto m) { return !m.empty(); });

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "keyword_codes.h"
 #include "kob_00_err_erreurs.h"
+#include "kob_ab_donnees.h"
+#include "kob_cal_ferraillage.h"
 #include "kob_ndc_ecrire.h"
 #include "kob_ndc_interne.h"
 #include "text.h"
@@ -55,6 +58,33 @@ void write_block_length(const section_copies& c, bool steel_per_metre) {
     if (steel_per_metre) UTL_02_ECRIRE_TEXTE(tr("Les aciers sont donnés par mètre de largeur."_l1));
 }
 
+// Under the design forces where bending alone dropped a compression.
+void write_dropped_compression_note(const section_copies& c) {
+    if (!compression_dropped(c.els.all(), c.elu.all())) return;
+    UTL_02_ECRIRE_NOTE(tr("Flexion simple : compression négligée pour les aciers, béton vérifié sous l'effort normal réel."_l1));
+}
+
+// The service stress caps the check applied, in MPa as the stress table:
+// the concrete's 0.6 fck and 0.45 fck, the steel's characteristic cap and
+// the frequent one of the crack width.
+void write_sls_caps() {
+    double fck = 0, poids = 0, fyk = 0, phi = 0, c = 0, fatigue = 0, fissure = 0;
+    KOB_AB_BETON(fck, poids);
+    KOB_AB_ACIER_PASSIF(fyk, phi, c, fatigue, fissure);
+    int points = 0, unite = 0;
+    double largeur = 0, abscisse = 0, eau = 0, peau = 0;
+    bool comprimes = false, composee = false, forfaitaire = false;
+    KOB_AB_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, eau, peau, comprimes, composee, forfaitaire);
+    KOB_AB_SYSTEME_UNITE(unite);
+    const double mpa = unite == code_mot::METRE_T ? 0.01 : 1.0;
+    const double acier = limite_acier_caracteristique(mpa * fyk, mpa * fatigue, 300.0, forfaitaire);
+    UTL_02_ECRIRE_NOTE(compose_line("(A,1X,F6.2,1X,A,1X,F6.2,1X,A)",
+                                    {tr("Limites appliquées (MPa) : béton ELS Cara"_l1), 0.6 * mpa * fck,
+                                     tr("ELS Q-Perm"), 0.45 * mpa * fck, ";"}));
+    UTL_02_ECRIRE_NOTE(compose_line("(A,1X,F6.2,1X,A,1X,F6.2)",
+                                    {tr("acier ELS Cara"), acier, tr("ELS Freq"), 1000.0 * fissure}));
+}
+
 void write_steel(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
     const section_copies c = copy_sections(resu);
     const bool seisme = is_seismic(cas);
@@ -77,6 +107,7 @@ void write_steel(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
     if (!seisme) {
         UTL_02_ECRIRE_TITRE(tr("Contraintes maximales aux ELS dans les sections"), 2);
         KOB_NDC_ECRIRE_TABLEAU_SIGMA_ELS(c.els.all(), tr("Contraintes maximales aux ELS (MPa)"));
+        if (c.els.ncomb > 0) write_sls_caps();
     }
     UTL_02_ECRIRE_TITRE(tr("Détail des efforts de calcul"_l1), 2);
     write_block_length(c, true);
@@ -85,6 +116,7 @@ void write_steel(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
         UTL_02_ECRIRE_TITRE(t.heading, 3);
         KOB_NDC_ECRIRE_TABLEAU_EFFORT_CALCUL_DETAIL(c.els.section(i), c.elu.section(i), t.title);
     }
+    write_dropped_compression_note(c);
 }
 
 // Each section that cannot be reinforced, with the combination it carries
@@ -109,6 +141,7 @@ void write_unreinforceable(const KOB_00_TYPE_RESU_SECTION& resu) {
     KOB_NDC_ECRIRE_TABLEAU_NON_FERRAILLABLES(c.els.all(), c.elu.all(),
                                              tr("Sections non ferraillables et combinaison déterminante"_l1));
     for (const std::string& raison : raisons) UTL_02_ECRIRE_TEXTE(compose_line("(A,1X,A)", {tr("Motif :"), raison}));
+    write_dropped_compression_note(c);
 }
 
 }  // namespace
@@ -123,10 +156,13 @@ void KOB_NDC_ACIERS(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, in
     }
 }
 
-void KOB_NDC_ACIERS_NON_FERRAILLABLES(const KOB_00_TYPE_RESU_SECTION& sections, int& ierr) {
+void KOB_NDC_ACIERS_NON_FERRAILLABLES(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, int& ierr) {
     ierr = 0;
     try {
         ndc::write_unreinforceable(sections);
+        // The sections that were designed, as on any other wall; those that
+        // could not be show no steel and give their reason as comment.
+        ndc::write_steel(cas_calcul, sections);
     } catch (const std::bad_alloc&) {
         KOB_00_ERR_ACTUALISER(ndc::err_allocation, &ierr);
     }

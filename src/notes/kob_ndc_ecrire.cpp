@@ -469,7 +469,7 @@ void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE
                     nom_base,
                     [&](int& e) {
                         if (ferraillables) KOB_NDC_ACIERS(cas_calcul, sections, e);
-                        else KOB_NDC_ACIERS_NON_FERRAILLABLES(sections, e);
+                        else KOB_NDC_ACIERS_NON_FERRAILLABLES(cas_calcul, sections, e);
                     },
                     ierr);
 }

@@ -101,8 +101,10 @@ void KOB_NDC_ACIERS(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, in
 // reinforced: the heading "SECTIONS NON FERRAILLABLES", the block length of
 // the forces, then each such section with the combination it carries least
 // of (the record the design stage marked), its design forces and the reason
-// the stage gave. IERR as for KOB_NDC_ACIERS.
-void KOB_NDC_ACIERS_NON_FERRAILLABLES(const KOB_00_TYPE_RESU_SECTION& sections, int& ierr);
+// the stage gave; then the steel of the case as KOB_NDC_ACIERS writes it,
+// in which such a section shows no steel and its reason as comment. IERR as
+// for KOB_NDC_ACIERS.
+void KOB_NDC_ACIERS_NON_FERRAILLABLES(int cas_calcul, const KOB_00_TYPE_RESU_SECTION& sections, int& ierr);
 
 // Bars of every section (combination x section records; the first
 // combination's record stands for its section): level, thickness, bar

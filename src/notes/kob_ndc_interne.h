@@ -64,6 +64,11 @@ built_table build_unreinforceable_table(record_matrix_view<const KOB_00_TYPE_SEC
                                        record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
                                        std::optional<std::string_view> titre);
 
+// Whether bending alone dropped the compression of some record: the steel
+// was then designed without it, the concrete checked with it.
+bool compression_dropped(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
+                         record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu);
+
 // The record of section `i` (from 1) marked NON_FERRAILLABLE, SLS records
 // first; none when the section was reinforced.
 const KOB_00_TYPE_SECTION* unreinforceable_record(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,

@@ -180,6 +180,35 @@ std::string_view limit_state_label(int type) {
     }
 }
 
+// Whether the design took the steel in bending alone (FLEXIONCOMPOSEE false).
+bool bending_alone() {
+    int points = 0;
+    double largeur = 0, abscisse = 0, eau = 0, peau = 0;
+    bool comprimes = false, composee = false, fatigue = false;
+    KOB_AB_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, eau, peau, comprimes, composee, fatigue);
+    return !composee;
+}
+
+// The normal-force cells of design forces (column 1 of VALUES, the
+// records' design N): the N the steel was designed with, "flexion simple"
+// where bending alone dropped a compression.
+tableau_texte design_n_cells(tableau_2d<double>& values) {
+    const bool composee = !bending_alone();
+    std::vector<bool> negligee(static_cast<std::size_t>(values.rows()) + 1, false);
+    for (int i = 1; i <= values.rows(); ++i) {
+        negligee[static_cast<std::size_t>(i)] = compression_negligee(values(i, 1), composee);
+        values(i, 1) = effort_n_dimensionnement(values(i, 1), composee);
+    }
+    tableau_texte cells = value_cells_of(values, format_effort);
+    for (int i = 1; i <= values.rows(); ++i) {
+        if (!negligee[static_cast<std::size_t>(i)]) continue;
+        const std::string mot = tr("flexion simple"_l1);
+        const std::size_t large = cells(i, 1).size();
+        cells(i, 1) = std::string(large > mot.size() ? large - mot.size() : 0, ' ') + mot;
+    }
+    return cells;
+}
+
 // Stresses stored in t/m2 under METRE_T are shown in MPa, as the stress
 // table's title says.
 constexpr double t_m2_par_mpa = 100.0;
@@ -521,18 +550,10 @@ built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> sec
                                      std::optional<std::string_view> titre) {
     const UTL_01_TYPE_TABLEAU header = design_force_header("N°"_l1);
 
-    // The normal force is the one the design used: under bending alone a
-    // compression is dropped, and its cell says so.
-    int points = 0;
-    double largeur = 0, abscisse = 0, eau = 0, peau = 0;
-    bool comprimes = false, composee = false, fatigue = false;
-    KOB_AB_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, eau, peau, comprimes, composee, fatigue);
-
     // SLS rows first, then ULS rows, numbered on from 1 across both.
     const int n_els = row_count(section_els.size());
     const int n = n_els + row_count(section_elu.size());
     tableau_2d<double> value_dp(n, 2);
-    std::vector<bool> negligee(static_cast<std::size_t>(n) + 1, false);
     tableau_2d<int> rangs(n, 1);
     tableau_texte titres(n, 1);
     tableau_texte etats(n, 1);
@@ -547,18 +568,20 @@ built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> sec
         rangs(i, 1) = i;
         const std::string_view label = limit_state_label(type);
         etats(i, 1) = label.empty() ? std::string() : tr(label);
-        negligee[static_cast<std::size_t>(i)] = compression_negligee(value_dp(i, 1), composee);
-        value_dp(i, 1) = effort_n_dimensionnement(value_dp(i, 1), composee);
     }
-    tableau_texte value_cells = value_cells_of(value_dp, format_effort);
-    for (int i = 1; i <= n; ++i) {
-        if (!negligee[static_cast<std::size_t>(i)]) continue;
-        const std::string mot = tr("flexion simple"_l1);
-        const std::size_t large = value_cells(i, 1).size();
-        value_cells(i, 1) = std::string(large > mot.size() ? large - mot.size() : 0, ' ') + mot;
-    }
+    const tableau_texte value_cells = design_n_cells(value_dp);
     const UTL_01_TYPE_TABLEAU columns_13 = joined_side(numbers_and_titles(rangs, titres), block_of(etats));
     return finished(header, joined_side(columns_13, block_of(value_cells)), titre, 1);
+}
+
+bool compression_dropped(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
+                         record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu) {
+    const bool composee = !bending_alone();
+    for (const auto* grid : {&sections_els, &sections_elu})
+        for (std::size_t j = 0; j < grid->rows(); ++j)
+            for (std::size_t i = 0; i < grid->columns(); ++i)
+                if (compression_negligee((*grid)(j, i).EFFORT_CALCUL_N, composee)) return true;
+    return false;
 }
 
 const KOB_00_TYPE_SECTION* unreinforceable_record(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
@@ -603,7 +626,7 @@ built_table build_unreinforceable_table(record_matrix_view<const KOB_00_TYPE_SEC
         const std::string_view label = limit_state_label(type);
         etats(r, 1) = label.empty() ? std::string() : tr(label);
     }
-    const tableau_texte value_cells = value_cells_of(value_dp, format_effort);
+    const tableau_texte value_cells = design_n_cells(value_dp);
     const UTL_01_TYPE_TABLEAU columns_13 = joined_side(joined_side(block_of(labels), block_of(titres)), block_of(etats));
     return finished(header, joined_side(columns_13, block_of(value_cells)), titre, 1);
 }

@@ -13,6 +13,7 @@
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
+#include "kob_cal_ferraillage.h"
 #include "run_switches.h"
 #include "text.h"
 #include "utl_02_ecriture_resu.h"
@@ -962,9 +963,20 @@ void KOB_RAP_ACIER_PASSIF(int& ierr) {
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite, &ierr);
     if (ierr != 0) return;
+    // The cap the design applies, when it is not the criterion as given
+    // (0.8 fyk, or 300 MPa under the lump-sum fatigue rule).
+    int points = 0;
+    double largeur = 0, abscisse = 0, poids_eau = 0, peau = 0;
+    bool comprimes = false, composee = false, forfaitaire = false;
+    KOB_AB_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, poids_eau, peau, comprimes, composee, forfaitaire,
+                                   &ierr);
+    if (ierr != 0) return;
+    const double cap = limite_acier_caracteristique(fyk, fatigue, unite == code_mot::METRE_T ? 30000.0 : 300.0,
+                                                    forfaitaire);
     if (unite == code_mot::METRE_KN) {
         value_line("Limite élastique garantie (MPa)                            :"_l1, fyk, 8, 3);
         value_line("Contrainte admissible ELS Cara (MPa) (Critère de fatigue)  :"_l1, fatigue, 8, 3);
+        if (cap != fatigue) value_line("Contrainte de l'acier retenue aux ELS Cara (MPa)           :"_l1, cap, 8, 3);
         value_line("Diamètre des armatures (m)                                 :"_l1, diametre, 8, 3);
         value_line("Enrobage (m)                                               :", enrobage, 8, 3);
         value_line("Ouverture de fissure maximale aux ELS fréquents (mm)       :"_l1, fissure, 8, 3);
@@ -972,6 +984,8 @@ void KOB_RAP_ACIER_PASSIF(int& ierr) {
         value_line("Limite élastique garantie (t/m2)                           :"_l1, fyk, largeur_resistance_t, 3);
         value_line("Contrainte admissible ELS Cara (t/m2) (Critère de fatigue) :"_l1, fatigue,
                    largeur_resistance_t, 3);
+        if (cap != fatigue)
+            value_line("Contrainte de l'acier retenue aux ELS Cara (t/m2)          :"_l1, cap, largeur_resistance_t, 3);
         value_line("Diamètre des armatures (m)                                 :"_l1, diametre, 7, 3);
         value_line("Enrobage (m)                                               :", enrobage, 7, 3);
         value_line("Ouverture de fissure maximale aux ELS fréquents (mm)       :"_l1, fissure, 7, 3);

@@ -374,12 +374,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {amont, "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1},
                      {inferieurs,
                       "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1}},
-        message_case{"OverReinforcementKeptBesideSpacing", true, std::vector<combi>(6, {qperm, 450.0}), 0.3,
-                     {amont, "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1,
-                      "Section trop ferraillée. REVOIR la géométrie du kob."_l1},
-                     {inferieurs,
-                      "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1,
-                      "Section trop ferraillée. REVOIR la géométrie de la semelle."_l1}}),
+        // Steel beyond 0.04 Ac is not built: the section is named instead.
+        message_case{"OverReinforcementNamedUnreinforceable", true, std::vector<combi>(6, {qperm, 450.0}), 0.3,
+                     {"L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son épaisseur."_l1},
+                     {"L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son épaisseur."_l1}}),
     [](const ::testing::TestParamInfo<message_case>& info) { return std::string(info.param.name); });
 
 // Steel adopted above what a design group needed: the face-20 line that

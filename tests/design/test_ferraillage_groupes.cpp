@@ -150,19 +150,23 @@ TEST_F(FerraillageGroupes, EveryCombinationIsCarriedByThePrintedSteel) {
 // A heavily reinforced service section governed by the concrete stress:
 // steel on both faces never brings the stress under its limit (the
 // compressed line takes its place out of the concrete), steel on the
-// stretched face alone does: 92.19 cm2/m, a little more here since the
-// adopted minimum of the compressed face takes its place out of the
-// concrete too.
+// stretched face alone does, the concrete then just at its limit by the
+// independent cracked section. Bars of 16 mm keep the compressed face's
+// minimum small enough for the whole to stay within 0.04 Ac (32 mm bars at
+// their largest spacing would pass it); the cover keeps the steel lines
+// where 32 mm bars put them.
 TEST_F(FerraillageGroupes, ServiceSectionReinforcedOnItsStretchedFaceAlone) {
-    ASSERT_EQ(load({{"MATERIAUX/BETON/FCK", "25"}, {"PARAMETRESAVANCES/FLEXIONCOMPOSEE", "true"}}), 0);
+    ASSERT_EQ(load({{"MATERIAUX/BETON/FCK", "25"},
+                    {"PARAMETRESAVANCES/FLEXIONCOMPOSEE", "true"},
+                    {"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.016"},
+                    {"MATERIAUX/ACIERPASSIF/ENROBAGE", "0.048"}}),
+              0);
     std::vector<SEC> els{section_record(cara, 222.0, 0.3, 150.0)}, elu;
     int ierr = -1;
     KOB_CAL_FERRAILLAGE(record_matrix_view<SEC>(els.data(), 1, 1), record_matrix_view<SEC>(elu.data(), 0, 1), ierr);
     ASSERT_EQ(ierr, 0);
     ASSERT_TRUE(GLB_SECTIONS_FERRAILLABLES());
     const SEC& x = els[0];
-    EXPECT_GT(x.AS_CALCUL_AMONT_SUP, 92.19 * 0.999);
-    EXPECT_LT(x.AS_CALCUL_AMONT_SUP, 92.19 * 1.05);
     EXPECT_EQ(x.AS_CALCUL_AVAL_INF, 0.0);
     EXPECT_LE(x.SIGMA_BETON_AVAL_SUP, 15.0 * (1.0 + 1e-6));
     double fyk = 0, phi = 0, c = 0, sigma_fat = 0, crack = 0;

@@ -13,12 +13,15 @@
 // digit reaches the printed moment less half a unit.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver_state.h"
@@ -67,6 +70,7 @@ std::vector<std::string> cells(const std::string& line) {
 struct force_row {
     bool uls = false, accidental = false, simple_bending = false;
     double n = 0.0, m = 0.0;
+    std::string limit;  // the limit state as printed
 };
 
 // What the steel note of one design case prints, section by section (1 =
@@ -116,6 +120,7 @@ std::vector<printed_section> read_steel_note(const std::string& path) {
             force_row r;
             r.uls = c[2].find("ELU") == 0;
             r.accidental = c[2] == "ELU Acc";
+            r.limit = c[2];
             r.simple_bending = c[3] == "flexion simple";
             r.n = r.simple_bending ? 0.0 : std::stod(c[3]);
             r.m = std::stod(c[4]);
@@ -287,6 +292,289 @@ TEST(SteelAsPrintedUnits, SameSteelInBothUnitSystems) {
 
 INSTANTIATE_TEST_SUITE_P(Units, SteelAsPrinted, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Tonnes" : "Kilonewtons"; });
+
+// ---------------------------------------------------------------------------
+// A stem at the limit of what steel can carry: the 8 m wall of
+// mur_te_8m_voile.kob, default options (bending alone), its stem thickness,
+// bar and concrete varied. Every run ends without error and writes its steel
+// note; each section is either named in the unreinforceable table, and then
+// the textbook section with the most steel allowed (0.04 Ac) fails its
+// governing combination, or it carries every combination with its printed
+// steel: the steel at the N it was designed with (0 where a compression was
+// dropped), the concrete at the real N. No printed steel passes 0.04 Ac; kN
+// and tonnes print the same steel.
+
+struct limit_wall {
+    double fck, phi, e;
+};
+
+std::string limit_wall_text(const limit_wall& w) {
+    std::string text = read_file(std::string(KOB_DESIGN_DATA_DIR) + "/mur_te_8m_voile.kob");
+    const auto put = [&](const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    char v[32];
+    std::snprintf(v, sizeof v, "%.2f", w.e);
+    put("<HAUT>0.40</HAUT>", std::string("<HAUT>") + v + "</HAUT>");
+    put("<BAS>0.40</BAS>", std::string("<BAS>") + v + "</BAS>");
+    std::snprintf(v, sizeof v, "%.3f", w.phi);
+    put("<DIAMETREARMATURE>0.016<", std::string("<DIAMETREARMATURE>") + v + "<");
+    std::snprintf(v, sizeof v, "%.1f", w.fck);
+    put("<FCK>25.0<", std::string("<FCK>") + v + "<");
+    return text;
+}
+
+// What a run prints beyond the steel tables: the sections named
+// unreinforceable (label -> governing row), the real normal force of every
+// combination of every section (SLS then ULS, from the sections note), and
+// the largest SLS concrete stress per section and limit state.
+struct limit_run {
+    std::vector<printed_section> steel;
+    std::vector<std::string> labels;  // of the bar table, section order
+    std::map<std::string, force_row> named;
+    std::map<std::string, std::string> named_title;
+    std::vector<std::vector<double>> real_n;
+    std::map<std::pair<std::string, std::string>, double> sigma_c;  // (label, CARA/FREQ/QPERM)
+};
+
+std::vector<std::string> lines_of(const std::string& path) {
+    const std::string text = utf8_of_latin1(read_file(path));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
+        lines.push_back(text.substr(start, nl - start));
+        start = nl + 1;
+    }
+    return lines;
+}
+
+limit_run run_limit_wall(const std::string& text, bool& ran) {
+    const std::string name = "mur_te_8m_voile";
+    temp_dir dir;
+    const fs::path d = dir.path() / "data";
+    fs::create_directories(d / (name + "_NDC_fichiers/svg"));
+    write_file((d / (name + ".kob")).string(), text);
+    const fs::path saved = fs::current_path();
+    fs::current_path(d);
+    reset_driver_state();
+    testing::internal::CaptureStdout();
+    const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", name);
+    const std::string console = testing::internal::GetCapturedStdout();
+    fs::current_path(saved);
+    reset_driver_state();
+    ran = outcome == run_outcome::ended_without_error;
+    EXPECT_TRUE(ran) << console;
+    limit_run out;
+    const fs::path folder = d / (name + "_NDC_fichiers");
+    const fs::path steel = folder / (name + "_NDC_Aciers.txt");
+    EXPECT_TRUE(fs::exists(steel));
+    if (!fs::exists(steel)) {
+        ran = false;
+        return out;
+    }
+    out.steel = read_steel_note(steel.string());
+    bool in_named = false, in_bars = false, in_stress = false;
+    std::string stress_label;
+    for (const std::string& line : lines_of(steel.string())) {
+        if (line.find("Sections non ferraillables et") != std::string::npos) in_named = true;
+        if (line.find("Quantité d'acier par section") != std::string::npos) in_bars = true, in_named = false;
+        if (line.find("Contraintes maximales aux ELS (") != std::string::npos) in_stress = true, in_bars = false;
+        if (line.find("    Efforts de calcul ") == 0) in_stress = false;
+        const std::vector<std::string> c = cells(line);
+        if (c.size() < 2 || c[0] == "N° Section" || c[0] == "N°") continue;
+        if (in_named && c.size() == 5) {
+            force_row r;
+            r.uls = c[2].find("ELU") == 0;
+            r.accidental = c[2] == "ELU Acc";
+            r.simple_bending = c[3] == "flexion simple";
+            r.n = r.simple_bending ? 0.0 : std::stod(c[3]);
+            r.m = std::stod(c[4]);
+            r.limit = c[2];
+            out.named[c[0]] = r;
+            out.named_title[c[0]] = c[1];
+        } else if (in_bars && c.size() >= 7 && !c[0].empty()) {
+            out.labels.push_back(c[0]);
+        } else if (in_stress && c.size() == 6 && (c[1] == "CARA" || c[1] == "FREQ" || c[1] == "QPERM")) {
+            if (!c[0].empty()) stress_label = c[0];
+            out.sigma_c[{stress_label, c[1]}] = std::max(std::abs(std::stod(c[2])), std::abs(std::stod(c[3])));
+        }
+    }
+    // The real N: the sections note's tables, every section at the SLS, then
+    // every section at the ULS.
+    std::vector<std::vector<double>> sls, uls;
+    std::vector<std::vector<double>>* table = nullptr;
+    for (const std::string& line : lines_of((folder / (name + "_NDC_Sections.txt")).string())) {
+        // Section by section only; the tables by combination follow them.
+        if (line.find("    Effort interne à l'ELS") == 0) table = &sls, sls.emplace_back();
+        if (line.find("    Effort interne à l'ELU") == 0) table = &uls, uls.emplace_back();
+        if (line.find("pour la combi") != std::string::npos) {
+            table->pop_back();
+            table = nullptr;
+        }
+        const std::vector<std::string> c = cells(line);
+        if (table != nullptr && c.size() == 5 && !c[0].empty() && std::isdigit(static_cast<unsigned char>(c[0][0])))
+            table->back().push_back(std::stod(c[2]));
+    }
+    for (std::size_t i = 0; i < std::max(sls.size(), uls.size()); ++i) {
+        std::vector<double> all = i < sls.size() ? sls[i] : std::vector<double>{};
+        if (i < uls.size()) all.insert(all.end(), uls[i].begin(), uls[i].end());
+        out.real_n.push_back(all);
+    }
+    return out;
+}
+
+struct limit_materials {
+    double fck, fyk = 500.0, c = 0.05, phi, block = 1.0;
+    double sigma_s1 = 300.0, sigma_w = 300.0;  // fatigue lump sum, 0.3 mm cracks
+};
+
+double ec_long_term(double fck) { return 22000.0 * std::pow((fck + 8.0) / 10.0, 0.3) / 3.0; }
+
+uls_concrete uls_law(double fck, bool accidental) { return {fck / (accidental ? 1.2 : 1.5), 0.002, 0.0035, 2.0}; }
+
+// Whether the section RC carries the row (forces in MN, N in compression
+// positive): ULS by the parabola-rectangle resistance, SLS by the cracked
+// elastic stresses against the caps of its limit state, passed by no more
+// than the relative TOLERANCE. The steel is read at N_STEEL, the concrete at
+// N_CONCRETE.
+bool carries(const rc_section& rc, const limit_materials& w, const force_row& r, bool sls_cara, bool sls_qperm,
+             double n_steel, double n_concrete, double m, double tolerance, std::string& why) {
+    if (r.uls) {
+        const uls_concrete law = uls_law(w.fck, r.accidental);
+        const double fyd = w.fyk / (r.accidental ? 1.0 : 1.15);
+        for (const double n : {n_steel, n_concrete}) {
+            const double resistance = uls_resistance(rc, law, fyd, n, m);
+            if (resistance < std::abs(m) * (1.0 - tolerance)) {
+                why = "ULS resistance " + std::to_string(resistance) + " < " + std::to_string(std::abs(m)) + " at N " +
+                      std::to_string(n);
+                return false;
+            }
+        }
+        return true;
+    }
+    const double ec = ec_long_term(w.fck);
+    sls_stresses concrete, steel;
+    if (!sls_stresses_of(rc, ec, n_concrete, m, concrete) || !sls_stresses_of(rc, ec, n_steel, m, steel)) {
+        why = "no SLS equilibrium";
+        return false;
+    }
+    const double cap_c = sls_cara ? 0.6 * w.fck : (sls_qperm ? 0.45 * w.fck : 1e30);
+    const double cap_s = sls_cara ? w.sigma_s1 : (sls_qperm ? 1e30 : w.sigma_w);
+    if (concrete.concrete > cap_c * (1.0 + tolerance) || steel.steel < -cap_s * (1.0 + tolerance)) {
+        why = "SLS stresses concrete " + std::to_string(concrete.concrete) + " steel " + std::to_string(steel.steel);
+        return false;
+    }
+    return true;
+}
+
+class SteelAtTheLimit : public ::testing::TestWithParam<std::pair<double, double>> {};
+
+TEST_P(SteelAtTheLimit, EveryStemThicknessNamedOrCarried) {
+    const auto [fck, phi] = GetParam();
+    const limit_materials mat{fck, 500.0, 0.05, phi};
+    int named = 0, carried = 0;
+    for (const double e : {0.30, 0.36, 0.40, 0.42, 0.44, 0.50}) {
+        SCOPED_TRACE("fck " + std::to_string(fck) + " phi " + std::to_string(phi) + " e " + std::to_string(e));
+        const std::string text = limit_wall_text({fck, phi, e});
+        bool ran_kn = false, ran_t = false;
+        const limit_run kn = run_limit_wall(text, ran_kn);
+        const limit_run t = run_limit_wall(other_units(text), ran_t);
+        ASSERT_TRUE(ran_kn && ran_t);
+        // The same steel, the same sections named, in both unit systems.
+        ASSERT_EQ(kn.steel.size(), t.steel.size());
+        for (std::size_t i = 0; i < kn.steel.size(); ++i) {
+            EXPECT_EQ(kn.steel[i].as_upstream_lower, t.steel[i].as_upstream_lower);
+            EXPECT_EQ(kn.steel[i].as_downstream_upper, t.steel[i].as_downstream_upper);
+        }
+        ASSERT_EQ(kn.named.size(), t.named.size());
+        for (const auto& [label, row] : kn.named) {
+            ASSERT_TRUE(t.named.contains(label)) << label;
+            EXPECT_EQ(kn.named_title.at(label), t.named_title.at(label));
+        }
+
+        ASSERT_EQ(kn.labels.size(), kn.steel.size());
+        ASSERT_EQ(kn.real_n.size(), kn.steel.size());
+        for (std::size_t i = 0; i < kn.steel.size(); ++i) {
+            const std::string& label = kn.labels[i];
+            SCOPED_TRACE("section " + label);
+            const printed_section& s = kn.steel[i];
+            const double b = mat.block, depth = mat.c + mat.phi / 2.0;
+            const double bound_cm2 = 0.04 * s.thickness * 1e4;  // both faces, per metre
+            const std::vector<double>& real_n = kn.real_n[i];
+            ASSERT_EQ(real_n.size(), s.forces.size());
+            const bool stem = label != "Base du patin" && label != "Base du talon";
+            if (kn.named.contains(label)) {
+                ++named;
+                EXPECT_EQ(s.as_upstream_lower + s.as_downstream_upper, 0.0);
+                // The governing row, found among the section's design forces
+                // by its limit state and moment: its real N.
+                const force_row& g = kn.named.at(label);
+                double n_real = 0.0;
+                bool found = false;
+                for (std::size_t k = 0; k < s.forces.size() && !found; ++k) {
+                    found = s.forces[k].uls == g.uls && s.forces[k].m == g.m;
+                    if (found) n_real = real_n[k];
+                }
+                ASSERT_TRUE(found);
+                // The most steel allowed, all of it on the stretched face but
+                // the other face's minimum (bars at the largest spacing, 0.1 %
+                // of the concrete, 3 cm2/m of skin steel): the governing
+                // combination still fails.
+                const double spacing = std::min({3.0 * s.thickness, 0.4, 5.0 * depth});
+                const double other = std::max({b / spacing * std::numbers::pi * mat.phi * mat.phi / 4.0,
+                                               0.001 * b * s.thickness, 3e-4 * b});
+                const double stretched = bound_cm2 * 1e-4 * b - other;
+                const rc_section rc{b, s.thickness, depth, g.m > 0.0 ? stretched : other,
+                                    g.m > 0.0 ? other : stretched};
+                const bool cara = g.limit == "ELS Cara", qperm = g.limit == "ELS Q-Perm";
+                std::string why;
+                EXPECT_FALSE(carries(rc, mat, g, cara, qperm, g.n * 1e-3, n_real * 1e-3, g.m * 1e-3, 0.0, why));
+                continue;
+            }
+            ++carried;
+            EXPECT_LE(s.as_upstream_lower + s.as_downstream_upper, bound_cm2 + 0.01);
+            const double half = 0.005;
+            const rc_section rc{b, s.thickness, depth, (s.as_upstream_lower + half) * 1e-4 * b,
+                                (s.as_downstream_upper + half) * 1e-4 * b};
+            std::map<std::string, double> sigma_max;
+            for (std::size_t k = 0; k < s.forces.size(); ++k) {
+                const force_row& r = s.forces[k];
+                SCOPED_TRACE("row " + std::to_string(k + 1));
+                const double m = (std::abs(r.m) - half) * 1e-3 * (r.m < 0.0 ? -1.0 : 1.0);
+                if (std::abs(r.m) <= half) continue;
+                std::string why;
+                const bool is_cara = !r.uls && r.limit == "ELS Cara";
+                const bool is_qperm = !r.uls && r.limit == "ELS Q-Perm";
+                EXPECT_TRUE(carries(rc, mat, r, is_cara, is_qperm, r.n * 1e-3, real_n[k] * 1e-3, m, 1e-3, why)) << why;
+                if (stem && !r.uls) {
+                    sls_stresses st;
+                    if (sls_stresses_of(rc, ec_long_term(fck), real_n[k] * 1e-3, r.m * 1e-3, st)) {
+                        const std::string key = is_cara ? "CARA" : (is_qperm ? "QPERM" : "FREQ");
+                        sigma_max[key] = std::max(sigma_max[key], st.concrete);
+                    }
+                }
+            }
+            // The printed SLS concrete stress is that of the real N.
+            for (const auto& [key, sigma] : sigma_max) {
+                ASSERT_TRUE(kn.sigma_c.contains({label, key})) << key;
+                EXPECT_NEAR(kn.sigma_c.at({label, key}), sigma, 0.01 + 2e-3 * sigma) << key;
+            }
+        }
+    }
+    // The table crosses the limit: some stems named, the thick ones designed.
+    EXPECT_GT(named, 0);
+    EXPECT_GT(carried, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConcreteAndBar, SteelAtTheLimit,
+                         ::testing::Values(std::pair{25.0, 0.016}, std::pair{25.0, 0.025}, std::pair{30.0, 0.016},
+                                           std::pair{30.0, 0.025}),
+                         [](const auto& info) {
+                             return "C" + std::to_string(static_cast<int>(info.param.first)) + "_phi" +
+                                    std::to_string(static_cast<int>(info.param.second * 1000.0 + 0.5));
+                         });
 
 }  // namespace
 }  // namespace kob::test_support

@@ -133,13 +133,16 @@ for twin in voile_mince voile_mince_t; do
     for piece in "$title</h2>" "${pieces[@]}"; do
       contains "$twin $lang: HTML" "$(sed 's/é/\&#233;/g; s/è/\&#232;/g' <<<"$piece")" "$html"
     done
-    # The named sections: name | combination | limit state | N | M.
-    got=$(awk -F'|' -v s="$state" '$3 ~ s { for (i = 1; i <= 3; i++) gsub(/^ +| +$/, "", $i); print $1 ";" $2 ";" $4 + 0 ";" $5 + 0 }' <<<"$text")
+    # The named sections: name | combination | limit state | N | M, in the
+    # table that names them (the steel tables follow it).
+    got=$(awk -F'|' -v s="$state" '/Sections non ferraillables et|Sections that cannot be reinforced and/ { on = 1 }
+      /^(Motif|Reason) :/ { on = 0 }
+      on && $3 ~ s { for (i = 1; i <= 3; i++) gsub(/^ +| +$/, "", $i); print $1 ";" $2 ";" $4 + 0 ";" $5 + 0 }' <<<"$text")
     check "$twin $lang: named sections" "$names" "$(cut -d';' -f1 <<<"$got" | paste -sd';')"
     check "$twin $lang: governing combinations" "$combination;$combination" "$(cut -d';' -f2 <<<"$got" | paste -sd';')"
     rows[$twin.$lang]=$(cut -d';' -f3,4 <<<"$got")
     # The same rows in HTML.
-    check "$twin $lang: HTML rows" 2 "$(grep -c "<TD>$combination</TD>" <<<"$html")"
+    check "$twin $lang: HTML rows" 2 "$(sed -n '1,/Motif :\|Reason :/p' <<<"$html" | grep -c "<TD>$combination</TD>")"
     contains "$twin $lang: HTML stem base" "<TD>$(cut -d';' -f1 <<<"$names")</TD>" "$html"
     while IFS=';' read -r n m; do
       contains "$twin $lang: HTML N" "<TD>$(printf '%10.2f' "$n")</TD>" "$html"

@@ -417,22 +417,24 @@ KOB_00_TYPE_RESU_SECTION unreinforceable_sections() {
 }
 
 // Sections that cannot be reinforced: the note names each, with the
-// combination it carries least of, its design forces and the reason, and
-// the block length of the forces; a section that was reinforced is not named.
+// combination it carries least of, its design forces (a compression that
+// bending alone dropped as "flexion simple", as in the design-force tables)
+// and the reason, and the block length of the forces; a section that was
+// reinforced is not named there, and the steel of every section follows as
+// on any other wall.
 TEST_F(SteelNote, SectionsThatCannotBeReinforced) {
     ASSERT_EQ(load(switches(true)), 0);
     SET_GLB_SECTIONS_FERRAILLABLES(false);
     const std::string text = write(1, unreinforceable_sections());
-    EXPECT_FALSE(has(text, "RÉSULTATS QUANTITÉ"));
     expect_in_order(text, {"SECTIONS NON FERRAILLABLES", "SECTIONS NON FERRAILLABLES",
                            "Efforts de calcul pour un plot de longueur (m) : 2.50",
                            "Sections non ferraillables et combinaison déterminante",
                            "N° Section |         Combinaison | État Limite | Eff Calc N (kN) | Eff Calc M (kN.m)",
-                           "Base du voile | Service 2 du calcul |    ELS Freq |           12.00 |            126.00",
-                           "            4 |  Ultime 1 du calcul |    ELU Fond |           41.00 |            535.50",
-                           "Motif : Raison du plot"});
-    EXPECT_FALSE(has(text, "Base du patin"));
-    EXPECT_FALSE(has(text, "Les aciers sont donnés par mètre"));
+                           "Base du voile | Service 2 du calcul |    ELS Freq |  flexion simple |            126.00",
+                           "            4 |  Ultime 1 du calcul |    ELU Fond |  flexion simple |            535.50",
+                           "Motif : Raison du plot",
+                           "Flexion simple : compression négligée pour les aciers, béton vérifié sous l'effort normal réel.",
+                           "RÉSULTATS QUANTITÉ", "Base du patin", "Les aciers sont donnés par mètre"});
     const std::string html = html_of(1, aciers);
     EXPECT_NE(html.find("SECTIONS NON FERRAILLABLES</h2>"), std::string::npos);
     for (const char* piece : {"Efforts de calcul pour un plot de longueur (m) : 2.50", "Service 2 du calcul",
@@ -443,15 +445,16 @@ TEST_F(SteelNote, SectionsThatCannotBeReinforced) {
 }
 
 // Records that name no section (the flag cleared without a marked record):
-// the heading and the block length only.
+// the heading and the block length, then the steel tables.
 TEST_F(SteelNote, SectionsThatCannotBeReinforcedWithoutMarkedRecord) {
     ASSERT_EQ(load(switches(true)), 0);
     SET_GLB_SECTIONS_FERRAILLABLES(false);
     const std::string text = write(1, sections_of(3, 2, 2));
     EXPECT_TRUE(has(text, "SECTIONS NON FERRAILLABLES"));
     EXPECT_TRUE(has(text, "Efforts de calcul pour un plot de longueur (m) : 1.00"));
-    EXPECT_FALSE(has(text, "Base du voile"));
+    EXPECT_FALSE(has(text, "Sections non ferraillables et combinaison"));
     EXPECT_FALSE(has(text, "Motif"));
+    EXPECT_TRUE(has(text, "RÉSULTATS QUANTITÉ"));
 }
 
 // The forces of the design-force tables are those of one block, stated

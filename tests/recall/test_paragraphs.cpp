@@ -375,6 +375,38 @@ TEST_F(Recall, SoilLines) {
     }
 }
 
+// The steel's characteristic cap that the design applies is stated beside
+// the fatigue criterion when it is another: 300 MPa under the lump-sum
+// fatigue rule, 0.8 fyk when that is lower.
+TEST_F(Recall, SteelCapAppliedBesideTheFatigueCriterion) {
+    struct cap_case {
+        edits changes;
+        std::string cap;  // the line's value; empty when no line
+    };
+    const std::string criterion = "MATERIAUX/ACIERPASSIF/CRITEREFATIGUE", lump = "PARAMETRESAVANCES/FATIGUEFORFAITAIRE";
+    const cap_case cases[] = {
+        {{{criterion, "350"}, {lump, "true"}}, "Contrainte de l'acier retenue aux ELS Cara (MPa)           :  300.000"},
+        {{{criterion, "350"}, {lump, "false"}}, ""},
+        {{{criterion, "450"}, {lump, "false"}, {"MATERIAUX/ACIERPASSIF/FYK", "500"}},
+         "Contrainte de l'acier retenue aux ELS Cara (MPa)           :  400.000"},
+        {{{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}, {"MATERIAUX/ACIERPASSIF/FYK", "50000"}, {criterion, "35000"},
+          {lump, "true"}, {"SOLS/CARAFONDATION/COHESION_NON_DRAINEE", "2.5"},
+          {"SOLS/CARAFONDATION/CONTRAINTERUPTURE", "80"}, {"SOLS/CARAFONDATION/GAMMA_FONDATION", "2"},
+          {"SOLS/CARAREMBLAIS/GAMMA", "2"}, {"SOLS/CARAREMBLAIS/GAMMAP", "1"}, {"SOLS/CARAREMBLAIS/GAMMAD", "1.8"}},
+         "Contrainte de l'acier retenue aux ELS Cara (t/m2)          :  30000.000"},
+    };
+    for (const cap_case& c : cases) {
+        SCOPED_TRACE(c.changes[0].path + " " + c.changes[0].value.value_or("") + " " + c.changes[1].value.value_or(""));
+        ASSERT_EQ(load(c.changes), 0);
+        ASSERT_EQ(recall(), 0);
+        if (c.cap.empty()) {
+            EXPECT_FALSE(contains(text_all(), "retenue aux ELS Cara"));
+        } else {
+            EXPECT_TRUE(has_line(text(), "  " + c.cap)) << c.cap;
+        }
+    }
+}
+
 // The seismic data are recalled as typed; the bearing capacity's label
 // follows the unit system, and seismic cases asked for and not calculated
 // say so and why, in the run's language.
