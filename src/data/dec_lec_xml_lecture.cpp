@@ -94,6 +94,23 @@ void LOC_SIGNALER_ELEMENTS_INCONNUS() {
         console::write_line(ligne);
         units::write_line(run_units::unite_log, ligne);
     }
+    for (const M_ERR_ELEMENT_INCONNU& repete : M_ERR_ELEMENTS_REPETES()) {
+        const std::string ligne = " " + T_("élément"_l1) + " " + repete.element + " " +
+                                  T_("donné deux fois dans"_l1) + " " + repete.parent + " " + T_(":") + " " +
+                                  T_("seul le premier est lu");
+        console::write_line(ligne);
+        units::write_line(run_units::unite_log, ligne);
+    }
+}
+
+// The error line of a logical, integer or text refused by the loader: the
+// element, the text read and what is accepted.
+std::string LOC_MESSAGE_VALEUR_REFUSEE(const M_ERR_MOT_REFUSE& refus) {
+    std::string ligne = T_("Valeur refusée pour l'élément"_l1) + " " + refus.element + " " + T_(":") +
+                        std::string(" « "_l1) + refus.valeur + std::string(" » "_l1) + T_(":") + " " +
+                        std::string(rtrim(T_(refus.raison)));
+    if (!refus.precision.empty()) ligne += " " + refus.precision;
+    return ligne;
 }
 
 }  // namespace
@@ -120,7 +137,9 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
             // A refused word or number is named with its element; any other
             // failure was written by the loader.
             const auto& refus = M_ERR_MOT_REFUSE_NOTE();
-            if (refus && refus->nombre) {
+            if (refus && !refus->raison.empty()) {
+                KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr, LOC_MESSAGE_VALEUR_REFUSEE(*refus));
+            } else if (refus && refus->nombre) {
                 KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr, LOC_MESSAGE_NOMBRE_REFUSE(*refus));
             } else if (refus) {
                 KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr,

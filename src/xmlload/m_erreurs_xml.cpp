@@ -37,6 +37,8 @@ struct error_state {
     std::optional<M_ERR_MOT_REFUSE> mot_refuse;
     std::vector<M_ERR_ELEMENT_INCONNU> inconnus;
     std::set<std::pair<std::string, std::string>> inconnus_vus;
+    std::vector<M_ERR_ELEMENT_INCONNU> repetes;
+    std::set<std::pair<std::string, std::string>> repetes_vus;
 };
 
 error_state state;
@@ -104,6 +106,14 @@ void M_ERR_NOTER_NOMBRE_REFUSE(std::string_view element, std::string_view valeur
     if (!state.mot_refuse) state.mot_refuse = M_ERR_MOT_REFUSE{std::string(element), std::string(valeur), true};
 }
 
+void M_ERR_NOTER_VALEUR_REFUSEE(std::string_view element, std::string_view valeur, std::string_view raison,
+                                std::string_view precision) {
+    if (!state.mot_refuse) {
+        state.mot_refuse = M_ERR_MOT_REFUSE{std::string(element), std::string(valeur), false, std::string(raison),
+                                            std::string(precision)};
+    }
+}
+
 const std::optional<M_ERR_MOT_REFUSE>& M_ERR_MOT_REFUSE_NOTE() { return state.mot_refuse; }
 
 void M_ERR_OUBLIER_MOT_REFUSE() { state.mot_refuse.reset(); }
@@ -119,7 +129,17 @@ const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_INCONNUS() { return sta
 void M_ERR_OUBLIER_ELEMENTS_INCONNUS() {
     state.inconnus.clear();
     state.inconnus_vus.clear();
+    state.repetes.clear();
+    state.repetes_vus.clear();
 }
+
+void M_ERR_NOTER_ELEMENT_REPETE(std::string_view element, std::string_view parent) {
+    if (state.repetes_vus.emplace(element, parent).second) {
+        state.repetes.push_back({std::string(element), std::string(parent)});
+    }
+}
+
+const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_REPETES() { return state.repetes; }
 
 const std::string& M_ERR_LIGNE() { return state.ligne; }
 

@@ -57,9 +57,16 @@ struct M_ERR_MOT_REFUSE {
     std::string element;
     std::string valeur;
     bool nombre = false;
+    // Why a value of another kind is refused (a French text the caller
+    // translates), and figures that follow it; empty for a word or number.
+    std::string raison{};
+    std::string precision{};
 };
 void M_ERR_NOTER_MOT_REFUSE(std::string_view element, std::string_view valeur);
 void M_ERR_NOTER_NOMBRE_REFUSE(std::string_view element, std::string_view valeur);
+// A logical, integer or text refused for the reason RAISON.
+void M_ERR_NOTER_VALEUR_REFUSEE(std::string_view element, std::string_view valeur, std::string_view raison,
+                                std::string_view precision = {});
 const std::optional<M_ERR_MOT_REFUSE>& M_ERR_MOT_REFUSE_NOTE();
 void M_ERR_OUBLIER_MOT_REFUSE();
 
@@ -73,6 +80,11 @@ struct M_ERR_ELEMENT_INCONNU {
 void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent);
 const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_INCONNUS();
 void M_ERR_OUBLIER_ELEMENTS_INCONNUS();
+// The elements read once that the file gives more than once, with their
+// parent, each pair once: the first copy is read, the others ignored.
+// Forgotten with the unknown elements.
+void M_ERR_NOTER_ELEMENT_REPETE(std::string_view element, std::string_view parent);
+const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_REPETES();
 
 // The last error line built, without trailing blanks (tests).
 const std::string& M_ERR_LIGNE();

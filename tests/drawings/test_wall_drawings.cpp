@@ -476,8 +476,9 @@ TEST_F(WallDrawings, LongBackfillGivesSmallDrawings) {
     for (const auto& name : svg_files()) EXPECT_LT(std::filesystem::file_size(svg(name)), 20000u) << name;
 }
 
-// Geometry the data checks accept but that has no slope or no length: a
-// backfill whose last segment is vertical, with a strip ending on it.
+// Geometry the data checks accept but that has hardly any length: a backfill
+// whose last segment is all but vertical (a vertical one is refused), with a
+// strip ending on it.
 TEST_F(WallDrawings, DegenerateGeometryStillGivesValidDrawings) {
     const std::string body =
         "<VOILE><HAUTEUR>1</HAUTEUR><LONGUEURPLOT>1</LONGUEURPLOT><EPAISSEUR><HAUT>0.4</HAUT><BAS>4</BAS>"
@@ -485,8 +486,8 @@ TEST_F(WallDrawings, DegenerateGeometryStillGivesValidDrawings) {
     const std::string soils =
         "<COTETERRE><AVAL>0</AVAL><AMONT>1</AMONT></COTETERRE><GEOMETRIEREMBLAIAMONT>"
         "<SEGMENTREMBLAI><LONGUEUR>4</LONGUEUR><HAUTEUR>0.5</HAUTEUR></SEGMENTREMBLAI>"
-        "<SEGMENTREMBLAI><LONGUEUR>0</LONGUEUR><HAUTEUR>1</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>";
-    EXPECT_EQ(draw(data_file("KOB_POIDS", body, soils, backfill_loading(1, strip(1, 0, 4, 10, 0)))), 0);
+        "<SEGMENTREMBLAI><LONGUEUR>0.000001</LONGUEUR><HAUTEUR>1</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>";
+    EXPECT_EQ(draw(data_file("KOB_POIDS", body, soils, backfill_loading(1, strip(1, 0, 4.000001, 10, 0)))), 0);
     EXPECT_EQ(svg_files().size(), 2u);
     expect_every_file_valid();
     const auto& w = KOB_DES_FENETRE();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "m_affaire.h"
+#include "m_erreurs_xml.h"
 #include "text.h"
 #include "valeur_vide.h"
 #include "xml_fixture.h"
@@ -280,11 +281,14 @@ TEST_F(WholeFile, EachFileStartsWithAClearLoaderErrorState) {
     testing::internal::CaptureStdout();
     load_text("<affaire><KOB><VOILE><HAUTEUR/></VOILE></KOB></affaire>", ierr);
     EXPECT_EQ(ierr, 11050);
+    M_ERR_OUBLIER_MOT_REFUSE();
     load_text("<affaire><SEISME><SEISME>oui</SEISME></SEISME></affaire>", ierr);
     EXPECT_EQ(ierr, 11060);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "ERREUR : Impossible de charger la valeur (DP) de : HAUTEUR\n"
-              "ERREUR : Impossible de charger le logical : SEISME\n");
+    // The refused logical is noted with its text for the load's caller.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger la valeur (DP) de : HAUTEUR\n");
+    ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->element, "SEISME");
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->valeur, "oui");
 }
 
 TEST_F(WholeFile, LatinOneFileGivesSingleByteLetters) {
@@ -316,27 +320,36 @@ TEST_F(WholeFile, TitlesWrittenByAnEditorBecomeSingleBytes) {
 }
 
 TEST_F(WholeFile, TextOverTheLookupCapacityNamesItsElement) {
-    // Over the title's 500 characters the text reader names the element; over
-    // the lookups' 1000 the failure comes earlier and must name it too.
+    // Over the title's 500 characters the text reader fails; over the
+    // lookups' 1000 the failure comes earlier: either is noted with the
+    // element, the length and the capacity, for the load's caller to name.
     for (const std::size_t length : {600u, 1200u}) {
         SCOPED_TRACE(length);
         int ierr = -1;
+        M_ERR_OUBLIER_MOT_REFUSE();
         testing::internal::CaptureStdout();
         load_text("<affaire><ADMINISTRATIF><PROJET><TITRE>" + std::string(length, 't') +
                       "</TITRE></PROJET></ADMINISTRATIF></affaire>",
                   ierr);
         EXPECT_EQ(ierr, length == 600 ? 11040 : 11030);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger le texte : TITRE\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
+        EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->element, "TITRE");
+        EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->precision, length == 600 ? "600 > 500" : "1200 > 1000");
     }
     // Counting the occurrences of a vector fails the same way.
     int ierr = -1;
+    M_ERR_OUBLIER_MOT_REFUSE();
     testing::internal::CaptureStdout();
     load_text("<affaire><SOLS><GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>1</LONGUEUR></SEGMENTREMBLAI>"
                   "<SEGMENTREMBLAI>" + std::string(1001, ' ') +
                   "</SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT></SOLS></affaire>",
               ierr);
     EXPECT_EQ(ierr, 11030);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger le texte : SEGMENTREMBLAI\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->element, "SEGMENTREMBLAI");
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->precision, "1001 > 1000");
 }
 
 TEST_F(WholeFile, MalformedInputEndsInTheLoadersCodes) {
