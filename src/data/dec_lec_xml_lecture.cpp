@@ -77,7 +77,10 @@ std::string LOC_MESSAGE_XML_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
 std::string LOC_MESSAGE_NOMBRE_REFUSE(const M_ERR_MOT_REFUSE& refus) {
     const std::string debut =
         M_ERR_CH_MESSAGE(code_reel_xml) + " " + refus.element + " " + T_(":") + std::string(" « "_l1);
-    const std::string fin = std::string(" » "_l1) + T_("n'est pas un nombre (séparateur décimal : point)"_l1);
+    // Built in two steps: clang 14 crashes constant-evaluating a string
+    // initialised straight from a single-byte literal.
+    std::string fin = T_("n'est pas un nombre (séparateur décimal : point)"_l1);
+    fin.insert(0, " » "_l1);
     const std::size_t autour = T_("ERREUR :").size() + 1 + debut.size() + fin.size();
     const std::size_t place = largeur_ligne_erreur - std::min(largeur_ligne_erreur, autour);
     std::string texte = refus.valeur;

@@ -82,6 +82,25 @@ const typed_case cases[] = {
      "ERROR : Value refused for the element TITRE : « " + std::string(30, 'x') +
          "... » : text too long (bytes) : 501 > 500",
      true},
+    // A vertical step of the backfill has no horizontal projection.
+    {"backfill segment of no length",
+     {{"GEOMETRIEREMBLAIAMONT", "", "<SEGMENTREMBLAI><LONGUEUR>2</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI>"
+       "<SEGMENTREMBLAI><LONGUEUR>0</LONGUEUR><HAUTEUR>0.5</HAUTEUR></SEGMENTREMBLAI>"
+       "<SEGMENTREMBLAI><LONGUEUR>8</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI>",
+       "<SEGMENTREMBLAI>\n        <LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>\n      </SEGMENTREMBLAI>"}},
+     "ERREUR : Projection horizontale du remblai trop faible : segment 2 : 0.00 <= 0.00 m",
+     "ERROR : Horizontal projection of the backfill is too low : segment 2 : 0.00 <= 0.00 m",
+     true},
+    // A head load neither spread nor given a width stands on no area.
+    {"head load on no width",
+     {{"", "", "</REMBLAIAVAL><TETEVOILE><NUMERO>1</NUMERO><MOMENT>0</MOMENT><FORCEVERTICALE>10</FORCEVERTICALE>"
+       "<FORCEHORIZONTALE>5</FORCEHORIZONTALE><TANGENTEDIFFUSION>0</TANGENTEDIFFUSION></TETEVOILE>",
+       "</REMBLAIAVAL>"}},
+     "ERREUR : Tangente de l'angle de diffusion transversale dans le voile trop faible : chargement 1 : "
+     "TANGENTEDIFFUSION = 0, LARGEURIMPACT = 0 m",
+     "ERROR : Tangent of the angle of transverse diffusion in the wall is too low : loading 1 : "
+     "TANGENTEDIFFUSION = 0, LARGEURIMPACT = 0 m",
+     true},
     // The head is 0.5 + 4.0 = 4.5 m: two decimals would print 4.50 > 4.50.
     {"upstream ground 4 mm above the stem head",
      {{"COTETERRE", "AMONT", "4.504"}},
@@ -109,6 +128,13 @@ std::string unescaped(const std::string& html) {
             out += html[i];
         }
     }
+    return out;
+}
+
+std::string squeezed(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        if (c != ' ' && c != '\n') out += c;
     return out;
 }
 
@@ -155,8 +181,9 @@ TEST_P(TypedData, NamedOnTheConsoleTheLogAndTheErrorFiles) {
         // The naming line is the one error line of the log and the error
         // files: nothing generic beside it.
         EXPECT_EQ(error_lines(log), std::vector<std::string>{line}) << log;
+        // The text error file wraps a long line at its page width.
         const std::string err_txt = utf8_file(d / "mur_NDC_fichiers/mur_ERR.txt");
-        EXPECT_EQ(error_lines(err_txt), std::vector<std::string>{line}) << err_txt;
+        EXPECT_EQ(squeezed(err_txt).find(squeezed(line + "==>")), 0u) << err_txt;
         const std::string err_html = unescaped(utf8_file(d / "mur_NDC_fichiers/mur_ERR.html"));
         EXPECT_NE(err_html.find("<p>" + line + "</p>"), std::string::npos) << err_html;
         EXPECT_EQ(console.find(english ? "Class loading problem" : "Problème de chargement"), std::string::npos) << console;
