@@ -200,3 +200,70 @@ INSTANTIATE_TEST_SUITE_P(Rows, TypedData, ::testing::ValuesIn(cases), row_name);
 
 }  // namespace
 }  // namespace kob::test_support
+
+namespace kob::test_support {
+namespace {
+
+// mur_te over N backfill segments of 0.1 m under its strip from START to END.
+std::string segmented(int n, const std::string& start, const std::string& end) {
+    std::string segments;
+    for (int i = 0; i < n; ++i)
+        segments += "<SEGMENTREMBLAI><LONGUEUR>0.1</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI>";
+    return edited(read_file(examples + "/mur_te/mur_te.kob"),
+                  {{"GEOMETRIEREMBLAIAMONT", "", segments,
+                    "<SEGMENTREMBLAI>\n        <LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>\n"
+                    "      </SEGMENTREMBLAI>"},
+                   {"SURCHARGE", "ABSCISSEDEBUT", start},
+                   {"SURCHARGE", "ABSCISSEFIN", end}});
+}
+
+class ReferenceRuns : public driver_run<> {
+protected:
+    temp_dir dir;
+
+    // The full run of DATA; its error line, empty when it ran to its notes.
+    std::string error_of(const std::string& data) {
+        reset_driver_state();
+        const fs::path d = dir.path() / "run";
+        fs::remove_all(d);
+        fs::create_directories(d / "mur_NDC_fichiers/svg");
+        write_file((d / "mur.kob").string(), data);
+        fs::current_path(d);
+        testing::internal::CaptureStdout();
+        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
+        const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
+        fs::current_path(dir.path());
+        if (outcome == run_outcome::ended_without_error) return "";
+        const std::size_t at = console.find(" ERREUR : ");
+        return at == std::string::npos ? console : console.substr(at + 1, console.find('\n', at) - at - 1);
+    }
+};
+
+// Up to 60 backfill segments, less one for each strip end inside a segment.
+TEST_F(ReferenceRuns, BackfillSegmentCount) {
+    const std::string too_many = "ERREUR : Le nombre de segments remblai sol amont est trop eleve : chargement 1, surcharge 1";
+    EXPECT_EQ(error_of(segmented(60, "0.0", "5.0")), "");
+    EXPECT_EQ(error_of(segmented(61, "0.0", "5.0")), "ERREUR : Le nombre de segments remblai sol amont est trop eleve");
+    EXPECT_EQ(error_of(segmented(58, "0.05", "5.05")), "");
+    EXPECT_EQ(error_of(segmented(59, "0.05", "5.05")), too_many);
+}
+
+// A zero typed with its sign is recalled as 0.
+TEST_F(ReferenceRuns, NegativeZeroIsRecalledAsZero) {
+    reset_driver_state();
+    const fs::path d = dir.path() / "zero";
+    fs::create_directories(d / "mur_NDC_fichiers/svg");
+    write_file((d / "mur.kob").string(),
+               edited(read_file(examples + "/mur_te/mur_te.kob"), {{"VOILE", "FRUITAVANT", "-0"}}));
+    fs::current_path(d);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(KOB_AA_EXECUTER(d.string() + "/", "mur", 0), run_outcome::ended_without_error);
+    testing::internal::GetCapturedStdout();
+    fs::current_path(dir.path());
+    const std::string recall = read_file((d / "mur_NDC_fichiers/mur_RAP.txt").string());
+    EXPECT_EQ(recall.find("-0.0"), std::string::npos);
+    EXPECT_NE(recall.find(":  0.0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kob::test_support
