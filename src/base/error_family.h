@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "text.h"
@@ -56,12 +57,26 @@ private:
 };
 
 // A figure as the refusals print it: two decimals, or three significant
-// digits for a small or huge value, so that 0.004 against 0.005 still differ.
-inline std::string refusal_figure(double value) {
+// digits for a small or huge value, so that 0.004 against 0.005 still differ;
+// EXTRA more digits on request. A zero prints without sign.
+inline std::string refusal_figure(double value, int extra = 0) {
     char text[64];
     const double a = std::abs(value);
-    std::snprintf(text, sizeof text, a == 0.0 || (a >= 0.1 && a < 1e9) ? "%.2f" : "%.3g", value);
-    return text;
+    const bool fixed = a == 0.0 || (a >= 0.1 && a < 1e9);
+    std::snprintf(text, sizeof text, fixed ? "%.*f" : "%.*g", (fixed ? 2 : 3) + extra, value);
+    std::string out = text;
+    if (out.front() == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
+    return out;
+}
+
+// A value and the limit it is refused against, printed with the same number
+// of digits, enough to tell them apart (4.504 > 4.500, not 4.50 > 4.50) up
+// to six decimals, below which the checks take them as equal.
+inline std::pair<std::string, std::string> refusal_figures(double value, double limit) {
+    constexpr int most_extra = 4;
+    int extra = 0;
+    while (extra < most_extra && value != limit && refusal_figure(value, extra) == refusal_figure(limit, extra)) ++extra;
+    return {refusal_figure(value, extra), refusal_figure(limit, extra)};
 }
 
 // The error line followed by one blank and `more`, the line's trailing blanks

@@ -78,6 +78,11 @@ constexpr std::string_view operator""_l1() {
 }
 }  // namespace literals
 
+// The degree sign of the refusals' angles. A std::string is built from this
+// name, not from the literal itself: clang 14 crashes while trying to
+// constant-evaluate a std::string made straight from a "..."_l1 literal.
+inline constexpr std::string_view degree_sign = literals::operator""_l1<"°">();
+
 // Single-byte text to UTF-8, for tests and diagnostics only.
 std::string latin1_to_utf8(std::string_view text);
 

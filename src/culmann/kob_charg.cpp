@@ -23,8 +23,7 @@ COM_CH2 loads;
 // (B = 0: "|A| >= L°"), I 0 for no segment; A the load's inclination, B the
 // slope of the segment it stands on, L the open bound.
 std::string inclinaison_refusee(int i, double a, double b, double limite) {
-    using namespace kob::literals;
-    const std::string deg("°"_l1);
+    const std::string deg(degree_sign);
     std::string texte = i > 0 ? "segment " + std::to_string(i) + " : " : std::string();
     if (b == 0.0) return texte + "|" + refusal_figure(a) + "| >= " + refusal_figure(limite) + deg;
     const std::string pente = b < 0.0 ? "(" + refusal_figure(b) + ")" : refusal_figure(b);

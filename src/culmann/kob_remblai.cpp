@@ -325,8 +325,7 @@ inline constexpr int ERR_PENTE_SISMIQUE = 2200123;
 // there is one (kv signed by the design case). The error files are
 // single-byte texts: the Greek letters are spelt out.
 std::string figures_pente_sismique(double beta, double beta_lim, double phi, double kh, double kv) {
-    using namespace kob::literals;
-    const std::string deg("°"_l1);
+    const std::string deg(degree_sign);
     const auto f = [&](double a) { return refusal_figure(a) + deg; };
     const double theta = phi - beta_lim;
     const double ratio = std::tan(theta * DEG_RAD) * (1.0 + kv) / kh;

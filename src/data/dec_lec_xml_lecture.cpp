@@ -89,14 +89,23 @@ std::string LOC_LIGNE_AVEC_VALEUR(const std::string& debut, std::string_view val
 }
 
 // The lines naming a value the loader refused: the element by its path, the
-// text read and, for a word, the words accepted (on a line of their own when
+// text read and, for a word, a logical, an integer or a text, what is accepted (on a line of their own when
 // the one line would cut them).
 std::vector<std::string> LOC_LIGNES_REFUS(const M_ERR_MOT_REFUSE& refus) {
     const std::string& element = refus.chemin.empty() ? refus.element : refus.chemin;
     if (refus.vide) return {T_("élément vide"_l1) + " " + T_(":") + " " + element};
     const std::string debut = T_("Valeur refusée pour l'élément"_l1) + " " + element + " " + T_(":") + " ";
     if (refus.nombre) {
-        const std::string fin = std::string(" » "_l1) + T_("n'est pas un nombre (séparateur décimal : point)"_l1);
+        // Built in two steps: clang 14 crashes constant-evaluating a string
+        // initialised straight from a single-byte literal.
+        std::string fin = T_("n'est pas un nombre (séparateur décimal : point)"_l1);
+        fin.insert(0, " » "_l1);
+        return {LOC_LIGNE_AVEC_VALEUR(debut + std::string("« "_l1), refus.valeur, fin)};
+    }
+    if (!refus.raison.empty()) {
+        // A logical, integer or text of another kind: what is accepted.
+        std::string fin = std::string(" » "_l1) + T_(":") + " " + std::string(rtrim(T_(refus.raison)));
+        if (!refus.precision.empty()) fin += " " + refus.precision;
         return {LOC_LIGNE_AVEC_VALEUR(debut + std::string("« "_l1), refus.valeur, fin)};
     }
     std::string admis;
@@ -161,6 +170,13 @@ void LOC_SIGNALER_ELEMENTS_INCONNUS() {
         console::write_line(ligne);
         units::write_line(run_units::unite_log, ligne);
     }
+    for (const M_ERR_ELEMENT_INCONNU& repete : M_ERR_ELEMENTS_REPETES()) {
+        const std::string ligne = " " + T_("élément"_l1) + " " + repete.element + " " +
+                                  T_("donné deux fois dans"_l1) + " " + repete.parent + " " + T_(":") + " " +
+                                  T_("seul le premier est lu");
+        console::write_line(ligne);
+        units::write_line(run_units::unite_log, ligne);
+    }
 }
 
 }  // namespace
@@ -184,9 +200,9 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
         CHARGER_AFFAIRE(fichier, "affaire", lue, std::nullopt, &statut);
         LOC_SIGNALER_ELEMENTS_INCONNUS();
         if (statut != 0) {
-            // A refused word or number and an empty element are named with
-            // their element's path; any other failure was written by the
-            // loader.
+            // A refused word, number, logical, integer or text and an empty
+            // element are named with their element's path; any other failure
+            // was written by the loader.
             const auto& refus = M_ERR_MOT_REFUSE_NOTE();
             if (refus) {
                 const std::vector<std::string> lignes = LOC_LIGNES_REFUS(*refus);

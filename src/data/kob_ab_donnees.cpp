@@ -258,12 +258,20 @@ void lire_tous_les_blocs() {
     DEC_LEC_PARAMETRE_AVANCE_CALCUL(n, a, b, c, d, b1, b2, b3);
 }
 
+// The data file as the user finds it: an absolute path, whatever folder the
+// run was started in.
+std::string chemin_absolu(const std::string& nom) {
+    std::error_code ec;
+    const std::filesystem::path chemin = std::filesystem::absolute(nom, ec).lexically_normal();
+    return ec ? nom : chemin.string();
+}
+
 // Loads the keyword file, then has every block reader read its group once,
 // so that a data error is written once, with its file line, before any step
 // of the run.
 void lire_fichier_mots_cles(const std::string& nom, int& ierr) {
     if (!units::open_read(unite_fichier_mots_cles, nom)) {
-        KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, nom);
+        KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, chemin_absolu(nom));
         return;
     }
     DEC_DEC_LIRE_FICHIER(ierr);
@@ -310,9 +318,9 @@ std::string refus_detail::texte() const {
     std::string detail;
     if (!qui.empty()) detail = std::string(qui) + " " + T_(":") + " ";
     if (valeur == VALEUR_VIDE) return detail + T_("valeur non définie"_l1);
-    std::string v = chiffre(valeur), l = chiffre(limite);
-    // A value refused against a limit it prints alike with (a section a
-    // micrometre below the head) is written whole, and so is the limit.
+    auto [v, l] = refusal_figures(valeur, limite);
+    // Figures still alike at the most digits (a section a micrometre below
+    // the head) are written whole.
     if (v == l && valeur != limite) {
         v = chiffre_entier(valeur);
         l = chiffre_entier(limite);
@@ -341,7 +349,7 @@ void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr) {
     KOB_AB_RESET_ETAT();
     const std::string nom(rtrim(nom_fichier));
     if (!peut_etre_ouvert(nom)) {
-        KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, nom);
+        KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, chemin_absolu(nom));
         return;
     }
     if (donnees_mots_cles) {
@@ -463,6 +471,22 @@ bool KOB_AB_POINTS_CULLMAN_DONNES() {
     }
     return entier_donnees(DEC_LEC_XML_AFFAIRE().PARAMETRESAVANCES.NOMBREPOINTSCULLMAN) != 0;
 }
+
+namespace {
+
+// The width LARGEURIMPACT of the data, 0 when not given.
+double largeur_impact_lue() {
+    int points = 0;
+    double largeur = 0, abscisse = 0, poids_eau = 0, peau = 0;
+    bool comprimes = false, composee = false, fatigue = false;
+    if (donnees_mots_cles) {
+        DEC_LEC_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, poids_eau, peau, comprimes, composee, fatigue);
+        return largeur;
+    }
+    return ou_zero(DEC_LEC_XML_AFFAIRE().PARAMETRESAVANCES.LARGEURIMPACT);
+}
+
+}  // namespace
 
 void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact, double& abscisse_impact,
                                     double& poids_eau, double& ferraillage_peau, bool& aciers_comprimes,
@@ -913,7 +937,10 @@ void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, doubl
         si(moment == VALEUR_VIDE, 1010020, qui);
         si(force_verticale == VALEUR_VIDE, 1010030, qui);
         si(force_horizontale == VALEUR_VIDE, 1010040, qui);
-        si(tangente_diffusion < 0, 1010060);
+        si(tangente_diffusion < 0, 1010060, refus(tangente_diffusion, "<", 0, "", qui));
+        // Neither spread nor width: the head load would stand on no area.
+        si(tangente_diffusion == 0 && largeur_impact_lue() == 0, 1010060,
+           qui + " " + T_(":") + " TANGENTEDIFFUSION = 0, LARGEURIMPACT = 0 m");
     }
     if (is_blank(titre)) titre = texte_donnees(T_("Titre chargement en tete de voile non renseigne."));
     rendre(ierr);

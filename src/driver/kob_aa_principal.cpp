@@ -246,7 +246,7 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
 
     KOB_AB_INITIALISER(files.donnees, ierr);
     if (ierr != 0) {
-        KOB_00_ERR_EDIT_SEULEMENT(ierr);
+        if (!KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
         return;
     }
 

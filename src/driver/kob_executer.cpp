@@ -42,6 +42,8 @@ int decide_code_os(const std::optional<std::string>& os) {
 }
 
 // The five language words, compared case-sensitively without trailing blanks.
+constexpr std::string_view accepted_languages = "fr, en, es, it, de";
+
 int code_of_language_text(std::string_view text) {
     const std::string_view value = rtrim(text);
     if (value == "fr") return code_langue::french;
@@ -52,10 +54,13 @@ int code_of_language_text(std::string_view text) {
     return code_langue::french;
 }
 
+// LANG in the locale form language[_territory][.codeset][@modifier]: the
+// language before the territory decides, so en_GB.UTF-8 gives English.
 int decide_code_langue(const std::optional<std::string>& lang) {
     const std::string text = lang.value_or("");
-    const std::string_view value = cut(text, largeur_langue);
-    return is_blank(value) ? code_langue::french : code_of_language_text(value);
+    std::string_view value = text;
+    value = value.substr(0, value.find_first_of("_.@"));
+    return is_blank(value) ? code_langue::french : code_of_language_text(cut(value, largeur_langue));
 }
 
 // A fatal start-up error: the message in the language decided so far, the wait
@@ -97,21 +102,27 @@ void write_banner(std::string_view base) {
     console::write_line("");
 }
 
+// An absolute path as the user reads it; the path as given when it has none.
+std::string absolute_text(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
+    return ec ? path : absolute.string();
+}
+
 // The log cannot be written (a data folder that does not exist or is
 // read-only, a folder in the log's place): one console line naming the file
 // and the system's reason, nothing else written.
 void report_log_not_written(const std::string& log, int reason) {
-    std::error_code ec;
-    const std::filesystem::path path = std::filesystem::absolute(log, ec).lexically_normal();
     const std::string cause = reason != 0 ? std::generic_category().message(reason) : "?";
     console::write_line(" " + std::string(rtrim(T_("ERREUR : Impossible d'écrire le journal :"_l1))) + " " +
-                        (ec ? log : path.string()) + " (" + cause + ")");
+                        absolute_text(log) + " (" + cause + ")");
 }
 
-bool change_directory(std::string_view folder) {
+// Empty when the working folder is now FOLDER, else the system's reason.
+std::string change_directory(std::string_view folder) {
     std::error_code ec;
     std::filesystem::current_path(std::filesystem::path(std::string(rtrim(folder))), ec);
-    return !ec;
+    return ec ? (ec.message().empty() ? "?" : ec.message()) : std::string();
 }
 
 // Only a run that ended without error made what it was asked for.
@@ -130,7 +141,13 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     }
 
     if (count >= 2) {
-        if (arguments[1].size() > largeur_langue) return fatal_startup_error("ERREUR : Second argument du programme invalide");
+        if (arguments[1].size() > largeur_langue) {
+            return fatal_startup_error(std::string(rtrim(T_("ERREUR : Second argument du programme invalide"))) +
+                                           " : \"" + arguments[1] + "\" ; " +
+                                           std::string(rtrim(T_("langues acceptées :"_l1))) + " " +
+                                           std::string(accepted_languages),
+                                       false);
+        }
         set_glb_code_langue(code_of_language_text(arguments[1]));
     }
 
@@ -144,8 +161,12 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
         if (arguments[3].size() > largeur_argument)
             return fatal_startup_error(
                 "ERREUR : Quatrieme argument du programme invalide : chemin de plus de 200 caractères"_l1);
-        if (!change_directory(arguments[3]))
-            return fatal_startup_error("ERREUR : Impossible d'acceder au repertoire d installation");
+        if (const std::string reason = change_directory(arguments[3]); !reason.empty()) {
+            return fatal_startup_error(
+                std::string(rtrim(T_("ERREUR : Impossible d'acceder au repertoire d installation"))) + " : " +
+                    absolute_text(std::string(rtrim(arguments[3]))) + " (" + reason + ")",
+                false);
+        }
     }
 
     // Data folder up to its last slash; base name between that slash and the
@@ -202,6 +223,8 @@ bool KOB_LISTE(const std::string& list_file) {
         const std::filesystem::path path = std::filesystem::absolute(list_path, ec).lexically_normal();
         console::write_line(" " + std::string(rtrim(T_("==> Liste des fichiers introuvable."))) + " " +
                             (ec ? list_path : path.string()));
+        // Started without argument by mistake: how to run one data file.
+        console::write_line(" " + std::string(rtrim(T_("Pour calculer un fichier de données : kob <fichier de données> [langue] ; aide : kob --help"_l1))));
         console::wait_for_enter();
         console::stop_program(exit_failure);
     }
@@ -223,6 +246,15 @@ bool KOB_LISTE(const std::string& list_file) {
     for (const auto& e : examples) {
         if (e.name.empty() || e.name.front() == '#') continue;
         const std::string folder = std::string(projects_folder) + e.name + "/";
+        // An example without its folder has nowhere to write: it is named
+        // and the batch goes on with the next one.
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) {
+            console::write_line(" " + std::string(rtrim(T_("ERREUR : Dossier de l'exemple introuvable :"_l1))) + " " +
+                                e.name + " (" + absolute_text(folder) + ")");
+            all_succeeded = false;
+            continue;
+        }
         prepare_output_places(folder, e.name);
         errno = 0;
         if (!units::open_write(run_units::unite_log, folder + e.name + ".LOG")) {
@@ -238,11 +270,14 @@ bool KOB_LISTE(const std::string& list_file) {
 }
 
 int KOB_EXECUTER(const std::vector<std::string>& arguments, const startup_environment& environment) {
-    set_glb_code_os(decide_code_os(environment.os));
+    set_glb_code_os(decide_code_os(environment.os), environment.os);
     set_glb_code_langue(decide_code_langue(environment.lang));
 
     if (arguments.empty()) return KOB_LISTE("A_Liste_Exemples.txt") ? exit_success : exit_failure;
     if (arguments[0] == "--help" || arguments[0] == "-h") {
+        // The usage in the language asked for after it, as a run would be.
+        if (arguments.size() >= 2 && arguments[1].size() <= largeur_langue)
+            set_glb_code_langue(code_of_language_text(arguments[1]));
         write_usage();
         return exit_success;
     }

@@ -49,8 +49,13 @@ constexpr int largeur_fixe_max = 20;
 
 bool holds(const std::optional<std::string>& text) { return text && text->find('*') == std::string::npos; }
 
+// A zero typed with its sign (-0) is recalled as the 0 it is (the tables
+// drop the sign of a zero themselves).
+double unsigned_zero(double value) { return value == 0.0 ? 0.0 : value; }
+
 // A real right-aligned in Fw.d, w widened to the narrowest field that holds it.
 std::string fixed(double value, int width, int decimals) {
+    value = unsigned_zero(value);
     for (int w = width; w <= std::max(width, largeur_fixe_max); ++w) {
         const auto text =
             format_value("(F" + std::to_string(w) + "." + std::to_string(decimals) + ")", format_item{value});

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "console.h"
 #include "kob_00_t_traduction.h"
@@ -16,15 +17,22 @@ namespace fs = std::filesystem;
 using namespace kob::literals;
 
 int code_os_value = code_os::no_system;
+std::optional<std::string> os_value;
 
-// With no known system nothing is done: the message, the wait and the stop.
-// Returns when the system is known.
+// With no known system nothing is done: the message, naming the value of OS
+// read and the accepted ones, the wait and the stop. Returns when the system
+// is known.
 void require_known_system(int message_unit) {
     if (code_os_value == code_os::windows_system || code_os_value == code_os::linux_system ||
         code_os_value == code_os::macos_system)
         return;
-    units::write_line(message_unit, T_("Erreur du Sytème d'exploitation"_l1));
-    console::write_line(" " + T_("Erreur du Sytème d'exploitation"_l1));
+    const std::string read = os_value ? "OS = \"" + *os_value + "\"" : std::string("OS");
+    const std::string line = std::string(rtrim(T_("ERREUR :"))) + " " +
+                             std::string(rtrim(T_("Erreur du Sytème d'exploitation"_l1))) + " " + T_(":") + " " +
+                             read + " ; " +
+                             std::string(rtrim(T_("valeurs acceptées : OS non défini, Windows_NT, LINUX, OSX"_l1)));
+    units::write_line(message_unit, line);
+    console::write_line(" " + line);
     console::wait_for_enter();
     console::stop_program(1);
 }
@@ -37,7 +45,10 @@ fs::path path_of(std::string_view text) { return fs::path(std::string(rtrim(text
 
 
 int glb_code_os() { return code_os_value; }
-void set_glb_code_os(int code) { code_os_value = code; }
+void set_glb_code_os(int code, std::optional<std::string> valeur_os) {
+    code_os_value = code;
+    os_value = std::move(valeur_os);
+}
 
 void KOB_00_SYS_FILEDELETE(std::string_view path) {
     require_known_system(run_units::unite_jamais_ouverte);

@@ -7,6 +7,8 @@
 // waits for Enter and stops the program.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kob {
@@ -19,9 +21,10 @@ inline constexpr int linux_system = 291086;
 inline constexpr int macos_system = 291087;
 }  // namespace code_os
 
-// GLB_CODE_OS: 0 at load, set once by the start-up.
+// GLB_CODE_OS: 0 at load, set once by the start-up, with the value of OS it
+// was decided from (nothing when OS is unset), which the system error names.
 int glb_code_os();
-void set_glb_code_os(int code);
+void set_glb_code_os(int code, std::optional<std::string> valeur_os = std::nullopt);
 
 // Deletes the named file (only that file; a folder of that name stays).
 void KOB_00_SYS_FILEDELETE(std::string_view path);

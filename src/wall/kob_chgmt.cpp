@@ -91,8 +91,7 @@ std::string dans_la_langue(std::string_view texte) { return glb_code_langue() ==
 // of the load alone, "|A - B| = D >= L°" against the slope B of the backfill
 // segment the load stands on.
 void echec_inclinaison(double alpha, double pente, double limite, int& ierr) {
-    using namespace kob::literals;
-    const std::string deg("°"_l1);
+    const std::string deg(degree_sign);
     const std::string borne = " >= " + refusal_figure(limite) + deg;
     std::string detail = "|" + refusal_figure(alpha) + "|" + borne;
     if (limite < 180.0) {

@@ -1,6 +1,8 @@
 #include "utl_02_ecriture_resu.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 
 #include "console.h"
 #include "format_codes.h"
@@ -138,6 +140,25 @@ void LOC_SAUT_LIGNE(int unite, int count) {
     for (int i = 0; i < count; ++i) units::write_line(unite, "");
 }
 
+namespace {
+
+// True when the blank at POS of TEXT stands between a figure and its unit
+// ("167.067 kN/m2"): a line never breaks there.
+bool LOC_BLANC_AVANT_UNITE(std::string_view text, std::size_t pos) {
+    if (pos == 0 || pos + 1 >= text.size()) return false;
+    if (!std::isdigit(static_cast<unsigned char>(text[pos - 1]))) return false;
+    std::string_view unit = text.substr(pos + 1);
+    unit = unit.substr(0, unit.find(' '));
+    while (!unit.empty() && std::string_view(",;:.)").find(unit.back()) != std::string_view::npos) unit.remove_suffix(1);
+    constexpr std::string_view units[] = {"m", "mm", "cm", "m2", "m3", "cm2", "t", "kN", "MPa", "kPa", "%"};
+    if (std::find(std::begin(units), std::end(units), unit) != std::end(units)) return true;
+    // kN/m2, kN.m, t/m3, t.m, cm2/m, m/s2 ...
+    return unit.size() > 1 && std::isalpha(static_cast<unsigned char>(unit[0])) &&
+           unit.find_first_of("/.") != std::string_view::npos && unit.find_first_of("/.") <= 3;
+}
+
+}  // namespace
+
 std::vector<std::string_view> LOC_LIGNES_COUPEES(std::string_view texte, std::size_t largeur) {
     const std::string_view text = rtrim(texte);
     const std::size_t width = std::max<std::size_t>(largeur, 1);
@@ -145,9 +166,12 @@ std::vector<std::string_view> LOC_LIGNES_COUPEES(std::string_view texte, std::si
     std::size_t start = 0;
     while (text.size() - start > width) {
         const std::string_view window = text.substr(start, width);
-        // The break is the last blank of the window that follows a non-blank.
+        // The break is the last blank of the window that follows a non-blank
+        // and does not join a figure to its unit.
         const std::size_t first_word = window.find_first_not_of(' ');
-        const std::size_t brk = window.rfind(' ');
+        std::size_t brk = window.rfind(' ');
+        while (brk != std::string_view::npos && brk > 0 && LOC_BLANC_AVANT_UNITE(text, start + brk))
+            brk = window.rfind(' ', brk - 1);
         if (first_word == std::string_view::npos || brk == std::string_view::npos || brk < first_word) {
             // A word longer than the line is cut at the line width.
             lines.push_back(window);

@@ -71,7 +71,8 @@ void LOC_ALINEA(int unite, int count);
 // Writes `count` empty lines; 0 or less writes nothing.
 void LOC_SAUT_LIGNE(int unite, int count);
 // Lines of a wrapped text of `largeur` characters: each ends at the last
-// blank of its window, the rest is the last line once it fits; a word longer
+// blank of its window that does not join a figure to its unit ("167.067
+// kN/m2" stays whole), the rest is the last line once it fits; a word longer
 // than the line is cut at the line width.
 std::vector<std::string_view> LOC_LIGNES_COUPEES(std::string_view texte, std::size_t largeur);
 

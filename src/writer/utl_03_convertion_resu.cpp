@@ -29,6 +29,9 @@ constexpr auto escaped_codes = make_escaped();
 // Width of the format text of the real conversion.
 constexpr std::size_t longueur_format_dp = 8;
 
+// Widest field of an integer cell: every 32-bit integer fits.
+constexpr int largeur_entier_max = 11;
+
 // A value that rounds to zero is shown without its sign: a table never
 // reads "-0.00".
 std::string without_negative_zero(std::string cell) {
@@ -117,11 +120,15 @@ void UTL_03_CONVERTIR_TABLEAU_I_TXT(const tableau_2d<int>& tableau_i, tableau_te
     tableau_txt = tableau_texte(tableau_i.rows(), tableau_i.cols());
     for (int j = 1; j <= tableau_i.cols(); ++j)
         for (int i = 1; i <= tableau_i.rows(); ++i) {
-            const auto text = format_value(code, tableau_i(i, j));
+            auto text = format_value(code, tableau_i(i, j));
             if (!text) {
                 console::write_line(" ERREUR PROGRAMMATION UTL_03 : largeur de colonne invalide " + std::to_string(width));
                 console::stop_program(1);
             }
+            // A number wider than its column (a combination numbered 1000000)
+            // widens its cell rather than print as asterisks.
+            for (int w = width + 1; text->find('*') != std::string::npos && w <= largeur_entier_max; ++w)
+                text = format_value("(I" + std::to_string(w) + ")", tableau_i(i, j));
             tableau_txt(i, j) = without_negative_zero(std::string(cut(*text, LONGUEUR_CELLULE)));
         }
 }

@@ -35,6 +35,7 @@ struct ENFANT {
     std::string_view nom;
     std::function<void(const XML_FILE&, std::string_view, T&, int*)> lire;
     bool valeur = false;  // a value element (text only), not a record
+    bool repete = false;  // read as many times as the file gives it
 };
 
 template <class T>
@@ -74,7 +75,7 @@ ENFANT<T> reels(std::string_view nom, TABLEAU<double> T::*champ) {
     return {nom, [champ](const XML_FILE& f, std::string_view n, T& r, int* ierr) {
                 UTIL_XML_CHARGER_VECT_DOUBLE(f, n, r.*champ, ierr);
             },
-            true};
+            true, true};
 }
 
 template <class T, class S>
@@ -88,7 +89,8 @@ template <class T, class S>
 ENFANT<T> records(std::string_view nom, TABLEAU<S> T::*champ, CHARGEUR_VECT<S> charger) {
     return {nom, [champ, charger](const XML_FILE& f, std::string_view n, T& r, int* ierr) {
                 charger(f, n, r.*champ, ierr);
-            }};
+            },
+            false, true};
 }
 
 // Reads the children of the element on which COPIE stands, each only when
@@ -109,6 +111,11 @@ void charger_enfants(const XML_FILE& copie, T& record, std::span<const ENFANT<T>
             return enfant_connu::non;
         },
         noms);
+    // Only the first copy of an element read once counts: the others are
+    // named, as unknown elements are.
+    for (const auto& enfant : enfants) {
+        if (!enfant.repete) noter_element_repete(copie, enfant.nom);
+    }
     for (const auto& enfant : enfants) {
         const bool existe = UTIL_XML_EXISTE(copie, enfant.nom, ierr);
         if (echec(ierr)) return;

@@ -37,6 +37,8 @@ struct error_state {
     std::optional<M_ERR_MOT_REFUSE> mot_refuse;
     std::vector<M_ERR_ELEMENT_INCONNU> inconnus;
     std::set<std::pair<std::string, std::string>> inconnus_vus;
+    std::vector<M_ERR_ELEMENT_INCONNU> repetes;
+    std::set<std::pair<std::string, std::string>> repetes_vus;
 };
 
 error_state state;
@@ -115,7 +117,17 @@ const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_INCONNUS() { return sta
 void M_ERR_OUBLIER_ELEMENTS_INCONNUS() {
     state.inconnus.clear();
     state.inconnus_vus.clear();
+    state.repetes.clear();
+    state.repetes_vus.clear();
 }
+
+void M_ERR_NOTER_ELEMENT_REPETE(std::string_view element, std::string_view parent) {
+    if (state.repetes_vus.emplace(element, parent).second) {
+        state.repetes.push_back({std::string(element), std::string(parent)});
+    }
+}
+
+const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_REPETES() { return state.repetes; }
 
 const std::string& M_ERR_LIGNE() { return state.ligne; }
 

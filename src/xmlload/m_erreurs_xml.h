@@ -51,7 +51,8 @@ std::string M_ERR_CH_MESSAGE(int code);
 
 // The first value refused since the last call of M_ERR_OUBLIER_MOT_REFUSE,
 // an enumeration word outside its list, a number text that does not read
-// whole (NOMBRE) or an element without text (VIDE), with its element, kept
+// whole (NOMBRE), an element without text (VIDE) or a logical, integer or
+// text of another kind (RAISON), with its element, kept
 // apart from the code so that the caller of a load can say which value
 // failed and what it accepts.
 struct M_ERR_MOT_REFUSE {
@@ -64,6 +65,10 @@ struct M_ERR_MOT_REFUSE {
     bool vide = false;
     // The words an enumeration element accepts.
     std::vector<std::string> admis{};
+    // Why a value of another kind is refused (a French text the caller
+    // translates), and figures that follow it; empty for a word or number.
+    std::string raison{};
+    std::string precision{};
 };
 // Notes REFUS when no value is noted yet.
 void M_ERR_NOTER_REFUS(M_ERR_MOT_REFUSE refus);
@@ -84,6 +89,11 @@ struct M_ERR_ELEMENT_INCONNU {
 void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent, std::string_view proche = {});
 const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_INCONNUS();
 void M_ERR_OUBLIER_ELEMENTS_INCONNUS();
+// The elements read once that the file gives more than once, with their
+// parent, each pair once: the first copy is read, the others ignored.
+// Forgotten with the unknown elements.
+void M_ERR_NOTER_ELEMENT_REPETE(std::string_view element, std::string_view parent);
+const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_REPETES();
 
 // The last error line built, without trailing blanks (tests).
 const std::string& M_ERR_LIGNE();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <new>
 #include <pugixml.hpp>
 #include <utility>
@@ -188,11 +189,18 @@ char single_byte(char32_t code) {
     return '?';
 }
 
+void note_text_too_long(const pugi::xml_node& node, std::string_view name, std::size_t capacity);
+
 // A child whose text is over the lookups' capacity cannot be looked up:
-// 11030. When a status is given the failure ends the load, so the line names
-// the element as the text reader's failure does.
-void record_text_too_long(std::string_view name, int* ierr) {
-    if (ierr) {
+// 11030. When a status is given the failure ends the load, so the element is
+// named with the length of its text.
+void record_text_too_long(const pugi::xml_node& parent, std::string_view name, int* ierr) {
+    for (auto child = parent.first_child(); ierr && child; child = child.next_sibling()) {
+        if (is_named(child, name)) note_text_too_long(child, name, capacite_texte_xml);
+    }
+    if (ierr && M_ERR_MOT_REFUSE_NOTE()) {
+        M_ERR_ACTUALISER(code_synchronisation, ierr);
+    } else if (ierr) {
         M_ERR_ACTU_EDIT(code_synchronisation, ierr, M_ERR_CH_MESSAGE(code_texte), rtrim(name));
     } else {
         M_ERR_ACTUALISER(code_synchronisation);
@@ -205,13 +213,16 @@ std::string stored_text(std::string text) {
     return std::string(rtrim(ltrim(text)));
 }
 
+// The path a refusal at AT names.
+std::string path_of(const place& at) { return xml_detail::chemin_enfant(at.parent, at.name, at.occurrence); }
+
 // An element without text is refused without a line of the loader's own:
 // it is noted with its path for the loader's caller, which names it.
 void record_empty(const place& at, int code, int* ierr) {
     if (!M_ERR_EXISTE()) {
         M_ERR_NOTER_REFUS({.element = std::string(at.name),
                            .valeur = {},
-                           .chemin = xml_detail::chemin_enfant(at.parent, at.name, at.occurrence),
+                           .chemin = path_of(at),
                            .vide = true});
     }
     M_ERR_ACTUALISER(code, ierr);
@@ -230,7 +241,7 @@ void to_double(bool read, const std::string& text, const place& at, double& valu
             M_ERR_NOTER_REFUS({.element = std::string(at.name),
                                .valeur = text,
                                .nombre = true,
-                               .chemin = xml_detail::chemin_enfant(at.parent, at.name, at.occurrence)});
+                               .chemin = path_of(at)});
         }
         M_ERR_ACTUALISER(code_reel, ierr);
         return;
@@ -253,27 +264,67 @@ void to_logical(bool read, const std::string& text, const place& at, bool& value
         value = false;
     } else if (read && text.empty()) {
         record_empty(at, code_logique, ierr);
+    } else if (read && !is_blank(text)) {
+        // Named with its text and path by the loader's caller, as a refused
+        // number is.
+        if (!M_ERR_EXISTE()) {
+            M_ERR_NOTER_REFUS({.element = std::string(at.name),
+                               .valeur = text,
+                               .chemin = path_of(at),
+                               .raison = std::string("valeurs acceptées : true, false"_l1)});
+        }
+        M_ERR_ACTUALISER(code_logique, ierr);
     } else {
         M_ERR_ACTU_EDIT(code_logique, ierr, std::nullopt, at.name);
     }
 }
 
+// A whole number in the range of an integer; a fraction (20.5, 0.99999) is
+// refused, never cut to its integer part.
 void to_integer(bool read, const std::string& text, const place& at, int& value, int* ierr) {
     int own = 0;
     double real = 0.0;
     to_double(read, text, at, real, &own);
-    const double whole = std::trunc(real);
-    if (own != 0 || !(whole >= -2147483648.0 && whole <= 2147483647.0)) {
+    if (own != 0) {
         M_ERR_ACTU_EDIT(code_entier, ierr, std::nullopt, at.name);
         return;
     }
-    value = static_cast<int>(whole);
+    const bool whole = std::trunc(real) == real;
+    if (!whole || !(real >= -2147483648.0 && real <= 2147483647.0)) {
+        if (!M_ERR_EXISTE()) {
+            M_ERR_NOTER_REFUS({.element = std::string(at.name),
+                               .valeur = text,
+                               .chemin = path_of(at),
+                               .raison = whole ? std::string("entier attendu de -2147483648 à 2147483647"_l1)
+                                               : std::string("nombre entier attendu")});
+        }
+        M_ERR_ACTUALISER(code_entier, ierr);
+        return;
+    }
+    value = static_cast<int>(real);
+}
+
+// A text longer than CAPACITY bytes is refused with its length: its first
+// characters name it.
+void note_text_too_long(const pugi::xml_node& node, std::string_view name, std::size_t capacity) {
+    std::string text;
+    direct_text(node, std::numeric_limits<std::size_t>::max(), text);
+    if (M_ERR_EXISTE() || text.size() <= capacity) return;
+    constexpr std::size_t shown = 30;
+    std::string start = stored_text(text.substr(0, shown));
+    M_ERR_NOTER_REFUS({.element = std::string(name),
+                       .valeur = start + "...",
+                       .chemin = path_below_root(node),
+                       .raison = "texte trop long (octets) :",
+                       .precision = std::to_string(text.size()) + " > " + std::to_string(capacity)});
 }
 
 // The text reader records its failure only when a status is given.
 void to_text(bool read, const std::string& text, const place& at, std::string& value, int* ierr) {
     if (read) {
         value = text;
+    } else if (ierr && M_ERR_MOT_REFUSE_NOTE()) {
+        M_ERR_ACTUALISER(code_texte, ierr);  // named with its length by the caller
     } else if (ierr) {
         M_ERR_ACTU_EDIT(code_texte, ierr, std::nullopt, at.name);
     }
@@ -391,7 +442,7 @@ bool UTIL_XML_EXISTE(const XML_FILE& fichier, std::string_view nom, int* ierr) {
     int sync = 0;
     UTIL_XML_SYNC(fichier, &sync);
     if (outcome == lookup::failed && current(fichier)) {
-        record_text_too_long(nom, ierr);
+        record_text_too_long(current(fichier), rtrim(nom), ierr);
     } else if (outcome == lookup::failed || sync != 0) {
         M_ERR_ACTUALISER(code_synchronisation, ierr);
     }
@@ -438,7 +489,7 @@ void UTIL_XML_NB_NOEUDS(const XML_FILE& fichier, std::string_view nom, int& nomb
     int sync = 0;
     UTIL_XML_SYNC(fichier, &sync);
     if (failed && parent) {
-        record_text_too_long(name, ierr);
+        record_text_too_long(parent, name, ierr);
     } else if (failed || sync != 0) {
         M_ERR_ACTUALISER(code_synchronisation, ierr);
     }
@@ -454,6 +505,10 @@ void UTIL_XML_CHARGER_CHARACTER(const XML_FILE& fichier, std::string_view nom, s
                                 std::size_t capacite, std::optional<int> occurrence, int* ierr) {
     std::string text;
     const bool read = read_text(fichier, nom, occurrence, capacite, text);
+    pugi::xml_node node;
+    if (!read && ierr && find_child(fichier, nom, occurrence.value_or(1), std::nullopt, &node) == lookup::found) {
+        note_text_too_long(node, rtrim(nom), capacite);
+    }
     UTIL_XML_SYNC(fichier, ierr);
     to_text(read, text, place{fichier, rtrim(nom), occurrence.value_or(1)}, valeur, ierr);
 }
@@ -620,6 +675,17 @@ void xml_detail::noter_elements_dans_valeur(const XML_FILE& fichier, std::string
     pugi::xml_node found;
     if (find_child(fichier, nom, occurrence.value_or(1), std::nullopt, &found) == lookup::found) {
         note_elements_inside_value(found);
+    }
+}
+
+void xml_detail::noter_element_repete(const XML_FILE& fichier, std::string_view nom) {
+    const pugi::xml_node parent = current(fichier);
+    int seen = 0;
+    for (auto child = parent.first_child(); child; child = child.next_sibling()) {
+        if (is_named(child, nom) && ++seen == 2) {
+            M_ERR_NOTER_ELEMENT_REPETE(single_byte_name(child), single_byte_name(parent));
+            return;
+        }
     }
 }
 

@@ -173,6 +173,9 @@ std::string chemin_enfant(const XML_FILE& fichier, std::string_view nom, std::op
 // The same for the occurrence-th child NOM, a value element: every element
 // inside it is unknown.
 void noter_elements_dans_valeur(const XML_FILE& fichier, std::string_view nom, std::optional<int> occurrence);
+// Notes with M_ERR_NOTER_ELEMENT_REPETE a child NOM of the current element,
+// an element read once, when the file gives it more than once.
+void noter_element_repete(const XML_FILE& fichier, std::string_view nom);
 }  // namespace xml_detail
 
 }  // namespace kob

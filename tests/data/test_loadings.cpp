@@ -100,23 +100,27 @@ TEST_F(DataTest, StemHeadLoadingChecks) {
         const char* element;
         std::optional<std::string> value;
         int expected;
+        const char* largeur_impact = "0";
     } const cases[] = {
         {"MOMENT", std::nullopt, 1010020},
         {"FORCEVERTICALE", std::nullopt, 1010030},
         {"FORCEHORIZONTALE", std::nullopt, 1010040},
         {"TANGENTEDIFFUSION", "-0.01", 1010060},
-        {"TANGENTEDIFFUSION", "0", 0},
+        // No spread over no width: the load would stand on no area.
+        {"TANGENTEDIFFUSION", "0", 1010060},
+        {"TANGENTEDIFFUSION", "0", 0, "0.2"},
+        {"TANGENTEDIFFUSION", "0.001", 0},
     };
     for (const head_case& c : cases) {
         edits changes{{tete + "/NUMERO", "1"}, {tete + "/MOMENT", "0"}, {tete + "/FORCEVERTICALE", "0"},
-                      {tete + "/FORCEHORIZONTALE", "0"}};
+                      {tete + "/FORCEHORIZONTALE", "0"}, {"PARAMETRESAVANCES/LARGEURIMPACT", c.largeur_impact}};
         changes.push_back({tete + "/" + c.element, c.value});
         ASSERT_EQ(load(changes), 0);
         int type, ierr = -1;
         std::string titre;
         double m, v, h, t;
         KOB_AB_CHARGEMENT_TETE_VOILE(1, type, titre, m, v, h, t, &ierr);
-        EXPECT_EQ(ierr, c.expected) << c.element;
+        EXPECT_EQ(ierr, c.expected) << c.element << " " << c.largeur_impact;
     }
 }
 

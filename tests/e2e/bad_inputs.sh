@@ -32,7 +32,8 @@ grep -q SOL_ROCHEUX "$work/rocheux.kob" || fail "the example has no TYPESOLFONDA
 
 row xml-cut "$KOB" "$work/cut.kob" \
   "ERREUR : Fichier XML mal formé, ligne 60, colonne 23 : élément non fermé ou balise fermante sans balise ouvrante" 1
-row xml-cut-closing "$KOB" "$work/cut.kob" "ERREUR : Problème de chargement des classes" 1
+# The line that names the fault is the only one: no generic line after it.
+row xml-cut-closing "$KOB" "$work/cut.kob" "ERREUR : Problème de chargement des classes" 0
 row xml-refused-word "$KOB" "$work/rocheux.kob" \
   "ERREUR : Valeur refusée pour l'élément SOLS/CARAFONDATION/TYPESOLFONDATION : \"SOL_ROCHEUX\"" 1
 row xml-refused-word-accepted "$KOB" "$work/rocheux.kob" \

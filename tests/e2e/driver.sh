@@ -316,10 +316,10 @@ expect_failure() {
 }
 
 d="$work/missing"; mkdir -p "$d"
-expect_failure "missing data file" "$d" absent "ERREUR : Impossible d'ouvrir le fichier de donnees XML : absent.kob"
-check "missing data file: the line twice in the error file" \
-  "ERREUR : Impossible d'ouvrir le fichier de donnees XML : absent.kob
-ERREUR : Impossible d'ouvrir le fichier de donnees XML :
+absent="$(cd "$d" && pwd -P)/absent.kob"
+expect_failure "missing data file" "$d" absent "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $absent"
+check "missing data file: the line once in the error file, with its absolute path" \
+  "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $absent
 ==> EXECUTION ABANDONNEE" "$(cat "$d/absent_NDC_fichiers/absent_ERR.txt")"
 
 d=$(case_folder notype mur_te)

@@ -86,12 +86,13 @@ mistaken coteau-en "$te" 's|COTEEAU>|COTEAU>|g' en 0 \
   "unknown element ignored : COTEAU in SOLS (no water level, calculated without water)"
 
 # An optional element written empty, a misspelt section read before it: the
-# run stops on the empty one, and still repeats the unknown one at its end.
+# run stops on the empty one, named by the only error line, and still repeats
+# the unknown one at its end.
 mistaken cohesion-fr "$te" 's|<COHESION>0.0</COHESION>|<COHESION/>|' fr 1 \
-  "ERREUR : élément vide : SOLS/CARAFONDATION/COHESION" "ERREUR : Problème de chargement des classes"
+  "ERREUR : élément vide : SOLS/CARAFONDATION/COHESION"
 mistaken gamma-en "$te" 's|<GAMMA>20.0</GAMMA>|<GAMMA></GAMMA>|; s|BECHE>|BECHES>|g' en 1 \
   "unknown element BECHES in KOB, ignored : wall without shear key" \
-  "ERROR : empty element : SOLS/CARAREMBLAIS/GAMMA" "ERROR : Class loading problem" \
+  "ERROR : empty element : SOLS/CARAREMBLAIS/GAMMA" \
   "unknown element ignored : BECHES in KOB (wall without shear key)"
 
 # Required values left out: named as not given, with their element.
@@ -104,18 +105,14 @@ mistaken denivele-fr "$poids" 's|<DENIVELEARRIERE>[^<]*</DENIVELEARRIERE>||' fr 
 
 # A word outside its list, in the first of three REGLEMENT elements.
 mistaken reglement-fr "$te" '0,/<REGLEMENT>EUROCODES/s|<REGLEMENT>EUROCODES<|<REGLEMENT>FRANCAISE<|' fr 1 \
-  "ERREUR : Valeur refusée pour l'élément ACCUEIL/REGLEMENT : \"FRANCAISE\", valeurs admises : EUROCODES, FRANCAIS" \
-  "ERREUR : Problème de chargement des classes"
+  "ERREUR : Valeur refusée pour l'élément ACCUEIL/REGLEMENT : \"FRANCAISE\", valeurs admises : EUROCODES, FRANCAIS"
 mistaken reglement-en "$te" '0,/<REGLEMENT>EUROCODES/s|<REGLEMENT>EUROCODES<|<REGLEMENT>FRANCAISE<|' en 1 \
-  "ERROR : Value refused for the element ACCUEIL/REGLEMENT : \"FRANCAISE\", accepted values : EUROCODES, FRANCAIS" \
-  "ERROR : Class loading problem"
+  "ERROR : Value refused for the element ACCUEIL/REGLEMENT : \"FRANCAISE\", accepted values : EUROCODES, FRANCAIS"
 
 # A decimal comma in the second of two PHI of SOLS.
 mistaken virgule-fr "$te" '/<CARAREMBLAIS>/,/<\/CARAREMBLAIS>/s|<PHI>32.0<|<PHI>33,0<|' fr 1 \
-  "ERREUR : Valeur refusée pour l'élément SOLS/CARAREMBLAIS/PHI : « 33,0 » n'est pas un nombre (séparateur décimal : point)" \
-  "ERREUR : Problème de chargement des classes"
+  "ERREUR : Valeur refusée pour l'élément SOLS/CARAREMBLAIS/PHI : « 33,0 » n'est pas un nombre (séparateur décimal : point)"
 mistaken virgule-en "$te" '/<CARAREMBLAIS>/,/<\/CARAREMBLAIS>/s|<PHI>32.0<|<PHI>33,0<|' en 1 \
-  "ERROR : Value refused for the element SOLS/CARAREMBLAIS/PHI : « 33,0 » is not a number (decimal separator: point)" \
-  "ERROR : Class loading problem"
+  "ERROR : Value refused for the element SOLS/CARAREMBLAIS/PHI : « 33,0 » is not a number (decimal separator: point)"
 
 finish "mistaken data"

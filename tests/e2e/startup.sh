@@ -33,20 +33,21 @@ check "five arguments write nothing" "" "$(ls "$d")"
 name200=$(printf 'a%.0s' $(seq 1 196)).kob
 run "$d" -- "$name200"
 lacks "200 characters accepted" "Premier argument" "$out"
-contains "200 characters: the data file is looked for" "Impossible d'ouvrir le fichier de donnees XML : aaaa" "$out"
+contains "200 characters: the data file is looked for" "Impossible d'ouvrir le fichier de donnees XML : $d/aaaa" "$out"
 check "missing data file status" 1 "$status"
 run "$d" -- "x$name200"
 check "201 characters" $' ERREUR : Premier argument du programme invalide : chemin de plus de 200 caract\xe8res' "$out"
 check "201 characters status" 1 "$status"
 
 run "$d" -- a.kob english
-check "long language" " ERREUR : Second argument du programme invalide" "$out"
+check "long language" $' ERREUR : Second argument du programme invalide : "english" ; langues accept\xe9es : fr, en, es, it, de' "$out"
+check "long language status" 1 "$status"
 run "$d" -- a.kob fr "$(printf 'r%.0s' $(seq 1 201))"
 check "long third argument" " ERREUR : Troisieme argument du programme invalide" "$out"
 run "$d" -- a.kob fr RAPPEL "$(printf 'r%.0s' $(seq 1 201))"
 check "long fourth argument" $' ERREUR : Quatrieme argument du programme invalide : chemin de plus de 200 caract\xe8res' "$out"
 run "$d" -- a.kob fr RAPPEL "$d/no/such/folder"
-check "installation folder" " ERREUR : Impossible d'acceder au repertoire d installation" "$out"
+check "installation folder" " ERREUR : Impossible d'acceder au repertoire d installation : $d/no/such/folder (No such file or directory)" "$out"
 check "installation folder status" 1 "$status"
 
 # --- languages --------------------------------------------------------------
@@ -55,24 +56,44 @@ run "$d" LANG=de -- a.kob
 contains "LANG=de" "UNBEKANNTER TEXT a" "$out"
 run "$d" LANG=de -- a.kob EN
 contains "argument 2 EN gives French" "FICHIER : a" "$out"
-run "$d" LANG=en_US.UTF-8 -- a.kob
-contains "LANG=en_US.UTF-8 gives French" "FICHIER : a" "$out"
+# LANG's language is the part before its territory, codeset or modifier.
+while IFS='|' read -r lang banner; do
+  run "$d" "LANG=$lang" -- a.kob
+  contains "LANG=$lang" "$banner" "$out"
+done <<EOF_LANG
+en_US.UTF-8|FILE : a
+en_GB|FILE : a
+en.UTF-8|FILE : a
+en@euro|FILE : a
+fr_FR.UTF-8|FICHIER : a
+C.UTF-8|FICHIER : a
+english|FICHIER : a
+EOF_LANG
+run "$d" LANG=en_GB.UTF-8 -- a.kob fr
+contains "argument 2 fr over LANG=en_GB" "FICHIER : a" "$out"
 run "$d" LANG=fr -- a.kob es
 contains "argument 2 es" "TEXTO DESCONOCIDO a" "$out"
 run "$d" LANG=es -- a.kob english
-check "argument 2 error in the language of LANG" " TEXTO DESCONOCIDO" "$out"
+contains "argument 2 error in the language of LANG" " TEXTO DESCONOCIDO : \"english\" ; " "$out"
 run "$d" LANG=fr -- a.kob it RAPPEL "$d/none"
-check "installation folder error in the language of argument 2" " TESTO SCONOSCIUTO" "$out"
+check "installation folder error in the language of argument 2" " TESTO SCONOSCIUTO : $d/none (No such file or directory)" "$out"
 
 # --- operating system ------------------------------------------------------
-for os in linux " LINUX" Windows; do
+# An unknown system stops after the banner, naming the value read and the
+# accepted ones on the console and in the log.
+for os in linux " LINUX" Windows Linux BEOS; do
   d=$(fresh)
   run "$d" "OS=$os" -- a.kob
-  contains "OS=[$os] banner first" "FICHIER : a" "$out"
-  contains "OS=[$os] stops" $'Erreur du Syt\xe8me d\'exploitation' "$out"
+  line=$'ERREUR : Erreur du Syt\xe8me d\'exploitation : OS = "'"$os"$'" ; valeurs accept\xe9es : OS non d\xe9fini, Windows_NT, LINUX, OSX'
+  contains "OS=[$os] banner first" "FICHIER : a" "$(head -n 3 <<<"$out")"
+  check "OS=[$os] line" " $line" "$(tail -n 1 <<<"$out")"
+  check "OS=[$os] log" "$line" "$(cat "$d/a.LOG")"
   check "OS=[$os] status" 1 "$status"
   check "OS=[$os] no notes folder" "" "$(ls "$d" | grep NDC)"
 done
+run "$d" LANG=en OS=BEOS -- a.kob
+check "OS in English" ' ERROR : Operating system error : OS = "BEOS" ; accepted values : OS unset, Windows_NT, LINUX, OSX' \
+  "$(tail -n 1 <<<"$out")"
 for os in LINUX OSX Windows_NT; do
   d=$(fresh)
   cp "$example" "$d/mur_te.kob"
@@ -124,6 +145,11 @@ for h in --help -h; do
 done
 run "$d" -- --help fr
 contains "usage in French" $'Usage : kob <fichier de donn\xe9es>' "$out"
+# The usage follows the language argument, over LANG.
+run "$d" LANG=fr -- --help en
+check "--help en" "Usage : kob <data file> [language] [RAPPEL] [installation folder]" "$(head -n 1 <<<"$out")"
+run "$d" LANG=en -- -h fr
+contains "-h fr over LANG=en" $'Usage : kob <fichier de donn\xe9es>' "$out"
 check "usage writes nothing" "" "$(ls -A "$d")"
 
 d=$(fresh)
@@ -152,12 +178,15 @@ check "banner" "$(printf '\n%s\nFICHIER : mur_te\n%s\n' "$banner" "$banner")" "$
 d=$(fresh)
 run "$d" -- absent.kob
 check "missing data file status" 1 "$status"
-contains "error line" " ERREUR : Impossible d'ouvrir le fichier de donnees XML : absent.kob" "$out"
+contains "error line" " ERREUR : Impossible d'ouvrir le fichier de donnees XML : $(cd "$d" && pwd -P)/absent.kob" "$out"
 contains "end of a failed run" " Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" "$out"
-check "log of a failed run" "ERREUR : Impossible d'ouvrir le fichier de donnees XML : absent.kob
-ERREUR : Impossible d'ouvrir le fichier de donnees XML :
+# One line naming the file with its absolute path; the log and error files stay.
+check "log of a failed run" "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $(cd "$d" && pwd -P)/absent.kob
  Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html
  $(cd "$d" && pwd -P)/absent_NDC_fichiers/absent_ERR.html" "$(cat "$d/absent.LOG")"
+check "missing data file named once" 1 "$(grep -c "donnees XML" <<<"$out")"
+check "error file of a missing data file" "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $(cd "$d" && pwd -P)/absent.kob
+==> EXECUTION ABANDONNEE" "$(cat "$d/absent_NDC_fichiers/absent_ERR.txt")"
 check "console names the error file" " $(cd "$d" && pwd -P)/absent_NDC_fichiers/absent_ERR.html" "$(tail -n 1 <<<"$out")"
 [ -f "$d/absent_NDC_fichiers/absent_ERR.html" ] || fail "the error file named exists"
 # Run from an installation folder, the path is where the files are.
@@ -172,7 +201,8 @@ d=$(fresh)
 sed 's|<HAUTEUR>4.0</HAUTEUR>|<HAUTEUR>quatre</HAUTEUR>|' "$example" > "$d/refus.kob"
 run "$d" -- refus.kob
 check "refused value status" 1 "$status"
-contains "refused value error line" $' ERREUR : Probl\xe8me de chargement des classes' "$out"
+contains "refused value error line names the text" $'HAUTEUR : \xab quatre \xbb' "$out"
+check "refused value: one error line" 1 "$(grep -ac "ERREUR" <<<"$out")"
 
 # --- log that cannot be written: one line, the log and the system's reason ----
 d=$(fresh)
@@ -200,7 +230,8 @@ root=$(fresh)
 mkdir -p "$root/bin" "$root/Projets/ex1" "$root/Projets/ex2"
 cp -r "$EXE" "$root/exe"
 run "$root/bin" LANG=en --
-check "missing list (English)" " ==> List of files not found. $(cd "$root" && pwd -P)/Projets/A_Liste_Exemples.txt" "$out"
+check "missing list (English)" " ==> List of files not found. $(cd "$root" && pwd -P)/Projets/A_Liste_Exemples.txt
+ To run a data file : kob <data file> [language] ; help : kob --help" "$out"
 check "missing list status" 1 "$status"
 
 cp "$example" "$root/Projets/ex1/ex1.kob"
@@ -233,9 +264,10 @@ check "only 100 lines are read" 0 "$status"
 printf 'ex1 RAPPEL\nnofolder\nex2 RAPPEL\n' > "$root/Projets/A_Liste_Exemples.txt"
 rm -f "$root/Projets/ex2/ex2.LOG"
 run "$root/bin" --
-check "example folder missing: the batch stops" 1 "$status"
+check "example folder missing: status" 1 "$status"
 check "example folder missing: one line" \
-  $' ERREUR : Impossible d\'\xe9crire le journal : '"$root/Projets/nofolder/nofolder.LOG (No such file or directory)" "$out"
-[ -e "$root/Projets/ex2/ex2.LOG" ] && fail "examples after a log failure do not run"
+  " ERREUR : Dossier de l'exemple introuvable : nofolder ($(cd "$root" && pwd -P)/Projets/nofolder/)" "$out"
+[ -e "$root/Projets/ex2/ex2.LOG" ] || fail "the batch goes on after a missing example folder"
+[ -e "$root/Projets/nofolder" ] && fail "nothing made for a missing example"
 
 finish start-up

@@ -49,7 +49,10 @@ TEST_F(Tables, ForceCellsMatchGfortran) {
     EXPECT_EQ(expected[2], "     -0.00");  // what the runtime writes
     expected[2] = expected[1];
     for (int i = 0; i < 4; ++i) EXPECT_EQ(cells(i + 2, 3), expected[i]) << "value " << h[i];
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(cells(i + 2, 1), reference_lines("numbers")[i]) << "number " << numeros[i];
+    // Where gfortran writes asterisks the cell widens to the number.
+    EXPECT_EQ(reference_lines("numbers")[2], "******");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(cells(i + 2, 1), reference_lines("numbers")[i]) << "number " << numeros[i];
+    EXPECT_EQ(cells(4, 1), "1234567");
 }
 
 // A column holding a value too wide for F10.2 takes the narrowest F field

@@ -87,6 +87,27 @@ TEST_F(Paragraphs, WordLongerThanTheLineIsCut) {
     EXPECT_EQ(text_lines(), (lines{"  " + std::string(128, 'w'), std::string(72, 'w') + " end"}));
 }
 
+// A figure and its unit stay on one line: the break moves to the blank
+// before the figure. A figure followed by a word breaks as any text.
+TEST_F(Paragraphs, FigureAndItsUnitAreNeverSplit) {
+    const struct {
+        const char* text;
+        lines expected;
+    } cases[] = {
+        {"la pression vaut 167.067 kN/m2 ici", {"  la pression vaut", "167.067 kN/m2 ici"}},
+        {"cote terre : 4.504 > 4.500 m", {"  cote terre : 4.504 >", "4.500 m"}},
+        {"moment de calcul 12.5 kN.m/m", {"  moment de calcul", "12.5 kN.m/m"}},
+        {"angle du talus vaut 30.004 %", {"  angle du talus vaut", "30.004 %"}},
+        {"dans la combinaison 12 puis 4", {"  dans la combinaison 12", "puis 4"}},
+    };
+    for (const auto& c : cases) {
+        reopen();
+        UTL_02_INITIALISER({.unite_txt = txt, .largeur_page = 29});
+        UTL_02_ECRIRE_TEXTE_TXT(c.text);
+        EXPECT_EQ(text_lines(), c.expected) << c.text;
+    }
+}
+
 TEST_F(Paragraphs, PageWidthComesFromTheSettings) {
     UTL_02_INITIALISER({.unite_txt = txt, .largeur_page = 20});
     UTL_02_ECRIRE_TEXTE_TXT("one two three four five six");

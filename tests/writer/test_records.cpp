@@ -104,7 +104,8 @@ TEST(Conversions, IntegersAndRealsIntoCells) {
     ints(1, 3) = 1234567;
     tableau_texte out(5, 5, "old");
     UTL_03_CONVERTIR_TABLEAU_I_TXT(ints, out, 6);
-    EXPECT_EQ(out, texts({{"     7", "-12345", "******"}}));
+    // A number wider than the column widens its cell, never asterisks.
+    EXPECT_EQ(out, texts({{"     7", "-12345", "1234567"}}));
     UTL_03_CONVERTIR_TABLEAU_I_TXT(ints, out);
     EXPECT_EQ(out(1, 1), "         7");
     UTL_03_CONVERTIR_TABLEAU_I_TXT(tableau_2d<int>(0, 3), out);

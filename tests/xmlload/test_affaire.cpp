@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "m_affaire.h"
+#include "m_erreurs_xml.h"
 #include "text.h"
 #include "valeur_vide.h"
 #include "xml_fixture.h"
@@ -281,10 +282,18 @@ TEST_F(WholeFile, EachFileStartsWithAClearLoaderErrorState) {
     testing::internal::CaptureStdout();
     load_text("<affaire><KOB><VOILE><HAUTEUR/></VOILE></KOB></affaire>", ierr);
     EXPECT_EQ(ierr, 11050);
+    M_ERR_OUBLIER_MOT_REFUSE();
     load_text("<affaire><SEISME><SEISME>oui</SEISME></SEISME></affaire>", ierr);
     EXPECT_EQ(ierr, 11060);
-    // The empty element is noted for the caller, who names it.
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger le logical : SEISME\n");
+    // Neither file writes a line of the loader's own: the empty element and
+    // the refused logical are noted for the caller, who names them; the
+    // second is noted only if the first file's error was cleared.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->element, "SEISME");
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->chemin, "SEISME/SEISME");
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->valeur, "oui");
+    EXPECT_FALSE(M_ERR_MOT_REFUSE_NOTE()->vide);
 }
 
 TEST_F(WholeFile, LatinOneFileGivesSingleByteLetters) {
@@ -316,27 +325,36 @@ TEST_F(WholeFile, TitlesWrittenByAnEditorBecomeSingleBytes) {
 }
 
 TEST_F(WholeFile, TextOverTheLookupCapacityNamesItsElement) {
-    // Over the title's 500 characters the text reader names the element; over
-    // the lookups' 1000 the failure comes earlier and must name it too.
+    // Over the title's 500 characters the text reader fails; over the
+    // lookups' 1000 the failure comes earlier: either is noted with the
+    // element, the length and the capacity, for the load's caller to name.
     for (const std::size_t length : {600u, 1200u}) {
         SCOPED_TRACE(length);
         int ierr = -1;
+        M_ERR_OUBLIER_MOT_REFUSE();
         testing::internal::CaptureStdout();
         load_text("<affaire><ADMINISTRATIF><PROJET><TITRE>" + std::string(length, 't') +
                       "</TITRE></PROJET></ADMINISTRATIF></affaire>",
                   ierr);
         EXPECT_EQ(ierr, length == 600 ? 11040 : 11030);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger le texte : TITRE\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
+        EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->element, "TITRE");
+        EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->precision, length == 600 ? "600 > 500" : "1200 > 1000");
     }
     // Counting the occurrences of a vector fails the same way.
     int ierr = -1;
+    M_ERR_OUBLIER_MOT_REFUSE();
     testing::internal::CaptureStdout();
     load_text("<affaire><SOLS><GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>1</LONGUEUR></SEGMENTREMBLAI>"
                   "<SEGMENTREMBLAI>" + std::string(1001, ' ') +
                   "</SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT></SOLS></affaire>",
               ierr);
     EXPECT_EQ(ierr, 11030);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger le texte : SEGMENTREMBLAI\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->element, "SEGMENTREMBLAI");
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->precision, "1001 > 1000");
 }
 
 TEST_F(WholeFile, MalformedInputEndsInTheLoadersCodes) {

@@ -153,8 +153,12 @@ TEST_F(Sections, Administratif) {
     a = load("<ADMINISTRATIF><PROJET><TITRE>" + std::string(501, 't') +
                  "</TITRE><MAITREOEUVRE>M</MAITREOEUVRE></PROJET></ADMINISTRATIF>",
              "ADMINISTRATIF", CHARGER_ADMINISTRATIF, ierr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERREUR : Impossible de charger le texte : TITRE\n");
+    // Named by the load's caller with its length and the capacity.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(ierr, 11040);
+    ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value());
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->element, "TITRE");
+    EXPECT_EQ(M_ERR_MOT_REFUSE_NOTE()->precision, "501 > 500");
     EXPECT_EQ(a.PROJET.MAITREOEUVRE, "");
 }
 
@@ -403,7 +407,7 @@ TEST_F(Sections, OutputSeismicAndAdvanced) {
     EXPECT_EQ(s.N_MAX, VALEUR_VIDE);
     EXPECT_TRUE(load_ok("<SEISME><SEISME>true</SEISME></SEISME>", "SEISME", CHARGER_SEISME).SEISME);
 
-    PARAMETRESAVANCES p = load_ok("<PARAMETRESAVANCES><NOMBREPOINTSCULLMAN>12.9</NOMBREPOINTSCULLMAN>"
+    PARAMETRESAVANCES p = load_ok("<PARAMETRESAVANCES><NOMBREPOINTSCULLMAN>12.0</NOMBREPOINTSCULLMAN>"
                                   "<FLEXIONCOMPOSEE>true</FLEXIONCOMPOSEE></PARAMETRESAVANCES>",
                                   "PARAMETRESAVANCES", CHARGER_PARAMETRESAVANCES);
     EXPECT_EQ(p.NOMBREPOINTSCULLMAN, 12);

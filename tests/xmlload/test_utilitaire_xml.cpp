@@ -184,10 +184,14 @@ TEST_F(Readers, Integers) {
         int value;  // 5 (the starting value) when left unchanged
         int ierr;
     } cases[] = {
-        {"<X>3.9</X>", 3, 0},
-        {"<X>-3.9</X>", -3, 0},
+        // A fraction is refused, never cut to its integer part.
+        {"<X>3.9</X>", 5, 11070},
+        {"<X>-3.9</X>", 5, 11070},
+        {"<X>0.99999</X>", 5, 11070},
+        {"<X>3.0</X>", 3, 0},
         {"<X>1E3</X>", 1000, 0},
-        {"<X>2147483647.5</X>", 2147483647, 0},
+        {"<X>2147483647.5</X>", 5, 11070},
+        {"<X>2147483647</X>", 2147483647, 0},
         {"<X>-2147483648</X>", std::numeric_limits<int>::min(), 0},
         {"<X>,</X>", 5, 11050},
         {"<X>2,0</X>", 5, 11050},
@@ -201,9 +205,18 @@ TEST_F(Readers, Integers) {
         const XML_FILE f = in_parent(c.element);
         int value = 5;
         int ierr = 0;
+        testing::internal::CaptureStdout();
         UTIL_XML_CHARGER_INTEGER(f, "X", value, std::nullopt, &ierr);
+        const std::string console = testing::internal::GetCapturedStdout();
         EXPECT_EQ(value, c.value) << c.element;
         EXPECT_EQ(ierr, c.ierr) << c.element;
+        // A number that reads but is no integer is named by the load's
+        // caller, with its text: the loader itself writes nothing.
+        if (c.ierr == 11070) {
+            ASSERT_TRUE(M_ERR_MOT_REFUSE_NOTE().has_value()) << c.element;
+            EXPECT_FALSE(M_ERR_MOT_REFUSE_NOTE()->raison.empty());
+            EXPECT_EQ(console, "") << c.element;
+        }
     }
 }
 
