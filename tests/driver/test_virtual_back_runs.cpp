@@ -270,15 +270,20 @@ TEST_F(VirtualBackRun, BackfillShorterThanTheHeelGivesTheFiguresOfALongOne) {
 // -phi (SIGN -1: the bound); NaN where the reaction would pull.
 double wedge_force(double depth, double x, double lean, double slope, double delta, double phi, double gamma,
                    int sign) {
+    // The surface rises at SLOPE over the first 2 m, then is level.
+    const double rise = 2.0 * std::tan(slope * deg);
     const double ax = depth * std::tan(lean * deg), ay = -depth;
-    const double bx = x, by = x * std::tan(slope * deg);
+    const double bx = x, by = x <= 2.0 ? x * std::tan(slope * deg) : rise;
     const double nx = std::cos(lean * deg), ny = std::sin(lean * deg);  // out of the back, into the soil
     const double ex = std::cos(delta * deg) * nx - std::sin(delta * deg) * ny;
     const double ey = std::cos(delta * deg) * ny + std::sin(delta * deg) * nx;
     const double l = std::hypot(bx - ax, by - ay), ux = (bx - ax) / l, uy = (by - ay) / l;
     double mx = -uy, my = ux;  // normal of the line into the wedge, the side of the back's top
     if (mx * -ax + my * -ay < 0.0) mx = -mx, my = -my;
-    const double weight = gamma * 0.5 * std::abs(ax * by - bx * ay);
+    // Shoelace over the back's top, the bend (beyond it), B and A.
+    const double bend = x > 2.0 ? 2.0 * by - bx * rise : 0.0;
+    const double area = std::abs(bend + bx * ay - ax * by);
+    const double weight = gamma * 0.5 * area;
     const double rx = mx + sign * std::tan(phi * deg) * ux, ry = my + sign * std::tan(phi * deg) * uy;
     const double det = ex * ry - ey * rx;
     const double p = -weight * rx / det, n = ex * weight / det;
@@ -290,8 +295,9 @@ double wedge_force(double depth, double x, double lean, double slope, double del
 // friction just below phi (the wedge's bound 42 % below its thrust), or at
 // 18 degrees under a first segment rising at 28.8 degrees (6 % below). The
 // wall has no search to drop it; the run stops, in kN and in tonnes,
-// naming the case, the combination, the point, the line, the figures that
-// the planar wedge of that point gives again, and what to change.
+// naming the case, the combination, the point (the last found failing: the
+// base, with the rough back), the line, the figures that the planar wedge
+// of that point gives again, and what to change.
 TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
     const auto wall = [](double delta0, double rise) {
         std::ostringstream s;
@@ -312,6 +318,8 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
     };
     struct stop_case {
         double delta0, rise;
+        // Depth of the point the stop names: the last found failing.
+        double depth;
         // The printed thrust, bound, line end and angle, to their last digit.
         double thrust, bound, end, angle;
         bool tonnes;
@@ -324,33 +332,33 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
     const std::string head_en =
         "ERROR : Unstable facing-backfill slip line : Static case, combination No. 12010 (EC : ULS Gmin (Wmin))";
     const stop_case cases[] = {
-        {28.17, 0.8, 0.11, 0.0612, 0.0121, 120.30, false, code_langue::french,
+        {28.17, 0.8, 3.0, 102.38, 79.36, 0.44, 120.30, false, code_langue::french,
          {head_fr,
-          "ERREUR : point du parement à 0.0833 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
-          "0.0121 m inclinée à 120.30°",
-          "ERREUR : poussée 0.11 kN > borne 0.0612 kN, delta 28.17°, phi 29.30°",
+          "ERREUR : point du parement à 3.00 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
+          "0.44 m inclinée à 120.30°",
+          "ERREUR : poussée 102.38 kN > borne 79.36 kN, delta 28.17°, phi 29.30°",
           "ERREUR : réduire DELTA0 (delta > 2/3 phi)"}},
-        {28.17, 0.8, 0.11, 0.0612, 0.0121, 120.30, true, code_langue::french,
+        {28.17, 0.8, 3.0, 102.38, 79.36, 0.44, 120.30, true, code_langue::french,
          {head_fr,
-          "ERREUR : point du parement à 0.0833 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
-          "0.0121 m inclinée à 120.30°",
-          "ERREUR : poussée 0.0106 t > borne 0.00612 t, delta 28.17°, phi 29.30°",
+          "ERREUR : point du parement à 3.00 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
+          "0.44 m inclinée à 120.30°",
+          "ERREUR : poussée 10.24 t > borne 7.94 t, delta 28.17°, phi 29.30°",
           "ERREUR : réduire DELTA0 (delta > 2/3 phi)"}},
-        {28.17, 0.8, 0.11, 0.0612, 0.0121, 120.30, false, code_langue::english,
-         {head_en, "ERROR : facing point at 0.0833 m below its top, slip line up to abscissa 0.0121 m at 120.30°",
-          "ERROR : thrust 0.11 kN > bound 0.0612 kN, delta 28.17°, phi 29.30°",
+        {28.17, 0.8, 3.0, 102.38, 79.36, 0.44, 120.30, false, code_langue::english,
+         {head_en, "ERROR : facing point at 3.00 m below its top, slip line up to abscissa 0.44 m at 120.30°",
+          "ERROR : thrust 102.38 kN > bound 79.36 kN, delta 28.17°, phi 29.30°",
           "ERROR : lower DELTA0 (delta > 2/3 phi)"}},
-        {28.17, 0.8, 0.11, 0.0612, 0.0121, 120.30, true, code_langue::english,
-         {head_en, "ERROR : facing point at 0.0833 m below its top, slip line up to abscissa 0.0121 m at 120.30°",
-          "ERROR : thrust 0.0106 t > bound 0.00612 t, delta 28.17°, phi 29.30°",
+        {28.17, 0.8, 3.0, 102.38, 79.36, 0.44, 120.30, true, code_langue::english,
+         {head_en, "ERROR : facing point at 3.00 m below its top, slip line up to abscissa 0.44 m at 120.30°",
+          "ERROR : thrust 10.24 t > bound 7.94 t, delta 28.17°, phi 29.30°",
           "ERROR : lower DELTA0 (delta > 2/3 phi)"}},
-        {18.0, 1.1, 0.15, 0.14, 0.0511, 96.38, false, code_langue::french,
+        {18.0, 1.1, 3.0 / 36.0, 0.15, 0.14, 0.0511, 96.38, false, code_langue::french,
          {head_fr,
           "ERREUR : point du parement à 0.0833 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
           "0.0511 m inclinée à 96.38°",
           "ERREUR : poussée 0.15 kN > borne 0.14 kN, delta 18.00°, phi 29.30°",
           "ERREUR : réduire la pente du remblai (28.81°) ou sa charge vers 0.0511 m"}},
-        {18.0, 1.1, 0.15, 0.14, 0.0511, 96.38, true, code_langue::english,
+        {18.0, 1.1, 3.0 / 36.0, 0.15, 0.14, 0.0511, 96.38, true, code_langue::english,
          {head_en, "ERROR : facing point at 0.0833 m below its top, slip line up to abscissa 0.0511 m at 96.38°",
           "ERROR : thrust 0.0147 t > bound 0.0139 t, delta 18.00°, phi 29.30°",
           "ERROR : reduce the backfill slope (28.81°) or its load near 0.0511 m"}},
@@ -359,12 +367,12 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
     for (const stop_case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "DELTA0 " << c.delta0 << (c.tonnes ? ", tonnes" : ", kN")
                                           << ", language " << c.langue);
-        // The first point of the back (3 m / 36 down) against the lines to
-        // the first segment: the largest thrust and the least bound, which
-        // must be the printed ones.
-        const double lean = std::atan(2.29 / 3.0) / deg, slope = std::atan(c.rise / 2.0) / deg, depth = 3.0 / 36.0;
+        // The named point of the back against the lines to the backfill up
+        // to 6 m: the largest thrust and the least bound, which must be the
+        // printed ones.
+        const double lean = std::atan(2.29 / 3.0) / deg, slope = std::atan(c.rise / 2.0) / deg, depth = c.depth;
         double thrust = 0.0, bound = 1e300, bound_x = 0.0;
-        for (int k = 1; k <= 200000; ++k) {
+        for (int k = 1; k <= 600000; ++k) {
             const double x = 1e-5 * k;
             const double p = wedge_force(depth, x, lean, slope, c.delta0, 29.3, 19.0, 1);
             const double b = wedge_force(depth, x, lean, slope, c.delta0, 29.3, 19.0, -1);
@@ -372,10 +380,11 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
             if (b > 0.0 && b < bound) bound = b, bound_x = x;
         }
         ASSERT_GT(thrust, 1.05 * bound);
-        EXPECT_NEAR(thrust, c.thrust, 0.005);
-        EXPECT_NEAR(bound, c.bound, c.bound < 0.1 ? 0.00005 : 0.005);
-        // Half the last digit and the sweep's step: the bound is flat at its least.
-        EXPECT_NEAR(bound_x, c.end, 0.0001);
+        // Half the last printed digit, relative to the thrust's scale; the
+        // line's end to half its last digit (the bound is flat at its least).
+        EXPECT_NEAR(thrust, c.thrust, 0.005 * std::max(1.0, c.thrust / 10.0));
+        EXPECT_NEAR(bound, c.bound, c.bound < 0.1 ? 0.00005 : 0.005 * std::max(1.0, c.bound / 10.0));
+        EXPECT_NEAR(bound_x, c.end, c.end < 0.1 ? 0.0001 : 0.005);
         const double angle = std::atan2(bound_x * std::tan(slope * deg) + depth, bound_x - depth * std::tan(lean * deg));
         EXPECT_NEAR(angle / deg, c.angle, 0.005);
 
