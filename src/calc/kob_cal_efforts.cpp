@@ -19,6 +19,7 @@
 #include "kob_cal_calculer.h"
 #include "kob_cal_modele_interne.h"
 #include "kob_err_cullman.h"
+#include "kob_parem.h"
 #include "kob_stabi.h"
 #include "text.h"
 
@@ -147,9 +148,15 @@ std::string unstable_line_detail(int cas, int numero, const std::string& titre) 
         detail += tr("poussée"_l1) + " " + refusal_figure(l.thrust) + force + " > " + tr("borne") + " " +
                   refusal_figure(l.bound) + force + ", ";
     detail += "delta " + refusal_figure(l.delta) + deg + ", phi " + refusal_figure(l.phi) + deg + "\n";
+    // The segment ending at a T-wall's heel end is the virtual back, whose
+    // obliquity the search gave, not DELTA0.
+    int type = 0, n_parement = 0;
+    KOB_AB_PROGRAMME_SEUL(type);
+    KOB_PAREM_GEOM_LECTURE_NOMBRE_SEGMENT(n_parement);
+    const bool dos_fictif = type == code_mot::KOB_TE && n_parement > 1 && l.facing_segment == n_parement - 1;
     // An obliquity above 2/3 phi is what the designer chose and can lower;
     // below it the wedge fails under the ground's slope or its load.
-    if (std::abs(l.delta) > 2.0 / 3.0 * l.phi)
+    if (!dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi)
         detail += tr("réduire DELTA0 (delta > 2/3 phi)"_l1);
     else
         detail += tr("réduire la pente du remblai"_l1) + " (" + refusal_figure(l.slope) + deg + ") " +

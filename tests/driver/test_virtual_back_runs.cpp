@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -290,6 +291,16 @@ double wedge_force(double depth, double x, double lean, double slope, double del
     return n >= 0.0 ? p : std::nan("");
 }
 
+// A run stopped before its notes, its error file opening with LINES.
+void expect_stop(const fs::path& d, run_outcome outcome, const std::vector<std::string>& lines) {
+    EXPECT_EQ(outcome, run_outcome::ended_with_error);
+    std::string expected;
+    for (const std::string& line : lines) expected += line + "\n";
+    const std::string errors = latin1_to_utf8(read_file((d / "mur_NDC_fichiers" / "mur_ERR.txt").string()));
+    EXPECT_EQ(errors.substr(0, expected.size()), expected) << errors;
+    EXPECT_FALSE(fs::exists(d / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt"));
+}
+
 // A gravity wall whose back leans 37.4 degrees under a rising broken
 // backfill: a slip line from its first point is unstable, with the wall
 // friction just below phi (the wedge's bound 42 % below its thrust), or at
@@ -392,12 +403,71 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
         run_outcome outcome{};
         const std::string data = wall(c.delta0, c.rise);
         const fs::path d = run("gravity" + std::to_string(n++), c.tonnes ? other_units(data) : data, outcome);
-        EXPECT_EQ(outcome, run_outcome::ended_with_error);
-        std::string expected;
-        for (const std::string& line : c.lines) expected += line + "\n";
-        const std::string errors = latin1_to_utf8(read_file((d / "mur_NDC_fichiers" / "mur_ERR.txt").string()));
-        EXPECT_EQ(errors.substr(0, expected.size()), expected) << errors;
-        EXPECT_FALSE(fs::exists(d / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt"));
+        expect_stop(d, outcome, c.lines);
+    }
+}
+
+// A heavy strip beyond the heel end under a 20 degree slope fails a wedge
+// from the virtual back, whose obliquity (20.01, above 2/3 phi) the search
+// gave, not DELTA0: the stop points at the slope and the load.
+TEST_F(VirtualBackRun, UnstableLineFromTheVirtualBackPointsAtTheSlopeAndLoad) {
+    const std::string load = R"(<CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT>
+      <TITRECHARGEMENT>q</TITRECHARGEMENT><SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>3.5</ABSCISSEDEBUT>
+      <ABSCISSEFIN>15.0</ABSCISSEFIN><DENSITE>300.0</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE>
+      </REMBLAIAMONT></CHARGEMENTS>)";
+    const auto lines = [](int langue, const std::string& thrust, const std::string& bound) {
+        const std::string forces = thrust + " > " + (langue == code_langue::french ? "borne " : "bound ") + bound;
+        if (langue == code_langue::french)
+            return std::vector<std::string>{
+                "ERREUR : Ligne de glissement parement-remblai instable : Cas statique, combinaison n° 12050 "
+                "(EC : ELU Q  1 Rmb_Amont min (Wmin))",
+                "ERREUR : point du parement à 0.21 m sous son sommet, ligne de glissement jusqu'à l'abscisse 3.14 m "
+                "inclinée à 61.59°",
+                "ERREUR : poussée " + forces + ", delta 20.01°, phi 30.00°",
+                "ERREUR : réduire la pente du remblai (20.00°) ou sa charge vers 3.14 m"};
+        return std::vector<std::string>{
+            "ERROR : Unstable facing-backfill slip line : Static case, combination No. 12050 "
+            "(EC : ULS Q  1 Bckf_Upstream min (Wmin))",
+            "ERROR : facing point at 0.21 m below its top, slip line up to abscissa 3.14 m at 61.59°",
+            "ERROR : thrust " + forces + ", delta 20.01°, phi 30.00°",
+            "ERROR : reduce the backfill slope (20.00°) or its load near 3.14 m"};
+    };
+    struct stop_case {
+        bool tonnes;
+        int langue;
+        std::vector<std::string> lines;
+    };
+    const stop_case cases[] = {
+        {false, code_langue::french, lines(code_langue::french, "4.25 kN", "0.94 kN")},
+        {true, code_langue::french, lines(code_langue::french, "0.43 t", "0.0938 t")},
+        {false, code_langue::english, lines(code_langue::english, "4.25 kN", "0.94 kN")},
+        {true, code_langue::english, lines(code_langue::english, "0.43 t", "0.0938 t")},
+    };
+    // The planar wedges of the printed point, 0.21 m down the vertical
+    // through the heel end (3 m from the stem top), the strip from 0.5 m
+    // beyond it: the least bound and its line are the printed ones, and the
+    // strip's wedges push several times harder.
+    double thrust = 0.0, bound = 1e300, bound_x = 0.0;
+    for (int k = 1; k <= 20000; ++k) {
+        const double x = 1e-4 * k, depth = 0.21;
+        const double load = 1.0 + 300.0 * std::max(0.0, x - 0.5) / (0.5 * 20.0 * depth * x);
+        const double p = wedge_force(depth, x, 0.0, 20.0, 20.01, 30.0, 20.0, 1) * load;
+        const double b = wedge_force(depth, x, 0.0, 20.0, 20.01, 30.0, 20.0, -1);
+        if (p > thrust) thrust = p;
+        if (b > 0.0 && b < bound) bound = b, bound_x = x;
+    }
+    EXPECT_NEAR(bound, 0.94, 0.005);
+    EXPECT_NEAR(3.0 + bound_x, 3.14, 0.005);
+    EXPECT_NEAR(std::atan2(bound_x * std::tan(20.0 * deg) + 0.21, bound_x) / deg, 61.59, 0.01);
+    EXPECT_GT(thrust, 4.0 * bound);
+    int n = 0;
+    for (const stop_case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.tonnes ? "tonnes" : "kN") << ", language " << c.langue);
+        set_glb_code_langue(c.langue);
+        run_outcome outcome{};
+        const std::string data = t_wall(3.0, {{20.0, 7.28}}, load);
+        const fs::path d = run("tWall" + std::to_string(n++), c.tonnes ? other_units(data) : data, outcome);
+        expect_stop(d, outcome, c.lines);
     }
 }
 
