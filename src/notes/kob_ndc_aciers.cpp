@@ -97,8 +97,8 @@ void write_steel(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
 
     UTL_02_ECRIRE_TITRE(tr(case_title(cas)), 1);
     UTL_02_ECRIRE_TITRE(tr("Sections Aciers Dimensionnées"_l1), 2);
-    KOB_NDC_ECRIRE_TABLEAU_AS(shown.all(), tr("Quantité d'acier par section (barres/ml largeur)"_l1));
-    KOB_NDC_ECRIRE_MESSAGES_SECTIONS(c.els.all(), c.elu.all(), shown.all());
+    KOB_NDC_ECRIRE_TABLEAU_AS(shown.all(), tr("Quantité d'acier par section (barres/ml largeur)"_l1),
+                              {c.els.all(), c.elu.all()});
     UTL_02_ECRIRE_NOTE(tr("NB: As min Espacement (voir ci dessous) peut influencer fortement le dimensionnement"));
     UTL_02_ECRIRE_NOTE(
         tr("si necessaire, modifier diametre HA ou re-calculer ouvertures fissures en ignorant ce critere"));

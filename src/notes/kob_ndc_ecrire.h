@@ -10,6 +10,7 @@
 // hands it to the writer.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -108,16 +109,11 @@ void KOB_NDC_ACIERS_NON_FERRAILLABLES(int cas_calcul, const KOB_00_TYPE_RESU_SEC
 
 // Bars of every section (combination x section records; the first
 // combination's record stands for its section): level, thickness, bar
-// diameter, bars and area of each face, and the first comment of each
-// section when any section has one.
-void KOB_NDC_ECRIRE_TABLEAU_AS(record_matrix_view<const KOB_00_TYPE_SECTION> sections_el,
-                               std::optional<std::string_view> titre = std::nullopt);
-// The messages of every section that the bar table's comment column does
-// not show (it shows the first comment of SECTIONS_EL), read from its SLS
-// then ULS records, each once, as note lines "<section> : <message>".
-void KOB_NDC_ECRIRE_MESSAGES_SECTIONS(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
-                                     record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
-                                     record_matrix_view<const KOB_00_TYPE_SECTION> sections_el);
+// diameter, bars and area of each face, and when any section has a comment
+// every comment of the section, from SECTIONS_EL then OTHERS, each once.
+void KOB_NDC_ECRIRE_TABLEAU_AS(
+    record_matrix_view<const KOB_00_TYPE_SECTION> sections_el, std::optional<std::string_view> titre = std::nullopt,
+    std::initializer_list<record_matrix_view<const KOB_00_TYPE_SECTION>> others = {});
 // Largest SLS stresses (combination x section records): three rows per
 // section (CARA, FREQ, QPERM), concrete and steel at the top and bottom
 // faces, the value of largest magnitude over the combinations of the type,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ std::string compose_line(std::string_view code, const std::vector<format_item>& 
 struct built_table {
     UTL_01_TYPE_TABLEAU table;
     int repetees = 0;
+    // The HTML form where it differs from the text one (cells kept whole).
+    std::optional<UTL_01_TYPE_TABLEAU> html{};
 };
 built_table build_force_table(strided_span<const KOB_00_TYPE_EFFORT> effort, std::optional<std::string_view> titre);
 built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> critere,
@@ -51,8 +54,11 @@ built_table build_section_table(strided_span<const KOB_00_TYPE_SECTION> section,
 built_table build_combination_table(strided_span<const KOB_00_TYPE_SECTION> section,
                                     std::optional<std::string_view> titre);
 
+// The comments of a section are those of SECTIONS, then those of OTHERS
+// not already shown, one per fact.
 built_table build_bar_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections,
-                            std::optional<std::string_view> titre);
+                            std::optional<std::string_view> titre,
+                            std::initializer_list<record_matrix_view<const KOB_00_TYPE_SECTION>> others = {});
 built_table build_sls_stress_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections,
                                    std::optional<std::string_view> titre);
 built_table build_minimum_steel_table(strided_span<const KOB_00_TYPE_SECTION> section,

@@ -435,8 +435,52 @@ built_table build_combination_table(strided_span<const KOB_00_TYPE_SECTION> sect
     return finished(header, body, titre, 1);
 }
 
+// TEXT on lines of at most WIDTH characters, cut between words; a word
+// longer than a line is cut so that nothing is lost.
+std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
+    std::vector<std::string> out;
+    std::string line;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::size_t fin = text.find(' ', i);
+        if (fin == std::string_view::npos) fin = text.size();
+        std::string_view word = text.substr(i, fin - i);
+        i = fin;
+        while (!word.empty()) {
+            const std::size_t room = line.empty() ? width : (line.size() + 1 < width ? width - line.size() - 1 : 0);
+            if (word.size() <= room) {
+                if (!line.empty()) line += ' ';
+                line += word;
+                word = {};
+            } else if (!line.empty()) {
+                out.push_back(std::move(line));
+                line.clear();
+            } else {
+                out.emplace_back(word.substr(0, width));
+                word.remove_prefix(width);
+            }
+        }
+    }
+    if (!line.empty()) out.push_back(std::move(line));
+    return out;
+}
+
+// Rows of CELLS moved to FIRST_ROWS of a table of ROWS rows, the others blank.
+tableau_texte spread(const tableau_texte& cells, const std::vector<int>& first_rows, int rows) {
+    tableau_texte out(rows, cells.cols());
+    for (int i = 1; i <= cells.rows(); ++i)
+        for (int j = 1; j <= cells.cols(); ++j)
+            out(first_rows[static_cast<std::size_t>(i - 1)], j) = cells(i, j);
+    return out;
+}
+
 built_table build_bar_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections,
-                            std::optional<std::string_view> titre) {
+                            std::optional<std::string_view> titre,
+                            std::initializer_list<record_matrix_view<const KOB_00_TYPE_SECTION>> others) {
     double fyk = 0, diametre = 0, enrobage = 0, fatigue = 0, ouverture = 0;
     KOB_AB_ACIER_PASSIF(fyk, diametre, enrobage, fatigue, ouverture);
     const std::vector<std::string_view> labels = {
@@ -446,18 +490,21 @@ built_table build_bar_table(record_matrix_view<const KOB_00_TYPE_SECTION> sectio
     const int n = static_cast<int>(sections.columns());
     const auto m = sections.rows();
     tableau_2d<double> value_dp(n, 7);
-    tableau_texte comments(n, 1);
-    std::size_t longest = 0;
+    // Each section's comments, each fact once.
+    std::vector<std::vector<std::string>> faits(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
         const auto column = static_cast<std::size_t>(i - 1);
-        for (std::size_t j = 0; j < m; ++j) {
+        auto& f = faits[column];
+        auto note = [&f](const KOB_00_TYPE_SECTION& record) {
             std::string comment;
-            KOB_00_OBJ_GET_SECTION(sections(j, column), {.OPT_COMMENTAIRE = &comment});
-            if (is_blank(comment)) continue;
-            longest = std::max(longest, rtrim(comment).size());
-            comments(i, 1) = std::string(rtrim(cut(comment, LONGUEUR_CELLULE)));
-            break;
-        }
+            KOB_00_OBJ_GET_SECTION(record, {.OPT_COMMENTAIRE = &comment});
+            const std::string fait(rtrim(comment));
+            if (!is_blank(fait) && std::find(f.begin(), f.end(), fait) == f.end()) f.push_back(fait);
+        };
+        for (std::size_t j = 0; j < m; ++j) note(sections(j, column));
+        for (const auto& other : others)
+            if (column < other.columns())
+                for (std::size_t j = 0; j < other.rows(); ++j) note(other(j, column));
         // Bars and areas are the same under every combination: the first
         // one's record stands for the section; without any the row shows 0.
         // The record's first face is the upper one of the toe and heel: it
@@ -473,10 +520,43 @@ built_table build_bar_table(record_matrix_view<const KOB_00_TYPE_SECTION> sectio
         value_dp(i, 3) = 1000.0 * diametre;
     }
     const tableau_texte value_cells = value_cells_of(value_dp, format_effort);
-    UTL_01_TYPE_TABLEAU body = joined_side(block_of(steel_labels(n)), block_of(value_cells));
+    const UTL_01_TYPE_TABLEAU body = joined_side(block_of(steel_labels(n)), block_of(value_cells));
     // The comment column only when some section carries a comment.
-    if (longest > 0) return finished(header_block(labels), joined_side(body, block_of(comments)), titre, 1);
-    return finished(header_block({labels.begin(), labels.end() - 1}), body, titre, 1);
+    if (std::all_of(faits.begin(), faits.end(), [](const auto& f) { return f.empty(); }))
+        return finished(header_block({labels.begin(), labels.end() - 1}), body, titre, 1);
+
+    // A section's row, then continuation rows for its further comment lines:
+    // in text each fact wrapped between words at the cell width, in HTML each
+    // fact whole in its cell.
+    tableau_texte steel_cells(n, 8);
+    UTL_01_GET_TABLEAU(body, &steel_cells);
+    auto layout = [&](bool html) {
+        std::vector<int> first_rows;
+        std::vector<std::string> lignes;
+        for (const auto& f : faits) {
+            first_rows.push_back(static_cast<int>(lignes.size()) + 1);
+            const std::size_t avant = lignes.size();
+            for (const std::string& fait : f) {
+                if (html) {
+                    lignes.push_back(fait);
+                } else {
+                    for (std::string& l : wrapped(fait, LONGUEUR_CELLULE)) lignes.push_back(std::move(l));
+                }
+            }
+            if (lignes.size() == avant) lignes.emplace_back();
+        }
+        const int rows = static_cast<int>(lignes.size());
+        tableau_texte comments(rows, 1);
+        built_table out = finished(header_block(labels),
+                                   joined_side(block_of(spread(steel_cells, first_rows, rows)), block_of(comments)),
+                                   titre, 1);
+        // Set past the block's cell width: the cell writers keep what they get.
+        for (int r = 1; r <= rows; ++r) out.table.TABLEAU(r + 1, 9) = lignes[static_cast<std::size_t>(r - 1)];
+        return out;
+    };
+    built_table out = layout(false);
+    out.html = layout(true).table;
+    return out;
 }
 
 built_table build_sls_stress_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections,
@@ -635,7 +715,13 @@ built_table build_unreinforceable_table(record_matrix_view<const KOB_00_TYPE_SEC
 
 namespace {
 void write_built(const ndc::built_table& built) {
-    UTL_02_ECRIRE_TABLEAU(built.table, {.n_colonnes_repetees = built.repetees});
+    if (!built.html) {
+        UTL_02_ECRIRE_TABLEAU(built.table, {.n_colonnes_repetees = built.repetees});
+        return;
+    }
+    if (UTL_02_OPTIONS().ECRITURE_TXT) UTL_02_ECRIRE_TABLEAU_TXT(built.table, std::nullopt, built.repetees);
+    if (UTL_02_OPTIONS().ECRITURE_HTML)
+        UTL_02_ECRIRE_TABLEAU_HTML(*built.html, {.n_colonnes_repetees = built.repetees});
 }
 }  // namespace
 
@@ -664,8 +750,9 @@ void KOB_NDC_ECRIRE_TABLEAU_SECTION_COMBI(strided_span<const KOB_00_TYPE_SECTION
 }
 
 void KOB_NDC_ECRIRE_TABLEAU_AS(record_matrix_view<const KOB_00_TYPE_SECTION> sections_el,
-                               std::optional<std::string_view> titre) {
-    write_built(ndc::build_bar_table(sections_el, titre));
+                               std::optional<std::string_view> titre,
+                               std::initializer_list<record_matrix_view<const KOB_00_TYPE_SECTION>> others) {
+    write_built(ndc::build_bar_table(sections_el, titre, others));
 }
 
 void KOB_NDC_ECRIRE_TABLEAU_SIGMA_ELS(record_matrix_view<const KOB_00_TYPE_SECTION> sections,
@@ -676,31 +763,6 @@ void KOB_NDC_ECRIRE_TABLEAU_SIGMA_ELS(record_matrix_view<const KOB_00_TYPE_SECTI
 void KOB_NDC_ECRIRE_TABLEAU_AS_REGLEMENTAIRE(strided_span<const KOB_00_TYPE_SECTION> section,
                                              std::optional<std::string_view> titre) {
     write_built(ndc::build_minimum_steel_table(section, titre));
-}
-
-void KOB_NDC_ECRIRE_MESSAGES_SECTIONS(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
-                                     record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
-                                     record_matrix_view<const KOB_00_TYPE_SECTION> sections_el) {
-    const std::size_t n = sections_el.columns();
-    if (sections_els.columns() != n || sections_elu.columns() != n) return;
-    const auto labels = ndc::steel_labels(static_cast<int>(n));
-    for (std::size_t i = 0; i < n; ++i) {
-        // The comment the bar table shows for the section.
-        std::string shown;
-        for (std::size_t j = 0; j < sections_el.rows() && shown.empty(); ++j)
-            if (!is_blank(sections_el(j, i).COMMENTAIRE)) shown = std::string(rtrim(sections_el(j, i).COMMENTAIRE));
-        std::vector<std::string> written;
-        for (const auto* table : {&sections_els, &sections_elu}) {
-            for (std::size_t j = 0; j < table->rows(); ++j) {
-                const std::string message(rtrim((*table)(j, i).COMMENTAIRE));
-                if (message.empty() || message == shown ||
-                    std::find(written.begin(), written.end(), message) != written.end())
-                    continue;
-                written.push_back(message);
-                UTL_02_ECRIRE_NOTE(labels(static_cast<int>(i) + 1, 1) + " : " + message);
-            }
-        }
-    }
 }
 
 void KOB_NDC_ECRIRE_TABLEAU_NON_FERRAILLABLES(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,

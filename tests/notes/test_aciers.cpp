@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <functional>
 #include <regex>
+#include <tuple>
 
 #include "notes_fixture.h"
 #include "notes_reference.h"
 
 using namespace kob;
 using namespace kob::test_support;
+using namespace kob::literals;
 
 namespace {
 
@@ -174,37 +176,74 @@ TEST_F(SteelTables, StressRowsPerSectionAndType) {
 }
 
 // The comment column appears only when a section carries a comment: each
-// section shows its first non-blank comment in combination order, cut at
-// 80 characters.
+// section shows every comment of its combinations, each once, in combination
+// order, then those of the other limit state; in text a long one continues on
+// rows of its own, cut between words (a word longer than the cell is cut, not
+// lost), in HTML each stays whole in its cell.
 TEST_F(SteelTables, CommentColumn) {
     ASSERT_EQ(load(), 0);
-    const std::string hundred = "Les aciers amont ne respectent pas l'espacement minimal" + std::string(35, '.') +
-                                "0123456789";
-    ASSERT_EQ(hundred.size(), 100u);
+    const std::string longue = "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diametre des "
+                               "armatures.";
+    const std::string mot = std::string(100, 'x');
     const struct {
         const char* name;
         std::vector<std::string> comments;  // (combination 1: sections 1 to 3), (combination 2: ...)
-        lines shown;                        // per section, none when no column
+        std::vector<std::string> others;    // the other limit state, one combination
+        lines names, text, html;            // column 1 and the comment column under the header
     } cases[] = {
-        {"NoComment", {"", "", "", "", "", ""}, {}},
-        {"OneComment", {"", "", "", "", "Talon", ""}, {"", "Talon", ""}},
-        {"FirstInCombinationOrder", {"", "Premier", "", "Second", "Autre", ""}, {"Second", "Premier", ""}},
-        {"CutAtEighty", {hundred, "", "", "", "", ""}, {hundred.substr(0, 80), "", ""}},
+        {"NoComment", {"", "", "", "", "", ""}, {}, {}, {}, {}},
+        {"OneComment",
+         {"", "", "", "", "Talon", ""},
+         {},
+         {"Base du voile", "Base du patin", "Base du talon"},
+         {"", "Talon", ""},
+         {"", "Talon", ""}},
+        {"EveryFactOnce",
+         {"", "Premier", "", "Second", "Autre", ""},
+         {"Second", std::string("Section trop ferraillée"_l1), "Premier"},
+         {"Base du voile", "Base du patin", "", "", "Base du talon"},
+         {"Second", "Premier", "Autre", "Section trop ferraillée", "Premier"},
+         {"Second", "Premier", "Autre", "Section trop ferraillée", "Premier"}},
+        {"LongCommentWrapped",
+         {longue, "", mot, "", "", ""},
+         {},
+         {"Base du voile", "", "Base du patin", "Base du talon", ""},
+         {"Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diametre", "des armatures.", "",
+          std::string(80, 'x'), std::string(20, 'x')},
+         {longue, "", mot}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<SEC> records;
         for (const auto& comment : c.comments) records.push_back(record(cara, 0.0, 0.0, comment));
-        const auto cells = cells_of(ndc::build_bar_table(grid(records.data(), 2, 3), std::nullopt));
-        ASSERT_EQ(cells.rows(), 4);
-        if (c.shown.empty()) {
+        std::vector<SEC> others;
+        for (const auto& comment : c.others) others.push_back(record(fond, 0.0, 0.0, comment));
+        const grid other = others.empty() ? grid() : grid(others.data(), 1, 3);
+        const auto built = ndc::build_bar_table(grid(records.data(), 2, 3), std::nullopt, {other});
+        const auto cells = cells_of(built);
+        if (c.text.empty()) {
+            EXPECT_EQ(cells.rows(), 4);
             EXPECT_EQ(cells.cols(), 8);
             EXPECT_EQ(latin1_to_utf8(cells(1, 8)), "As Aval/Sup (cm²/ml)");
+            EXPECT_FALSE(built.html.has_value());
             continue;
         }
-        ASSERT_EQ(cells.cols(), 9);
-        EXPECT_EQ(cells(1, 9), "Commentaire :");
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(cells(i + 1, 9), c.shown[static_cast<std::size_t>(i - 1)]);
+        ASSERT_TRUE(built.html.has_value());
+        const auto html = read_table(*built.html).cells;
+        for (const auto& [form, expected, names] :
+             {std::tuple{&cells, &c.text, &c.names}, std::tuple{&html, &c.html, &c.html}}) {
+            ASSERT_EQ(form->cols(), 9);
+            EXPECT_EQ((*form)(1, 9), "Commentaire :");
+            lines shown, first;
+            for (int r = 2; r <= form->rows(); ++r) {
+                shown.push_back(latin1_to_utf8((*form)(r, 9)));
+                first.push_back((*form)(r, 1));
+            }
+            EXPECT_EQ(shown, *expected);
+            if (form == &cells) {
+                EXPECT_EQ(first, *names);
+            }
+        }
     }
 }
 
@@ -442,6 +481,34 @@ TEST_F(SteelNote, SectionsThatCannotBeReinforced) {
         EXPECT_NE(html.find(piece), std::string::npos) << piece;
     EXPECT_EQ(html_complaints(note_path(1, aciers, true)), lines{});
     EXPECT_NE(console_.find("Note de calcul des quantites d'acier effectuee"), std::string::npos);
+}
+
+// A long comment and a message of the ULS records sit in the comment column
+// of their section: the text continues the long one on a row of its own, cut
+// between words, the HTML keeps it whole; nothing is left under the table.
+TEST_F(SteelNote, LongCommentsInTheirSectionRow) {
+    ASSERT_EQ(load(switches(true)), 0);
+    const KOB_00_TYPE_RESU_SECTION resu = changed(sections_of(3, 1, 1), [](ndc::section_copies& c) {
+        KOB_00_OBJ_SET_SECTION(at(c.els, 1, 1),
+                               {.OPT_COMMENTAIRE = "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ "
+                                                   "le diametre des armatures."});
+        KOB_00_OBJ_SET_SECTION(at(c.elu, 1, 3), {.OPT_COMMENTAIRE = std::string("Section trop ferraillée"_l1)});
+    });
+    const std::string text = write(1, resu);
+    expect_in_order(text, {"Commentaire :",
+                           "  Base du voile |                32.17 | Les aciers amont ne respectent pas l'espacement "
+                           "minimal. AUGMENTEZ le diametre\n",
+                           "                |                      |                                                  "
+                           "               des armatures.\n",
+                           "  Base du talon |                36.19 |" + std::string(56, ' ') + "Section trop ferraillée\n",
+                           "NB: As min Espacement"});
+    EXPECT_FALSE(has(text, "Base du talon : "));
+    const std::string html = html_of(1, aciers);
+    expect_in_order(html, {"<TD>Base du voile</TD>",
+                           "<TD>Les aciers amont ne respectent pas l&#39;espacement minimal. AUGMENTEZ le diametre "
+                           "des armatures.</TD>",
+                           "<TD>Base du talon</TD>", "<TD>Section trop ferraill&#233;e</TD>"});
+    EXPECT_EQ(html_complaints(note_path(1, aciers, true)), lines{});
 }
 
 // Records that name no section (the flag cleared without a marked record):
