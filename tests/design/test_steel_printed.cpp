@@ -137,10 +137,9 @@ struct wall {
     bool compressed;
 };
 
-// The steel notes of every design case of WALL's data TEXT, run in a
-// folder of its own.
-std::vector<std::vector<printed_section>> run_wall(const std::string& text, const std::string& name) {
-    temp_dir dir;
+// Runs the data TEXT as NAME.kob in the data folder of DIR, with the
+// console captured into CONSOLE.
+run_outcome run_in(const temp_dir& dir, const std::string& text, const std::string& name, std::string& console) {
     const fs::path d = dir.path() / "data";
     fs::create_directories(d / (name + "_NDC_fichiers/svg"));
     write_file((d / (name + ".kob")).string(), text);
@@ -149,9 +148,19 @@ std::vector<std::vector<printed_section>> run_wall(const std::string& text, cons
     reset_driver_state();
     testing::internal::CaptureStdout();
     const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", name);
-    const std::string console = testing::internal::GetCapturedStdout();
+    console = testing::internal::GetCapturedStdout();
     fs::current_path(saved);
     reset_driver_state();
+    return outcome;
+}
+
+// The steel notes of every design case of WALL's data TEXT, run in a
+// folder of its own.
+std::vector<std::vector<printed_section>> run_wall(const std::string& text, const std::string& name) {
+    temp_dir dir;
+    const fs::path d = dir.path() / "data";
+    std::string console;
+    const run_outcome outcome = run_in(dir, text, name, console);
     EXPECT_EQ(outcome, run_outcome::ended_without_error) << console;
     std::vector<std::vector<printed_section>> notes;
     for (const char* suffix : {"", "_Seisme_Asc", "_Seisme_Dsc"}) {
@@ -354,16 +363,8 @@ limit_run run_limit_wall(const std::string& text, bool& ran) {
     const std::string name = "mur_te_8m_voile";
     temp_dir dir;
     const fs::path d = dir.path() / "data";
-    fs::create_directories(d / (name + "_NDC_fichiers/svg"));
-    write_file((d / (name + ".kob")).string(), text);
-    const fs::path saved = fs::current_path();
-    fs::current_path(d);
-    reset_driver_state();
-    testing::internal::CaptureStdout();
-    const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", name);
-    const std::string console = testing::internal::GetCapturedStdout();
-    fs::current_path(saved);
-    reset_driver_state();
+    std::string console;
+    const run_outcome outcome = run_in(dir, text, name, console);
     ran = outcome == run_outcome::ended_without_error;
     EXPECT_TRUE(ran) << console;
     limit_run out;
