@@ -88,38 +88,75 @@ criteria_verdict verdict_of_case(int cas, const KOB_00_TYPE_RESU_CRITERE& criter
     criteria_verdict verdict;
     std::pair<double, double> worst{-1.0, 0.0};
     for (const component& part : components) {
-        // Only the French compressed width must reach its admissible value.
-        const bool at_least = part.what == kind::renversement && regles_francaises && !seisme;
-        const int decimales = decimals_of(*part.rows);
+        family_verdict famille{.title = part.title,
+                               .decimales = decimals_of(*part.rows),
+                               .unite = unit_of(part.what, seisme, regles_francaises, unite_systeme),
+                               // Only the French compressed width must reach its admissible value.
+                               .at_least = part.what == kind::renversement && regles_francaises && !seisme};
+        std::pair<double, double> worst_here{-1.0, 0.0};
         for (const KOB_00_TYPE_CRITERE& c : *part.rows) {
-            ++verdict.total;
+            ++famille.total;
             if (c.VALIDE) continue;
-            ++verdict.instables;
-            const auto how_far = exceedance(c, at_least);
-            if (how_far <= worst) continue;
-            worst = how_far;
-            verdict.criterion = part.title;
-            verdict.numero = c.NUMERO;
-            verdict.titre = std::string(rtrim(c.TITRE));
-            verdict.calcul = c.CALCUL;
-            verdict.admis = c.ADMIS;
-            verdict.decimales = decimales;
-            verdict.unite = unit_of(part.what, seisme, regles_francaises, unite_systeme);
+            ++famille.instables;
+            const auto how_far = exceedance(c, famille.at_least);
+            if (how_far <= worst_here) continue;
+            worst_here = how_far;
+            famille.numero = c.NUMERO;
+            famille.titre = std::string(rtrim(c.TITRE));
+            famille.calcul = c.CALCUL;
+            famille.admis = c.ADMIS;
         }
+        verdict.total += famille.total;
+        verdict.instables += famille.instables;
+        if (famille.instables > 0 && worst_here > worst) {
+            worst = worst_here;
+            verdict.pire = famille;
+        }
+        verdict.familles.push_back(std::move(famille));
     }
     return verdict;
 }
 
+namespace {
+
+std::string tr(std::string_view francais) { return std::string(rtrim(T_(francais))); }
+
+std::string with_unit(double value, int decimales, std::string_view unite) {
+    return fixed(value, decimales) + (unite.empty() ? "" : " " + std::string(unite));
+}
+
+std::string count_line(int cas, const criteria_verdict& verdict) {
+    return tr(calc::case_name(cas)) + ", " + tr("critères INSTABLES :"_l1) + " " + std::to_string(verdict.instables) +
+           " / " + std::to_string(verdict.total);
+}
+
+std::string worst_line(const family_verdict& pire) {
+    return tr("Critère le plus défavorable :"_l1) + " " + tr(pire.title) + ", " +
+           calc::combination_name(pire.numero, pire.titre) + " : " + tr("valeur calculée"_l1) + " " +
+           with_unit(pire.calcul, pire.decimales, pire.unite) + ", " + tr("valeur admissible"_l1) + " " +
+           with_unit(pire.admis, pire.decimales, pire.unite);
+}
+
+}  // namespace
+
 std::vector<std::string> verdict_lines(int cas, const criteria_verdict& verdict) {
     if (verdict.instables == 0) return {};
-    const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
-    const std::string unite = verdict.unite.empty() ? "" : " " + std::string(verdict.unite);
-    const std::string combinaison = calc::combination_name(verdict.numero, verdict.titre);
-    return {" " + tr(calc::case_name(cas)) + ", " + tr("critères INSTABLES :"_l1) + " " + std::to_string(verdict.instables) +
-                " / " + std::to_string(verdict.total),
-            " " + tr("Critère le plus défavorable :"_l1) + " " + tr(verdict.criterion) + ", " + combinaison + " : " +
-                tr("valeur calculée"_l1) + " " + fixed(verdict.calcul, verdict.decimales) + unite + ", " +
-                tr("valeur admissible"_l1) + " " + fixed(verdict.admis, verdict.decimales) + unite};
+    std::vector<std::string> lines = {" " + count_line(cas, verdict), " " + worst_line(verdict.pire)};
+    for (const family_verdict& f : verdict.familles) {
+        if (f.instables == 0) continue;
+        lines.push_back(" " + tr(f.title) + " : " + std::to_string(f.instables) + " / " + std::to_string(f.total) +
+                        ", " + tr("pire n°"_l1) + " " + std::to_string(f.numero) + " : " + fixed(f.calcul, f.decimales) +
+                        (f.at_least ? " < " : " > ") + with_unit(f.admis, f.decimales, f.unite));
+    }
+    return lines;
+}
+
+std::string general_note_line(int cas, const criteria_verdict& verdict) {
+    if (verdict.instables == 0) {
+        return tr(calc::case_name(cas)) + ", " + tr("tous les critères sont stables :"_l1) + " " +
+               std::to_string(verdict.total);
+    }
+    return count_line(cas, verdict) + ". " + worst_line(verdict.pire);
 }
 
 }  // namespace kob

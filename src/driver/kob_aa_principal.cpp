@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console.h"
@@ -87,6 +88,10 @@ int GLB_NBRE_SITUATIONS = 1;
 // Why the seismic cases the data ask for are not calculated; empty when they
 // are, or when the data ask for none.
 std::string seisme_non_calcule;
+
+// The verdict of every design case calculated, by case, kept for the general
+// note: the result records of a case are replaced by the next case's.
+std::vector<std::pair<int, criteria_verdict>> verdicts;
 
 void build_file_names(std::string_view repertoire, std::string_view nom_base) {
     const std::string data_stem = std::string(rtrim(repertoire)) + std::string(rtrim(nom_base));
@@ -206,14 +211,16 @@ void tell(const std::string& line) {
     units::write_line(unite_log, line);
 }
 
-// At the end of a design case: how many of its criteria read INSTABLE, and
-// the worst; nothing when every one reads Stable.
+// At the end of a design case: how many of its criteria read INSTABLE, the
+// worst, and the count and worst of each table that fails; nothing when every
+// one reads Stable. The verdict is kept for the general note.
 void announce_verdict(int cas, const KOB_00_TYPE_RESU_CRITERE& criteres) {
     int regle = 0, unite = 0;
     KOB_AB_REGLEMENT_VERIFICATION(regle);
     KOB_AB_SYSTEME_UNITE(unite);
-    const criteria_verdict verdict = verdict_of_case(cas, criteres, regle == code_mot::FRANCAIS, unite);
+    criteria_verdict verdict = verdict_of_case(cas, criteres, regle == code_mot::FRANCAIS, unite);
     for (const std::string& line : verdict_lines(cas, verdict)) tell(line);
+    verdicts.emplace_back(cas, std::move(verdict));
 }
 
 // Without the style sheets, script and title page the documents are written
@@ -472,6 +479,31 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
     if (!seisme_non_calcule.empty()) tell(" " + std::string(rtrim(T_(seisme_non_calcule))));
 }
 
+// The general note's verdict of every design case, right after its title
+// page: in HTML each line links to the case's criteria note when that note
+// was written (an output switch may leave it empty).
+void write_verdicts(std::string_view nom_base) {
+    if (verdicts.empty()) return;
+    for (const auto& [cas, verdict] : verdicts) {
+        const std::string line = general_note_line(cas, verdict);
+        UTL_02_ECRIRE_TEXTE_TXT(line, unite_ndc_txt);
+        std::string html = line;
+        UTL_03_CARACTERE_INTERDIT_HTML(html);
+        const std::string& note = LOC_FIC_NDC(1, cas, true);
+        std::error_code ec;
+        if (fs::file_size(note, ec) > 0 && !ec) {
+            // Relative to the general note, which stands beside the notes folder.
+            std::string href =
+                url_encoded(nom_base) + "_NDC_fichiers/" + url_encoded(fs::path(note).filename().string());
+            UTL_03_CARACTERE_INTERDIT_HTML(href);
+            html = "<a href='" + href + "'>" + html + "</a>";
+        }
+        units::write_line(unite_ndc_html, "<p>" + html + "</p>");
+    }
+    // The merged recall opens on a page of its own.
+    units::write_line(unite_ndc_txt, "\f");
+}
+
 // The general note: its title page, then the recall and the notes of every
 // case merged into it. The recall and note units the merge reads through are
 // all closed by now.
@@ -485,6 +517,7 @@ void general_note(std::string_view nom_base, int& ierr) {
     // The general note stands beside the notes folder, where the logos were copied.
     const std::string logos = url_encoded(nom_base) + "_NDC_fichiers/";
     UTL_02_ECRIRE_ENTETE(0, {.titre = titre, .sous_titre = sous_titre, .dossier_logos = logos});
+    write_verdicts(nom_base);
     for (int cas = 1; cas <= GLB_NBRE_SITUATIONS; ++cas) {
         KOB_NDC_ECRIRE_INITIALISATION_GLB(cas);
         LOC_FICHIERS_DU_CAS(cas);
@@ -507,6 +540,7 @@ void reset_run_state() {
     reset_glb_seisme();
     GLB_NBRE_SITUATIONS = 1;
     seisme_non_calcule.clear();
+    verdicts.clear();
     // Wall library and its error families.
     KOB_KOB_RESET_ETAT();
     KOB_SOLAM_RESET_ETAT();

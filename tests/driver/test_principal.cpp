@@ -258,14 +258,23 @@ TEST_F(SeismicRun, CalculatesEveryDesignCaseThenMergesTheGeneralNote) {
             documents.push_back(notes / ("mur_NDC_" + kind + suffix + ".txt"));
         EXPECT_TRUE(fs::exists(notes / ("mur_NDC_Aciers" + suffix + ".html")));
     }
+    // The verdict of each case on a page of its own (this run finds no title
+    // page), then the merged documents.
     const std::string general = read_file((d / "mur_NDC.txt").string());
-    EXPECT_TRUE(general.starts_with(merged(documents)));
+    const std::size_t verdicts_end = general.find("\f\n");
+    ASSERT_NE(verdicts_end, std::string::npos);
+    const std::string verdicts = general.substr(0, verdicts_end);
+    EXPECT_EQ(count_of(verdicts, "Cas statique, "), 1u) << verdicts;
+    EXPECT_LT(verdicts.find("Cas statique, "), verdicts.find("Séisme ascendant, "_l1)) << verdicts;
+    EXPECT_LT(verdicts.find("Séisme ascendant, "_l1), verdicts.find("Séisme descendant, "_l1)) << verdicts;
+    EXPECT_TRUE(general.substr(verdicts_end + 2).starts_with(merged(documents)));
     // Index: the recall and four notes under the static case, four notes
-    // under each seismic case.
+    // under each seismic case, each case's verdict linking its criteria note.
     const std::string index = read_file((d / "mur_NDC.html").string());
     EXPECT_EQ(count_of(index, "<li type='square'>"), 13u);
-    EXPECT_EQ(count_of(index, "_Seisme_Asc.html'>"), 4u);
-    EXPECT_EQ(count_of(index, "_Seisme_Dsc.html'>"), 4u);
+    EXPECT_EQ(count_of(index, "_Seisme_Asc.html'>"), 5u);
+    EXPECT_EQ(count_of(index, "_Seisme_Dsc.html'>"), 5u);
+    EXPECT_EQ(count_of(index, "<p><a href='mur_NDC_fichiers/mur_NDC_Criteres"), 3u);
     EXPECT_TRUE(index.ends_with("</html>\n")) << "general note finalised";
 
     for (const auto& entry : fs::directory_iterator(notes)) {
