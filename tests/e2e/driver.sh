@@ -262,6 +262,12 @@ contains "failing wall: the note shows the worst row" \
   "$(iconv -f latin1 -t utf-8 "$d/failing_NDC_fichiers/failing_NDC_Criteres.txt")"
 check "failing wall: after the notes of the case" "Note de calcul des quantites d'acier effectuee" \
   "$(grep -B2 '^ Cas statique, critères' <<<"$out" | head -n 1)"
+# Then one line per failing table of the criteria note, in the log as on the
+# console, right after the worst criterion.
+tables=" Poinçonnement à l'ELS : 8 / 8, pire n° 11020 : 313.60 > 252.23 kN
+ Poinçonnement à l'ELU : 12 / 20, pire n° 12060 : 327.18 > 231.11 kN"
+check "failing wall: failing tables on the console" "$tables" "$(grep -A2 '^ Critère le plus' <<<"$out" | tail -n 2)"
+check "failing wall: failing tables in the log" "$tables" "$(grep -A2 '^ Critère le plus' <<<"$log" | tail -n 2)"
 
 # A passing wall says nothing of its criteria.
 d=$(case_folder passing mur_te)
