@@ -40,6 +40,15 @@ inline std::string read_file(const std::string& path) {
     return out.str();
 }
 
+// TEXT without its blanks and line breaks: a text document wraps its long
+// lines at its own width.
+inline std::string squeezed(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        if (c != ' ' && c != '\n') out += c;
+    return out;
+}
+
 inline std::vector<std::string> read_lines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> lines;

@@ -223,14 +223,6 @@ std::vector<double> numbers_of(const std::string& line) {
     return out;
 }
 
-// Without blanks and line breaks: the text note wraps its long lines.
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (const char c : text)
-        if (c != ' ' && c != '\n') out += c;
-    return out;
-}
-
 // A T-wall failing its SLS and ULS bearing (20 of 76 criteria), in French,
 // in English and in tonnes: each failing table's line is the note's count and
 // worst row, and the tonne twin prints the kN figures / 10 with the same
