@@ -5,7 +5,7 @@
 # to end against the default program, and the error lines of bad keyword files.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-bash "$here/scripts/install_deps.sh"
+bash "$here/scripts/install_deps.sh" --tests
 
 bash "$here/scripts/build.sh" build
 ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
