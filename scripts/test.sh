@@ -25,3 +25,5 @@ KOB="$here/build/kob" KOB_MOTS_CLES="$here/build-keyword/kob" EXAMPLES="$here/ex
   TWINS="$here/tests/e2e/keyword" EXE="$here/exe" bash "$here/tests/e2e/keyword_twin.sh"
 KOB="$here/build/kob" KOB_MOTS_CLES="$here/build-keyword/kob" EXAMPLES="$here/examples" \
   TWINS="$here/tests/e2e/keyword" bash "$here/tests/e2e/bad_inputs.sh"
+KOB="$here/build/kob" KOB_MOTS_CLES="$here/build-keyword/kob" EXAMPLES="$here/examples" EXE="$here/exe" \
+  TWINS="$here/tests/e2e/keyword" bash "$here/tests/e2e/english_run.sh"
