@@ -5,7 +5,7 @@
 # to end against the default program, and the error lines of bad keyword files.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-bash "$here/scripts/install_deps.sh"
+bash "$here/scripts/install_deps.sh" --tests
 
 bash "$here/scripts/build.sh" build
 ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
@@ -25,3 +25,5 @@ KOB="$here/build/kob" KOB_MOTS_CLES="$here/build-keyword/kob" EXAMPLES="$here/ex
   TWINS="$here/tests/e2e/keyword" EXE="$here/exe" bash "$here/tests/e2e/keyword_twin.sh"
 KOB="$here/build/kob" KOB_MOTS_CLES="$here/build-keyword/kob" EXAMPLES="$here/examples" \
   TWINS="$here/tests/e2e/keyword" bash "$here/tests/e2e/bad_inputs.sh"
+KOB="$here/build/kob" KOB_MOTS_CLES="$here/build-keyword/kob" EXAMPLES="$here/examples" EXE="$here/exe" \
+  TWINS="$here/tests/e2e/keyword" bash "$here/tests/e2e/english_run.sh"
