@@ -602,6 +602,19 @@ inline constexpr double SANS_BORNE = 1e33;
 
 bool scan_outcome(int code) { return code == ERR_LIGNE_INSTABLE || code == ERR_OBLIQUITE; }
 
+// Sets whether the slip lines of the point being computed are judged, for
+// the point's lifetime.
+class judging {
+public:
+    explicit judging(bool judged) : before_(instability_judged()) { instability_judged() = judged; }
+    ~judging() { instability_judged() = before_; }
+    judging(const judging&) = delete;
+    judging& operator=(const judging&) = delete;
+
+private:
+    bool before_;
+};
+
 // Facing segments 1..LAST must carry a given obliquity: the marker of one
 // never set would otherwise be read as an angle of 100 degrees and give a
 // wrong thrust. The store's own code for an obliquity beyond 90 degrees.
@@ -861,7 +874,7 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
             k_min = segment_holding(k, last, u_k);
             u_min = u_k;
         }
-        if (p_star - borne_min > EPS_THRUST * p_star) {
+        if (instability_judged() && p_star - borne_min > EPS_THRUST * p_star) {
             echec(ERR_LIGNE_INSTABLE, status);
             const bool infinite = k_min == n + 1;
             KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, i, s, infinite ? n : k_min,
@@ -943,8 +956,12 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ier
     const int k_entry = result.GLB_CU1_NUM_SEGR(at_point);
     const double t_entry = result.GLB_CU1_ABSC_C(at_point);
     const scan_start start{.k = k, .a = a, .b = b};
+    // Above the foot of a cut through the soil, a line holding less than the
+    // point's thrust is carried by the soil beyond the cut: the point's
+    // thrust is searched in full, its lines are not judged.
+    const judging judge(!(KOB_PARMNT_MATH_DOS_FICTIF(i) && j < n_i));
     skipped_bound skipped;
-    if ((k > 1 || a > 0.0) && bound_behind_scan(i, phi, delta)) {
+    if ((k > 1 || a > 0.0) && instability_judged() && bound_behind_scan(i, phi, delta)) {
         skipped = bound_before_start(i, s, type_point, start, trn, tomgn, ierr);
         if (ierr != 0) return;
     }

@@ -701,7 +701,7 @@ private:
             if (sampling) sample_sub_piece(which, qualifies, xa, xs, open_end, governed);
 
             const bool unstable_now = sampling ? bound_ < thrust_ : bound_ - thrust_ < -EPS_THRUST * thrust_;
-            if (unstable_now) unstable(bound_at_);
+            if (unstable_now && instability_judged()) unstable(bound_at_);
             xa = xs + step_;
             go_on = open_end ? false : (unbounded() ? true : xa <= xsup + EPS_GEOM);
         }

@@ -29,7 +29,7 @@ namespace {
 // block without being added to its image would let two different inputs look
 // alike. These sizes stop the build until the image is brought up to date.
 static_assert(sizeof(COM_RMB2) == 2040, "COM_RMB2 changed: update visit(COM_RMB2)");
-static_assert(sizeof(COM_PRT1) == 144, "COM_PRT1 changed: update visit(COM_PRT1)");
+static_assert(sizeof(COM_PRT1) == 152, "COM_PRT1 changed: update visit(COM_PRT1)");
 static_assert(sizeof(COM_CH2) == 67440, "COM_CH2 changed: update visit(COM_CH2)");
 static_assert(sizeof(COM_CU1) == 13160, "COM_CU1 changed: update visit(COM_CU1)");
 static_assert(sizeof(COM_CULL_ERR2) == 48, "COM_CULL_ERR2 changed: update the checking image");
@@ -194,6 +194,7 @@ void visit(COM_PRT1& f, V& v) {
     v.field(f.PAR1INCV_SEGP);
     v.field(f.GLB_PRT1_DELTA_SEGP);
     v.field(f.GLB_PRT1_NB_PAS_SEGP);
+    v.field(f.GLB_PRT1_DOS_FICTIF_SEGP);
 }
 
 // The loads within each segment's count: every read and write of the store

@@ -238,8 +238,15 @@ struct COM_PRT1 {
     tab1<double, cullman::NB_SEGP_MAX> PAR1INCV_SEGP;
     tab1<double, cullman::NB_SEGP_MAX> GLB_PRT1_DELTA_SEGP;
     tab1<int, cullman::NB_SEGP_MAX> GLB_PRT1_NB_PAS_SEGP;
+    // 1: a cut through the soil (a T-wall's virtual back), whose slip lines
+    // are judged from its foot only.
+    tab1<int, cullman::NB_SEGP_MAX> GLB_PRT1_DOS_FICTIF_SEGP;
 };
 COM_PRT1& com_prt1();
+
+// Whether the facing point being computed judges the stability of its slip
+// lines: not above the foot of a cut through the soil (kob_cullman1.cpp).
+bool& instability_judged();
 
 // Loads on the backfill segments (kob_charg.cpp), indexed (segment, load).
 struct COM_CH2 {

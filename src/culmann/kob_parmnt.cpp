@@ -80,6 +80,11 @@ void append(double x, double y, double l, double alpha) {
 
 namespace cullman_detail {
 COM_PRT1& com_prt1() { return facing; }
+
+bool& instability_judged() {
+    static bool judged = true;
+    return judged;
+}
 }  // namespace cullman_detail
 
 void KOB_PARMNT_MATH_INITIAL() {
@@ -139,6 +144,14 @@ void KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(int i, double& delta, int& ierr) 
     if (!valid_segment(i)) return echec(ERR_NUM_SEGP, ierr);
     delta = facing.GLB_PRT1_DELTA_SEGP(i);
 }
+
+void KOB_PARMNT_MATH_CREER_DOS_FICTIF(int i, int& ierr) {
+    ierr = 0;
+    if (!valid_segment(i)) return echec(ERR_NUM_SEGP, ierr);
+    facing.GLB_PRT1_DOS_FICTIF_SEGP(i) = 1;
+}
+
+bool KOB_PARMNT_MATH_DOS_FICTIF(int i) { return valid_segment(i) && facing.GLB_PRT1_DOS_FICTIF_SEGP(i) == 1; }
 
 void KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(int i, int q, int& ierr) {
     ierr = 0;

@@ -38,6 +38,12 @@ void KOB_PARMNT_MATH_LECTURE_POLAIRE_SEGMENT(int i, double& l, double& alpha, in
 // Thrust obliquity (deg) of segment I; 2200206 when |delta| > 90.
 void KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(int i, double delta, int& ierr);
 void KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(int i, double& delta, int& ierr);
+// Segment I is a cut through the soil, not a wall's face (a T-wall's virtual
+// back): the soil goes on beyond it, so a slip line from a point above its
+// foot that holds less than that point's thrust is no failure of the wall;
+// only the foot's lines are judged.
+void KOB_PARMNT_MATH_CREER_DOS_FICTIF(int i, int& ierr);
+bool KOB_PARMNT_MATH_DOS_FICTIF(int i);
 // Step count of segment I; 2200207 when Q <= 0 or when the facing would
 // exceed NB_PAS_MAX steps, a segment without a count counting 1.
 void KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(int i, int q, int& ierr);

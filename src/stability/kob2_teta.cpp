@@ -786,6 +786,9 @@ void KOB2_TETA_GEOM_DETERMINATION_PAREMENT(double theta, int& ierr) {
     }
     // Closed at the bottom of the heel's rear face, the end of the footing line.
     KOB_PAREM_GEOM_CREER_EXTREMITE(g.n + 1, 0.0, ierr);
+    // The segment ending at the heel end runs through the soil; there is none
+    // when the backfill starts below the heel's top.
+    if (ierr == 0 && n_sommets >= 1) KOB_PAREM_MATH_CREER_DOS_FICTIF(n_sommets, ierr);
 }
 
 void KOB2_TETA_RESET_ETAT() {

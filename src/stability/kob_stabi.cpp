@@ -661,6 +661,9 @@ void KOB_STABI_MATH_TRANSFERT_PAREMENT(int& ierr) {
         KOB_PARMNT_GEOM_CREER_NOMBRE_PAS_SEGMENT(i, n_pts - 1, ierr);
         if (ierr != 0) return;
     }
+    int dos_fictif = 0;
+    KOB_PAREM_MATH_LECTURE_DOS_FICTIF(dos_fictif);
+    if (dos_fictif >= 1 && dos_fictif <= n_p) KOB_PARMNT_MATH_CREER_DOS_FICTIF(dos_fictif, ierr);
 }
 
 void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& ierr) {

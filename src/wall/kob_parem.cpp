@@ -167,6 +167,14 @@ void KOB_PAREM_MATH_LECTURE_NATURE_SEGMENT(int i, double& delta, int& n, int& ie
     n = nat.npts;
 }
 
+void KOB_PAREM_MATH_CREER_DOS_FICTIF(int i, int& ierr) {
+    ierr = 0;
+    if (i < 1 || i > facing().nf) return echec_kob1(ERR_NUM_SEGP, ierr);
+    facing().dos_fictif = i;
+}
+
+void KOB_PAREM_MATH_LECTURE_DOS_FICTIF(int& i) { i = facing().dos_fictif; }
+
 void KOB_PAREM_GEOM_INITIAL() { KOB_PAREM_MATH_INITIAL(); }
 
 void KOB_PAREM_GEOM_CREER_ORIGINE(int n, double t, int& ierr) {

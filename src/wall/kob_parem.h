@@ -44,6 +44,10 @@ void KOB_PAREM_MATH_CREER_NATURE_SEGMENT(int i, double delta, int n, int& ierr);
 void KOB_PAREM_MATH_LECTURE_CARTESIEN_SEGMENT(int i, double& x, double& y, int& ierr);
 // 2300301; 2300312 when not given.
 void KOB_PAREM_MATH_LECTURE_NATURE_SEGMENT(int i, double& delta, int& n, int& ierr);
+// Segment I is a T-wall's virtual back, a cut through the soil; 2300301 when
+// I is not a segment. The reading gives 0 when no segment is.
+void KOB_PAREM_MATH_CREER_DOS_FICTIF(int i, int& ierr);
+void KOB_PAREM_MATH_LECTURE_DOS_FICTIF(int& i);
 
 // Data layer: each clears its error argument and forwards to its twin.
 void KOB_PAREM_GEOM_INITIAL();

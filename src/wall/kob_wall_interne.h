@@ -251,6 +251,7 @@ struct COM_PAREM {
     int origine = 0;       // internal backfill segment starting there; 0: not given
     int iseg_extremite = 0;  // 0: not given
     double t_extremite = 0.0;
+    int dos_fictif = 0;  // the segment that is a T-wall's virtual back; 0: none
 };
 COM_PAREM& com_parem();
 

@@ -533,7 +533,24 @@ struct WalkCase {
     enum { holds, top_fails, lower_fails } verdict;
 };
 
-class Walk : public Engine, public ::testing::WithParamInterface<WalkCase> {};
+class Walk : public Engine, public ::testing::WithParamInterface<WalkCase> {
+protected:
+    // The case's back, in 36 steps, and backfill.
+    static void build_walk(const WalkCase& c) {
+        ASSERT_EQ(add_facing({c.facing_end}), 0);
+        for (const auto& [x, y] : c.backfill) {
+            int code = -1;
+            kob::KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(x, y, code);
+            ASSERT_EQ(code, 0);
+        }
+        ASSERT_EQ(set_nature(c.phi, 0.0, c.gamma, c.gamma), 0);
+        int ierr = 0;
+        kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, c.delta, ierr);
+        ASSERT_EQ(ierr, 0);
+        kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, 36, ierr);
+        ASSERT_EQ(ierr, 0);
+    }
+};
 
 // Largest thrust and smallest bound over the slip lines from point S of the
 // first facing segment of BASE, each backfill segment swept in N_SWEEP
@@ -612,18 +629,7 @@ int first_unstable_point(const wedge_case& base, int n) {
 
 TEST_P(Walk, InstabilityWhereTheBoundFallsBelowTheThrust) {
     const WalkCase& c = GetParam();
-    ASSERT_EQ(add_facing({c.facing_end}), 0);
-    for (const auto& [x, y] : c.backfill) {
-        int code = -1;
-        kob::KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(x, y, code);
-        ASSERT_EQ(code, 0);
-    }
-    ASSERT_EQ(set_nature(c.phi, 0.0, c.gamma, c.gamma), 0);
-    int ierr = 0;
-    kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, c.delta, ierr);
-    ASSERT_EQ(ierr, 0);
-    kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, 36, ierr);
-    ASSERT_EQ(ierr, 0);
+    ASSERT_NO_FATAL_FAILURE(build_walk(c));
     // The whole run stops exactly when the sweep finds a failing point.
     EXPECT_EQ(run(), c.verdict == WalkCase::holds ? 0 : 2200403);
     const wedge_case base{.name = c.name, .facing = {c.facing_end}, .delta = {c.delta}, .backfill = c.backfill,
@@ -656,29 +662,78 @@ INSTANTIATE_TEST_SUITE_P(
                  WalkCase::top_fails}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The same backs as cuts through the soil: the run stops exactly when the
+// sweep finds the foot's lines failing, whatever the points above do.
+TEST_P(Walk, CutThroughTheSoilStopsOnlyWhereItsFootFails) {
+    const WalkCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(build_walk(c));
+    int ierr = 0;
+    kob::KOB_PARMNT_MATH_CREER_DOS_FICTIF(1, ierr);
+    ASSERT_EQ(ierr, 0);
+    const wedge_case base{.name = c.name, .facing = {c.facing_end}, .delta = {c.delta}, .backfill = c.backfill,
+                          .phi = c.phi, .c = 0.0, .gamma = c.gamma, .gamma_d = c.gamma};
+    const auto [p, b] = sweep(base, norm(c.facing_end));
+    EXPECT_GT(std::abs(p - b), 1e-4 * p);
+    EXPECT_EQ(run(), b < p ? 2200403 : 0) << "foot bound/thrust " << b / p;
+    kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
+}
+
 // The vertical back through a heel end under a backfill sloping 18.1
 // degrees, a 10 kPa strip starting GAP beyond its top: every point's
 // verdict and thrust are the sweep's.
 class StripEdge : public Culmann, public ::testing::WithParamInterface<double> {};
 
-TEST_P(StripEdge, EveryPointAgreesWithTheSweep) {
-    const double gap = GetParam();
+wedge_case strip_edge(double gap) {
     const double slope = std::tan(18.1 * deg);
-    const wedge_case base{.name = "strip_edge",
-                          .facing = {{0.0, -2.5151378}},
-                          .delta = {18.1019614584},
-                          .backfill = {{gap, gap * slope}, {14.85, 14.85 * slope}, {19.25, 19.25 * slope}},
-                          .phi = 29.2,
-                          .c = 0.0,
-                          .gamma = 20.0,
-                          .gamma_d = 18.0,
-                          .loads = {{2, 2, 10.0, 0.0, -18.1}}};
+    return {.name = "strip_edge",
+            .facing = {{0.0, -2.5151378}},
+            .delta = {18.1019614584},
+            .backfill = {{gap, gap * slope}, {14.85, 14.85 * slope}, {19.25, 19.25 * slope}},
+            .phi = 29.2,
+            .c = 0.0,
+            .gamma = 20.0,
+            .gamma_d = 18.0,
+            .loads = {{2, 2, 10.0, 0.0, -18.1}}};
+}
+
+TEST_P(StripEdge, EveryPointAgreesWithTheSweep) {
+    const wedge_case base = strip_edge(GetParam());
     build(base);
     int ierr = 0;
     constexpr int steps = 24;
     kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, steps, ierr);
     ASSERT_EQ(ierr, 0);
     first_unstable_point(base, steps);
+    kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
+}
+
+// The same back as a cut through the soil (a T-wall's virtual back): the
+// thrust of every point is still the sweep's, and the run stops only when
+// the sweep finds the foot's lines failing (none of these; the strip 5 cm
+// beyond the top fails the first point's lines only).
+TEST_P(StripEdge, CutThroughTheSoilJudgedFromItsFoot) {
+    const wedge_case base = strip_edge(GetParam());
+    build(base);
+    int ierr = 0;
+    constexpr int steps = 24;
+    kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, steps, ierr);
+    ASSERT_EQ(ierr, 0);
+    kob::KOB_PARMNT_MATH_CREER_DOS_FICTIF(1, ierr);
+    ASSERT_EQ(ierr, 0);
+    kob::KOB_CULL1_MATH_INITIAL();
+    kob::KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(kob::KOB_ERR_CULLMAN_CODE_ERREUR(), 0);
+    const double l = norm(base.facing[0]);
+    for (int j = 1; j <= steps; ++j) {
+        const auto [p, b] = sweep(base, l * j / steps);
+        double stored = 0.0;
+        kob::KOB_CULL1_MATH_LECTURE_POUSSEE(1, j, stored, ierr);
+        EXPECT_NEAR(stored, p, 1e-5 * p) << j;
+        if (j == steps) {
+            EXPECT_GT(b, p);
+        }
+    }
     kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
 }
 

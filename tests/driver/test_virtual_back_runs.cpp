@@ -407,67 +407,129 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
     }
 }
 
-// A heavy strip beyond the heel end under a 20 degree slope fails a wedge
-// from the virtual back, whose obliquity (20.01, above 2/3 phi) the search
-// gave, not DELTA0: the stop points at the slope and the load.
-TEST_F(VirtualBackRun, UnstableLineFromTheVirtualBackPointsAtTheSlopeAndLoad) {
+// The planar wedge of a vertical back under a surface rising at SLOPE from
+// its top, a strip Q from X0 on: the force at obliquity DELTA at DEPTH that
+// holds the soil above the line to the surface point at X, the reaction at
+// +phi (SIGN 1: the thrust) or -phi (SIGN -1: the bound); NaN where the
+// reaction would pull.
+double cut_wedge(double depth, double x, double slope, double delta, double phi, double gamma, double q, double x0,
+                 int sign) {
+    const double by = x * std::tan(slope * deg), l = std::hypot(x, by + depth);
+    const double ux = x / l, uy = (by + depth) / l;
+    const double load = gamma * 0.5 * x * depth + q * std::max(0.0, x - x0);
+    // Normal of the line into the wedge, the back's side; the thrust pushes
+    // the wedge away from the back, tilted up by delta.
+    const double mx = -uy, my = ux;
+    const double ex = std::cos(delta * deg), ey = std::sin(delta * deg);
+    const double rx = mx + sign * std::tan(phi * deg) * ux, ry = my + sign * std::tan(phi * deg) * uy;
+    const double det = ex * ry - ey * rx;
+    const double p = -load * rx / det, n = ex * load / det;
+    return n >= 0.0 ? p : std::nan("");
+}
+
+// A heavy strip 0.5 m beyond the heel end under a 20 degree slope: the
+// planar wedges from the upper half of the virtual back (the vertical
+// through the heel end, delta 20.01 from the search) hold less than their
+// thrust, those from its foot four times more. The back is a cut through
+// the soil, which carries the excess above the foot: the run computes, in
+// kN and in tonnes.
+TEST_F(VirtualBackRun, HeavyStripBeyondTheHeelEndIsCarriedByTheSoilAboveTheFoot) {
     const std::string load = R"(<CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT>
       <TITRECHARGEMENT>q</TITRECHARGEMENT><SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>3.5</ABSCISSEDEBUT>
       <ABSCISSEFIN>15.0</ABSCISSEFIN><DENSITE>300.0</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE>
       </REMBLAIAMONT></CHARGEMENTS>)";
-    const auto lines = [](int langue, const std::string& thrust, const std::string& bound) {
-        const std::string forces = thrust + " > " + (langue == code_langue::french ? "borne " : "bound ") + bound;
-        if (langue == code_langue::french)
-            return std::vector<std::string>{
-                "ERREUR : Ligne de glissement parement-remblai instable : Cas statique, combinaison n° 12050 "
-                "(EC : ELU Q  1 Rmb_Amont min (Wmin))",
-                "ERREUR : point du parement à 0.21 m sous son sommet, ligne de glissement jusqu'à l'abscisse 3.14 m "
-                "inclinée à 61.59°",
-                "ERREUR : poussée " + forces + ", delta 20.01°, phi 30.00°",
-                "ERREUR : réduire la pente du remblai (20.00°) ou sa charge vers 3.14 m"};
-        return std::vector<std::string>{
-            "ERROR : Unstable facing-backfill slip line : Static case, combination No. 12050 "
-            "(EC : ULS Q  1 Bckf_Upstream min (Wmin))",
-            "ERROR : facing point at 0.21 m below its top, slip line up to abscissa 3.14 m at 61.59°",
-            "ERROR : thrust " + forces + ", delta 20.01°, phi 30.00°",
-            "ERROR : reduce the backfill slope (20.00°) or its load near 3.14 m"};
+    // Least bound over greatest thrust at DEPTH, the strip weighted by F.
+    const auto ratio = [](double depth, double f) {
+        double thrust = 0.0, bound = 1e300;
+        for (int k = 1; k <= 300000; ++k) {
+            const double x = 1e-4 * k;
+            const double p = cut_wedge(depth, x, 20.0, 20.01, 30.0, 20.0, f * 300.0, 0.5, 1);
+            const double b = cut_wedge(depth, x, 20.0, 20.01, 30.0, 20.0, f * 300.0, 0.5, -1);
+            if (p > thrust) thrust = p;
+            if (b > 0.0 && b < bound) bound = b;
+        }
+        return bound / thrust;
     };
-    struct stop_case {
-        bool tonnes;
-        int langue;
-        std::vector<std::string> lines;
-    };
-    const stop_case cases[] = {
-        {false, code_langue::french, lines(code_langue::french, "4.25 kN", "0.94 kN")},
-        {true, code_langue::french, lines(code_langue::french, "0.43 t", "0.0938 t")},
-        {false, code_langue::english, lines(code_langue::english, "4.25 kN", "0.94 kN")},
-        {true, code_langue::english, lines(code_langue::english, "0.43 t", "0.0938 t")},
-    };
-    // The planar wedges of the printed point, 0.21 m down the vertical
-    // through the heel end (3 m from the stem top), the strip from 0.5 m
-    // beyond it: the least bound and its line are the printed ones, and the
-    // strip's wedges push several times harder.
-    double thrust = 0.0, bound = 1e300, bound_x = 0.0;
-    for (int k = 1; k <= 20000; ++k) {
-        const double x = 1e-4 * k, depth = 0.21;
-        const double load = 1.0 + 300.0 * std::max(0.0, x - 0.5) / (0.5 * 20.0 * depth * x);
-        const double p = wedge_force(depth, x, 0.0, 20.0, 20.01, 30.0, 20.0, 1) * load;
-        const double b = wedge_force(depth, x, 0.0, 20.0, 20.01, 30.0, 20.0, -1);
-        if (p > thrust) thrust = p;
-        if (b > 0.0 && b < bound) bound = b, bound_x = x;
+    // The foot: 3 m of stem and 3 m of heel at 20 degrees above it.
+    const double foot = 3.0 + 3.0 * std::tan(20.0 * deg);
+    for (double f : {1.0, 1.5}) {
+        EXPECT_LT(ratio(0.21, f), 0.25) << f;
+        EXPECT_LT(ratio(2.0, f), 0.85) << f;
+        EXPECT_GT(ratio(foot, f), 4.5) << f;
     }
-    EXPECT_NEAR(bound, 0.94, 0.005);
-    EXPECT_NEAR(3.0 + bound_x, 3.14, 0.005);
-    EXPECT_NEAR(std::atan2(bound_x * std::tan(20.0 * deg) + 0.21, bound_x) / deg, 61.59, 0.01);
-    EXPECT_GT(thrust, 4.0 * bound);
-    int n = 0;
-    for (const stop_case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.tonnes ? "tonnes" : "kN") << ", language " << c.langue);
-        set_glb_code_langue(c.langue);
+    for (bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "tonnes" : "kN");
         run_outcome outcome{};
         const std::string data = t_wall(3.0, {{20.0, 7.28}}, load);
-        const fs::path d = run("tWall" + std::to_string(n++), c.tonnes ? other_units(data) : data, outcome);
-        expect_stop(d, outcome, c.lines);
+        const fs::path d = run(tonnes ? "heavyStripT" : "heavyStripKN", tonnes ? other_units(data) : data, outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_without_error);
+        EXPECT_TRUE(fs::exists(d / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt"));
+    }
+}
+
+// A light strip just beyond the heel end, under a slope (2.57 m wall) or
+// in a seismic case (4.14 m wall): the first point of the virtual back,
+// 7-10 cm down, met lines holding less than its thrust, and these walls
+// stopped. The foot holds them several times over: each computes, in kN
+// and in tonnes.
+TEST_F(VirtualBackRun, LightStripNearTheHeelEndComputes) {
+    const auto wall = [](double start, bool seismic) {
+        const double slope = seismic ? 0.0 : std::tan(18.1 * deg);
+        std::ostringstream s;
+        s.precision(17);
+        s << R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME><SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE>
+  <REGLEMENT>EUROCODES</REGLEMENT></ACCUEIL>
+  <KOB><VOILE><HAUTEUR>)"
+          << (seismic ? 3.64 : 2.27) << R"(</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
+    <EPAISSEUR><HAUT>)"
+          << (seismic ? 0.3 : 0.25) << "</HAUT><BAS>" << (seismic ? 0.35 : 0.25) << R"(</BAS></EPAISSEUR><FRUITAVANT>0.0</FRUITAVANT></VOILE>
+    <SEMELLE><LONGUEUR><PATIN>)"
+          << (seismic ? 0.8 : 0.46) << "</PATIN><TALON>" << (seismic ? 1.4 : 0.7) << R"(</TALON></LONGUEUR>
+      <HAUTEUR><SOUSVOILE>)"
+          << (seismic ? 0.5 : 0.3) << "</SOUSVOILE><AVANTPATIN>" << (seismic ? 0.5 : 0.3)
+          << "</AVANTPATIN><ARRIERETALON>" << (seismic ? 0.5 : 0.3) << R"(</ARRIERETALON></HAUTEUR>
+    </SEMELLE></KOB>
+  <SOLS><COTETERRE><AVAL>0.5</AVAL><AMONT>)"
+          << (seismic ? 4.14 : 2.57) << R"(</AMONT></COTETERRE><GEOMETRIEREMBLAIAMONT>
+    <SEGMENTREMBLAI><LONGUEUR>20.0</LONGUEUR><HAUTEUR>)"
+          << 20.0 * slope << R"(</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>
+    <CARAFONDATION><PHI>35.0</PHI><CONTRAINTERUPTURE>800.0</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
+      <GAMMA_FONDATION>20.0</GAMMA_FONDATION></CARAFONDATION>
+    <CARAREMBLAIS><PHI>)"
+          << (seismic ? 32.0 : 29.2) << R"(</PHI><GAMMA>20.0</GAMMA><GAMMAP>10.0</GAMMAP><GAMMAD>18.0</GAMMAD>
+      <DELTA0>)"
+          << (seismic ? 21.0 : 19.5) << R"(</DELTA0></CARAREMBLAIS></SOLS>
+  <CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT>
+    <TITRECHARGEMENT>q</TITRECHARGEMENT><SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>)"
+          << start << R"(</ABSCISSEDEBUT>
+    <ABSCISSEFIN>15.6</ABSCISSEFIN><DENSITE>10.0</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE>
+  </REMBLAIAMONT></CHARGEMENTS>)";
+        if (seismic)
+            s << R"(<SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.2</COEFFICIENTSISMIQUEHORIZONTAL>
+    <COEFFICIENTSISMIQUEVERTICAL>0.05</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.962</ACCELERATIONCALCUL>
+    <PARAMETRESOL>1.2</PARAMETRESOL><N_MAX>900.0</N_MAX><ANNEXE_F>false</ANNEXE_F></SEISME>)";
+        s << R"(
+  <MATERIAUX><BETON><FCK>25.0</FCK><POIDSVOLUMIQUE>25.0</POIDSVOLUMIQUE></BETON>
+    <ACIERPASSIF><FYK>500.0</FYK><ENROBAGE>0.05</ENROBAGE><DIAMETREARMATURE>0.016</DIAMETREARMATURE>
+    </ACIERPASSIF></MATERIAUX></affaire>)";
+        return s.str();
+    };
+    struct strip_case {
+        double start;
+        bool seismic;
+    };
+    int n = 0;
+    for (const strip_case& c : {strip_case{0.78, false}, strip_case{0.80, false}, strip_case{0.85, false},
+                                strip_case{1.0, false}, strip_case{1.5, true}}) {
+        for (bool tonnes : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "strip from " << c.start << (c.seismic ? " seismic" : "")
+                                              << (tonnes ? " tonnes" : " kN"));
+            run_outcome outcome{};
+            const std::string data = wall(c.start, c.seismic);
+            const fs::path d = run("lightStrip" + std::to_string(n++), tonnes ? other_units(data) : data, outcome);
+            EXPECT_EQ(outcome, run_outcome::ended_without_error);
+            EXPECT_TRUE(fs::exists(d / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt"));
+        }
     }
 }
 
