@@ -97,15 +97,18 @@ std::string combination_name(int numero, std::string_view titre) {
 std::string cal_detail::unstable_line_detail(int cas, int numero, const std::string& titre,
                                              std::string_view section) {
     using namespace kob::literals;
+    const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
+    std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
+    if (!section.empty()) detail += ", " + std::string(section);
     stability::unstable_line l;
-    if (!stability::read_unstable_line(l)) return {};
+    // Without the engine's line (its geometry unreadable) the stop still
+    // says where it happened and what may be changed.
+    if (!stability::read_unstable_line(l))
+        return detail + "\n" + tr("réduire DELTA0, la pente du remblai ou sa charge"_l1);
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite);
     const std::string force = unite == code_mot::METRE_T ? " t" : " kN";
     const std::string deg("°"_l1);
-    const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
-    std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
-    if (!section.empty()) detail += ", " + std::string(section);
     detail += "\n" + tr("point du parement à"_l1) + " " + refusal_figure(l.depth) + " m " +
               tr("sous son sommet, ligne de glissement jusqu'à l'abscisse"_l1) + " " + refusal_figure(l.abscissa) +
               " m " + tr("inclinée à"_l1) + " " + refusal_figure(l.angle) + deg;

@@ -96,7 +96,8 @@ void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr);
 // case and combination (and SECTION, the stem section cut, when not empty),
 // the line as the engine recorded it, its thrust and bound, then what to
 // change, each on a line of its own (line feeds) short enough for the text
-// error file to keep it whole. Empty when the engine holds no such line.
+// error file to keep it whole. When the engine holds no such line, the case
+// and combination and the three things that can be changed.
 std::string unstable_line_detail(int cas, int numero, const std::string& titre, std::string_view section = {});
 
 }  // namespace kob::cal_detail
