@@ -94,6 +94,46 @@ std::string combination_name(int numero, std::string_view titre) {
 
 }  // namespace calc
 
+std::string cal_detail::unstable_line_detail(int cas, int numero, const std::string& titre,
+                                             std::string_view section) {
+    using namespace kob::literals;
+    const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
+    std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
+    if (!section.empty()) detail += ", " + std::string(section);
+    stability::unstable_line l;
+    // Without the engine's line (its geometry unreadable) the stop still
+    // says where it happened and what may be changed.
+    if (!stability::read_unstable_line(l))
+        return detail + "\n" + tr("réduire DELTA0, la pente du remblai ou sa charge"_l1);
+    int unite = 0;
+    KOB_AB_SYSTEME_UNITE(unite);
+    const std::string force = unite == code_mot::METRE_T ? " t" : " kN";
+    const std::string deg("°"_l1);
+    detail += "\n" + tr("point du parement à"_l1) + " " + refusal_figure(l.depth) + " m " +
+              tr("sous son sommet, ligne de glissement jusqu'à l'abscisse"_l1) + " " + refusal_figure(l.abscissa) +
+              " m " + tr("inclinée à"_l1) + " " + refusal_figure(l.angle) + deg;
+    detail += "\n";
+    if (l.thrust > 0.0)
+        detail += tr("poussée"_l1) + " " + refusal_figure(l.thrust) + force + " > " + tr("borne") + " " +
+                  refusal_figure(l.bound) + force + ", ";
+    detail += "delta " + refusal_figure(l.delta) + deg + ", phi " + refusal_figure(l.phi) + deg + "\n";
+    // The segment ending at a T-wall's heel end is the virtual back, whose
+    // obliquity the search gave, not DELTA0; a stem section has none.
+    int type = 0, n_parement = 0;
+    KOB_AB_PROGRAMME_SEUL(type);
+    KOB_PAREM_GEOM_LECTURE_NOMBRE_SEGMENT(n_parement);
+    const bool dos_fictif =
+        section.empty() && type == code_mot::KOB_TE && n_parement > 1 && l.facing_segment == n_parement - 1;
+    // An obliquity above 2/3 phi is what the designer chose and can lower;
+    // below it the wedge fails under the ground's slope or its load.
+    if (!dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi)
+        detail += tr("réduire DELTA0 (delta > 2/3 phi)"_l1);
+    else
+        detail += tr("réduire la pente du remblai"_l1) + " (" + refusal_figure(l.slope) + deg + ") " +
+                  tr("ou sa charge vers"_l1) + " " + refusal_figure(l.abscissa) + " m";
+    return detail;
+}
+
 namespace {
 
 using calc::combination_results;
@@ -125,45 +165,6 @@ void write_combination_line(std::string_view texte, int numero, const std::strin
 
 constexpr int ERR_LIGNE_INSTABLE = 2200403;
 
-// The figures of an unstable facing-backfill slip line's stop: the design
-// case and combination, the line as the engine recorded it, its thrust and
-// bound, then what to change, each on a line of its own (line feeds) short
-// enough for the text error file to keep it whole. Empty when the engine
-// holds no such line.
-std::string unstable_line_detail(int cas, int numero, const std::string& titre) {
-    using namespace kob::literals;
-    stability::unstable_line l;
-    if (!stability::read_unstable_line(l)) return {};
-    int unite = 0;
-    KOB_AB_SYSTEME_UNITE(unite);
-    const std::string force = unite == code_mot::METRE_T ? " t" : " kN";
-    const std::string deg("°"_l1);
-    const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
-    std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
-    detail += "\n" + tr("point du parement à"_l1) + " " + refusal_figure(l.depth) + " m " +
-              tr("sous son sommet, ligne de glissement jusqu'à l'abscisse"_l1) + " " + refusal_figure(l.abscissa) +
-              " m " + tr("inclinée à"_l1) + " " + refusal_figure(l.angle) + deg;
-    detail += "\n";
-    if (l.thrust > 0.0)
-        detail += tr("poussée"_l1) + " " + refusal_figure(l.thrust) + force + " > " + tr("borne") + " " +
-                  refusal_figure(l.bound) + force + ", ";
-    detail += "delta " + refusal_figure(l.delta) + deg + ", phi " + refusal_figure(l.phi) + deg + "\n";
-    // The segment ending at a T-wall's heel end is the virtual back, whose
-    // obliquity the search gave, not DELTA0.
-    int type = 0, n_parement = 0;
-    KOB_AB_PROGRAMME_SEUL(type);
-    KOB_PAREM_GEOM_LECTURE_NOMBRE_SEGMENT(n_parement);
-    const bool dos_fictif = type == code_mot::KOB_TE && n_parement > 1 && l.facing_segment == n_parement - 1;
-    // An obliquity above 2/3 phi is what the designer chose and can lower;
-    // below it the wedge fails under the ground's slope or its load.
-    if (!dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi)
-        detail += tr("réduire DELTA0 (delta > 2/3 phi)"_l1);
-    else
-        detail += tr("réduire la pente du remblai"_l1) + " (" + refusal_figure(l.slope) + deg + ") " +
-                  tr("ou sa charge vers"_l1) + " " + refusal_figure(l.abscissa) + " m";
-    return detail;
-}
-
 // Number, type and title of every combination of one limit state, each
 // computed by the library. False (the code recorded) at the first failure.
 bool compute_combinations(int cas, bool elu, bool essai, combination_results& r, int& ierr) {
@@ -181,7 +182,7 @@ bool compute_combinations(int cas, bool elu, bool essai, combination_results& r,
             KOB_STABI_GEOM_DETERMINATION_EFFORT_ELS(cas, i, ierr);
         if (ierr != 0) {
             if (ierr == ERR_LIGNE_INSTABLE)
-                KOB_ERR_CULLMAN_PRECISER(ierr, unstable_line_detail(cas, r.numero[k], r.titre[k]));
+                KOB_ERR_CULLMAN_PRECISER(ierr, cal_detail::unstable_line_detail(cas, r.numero[k], r.titre[k]));
             KOB_00_ERR_ACTUALISER(ierr);
             return false;
         }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "kob_cal_calculer.h"
 
@@ -89,5 +91,13 @@ KOB_CAL_DIMENSIONS_KOB_POIDS dimensions_kob_poids(const D& d) {
 // Reads the wall type and its option and builds the outline; IERR receives
 // 1013020 (not recorded) or 1016010 (recorded), else 0.
 void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr);
+
+// The figures of an unstable facing-backfill slip line's stop: the design
+// case and combination (and SECTION, the stem section cut, when not empty),
+// the line as the engine recorded it, its thrust and bound, then what to
+// change, each on a line of its own (line feeds) short enough for the text
+// error file to keep it whole. When the engine holds no such line, the case
+// and combination and the three things that can be changed.
+std::string unstable_line_detail(int cas, int numero, const std::string& titre, std::string_view section = {});
 
 }  // namespace kob::cal_detail

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console.h"
+#include "error_family.h"
 #include "kob2_sect.h"
 #include "kob2_sect_modele.h"
 #include "kob2_sect_effort.h"
@@ -19,7 +20,9 @@
 #include "kob_ab_donnees.h"
 #include "kob_cal_calculer.h"
 #include "kob_cal_ferraillage.h"
+#include "kob_cal_modele_interne.h"
 #include "kob_chgmt.h"
+#include "kob_err_cullman.h"
 #include "kob_kob.h"
 #include "kob_stabi.h"
 #include "keyword_codes.h"
@@ -36,6 +39,9 @@ constexpr double tolerance = 1e-7;
 constexpr int err_charge_koballe = 1016130;
 // A head load whose diffused area vanishes (impact width and angle both 0).
 constexpr int err_largeur_impact = 2300610;
+
+// An unstable facing-backfill slip line from the stem above a cut.
+constexpr int err_ligne_instable = 2200403;
 
 constexpr int rang_base_voile = 1;
 constexpr int rang_patin = 2;
@@ -273,6 +279,13 @@ int section_voile(int situation, const donnees_sections& d, int i, double y, dou
                 KOB2_SECT_GEOM_ELS_CALCUL_EFFORT_I(situation, m, ierr);
                 if (ierr == 0) KOB2_SECT_GEOM_CALCUL_ELS_EFFORT_O(m, ierr);
                 if (ierr == 0) KOB2_SECT_GEOM_LECTURE_ELS_EFFORT_O(m, h, v, mo, ierr);
+            }
+            if (ierr == err_ligne_instable) {
+                char rang[16];
+                std::snprintf(rang, sizeof rang, " %02d", i);
+                const std::string section = std::string(rtrim(T_("section"_l1))) + rang + ", " +
+                                            std::string(rtrim(T_("ordonnée"_l1))) + " " + refusal_figure(y) + " m";
+                KOB_ERR_CULLMAN_PRECISER(ierr, cal_detail::unstable_line_detail(situation, c.numero, c.titre, section));
             }
             if (ierr != 0) return ierr;
             double x_i = 0.0, y_i = 0.0, x_j = 0.0, y_j = 0.0;

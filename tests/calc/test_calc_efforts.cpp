@@ -9,7 +9,10 @@
 #include "criteria_fixture.h"
 #include "data_fixture.h"
 #include "keyword_codes.h"
+#include "kob_00_t_traduction.h"
 #include "kob_cal_calculer.h"
+#include "kob_cal_modele_interne.h"
+#include "kob_err_cullman.h"
 #include "text.h"
 
 namespace kob {
@@ -647,6 +650,31 @@ TEST_F(Packing, StemHeadLoadingsWithoutUpstreamOnes) {
     EXPECT_EQ(r.els.ACTION_CHGMT_REMBLAI_AMONT.columns(), 0u);
     ASSERT_EQ(r.els.ACTION_CHGMT_TETE_VOILE.columns(), 1u);
     expect_effort(r.els.ACTION_CHGMT_TETE_VOILE(1, 1), 3, 30, 300, 3000);
+}
+
+// A stop without the engine's slip line (none recorded, or its geometry
+// unreadable) still names the case, the combination and the section, and
+// the three things that can be changed, in French and in English.
+TEST(UnstableLineDetail, WithoutTheEnginesLineNamesWhereAndWhatToChange) {
+    KOB_ERR_CULLMAN_RESET_ETAT();
+    struct language_case {
+        int langue;
+        const char* detail;
+    };
+    const language_case cases[] = {
+        {code_langue::french,
+         "Séisme ascendant, combinaison n° 12010 (EC : ELU G Sismique), section 04\n"
+         "réduire DELTA0, la pente du remblai ou sa charge"},
+        {code_langue::english,
+         "Rising earthquake, combination No. 12010 (EC : ELU G Sismique), section 04\n"
+         "lower DELTA0, the backfill slope or its load"},
+    };
+    for (const language_case& c : cases) {
+        set_glb_code_langue(c.langue);
+        EXPECT_EQ(latin1_to_utf8(cal_detail::unstable_line_detail(2, 12010, "EC : ELU G Sismique   ", "section 04")),
+                  c.detail);
+    }
+    reset_glb_code_langue();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Whole runs of T-walls on the virtual back through the heel end: a smooth
 // wall, a backfill falling away behind the heel, a backfill shorter than the
-// heel. The figures are read from the notes as printed.
+// heel; and the stops of an unstable slip line, from the back of the wall or
+// from the stem above a section cut. The figures are read from the notes and
+// error files as printed.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "test_files.h"
 #include "text.h"
 #include "unit_systems.h"
+#include "wedge_reference.h"
 
 namespace kob::test_support {
 namespace {
@@ -529,6 +533,193 @@ TEST_F(VirtualBackRun, LightStripNearTheHeelEndComputes) {
             const fs::path d = run("lightStrip" + std::to_string(n++), tonnes ? other_units(data) : data, outcome);
             EXPECT_EQ(outcome, run_outcome::ended_without_error);
             EXPECT_TRUE(fs::exists(d / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt"));
+        }
+    }
+}
+
+// The shipped Eurocode T-wall (stem back leaning 0.05 m in 5 m under the
+// backfill, phi 32, gamma 20, DELTA0 21.3) with one VARIABLE strip of
+// DENSITY from START to 15 m instead of its loadings; with SLOPE the
+// backfill rises at that angle over 15 m instead of its broken profile.
+std::string eurocode_wall_with_strip(double start, double density, std::optional<double> slope = {}) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file((examples + "/mur_te_eurocodes/mur_te_eurocodes.kob").c_str()));
+    pugi::xml_node affaire = doc.child("affaire");
+    pugi::xml_node charges = affaire.child("CHARGEMENTS");
+    while (charges.first_child()) charges.remove_child(charges.first_child());
+    std::ostringstream strip;
+    strip << "<REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT><TITRECHARGEMENT>q"
+             "</TITRECHARGEMENT><SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>"
+          << start << "</ABSCISSEDEBUT><ABSCISSEFIN>15.0</ABSCISSEFIN><DENSITE>" << density
+          << "</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE></REMBLAIAMONT>";
+    pugi::xml_document loads;
+    EXPECT_TRUE(loads.load_string(strip.str().c_str()));
+    charges.append_copy(loads.first_child());
+    if (slope) {
+        pugi::xml_node profile = affaire.child("SOLS").child("GEOMETRIEREMBLAIAMONT");
+        while (profile.first_child()) profile.remove_child(profile.first_child());
+        pugi::xml_node segment = profile.append_child("SEGMENTREMBLAI");
+        segment.append_child("LONGUEUR").text().set(15.0);
+        segment.append_child("HAUTEUR").text().set(15.0 * std::tan(*slope * deg), 17);
+    }
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+}
+
+// The planar wedges from a point at DEPTH on the stem back of the shipped
+// Eurocode T-wall, cut at a section H below the stem head, in the engine's
+// frame (the back's top at the origin), the backfill through VERTICES and
+// the strip split at its start as the engine splits it (a vertical load per
+// length of the ground: DENSITY on the segments from FIRST_LOADED on),
+// the water 3.1 m below the head: the largest thrust (reaction at +phi) and
+// the least bound (reaction at -phi) over lines ending on every segment and
+// on the continuation beyond the last, at STEP along each.
+struct wedge_sweep {
+    double thrust = 0.0, bound = 1e300, bound_end = 0.0;
+};
+wedge_sweep sweep_stem_point(const std::vector<culmann_test::point>& vertices, int first_loaded, double density,
+                             double h, double depth, double step) {
+    culmann_test::wedge_case w;
+    w.facing = {{0.01 * h, -h}};  // the back leans 0.05 m in 5 m under the backfill
+    w.delta = {21.3};
+    w.backfill = vertices;
+    w.phi = 32.0;
+    w.c = 0.0;
+    w.gamma = 20.0;
+    w.gamma_d = 18.0;
+    w.water = culmann_test::water_def{-3.1, 11.0, 10.0, 0, 0};
+    const int n = static_cast<int>(vertices.size());
+    for (int k = first_loaded; k <= n; ++k) {
+        const culmann_test::point a = k == 1 ? culmann_test::point{0, 0} : vertices[static_cast<std::size_t>(k - 2)];
+        const culmann_test::point b = vertices[static_cast<std::size_t>(k - 1)];
+        w.loads.push_back({k, 2, density, density, -std::atan2(b.second - a.second, b.first - a.first) / deg});
+    }
+    w.s = depth * std::hypot(0.01 * h, h) / h;
+    wedge_sweep r;
+    for (w.j = 1; w.j <= n + 1; ++w.j) {
+        const culmann_test::wedge line(w);
+        const double length = w.j <= n ? line.length(w.j) : 6.0;
+        // From the first segment's start the wedge is empty.
+        for (double t = w.j == 1 ? step : 0.0; t <= length; t += step) {
+            const auto [p, n_p] = line.solve(t, 1.0);
+            const auto [b, n_b] = line.solve(t, -1.0);
+            if (n_p >= 0.0 && p > r.thrust) r.thrust = p;
+            if (n_b >= 0.0 && b > 0.0 && b < r.bound) {
+                r.bound = b;
+                r.bound_end = line.end(t).first;
+            }
+        }
+    }
+    return r;
+}
+
+// A strip close to the stem: the first Culmann point of the stem above a
+// section cut, in the characteristic SLS combination, carries more than the
+// small wedge above it can hold. The stop names the section as well as the
+// case, the combination, the point and the line, in kN and in tonnes (the
+// kN figures / 10, the same depths and angles). The planar wedges of the
+// engine's model give the printed thrust again at the printed point, and a
+// least bound below it (the printed bound, the least over the part of the
+// backfill the engine scans, is at or above it); with the strip from 2 m
+// the stem holds at every point, and the wall runs.
+TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
+    const double rise = 15.0 * std::tan(23.0 * deg);
+    struct stop_case {
+        std::string name;
+        double start, density;
+        std::optional<double> slope;
+        std::vector<culmann_test::point> vertices;  // the strip's start a vertex
+        int first_loaded;
+        double h;  // the stem above the cut: head at 5.6, cut at 2.0 or 4.0
+        std::vector<culmann_test::point> vertices_from_2m;
+        int first_loaded_from_2m;
+        std::string thrust_kn, bound_kn, thrust_t, bound_t;
+        std::vector<std::string> fr, en;
+    };
+    const stop_case cases[] = {
+        {"strip100From05",
+         0.5,
+         100.0,
+         {},
+         {{0.5, 0.25}, {3.0, 1.5}, {5.0, 1.5}, {15.0, 1.5}},
+         2,
+         3.6,
+         {{2.0, 1.0}, {3.0, 1.5}, {5.0, 1.5}, {15.0, 1.5}},
+         2,
+         "0.35 kN",
+         "0.24 kN",
+         "0.0352 t",
+         "0.0236 t",
+         {"Cas statique, combinaison n° 11020 (EC : ELS Cara Q  1 Rmb_Amont), section 04, ordonnée 2.00 m",
+          "point du parement à 0.0973 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.0909 m "
+          "inclinée à 57.80°",
+          "poussée @T > borne @B, delta 21.30°, phi 32.00°",
+          "réduire la pente du remblai (26.57°) ou sa charge vers 0.0909 m"},
+         {"Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 04, ordinate 2.00 m",
+          "facing point at 0.0973 m below its top, slip line up to abscissa 0.0909 m at 57.80°",
+          "thrust @T > bound @B, delta 21.30°, phi 32.00°",
+          "reduce the backfill slope (26.57°) or its load near 0.0909 m"}},
+        {"slope23Strip50From01",
+         0.1,
+         50.0,
+         23.0,
+         {{0.1, 0.1 * rise / 15.0}, {15.0, rise}},
+         2,
+         1.6,
+         {{2.0, 2.0 * rise / 15.0}, {15.0, rise}},
+         2,
+         "0.18 kN",
+         "0.0427 kN",
+         "0.0182 t",
+         "0.00427 t",
+         {"Cas statique, combinaison n° 11020 (EC : ELS Cara Q  1 Rmb_Amont), section 05, ordonnée 4.00 m",
+          "point du parement à 0.0432 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.03 m inclinée à "
+          "62.14°",
+          "poussée @T > borne @B, delta 21.30°, phi 32.00°",
+          "réduire la pente du remblai (23.00°) ou sa charge vers 0.03 m"},
+         {"Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 05, ordinate 4.00 m",
+          "facing point at 0.0432 m below its top, slip line up to abscissa 0.03 m at 62.14°",
+          "thrust @T > bound @B, delta 21.30°, phi 32.00°",
+          "reduce the backfill slope (23.00°) or its load near 0.03 m"}},
+    };
+    int n = 0;
+    for (const stop_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The engine's first point of the cut stem: 1/37 of its height down.
+        const wedge_sweep at = sweep_stem_point(c.vertices, c.first_loaded, c.density, c.h, c.h / 37.0, 1e-5);
+        EXPECT_NEAR(at.thrust, std::stod(c.thrust_kn), 0.005);
+        EXPECT_LT(at.bound, 0.75 * at.thrust);
+        EXPECT_LE(at.bound, std::stod(c.bound_kn) + 0.005);
+        // With the strip from 2 m every point of the stem holds.
+        for (int k = 1; k <= 75; ++k) {
+            const double depth = 5.0 * k / 75.0;
+            const wedge_sweep far = sweep_stem_point(c.vertices_from_2m, c.first_loaded_from_2m, c.density, 5.0,
+                                                     depth, 1e-3);
+            EXPECT_GE(far.bound, far.thrust) << "depth " << depth;
+        }
+        run_outcome outcome{};
+        run(c.name + "From2m", eurocode_wall_with_strip(2.0, c.density, c.slope), outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_without_error);
+
+        for (const bool tonnes : {false, true}) {
+            for (const int langue : {code_langue::french, code_langue::english}) {
+                SCOPED_TRACE(::testing::Message() << (tonnes ? "tonnes" : "kN") << ", language " << langue);
+                const bool fr = langue == code_langue::french;
+                std::vector<std::string> lines{fr ? "ERREUR : Ligne de glissement parement-remblai instable"
+                                                  : "ERROR : Unstable facing-backfill slip line"};
+                for (std::string line : fr ? c.fr : c.en) {
+                    if (const auto at_t = line.find("@T"); at_t != std::string::npos)
+                        line.replace(at_t, 2, tonnes ? c.thrust_t : c.thrust_kn);
+                    if (const auto at_b = line.find("@B"); at_b != std::string::npos)
+                        line.replace(at_b, 2, tonnes ? c.bound_t : c.bound_kn);
+                    lines.push_back((fr ? "ERREUR : " : "ERROR : ") + line);
+                }
+                set_glb_code_langue(langue);
+                const std::string data = eurocode_wall_with_strip(c.start, c.density, c.slope);
+                const fs::path d = run(c.name + std::to_string(n++), tonnes ? other_units(data) : data, outcome);
+                expect_stop(d, outcome, lines);
+            }
         }
     }
 }
