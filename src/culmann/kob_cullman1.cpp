@@ -724,28 +724,15 @@ struct skipped_bound {
     double u = 0.0;
 };
 
-// Whether facing segment I leans under the backfill (its lower end lies
-// towards the backfill) and carries an obliquity above 2/3 phi. There the
-// lines from a lower point back towards the wall can be weaker than any the
-// scan walks, so their bound is taken too.
-bool bound_behind_scan(int i, double phi, double delta) {
-    const COM_PRT1& facing = com_prt1();
-    double x_top = 0, y_top = 0, x_low = 0, y_low = 0;
-    facing_xy(i, 0.0, x_top, y_top);
-    facing_xy(i, facing.GLB_PRT1_L_SEGP(i), x_low, y_low);
-    return x_low - x_top > EPS_GEOM && std::abs(delta) > 2.0 / 3.0 * phi;
-}
-
 // Bound of point (I, S) over the visible part of the backfill from the wall
 // up to START, where the scan begins: the thrusts found there are not taken
-// (the thrust search starts at START). An unstable line met by a search is
-// recorded in the error family by the search and ends the walk; IERR: a
-// failure.
+// (the thrust search starts at START). IERR: a failure.
 skipped_bound bound_before_start(int i, double s, int type_point, const scan_start& start,
                                  const KOB_CULL1_TAB_SOMMETS& trn, const KOB_CULL1_TAB_SOMMETS& tomgn, int& ierr) {
     const int n = n_backfill();
     const COM_RMB2& r = com_rmb2();
     skipped_bound found;
+    const family_mark mark = mark_family();
     int status = 0;
     int k = 1;
     double a = 0.0;
@@ -763,7 +750,15 @@ skipped_bound bound_before_start(int i, double s, int type_point, const scan_sta
             return found;
         }
         if (b_k < found.borne) found = {.borne = b_k, .k = k, .u = u_k};
-        if (status != 0) return found;
+        if (status != 0) {
+            // Only the bound of these lines is judged, against the point's
+            // thrust (scan_point): a search stopped on them is no verdict.
+            // Next to the facing it stops at the line where the bound's
+            // reaction turns parallel to the thrust; the rest of that
+            // segment is left, the next segments are searched.
+            restore_family(mark);
+            status = 0;
+        }
         ++k;
         if (k > start.k) break;
         a = 0.0;
@@ -961,7 +956,7 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ier
     // thrust is searched in full, its lines are not judged.
     const judging judge(!(KOB_PARMNT_MATH_DOS_FICTIF(i) && j < n_i));
     skipped_bound skipped;
-    if ((k > 1 || a > 0.0) && instability_judged() && bound_behind_scan(i, phi, delta)) {
+    if ((k > 1 || a > 0.0) && instability_judged()) {
         skipped = bound_before_start(i, s, type_point, start, trn, tomgn, ierr);
         if (ierr != 0) return;
     }

@@ -369,7 +369,25 @@ TEST_F(Engine, ObliquityBeyondPhiWithoutCohesion) {
     int state = 0, k1 = 0, k2 = 0;
     double t1 = 0, t2 = 0;
     kob::KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(state, k1, t1, k2, t2);
-    EXPECT_EQ(state, -1);
+    // The base of segment 2 is also met by lines back towards the wall: the
+    // wedges along the facing, with segment 1's thrust on them, are pushed
+    // up by a thrust at 30 degrees far below the base's. The slip line is
+    // recorded; the obliquity, signalled first, keeps the run going.
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(k1, 2);
+    EXPECT_DOUBLE_EQ(t1, 5.0);
+    EXPECT_EQ(k2, 1);
+    EXPECT_NEAR(t2, 0.0, 1e-6);
+    const kob::KOB_ERR_CULLMAN_LIGNE line = kob::KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+    wedge_case base = w;
+    base.known_thrusts = {{1, thrust(2, 1)}};
+    base.p = 2;
+    base.s = 5.0;
+    const auto [bound, normal] = wedge(base).solve(1e-6, -1.0);
+    EXPECT_GT(normal, 0.0);
+    EXPECT_NEAR(line.borne, bound, 1e-4 * line.poussee);
+    EXPECT_NEAR(line.poussee, thrust(2, 2), 1e-9 * line.poussee);
+    EXPECT_LT(line.borne, 0.2 * line.poussee);
 
     // The reference wedge of that point, segment 1's thrust known.
     wedge_case point = w;

@@ -308,11 +308,12 @@ void expect_stop(const fs::path& d, run_outcome outcome, const std::vector<std::
 // A gravity wall whose back leans 37.4 degrees under a rising broken
 // backfill: a slip line from its first point is unstable, with the wall
 // friction just below phi (the wedge's bound 42 % below its thrust), or at
-// 18 degrees under a first segment rising at 28.8 degrees (6 % below). The
-// wall has no search to drop it; the run stops, in kN and in tonnes,
-// naming the case, the combination, the point (the last found failing: the
-// base, with the rough back), the line, the figures that the planar wedge
-// of that point gives again, and what to change.
+// 18 degrees under a first segment rising at 28.8 degrees, where the points
+// down to 1/9 of the back fail too, by lines back towards the wall (the
+// last 1.5 % below). The wall has no search to drop it; the run stops, in
+// kN and in tonnes, naming the case, the combination, the point (the last
+// found failing), the line, the figures that the planar wedge of that point
+// gives again, and what to change.
 TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
     const auto wall = [](double delta0, double rise) {
         std::ostringstream s;
@@ -367,16 +368,16 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
          {head_en, "ERROR : facing point at 3.00 m below its top, slip line up to abscissa 0.44 m at 120.30°",
           "ERROR : thrust 10.24 t > bound 7.94 t, delta 28.17°, phi 29.30°",
           "ERROR : lower DELTA0 (delta > 2/3 phi)"}},
-        {18.0, 1.1, 3.0 / 36.0, 0.15, 0.14, 0.0511, 96.38, false, code_langue::french,
+        {18.0, 1.1, 4 * 3.0 / 36.0, 2.25, 2.22, 0.20, 96.38, false, code_langue::french,
          {head_fr,
-          "ERREUR : point du parement à 0.0833 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
-          "0.0511 m inclinée à 96.38°",
-          "ERREUR : poussée 0.15 kN > borne 0.14 kN, delta 18.00°, phi 29.30°",
-          "ERREUR : réduire la pente du remblai (28.81°) ou sa charge vers 0.0511 m"}},
-        {18.0, 1.1, 3.0 / 36.0, 0.15, 0.14, 0.0511, 96.38, true, code_langue::english,
-         {head_en, "ERROR : facing point at 0.0833 m below its top, slip line up to abscissa 0.0511 m at 96.38°",
-          "ERROR : thrust 0.0147 t > bound 0.0139 t, delta 18.00°, phi 29.30°",
-          "ERROR : reduce the backfill slope (28.81°) or its load near 0.0511 m"}},
+          "ERREUR : point du parement à 0.33 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
+          "0.20 m inclinée à 96.38°",
+          "ERREUR : poussée 2.25 kN > borne 2.22 kN, delta 18.00°, phi 29.30°",
+          "ERREUR : réduire la pente du remblai (28.81°) ou sa charge vers 0.20 m"}},
+        {18.0, 1.1, 4 * 3.0 / 36.0, 2.25, 2.22, 0.20, 96.38, true, code_langue::english,
+         {head_en, "ERROR : facing point at 0.33 m below its top, slip line up to abscissa 0.20 m at 96.38°",
+          "ERROR : thrust 0.23 t > bound 0.22 t, delta 18.00°, phi 29.30°",
+          "ERROR : reduce the backfill slope (28.81°) or its load near 0.20 m"}},
     };
     int n = 0;
     for (const stop_case& c : cases) {
@@ -394,7 +395,7 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
             if (p > thrust) thrust = p;
             if (b > 0.0 && b < bound) bound = b, bound_x = x;
         }
-        ASSERT_GT(thrust, 1.05 * bound);
+        ASSERT_GT(thrust, 1.01 * bound);
         // Half the last printed digit, relative to the thrust's scale; the
         // line's end to half its last digit (the bound is flat at its least).
         EXPECT_NEAR(thrust, c.thrust, 0.005 * std::max(1.0, c.thrust / 10.0));
@@ -435,9 +436,12 @@ double cut_wedge(double depth, double x, double slope, double delta, double phi,
 // planar wedges from the upper half of the virtual back (the vertical
 // through the heel end, delta 20.01 from the search) hold less than their
 // thrust, those from its foot four times more. The back is a cut through
-// the soil, which carries the excess above the foot: the run computes, in
-// kN and in tonnes.
-TEST_F(VirtualBackRun, HeavyStripBeyondTheHeelEndIsCarriedByTheSoilAboveTheFoot) {
+// the soil, which carries the excess above the foot. The stem's own back
+// (delta 20 = 2/3 phi) does not hold it: at its foot, wedges back towards
+// the wall hold less than the thrust the strip gives, and the run stops
+// naming the stem's section, in kN and in tonnes, with the figures of the
+// planar wedges of that point.
+TEST_F(VirtualBackRun, HeavyStripBeyondTheHeelEndIsCarriedAboveTheVirtualBacksFootNotByTheStem) {
     const std::string load = R"(<CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT>
       <TITRECHARGEMENT>q</TITRECHARGEMENT><SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>3.5</ABSCISSEDEBUT>
       <ABSCISSEFIN>15.0</ABSCISSEFIN><DENSITE>300.0</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE>
@@ -461,13 +465,105 @@ TEST_F(VirtualBackRun, HeavyStripBeyondTheHeelEndIsCarriedByTheSoilAboveTheFoot)
         EXPECT_LT(ratio(2.0, f), 0.85) << f;
         EXPECT_GT(ratio(foot, f), 4.5) << f;
     }
+    // The stem's foot, 3 m down its vertical back: the strip's density is
+    // per length of the ground.
+    const double slope = std::atan(7.28 / 20.0) / deg, q = 300.0 * std::hypot(1.0, 7.28 / 20.0);
+    double thrust = 0.0, bound = 1e300, bound_x = 0.0;
+    for (int k = 1; k <= 2000000; ++k) {
+        const double x = 1e-5 * k;
+        const double p = cut_wedge(3.0, x, slope, 20.0, 30.0, 20.0, q, 3.5, 1);
+        const double b = cut_wedge(3.0, x, slope, 20.0, 30.0, 20.0, q, 3.5, -1);
+        if (p > thrust) thrust = p;
+        if (b > 0.0 && b < bound) bound = b, bound_x = x;
+    }
+    EXPECT_NEAR(thrust, 198.28, 0.005);
+    EXPECT_NEAR(bound, 191.87, 0.005);
+    EXPECT_NEAR(bound_x, 2.02, 0.005);
+    const std::string at_point =
+        "ERREUR : point du parement à 3.00 m sous son sommet, ligne de glissement jusqu'à l'abscisse 2.02 m "
+        "inclinée à 61.58°";
     for (bool tonnes : {false, true}) {
         SCOPED_TRACE(tonnes ? "tonnes" : "kN");
         run_outcome outcome{};
         const std::string data = t_wall(3.0, {{20.0, 7.28}}, load);
         const fs::path d = run(tonnes ? "heavyStripT" : "heavyStripKN", tonnes ? other_units(data) : data, outcome);
-        EXPECT_EQ(outcome, run_outcome::ended_without_error);
-        EXPECT_TRUE(fs::exists(d / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt"));
+        expect_stop(d, outcome,
+                    {"ERREUR : Ligne de glissement parement-remblai instable",
+                     "ERREUR : Cas statique, combinaison n° 11020 (EC : ELS Cara Q  1 Rmb_Amont), section 01, "
+                     "ordonnée 0.50 m",
+                     at_point,
+                     tonnes ? "ERREUR : poussée 19.83 t > borne 19.19 t, delta 20.00°, phi 30.00°"
+                            : "ERREUR : poussée 198.28 kN > borne 191.87 kN, delta 20.00°, phi 30.00°",
+                     "ERREUR : réduire la pente du remblai (20.00°) ou sa charge vers 2.02 m"});
+    }
+}
+
+// A seismic T-wall (kh 0.114, kv 0.057, phi'd 26.47) whose virtual back is
+// the vertical through the heel end, 2.90 m high, under a 19.2 degree slope
+// and a 50 kPa strip 1.20 m beyond it. Next to the back, the lines from its
+// foot within phi - delta of it hold any thrust, and the search over them
+// meets a pole where the bound's reaction turns parallel to the thrust: no
+// failure. The permanent part of the seismic thrust (delta 25.47, no
+// inertia) does fail at the foot, by lines 81 degrees steep: the stop names
+// that line with the figures its planar wedges give, in kN and in tonnes.
+TEST_F(VirtualBackRun, SeismicStopNamesTheFailingLineNotTheSingularOne) {
+    const std::string data = R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME>
+  <SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE><REGLEMENT>EUROCODES</REGLEMENT></ACCUEIL>
+  <KOB><VOILE><HAUTEUR>2.44</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
+    <EPAISSEUR><HAUT>0.27</HAUT><BAS>0.41</BAS></EPAISSEUR><FRUITAVANT>0.0</FRUITAVANT></VOILE>
+    <SEMELLE><LONGUEUR><PATIN>0.35</PATIN><TALON>1.19</TALON></LONGUEUR>
+      <HAUTEUR><SOUSVOILE>0.3</SOUSVOILE><AVANTPATIN>0.3</AVANTPATIN><ARRIERETALON>0.3</ARRIERETALON></HAUTEUR>
+    </SEMELLE></KOB>
+  <SOLS><COTETERRE><AVAL>0.60</AVAL><AMONT>2.74</AMONT></COTETERRE><GEOMETRIEREMBLAIAMONT>
+    <SEGMENTREMBLAI><LONGUEUR>25.0</LONGUEUR><HAUTEUR>8.7059</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>
+    <CARAFONDATION><PHI>31.9</PHI><CONTRAINTERUPTURE>1500.0</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
+      <GAMMA_FONDATION>20.0</GAMMA_FONDATION></CARAFONDATION>
+    <CARAREMBLAIS><PHI>31.9</PHI><GAMMA>20.0</GAMMA><GAMMAP>10.0</GAMMAP><GAMMAD>18.0</GAMMAD>
+      <DELTA0>25.5</DELTA0></CARAREMBLAIS></SOLS>
+  <CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT>
+    <TITRECHARGEMENT>q</TITRECHARGEMENT><SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>2.53</ABSCISSEDEBUT>
+    <ABSCISSEFIN>20.0</ABSCISSEFIN><DENSITE>50.0</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE>
+  </REMBLAIAMONT></CHARGEMENTS>
+  <SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.114</COEFFICIENTSISMIQUEHORIZONTAL>
+    <COEFFICIENTSISMIQUEVERTICAL>0.057</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.962</ACCELERATIONCALCUL>
+    <PARAMETRESOL>1.2</PARAMETRESOL><N_MAX>900.0</N_MAX><ANNEXE_F>false</ANNEXE_F></SEISME>
+  <MATERIAUX><BETON><FCK>25.0</FCK><POIDSVOLUMIQUE>25.0</POIDSVOLUMIQUE></BETON>
+    <ACIERPASSIF><FYK>500.0</FYK><ENROBAGE>0.05</ENROBAGE><DIAMETREARMATURE>0.016</DIAMETREARMATURE>
+    </ACIERPASSIF></MATERIAUX></affaire>)";
+    // The foot: the back's top 1.33 m beyond the stem's, on the slope; the
+    // strip's density per length of the ground. Delta as printed (to 0.01
+    // degree): the figures to 1e-4 of the thrust.
+    const double rise = 8.7059 / 25.0, slope = std::atan(rise) / deg, depth = 2.44 + 1.33 * rise;
+    const double q = 50.0 * std::hypot(1.0, rise);
+    double thrust = 0.0, bound = 1e300, bound_x = 0.0;
+    for (int k = 1; k <= 1000000; ++k) {
+        const double x = 1e-5 * k;
+        const double p = cut_wedge(depth, x, slope, 25.47, 26.47, 20.0, q, 1.2, 1);
+        const double b = cut_wedge(depth, x, slope, 25.47, 26.47, 20.0, q, 1.2, -1);
+        if (p > thrust) thrust = p;
+        if (b > 0.0 && b < bound) bound = b, bound_x = x;
+    }
+    EXPECT_NEAR(thrust, 100.75, 1e-4 * thrust);
+    EXPECT_NEAR(bound, 96.82, 1e-4 * thrust);
+    EXPECT_NEAR(1.33 + bound_x, 1.80, 0.005);
+    EXPECT_NEAR(std::atan2(depth + bound_x * rise, bound_x) / deg, 81.25, 0.005);
+    for (bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "tonnes" : "kN");
+        run_outcome outcome{};
+        const fs::path d = run(tonnes ? "seismicT" : "seismicKN", tonnes ? other_units(data) : data, outcome);
+        // The static case ran before: only its notes are written.
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        const std::string expected =
+            "ERREUR : Ligne de glissement parement-remblai instable\n"
+            "ERREUR : Séisme ascendant, combinaison n° 12020 (EC : ELU Q  1 Rmb_Amont Sismique)\n"
+            "ERREUR : point du parement à 2.90 m sous son sommet, ligne de glissement jusqu'à l'abscisse 1.80 m "
+            "inclinée à 81.25°\n" +
+            std::string(tonnes ? "ERREUR : poussée 10.07 t > borne 9.68 t, delta 25.47°, phi 26.47°\n"
+                               : "ERREUR : poussée 100.75 kN > borne 96.82 kN, delta 25.47°, phi 26.47°\n") +
+            "ERREUR : réduire la pente du remblai (19.20°) ou sa charge vers 1.80 m\n";
+        const std::string errors = latin1_to_utf8(read_file((d / "mur_NDC_fichiers" / "mur_ERR.txt").string()));
+        EXPECT_EQ(errors.substr(0, expected.size()), expected);
+        EXPECT_FALSE(fs::exists(d / "mur_NDC_fichiers" / "mur_NDC_Criteres_Seisme_Asc.txt"));
     }
 }
 
@@ -614,15 +710,15 @@ wedge_sweep sweep_stem_point(const std::vector<culmann_test::point>& vertices, i
     return r;
 }
 
-// A strip close to the stem: the first Culmann point of the stem above a
-// section cut, in the characteristic SLS combination, carries more than the
-// small wedge above it can hold. The stop names the section as well as the
-// case, the combination, the point and the line, in kN and in tonnes (the
-// kN figures / 10, the same depths and angles). The planar wedges of the
-// engine's model give the printed thrust again at the printed point, and a
-// least bound below it (the printed bound, the least over the part of the
-// backfill the engine scans, is at or above it); with the strip from 2 m
-// the stem holds at every point, and the wall runs.
+// A strip close to the stem: points of the stem above the 1.6 m cut at
+// section 05, in the characteristic SLS combination, carry more than wedges
+// back towards the wall can hold (the stem is vertical to 1 %, DELTA0 just
+// under 2/3 phi). The stop names the section as well as the case, the
+// combination, the last point found failing and its line, in kN and in
+// tonnes (the kN figures / 10, the same depths and angles). The planar
+// wedges of the engine's model give the printed thrust again at the printed
+// point, and a least bound below it (the printed bound is at or above it);
+// with the strip from 2 m the stem holds at every point, and the wall runs.
 TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
     const double rise = 15.0 * std::tan(23.0 * deg);
     struct stop_case {
@@ -631,7 +727,8 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
         std::optional<double> slope;
         std::vector<culmann_test::point> vertices;  // the strip's start a vertex
         int first_loaded;
-        double h;  // the stem above the cut: head at 5.6, cut at 2.0 or 4.0
+        double h;      // the stem above the cut: head at 5.6, cut at 4.0
+        double depth;  // the point named: the last found failing
         std::vector<culmann_test::point> vertices_from_2m;
         int first_loaded_from_2m;
         std::string thrust_kn, bound_kn, thrust_t, bound_t;
@@ -644,22 +741,23 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
          {},
          {{0.5, 0.25}, {3.0, 1.5}, {5.0, 1.5}, {15.0, 1.5}},
          2,
-         3.6,
+         1.6,
+         68 * 1.6 / 74,
          {{2.0, 1.0}, {3.0, 1.5}, {5.0, 1.5}, {15.0, 1.5}},
          2,
-         "0.35 kN",
-         "0.24 kN",
-         "0.0352 t",
-         "0.0236 t",
-         {"Cas statique, combinaison n° 11020 (EC : ELS Cara Q  1 Rmb_Amont), section 04, ordonnée 2.00 m",
-          "point du parement à 0.0973 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.0909 m "
-          "inclinée à 57.80°",
+         "72.95 kN",
+         "72.34 kN",
+         "7.30 t",
+         "7.23 t",
+         {"Cas statique, combinaison n° 11020 (EC : ELS Cara Q  1 Rmb_Amont), section 05, ordonnée 4.00 m",
+          "point du parement à 1.47 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.50 m "
+          "inclinée à 74.25°",
           "poussée @T > borne @B, delta 21.30°, phi 32.00°",
-          "réduire la pente du remblai (26.57°) ou sa charge vers 0.0909 m"},
-         {"Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 04, ordinate 2.00 m",
-          "facing point at 0.0973 m below its top, slip line up to abscissa 0.0909 m at 57.80°",
+          "réduire la pente du remblai (26.57°) ou sa charge vers 0.50 m"},
+         {"Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 05, ordinate 4.00 m",
+          "facing point at 1.47 m below its top, slip line up to abscissa 0.50 m at 74.25°",
           "thrust @T > bound @B, delta 21.30°, phi 32.00°",
-          "reduce the backfill slope (26.57°) or its load near 0.0909 m"}},
+          "reduce the backfill slope (26.57°) or its load near 0.50 m"}},
         {"slope23Strip50From01",
          0.1,
          50.0,
@@ -667,29 +765,29 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
          {{0.1, 0.1 * rise / 15.0}, {15.0, rise}},
          2,
          1.6,
+         17 * 1.6 / 74,
          {{2.0, 2.0 * rise / 15.0}, {15.0, rise}},
          2,
-         "0.18 kN",
-         "0.0427 kN",
-         "0.0182 t",
-         "0.00427 t",
+         "7.29 kN",
+         "6.48 kN",
+         "0.73 t",
+         "0.65 t",
          {"Cas statique, combinaison n° 11020 (EC : ELS Cara Q  1 Rmb_Amont), section 05, ordonnée 4.00 m",
-          "point du parement à 0.0432 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.03 m inclinée à "
-          "62.14°",
+          "point du parement à 0.37 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.10 m inclinée à "
+          "76.78°",
           "poussée @T > borne @B, delta 21.30°, phi 32.00°",
-          "réduire la pente du remblai (23.00°) ou sa charge vers 0.03 m"},
+          "réduire la pente du remblai (23.00°) ou sa charge vers 0.10 m"},
          {"Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 05, ordinate 4.00 m",
-          "facing point at 0.0432 m below its top, slip line up to abscissa 0.03 m at 62.14°",
+          "facing point at 0.37 m below its top, slip line up to abscissa 0.10 m at 76.78°",
           "thrust @T > bound @B, delta 21.30°, phi 32.00°",
-          "reduce the backfill slope (23.00°) or its load near 0.03 m"}},
+          "reduce the backfill slope (23.00°) or its load near 0.10 m"}},
     };
     int n = 0;
     for (const stop_case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The engine's first point of the cut stem: 1/37 of its height down.
-        const wedge_sweep at = sweep_stem_point(c.vertices, c.first_loaded, c.density, c.h, c.h / 37.0, 1e-5);
+        const wedge_sweep at = sweep_stem_point(c.vertices, c.first_loaded, c.density, c.h, c.depth, 1e-5);
         EXPECT_NEAR(at.thrust, std::stod(c.thrust_kn), 0.005);
-        EXPECT_LT(at.bound, 0.75 * at.thrust);
+        EXPECT_LT(at.bound, at.thrust);
         EXPECT_LE(at.bound, std::stod(c.bound_kn) + 0.005);
         // With the strip from 2 m every point of the stem holds.
         for (int k = 1; k <= 75; ++k) {

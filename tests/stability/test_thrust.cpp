@@ -490,6 +490,7 @@ struct loaded_backfill {
     double delta = 0.0;
     double line_x = -1.0, line_q = 0.0;                   // line load (kN/m) at x, wall frame
     double strip_x1 = 0.0, strip_x2 = 0.0, strip_q = 0.0;  // strip load (kPa)
+    bool stops = false;  // a point's thrust exceeds the bound of a wedge from it
 };
 void PrintTo(const loaded_backfill& c, std::ostream* os) { *os << c.name; }
 
@@ -505,10 +506,12 @@ double surface_y(double x) {
     return SURFACE[std::size(SURFACE) - 1][1];
 }
 
-// Thrust along the obliquity that holds the wedge from the point A of the
-// back YA below its top to the surface point of abscissa XB (0 when the
-// wedge needs none).
-double wedge_thrust(const loaded_backfill& c, double ya, double xb) {
+// Force along the obliquity on the back that holds the wedge from the
+// point A of the back YA below its top to the surface point of abscissa XB,
+// the reaction on the slip line at +phi (SENSE 1: the wedge slides down,
+// its thrust) or at -phi (-1: it is pushed up, its bound). N: the
+// reaction's normal force, negative where it would pull.
+double wedge_force(const loaded_backfill& c, double ya, double xb, double sense, double& n) {
     const double yb = surface_y(xb);
     // Area between the back, the slip line and the surface (shoelace).
     std::vector<std::array<double, 2>> poly = {{1.5, ya}, {xb, yb}};
@@ -529,16 +532,41 @@ double wedge_thrust(const loaded_backfill& c, double ya, double xb) {
         const double slope = (SURFACE[k + 1][1] - SURFACE[k][1]) / (SURFACE[k + 1][0] - SURFACE[k][0]);
         if (x2 > x1) load += c.strip_q * (x2 - x1) * std::hypot(1.0, slope);
     }
-    // P e(delta) + N (n cos phi + u sin phi) = (0, load), u along the slip
-    // line up from A, n its normal into the wedge.
+    // P e(delta) + N (n cos phi + sense u sin phi) = (0, load), u along the
+    // slip line up from A, n its normal into the wedge.
     const double l = std::hypot(xb - 1.5, yb - ya);
     const double ux = (xb - 1.5) / l, uy = (yb - ya) / l;
-    const double rx = -uy * std::cos(rad(PHI)) + ux * std::sin(rad(PHI));
-    const double ry = ux * std::cos(rad(PHI)) + uy * std::sin(rad(PHI));
+    const double rx = -uy * std::cos(rad(PHI)) + sense * ux * std::sin(rad(PHI));
+    const double ry = ux * std::cos(rad(PHI)) + sense * uy * std::sin(rad(PHI));
     const double ex = std::cos(rad(c.delta)), ey = std::sin(rad(c.delta));
     // Cramer on [e r] (P, N) = (0, load).
-    return std::max(0.0, -load * rx / (ex * ry - ey * rx));
+    n = ex * load / (ex * ry - ey * rx);
+    return -load * rx / (ex * ry - ey * rx);
 }
+
+// The wedge's thrust, 0 when it needs none.
+double wedge_thrust(const loaded_backfill& c, double ya, double xb) {
+    double n = 0.0;
+    return std::max(0.0, wedge_force(c, ya, xb, 1.0, n));
+}
+
+// The least force that pushes a wedge from A up its slip line: lines
+// ending every millimetre, and on both sides of each load's edge.
+double least_bound(const loaded_backfill& c, double ya) {
+    std::vector<double> ends;
+    for (int i = 1; i <= 20000; ++i) ends.push_back(1.5 + 1e-3 * i);
+    for (const double x : {c.line_x, c.strip_x1, c.strip_x2})
+        if (x > 1.5) ends.insert(ends.end(), {x - 1e-9, x, x + 1e-9});
+    double least = 1e300;
+    for (const double x : ends) {
+        double n = 0.0;
+        const double b = wedge_force(c, ya, x, -1.0, n);
+        if (n >= 0.0 && b > 0.0) least = std::min(least, b);
+    }
+    return least;
+}
+
+
 
 // The largest wedge thrust from A: a dense sweep between the surface's
 // breaks and the loads' edges, then a golden-section search around the best
@@ -599,11 +627,22 @@ TEST_P(LoadedBackfill, ThrustOfTheSweptWedge) {
     int ierr = -1;
     KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(1, stability::MODE_ENSEMBLE, 0.0, 0.0, 1.0, 1.0, 1.0, loadings,
                                                    r.h, r.v, r.m, 1.0, 0.0, ierr);
-    ASSERT_EQ(ierr, 0);
     // The thrust on the whole back is never below that on a part of it from
-    // its top: the largest over the 30 calculation points.
+    // its top: the largest over the 30 calculation points. Where a point's
+    // thrust exceeds the least bound of the wedges from it, the run stops.
     double reference = 0.0;
-    for (int j = 1; j <= 30; ++j) reference = std::max(reference, brute_force_thrust(c, 3.0 - 0.1 * j));
+    bool unstable = false;
+    for (int j = 1; j <= 30; ++j) {
+        const double thrust = brute_force_thrust(c, 3.0 - 0.1 * j);
+        reference = std::max(reference, thrust);
+        unstable = unstable || thrust > least_bound(c, 3.0 - 0.1 * j);
+    }
+    EXPECT_EQ(unstable, c.stops);
+    if (c.stops) {
+        EXPECT_EQ(ierr, 2200403);
+        return;
+    }
+    ASSERT_EQ(ierr, 0);
     ASSERT_GT(reference, 1.0);
     EXPECT_TRUE(near_rel(std::hypot(r.h, r.v), reference, 1e-6)) << std::hypot(r.h, r.v) << " " << reference;
     EXPECT_TRUE(near_rel(-r.h, reference * std::cos(rad(c.delta)), 1e-6));
@@ -614,8 +653,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(loaded_backfill{.name = "lineLoadOnTheRise", .line_x = 3.5, .line_q = 8.0},
                       loaded_backfill{.name = "stripOnTheLevel", .strip_x1 = 5.5, .strip_x2 = 8.5, .strip_q = 20.0},
                       loaded_backfill{.name = "stripOverTheBreak", .strip_x1 = 4.0, .strip_x2 = 6.0, .strip_q = 20.0},
+                      // The line load near the back: points 0.4 to 0.7 m down carry more than
+                      // the wedges ending short of it hold.
                       loaded_backfill{.name = "bothWithWallFriction", .delta = 20.0, .line_x = 2.5, .line_q = 30.0,
-                                      .strip_x1 = 4.0, .strip_x2 = 6.0, .strip_q = 20.0}),
+                                      .strip_x1 = 4.0, .strip_x2 = 6.0, .strip_q = 20.0, .stops = true}),
     test_support::case_name<loaded_backfill>);
 
 }  // namespace
