@@ -714,14 +714,19 @@ wedge_case strip_edge(double gap) {
             .loads = {{2, 2, 10.0, 0.0, -18.1}}};
 }
 
-TEST_P(StripEdge, EveryPointAgreesWithTheSweep) {
-    const wedge_case base = strip_edge(GetParam());
+// The engine's back and backfill of BASE, the back in STRIP_EDGE_STEPS steps.
+constexpr int strip_edge_steps = 24;
+void build_strip_edge(const wedge_case& base) {
     build(base);
     int ierr = 0;
-    constexpr int steps = 24;
-    kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, steps, ierr);
+    kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, strip_edge_steps, ierr);
     ASSERT_EQ(ierr, 0);
-    first_unstable_point(base, steps);
+}
+
+TEST_P(StripEdge, EveryPointAgreesWithTheSweep) {
+    const wedge_case base = strip_edge(GetParam());
+    ASSERT_NO_FATAL_FAILURE(build_strip_edge(base));
+    first_unstable_point(base, strip_edge_steps);
     kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
 }
 
@@ -731,11 +736,9 @@ TEST_P(StripEdge, EveryPointAgreesWithTheSweep) {
 // beyond the top fails the first point's lines only).
 TEST_P(StripEdge, CutThroughTheSoilJudgedFromItsFoot) {
     const wedge_case base = strip_edge(GetParam());
-    build(base);
+    ASSERT_NO_FATAL_FAILURE(build_strip_edge(base));
     int ierr = 0;
-    constexpr int steps = 24;
-    kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, steps, ierr);
-    ASSERT_EQ(ierr, 0);
+    constexpr int steps = strip_edge_steps;
     kob::KOB_PARMNT_MATH_CREER_DOS_FICTIF(1, ierr);
     ASSERT_EQ(ierr, 0);
     kob::KOB_CULL1_MATH_INITIAL();

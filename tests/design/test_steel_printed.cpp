@@ -82,7 +82,8 @@ struct printed_section {
     std::vector<force_row> forces;
 };
 
-std::vector<printed_section> read_steel_note(const std::string& path) {
+// The lines of a text note, read from its single bytes as UTF-8.
+std::vector<std::string> lines_of(const std::string& path) {
     const std::string text = utf8_of_latin1(read_file(path));
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -90,6 +91,11 @@ std::vector<printed_section> read_steel_note(const std::string& path) {
         lines.push_back(text.substr(start, nl - start));
         start = nl + 1;
     }
+    return lines;
+}
+
+std::vector<printed_section> read_steel_note(const std::string& path) {
+    const std::vector<std::string> lines = lines_of(path);
     std::vector<printed_section> sections;
     std::map<std::string, std::size_t> rank;  // label -> index
     enum class table { none, bars, minimums, forces } in = table::none;
@@ -347,17 +353,6 @@ struct limit_run {
     std::vector<std::vector<double>> real_n;
     std::map<std::pair<std::string, std::string>, double> sigma_c;  // (label, CARA/FREQ/QPERM)
 };
-
-std::vector<std::string> lines_of(const std::string& path) {
-    const std::string text = utf8_of_latin1(read_file(path));
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
-        lines.push_back(text.substr(start, nl - start));
-        start = nl + 1;
-    }
-    return lines;
-}
 
 limit_run run_limit_wall(const std::string& text, bool& ran) {
     const std::string name = "mur_te_8m_voile";

@@ -60,16 +60,6 @@ private:
     fs::path saved_;
 };
 
-// TEXT without its blanks and line breaks: the text error file breaks its
-// lines at its own width.
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c != ' ' && c != '\n') out += c;
-    }
-    return out;
-}
-
 // Every file under FOLDER with its content, by path relative to it.
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;

@@ -144,13 +144,6 @@ protected:
     temp_dir dir;
 };
 
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (const char c : text)
-        if (c != ' ' && c != '\n') out += c;
-    return out;
-}
-
 TEST_P(RefusalFigures, PrintTheFiguresThatDecided) {
     const figures_case& c = GetParam();
     const std::string kn = edited(read_file(examples + "/" + c.example + "/" + c.example + ".kob"), c.edits);

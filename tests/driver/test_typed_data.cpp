@@ -131,13 +131,6 @@ std::string unescaped(const std::string& html) {
     return out;
 }
 
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (const char c : text)
-        if (c != ' ' && c != '\n') out += c;
-    return out;
-}
-
 // The lines of TEXT that are error lines.
 std::vector<std::string> error_lines(const std::string& text) {
     std::vector<std::string> lines;

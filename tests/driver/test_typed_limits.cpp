@@ -27,13 +27,6 @@ namespace fs = std::filesystem;
 
 const std::string examples = KOB_EXAMPLES_DIR;
 
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (const char c : text)
-        if (c != ' ' && c != '\n') out += c;
-    return out;
-}
-
 struct limit_case {
     std::string name;
     std::string example;
