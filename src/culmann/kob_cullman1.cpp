@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kob_cullman_cache.h"
 #include "kob_cullman_interne.h"
@@ -785,10 +786,10 @@ int segment_holding(int k, int last, double& t) {
 // starts at SKIPPED. With JOIN, segments that go on from the one before are
 // searched with it (JOINED tells whether any was). STATUS: 0, or the
 // outcome that ended the scan (an unstable slip line, an obliquity the
-// interface cannot carry); IERR: a failure.
+// interface cannot carry); BOUND: the smallest bound met; IERR: a failure.
 void scan_point(int i, int j, double s, int type_point, bool limite, double p_lim, const scan_start& start,
                 const skipped_bound& skipped, const KOB_CULL1_TAB_SOMMETS& trn, const KOB_CULL1_TAB_SOMMETS& tomgn,
-                bool join, bool& joined, int& status, int& ierr) {
+                bool join, bool& joined, int& status, double& bound, int& ierr) {
     const int n = n_backfill();
     const COM_RMB2& r = com_rmb2();
     int k = start.k;
@@ -798,6 +799,7 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
     joined = false;
     double borne_min = skipped.borne, u_min = skipped.u;
     int k_min = skipped.k;
+    bound = borne_min;
     // The next segment's visible part, when a try to join it found it already.
     bool pending = false;
     int k_next = 0;
@@ -869,6 +871,7 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
             k_min = segment_holding(k, last, u_k);
             u_min = u_k;
         }
+        bound = borne_min;
         if (instability_judged() && p_star - borne_min > EPS_THRUST * p_star) {
             echec(ERR_LIGNE_INSTABLE, status);
             const bool infinite = k_min == n + 1;
@@ -893,16 +896,19 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
 
 }  // namespace
 
-void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ierr) {
+namespace {
+
+// Thrust and smallest bound of the slip lines of facing point (I, S), stored
+// in the place of point J: the grid point J itself, or a point between
+// grid points J - 1 and J judged for the verdict only (WITH_PRESSURE false:
+// its local pressure is not stored). IERR: a failure.
+void compute_point(int i, int j, double s, bool with_pressure, double& thrust, double& bound, int& ierr) {
     ierr = 0;
-    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    thrust = 0.0;
+    bound = SANS_BORNE;
     const COM_PRT1& facing = com_prt1();
     const int n_i = facing.GLB_PRT1_NB_PAS_SEGP(i);
-    if (n_i == 0) return echec(ERR_NON_DECOUPE, ierr);
-    if (j < 0 || j > n_i) return echec(ERR_INDICE_PAS, ierr);
     const int n = n_backfill();
-    const double l_i = facing.GLB_PRT1_L_SEGP(i);
-    const double s = j == 0 ? DECALAGE : j * l_i / n_i;
 
     double phi = 0, c = 0, gamma = 0, gamma_d = 0, delta = 0;
     KOB_REMBLAI_MATH_LECTURE_NATURE(phi, c, gamma, gamma_d, ierr);
@@ -954,7 +960,7 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ier
     // Above the foot of a cut through the soil, a line holding less than the
     // point's thrust is carried by the soil beyond the cut: the point's
     // thrust is searched in full, its lines are not judged.
-    const judging judge(!(KOB_PARMNT_MATH_DOS_FICTIF(i) && j < n_i));
+    const judging judge(!(KOB_PARMNT_MATH_DOS_FICTIF(i) && (j < n_i || !with_pressure)));
     skipped_bound skipped;
     if ((k > 1 || a > 0.0) && instability_judged()) {
         skipped = bound_before_start(i, s, type_point, start, trn, tomgn, ierr);
@@ -963,16 +969,19 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ier
     const family_mark mark = join ? mark_family() : family_mark{};
     int status = 0;
     bool joined = false;
-    scan_point(i, j, s, type_point, limite, p_lim, start, skipped, trn, tomgn, join, joined, status, ierr);
+    scan_point(i, j, s, type_point, limite, p_lim, start, skipped, trn, tomgn, join, joined, status, bound, ierr);
     if (joined && (status != 0 || ierr != 0)) {
         restore_family(mark);
         result.GLB_CU1_POUSSEE(at_point) = p_entry;
         result.GLB_CU1_NUM_SEGR(at_point) = k_entry;
         result.GLB_CU1_ABSC_C(at_point) = t_entry;
         ierr = 0;
-        scan_point(i, j, s, type_point, limite, p_lim, start, skipped, trn, tomgn, false, joined, status, ierr);
+        scan_point(i, j, s, type_point, limite, p_lim, start, skipped, trn, tomgn, false, joined, status, bound,
+                   ierr);
     }
     if (ierr != 0) return;
+    thrust = result.GLB_CU1_POUSSEE(at_point);
+    if (!with_pressure) return;
 
     // Local pressure: the growth of the thrust along the critical slip line
     // over a small step down the facing.
@@ -1013,6 +1022,21 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ier
     KOB_CULL1_MATH_STOCKER_PRESSION_LOCALE(i, j, pression, ierr);
 }
 
+}  // namespace
+
+void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_PAREMENT(int i, int j, int& ierr) {
+    ierr = 0;
+    if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
+    const COM_PRT1& facing = com_prt1();
+    const int n_i = facing.GLB_PRT1_NB_PAS_SEGP(i);
+    if (n_i == 0) return echec(ERR_NON_DECOUPE, ierr);
+    if (j < 0 || j > n_i) return echec(ERR_INDICE_PAS, ierr);
+    const double l_i = facing.GLB_PRT1_L_SEGP(i);
+    const double s = j == 0 ? DECALAGE : j * l_i / n_i;
+    double thrust = 0.0, bound = 0.0;
+    compute_point(i, j, s, true, thrust, bound, ierr);
+}
+
 void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(int i, int& ierr) {
     ierr = 0;
     if (!facing_ok(i)) return echec(ERR_NUM_SEGP, ierr);
@@ -1024,6 +1048,124 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(int i, int& i
 }
 
 namespace {
+
+// Whether backfill segment M (2..n) starts a load the segment before does
+// not carry, or a denser one: a strip, trapezoid or line load beginning at
+// the vertex between them.
+bool load_starts_at(int m) {
+    const COM_CH2& loads = com_ch2();
+    const auto density = [&](int seg, bool at_start) {
+        double q = 0.0;
+        for (int u = 1; u <= loads.GLB_CH2_NB_CHA_SEGR(seg); ++u) {
+            const int type = loads.GLB_CH2_TYPE_SEGR(seg, u);
+            // A line load stands at the start of its segment.
+            if (type == 1 && at_start) q += std::abs(loads.GLB_CH2_P1_SEGR(seg, u));
+            if (type == 2) q += std::abs(loads.GLB_CH2_P1_SEGR(seg, u));
+            if (type == 3) q += std::abs(at_start ? loads.GLB_CH2_P1_SEGR(seg, u) : loads.GLB_CH2_P2_SEGR(seg, u));
+        }
+        return q;
+    };
+    return density(m, true) > density(m - 1, false);
+}
+
+// Geometric ratio of the depths judged between the grid points, and the
+// steps of the search for the smallest margin between two of them.
+inline constexpr double EDGE_RATIO = 1.2;
+inline constexpr int EDGE_REFINE_STEPS = 14;
+// A smallest sampled margin above this part of the thrust is no dip: the
+// margin moves far less than that over the steps either side.
+inline constexpr double EDGE_REFINE_BELOW = 0.5;
+// The shallowest depth judged, as a part of the distance from the top of
+// the facing to the nearest load start.
+inline constexpr double EDGE_DEPTH_FIRST = 0.25;
+
+// A load starting a short way behind the facing leaves an unloaded wedge
+// against it whose bound can fall below the thrust of the loaded lines, over
+// a band of depths that scales with that distance and may fall between the
+// grid points. So that the verdict does not depend on the grid, facing
+// points are judged at depths in geometric steps from a part of the
+// distance to the nearest load start down to the foot, and the smallest
+// margin (bound - thrust) / thrust found, when small, is searched between
+// its two neighbours. Each such point is computed in the place of the grid point
+// below it, which is put back: the grid's figures do not change. A first
+// unstable line is signalled as at a grid point. IERR: a failure.
+void judge_near_load_starts(int& ierr) {
+    ierr = 0;
+    if (KOB_ERR_CULLMAN_UNE_ERREUR_EST_SIGNALEE()) return;
+    const COM_RMB2& r = com_rmb2();
+    const int n = n_backfill();
+    double nearest = SANS_BORNE;
+    for (int m = 2; m <= n; ++m)
+        if (load_starts_at(m))
+            nearest = std::min(nearest, std::hypot(r.GLB_RMB2_TAB_X_SEGR(m - 1), r.GLB_RMB2_TAB_Y_SEGR(m - 1)));
+    if (nearest == SANS_BORNE) return;
+    COM_PRT1& facing = com_prt1();
+    const int np = n_facing();
+    double total = 0.0;
+    for (int i = 1; i <= np; ++i) total += facing.GLB_PRT1_L_SEGP(i);
+
+    COM_CU1& result = com_cu1();
+    // Margin of the point at depth Z along the facing; +infinity where it is
+    // not judged (a grid point, a cut through the soil, no thrust).
+    const auto margin = [&](double z, int& err) {
+        err = 0;
+        int i = 1;
+        while (i < np && z > facing.GLB_PRT1_L_SEGP(i)) z -= facing.GLB_PRT1_L_SEGP(i++);
+        const double l_i = facing.GLB_PRT1_L_SEGP(i);
+        const int n_i = facing.GLB_PRT1_NB_PAS_SEGP(i);
+        if (KOB_PARMNT_MATH_DOS_FICTIF(i) || n_i == 0 || z <= DECALAGE || z > l_i) return SANS_BORNE;
+        const double q = z * n_i / l_i;
+        const int j = std::clamp(static_cast<int>(std::ceil(q)), 1, n_i);
+        if (std::abs(q - std::round(q)) <= EPS_GEOM * n_i) return SANS_BORNE;
+        const int at = place(i, j, err);
+        if (err != 0) return SANS_BORNE;
+        const double p_kept = result.GLB_CU1_POUSSEE(at);
+        const int k_kept = result.GLB_CU1_NUM_SEGR(at);
+        const double t_kept = result.GLB_CU1_ABSC_C(at);
+        double thrust = 0.0, bound = SANS_BORNE;
+        compute_point(i, j, z, false, thrust, bound, err);
+        result.GLB_CU1_POUSSEE(at) = p_kept;
+        result.GLB_CU1_NUM_SEGR(at) = k_kept;
+        result.GLB_CU1_ABSC_C(at) = t_kept;
+        if (err != 0 || !(thrust > 0.0)) return SANS_BORNE;
+        return (bound - thrust) / thrust;
+    };
+    const auto failed = [] { return KOB_ERR_CULLMAN_UNE_ERREUR_EST_SIGNALEE(); };
+
+    std::vector<double> depths, margins;
+    for (double z = EDGE_DEPTH_FIRST * nearest; z < total; z *= EDGE_RATIO) {
+        depths.push_back(z);
+        margins.push_back(margin(z, ierr));
+        if (ierr != 0 || failed()) return;
+    }
+    if (depths.empty()) return;
+    const auto best = static_cast<std::size_t>(std::min_element(margins.begin(), margins.end()) - margins.begin());
+    if (margins[best] > EDGE_REFINE_BELOW) return;
+    // Golden-section search of the smallest margin on the logarithm of the
+    // depth, between the neighbours of the best depth sampled.
+    double lo = std::log(best > 0 ? depths[best - 1] : depths[best] / EDGE_RATIO);
+    double hi = std::log(best + 1 < depths.size() ? depths[best + 1] : std::min(total, depths[best] * EDGE_RATIO));
+    constexpr double golden = 0.6180339887498949;
+    double x1 = hi - golden * (hi - lo), x2 = lo + golden * (hi - lo);
+    double m1 = margin(std::exp(x1), ierr);
+    if (ierr != 0 || failed()) return;
+    double m2 = margin(std::exp(x2), ierr);
+    for (int step = 0; step < EDGE_REFINE_STEPS && ierr == 0 && !failed(); ++step) {
+        if (m1 <= m2) {
+            hi = x2;
+            x2 = x1;
+            m2 = m1;
+            x1 = hi - golden * (hi - lo);
+            m1 = margin(std::exp(x1), ierr);
+        } else {
+            lo = x1;
+            x1 = x2;
+            m1 = m2;
+            x2 = lo + golden * (hi - lo);
+            m2 = margin(std::exp(x2), ierr);
+        }
+    }
+}
 
 void calcul_poussee_ensemble(int& ierr) {
     ierr = 0;
@@ -1040,6 +1182,7 @@ void calcul_poussee_ensemble(int& ierr) {
         KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_SEGMENT_PAREMENT(i, ierr);
         if (ierr != 0) return;
     }
+    judge_near_load_starts(ierr);
 }
 
 }  // namespace

@@ -570,40 +570,6 @@ protected:
     }
 };
 
-// Largest thrust and smallest bound over the slip lines from point S of the
-// first facing segment of BASE, each backfill segment swept in N_SWEEP
-// steps, the last one carried on.
-std::pair<double, double> sweep(const wedge_case& base, double s) {
-    constexpr int N_SWEEP = 20000;
-    double thrust = 0.0, bound = 1e300;
-    const int n = static_cast<int>(base.backfill.size());
-    for (int j = 1; j <= n + 1; ++j) {
-        wedge_case w = base;
-        w.p = 1;
-        w.s = s;
-        w.j = j;
-        const wedge g(w);
-        const double len = j <= n ? g.length(j) : 10.0 * (norm(base.facing[0]) + norm(base.backfill.back()));
-        const point along_bound = along(g.mu - base.phi * deg);
-        for (int m = j == 1 ? 1 : 0; m <= N_SWEEP; ++m) {
-            const double t = len * m / N_SWEEP;
-            // A line passing above a vertex nearer the wall leaves the soil.
-            const point ab = g.end(t) - g.a;
-            bool in_soil = true;
-            for (int k = 1; k < j; ++k) {
-                const point av = g.vertex(k) - g.a;
-                in_soil = in_soil && ab.first * av.second - ab.second * av.first >= -1e-12 * norm(ab) * norm(av);
-            }
-            if (!in_soil) continue;
-            const point up = g.solve(t, 1.0);
-            if (up.second >= 0.0) thrust = std::max(thrust, up.first);
-            if (ab.first * along_bound.first + ab.second * along_bound.second > 0.0)
-                bound = std::min(bound, std::abs(g.thrust(t, -1.0)));
-        }
-    }
-    return {thrust, bound};
-}
-
 // Computes the points of the first facing segment of the engine as built,
 // one by one, and checks each against the sweep of BASE up to the first
 // point either finds unstable; returns that point (0: none).

@@ -234,4 +234,42 @@ struct wedge {
     }
     double thrust(double t, double sense) const { return solve(t, sense).first; }
 };
+// Largest thrust and smallest bound over the slip lines from point S of the
+// first facing segment of BASE, each backfill segment swept in N_SWEEP
+// steps, the last one carried on. CLUSTERED: the steps grow as the cube of
+// their rank, to resolve the lines of a point millimetres deep that end
+// near a segment's start.
+inline std::pair<double, double> sweep(const wedge_case& base, double s, int n_sweep = 20000,
+                                       bool clustered = false) {
+    const int N_SWEEP = n_sweep;
+    double thrust = 0.0, bound = 1e300;
+    const int n = static_cast<int>(base.backfill.size());
+    for (int j = 1; j <= n + 1; ++j) {
+        wedge_case w = base;
+        w.p = 1;
+        w.s = s;
+        w.j = j;
+        const wedge g(w);
+        const double len = j <= n ? g.length(j) : 10.0 * (norm(base.facing[0]) + norm(base.backfill.back()));
+        const point along_bound = along(g.mu - base.phi * deg);
+        for (int m = j == 1 ? 1 : 0; m <= N_SWEEP; ++m) {
+            const double f = static_cast<double>(m) / N_SWEEP;
+            const double t = len * (clustered ? f * f * f : f);
+            // A line passing above a vertex nearer the wall leaves the soil.
+            const point ab = g.end(t) - g.a;
+            bool in_soil = true;
+            for (int k = 1; k < j; ++k) {
+                const point av = g.vertex(k) - g.a;
+                in_soil = in_soil && ab.first * av.second - ab.second * av.first >= -1e-12 * norm(ab) * norm(av);
+            }
+            if (!in_soil) continue;
+            const point up = g.solve(t, 1.0);
+            if (up.second >= 0.0) thrust = std::max(thrust, up.first);
+            if (ab.first * along_bound.first + ab.second * along_bound.second > 0.0)
+                bound = std::min(bound, std::abs(g.thrust(t, -1.0)));
+        }
+    }
+    return {thrust, bound};
+}
+
 }  // namespace culmann_test
