@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "kob_ab_format.h"
 #include "kob_ab_interne.h"
 #include "kob_ab_source.h"
+#include "console.h"
+#include "run_units.h"
 #include "text_units.h"
 #include "run_switches.h"
 #include "text.h"
@@ -39,6 +42,17 @@ struct BORNES {
 BORNES& bornes() {
     static BORNES b;
     return b;
+}
+
+// Strips of the loaded file applied from the face: per loading rank, the
+// lines saying so; the (rank, strip number) pairs already said.
+struct DEPUIS_PAREMENT {
+    std::map<int, std::vector<std::string>> lignes;
+    std::set<std::pair<int, int>> dites;
+};
+DEPUIS_PAREMENT& depuis_parement() {
+    static DEPUIS_PAREMENT d;
+    return d;
 }
 
 using bornes_donnees::rapport_01;
@@ -342,6 +356,7 @@ void KOB_AB_RESET_ETAT() {
     units::close(unite_fichier_mots_cles);
     DEC_DEC_RESET_ETAT();
     bornes() = BORNES{};
+    depuis_parement() = DEPUIS_PAREMENT{};
 }
 
 void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr) {
@@ -1029,7 +1044,31 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         if (a != VALEUR_VIDE && a >= 90) si(true, 1009180, refus(a, ">=", 90, degre, qui).texte() + ouvert());
         if (x1 != VALEUR_VIDE) x_fin[i] = ramener_a(x1, total);
     }
+    std::vector<std::string> lignes;
+    for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
+        const double x0 = x_debut[i];
+        if (!(x0 > 0.0) || !below_limit(x0, bornes_donnees::ecart_parement_minimal)) continue;
+        int numero_chargement = rang;
+        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
+        const std::string qui = T_("chargement") + " " + std::to_string(numero_chargement) + ", " +
+                                T_("surcharge") + " " + std::to_string(numeros[i]) + ", ABSCISSEDEBUT";
+        const std::string ligne = refus(x0, "<", bornes_donnees::ecart_parement_minimal, "m", qui).texte() + " " +
+                                  T_(":") + " " + T_("surcharge appliquée depuis le parement"_l1);
+        x_debut[i] = 0.0;
+        lignes.push_back(ligne);
+        if (depuis_parement().dites.insert({rang, numeros[i]}).second) {
+            console::write_line(" " + ligne);
+            units::write_line(run_units::unite_log, " " + ligne);
+        }
+    }
+    depuis_parement().lignes[rang] = std::move(lignes);
     rendre(ierr);
+}
+
+std::vector<std::string> KOB_AB_SURCHARGES_DEPUIS_PAREMENT(int rang) {
+    const auto& lignes = depuis_parement().lignes;
+    const auto trouve = lignes.find(rang);
+    return trouve == lignes.end() ? std::vector<std::string>{} : trouve->second;
 }
 
 void KOB_AB_CHARGEMENT_REMBLAI_AVAL(double& densite, int* ierr) {

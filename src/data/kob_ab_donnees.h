@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kob {
 
@@ -121,6 +122,11 @@ inline constexpr double geometric_tolerance = 1e-7;
 // closer below the stem head (1005330); a section closer below the backfill
 // top is taken at that top.
 inline constexpr double longueur_resolue = 1e-4;
+// A strip starting closer than this behind the face the backfill leans on
+// (its abscissae's origin) is applied from the face: the unloaded sliver
+// between them would make the facing-backfill verdict hang on a gap too
+// small to matter. Starting it at the face adds load, on the safe side.
+inline constexpr double ecart_parement_minimal = 0.05;
 inline double geometric_slack(double value, double limit) {
     return geometric_tolerance * std::max({1.0, std::abs(value), std::abs(limit)});
 }
@@ -160,9 +166,14 @@ void KOB_AB_CHARGEMENT_REMBLAI_AMONT(int rang, int& type, std::string& titre, in
 void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, double& moment, double& force_verticale,
                                   double& force_horizontale, double& tangente_diffusion, int* ierr = nullptr);
 void KOB_AB_NBRE_CHARGES(int rang, int& m, int* ierr = nullptr);
-// Every array must hold at least the count of KOB_AB_NBRE_CHARGES.
+// Every array must hold at least the count of KOB_AB_NBRE_CHARGES. A strip
+// starting less than bornes_donnees::ecart_parement_minimal behind the face
+// is given from 0, said once per data file on the console and in the log.
 void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, std::span<double> x_fin,
                    std::span<double> densite, std::span<double> inclinaison, int* ierr = nullptr);
+// The lines saying which strips of the loading of rank RANG are applied from
+// the face (empty when none), once KOB_AB_CHARGE has read that loading.
+std::vector<std::string> KOB_AB_SURCHARGES_DEPUIS_PAREMENT(int rang);
 void KOB_AB_CHARGEMENT_REMBLAI_AVAL(double& densite, int* ierr = nullptr);
 
 // Load combinations: generated from the rule, or the data's own lists.

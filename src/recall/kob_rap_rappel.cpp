@@ -188,6 +188,7 @@ void LOC_RAPPEL_CHARGE(int rang, int& ierr) {
         values(i, 4) = inclinaison[k];
     }
     write_numbered_table({"Charge", "X_debut", "X_fin", "Densité"_l1, "Inclinaison"}, numbers, values);
+    for (const std::string& ligne : KOB_AB_SURCHARGES_DEPUIS_PAREMENT(rang)) paragraph(ligne);
 
     // The calculation continues a surcharge that reaches the end of the
     // given backfill along the backfill produced: the reader is told so.
