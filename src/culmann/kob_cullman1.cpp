@@ -1086,9 +1086,9 @@ inline constexpr double EDGE_DEPTH_FIRST = 0.25;
 // points are judged at depths in geometric steps from a part of the
 // distance to the nearest load start down to the foot, and the smallest
 // margin (bound - thrust) / thrust found, when small, is searched between
-// its two neighbours. Each such point is computed in the place of the grid point
-// below it, which is put back: the grid's figures do not change. A first
-// unstable line is signalled as at a grid point. IERR: a failure.
+// its two neighbours. Each such point is computed in the place of the grid
+// point below it, which is put back: the grid's figures do not change. A
+// first unstable line is signalled as at a grid point. IERR: a failure.
 void judge_near_load_starts(int& ierr) {
     ierr = 0;
     if (KOB_ERR_CULLMAN_UNE_ERREUR_EST_SIGNALEE()) return;
@@ -1099,7 +1099,7 @@ void judge_near_load_starts(int& ierr) {
         if (load_starts_at(m))
             nearest = std::min(nearest, std::hypot(r.GLB_RMB2_TAB_X_SEGR(m - 1), r.GLB_RMB2_TAB_Y_SEGR(m - 1)));
     if (nearest == SANS_BORNE) return;
-    COM_PRT1& facing = com_prt1();
+    const COM_PRT1& facing = com_prt1();
     const int np = n_facing();
     double total = 0.0;
     for (int i = 1; i <= np; ++i) total += facing.GLB_PRT1_L_SEGP(i);
