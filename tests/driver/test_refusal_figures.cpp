@@ -120,9 +120,9 @@ const figures_case cases[] = {
      [] {
          const double f = 1.962 / (9.81 * std::tan(phi_d(32) / deg));
          return std::vector<std::string>{
-             "Bearing not checkable: (1-mF^k)^k_prime-N<0",
-             "no wider footing will do, N_MAX is given : N = 3.49 >= (1-mF^k)^k' = " +
-                 f2(std::pow(1.0 - 0.96 * f, 0.39))};
+             "Bearing not checkable: (1-mF^k)^k_prime-N<0 : no wider footing will do, N_MAX is given : N = 3.49 >= "
+             "(1-mF^k)^k' = " +
+             f2(std::pow(1.0 - 0.96 * f, 0.39))};
      },
      code_langue::english},
     // No unit weight under a drained sand: a capacity of 0 at every width.
