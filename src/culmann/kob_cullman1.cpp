@@ -361,7 +361,8 @@ void KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(int i, double s, double
     const double beta = com_rmb2().GLB_RMB2_TAB_BETA_SEGR(k);
     // Directions 180 degrees apart are parallel lines too.
     const double gap = std::abs(theta - beta);
-    if (gap <= EPS_GEOM || std::abs(gap - 180.0) <= EPS_GEOM) return echec(ERR_PARALLELES, ierr);
+    if (gap <= EPS_GEOM || std::abs(gap - 180.0) <= EPS_GEOM)
+        return echec(ERR_PARALLELES, ierr, segment_remblai_nomme(k));
     double x0 = 0, y0 = 0, xa = 0, ya = 0;
     backfill_xy(k, 0.0, x0, y0);
     facing_xy(i, s, xa, ya);

@@ -1,10 +1,12 @@
 #include "kob_cullman3.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "error_family.h"
 #include "kob_cullman_cache.h"
 #include "kob_cullman_interne.h"
 #include "kob_cullman_math.h"
@@ -165,7 +167,8 @@ void KOB_CULL3_MATH_INTERSECTION_DROITE_REMBLAI_REMBLAI(int j, double t, double 
     const double beta = slope(k);
     // Directions 180 degrees apart are parallel lines too.
     const double gap = std::abs(theta - beta);
-    if (gap <= EPS_GEOM || std::abs(gap - 180.0) <= EPS_GEOM) return echec(ERR_PARALLELES, ierr);
+    if (gap <= EPS_GEOM || std::abs(gap - 180.0) <= EPS_GEOM)
+        return echec(ERR_PARALLELES, ierr, segment_remblai_nomme(k));
     double x0 = 0, y0 = 0, xp = 0, yp = 0;
     backfill_xy(k, 0.0, x0, y0);
     backfill_xy(j, t, xp, yp);
@@ -609,6 +612,17 @@ void KOB_CULL3_MATH_STABILITE_REMBLAI(int& ierr) {
 void KOB_CULL3_FORGET_POLES() {
     poles_gardes.cle.clear();
     poles_gardes.issues.clear();
+}
+
+std::string cullman_detail::segment_remblai_nomme(int k) {
+    double x0 = 0, y0 = 0, xa = 0, ya = 0, xb = 0, yb = 0;
+    backfill_xy(1, 0.0, x0, y0);
+    backfill_xy(k, 0.0, xa, ya);
+    backfill_xy(k, length(k), xb, yb);
+    // Four decimals: the data give lengths to 0.1 mm, the shortest piece resolved.
+    char texte[128];
+    std::snprintf(texte, sizeof texte, "segment %d : x = %.4f -> %.4f m, L = ", k, xa - x0, xb - x0);
+    return texte + refusal_figure(xb - xa) + " m";
 }
 
 }  // namespace kob

@@ -156,6 +156,12 @@ inline void echec(int code, int& ierr, std::string_view detail = {}) {
     KOB_ERR_CULLMAN_SIGNALER_ERREUR(code, detail);
 }
 
+// Backfill segment K of the model as a stop on it names it: its rank, where
+// it lies from the top of the backfill against the wall and its horizontal
+// length, "segment 2 : x = 3.0000 -> 3.0002 m, L = 0.0002 m" (a strip end
+// splits a data segment: x locates it among the data's lengths).
+std::string segment_remblai_nomme(int k);
+
 // The bytes of the backfill (with its nature, water and seismic effect) and of
 // the loads, as the run reuse reads them (kob_cullman_cache.cpp); valid until
 // the next call.

@@ -14,6 +14,7 @@
 #include "kob_00_t_traduction.h"
 #include "dec_dec_decodeur.h"
 #include "dec_lec_lecture.h"
+#include "dec_mot_mots_cles.h"
 #include "error_family.h"
 #include "kob_ab_format.h"
 #include "kob_ab_interne.h"
@@ -157,9 +158,75 @@ double base_arriere() {
     return ou_zero(d) - (point ? ou_zero(hi) : 0.0);
 }
 
+// The sections of the XML file that hold required values, with the code a
+// missing one records. The keyword format's block names in the catalogue
+// texts of these codes mean nothing to a user of the XML file: a missing
+// section is named by its path.
+struct section_xml {
+    std::string_view chemin;
+    int code;
+    bool (*absente)(const AFFAIRE&);
+};
+constexpr int code_bloc_attendu = 1004120;
+constexpr section_xml sections_xml[] = {
+    {"ACCUEIL", 1004140, [](const AFFAIRE& a) { return a.ACCUEIL.ABSENT; }},
+    {"KOB", 1005010, [](const AFFAIRE& a) { return a.KOB.ABSENT; }},
+    {"KOB/VOILE", 1005020, [](const AFFAIRE& a) { return a.KOB.VOILE.ABSENT; }},
+    {"KOB/VOILE/EPAISSEUR", 1005410, [](const AFFAIRE& a) { return a.KOB.VOILE.EPAISSEUR.ABSENT; }},
+    {"KOB/SEMELLE", 1005140, [](const AFFAIRE& a) { return a.KOB.SEMELLE.ABSENT; }},
+    {"KOB/SEMELLE/LONGUEUR", code_bloc_attendu, [](const AFFAIRE& a) { return a.KOB.SEMELLE.LONGUEUR.ABSENT; }},
+    {"KOB/SEMELLE/HAUTEUR", code_bloc_attendu, [](const AFFAIRE& a) { return a.KOB.SEMELLE.HAUTEUR.ABSENT; }},
+    {"SOLS", code_bloc_attendu, [](const AFFAIRE& a) { return a.SOLS.ABSENT; }},
+    {"SOLS/COTETERRE", 1006010, [](const AFFAIRE& a) { return a.SOLS.COTETERRE.ABSENT; }},
+    {"SOLS/GEOMETRIEREMBLAIAMONT", 1006140, [](const AFFAIRE& a) { return a.SOLS.GEOMETRIEREMBLAIAMONT.ABSENT; }},
+    {"SOLS/CARAFONDATION", 1007010, [](const AFFAIRE& a) { return a.SOLS.CARAFONDATION.ABSENT; }},
+    {"SOLS/CARAREMBLAIS", 1008010, [](const AFFAIRE& a) { return a.SOLS.CARAREMBLAIS.ABSENT; }},
+};
+
+// The first section on the path CHEMIN, from the root, that the XML file
+// lacks; null when every one is given, and in a keyword run.
+const section_xml* section_manquante(std::string_view chemin) {
+    if (donnees_mots_cles) return nullptr;
+    const AFFAIRE& affaire = DEC_LEC_XML_AFFAIRE();
+    for (std::size_t fin = 0; fin != std::string_view::npos;) {
+        fin = chemin.find('/', fin + 1);
+        const std::string_view debut = chemin.substr(0, fin);
+        for (const section_xml& s : sections_xml) {
+            if (s.chemin == debut && s.absente(affaire)) return &s;
+        }
+    }
+    return nullptr;
+}
+
+// A required value or section that the data leave out. In an XML run it is
+// named by its path: the highest missing section on CHEMIN ("section
+// manquante : SOLS"), else the value's text (TEXTE_XML where CODE's
+// catalogue text names a keyword block) and its path. In a keyword run,
+// CODE's text alone, or with MOT_CLE when given.
+void manque(int code, std::string_view chemin, std::string_view mot_cle = {}, std::string_view texte_xml = {}) {
+    if (donnees_mots_cles) {
+        if (mot_cle.empty()) KOB_00_ERR_ACTUALISER(code);
+        else si(true, code, mot_cle);
+        return;
+    }
+    const std::string deux_points = " " + T_(":") + " ";
+    if (const section_xml* s = section_manquante(chemin)) {
+        KOB_00_ERR_ACTU_EDIT(s->code, nullptr, T_("section manquante") + deux_points + std::string(s->chemin));
+    } else if (!texte_xml.empty()) {
+        KOB_00_ERR_ACTU_EDIT(code, nullptr, T_(texte_xml) + deux_points + std::string(chemin));
+    } else {
+        si(true, code, chemin);
+    }
+}
+
+// A section the data need: its absence recorded as `manque` says.
+void section_requise(bool presente, int code, std::string_view chemin) {
+    if (!presente) manque(code, chemin);
+}
+
 // A required length: not given records CODE, not above 0 the next code.
-void requis_positif(double valeur, int code_non_defini) {
-    si(valeur == VALEUR_VIDE, code_non_defini);
+void requis_positif(double valeur, int code_non_defini, std::string_view chemin) {
+    if (valeur == VALEUR_VIDE) manque(code_non_defini, chemin);
     si(valeur != VALEUR_VIDE && valeur <= 0, code_non_defini + 10, refus(valeur, "<=", 0, "m"));
 }
 
@@ -167,11 +234,11 @@ void requis_positif(double valeur, int code_non_defini) {
 // the element (as the keyword file spells it in a keyword run), never a
 // range refusal of the marker.
 void requis(double valeur, int code_non_defini, std::string_view element_xml, std::string_view mot_cle) {
-    si(valeur == VALEUR_VIDE, code_non_defini, donnees_mots_cles ? mot_cle : element_xml);
+    if (valeur == VALEUR_VIDE) manque(code_non_defini, element_xml, mot_cle);
 }
 
 void verifier_fruit(double fruit) {
-    si(fruit == VALEUR_VIDE, 1005110);
+    if (fruit == VALEUR_VIDE) manque(1005110, "KOB/VOILE/FRUITAVANT");
     si(fruit < bornes_donnees::fruit_minimal, 1005120, refus(fruit, "<", bornes_donnees::fruit_minimal, "%"));
     si(fruit > bornes_donnees::fruit_maximal, 1005130, refus(fruit, ">", bornes_donnees::fruit_maximal, "%"));
 }
@@ -373,7 +440,7 @@ void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr) {
         DEC_LEC_XML_LIRE_FICHIER(nom, ierr);
     }
     if (ierr != 0) return;
-    si(!type_connu(type_mur()), 1004130);
+    if (!type_connu(type_mur())) manque(1004130, "ACCUEIL/TYPEPROGRAMME", {}, "Type de mur non défini"_l1);
     int unite = 0;
     SRC_SYSTEME_UNITE(unite);
     si(unite != 0 && unite != code_mot::METRE_KN && unite != code_mot::METRE_T, 1003060);
@@ -438,10 +505,19 @@ void KOB_AB_OPTIMISATION(int& code, int* ierr) {
     const bool convient = code == code_mot::NON || (mur_te && type != code_mot::KOB_POIDS) ||
                           (mur_poids && type != code_mot::KOB_TE);
     // A code that does not fit the wall would send the caller down a branch
-    // that does not exist for it.
+    // that does not exist for it. The refusal lists the words this wall
+    // takes, as the data file spells them: the catalogue's list holds words
+    // a gravity wall refuses.
     if (!convient) {
+        const bool poids = type == code_mot::KOB_POIDS;
+        const std::string aucune = donnees_mots_cles ? "NON" : "AUCUNE";
+        KOB_00_ERR_ACTU_EDIT(
+            1013010, nullptr,
+            T_("Valeur refusée pour l'élément"_l1) + " " + (donnees_mots_cles ? "OPTIMISATION" : "ACCUEIL/OPTIMISATION") +
+                " " + T_(":") + " \"" + DEC_MOT_LIBELLE(code) + "\", " +
+                T_(poids ? "valeurs admises pour un mur poids" : "valeurs admises pour un mur en T") + " " + T_(":") +
+                " " + aucune + (poids ? ", BASE, FRUIT" : ", SEMELLE, PATIN, TALON"));
         code = code_mot::NON;
-        KOB_00_ERR_ACTUALISER(1013010);
     }
     rendre(ierr);
 }
@@ -566,11 +642,11 @@ void KOB_AB_VOILE_KOB_TE(double& hauteur, double& longueur_plot, double& epaisse
     bool present = false;
     double denivele = 0;
     SRC_VOILE(present, hauteur, longueur_plot, epaisseur_haut, epaisseur_bas, denivele, fruit);
-    si(!present, 1005020);
-    requis_positif(hauteur, 1005030);
-    requis_positif(longueur_plot, 1005050);
-    requis_positif(epaisseur_haut, 1005070);
-    requis_positif(epaisseur_bas, 1005090);
+    section_requise(present, 1005020, "KOB/VOILE");
+    requis_positif(hauteur, 1005030, "KOB/VOILE/HAUTEUR");
+    requis_positif(longueur_plot, 1005050, "KOB/VOILE/LONGUEURPLOT");
+    requis_positif(epaisseur_haut, 1005070, "KOB/VOILE/EPAISSEUR/HAUT");
+    requis_positif(epaisseur_bas, 1005090, "KOB/VOILE/EPAISSEUR/BAS");
     verifier_fruit(fruit);
     rendre(ierr);
 }
@@ -579,13 +655,13 @@ void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& 
                     double& h_arriere_talon, int* ierr) {
     bool present = false;
     SRC_SEMELLE(present, patin, talon, h_sous_voile, h_avant_patin, h_arriere_talon);
-    si(!present, 1005140);
-    requis_positif(patin, 1005150);
-    requis_positif(talon, 1005170);
-    requis_positif(h_sous_voile, 1005190);
-    requis_positif(h_avant_patin, 1005210);
+    section_requise(present, 1005140, "KOB/SEMELLE");
+    requis_positif(patin, 1005150, "KOB/SEMELLE/LONGUEUR/PATIN");
+    requis_positif(talon, 1005170, "KOB/SEMELLE/LONGUEUR/TALON");
+    requis_positif(h_sous_voile, 1005190, "KOB/SEMELLE/HAUTEUR/SOUSVOILE");
+    requis_positif(h_avant_patin, 1005210, "KOB/SEMELLE/HAUTEUR/AVANTPATIN");
     si(h_avant_patin > h_sous_voile, 1005230, refus(h_avant_patin, ">", h_sous_voile, "m"));
-    requis_positif(h_arriere_talon, 1005240);
+    requis_positif(h_arriere_talon, 1005240, "KOB/SEMELLE/HAUTEUR/ARRIERETALON");
     si(h_arriere_talon > h_sous_voile, 1005260, refus(h_arriere_talon, ">", h_sous_voile, "m"));
     rendre(ierr);
 }
@@ -612,11 +688,11 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
                             double& denivele, double& fruit, int* ierr) {
     bool present = false;
     SRC_VOILE(present, hauteur, longueur_plot, epaisseur_haut, largeur_base, denivele, fruit);
-    si(!present, 1005020);
-    requis_positif(hauteur, 1005030);
-    requis_positif(longueur_plot, 1005050);
-    requis_positif(epaisseur_haut, 1005070);
-    requis_positif(largeur_base, 1005090);
+    section_requise(present, 1005020, "KOB/VOILE");
+    requis_positif(hauteur, 1005030, "KOB/VOILE/HAUTEUR");
+    requis_positif(longueur_plot, 1005050, "KOB/VOILE/LONGUEURPLOT");
+    requis_positif(epaisseur_haut, 1005070, "KOB/VOILE/EPAISSEUR/HAUT");
+    requis_positif(largeur_base, 1005090, "KOB/VOILE/EPAISSEUR/BAS");
     requis(denivele, 1005340, "KOB/VOILE/DENIVELEARRIERE", "DENIVELEARRIERE");
     const bool denivele_admis = !below_limit(denivele, -rapport_03 * bornes().largeur_base);
     si(!denivele_admis, 1005350, refus(denivele, "<", -rapport_03 * bornes().largeur_base, "m"));
@@ -719,6 +795,9 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
     aval = ou_zero(aval);
     amont = ou_zero(amont);
     const BORNES& b = bornes();
+    // Without the section the levels read 0, which a bound would refuse as
+    // if they had been given.
+    if (section_manquante("SOLS/COTETERRE") != nullptr) manque(1006010, "SOLS/COTETERRE");
     si(aval < 0, 1006030, refus(aval, "<", 0, "m"));
     si(above_limit(aval, b.sommet), 1006040, refus(aval, ">", b.sommet, "m"));
     si(amont < b.terre_aval, 1006060, refus(amont, "<", b.terre_aval, "m"));
@@ -756,7 +835,7 @@ void KOB_AB_NBRE_SEGMENTS_REMBLAI(int& n, int* ierr) {
     std::vector<double> longueurs, hauteurs;
     SRC_GEOM_REMBLAI(present, longueurs, hauteurs);
     n = std::max(1, static_cast<int>(longueurs.size()));
-    si(!present, 1006140);
+    section_requise(present, 1006140, "SOLS/GEOMETRIEREMBLAIAMONT");
     rendre(ierr);
 }
 
@@ -773,7 +852,7 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
     if (!present) {
         longueurs[0] = 10.0;
         hauteurs[0] = 0.0;
-        KOB_00_ERR_ACTUALISER(1006140);
+        section_requise(false, 1006140, "SOLS/GEOMETRIEREMBLAIAMONT");
         rendre(ierr);
         return;
     }
@@ -820,7 +899,7 @@ void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, doubl
     si(phi > 60, 1007030, refus(phi, ">", 60, degre));
     si(cohesion < 0, 1007040, refus(cohesion, "<", 0, unite_pression()));
     si(cohesion_non_drainee < 0, 1007130, refus(cohesion_non_drainee, "<", 0, unite_pression()));
-    si(contrainte_rupture == VALEUR_VIDE, 1007060);
+    requis(contrainte_rupture, 1007060, "SOLS/CARAFONDATION/CONTRAINTERUPTURE", {});
     si(contrainte_rupture < 0, 1007070, refus(contrainte_rupture, "<", 0, unite_pression()));
     si(gamma_rd < 1, 1007090, refus(gamma_rd, "<", 1, ""));
     si(gamma_rd > 1.5, 1007100, refus(gamma_rd, ">", 1.5, ""));

@@ -295,14 +295,16 @@ std::string commentaire_enregistrement(std::size_t r, std::size_t nc) {
     return texte;
 }
 
-// Ranks from 1 as a list, runs of consecutive ranks as "first-last".
-std::string liste_rangs(const std::vector<std::size_t>& rangs) {
+// The combinations of ranks RANGS (from 1, in the notes' order) by the
+// numbers the notes give them; a run of consecutive ranks, one block of rows
+// in the notes, as "first-last".
+std::string liste_combinaisons(const std::vector<std::size_t>& rangs, const std::function<int(std::size_t)>& numero) {
     std::string texte;
     for (std::size_t k = 0; k < rangs.size();) {
         std::size_t fin = k;
         while (fin + 1 < rangs.size() && rangs[fin + 1] == rangs[fin] + 1) ++fin;
-        texte += (k == 0 ? " " : ", ") + std::to_string(rangs[k]);
-        if (fin > k) texte += "-" + std::to_string(rangs[fin]);
+        texte += (k == 0 ? " " : ", ") + std::to_string(numero(rangs[k]));
+        if (fin > k) texte += "-" + std::to_string(numero(rangs[fin]));
         k = fin + 1;
     }
     return texte;
@@ -743,9 +745,17 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
                                          : "Section trop ferraillée. REVOIR la géométrie du kob."_l1));
         }
 
-        if (!non_dimensionnes.empty())
-            fixer_commentaire(T_("Combinaisons non dimensionnées (acier de repli vérifié) :"_l1) +
-                              liste_rangs(non_dimensionnes));
+        // The library's steel optimisation found no design for these cases
+        // alone: the steel kept comes from the other cases and the minimums,
+        // and the check below judges it under them.
+        if (!non_dimensionnes.empty()) {
+            const auto numero = [&](std::size_t rang) {
+                const std::size_t j = rang - 1, colonne = static_cast<std::size_t>(i - 1);
+                return j < n_els ? sections_els(j, colonne).NUMERO : sections_elu(j - n_els, colonne).NUMERO;
+            };
+            fixer_commentaire(T_("Optimisation sans solution (acier vérifié), combinaisons :"_l1) +
+                              liste_combinaisons(non_dimensionnes, numero));
+        }
 
         ecrire(T_("Vérification ..."_l1));
         ecrire("");

@@ -196,8 +196,10 @@ std::string_view unite_de(grandeur quantite) {
 
 // The first check that fails, told as "label, combinaison n° code (title) :
 // calculé x u, admissible y u" in the stop line, the combination named as
-// the notes name it; by its rank when the record holds no code.
-void noter_echec(const verification& v, std::size_t rang) {
+// the notes name it; by its rank when the record holds no code. A seismic
+// design case (2 ascending, 3 descending) is named first: both cases number
+// their combinations alike.
+void noter_echec(const verification& v, std::size_t rang, int cas) {
     double calcul = 0, admis = 0;
     int numero = 0;
     std::string titre;
@@ -205,8 +207,9 @@ void noter_echec(const verification& v, std::size_t rang) {
                            {.OPT_CALCUL = &calcul, .OPT_ADMIS = &admis, .OPT_TITRE = &titre, .OPT_NUMERO = &numero});
     const std::string_view u = unite_de(v.quantite);
     const std::string unite = u.empty() ? "" : " " + std::string(u);
+    const std::string_view seisme = cas == 2 ? "Séisme ascendant"_l1 : cas == 3 ? "Séisme descendant"_l1 : "";
     const std::string critere =
-        T_(v.libelle) + ", " +
+        (seisme.empty() ? std::string() : T_(seisme) + ", ") + T_(v.libelle) + ", " +
         (numero != 0 ? std::string(rtrim(T_(texte_combinaison_code))) + " " + std::to_string(numero)
                      : T_(texte_combinaison) + " " + std::to_string(rang));
     const std::string avec_titre =
@@ -225,14 +228,15 @@ bool tient_sur_une_ligne(const std::string& texte) {
     return T_("ERREUR :").size() + 1 + texte.size() <= std::min(largeur_ligne_erreur, page);
 }
 
-// Every flag VALIDE of combination NUMERO (1-based), in the order given;
-// false at the first one that does not hold, so the later ones are not read.
-bool tous_valides(std::size_t numero, std::initializer_list<verification> verifications) {
+// Every flag VALIDE of combination NUMERO (1-based) of design case CAS, in
+// the order given; false at the first one that does not hold, so the later
+// ones are not read.
+bool tous_valides(int cas, std::size_t numero, std::initializer_list<verification> verifications) {
     for (const verification& v : verifications) {
         bool valide = false;
         KOB_00_OBJ_GET_CRITERE(*v.critere, {.OPT_VALIDE = &valide});
         if (!valide) {
-            noter_echec(v, numero);
+            noter_echec(v, numero, cas);
             return false;
         }
     }
@@ -251,21 +255,21 @@ bool cas_satisfait(int n, const KOB_00_TYPE_RESU_CRITERE& resu) {
     if (n == 2 || n == 3) {
         if (elu == 0) return false;
         for (std::size_t i = 0; i < elu; ++i)
-            if (!tous_valides(i + 1, {{&gliss_elu[i], glissement, grandeur::force},
-                                      {&poinc_seisme[i], "Poinçonnement à l'ELU sismique"_l1, grandeur::sans_unite},
-                                      {&renv_elu[i], "Renversement à l'ELU"_l1, grandeur::sans_unite}}))
+            if (!tous_valides(n, i + 1, {{&gliss_elu[i], glissement, grandeur::force},
+                                         {&poinc_seisme[i], "Poinçonnement à l'ELU sismique"_l1, grandeur::sans_unite},
+                                         {&renv_elu[i], "Renversement à l'ELU"_l1, grandeur::sans_unite}}))
                 return false;
         return true;
     }
     if (els == 0 || elu == 0) return false;
     for (std::size_t i = 0; i < els; ++i)
-        if (!tous_valides(i + 1, {{&poinc_els[i], "Poinçonnement à l'ELS"_l1, grandeur::portance},
-                                  {&renv_els[i], "Soulèvement à l'ELS"_l1, grandeur::excentrement}}))
+        if (!tous_valides(n, i + 1, {{&poinc_els[i], "Poinçonnement à l'ELS"_l1, grandeur::portance},
+                                     {&renv_els[i], "Soulèvement à l'ELS"_l1, grandeur::excentrement}}))
             return false;
     for (std::size_t i = 0; i < elu; ++i)
-        if (!tous_valides(i + 1, {{&gliss_elu[i], glissement, grandeur::force},
-                                  {&poinc_elu[i], "Poinçonnement à l'ELU"_l1, grandeur::portance},
-                                  {&renv_elu[i], "Renversement à l'ELU"_l1, grandeur::excentrement}}))
+        if (!tous_valides(n, i + 1, {{&gliss_elu[i], glissement, grandeur::force},
+                                     {&poinc_elu[i], "Poinçonnement à l'ELU"_l1, grandeur::portance},
+                                     {&renv_elu[i], "Renversement à l'ELU"_l1, grandeur::excentrement}}))
             return false;
     return true;
 }

@@ -172,14 +172,18 @@ struct charge_limite {
 // sets it (a library called on its own).
 std::string dans_la_langue(std::string_view texte) { return glb_code_langue() == 0 ? std::string(texte) : T_(texte); }
 
-// What the refusal of a load at the capacity bound (2100041) tells the user:
-// whether a wider footing may help. When 1 - m F^k <= 0 the soil inertia
+// What the refusal of a load at the capacity bound tells the user: whether
+// a wider footing may help (PLUS_LARGE). When 1 - m F^k <= 0 the soil inertia
 // alone exhausts the capacity whatever N: F of a drained cohesionless soil,
 // ag / (g tan phi'd), does not depend on the width, and the F of the other
 // soils grows with it, so that no wider footing helps. Otherwise N is at the
 // bound (1 - m F^k)^k', which a wider footing may lower, unless the data
 // give N_max: the width then leaves the capacity as it is.
-std::string conseil_borne_capacite(int kind, int situation, const charge_limite& cl, double n) {
+struct conseil_capacite {
+    std::string texte;
+    bool plus_large = false;
+};
+conseil_capacite conseil_borne_capacite(int kind, int situation, const charge_limite& cl, double n) {
     // A capacity of 0 (no unit weight under a drained cohesionless footing,
     // no cu under a cohesive one), or a soil inertia that divides by a cu of
     // 0, fails every width alike: the element that gives it is named.
@@ -188,9 +192,9 @@ std::string conseil_borne_capacite(int kind, int situation, const charge_limite&
         const bool coherent = kind != SOL_FROTTANT;
         const std::string element = coherent ? "COHESION_NON_DRAINEE = " + refusal_figure(cl.cu)
                                              : "GAMMA_FONDATION = " + refusal_figure(cl.gamma_f);
-        return dans_la_langue("aucune largeur de semelle ne convient") + " : " +
-               dans_la_langue(sans_capacite ? "capacité portante N_max nulle"_l1 : "force d'inertie F infinie"_l1) +
-               ", " + element;
+        return {dans_la_langue("aucune largeur de semelle ne convient") + " : " +
+                dans_la_langue(sans_capacite ? "capacité portante N_max nulle"_l1 : "force d'inertie F infinie"_l1) +
+                ", " + element};
     }
     double a, b, c, d, e, f, m, k, k_p, c_t, c_m, c_mp, beta, gamma;
     int code = 0;
@@ -200,16 +204,30 @@ std::string conseil_borne_capacite(int kind, int situation, const charge_limite&
         const std::string limite =
             (k == 1.0 ? "1/m = " : "(1/m)^(1/k) = ") + refusal_figure(std::pow(1.0 / m, 1.0 / k));
         if (kind == SOL_FROTTANT && situation == SOL_DRAINE) {
-            return dans_la_langue("aucune largeur de semelle ne convient") + " : F = ag/(g.tan phi'd) = " +
-                   refusal_figure(cl.f_barre) + " >= " + limite;
+            return {dans_la_langue("aucune largeur de semelle ne convient") + " : F = ag/(g.tan phi'd) = " +
+                    refusal_figure(cl.f_barre) + " >= " + limite};
         }
-        return dans_la_langue("aucune semelle plus large ne convient, F croît avec B"_l1) + " : F = " +
-               refusal_figure(cl.f_barre) + " >= " + limite;
+        return {dans_la_langue("aucune semelle plus large ne convient, F croît avec B"_l1) + " : F = " +
+                refusal_figure(cl.f_barre) + " >= " + limite};
     }
     const std::string figures = " : N = " + refusal_figure(cl.gamma_rd * n / cl.n_max) +
                                 " >= (1-mF^k)^k' = " + refusal_figure(std::pow(base, k_p));
-    if (cl.donnee) return dans_la_langue("aucune semelle plus large ne convient, N_MAX est donné"_l1) + figures;
-    return dans_la_langue("une semelle plus large peut convenir") + figures;
+    if (cl.donnee) return {dans_la_langue("aucune semelle plus large ne convient, N_MAX est donné"_l1) + figures};
+    return {dans_la_langue("une semelle plus large peut convenir") + figures, true};
+}
+
+// The stop of a load at the capacity bound, with its advice. The catalogue
+// text of 2100041 advises a wider footing: where none helps, the stop takes
+// 2100046, the same text without that advice, so that its two lines agree.
+void arreter_borne_capacite(int kind, int situation, const charge_limite& cl, double n, int& ierr) {
+    const conseil_capacite conseil = conseil_borne_capacite(kind, situation, cl, n);
+    const int code = conseil.plus_large ? ERR_CRIT_BORNE_CAPACITE : ERR_CRIT_AUCUNE_LARGEUR;
+    if (code != ERR_CRIT_BORNE_CAPACITE && KOB_ERR_CRIT_CODE_ERREUR() == ERR_CRIT_BORNE_CAPACITE &&
+        KOB_ERR_CRIT_DETAIL().empty())
+        KOB_ERR_CRIT_RAZ_ERREUR();
+    ierr = code;
+    KOB_ERR_CRIT_SIGNALER_ERREUR(code);
+    KOB_ERR_CRIT_PRECISER(code, conseil.texte);
 }
 
 bool nmax_sismique(const contexte& x, int signe_av, charge_limite& r, int& ierr) {
@@ -316,9 +334,7 @@ bool verif_elu(int cas, int n, int& ierr) {
         if (!nmax_sismique(x, signe_av, cl, ierr)) return false;
         if ((!(cl.n_max > 0.0) && cl.n_max >= -EPS) || !std::isfinite(cl.f_barre)) {
             // No width carries the load: said before N / N_max or F leaves the numbers.
-            ierr = ERR_CRIT_BORNE_CAPACITE;
-            KOB_ERR_CRIT_SIGNALER_ERREUR(ierr);
-            KOB_ERR_CRIT_PRECISER(ierr, conseil_borne_capacite(p.TYPE_SOL_FONDATION, x.situation, cl, x.base.n));
+            arreter_borne_capacite(p.TYPE_SOL_FONDATION, x.situation, cl, x.base.n, ierr);
             return false;
         }
         s.CAPACITE_PORTANTE = cl.n_max;
@@ -328,7 +344,7 @@ bool verif_elu(int cas, int n, int& ierr) {
                                                              s.N_BARRE, s.V_BARRE, s.M_BARRE, s.GAUCHE, s.DROITE,
                                                              ierr);
         if (ierr == ERR_CRIT_BORNE_CAPACITE)
-            KOB_ERR_CRIT_PRECISER(ierr, conseil_borne_capacite(p.TYPE_SOL_FONDATION, x.situation, cl, x.base.n));
+            arreter_borne_capacite(p.TYPE_SOL_FONDATION, x.situation, cl, x.base.n, ierr);
         if (ierr != 0) return false;
         tv[3] = au_plus(s.FONCTION, 1.0);
     }

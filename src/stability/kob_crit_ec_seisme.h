@@ -35,6 +35,9 @@ inline constexpr int ERR_CRIT_INERTIE_NEGATIVE = 2100042;
 inline constexpr int ERR_CRIT_CAPACITE_NEGATIVE = 2100043;
 inline constexpr int ERR_CRIT_TAU_CYCLIQUE = 2100044;
 inline constexpr int ERR_CRIT_CU_NON_DONNEE = 2100045;
+// The load at the capacity bound where no wider footing helps: 2100041
+// without its advice to widen the footing.
+inline constexpr int ERR_CRIT_AUCUNE_LARGEUR = 2100046;
 
 // Factor 0.4 and threshold 0.1 g as the data hold them, in single precision.
 inline constexpr double PLAFOND_NON_DRAINE = 0.4000000059604645;

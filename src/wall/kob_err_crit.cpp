@@ -50,6 +50,7 @@ constexpr std::pair<int, std::string_view> catalogue[] = {
     {2100043, "Poinconnement non verifiable : capacité portante ultime de la fondation négative"_l1},
     {2100044, "Sol frottant mais Tau_cy_u non défini pour le seisme"_l1},
     {2100045, "Glissement non drainé mais Cu non défini"_l1},
+    {2100046, "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0"},
 };
 
 first_error error_state;

@@ -128,6 +128,26 @@ INSTANTIATE_TEST_SUITE_P(Slopes, SlopeStability,
                                                      10.0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A line parallel to a backfill piece of 0.2 mm, from the facing or from
+// the backfill: the stop names the piece by its rank, place and length.
+TEST_F(Stability, ParallelLineNamesAShortBackfillPiece) {
+    ASSERT_EQ(add_facing({{0.0, -2.0}}), 0);
+    ASSERT_EQ(add_backfill({{3.0, 1.0}, {3.0002, 1.0001}, {10.0, 1.0001}}), 0);
+    const double beta = std::atan(0.5) * 180.0 / 3.141592653589793;
+    for (bool depuis_parement : {true, false}) {
+        SCOPED_TRACE(depuis_parement ? "from the facing" : "from the backfill");
+        kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
+        int ierr = 0;
+        double t = 0.0;
+        if (depuis_parement)
+            kob::KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(1, 1.0, beta, 2, t, ierr);
+        else
+            kob::KOB_CULL3_MATH_INTERSECTION_DROITE_REMBLAI_REMBLAI(1, 0.0, beta, 2, t, ierr);
+        EXPECT_EQ(ierr, 2200402);
+        EXPECT_EQ(kob::KOB_ERR_CULLMAN_DETAIL(), "segment 2 : x = 3.0000 -> 3.0002 m, L = 0.0002 m");
+    }
+}
+
 TEST_F(Stability, AreaUnderChordAndIndexChecks) {
     ASSERT_EQ(add_facing({{0.0, -2.0}}), 0);
     ASSERT_EQ(add_backfill({{2.0, 2.0}, {4.0, 0.0}}), 0);
@@ -144,9 +164,11 @@ TEST_F(Stability, AreaUnderChordAndIndexChecks) {
     EXPECT_EQ(ierr, 2200101);
     ierr = 0;
     double t = 0.0;
-    // Parallel either way to segment 2 (slope -45).
+    // Parallel either way to segment 2 (slope -45): the stop names it.
+    kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
     kob::KOB_CULL3_MATH_INTERSECTION_DROITE_REMBLAI_REMBLAI(1, 0.0, 135.0, 2, t, ierr);
     EXPECT_EQ(ierr, 2200402);
+    EXPECT_EQ(kob::KOB_ERR_CULLMAN_DETAIL(), "segment 2 : x = 2.0000 -> 4.0000 m, L = 2.00 m");
     ierr = 0;
     kob::KOB_CULL3_MATH_INTERSECTION_DROITE_REMBLAI_REMBLAI(1, 0.0, 0.0, 2, t, ierr);
     EXPECT_NEAR(t, 4.0 / std::sqrt(2.0) * 2.0 - 2.0 * std::sqrt(2.0), 1e-12);

@@ -1,6 +1,7 @@
 // Range checks of the accessors: each bound just inside and just outside, the
 // values not given, and the first fault winning when several occur.
 #include "data_fixture.h"
+#include "text.h"
 
 namespace kob::test_support {
 namespace {
@@ -34,6 +35,7 @@ const check_case check_cases[] = {
     {"batter 100", {{"KOB/VOILE/FRUITAVANT", "100"}}, call::voile_te, 0},
     {"batter 100.01", {{"KOB/VOILE/FRUITAVANT", "100.01"}}, call::voile_te, 1005130},
     {"first fault wins", {{"KOB/VOILE/HAUTEUR", "0"}, {"KOB/VOILE/FRUITAVANT", "200"}}, call::voile_te, 1005040},
+    {"thickness section absent", {{"KOB/VOILE/EPAISSEUR", std::nullopt}}, call::voile_te, 1005410},
     // Footing.
     {"footing absent", {{"KOB/SEMELLE", std::nullopt}}, call::semelle, 1005140},
     {"toe not given", {{"KOB/SEMELLE/LONGUEUR/PATIN", std::nullopt}}, call::semelle, 1005150},
@@ -86,6 +88,9 @@ const check_case check_cases[] = {
      call::point, 1005430, gravity_wall},
     {"point abscissa low", {{"KOB/POINTINTERMEDIAIRE/LARGEUR", "0.15"}}, call::point, 1005390, gravity_wall},
     {"point abscissa high", {{"KOB/POINTINTERMEDIAIRE/LARGEUR", "1.45"}}, call::point, 1005400, gravity_wall},
+    // Levels left out with their section are missing, not 0 under a bound.
+    {"ground levels absent", {{"SOLS/COTETERRE", std::nullopt}}, call::cote_terre, 1006010},
+    {"soils absent", {{"SOLS", std::nullopt}}, call::cote_terre, 1004120},
     // Ground levels: 0 <= G_av <= top = 4.5, G_av <= G_am <= top.
     {"downstream ground below 0", {{"SOLS/COTETERRE/AVAL", "-0.01"}}, call::cote_terre, 1006030},
     {"downstream ground above top", {{"SOLS/COTETERRE/AVAL", "4.51"}}, call::cote_terre, 1006040},
@@ -249,6 +254,35 @@ INSTANTIATE_TEST_SUITE_P(Accessors, Checks, ::testing::ValuesIn(check_cases),
                              }
                              return name;
                          });
+
+// An optimisation word the wall does not take: the refusal lists the words
+// this wall type takes, as the data file spells them.
+TEST_F(DataTest, OptimisationRefusalListsTheWordsOfTheWallType) {
+    using namespace kob::literals;
+    const struct {
+        const char* base;
+        const char* word;
+        int langue;
+        std::string_view line;
+    } cases[] = {
+        {gravity_wall, "TALON", code_langue::french,
+         "ERREUR : Valeur refusée pour l'élément ACCUEIL/OPTIMISATION : \"TALON\", valeurs admises pour un mur "
+         "poids : AUCUNE, BASE, FRUIT"_l1},
+        {gravity_wall, "SEMELLE", code_langue::english,
+         "ERROR : Value refused for the element ACCUEIL/OPTIMISATION : \"SEMELLE\", accepted values for a gravity "
+         "wall : AUCUNE, BASE, FRUIT"_l1},
+        {t_wall, "FRUIT", code_langue::french,
+         "ERREUR : Valeur refusée pour l'élément ACCUEIL/OPTIMISATION : \"FRUIT\", valeurs admises pour un mur "
+         "en T : AUCUNE, SEMELLE, PATIN, TALON"_l1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        set_glb_code_langue(c.langue);
+        ASSERT_EQ(load({{"ACCUEIL/OPTIMISATION", c.word}}, c.base), 0);
+        EXPECT_EQ(code_of(call::optimisation), 1013010);
+        EXPECT_EQ(KOB_00_ERR_LIGNE(), c.line);
+    }
+}
 
 // Every base wall passes every accessor: the table above changes one thing.
 TEST_F(DataTest, BaseWallsPassEveryAccessor) {

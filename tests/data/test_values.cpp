@@ -44,14 +44,17 @@ TEST_F(DataTest, ReadingTheFile) {
     EXPECT_EQ(KOB_00_ERR_LIGNE(),
               "ERROR : Value refused for the element ACCUEIL/TYPEPROGRAMME : \"KOB_X\", accepted values : KOB_TE, "
               "KOB_POIDS");
-    reset_glb_code_langue();
+    set_glb_code_langue(code_langue::french);
     // A refused file leaves nothing behind for the accessors.
     int type = -1;
     KOB_AB_PROGRAMME_SEUL(type);
     EXPECT_EQ(type, 0);
 
-    EXPECT_EQ(load_text("<projet><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME></ACCUEIL></projet>"), 1004130);
+    // The wall type missing, or its whole section: named by the path.
+    EXPECT_EQ(load_text("<projet><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME></ACCUEIL></projet>"), 1004140);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : section manquante : ACCUEIL");
     EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", std::nullopt}}), 1004130);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Type de mur non défini : ACCUEIL/TYPEPROGRAMME"_l1);
 }
 
 // A number that does not read whole (a decimal comma, a unit after it) is

@@ -494,8 +494,8 @@ TEST_F(GravityOptimisation, WallWithoutBackfillIsRefusedByTheDataCheck) {
     data.erase(from, data.find("</COTETERRE>") + std::string("</COTETERRE>").size() - from);
     const optimised_run r = run_data(data);
     EXPECT_EQ(r.outcome, run_outcome::ended_with_error);
-    const std::string line = "ERREUR : Cote des terres amont au niveau de la base : le terrain amont doit etre "
-                             "au-dessus de la base du mur : 0.00 <= 0.00 m";
+    // Named as missing, not as a bound failing on levels of 0.
+    const std::string line = "ERREUR : section manquante : SOLS/COTETERRE";
     EXPECT_NE(r.console.find(" " + line + "\n"), std::string::npos) << r.console;
     EXPECT_EQ(r.console.find("Situation de calcul"), std::string::npos);
     EXPECT_FALSE(fs::exists(r.folder / "mur_NDC_fichiers/mur_NDC_Efforts.txt"));

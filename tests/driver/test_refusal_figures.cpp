@@ -88,13 +88,13 @@ const figures_case cases[] = {
                  angle(phi_d(32)) + ", theta = atan(kh/(1+kv) x " + f2(ratio) + ") = " + angle(theta) +
                  ", kh = 0.12, kv = -0.06)"};
      }},
-    // F = ag / (g tan phi'd) does not depend on the width.
+    // F = ag / (g tan phi'd) does not depend on the width. The first line
+// advises a wider footing only where the second says one may do.
     {"Annex F soil inertia beyond 1/m", "mur_te_sismique", {{"", "ACCELERATIONCALCUL", "6"}},
      [] {
          const double f = 6.0 / (9.81 * std::tan(phi_d(32) / deg));
          return std::vector<std::string>{
-             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur "
-             "semelle",
+             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0",
              "aucune largeur de semelle ne convient : F = ag/(g.tan phi'd) = " + f2(f) + " >= 1/m = " + f2(1 / 0.96)};
      }},
     // N_max from the formula (N_MAX removed): the load reaches the bound.
@@ -112,8 +112,7 @@ const figures_case cases[] = {
      [] {
          const double f = 1.962 / (9.81 * std::tan(phi_d(32) / deg));
          return std::vector<std::string>{
-             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur "
-             "semelle",
+             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0",
              "aucune semelle plus large ne convient, N_MAX est donné : N = 3.49 >= (1-mF^k)^k' = " +
                  f2(std::pow(1.0 - 0.96 * f, 0.39))};
      }},
@@ -121,9 +120,9 @@ const figures_case cases[] = {
      [] {
          const double f = 1.962 / (9.81 * std::tan(phi_d(32) / deg));
          return std::vector<std::string>{
-             "Bearing not checkable: (1-mF^k)^k_prime-N<0: check cohesion c-Cu or widen the footing",
-             "no wider footing will do, N_MAX is given : N = 3.49 >= (1-mF^k)^k' = " +
-                 f2(std::pow(1.0 - 0.96 * f, 0.39))};
+             "Bearing not checkable: (1-mF^k)^k_prime-N<0 : no wider footing will do, N_MAX is given : N = 3.49 >= "
+             "(1-mF^k)^k' = " +
+             f2(std::pow(1.0 - 0.96 * f, 0.39))};
      },
      code_langue::english},
     // No unit weight under a drained sand: a capacity of 0 at every width.
@@ -131,8 +130,7 @@ const figures_case cases[] = {
      {{"", "GAMMA_FONDATION", "0.0"}, {"", "", "", "<N_MAX>900.0</N_MAX>"}},
      [] {
          return std::vector<std::string>{
-             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur "
-             "semelle",
+             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0",
              "aucune largeur de semelle ne convient : capacité portante N_max nulle, GAMMA_FONDATION = 0.00"};
      }},
 };

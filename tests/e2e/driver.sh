@@ -330,7 +330,7 @@ check "missing data file: the line once in the error file, with its absolute pat
 
 d=$(case_folder notype mur_te)
 sed -i 's|<TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME>||' "$d/notype.kob"
-expect_failure "no wall type" "$d" notype "ERREUR : Bloc programme non defini"
+expect_failure "no wall type" "$d" notype "ERREUR : Type de mur non d$(printf '\351')fini : ACCUEIL/TYPEPROGRAMME"
 
 d=$(case_folder soil mur_te)
 sed -i '/<CARAFONDATION>/,/<\/CARAFONDATION>/s|<PHI>[^<]*</PHI>|<PHI>75.0</PHI>|' "$d/soil.kob"

@@ -80,7 +80,7 @@ if [ -n "${KOB_MOTS_CLES:-}" ]; then
   : "${TWINS:?keyword twins folder}"
   rows "$KOB_MOTS_CLES" "$TWINS/mur_te_eurocodes.kob" <<'EOF'
 keyword-comma#s/^  HAUTEUR 5.0 LONGUEURPLOT 1.0/  HAUTEUR 5,0 LONGUEURPLOT 1.0/#ERROR LINE 25 : UNREADABLE NUMBER :5,0
-keyword-no-value#s/^  HAUTEUR 5.0 LONGUEURPLOT 1.0/  HAUTEUR LONGUEURPLOT 1.0/#ERROR : Wall height is not defined
+keyword-no-value#s/^  HAUTEUR 5.0 LONGUEURPLOT 1.0/  HAUTEUR LONGUEURPLOT 1.0/#ERROR : Wall height is not given
 EOF
 fi
 

@@ -103,6 +103,34 @@ mistaken phi-remblai-en "$te" '/<CARAREMBLAIS>/,/<\/CARAREMBLAIS>/s|<PHI>32.0</P
 mistaken denivele-fr "$poids" 's|<DENIVELEARRIERE>[^<]*</DENIVELEARRIERE>||' fr 1 \
   "ERREUR : Denivele de l'arriere de la semelle non defini : KOB/VOILE/DENIVELEARRIERE"
 
+# Required sections and values left out, one a file: each named by its path
+# in the run's language, a missing section by the highest one missing (never
+# by the keyword format's block name, nor by a bound failing on a default 0).
+# label|data|sed program|French line|English line
+missing=(
+  "accueil|$te|/<ACCUEIL>/,/<\/ACCUEIL>/d|section manquante : ACCUEIL|section missing : ACCUEIL"
+  "typeprogramme|$te|/<TYPEPROGRAMME>/d|Type de mur non défini : ACCUEIL/TYPEPROGRAMME|Wall type is not given : ACCUEIL/TYPEPROGRAMME"
+  "kob|$te|/<KOB>/,/<\/KOB>/d|section manquante : KOB|section missing : KOB"
+  "voile|$te|/<VOILE>/,/<\/VOILE>/d|section manquante : KOB/VOILE|section missing : KOB/VOILE"
+  "epaisseur|$te|/<EPAISSEUR>/,/<\/EPAISSEUR>/d|section manquante : KOB/VOILE/EPAISSEUR|section missing : KOB/VOILE/EPAISSEUR"
+  "semelle|$te|/<SEMELLE>/,/<\/SEMELLE>/d|section manquante : KOB/SEMELLE|section missing : KOB/SEMELLE"
+  "sols|$te|/<SOLS>/,/<\/SOLS>/d|section manquante : SOLS|section missing : SOLS"
+  "coteterre|$te|/<COTETERRE>/,/<\/COTETERRE>/d|section manquante : SOLS/COTETERRE|section missing : SOLS/COTETERRE"
+  "coteterre-poids|$poids|/<COTETERRE>/,/<\/COTETERRE>/d|section manquante : SOLS/COTETERRE|section missing : SOLS/COTETERRE"
+  "geometrie|$te|/<GEOMETRIEREMBLAIAMONT>/,/<\/GEOMETRIEREMBLAIAMONT>/d|section manquante : SOLS/GEOMETRIEREMBLAIAMONT|section missing : SOLS/GEOMETRIEREMBLAIAMONT"
+  "hauteur|$te|/<VOILE>/,/<\/VOILE>/{/<HAUTEUR>/d}|Hauteur du voile non definie : KOB/VOILE/HAUTEUR|Wall height is not given : KOB/VOILE/HAUTEUR"
+  "patin|$te|/<PATIN>/d|Longueur du patin non definie : KOB/SEMELLE/LONGUEUR/PATIN|Toe length is not given : KOB/SEMELLE/LONGUEUR/PATIN"
+  "talon|$te|/<TALON>/d|Longueur du talon non definie : KOB/SEMELLE/LONGUEUR/TALON|Heel length is not given : KOB/SEMELLE/LONGUEUR/TALON"
+  "haut|$te|/<HAUT>/d|Epaisseur en haut du voile non definie : KOB/VOILE/EPAISSEUR/HAUT|Thickness at the top of the wall is not given : KOB/VOILE/EPAISSEUR/HAUT"
+  "sousvoile|$te|/<SOUSVOILE>/d|Hauteur de la semelle sous le voile non definie : KOB/SEMELLE/HAUTEUR/SOUSVOILE|Base footing height under the wall is not given : KOB/SEMELLE/HAUTEUR/SOUSVOILE"
+  "rupture|$te|/<CONTRAINTERUPTURE>/d|Contrainte de rupture du sol de fondation non definie : SOLS/CARAFONDATION/CONTRAINTERUPTURE|Failure stress of the foundation soil is not given : SOLS/CARAFONDATION/CONTRAINTERUPTURE"
+)
+for row in "${missing[@]}"; do
+  IFS='|' read -r label data program french english <<<"$row"
+  mistaken "missing-$label-fr" "$data" "$program" fr 1 "ERREUR : $french"
+  mistaken "missing-$label-en" "$data" "$program" en 1 "ERROR : $english"
+done
+
 # A word outside its list, in the first of three REGLEMENT elements.
 mistaken reglement-fr "$te" '0,/<REGLEMENT>EUROCODES/s|<REGLEMENT>EUROCODES<|<REGLEMENT>FRANCAISE<|' fr 1 \
   "ERREUR : Valeur refusée pour l'élément ACCUEIL/REGLEMENT : \"FRANCAISE\", valeurs admises : EUROCODES, FRANCAIS"

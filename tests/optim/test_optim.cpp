@@ -991,8 +991,9 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
         const char* keyword;
         int n;
         edits data;
-        scripted_case failure;  // of every trial (of case 2 when n is 3)
+        scripted_case failure;  // of every trial (of case `cas` when n is 3)
         std::vector<std::string> lines;
+        int cas = 2;
     } rows[] = {
         {"no soil reaction up to the widest footing", "SEMELLE", 1, {}, {.ierr = no_solution},
          {"ERREUR : Il n'existe pas de solution au probleme : dernier essai P = 0.01, T = 4.15, B = 4.51 m",
@@ -1022,10 +1023,18 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
           "ERREUR : Poinçonnement à l'ELS, combinaison 1 : calculé 30.000 t/m2, admissible 25.000 t/m2"}},
         {"overturning is a width", "PATIN", 1, {}, {.flag = failing::overturning_els, .calcul = 0.9, .admis = 0.6},
          {bound_reached, failed + "Soulèvement à l'ELS, combinaison 1 : calculé 0.900 m, admissible 0.600 m"}},
+        // Both seismic cases number their combinations alike: the case is named.
         {"seismic bearing is a function", "PATIN", 3, {},
          {.flag = failing::seismic_bearing, .calcul = 1.2, .admis = 1.0},
-         {bound_reached,
-          failed + "Poinçonnement à l'ELU sismique, combinaison 1 : calculé 1.200, admissible 1.000"}},
+         {bound_reached, failed + "Séisme ascendant, Poinçonnement à l'ELU sismique, combinaison 1",
+          "ERREUR : Séisme ascendant, Poinçonnement à l'ELU sismique, combinaison 1 : calculé 1.200, admissible "
+          "1.000"}},
+        {"descending earthquake", "PATIN", 3, {},
+         {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0, .numero = 12010},
+         {bound_reached, failed + "Séisme descendant, Glissement à l'ELU, combinaison n° 12010 (EC : ELU Q  1 Rmb_Amont)",
+          "ERREUR : Séisme descendant, Glissement à l'ELU, combinaison n° 12010 : calculé 12.500 kN, admissible "
+          "10.000 kN"},
+         3},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -1033,10 +1042,11 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
         KOB_00_ERR_RESET_ETAT();
         load_te(r.keyword, no_key, r.data);
         const scripted_case failure = r.failure;
-        const int n = r.n;
-        stand_in::set_behaviour([failure, n](int cas, const KOB_CAL_DIMENSIONS&, KOB_00_TYPE_RESU_CRITERE& out) {
-            return scripted(n == 3 && cas != 2 ? scripted_case{} : failure, out);
-        });
+        const int n = r.n, failing_case = r.cas;
+        stand_in::set_behaviour(
+            [failure, n, failing_case](int cas, const KOB_CAL_DIMENSIONS&, KOB_00_TYPE_RESU_CRITERE& out) {
+                return scripted(n == 3 && cas != failing_case ? scripted_case{} : failure, out);
+            });
         const te_result out = optimise_te(r.n);
         EXPECT_NE(out.ierr, 0);
         std::vector<std::string> error_lines;

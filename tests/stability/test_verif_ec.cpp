@@ -299,7 +299,7 @@ TEST_F(VerifEc, SeismicCapacityBoundStopsTheCheck) {
     STABI_OK(KOB_CALCUL_GEOM_CREER_EFFET_SISMIQUE(0.1, 0.05, 2.0, 1.2, 300.0, 0, ierr));
     int ierr = 0;
     KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr);
-    EXPECT_EQ(ierr, stability::ERR_CRIT_BORNE_CAPACITE);
+    EXPECT_EQ(ierr, stability::ERR_CRIT_AUCUNE_LARGEUR);
     EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
               std::string("aucune semelle plus large ne convient, N_MAX est donné : N = 1.00 >= (1-mF^k)^k' = 0.84"_l1));
 }
@@ -312,7 +312,7 @@ TEST_F(VerifEc, ZeroSeismicCapacityNamesTheElement) {
     STABI_OK(KOB_SOLFOND_GEOM_CREER_NATURE(34.0, 0.0, 0.0, 600.0, 1.0, 0.0, 0.0, ierr));
     int ierr = 0;
     KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr);
-    EXPECT_EQ(ierr, stability::ERR_CRIT_BORNE_CAPACITE);
+    EXPECT_EQ(ierr, stability::ERR_CRIT_AUCUNE_LARGEUR);
     EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
               std::string("aucune largeur de semelle ne convient : capacité portante N_max nulle, GAMMA_FONDATION = 0.00"_l1));
 
@@ -325,7 +325,7 @@ TEST_F(VerifEc, ZeroSeismicCapacityNamesTheElement) {
     STABI_OK(KOB2_STABI_GEOM_CREER_PARAMETRE(p, ierr));
     ierr = 0;
     KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr);
-    EXPECT_EQ(ierr, stability::ERR_CRIT_BORNE_CAPACITE);
+    EXPECT_EQ(ierr, stability::ERR_CRIT_AUCUNE_LARGEUR);
     EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
               std::string("aucune largeur de semelle ne convient : force d'inertie F infinie, COHESION_NON_DRAINEE = 0.00"_l1));
 }
