@@ -442,6 +442,12 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
     const int n = GLB_NBRE_SITUATIONS;
     const optimisation type = optimisation_demandee();
     const bool optimise = type != optimisation::aucune;
+    // What the data alone refuse stops the run before any case or trial.
+    KOB_CAL_REFUS_DONNEES(n, ierr);
+    if (ierr != 0) {
+        erreur_du_calcul(ierr);
+        return;
+    }
     for (int cas = 1; cas <= n; ++cas) {
         if (optimise && cas == 1) {
             optimiser(type, n, theta, delta, dim, ierr);

@@ -210,10 +210,14 @@ class SeismicRun : public DriverTest {
 protected:
     // A full run of the seismic example, its backfill as
     // seismic_data_with_first_backfill_height makes it, as mur.kob.
-    seismic_run run_seismic(const std::string& height) {
+    seismic_run run_seismic(const std::string& height, const std::string& acceleration = "1.962") {
         const fs::path d = dir.path() / "data";
         fs::create_directories(d / "mur_NDC_fichiers/svg");
-        write_file((d / "mur.kob").string(), seismic_data_with_first_backfill_height(height));
+        std::string data = seismic_data_with_first_backfill_height(height);
+        const std::string given = "<ACCELERATIONCALCUL>1.962<";
+        if (const std::size_t at = data.find(given); at != std::string::npos)
+            data.replace(at, given.size(), "<ACCELERATIONCALCUL>" + acceleration + "<");
+        write_file((d / "mur.kob").string(), data);
         fs::current_path(d);
         testing::internal::CaptureStdout();
         const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
@@ -276,7 +280,9 @@ TEST_F(SeismicRun, CalculatesEveryDesignCaseThenMergesTheGeneralNote) {
 }
 
 TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
-    const seismic_run r = run_seismic("1.5");
+    // ag = 6 m/s2: the soil inertia of the Annex F bearing check, which only
+    // the seismic criteria compute, exceeds its bound.
+    const seismic_run r = run_seismic("0.6", "6");
     const fs::path& d = r.folder;
     const fs::path notes = d / "mur_NDC_fichiers";
     const std::string& console = r.console;
@@ -284,7 +290,8 @@ TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
 
     EXPECT_EQ(outcome, run_outcome::ended_with_error);
     const std::string line =
-        "ERREUR : Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
+        "ERREUR : Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur "
+        "semelle";
     EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
     EXPECT_EQ(console.find("Fusion des NDC"), std::string::npos);
     // The static case's notes are complete; the notes of the seismic cases,
@@ -296,31 +303,36 @@ TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
             EXPECT_FALSE(fs::exists(notes / ("mur_NDC_" + kind + suffix + ".html"))) << kind << suffix;
         }
     }
-    // The figures of the refused slope, on a line of their own, from the
-    // closed forms: phi'd = atan(tan phik / 1.25), and under the water table
-    // (impervious backfill) theta = atan(gamma/(gamma - gamma_w) kh/(1 - kv))
-    // in the ascending case, with the example's phik 32, kh 0.12, kv 0.06,
-    // gamma' 11, gamma_w 10 and a first backfill segment rising 1.5 m over 3 m.
+    // F = ag / (g tan phi'd) of the drained sand, against 1/m = 1/0.96.
     const double deg = 180.0 / std::numbers::pi;
-    const double phi_d = std::atan(std::tan(32.0 / deg) / 1.25) * deg;
-    const double ratio = (11.0 + 10.0) / 11.0;
-    const double theta = std::atan(ratio * 0.12 / (1.0 - 0.06)) * deg;
-    const double beta = std::atan(1.5 / 3.0) * deg;
-    const auto f2 = [](double a) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2f", a);
-        return std::string(text);
-    };
-    const auto f = [&](double a) { return f2(a) + "\xB0"; };
-    const std::string figures = "ERREUR : beta = " + f(beta) + " > phi'd - theta = " + f(phi_d - theta) +
-                                " (phi'd = " + f(phi_d) + ", theta = atan(kh/(1+kv) x " +
-                                f2(ratio) + ") = " + f(theta) + ", kh = 0.12, kv = -0.06)";
+    const double f = 6.0 / (9.81 * std::tan(std::atan(std::tan(32.0 / deg) / 1.25)));
+    char figures[160];
+    std::snprintf(figures, sizeof figures,
+                  "ERREUR : aucune largeur de semelle ne convient : F = ag/(g.tan phi'd) = %.2f >= 1/m = %.2f", f,
+                  1.0 / 0.96);
     EXPECT_NE(console.find(" " + line + "\n " + figures + "\n"), std::string::npos) << console;
     // The general note holds the error lines only: no title page, no merge.
     EXPECT_EQ(squeezed(read_file((d / "mur_NDC.txt").string())), squeezed(line + "\n" + figures));
     const std::string err = read_file((notes / "mur_ERR.txt").string());
     EXPECT_NE(squeezed(err).find(squeezed(line)), std::string::npos) << err;
     EXPECT_NE(err.find("==> EXECUTION ABANDONNEE"), std::string::npos);
+}
+
+// A slope that only the seismic cases refuse is refused from the data, before
+// the static case is computed: no note is left, the general note holds the
+// error lines only.
+TEST_F(SeismicRun, SlopeBeyondTheSeismicLimitStopsTheRunBeforeTheStaticCase) {
+    const seismic_run r = run_seismic("1.5");
+    const fs::path notes = r.folder / "mur_NDC_fichiers";
+    EXPECT_EQ(r.outcome, run_outcome::ended_with_error);
+    const std::string line =
+        "ERREUR : Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
+    EXPECT_NE(r.console.find(" " + line + "\n"), std::string::npos) << r.console;
+    EXPECT_EQ(r.console.find("Situation de calcul"), std::string::npos) << r.console;
+    for (const auto& entry : fs::directory_iterator(notes))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("mur_NDC_")) << entry.path();
+    const std::string general = read_file((r.folder / "mur_NDC.txt").string());
+    EXPECT_TRUE(squeezed(general).starts_with(squeezed(line))) << general;
 }
 
 // A gravity wall asking for its base: the data of the shipped example with

@@ -89,6 +89,40 @@ TEST_P(BranchFailure, EndsTheRunWithItsLineAndNoNote) {
     EXPECT_NE(err.find("==> EXECUTION ABANDONNEE"), std::string::npos) << err;
 }
 
+// A refusal that the data decide (a backfill of the shipped example rising
+// 25 degrees under an earthquake, beyond phi'd - theta) comes before the
+// search: no trial is made.
+TEST_F(BranchFailure, DataRefusalComesBeforeTheSearch) {
+    const fs::path d = dir.path() / "data";
+    fs::create_directories(d / "mur_NDC_fichiers/svg");
+    std::string data =
+        read_file((fs::path(KOB_EXAMPLES_DIR) / "mur_poids_optimisation/mur_poids_optimisation.kob").string());
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = data.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        data.replace(at, from.size(), to);
+    };
+    replace("<OPTIMISATION>BASE<", "<OPTIMISATION>FRUIT<");
+    replace("<HAUTEUR>0.0</HAUTEUR>\n      </SEGMENTREMBLAI>", "<HAUTEUR>4.66</HAUTEUR></SEGMENTREMBLAI>");
+    replace("</affaire>",
+            "<SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.12</COEFFICIENTSISMIQUEHORIZONTAL>"
+            "<COEFFICIENTSISMIQUEVERTICAL>0.06</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.962"
+            "</ACCELERATIONCALCUL><PARAMETRESOL>1.2</PARAMETRESOL></SEISME></affaire>");
+    write_file((d / "mur.kob").string(), data);
+    fs::current_path(d);
+    optimisation_scriptee() = {.fruit = 5.0, .base = 2.0, .epaisseur_haut = 1.4};
+
+    testing::internal::CaptureStdout();
+    const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
+    const std::string console = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(outcome, run_outcome::ended_with_error);
+    EXPECT_EQ(optimisation_scriptee().appels, 0);
+    EXPECT_NE(console.find(" ERREUR : Inclinaison du remblai trop elevee (> Phi - Theta)"), std::string::npos)
+        << console;
+    EXPECT_EQ(console.find("Lancement Calcul Complet"), std::string::npos) << console;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     OptimisedGravityWall, BranchFailure,
     testing::Values(

@@ -36,7 +36,6 @@ std::string f2(double value) {
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
 }
-std::string angle(double value) { return f2(value) + "°"; }
 
 // The design friction angle of the seismic cases, degrees.
 double phi_d(double phi_k) { return std::atan(std::tan(phi_k / deg) / 1.25) * deg; }
@@ -76,20 +75,8 @@ const figures_case cases[] = {
                                          "chargement 3, surcharge 2 : |-85.00 - " + f2(slope) + "| = " +
                                              f2(85.0 + slope) + " >= 90.00° (inclinaison - pente du remblai)"};
      }},
-    {"slope beyond phi'd - theta", "mur_te_sismique", {{"GEOMETRIEREMBLAIAMONT", "HAUTEUR", "1.5"}},
-     [] {
-         // Ascending case: 1 - kv; under water theta takes gamma / gamma'.
-         const double ratio = (11.0 + 10.0) / 11.0;
-         const double theta = std::atan(ratio * 0.12 / (1.0 - 0.06)) * deg;
-         const double beta = std::atan(1.5 / 3.0) * deg;
-         return std::vector<std::string>{
-             "Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe",
-             "beta = " + angle(beta) + " > phi'd - theta = " + angle(phi_d(32) - theta) + " (phi'd = " +
-                 angle(phi_d(32)) + ", theta = atan(kh/(1+kv) x " + f2(ratio) + ") = " + angle(theta) +
-                 ", kh = 0.12, kv = -0.06)"};
-     }},
     // F = ag / (g tan phi'd) does not depend on the width. The first line
-// advises a wider footing only where the second says one may do.
+    // advises a wider footing only where the second says one may do.
     {"Annex F soil inertia beyond 1/m", "mur_te_sismique", {{"", "ACCELERATIONCALCUL", "6"}},
      [] {
          const double f = 6.0 / (9.81 * std::tan(phi_d(32) / deg));

@@ -1,0 +1,241 @@
+// Refusals that the data alone decide, raised before any design case is
+// computed: the backfill slopes against the limit each case's Culmann runs
+// apply, and the undrained strength a seismic case's criteria need. Each
+// check takes the figures the calculation would take; the same checks stay in
+// the engine and the criteria as a safety net.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "keyword_codes.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "kob_ab_donnees.h"
+#include "kob_cal_calculer.h"
+#include "kob_cal_modele_interne.h"
+#include "kob_err_crit.h"
+#include "kob_err_cullman.h"
+#include "kob_math.h"
+#include "kob_remblai.h"
+#include "error_family.h"
+#include "run_switches.h"
+#include "text.h"
+
+namespace kob {
+
+namespace {
+
+using namespace cal_detail;
+using wall::EPS_GEOM;
+using namespace kob::literals;
+
+// The engine's and the criteria's codes.
+constexpr int ERR_DERNIER_SEGMENT = 2200113;   // last segment steeper than phi
+constexpr int ERR_PENTE_SISMIQUE = 2200123;    // beyond phi'd - theta
+constexpr int ERR_PENTE_STATIQUE = 2200125;    // beyond phi
+constexpr int ERR_SEISME_TROP_FORT = 2200126;  // theta beyond phi'd
+constexpr int ERR_TAU_CYCLIQUE = 2100044;
+constexpr int ERR_CU_NON_DONNEE = 2100045;
+// The criteria's threshold of a strength taken as not given.
+constexpr double EPS_RESISTANCE = 1e-7;
+
+std::string angle(double a) { return refusal_figure(a) + std::string(degree_sign); }
+
+// Records CODE with its figures in the family that prints them, and in the
+// run's error state; the driver writes the line.
+void refuser_culmann(int code, const std::string& detail, int& ierr) {
+    KOB_ERR_CULLMAN_SIGNALER_ERREUR(code, detail);
+    KOB_00_ERR_ACTUALISER(code, &ierr);
+}
+
+void refuser_critere(int code, const std::string& detail, int& ierr) {
+    KOB_ERR_CRIT_SIGNALER_ERREUR(code);
+    KOB_ERR_CRIT_PRECISER(code, detail);
+    KOB_00_ERR_ACTUALISER(code, &ierr);
+}
+
+// The slopes (deg) of the backfill segments of the data, segment g at index
+// g - 1. Every one reaches the engine: a T-wall's stem sections take the
+// backfill from the stem, over the heel too.
+std::vector<double> lire_pentes() {
+    int n = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+    n = std::max(n, 0);
+    std::vector<double> l(static_cast<std::size_t>(n)), h(l.size());
+    KOB_AB_GEOM_REMBLAI(l, h);
+    std::vector<double> pentes;
+    for (std::size_t i = 0; i < l.size(); ++i) pentes.push_back(std::atan2(h[i], l[i]) * RAD_EN_DEG);
+    return pentes;
+}
+
+// Design case CAS's figures of the limit slope.
+struct limite_pente {
+    bool sismique = false;
+    double phi_k = 0.0, phi = 0.0;  // data's and design friction angle (deg)
+    double kh = 0.0, kv = 0.0;      // kv as the data give it
+    double signe_kv = 1.0;          // -1 in the ascending case: 1 - kv
+    double rapport = 1.0;           // unit-weight ratio of the water table
+    std::string rapport_texte;      // how that ratio is made, empty when dry
+    double theta = 0.0, beta_lim = 0.0;
+    bool calculable = true;         // false when gamma' leaves theta undefined
+};
+
+limite_pente limite_du_cas(int cas, const contour_kob& c) {
+    limite_pente lim;
+    const remblai r = lire_remblai(1);
+    lim.phi_k = r.phi;
+    lim.sismique = situation_sismique(cas);
+    lim.phi = lire_remblai(cas).phi;
+    if (!lim.sismique) {
+        lim.beta_lim = lim.phi;
+        return lim;
+    }
+    double ag = 0, s = 0, n_max = 0;
+    bool seisme = false, annexe_f = false;
+    KOB_AB_SEISME(lim.kh, lim.kv, ag, s, seisme, n_max, annexe_f);
+    lim.signe_kv = cas == 2 ? -1.0 : 1.0;
+
+    // The water table counts where it stands above a point of the wall.
+    bool eau_aval = false, eau_amont = false;
+    double cote_aval = 0.0, cote_amont = 0.0;
+    KOB_AB_COTE_EAU(eau_aval, eau_amont, cote_aval, cote_amont);
+    bool eau = false;
+    for (int i = c.premier_point; eau_amont && i <= c.dernier_point; ++i) eau = eau || cote_amont > c.Y(i);
+    const double gamma_w = lire_parametres_avances().gamma_w;
+    const int i_eau = r.k <= 5e-4 ? 1 : 0;
+    if (eau && r.gamma_p < EPS_GEOM) {
+        // The engine refuses the buoyant weight first, with its own code.
+        lim.calculable = false;
+        return lim;
+    }
+    KOB_REMBLAI_MATH_CALCUL_BETA_LIM(lim.kh, lim.signe_kv * lim.kv, eau, gamma_w, r.gamma_p, r.gamma_d, i_eau, 0,
+                                     lim.phi, lim.beta_lim);
+    lim.theta = lim.phi - lim.beta_lim;
+    if (eau) {
+        lim.rapport = i_eau == 1 ? (r.gamma_p + gamma_w) / r.gamma_p : r.gamma_d / r.gamma_p;
+        lim.rapport_texte = i_eau == 1 ? "(gamma'+gamma_w)/gamma'" : "gamma_d/gamma'";
+    }
+    return lim;
+}
+
+// "Séisme ascendant, segment de remblai 2 : " or "segment de remblai 2 : ".
+std::string debut_segment(int cas, int g) {
+    std::string debut;
+    if (cas == 2) debut = T_("Séisme ascendant"_l1) + ", ";
+    if (cas == 3) debut = T_("Séisme descendant"_l1) + ", ";
+    return debut + T_("segment de remblai") + " " + std::to_string(g) + " : ";
+}
+
+// phi'd and how it is made, then theta and kh, kv, the water ratio: lines
+// short enough for the text error file.
+std::string lignes_sismiques(const limite_pente& lim, bool avec_theta) {
+    std::string out = "\nphi'd = atan(tan " + angle(lim.phi_k) + "/1.25) = " + angle(lim.phi);
+    if (!avec_theta) return out;
+    const std::string kv = lim.signe_kv < 0 ? "1-kv" : "1+kv";
+    out += ", theta = atan(kh/(" + kv + ")" + (lim.rapport_texte.empty() ? "" : " x r") + ") = " + angle(lim.theta);
+    out += "\nkh = " + refusal_figure(lim.kh) + ", kv = " + refusal_figure(lim.kv);
+    if (!lim.rapport_texte.empty()) out += ", r = " + lim.rapport_texte + " = " + refusal_figure(lim.rapport);
+    return out;
+}
+
+// The first slope of case CAS that its Culmann runs refuse, in the order of
+// the segments; the descending last segment against phi (it goes on without
+// end).
+bool pentes_du_cas(int cas, const contour_kob& c, const std::vector<double>& pentes, int& ierr) {
+    const limite_pente lim = limite_du_cas(cas, c);
+    if (!lim.calculable) return true;
+    const int n = static_cast<int>(pentes.size());
+    const std::string phi_nom = lim.sismique ? "phi'd" : "phi";
+    for (int g = 1; g <= n; ++g) {
+        const double beta = pentes[static_cast<std::size_t>(g - 1)];
+        if (beta - lim.beta_lim > EPS_GEOM) {
+            const auto [b, l] = refusal_figures(beta, lim.beta_lim);
+            if (!lim.sismique) {
+                refuser_culmann(ERR_PENTE_STATIQUE,
+                                debut_segment(cas, g) + "beta = " + b + std::string(degree_sign) + " > phi = " + l +
+                                    std::string(degree_sign),
+                                ierr);
+                return false;
+            }
+            const int code = lim.beta_lim < -EPS_GEOM && beta >= -EPS_GEOM ? ERR_SEISME_TROP_FORT : ERR_PENTE_SISMIQUE;
+            refuser_culmann(code,
+                            debut_segment(cas, g) + "beta = " + b + std::string(degree_sign) +
+                                " > phi'd - theta = " + l + std::string(degree_sign) + lignes_sismiques(lim, true),
+                            ierr);
+            return false;
+        }
+        if (g == n && -beta - lim.phi > EPS_GEOM) {
+            const auto [b, l] = refusal_figures(-beta, lim.phi);
+            refuser_culmann(ERR_DERNIER_SEGMENT,
+                            debut_segment(cas, g) + "|beta| = " + b + std::string(degree_sign) + " > " + phi_nom +
+                                " = " + l + std::string(degree_sign) +
+                                (lim.sismique ? lignes_sismiques(lim, false) : std::string()),
+                            ierr);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Footing in the water table: a level at or above a point of the wall, as
+// the criteria place it.
+bool semelle_dans_la_nappe(const contour_kob& c) {
+    bool eau_aval = false, eau_amont = false;
+    double cote_aval = 0.0, cote_amont = 0.0;
+    KOB_AB_COTE_EAU(eau_aval, eau_amont, cote_aval, cote_amont);
+    for (int i = c.premier_point; i <= c.dernier_point; ++i) {
+        if (eau_amont && cote_amont - c.Y(i) > -EPS_GEOM) return true;
+        if (eau_aval && cote_aval - c.Y(i) > -EPS_GEOM) return true;
+    }
+    return false;
+}
+
+// The undrained strength the seismic criteria read before anything else of
+// the soil: tau_cy,u of a frictional soil in an undrained situation (the
+// seismic bearing capacity), then that of the sliding of a footing in the
+// water table (tau_cy,u, or cu of any other soil).
+bool resistances_sismiques(const contour_kob& c, int& ierr) {
+    int type_sol = 0, type_fondation = 0, situation = 0;
+    double phi = 0, cohesion = 0, cu = 0, qu = 0, gamma_rd = 0, gamma = 0, tau = 0;
+    KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cu, qu, gamma_rd, gamma, tau);
+    KOB_AB_SITUATION(situation);
+    const bool frottant = type_sol == code_mot::SOL_FROTTANT;
+    if (frottant && situation == code_mot::SOL_NON_DRAINE && tau < EPS_RESISTANCE) {
+        refuser_critere(ERR_TAU_CYCLIQUE,
+                        "TAU_CYCLIQUE_NON_DRAINEE = " + refusal_figure(tau) + " : " + T_("sol de fondation non drainé"_l1),
+                        ierr);
+        return false;
+    }
+    if (!semelle_dans_la_nappe(c)) return true;
+    const double valeur = frottant ? tau : cu;
+    if (valeur >= EPS_RESISTANCE) return true;
+    refuser_critere(frottant ? ERR_TAU_CYCLIQUE : ERR_CU_NON_DONNEE,
+                    std::string(frottant ? "TAU_CYCLIQUE_NON_DRAINEE" : "COHESION_NON_DRAINEE") + " = " +
+                        refusal_figure(valeur) + " : " + T_("fondation sous la nappe en cas sismique"_l1) + " : " +
+                        T_("glissement vérifié non drainé"_l1),
+                    ierr);
+    return false;
+}
+
+}  // namespace
+
+void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr) {
+    ierr = 0;
+    contour_kob c;
+    int code = 0;
+    construire_contour(KOB_CAL_DIMENSIONS{}, c, code);
+    if (code != 0) {
+        ierr = code;
+        return;
+    }
+    const std::vector<double> pentes = lire_pentes();
+    for (int cas = 1; cas <= nombre_cas; ++cas) {
+        if (!pentes_du_cas(cas, c, pentes, ierr)) return;
+        // The seismic criteria of the ascending case come before the
+        // descending case's thrust.
+        if (cas == 2 && !resistances_sismiques(c, ierr)) return;
+    }
+}
+
+}  // namespace kob

@@ -1,0 +1,197 @@
+// Refusals that the data alone decide stop the run before any design case or
+// optimisation trial is computed: no case banner on the console, no note in
+// the notes folder, and the lines name the backfill segment, the limit and
+// how it is made. The figures are recomputed here from the closed forms
+// (phi'd = atan(tan phi / 1.25), theta = atan(kh / (1 -+ kv) x r)); every row
+// runs in kN and in tonnes and must print the same lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "driver_state.h"
+#include "example_edits.h"
+#include "kob_aa_principal.h"
+#include "test_files.h"
+#include "text.h"
+#include "unit_systems.h"
+
+namespace kob::test_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string examples = KOB_EXAMPLES_DIR;
+constexpr double deg = 180.0 / std::numbers::pi;
+
+std::string f2(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+std::string angle(double value) { return f2(value) + "°"; }
+double phi_d(double phi_k) { return std::atan(std::tan(phi_k / deg) / 1.25) * deg; }
+
+struct refusal_case {
+    std::string name;
+    std::string example;
+    std::vector<edit> edits;
+    std::function<std::vector<std::string>()> lines;  // UTF-8, each after "ERREUR : " or "ERROR : "
+    int langue = code_langue::french;
+};
+
+// mur_te_sismique: phik 32, kh 0.12, kv 0.06, water at 2.5 m in an impervious
+// backfill of gamma' 11 under gamma_w 10; its first segment rises over 3 m.
+const std::vector<edit> seismic_slope{{"GEOMETRIEREMBLAIAMONT", "HAUTEUR", "1.5"}};
+std::vector<std::string> seismic_slope_lines(const std::string& catalogue, const std::string& rising) {
+    // Ascending case: 1 - kv; under water theta takes (gamma' + gamma_w) / gamma'.
+    const double ratio = (11.0 + 10.0) / 11.0;
+    const double theta = std::atan(ratio * 0.12 / (1.0 - 0.06)) * deg;
+    const double beta = std::atan(1.5 / 3.0) * deg;
+    return {catalogue, rising + " 1 : beta = " + angle(beta) + " > phi'd - theta = " + angle(phi_d(32) - theta),
+            "phi'd = atan(tan 32.00°/1.25) = " + angle(phi_d(32)) + ", theta = atan(kh/(1-kv) x r) = " + angle(theta),
+            "kh = 0.12, kv = 0.06, r = (gamma'+gamma_w)/gamma' = " + f2(ratio)};
+}
+
+// mur_poids_optimisation (phi 30, level 10 m backfill) searching its batter,
+// its backfill made of a level 2 m and a second segment rising HEIGHT over
+// 8 m, and the earthquake of mur_te_sismique without water.
+std::vector<edit> gravity_fruit_search(const std::string& height) {
+    return {{"ACCUEIL", "OPTIMISATION", "FRUIT"},
+    {"", "",
+     "<LONGUEUR>2.0</LONGUEUR><HAUTEUR>0.0</HAUTEUR></SEGMENTREMBLAI>"
+     "<SEGMENTREMBLAI><LONGUEUR>8.0</LONGUEUR><HAUTEUR>" + height + "</HAUTEUR>",
+     "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"},
+    {"", "",
+     "<SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.12</COEFFICIENTSISMIQUEHORIZONTAL>"
+     "<COEFFICIENTSISMIQUEVERTICAL>0.06</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.962"
+     "</ACCELERATIONCALCUL><PARAMETRESOL>1.2</PARAMETRESOL></SEISME></affaire>",
+     "</affaire>"}};
+}
+
+const std::string mononobe =
+    "Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
+const std::string tau_missing = "Sol frottant mais Tau_cy_u non défini pour le seisme";
+
+const refusal_case cases[] = {
+    {"seismic slope of a T-wall", "mur_te_sismique", seismic_slope,
+     [] { return seismic_slope_lines(mononobe, "Séisme ascendant, segment de remblai"); }},
+    {"seismic slope of a T-wall, English", "mur_te_sismique", seismic_slope,
+     [] {
+         return seismic_slope_lines(
+             "Backfill inclination too high (> Phi - Theta), not valid with the Mononobe Okabe formula",
+             "Rising earthquake, backfill segment");
+     },
+     code_langue::english},
+    {"seismic slope of a gravity wall before its batter search", "mur_poids_optimisation", gravity_fruit_search("2.9"),
+     [] {
+         const double theta = std::atan(0.12 / (1.0 - 0.06)) * deg;
+         return std::vector<std::string>{
+             mononobe,
+             "Séisme ascendant, segment de remblai 2 : beta = " + angle(std::atan(2.9 / 8.0) * deg) +
+                 " > phi'd - theta = " + angle(phi_d(30) - theta),
+             "phi'd = atan(tan 30.00°/1.25) = " + angle(phi_d(30)) + ", theta = atan(kh/(1-kv)) = " + angle(theta),
+             "kh = 0.12, kv = 0.06"};
+     }},
+    // Steeper than phi itself: the static case refuses it first.
+    {"static slope above phi", "mur_poids_optimisation",
+     gravity_fruit_search("5.0"),
+     [] {
+         return std::vector<std::string>{
+             "Pente d'un segment de remblai superieure a Phi : la reduire au plus a l'angle de frottement interne du "
+             "remblai",
+             "segment de remblai 2 : beta = " + angle(std::atan(5.0 / 8.0) * deg) + " > phi = 30.00°"};
+     }},
+    // A last segment going down without end, steeper than phi'd.
+    {"descending last segment beyond phi'd", "mur_poids_optimisation",
+     gravity_fruit_search("-4.0"),
+     [] {
+         return std::vector<std::string>{"inclinaison incorrecte du dernier segment de remblai ( > Phi)",
+                                         "Séisme ascendant, segment de remblai 2 : |beta| = " +
+                                             angle(std::atan(4.0 / 8.0) * deg) + " > phi'd = " + angle(phi_d(30)),
+                                         "phi'd = atan(tan 30.00°/1.25) = " + angle(phi_d(30))};
+     }},
+    {"no tau_cy,u under the water table", "mur_te_sismique", {{"", "TAU_CYCLIQUE_NON_DRAINEE", "0.0"}},
+     [] {
+         return std::vector<std::string>{tau_missing,
+                                         "TAU_CYCLIQUE_NON_DRAINEE = 0.00 : fondation sous la nappe en cas sismique "
+                                         ": glissement vérifié non drainé"};
+     }},
+    {"no tau_cy,u under the water table, English", "mur_te_sismique",
+     {{"", "", "", "<TAU_CYCLIQUE_NON_DRAINEE>60.0</TAU_CYCLIQUE_NON_DRAINEE>"}},
+     [] {
+         return std::vector<std::string>{
+             "Frictional soil but Tau_cy_u not defined for the earthquake",
+             "TAU_CYCLIQUE_NON_DRAINEE = 0.00 : footing in the water table in a seismic case : sliding checked "
+             "undrained"};
+     },
+     code_langue::english},
+    // An undrained situation: the seismic bearing capacity needs it too.
+    {"no tau_cy,u in an undrained situation", "mur_te_sismique",
+     {{"", "TAU_CYCLIQUE_NON_DRAINEE", "0.0"}, {"ACCUEIL", "SITUATIONCALCUL", "SOL_NON_DRAINE"},
+      {"", "COHESION_NON_DRAINEE", "50.0"}},
+     [] {
+         // Short enough to share the catalogue text's line.
+         return std::vector<std::string>{tau_missing + " : TAU_CYCLIQUE_NON_DRAINEE = 0.00 : sol de fondation non drainé"};
+     }},
+};
+
+void PrintTo(const refusal_case& c, std::ostream* os) { *os << c.name; }
+
+class DataRefusals : public driver_run<::testing::TestWithParam<refusal_case>> {
+protected:
+    temp_dir dir;
+};
+
+TEST_P(DataRefusals, StopTheRunBeforeAnyCaseWithTheirFigures) {
+    const refusal_case& c = GetParam();
+    const std::string kn = edited(read_file(examples + "/" + c.example + "/" + c.example + ".kob"), c.edits);
+    const std::string debut = c.langue == code_langue::english ? "ERROR : " : "ERREUR : ";
+    std::string expected;
+    for (const std::string& line : c.lines()) expected += " " + debut + line + "\n";
+    for (const std::string& data : {kn, other_units(kn)}) {
+        const std::string units = data == kn ? "kN" : "tonnes";
+        SCOPED_TRACE(units);
+        reset_driver_state();
+        set_glb_code_langue(c.langue);
+        const fs::path d = dir.path() / units;
+        const fs::path notes = d / "mur_NDC_fichiers";
+        fs::create_directories(notes / "svg");
+        write_file((d / "mur.kob").string(), data);
+        fs::current_path(d);
+        testing::internal::CaptureStdout();
+        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
+        const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        EXPECT_NE(console.find(expected), std::string::npos) << "expected:\n" << expected << "console:\n" << console;
+        // Neither a design case nor a trial started: each opens on its banner.
+        EXPECT_EQ(console.find(c.langue == code_langue::english ? "Calculation situation" : "Situation de calcul"),
+                  std::string::npos)
+            << console;
+        for (const auto& entry : fs::directory_iterator(notes))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("mur_NDC_")) << entry.path();
+        const std::string err = latin1_to_utf8(read_file((notes / "mur_ERR.txt").string()));
+        for (const std::string& line : c.lines()) {
+            EXPECT_LE(debut.size() + line.size(), 128u) << line;
+            EXPECT_NE(("\n" + err).find("\n" + debut + line + "\n"), std::string::npos) << line << "\n" << err;
+        }
+        fs::current_path(dir.path());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, DataRefusals, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<refusal_case>& info) {
+                             std::string name = std::to_string(info.index) + "_" + info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kob::test_support
