@@ -457,23 +457,34 @@ bool dos_vertical_tient(const teta::tables_recherche& t, const teta::donnees_rec
 // foot under each set of the case's factors with its loads, in both passes
 // of a seismic case: the check the full run makes, so that the back kept
 // carries the case's loads. False at the first that fails.
+// The last engine run of a check: the search's own (ponderation -1), or
+// that of one set of factors in one pass.
+struct derniere_verification {
+    int ponderation = -1;
+    bool statique = false;
+};
+
+conditions_essai conditions_de(const std::vector<ponderation_remblai>& ponderations, const derniere_verification& v) {
+    if (v.ponderation < 0) return {};
+    const ponderation_remblai& p = ponderations[static_cast<std::size_t>(v.ponderation)];
+    return {.f_sec = p.f_sec, .f_dej = p.f_dej, .statique = v.statique, .charges = &p.charges, .pied_seul = true};
+}
+
 bool dos_vertical_tient_sous_charges(const teta::tables_recherche& t, const teta::donnees_recherche& d,
                                      double delta, const std::vector<ponderation_remblai>& ponderations,
-                                     teta::essai& e, int& ierr) {
+                                     teta::essai& e, derniere_verification& derniere, int& ierr) {
+    derniere = {};
     if (!dos_vertical_tient(t, d, delta, e, ierr) || ierr != 0) return false;
     double kh = 0.0, kv = 0.0, ag = 0.0, s = 0.0, nmax = 0.0;
     int annexe_f = 0;
     KOB_CALCUL_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s, nmax, annexe_f);
     const bool sismique = kh != 0.0 || kv != 0.0;
-    for (const ponderation_remblai& p : ponderations) {
+    for (int k = 0; k < static_cast<int>(ponderations.size()); ++k) {
         for (const bool statique : {false, true}) {
             if (statique && !sismique) continue;
-            const conditions_essai c{.f_sec = p.f_sec,
-                                     .f_dej = p.f_dej,
-                                     .statique = statique,
-                                     .charges = &p.charges,
-                                     .pied_seul = true};
-            if (!dos_vertical_tient(t, d, delta, e, ierr, c) || ierr != 0) return false;
+            derniere = {k, statique};
+            if (!dos_vertical_tient(t, d, delta, e, ierr, conditions_de(ponderations, derniere)) || ierr != 0)
+                return false;
         }
     }
     return true;
@@ -492,6 +503,7 @@ struct recherche_gardee {
     double theta_dernier = 0.0;  // the last one
     bool une_verification = false;  // the vertical back was checked after
     double delta_verifie = 0.0;     // at this obliquity, last
+    derniere_verification derniere;  // its last engine run
     bool aucun = false;             // no back held
     KOB_ERR_CULLMAN_LIGNE ligne;  // the slip-line record at the end
 };
@@ -583,7 +595,7 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
             // The engine left as the last run left it: the check of the
             // back kept, or the last angle.
             if (g.une_verification) {
-                dos_vertical_tient_sous_charges(t, d, g.delta_verifie, ponderations, e, ierr);
+                dos_vertical_tient(t, d, g.delta_verifie, e, ierr, conditions_de(ponderations, g.derniere));
                 if (ierr != 0) return;
             } else if (g.un_essai) {
                 essayer(t, d, g.theta_dernier, e, ierr);
@@ -621,10 +633,11 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
     // the calculation stops on that back with the unstable line it finds.
     bool une_verification = false;
     double delta_verifie = 0.0;
+    derniere_verification derniere;
     auto tient = [&](double delta) {
         une_verification = true;
         delta_verifie = delta;
-        return dos_vertical_tient_sous_charges(t, d, delta, ponderations, e, ierr);
+        return dos_vertical_tient_sous_charges(t, d, delta, ponderations, e, derniere, ierr);
     };
     bool trouve = false;
     while (!trouve) {
@@ -655,7 +668,7 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
         if (recherches.size() >= RECHERCHES_MAX) recherches.clear();
         recherches.emplace(std::move(cle),
                            recherche_gardee{theta_b, delta_b, un_essai, theta_dernier, une_verification,
-                                            delta_verifie, aucun_dos, KOB_ERR_CULLMAN_LIGNE_ENREGISTREE()});
+                                            delta_verifie, derniere, aucun_dos, KOB_ERR_CULLMAN_LIGNE_ENREGISTREE()});
     }
 }
 
