@@ -7,12 +7,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console.h"
 #include "error_family.h"
 #include "format_codes.h"
 #include "keyword_codes.h"
 #include "kob2_stabi.h"
+#include "kob2_teta.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
@@ -94,8 +96,49 @@ std::string combination_name(int numero, std::string_view titre) {
 
 }  // namespace calc
 
-std::string cal_detail::unstable_line_detail(int cas, int numero, const std::string& titre,
-                                             std::string_view section) {
+namespace {
+
+// A length of the stop: below the slivers' 1e-4 m it is 0.
+std::string longueur(double x) { return refusal_figure(std::abs(x) < 1e-4 ? 0.0 : x); }
+
+// The upstream strip whose start is nearest the failing line's end (at
+// ABSCISSA from the backfill origin), among the loadings that combination
+// RANG of the limit state weights: the thrust a strip adds beyond an
+// unloaded wedge is what such a line fails under. Its loading and strip
+// numbers and its start; none when the combination weights no strip.
+struct bande_chargee {
+    int chargement = 0, surcharge = 0;
+    double debut = 0.0;
+};
+std::optional<bande_chargee> bande_de_la_rupture(int cas, bool elu, int rang, double abscisse) {
+    if (rang < 1) return std::nullopt;
+    const GAMMAS_COMBINAISON g = calc::combination_factors(cas, elu, rang);
+    int na = 0;
+    KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(na);
+    std::optional<bande_chargee> trouvee;
+    for (int j = 1; j <= std::min(na, static_cast<int>(g.G_CHGMT_RMB_AMONT.size())); ++j) {
+        const double f = g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(j - 1)];
+        if (!(f > 0.0)) continue;
+        int numero = 0, m = 0;
+        KOB_AB_NUM_CHARGEMENT_REMBLAI_AMONT(j, numero);
+        KOB_AB_NBRE_CHARGES(j, m);
+        const auto taille = static_cast<std::size_t>(std::max(m, 0));
+        std::vector<int> numeros(taille);
+        std::vector<double> x_deb(taille), x_fin(taille), q(taille), alpha(taille);
+        KOB_AB_CHARGE(j, numeros, x_deb, x_fin, q, alpha);
+        for (std::size_t k = 0; k < taille; ++k) {
+            if (!(q[k] > 0.0)) continue;
+            if (!trouvee || std::abs(x_deb[k] - abscisse) < std::abs(trouvee->debut - abscisse))
+                trouvee = bande_chargee{numero, numeros[k], x_deb[k]};
+        }
+    }
+    return trouvee;
+}
+
+}  // namespace
+
+std::string cal_detail::unstable_line_detail(int cas, int numero, const std::string& titre, std::string_view section,
+                                             bool elu, int rang) {
     using namespace kob::literals;
     const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
     std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
@@ -108,9 +151,9 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite);
     const std::string force = unite == code_mot::METRE_T ? " t" : " kN";
-    const std::string deg("°"_l1);
-    detail += "\n" + tr("point du parement à"_l1) + " " + refusal_figure(l.depth) + " m " +
-              tr("sous son sommet, ligne de glissement jusqu'à l'abscisse"_l1) + " " + refusal_figure(l.abscissa) +
+    const std::string deg(degree_sign);
+    detail += "\n" + tr("point du parement à"_l1) + " " + longueur(l.depth) + " m " +
+              tr("sous son sommet, ligne de glissement jusqu'à l'abscisse"_l1) + " " + longueur(l.abscissa) +
               " m " + tr("inclinée à"_l1) + " " + refusal_figure(l.angle) + deg;
     detail += "\n";
     if (l.thrust > 0.0)
@@ -124,13 +167,28 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     KOB_PAREM_GEOM_LECTURE_NOMBRE_SEGMENT(n_parement);
     const bool dos_fictif =
         section.empty() && type == code_mot::KOB_TE && n_parement > 1 && l.facing_segment == n_parement - 1;
+    // The search kept this back only because none held.
+    if (dos_fictif && KOB2_TETA_MATH_AUCUN_DOS_NE_TIENT())
+        detail += tr("dos fictif : aucun angle d'essai ni aucune obliquité de phi à 0° ne tient sous les charges du cas"_l1) +
+                  "\n";
     // An obliquity above 2/3 phi is what the designer chose and can lower;
-    // below it the wedge fails under the ground's slope or its load.
-    if (!dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi)
+    // below it the wedge fails under the ground's slope or its load: the
+    // strip it carries is named, and the slope where there is one.
+    const std::string pente = refusal_figure(l.slope);
+    const bool en_pente = pente != refusal_figure(0.0);
+    const std::optional<bande_chargee> bande =
+        !dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi ? std::nullopt
+                                                             : bande_de_la_rupture(cas, elu, rang, l.abscissa);
+    if (!dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi) {
         detail += tr("réduire DELTA0 (delta > 2/3 phi)"_l1);
-    else
-        detail += tr("réduire la pente du remblai"_l1) + " (" + refusal_figure(l.slope) + deg + ") " +
-                  tr("ou sa charge vers"_l1) + " " + refusal_figure(l.abscissa) + " m";
+    } else if (bande) {
+        detail += tr("réduire le chargement"_l1) + " " + std::to_string(bande->chargement) + " (" + tr("surcharge") +
+                  " " + std::to_string(bande->surcharge) + " " + tr("depuis") + " " + longueur(bande->debut) + " m)";
+        if (en_pente) detail += " " + tr("ou la pente du remblai") + " (" + pente + deg + ")";
+    } else {
+        detail += tr("réduire la pente du remblai"_l1) + " (" + pente + deg + ") " + tr("ou sa charge vers"_l1) + " " +
+                  longueur(l.abscissa) + " m";
+    }
     return detail;
 }
 
@@ -182,7 +240,8 @@ bool compute_combinations(int cas, bool elu, bool essai, combination_results& r,
             KOB_STABI_GEOM_DETERMINATION_EFFORT_ELS(cas, i, ierr);
         if (ierr != 0) {
             if (ierr == ERR_LIGNE_INSTABLE)
-                KOB_ERR_CULLMAN_PRECISER(ierr, cal_detail::unstable_line_detail(cas, r.numero[k], r.titre[k]));
+                KOB_ERR_CULLMAN_PRECISER(ierr,
+                                         cal_detail::unstable_line_detail(cas, r.numero[k], r.titre[k], {}, elu, i));
             KOB_00_ERR_ACTUALISER(ierr);
             return false;
         }

@@ -97,7 +97,10 @@ void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr);
 // the line as the engine recorded it, its thrust and bound, then what to
 // change, each on a line of its own (line feeds) short enough for the text
 // error file to keep it whole. When the engine holds no such line, the case
-// and combination and the three things that can be changed.
-std::string unstable_line_detail(int cas, int numero, const std::string& titre, std::string_view section = {});
+// and combination and the three things that can be changed. ELU and RANG
+// give the combination's limit state and rank, whose loadings name the
+// strip the failing wedge carries (rank 0: none named).
+std::string unstable_line_detail(int cas, int numero, const std::string& titre, std::string_view section = {},
+                                 bool elu = true, int rang = 0);
 
 }  // namespace kob::cal_detail

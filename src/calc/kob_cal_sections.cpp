@@ -285,7 +285,8 @@ int section_voile(int situation, const donnees_sections& d, int i, double y, dou
                 std::snprintf(rang, sizeof rang, " %02d", i);
                 const std::string section = std::string(rtrim(T_("section"_l1))) + rang + ", " +
                                             std::string(rtrim(T_("ordonnée"_l1))) + " " + refusal_figure(y) + " m";
-                KOB_ERR_CULLMAN_PRECISER(ierr, cal_detail::unstable_line_detail(situation, c.numero, c.titre, section));
+                KOB_ERR_CULLMAN_PRECISER(ierr, cal_detail::unstable_line_detail(situation, c.numero, c.titre, section,
+                                                                                 limite_elu, m));
             }
             if (ierr != 0) return ierr;
             double x_i = 0.0, y_i = 0.0, x_j = 0.0, y_j = 0.0;

@@ -873,13 +873,8 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
             u_min = u_k;
         }
         bound = borne_min;
-        if (instability_judged() && p_star - borne_min > EPS_THRUST * p_star) {
-            echec(ERR_LIGNE_INSTABLE, status);
-            const bool infinite = k_min == n + 1;
-            KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, i, s, infinite ? n : k_min,
-                                                    infinite ? u_min + r.GLB_RMB2_TAB_L_SEGR(n) : u_min, p_star,
-                                                    borne_min);
-        }
+        const bool instable = instability_judged() && p_star - borne_min > EPS_THRUST * p_star;
+        if (instable) echec(ERR_LIGNE_INSTABLE, status);
         k = last + 1;
         if (pending) {
             k = k_next;
@@ -891,6 +886,30 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
             b = r.GLB_RMB2_TAB_L_SEGR(std::min(k, n));
             KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, ierr);
             if (ierr != 0) return;
+        }
+        if (instable) {
+            // The stop prints the point's thrust: the segments the scan did
+            // not reach are searched for it, what they signal left aside.
+            const family_mark mark = mark_family();
+            int err = 0;
+            for (; k <= n + 1 && err == 0;) {
+                double p_k2 = 0, t_k2 = 0, b_k2 = SANS_BORNE, u_k2 = 0;
+                int st = 0;
+                KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(i, s, type_point, at(trn, i + k - 1),
+                                                                    at(tomgn, i + k - 1), k, a, b, p_k2, t_k2, b_k2,
+                                                                    u_k2, st);
+                if (st != 0 && !scan_outcome(st)) break;
+                p_star = std::max(p_star, p_k2);
+                ++k;
+                a = 0.0;
+                b = r.GLB_RMB2_TAB_L_SEGR(std::min(k, n));
+                if (k <= n + 1) KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(i, s, trn, tomgn, k, a, b, err);
+            }
+            restore_family(mark);
+            const bool infinite = k_min == n + 1;
+            KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, i, s, infinite ? n : k_min,
+                                                    infinite ? u_min + r.GLB_RMB2_TAB_L_SEGR(n) : u_min, p_star,
+                                                    borne_min);
         }
     }
 }

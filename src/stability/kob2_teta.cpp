@@ -40,6 +40,8 @@ constexpr int ERR_TABLES_PLEINES = 2300202;
 
 double theta_stocke = 0.0;
 double delta_stocke = 0.0;
+// The last search found no back holding.
+bool aucun_dos = false;
 
 bool hors_plage(double angle) { return angle < -EPS || angle - 90.0 > EPS; }
 
@@ -131,10 +133,12 @@ repere_talon repere_de(const geometrie_talon& g, int& ierr) {
 // place of the last vertex and followed by the line carried on beyond).
 // G is in the frame F, whose origin is H; the backfill is read into it.
 void preparer_surface(const geometrie_talon& g, const repere_talon& f, teta::tables_recherche& t, int& ierr) {
-    auto mettre = [&t](int k, double x, double y) {
+    auto mettre = [&t](int k, double x, double y, int segment = 0, double debut = 0.0) {
         if (k > teta::NB_POINTS_MAX) return false;
         t.TXSEG(k) = x;
         t.TYSEG(k) = y;
+        t.SEGMENT[static_cast<std::size_t>(k - 1)] = segment;
+        t.DEBUT(k) = debut;
         return true;
     };
     const double x_h = g.x_h, y_h = g.y_h;
@@ -167,25 +171,26 @@ void preparer_surface(const geometrie_talon& g, const repere_talon& f, teta::tab
         if (x_h - x_k > -EPS) {
             ++t.i;
             ++t.j;
-            place = mettre(k + r, x_k, y_k);
+            place = mettre(k + r, x_k, y_k, k, 0.0);
             if (place)
                 t.TTHETA(k + r) = std::abs(x_h - x_k) >= EPS ? std::atan((y_k - y_h) / (x_h - x_k)) * RAD_EN_DEG : 90.0;
             if (place && k == n_int) {
-                mettre(k + r, x_h, y_v);
+                mettre(k + r, x_h, y_v, k, 0.0);
                 t.TTHETA(k + r) = 90.0;
                 ++t.j;
-                place = mettre(t.j + r, 2.0 * x_h - x_s, 2.0 * y_v - y_s);
+                // The surface carried on beyond the last segment.
+                place = mettre(t.j + r, 2.0 * x_h - x_s, 2.0 * y_v - y_s, k, 1.0);
             }
         } else if (t.i != t.j || t.TTHETA(t.i + r) >= 90.0 - EPS) {
             ++t.j;
-            place = mettre(t.j + r, x_k, y_k);
+            place = mettre(t.j + r, x_k, y_k, k, 0.0);
         } else {
             ++t.i;
             ++t.j;
-            place = mettre(t.i + r, x_h, y_v);
+            place = mettre(t.i + r, x_h, y_v, k, 0.0);
             if (place) t.TTHETA(t.i + r) = 90.0;
             ++t.j;
-            place = place && mettre(t.j + r, x_k, y_k);
+            place = place && mettre(t.j + r, x_k, y_k, k, (x_h - x_s) / (x_k - x_s));
         }
         if (!place) {
             KOB1_ERR_SIGNALER_ERREUR(ERR_TABLES_PLEINES);
@@ -250,6 +255,7 @@ void KOB2_TETA_MATH_LECTURE_DELTA(double& delta, int& ierr) {
 
 void KOB2_TETA_MATH_CALCUL(int& ierr) {
     ierr = 0;
+    aucun_dos = false;
     geometrie_talon g;
     lire_geometrie(g, ierr);
     if (ierr != 0) return;
@@ -291,8 +297,25 @@ void KOB2_TETA_MATH_CALCUL(int& ierr) {
 
 namespace {
 
+// What a check of the vertical back adds to the search's conditions: the
+// factors of one set of the case's combinations on the backfill (its unit
+// weights above and under the water, each loading's factor), the static
+// pass of a seismic case, and the back judged at its foot only, as the full
+// run judges the cut through the soil.
+struct conditions_essai {
+    double f_sec = 1.0, f_dej = 1.0;
+    bool statique = false;
+    // The loadings' factors, by loading number; null: no load.
+    const std::array<double, wall::NB_CHGMT_MAX>* charges = nullptr;
+    // With loads: the surface tables, and the surface point that is the
+    // trial's origin.
+    const teta::tables_recherche* t = nullptr;
+    int origine = 0;
+    bool pied_seul = false;
+};
+
 void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obliquite_dos, int n_pas, double& h_t,
-             double& v_t, int& ierr);
+             double& v_t, int& ierr, const conditions_essai& c = {});
 
 // What one trial angle gave: a force on the vertical through H, or nothing
 // (a discarded trial), or a failure in IERR.
@@ -360,8 +383,45 @@ force_essai essayer(const teta::tables_recherche& t, const teta::donnees_recherc
 // that a failure near its top is seen as well as one at H.
 constexpr int PAS_VERIFICATION = 20;
 
+// The backfill factors of the case's combinations, each distinct set once,
+// ULS then SLS in their order; none outside a calculation.
+struct ponderation_remblai {
+    double f_sec = 1.0, f_dej = 1.0;
+    std::array<double, wall::NB_CHGMT_MAX> charges{};
+    bool operator==(const ponderation_remblai&) const = default;
+};
+
+std::vector<ponderation_remblai> ponderations_du_cas(int& ierr) {
+    std::vector<ponderation_remblai> v;
+    int nl = 0;
+    KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_CHARGEMENT(nl);
+    nl = std::clamp(nl, 0, wall::NB_CHGMT_MAX);
+    for (const bool elu : {true, false}) {
+        int n = 0;
+        if (elu)
+            KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_COMBINAISON_ELU(n);
+        else
+            KOB_CHGMT_MATH_LECTURE_NUMERO_MAX_COMBINAISON_ELS(n);
+        for (int k = 1; k <= n; ++k) {
+            double gamma_s3 = 0.0;
+            coeffs_comb f;
+            int m = 0;
+            std::array<double, wall::NB_CHGMT_MAX> facteurs{};
+            if (elu)
+                KOB_CALCUL_MATH_LECTURE_ELU_COEFF_COMB(k, gamma_s3, f, m, facteurs, ierr);
+            else
+                KOB_CALCUL_MATH_LECTURE_ELS_COEFF_COMB(k, gamma_s3, f, m, facteurs, ierr);
+            if (ierr != 0) return {};
+            ponderation_remblai p{f.gam_sol_sec_am, f.gam_sol_dej_am, {}};
+            std::copy_n(facteurs.begin(), nl, p.charges.begin());
+            if (std::find(v.begin(), v.end(), p) == v.end()) v.push_back(p);
+        }
+    }
+    return v;
+}
+
 bool dos_vertical_tient(const teta::tables_recherche& t, const teta::donnees_recherche& d, double delta,
-                        teta::essai& e, int& ierr) {
+                        teta::essai& e, int& ierr, const conditions_essai& c = {}) {
     const int v = t.r + t.i;
     const double x_t = t.TXSEG(v), y_t = t.TYSEG(v);
     int q = 0;
@@ -380,13 +440,54 @@ bool dos_vertical_tient(const teta::tables_recherche& t, const teta::donnees_rec
 
     int code = 0;
     double h = 0.0, vv = 0.0;
-    pousser(e, d, delta, PAS_VERIFICATION, h, vv, code);
+    conditions_essai ce = c;
+    ce.t = &t;
+    ce.origine = v;
+    // Judged at its foot only, one step is enough.
+    pousser(e, d, delta, ce.pied_seul ? 1 : PAS_VERIFICATION, h, vv, code, ce);
     if (echec_tolere(KOB2_ERR_CODE_ERREUR()) && (code == 0 || echec_tolere(code))) {
         KOB2_ERR_RAZ_ERREUR();
         return false;
     }
     ierr = code;
     return code == 0;
+}
+
+// The vertical back at DELTA under the search's own conditions, then at its
+// foot under each set of the case's factors with its loads, in both passes
+// of a seismic case: the check the full run makes, so that the back kept
+// carries the case's loads. False at the first that fails.
+// The last engine run of a check: the search's own (ponderation -1), or
+// that of one set of factors in one pass.
+struct derniere_verification {
+    int ponderation = -1;
+    bool statique = false;
+};
+
+conditions_essai conditions_de(const std::vector<ponderation_remblai>& ponderations, const derniere_verification& v) {
+    if (v.ponderation < 0) return {};
+    const ponderation_remblai& p = ponderations[static_cast<std::size_t>(v.ponderation)];
+    return {.f_sec = p.f_sec, .f_dej = p.f_dej, .statique = v.statique, .charges = &p.charges, .pied_seul = true};
+}
+
+bool dos_vertical_tient_sous_charges(const teta::tables_recherche& t, const teta::donnees_recherche& d,
+                                     double delta, const std::vector<ponderation_remblai>& ponderations,
+                                     teta::essai& e, derniere_verification& derniere, int& ierr) {
+    derniere = {};
+    if (!dos_vertical_tient(t, d, delta, e, ierr) || ierr != 0) return false;
+    double kh = 0.0, kv = 0.0, ag = 0.0, s = 0.0, nmax = 0.0;
+    int annexe_f = 0;
+    KOB_CALCUL_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s, nmax, annexe_f);
+    const bool sismique = kh != 0.0 || kv != 0.0;
+    for (int k = 0; k < static_cast<int>(ponderations.size()); ++k) {
+        for (const bool statique : {false, true}) {
+            if (statique && !sismique) continue;
+            derniere = {k, statique};
+            if (!dos_vertical_tient(t, d, delta, e, ierr, conditions_de(ponderations, derniere)) || ierr != 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 // Searches already made. A toe trial hands the search the tables of the
@@ -402,6 +503,8 @@ struct recherche_gardee {
     double theta_dernier = 0.0;  // the last one
     bool une_verification = false;  // the vertical back was checked after
     double delta_verifie = 0.0;     // at this obliquity, last
+    derniere_verification derniere;  // its last engine run
+    bool aucun = false;             // no back held
     KOB_ERR_CULLMAN_LIGNE ligne;  // the slip-line record at the end
 };
 std::unordered_map<std::string, recherche_gardee> recherches;
@@ -415,7 +518,8 @@ void ecrire_cle(std::string& cle, const T& v) {
     cle.append(b, sizeof v);
 }
 
-std::string cle_de(const teta::tables_recherche& t, const teta::donnees_recherche& d) {
+std::string cle_de(const teta::tables_recherche& t, const teta::donnees_recherche& d,
+                   const std::vector<ponderation_remblai>& ponderations, int& ierr) {
     std::string cle;
     ecrire_cle(cle, t.r);
     ecrire_cle(cle, t.i);
@@ -446,6 +550,21 @@ std::string cle_de(const teta::tables_recherche& t, const teta::donnees_recherch
     ecrire_cle(cle, l.abscisse_2);
     ecrire_cle(cle, l.poussee);
     ecrire_cle(cle, l.borne);
+    // The case's factors and the loads from the vertical on.
+    for (const ponderation_remblai& p : ponderations) ecrire_cle(cle, p);
+    for (int k = t.r + t.i + 1; k <= t.r + t.j && !ponderations.empty(); ++k) {
+        const int g = t.SEGMENT[static_cast<std::size_t>(k - 1)];
+        ecrire_cle(cle, g);
+        ecrire_cle(cle, t.DEBUT(k));
+        const pieces_segment& pieces = KOB_CHGMT_MATH_PIECES_SEGMENT_REMBLAI(g, ierr);
+        if (ierr != 0) return {};
+        ecrire_cle(cle, pieces.n);
+        for (int q = 0; q < pieces.n; ++q) {
+            const auto u = static_cast<std::size_t>(q);
+            for (int v : {pieces.chargement[u], pieces.type[u]}) ecrire_cle(cle, v);
+            for (double v : {pieces.p1[u], pieces.p2[u], pieces.incn[u]}) ecrire_cle(cle, v);
+        }
+    }
     return cle;
 }
 
@@ -460,18 +579,23 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
     // only, so they are not cleared from one angle to the next.
     teta::essai e;
 
+    aucun_dos = false;
+    const std::vector<ponderation_remblai> ponderations = ponderations_du_cas(ierr);
+    if (ierr != 0) return;
+
     // With the engine's runs reused, so are whole searches.
     const bool gardable = cullman::run_reuse_on() && !KOB2_ERR_UNE_ERREUR_EXISTE();
     std::string cle;
     if (gardable) {
-        cle = cle_de(t, d);
+        cle = cle_de(t, d, ponderations, ierr);
+        if (ierr != 0) return;
         const auto trouvee = recherches.find(cle);
         if (trouvee != recherches.end()) {
             const recherche_gardee g = trouvee->second;
             // The engine left as the last run left it: the check of the
             // back kept, or the last angle.
             if (g.une_verification) {
-                dos_vertical_tient(t, d, g.delta_verifie, e, ierr);
+                dos_vertical_tient(t, d, g.delta_verifie, e, ierr, conditions_de(ponderations, g.derniere));
                 if (ierr != 0) return;
             } else if (g.un_essai) {
                 essayer(t, d, g.theta_dernier, e, ierr);
@@ -480,6 +604,7 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
             KOB_ERR_CULLMAN_REMETTRE_LIGNE(g.ligne);
             theta_b = g.theta;
             delta_b = g.delta;
+            aucun_dos = g.aucun;
             return;
         }
     }
@@ -508,10 +633,11 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
     // the calculation stops on that back with the unstable line it finds.
     bool une_verification = false;
     double delta_verifie = 0.0;
+    derniere_verification derniere;
     auto tient = [&](double delta) {
         une_verification = true;
         delta_verifie = delta;
-        return dos_vertical_tient(t, d, delta, e, ierr);
+        return dos_vertical_tient_sous_charges(t, d, delta, ponderations, e, derniere, ierr);
     };
     bool trouve = false;
     while (!trouve) {
@@ -536,12 +662,13 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
         if (ierr != 0) return;
         if (trouve) delta_b = delta;
     }
+    aucun_dos = !trouve;
 
     if (gardable && !KOB2_ERR_UNE_ERREUR_EXISTE()) {
         if (recherches.size() >= RECHERCHES_MAX) recherches.clear();
         recherches.emplace(std::move(cle),
                            recherche_gardee{theta_b, delta_b, un_essai, theta_dernier, une_verification,
-                                            delta_verifie, KOB_ERR_CULLMAN_LIGNE_ENREGISTREE()});
+                                            delta_verifie, derniere, aucun_dos, KOB_ERR_CULLMAN_LIGNE_ENREGISTREE()});
     }
 }
 
@@ -622,17 +749,61 @@ void KOB2_TETA_MATH_DETERMINATION_POUSSEE(const teta::essai& e, const teta::donn
 
 namespace {
 
+// The case's loads on the trial backfill whose first point is P(ORIGINE + 1),
+// as the full run's transfer gives them: each piece of the internal segment
+// that holds a trial segment, times its loading's factor; a line load at
+// the segment's start only where the trial segment starts there, a
+// trapezoid from its density where the trial segment starts, the surface
+// carried on beyond the last segment with its end densities.
+void charger(const teta::tables_recherche& t, int origine, int n_points,
+             const std::array<double, wall::NB_CHGMT_MAX>& facteurs, int& ierr) {
+    const double pas_angle = cullman::input_grid_step(180.0);
+    const auto angle = [pas_angle](double a) { return cullman::on_input_grid(a, pas_angle); };
+    for (int s = 1; s <= n_points; ++s) {
+        const int q = origine + s;
+        const int g = t.SEGMENT[static_cast<std::size_t>(q - 1)];
+        const double debut = t.DEBUT(q);
+        const pieces_segment& pieces = KOB_CHGMT_MATH_PIECES_SEGMENT_REMBLAI(g, ierr);
+        if (ierr != 0) return;
+        for (int k = 0; k < pieces.n; ++k) {
+            const auto idx = static_cast<std::size_t>(k);
+            const int n = pieces.chargement[idx];
+            const double f = n >= 1 && n <= wall::NB_CHGMT_MAX ? facteurs[static_cast<std::size_t>(n - 1)] : 0.0;
+            if (f == 0.0 && pieces.type[idx] != wall::CHARGE_TRAPEZOIDALE) continue;
+            const double incn = angle(pieces.incn[idx]);
+            switch (pieces.type[idx]) {
+            case wall::CHARGE_COUTEAU:
+                if (debut == 0.0) KOB_CHARG_MATH_CREER_COUTEAU(s, f * pieces.p1[idx], incn, ierr);
+                break;
+            case wall::CHARGE_UNIFORME:
+                KOB_CHARG_MATH_CREER_SURFACIQUE_UNIFORME(s, f * pieces.p1[idx], incn, ierr);
+                break;
+            default: {
+                const double p1 = pieces.p1[idx], p2 = pieces.p2[idx];
+                const double a = debut >= 1.0 ? p2 : p1 + (p2 - p1) * debut;
+                const double pas = cullman::input_grid_step(std::max(p1, p2));
+                KOB_CHARG_MATH_CREER_SURFACIQUE_TRAPEZOIDALE(s, f * cullman::on_input_grid(a, pas),
+                                                             f * cullman::on_input_grid(p2, pas), incn, ierr);
+                break;
+            }
+            }
+            if (ierr != 0) return;
+        }
+    }
+}
+
 // The engine run of a trial; the back (the last facing segment but, on a
 // back meeting the wall, the first) gets OBLIQUITE_DOS, every segment
 // N_PAS steps.
 void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obliquite_dos, int n_pas, double& h_t,
-             double& v_t, int& ierr) {
+             double& v_t, int& ierr, const conditions_essai& c) {
     ierr = 0;
     h_t = 0.0;
     v_t = 0.0;
     double kh = 0.0, kv = 0.0, ag = 0.0, s = 0.0, nmax = 0.0;
     int annexe_f = 0;
     KOB_CALCUL_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s, nmax, annexe_f);
+    if (c.statique) kh = kv = ag = s = 0.0;
     double gamma_w = 0.0;
     int i_eau = 0, i_situation = 0;
     KOB_SOLAM_MATH_LECTURE_NATURE_EAU(gamma_w, i_eau, i_situation);
@@ -652,10 +823,10 @@ void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obli
         KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(on_grid(e.TXPT(k)), on_grid(e.TYPT(k)), ierr);
         if (ierr != 0) return;
     }
-    KOB_REMBLAI_MATH_CREER_NATURE(d.phi, d.c, d.gamma, d.gamma_d, ierr);
+    KOB_REMBLAI_MATH_CREER_NATURE(d.phi, d.c, c.f_sec * d.gamma, c.f_dej * d.gamma_d, ierr);
     if (ierr != 0) return;
     if (d.gamma_prime >= -EPS && e.cote_eau > e.y_h) {
-        KOB_REMBLAI_MATH_CREER_ZONE_HYDROSTATIQUE(on_grid(e.cote_eau), d.gamma_prime, d.indicateur, ierr);
+        KOB_REMBLAI_MATH_CREER_ZONE_HYDROSTATIQUE(on_grid(e.cote_eau), c.f_dej * d.gamma_prime, d.indicateur, ierr);
         if (ierr != 0) return;
         KOB_REMBLAI_MATH_CREER_NATURE_EAU(gamma_w, i_eau, i_situation, ierr);
         if (ierr != 0) return;
@@ -675,8 +846,16 @@ void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obli
         KOB_PARMNT_GEOM_CREER_NOMBRE_PAS_SEGMENT(k, n_pas, ierr);
         if (ierr != 0) return;
     }
+    if (c.pied_seul) {
+        KOB_PARMNT_MATH_CREER_DOS_FICTIF(e.n_parement, ierr);
+        if (ierr != 0) return;
+    }
 
     KOB_CHARG_MATH_INITIAL();
+    if (c.charges != nullptr && c.t != nullptr) {
+        charger(*c.t, c.origine, e.n_points, *c.charges, ierr);
+        if (ierr != 0) return;
+    }
     KOB_CULL1_MATH_INITIAL();
     KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
     if (ierr != 0) return;
@@ -791,9 +970,12 @@ void KOB2_TETA_GEOM_DETERMINATION_PAREMENT(double theta, int& ierr) {
     if (ierr == 0 && n_sommets >= 1) KOB_PAREM_MATH_CREER_DOS_FICTIF(n_sommets, ierr);
 }
 
+bool KOB2_TETA_MATH_AUCUN_DOS_NE_TIENT() { return aucun_dos; }
+
 void KOB2_TETA_RESET_ETAT() {
     theta_stocke = 0.0;
     delta_stocke = 0.0;
+    aucun_dos = false;
     recherches.clear();
 }
 

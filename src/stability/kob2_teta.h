@@ -10,9 +10,12 @@
 // backfill falling away gives a negative obliquity, which stands as found.
 // Among equal obliquities the smaller angle wins. The calculation takes the
 // thrust on the vertical through H at DELTA, so the angle kept is the best
-// one whose vertical back also holds (no unstable slip line, the search's
-// conditions, steps along the back); when none does, THETA = 90 and DELTA
-// the largest of phi, phi - 1, ... down to 0 that holds, or phi when none.
+// one whose vertical back also holds: no unstable slip line under the
+// search's conditions, steps along the back, nor at its foot under each set
+// of the design case's backfill factors with its loads (both passes of a
+// seismic case), the check the full run makes there. When none does, THETA
+// = 90 and DELTA the largest of phi, phi - 1, ... down to 0 that holds, or
+// phi when none (KOB2_TETA_MATH_AUCUN_DOS_NE_TIENT then says so).
 //
 // Wall frame (origin at the front bottom corner of the footing, x towards
 // the backfill, y up); m and degrees. Wall segment n is the last of the
@@ -70,6 +73,12 @@ struct tables_recherche {
     table_points TTHETA;
     table_points TXSEG;
     table_points TYSEG;
+    // For a backfill point P(k), k > r: the internal backfill segment that
+    // holds the surface ending at P(k), and the fraction of that segment
+    // where this piece of surface starts (1 beyond its end): the loads of
+    // the case are read from there.
+    std::array<int, NB_POINTS_MAX> SEGMENT{};
+    table_points DEBUT;
     int r = 0;
     int i = 0;
     int j = 0;
@@ -151,6 +160,10 @@ void KOB2_TETA_GEOM_CALCUL(int& ierr);
 // underside of the footing. 2400401 for THETA out of range, 2400402 for a
 // crossing that cannot be found.
 void KOB2_TETA_GEOM_DETERMINATION_PAREMENT(double theta, int& ierr);
+
+// Whether the last search found no back holding: no trial angle nor any
+// obliquity of the vertical from phi down to 0 carried the case's loads.
+bool KOB2_TETA_MATH_AUCUN_DOS_NE_TIENT();
 
 // Back to the program-start state: THETA = DELTA = 0.
 void KOB2_TETA_RESET_ETAT();

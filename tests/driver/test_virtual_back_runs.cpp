@@ -494,76 +494,7 @@ TEST_F(VirtualBackRun, HeavyStripBeyondTheHeelEndIsCarriedAboveTheVirtualBacksFo
                      at_point,
                      tonnes ? "ERREUR : poussée 19.83 t > borne 19.19 t, delta 20.00°, phi 30.00°"
                             : "ERREUR : poussée 198.28 kN > borne 191.87 kN, delta 20.00°, phi 30.00°",
-                     "ERREUR : réduire la pente du remblai (20.00°) ou sa charge vers 2.02 m"});
-    }
-}
-
-// A seismic T-wall (kh 0.114, kv 0.057, phi'd 26.47) whose virtual back is
-// the vertical through the heel end, 2.90 m high, under a 19.2 degree slope
-// and a 50 kPa strip 1.20 m beyond it. Next to the back, the lines from its
-// foot within phi - delta of it hold any thrust, and the search over them
-// meets a pole where the bound's reaction turns parallel to the thrust: no
-// failure. The permanent part of the seismic thrust (delta 25.47, no
-// inertia) does fail at the foot, by lines 81 degrees steep: the stop names
-// that line with the figures its planar wedges give, in kN and in tonnes.
-TEST_F(VirtualBackRun, SeismicStopNamesTheFailingLineNotTheSingularOne) {
-    const std::string data = R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME>
-  <SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE><REGLEMENT>EUROCODES</REGLEMENT></ACCUEIL>
-  <KOB><VOILE><HAUTEUR>2.44</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
-    <EPAISSEUR><HAUT>0.27</HAUT><BAS>0.41</BAS></EPAISSEUR><FRUITAVANT>0.0</FRUITAVANT></VOILE>
-    <SEMELLE><LONGUEUR><PATIN>0.35</PATIN><TALON>1.19</TALON></LONGUEUR>
-      <HAUTEUR><SOUSVOILE>0.3</SOUSVOILE><AVANTPATIN>0.3</AVANTPATIN><ARRIERETALON>0.3</ARRIERETALON></HAUTEUR>
-    </SEMELLE></KOB>
-  <SOLS><COTETERRE><AVAL>0.60</AVAL><AMONT>2.74</AMONT></COTETERRE><GEOMETRIEREMBLAIAMONT>
-    <SEGMENTREMBLAI><LONGUEUR>25.0</LONGUEUR><HAUTEUR>8.7059</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>
-    <CARAFONDATION><PHI>31.9</PHI><CONTRAINTERUPTURE>1500.0</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
-      <GAMMA_FONDATION>20.0</GAMMA_FONDATION></CARAFONDATION>
-    <CARAREMBLAIS><PHI>31.9</PHI><GAMMA>20.0</GAMMA><GAMMAP>10.0</GAMMAP><GAMMAD>18.0</GAMMAD>
-      <DELTA0>25.5</DELTA0></CARAREMBLAIS></SOLS>
-  <CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT>
-    <TITRECHARGEMENT>q</TITRECHARGEMENT><SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>2.53</ABSCISSEDEBUT>
-    <ABSCISSEFIN>20.0</ABSCISSEFIN><DENSITE>50.0</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE>
-  </REMBLAIAMONT></CHARGEMENTS>
-  <SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.114</COEFFICIENTSISMIQUEHORIZONTAL>
-    <COEFFICIENTSISMIQUEVERTICAL>0.057</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.962</ACCELERATIONCALCUL>
-    <PARAMETRESOL>1.2</PARAMETRESOL><N_MAX>900.0</N_MAX><ANNEXE_F>false</ANNEXE_F></SEISME>
-  <MATERIAUX><BETON><FCK>25.0</FCK><POIDSVOLUMIQUE>25.0</POIDSVOLUMIQUE></BETON>
-    <ACIERPASSIF><FYK>500.0</FYK><ENROBAGE>0.05</ENROBAGE><DIAMETREARMATURE>0.016</DIAMETREARMATURE>
-    </ACIERPASSIF></MATERIAUX></affaire>)";
-    // The foot: the back's top 1.33 m beyond the stem's, on the slope; the
-    // strip's density per length of the ground. Delta as printed (to 0.01
-    // degree): the figures to 1e-4 of the thrust.
-    const double rise = 8.7059 / 25.0, slope = std::atan(rise) / deg, depth = 2.44 + 1.33 * rise;
-    const double q = 50.0 * std::hypot(1.0, rise);
-    double thrust = 0.0, bound = 1e300, bound_x = 0.0;
-    for (int k = 1; k <= 1000000; ++k) {
-        const double x = 1e-5 * k;
-        const double p = cut_wedge(depth, x, slope, 25.47, 26.47, 20.0, q, 1.2, 1);
-        const double b = cut_wedge(depth, x, slope, 25.47, 26.47, 20.0, q, 1.2, -1);
-        if (p > thrust) thrust = p;
-        if (b > 0.0 && b < bound) bound = b, bound_x = x;
-    }
-    EXPECT_NEAR(thrust, 100.75, 1e-4 * thrust);
-    EXPECT_NEAR(bound, 96.82, 1e-4 * thrust);
-    EXPECT_NEAR(1.33 + bound_x, 1.80, 0.005);
-    EXPECT_NEAR(std::atan2(depth + bound_x * rise, bound_x) / deg, 81.25, 0.005);
-    for (bool tonnes : {false, true}) {
-        SCOPED_TRACE(tonnes ? "tonnes" : "kN");
-        run_outcome outcome{};
-        const fs::path d = run(tonnes ? "seismicT" : "seismicKN", tonnes ? other_units(data) : data, outcome);
-        // The static case ran before: only its notes are written.
-        EXPECT_EQ(outcome, run_outcome::ended_with_error);
-        const std::string expected =
-            "ERREUR : Ligne de glissement parement-remblai instable\n"
-            "ERREUR : Séisme ascendant, combinaison n° 12020 (EC : ELU Q  1 Rmb_Amont Sismique)\n"
-            "ERREUR : point du parement à 2.90 m sous son sommet, ligne de glissement jusqu'à l'abscisse 1.80 m "
-            "inclinée à 81.25°\n" +
-            std::string(tonnes ? "ERREUR : poussée 10.07 t > borne 9.68 t, delta 25.47°, phi 26.47°\n"
-                               : "ERREUR : poussée 100.75 kN > borne 96.82 kN, delta 25.47°, phi 26.47°\n") +
-            "ERREUR : réduire la pente du remblai (19.20°) ou sa charge vers 1.80 m\n";
-        const std::string errors = latin1_to_utf8(read_file((d / "mur_NDC_fichiers" / "mur_ERR.txt").string()));
-        EXPECT_EQ(errors.substr(0, expected.size()), expected);
-        EXPECT_FALSE(fs::exists(d / "mur_NDC_fichiers" / "mur_NDC_Criteres_Seisme_Asc.txt"));
+                     "ERREUR : réduire le chargement 1 (surcharge 1 depuis 3.50 m) ou la pente du remblai (20.00°)"});
     }
 }
 
@@ -753,11 +684,11 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
           "point du parement à 1.47 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.50 m "
           "inclinée à 74.25°",
           "poussée @T > borne @B, delta 21.30°, phi 32.00°",
-          "réduire la pente du remblai (26.57°) ou sa charge vers 0.50 m"},
+          "réduire le chargement 1 (surcharge 1 depuis 0.50 m) ou la pente du remblai (26.57°)"},
          {"Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 05, ordinate 4.00 m",
           "facing point at 1.47 m below its top, slip line up to abscissa 0.50 m at 74.25°",
           "thrust @T > bound @B, delta 21.30°, phi 32.00°",
-          "reduce the backfill slope (26.57°) or its load near 0.50 m"}},
+          "reduce loading 1 (strip 1 from 0.50 m) or the backfill slope (26.57°)"}},
         {"slope23Strip50From01",
          0.1,
          50.0,
@@ -776,11 +707,11 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
           "point du parement à 0.37 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.10 m inclinée à "
           "76.78°",
           "poussée @T > borne @B, delta 21.30°, phi 32.00°",
-          "réduire la pente du remblai (23.00°) ou sa charge vers 0.10 m"},
+          "réduire le chargement 1 (surcharge 1 depuis 0.10 m) ou la pente du remblai (23.00°)"},
          {"Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 05, ordinate 4.00 m",
           "facing point at 0.37 m below its top, slip line up to abscissa 0.10 m at 76.78°",
           "thrust @T > bound @B, delta 21.30°, phi 32.00°",
-          "reduce the backfill slope (23.00°) or its load near 0.10 m"}},
+          "reduce loading 1 (strip 1 from 0.10 m) or the backfill slope (23.00°)"}},
     };
     int n = 0;
     for (const stop_case& c : cases) {
@@ -817,6 +748,225 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
                 const std::string data = eurocode_wall_with_strip(c.start, c.density, c.slope);
                 const fs::path d = run(c.name + std::to_string(n++), tonnes ? other_units(data) : data, outcome);
                 expect_stop(d, outcome, lines);
+            }
+        }
+    }
+}
+
+// A seismic T-wall: stem 5 m on a 0.6 m footing (heel's rear face 0.45 m),
+// heel 2.4 m, the backfill rising at SLOPE from the stem head, phi PHI,
+// delta0 2/3 phi, kh KH and kv KH / 2, a VARIABLE strip of DENSITY from
+// 0.3 m beyond the heel end (2.55 m from the stem head) to 19 m.
+std::string seismic_t_wall(double phi, double slope, double kh, double density) {
+    std::ostringstream s;
+    s.precision(17);
+    s << R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME><SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE>
+  <REGLEMENT>EUROCODES</REGLEMENT></ACCUEIL>
+  <KOB><VOILE><HAUTEUR>5.0</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
+    <EPAISSEUR><HAUT>0.3</HAUT><BAS>0.45</BAS></EPAISSEUR><FRUITAVANT>0.0</FRUITAVANT></VOILE>
+    <SEMELLE><LONGUEUR><PATIN>1.0</PATIN><TALON>2.4</TALON></LONGUEUR>
+      <HAUTEUR><SOUSVOILE>0.6</SOUSVOILE><AVANTPATIN>0.45</AVANTPATIN><ARRIERETALON>0.45</ARRIERETALON></HAUTEUR>
+    </SEMELLE></KOB>
+  <SOLS><COTETERRE><AVAL>1.0</AVAL><AMONT>5.6</AMONT></COTETERRE><GEOMETRIEREMBLAIAMONT>
+    <SEGMENTREMBLAI><LONGUEUR>20.0</LONGUEUR><HAUTEUR>)"
+      << 20.0 * std::tan(slope * deg) << R"(</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>
+    <CARAFONDATION><PHI>35.0</PHI><CONTRAINTERUPTURE>800.0</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
+      <GAMMA_FONDATION>20.0</GAMMA_FONDATION></CARAFONDATION>
+    <CARAREMBLAIS><PHI>)"
+      << phi << R"(</PHI><GAMMA>20.0</GAMMA><GAMMAP>10.0</GAMMAP><GAMMAD>18.0</GAMMAD><DELTA0>)" << 2.0 * phi / 3.0
+      << R"(</DELTA0></CARAREMBLAIS></SOLS>
+  <CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT>
+    <TITRECHARGEMENT>q</TITRECHARGEMENT><SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>2.85</ABSCISSEDEBUT>
+    <ABSCISSEFIN>19.0</ABSCISSEFIN><DENSITE>)"
+      << density << R"(</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE></REMBLAIAMONT></CHARGEMENTS>
+  <SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>)"
+      << kh << "</COEFFICIENTSISMIQUEHORIZONTAL><COEFFICIENTSISMIQUEVERTICAL>" << kh / 2.0
+      << R"(</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.962</ACCELERATIONCALCUL>
+    <PARAMETRESOL>1.2</PARAMETRESOL><N_MAX>9000.0</N_MAX><ANNEXE_F>false</ANNEXE_F></SEISME>
+  <MATERIAUX><BETON><FCK>30.0</FCK><POIDSVOLUMIQUE>25.0</POIDSVOLUMIQUE></BETON>
+    <ACIERPASSIF><FYK>500.0</FYK><ENROBAGE>0.05</ENROBAGE><DIAMETREARMATURE>0.016</DIAMETREARMATURE>
+    </ACIERPASSIF></MATERIAUX></affaire>)";
+    return s.str();
+}
+
+// The planar wedges from the foot of the vertical back through the heel
+// end (depth H1 below the surface, obliquity DELTA) under the slope BETA,
+// the strip Q (per length of the ground) from GAP beyond the back, kh KH
+// and kv KV on the soil's weight (gamma 20): the largest thrust and the
+// least bound over lines to the surface up to 17 m, at STEP along it; from
+// the point at DEPTH instead of the foot when given.
+wedge_sweep sweep_virtual_back_foot(double h1, double beta, double delta, double phi, double kh, double kv, double q,
+                                    double step, double gap = 0.3, double depth = -1.0) {
+    culmann_test::wedge_case w;
+    w.facing = {{0.0, -h1}};
+    w.delta = {delta};
+    const double tb = std::tan(beta * deg);
+    w.backfill = {{gap, gap * tb}, {16.45, 16.45 * tb}, {17.45, 17.45 * tb}};
+    w.phi = phi;
+    w.c = 0.0;
+    w.gamma = 20.0;
+    w.gamma_d = 18.0;
+    w.kh = kh;
+    w.kv = kv;
+    if (q > 0.0) w.loads.push_back({2, 2, q, q, -beta});
+    w.s = depth < 0.0 ? h1 : depth;
+    wedge_sweep r;
+    for (w.j = 1; w.j <= 4; ++w.j) {
+        const culmann_test::wedge line(w);
+        const double length = w.j <= 3 ? line.length(w.j) : 6.0;
+        for (double t = w.j == 1 ? step : 0.0; t <= length; t += step) {
+            const auto [p, n_p] = line.solve(t, 1.0);
+            const auto [b, n_b] = line.solve(t, -1.0);
+            if (n_p >= 0.0 && p > r.thrust) r.thrust = p;
+            if (n_b >= 0.0 && b > 0.0 && b < r.bound) {
+                r.bound = b;
+                r.bound_end = line.end(t).first;
+            }
+        }
+    }
+    return r;
+}
+
+// Seismic T-walls with a strip 0.3 m beyond the heel end: the search kept
+// a virtual back that held without the strip and failed at its foot under
+// it, and the run stopped. Now each computes, in kN and in tonnes, on a back
+// that the planar wedges of its foot find holding in both passes (static,
+// then seismic; the strip weighted 1 or absent) of each seismic case; where
+// the search went down the obliquities of the vertical, one degree more
+// fails, so the back kept is the first that holds.
+TEST_F(VirtualBackRun, SeismicVirtualBackHoldsUnderTheStripBeyondTheHeelEnd) {
+    struct seismic_case {
+        double phi, slope, kh, density;
+    };
+    int n = 0;
+    for (const seismic_case& c : {seismic_case{33.0, 11.0, 0.25, 20.0}, seismic_case{36.0, 18.0, 0.17, 50.0},
+                                  seismic_case{30.0, 11.0, 0.17, 100.0}}) {
+        const double phi_d = std::atan(std::tan(c.phi * deg) / 1.25) / deg;
+        const double h1 = 5.15 + 2.55 * std::tan(c.slope * deg);
+        std::vector<double> deltas;
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "phi " << c.phi << ", slope " << c.slope << ", kh " << c.kh << ", q "
+                                              << c.density << (tonnes ? ", tonnes" : ", kN"));
+            run_outcome outcome{};
+            const std::string data = seismic_t_wall(c.phi, c.slope, c.kh, c.density);
+            const fs::path d = run("seismicStrip" + std::to_string(n++), tonnes ? other_units(data) : data, outcome);
+            ASSERT_EQ(outcome, run_outcome::ended_without_error);
+            for (const char* which : {"Efforts_Seisme_Asc", "Efforts_Seisme_Dsc"}) {
+                const std::string text = note(d, which);
+                ASSERT_FALSE(text.empty()) << which;
+                const double theta = after_label(text, "Angle du coin solidaire");
+                const double delta = after_label(text, "Angle de Pouss");
+                if (!tonnes) {
+                    deltas.push_back(delta);
+                    continue;
+                }
+                // The same back in tonnes.
+                EXPECT_EQ(delta, deltas.at(std::string(which).ends_with("Asc") ? 0 : 1)) << which;
+                // Ascending: the vertical acceleration lightens the soil.
+                const double kv = std::string(which).ends_with("Asc") ? -c.kh / 2.0 : c.kh / 2.0;
+                for (const double f : {0.0, 1.0}) {
+                    for (const bool seismic : {false, true}) {
+                        SCOPED_TRACE(::testing::Message() << which << ", strip x " << f << (seismic ? ", seismic" : ", static"));
+                        const wedge_sweep at = sweep_virtual_back_foot(h1, c.slope, delta, phi_d, seismic ? c.kh : 0.0,
+                                                                       seismic ? kv : 0.0, f * c.density, 1e-3);
+                        EXPECT_GE(at.bound, at.thrust);
+                    }
+                }
+                // Kept below phi'd on the vertical: one degree more fails,
+                // at the foot under the strip (either pass) or, without it,
+                // at one of 20 points down the back in the seismic pass.
+                if (theta == 90.0 && delta + 1.0 <= phi_d + 1e-3) {
+                    bool fails = false;
+                    for (const bool seismic : {false, true}) {
+                        const wedge_sweep at = sweep_virtual_back_foot(h1, c.slope, delta + 1.0, phi_d,
+                                                                       seismic ? c.kh : 0.0, seismic ? kv : 0.0,
+                                                                       c.density, 1e-3);
+                        fails = fails || at.bound < at.thrust;
+                    }
+                    for (int k = 1; k <= 20 && !fails; ++k) {
+                        const wedge_sweep at = sweep_virtual_back_foot(h1, c.slope, delta + 1.0, phi_d, c.kh, kv, 0.0,
+                                                                       1e-3, 0.3, h1 * k / 20.0);
+                        fails = at.bound < at.thrust;
+                    }
+                    EXPECT_TRUE(fails) << which;
+                }
+            }
+        }
+    }
+}
+
+
+// A seismic T-wall (kh 0.114, kv 0.057, phi'd 26.47) whose virtual back is
+// the vertical through the heel end, 2.90 m high, under a 19.2 degree slope
+// and a 50 kPa strip 1.20 m beyond it. At the obliquity the search kept
+// without the strip (25.47), the permanent part of the seismic thrust (no
+// inertia) fails at the foot under the strip, by lines 81 degrees steep,
+// and the run stopped. The search now goes down to an obliquity that the
+// foot carries: the wall computes, in kN and in tonnes, and the planar
+// wedges of the foot hold at the printed obliquity in both passes, with the
+// strip or without it.
+TEST_F(VirtualBackRun, SeismicVirtualBackGoesDownToAnObliquityItsFootCarries) {
+    const std::string data = R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME>
+  <SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE><REGLEMENT>EUROCODES</REGLEMENT></ACCUEIL>
+  <KOB><VOILE><HAUTEUR>2.44</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
+    <EPAISSEUR><HAUT>0.27</HAUT><BAS>0.41</BAS></EPAISSEUR><FRUITAVANT>0.0</FRUITAVANT></VOILE>
+    <SEMELLE><LONGUEUR><PATIN>0.35</PATIN><TALON>1.19</TALON></LONGUEUR>
+      <HAUTEUR><SOUSVOILE>0.3</SOUSVOILE><AVANTPATIN>0.3</AVANTPATIN><ARRIERETALON>0.3</ARRIERETALON></HAUTEUR>
+    </SEMELLE></KOB>
+  <SOLS><COTETERRE><AVAL>0.60</AVAL><AMONT>2.74</AMONT></COTETERRE><GEOMETRIEREMBLAIAMONT>
+    <SEGMENTREMBLAI><LONGUEUR>25.0</LONGUEUR><HAUTEUR>8.7059</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>
+    <CARAFONDATION><PHI>31.9</PHI><CONTRAINTERUPTURE>1500.0</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
+      <GAMMA_FONDATION>20.0</GAMMA_FONDATION></CARAFONDATION>
+    <CARAREMBLAIS><PHI>31.9</PHI><GAMMA>20.0</GAMMA><GAMMAP>10.0</GAMMAP><GAMMAD>18.0</GAMMAD>
+      <DELTA0>25.5</DELTA0></CARAREMBLAIS></SOLS>
+  <CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT>
+    <TITRECHARGEMENT>q</TITRECHARGEMENT><SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>2.53</ABSCISSEDEBUT>
+    <ABSCISSEFIN>20.0</ABSCISSEFIN><DENSITE>50.0</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE>
+  </REMBLAIAMONT></CHARGEMENTS>
+  <SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.114</COEFFICIENTSISMIQUEHORIZONTAL>
+    <COEFFICIENTSISMIQUEVERTICAL>0.057</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.962</ACCELERATIONCALCUL>
+    <PARAMETRESOL>1.2</PARAMETRESOL><N_MAX>900.0</N_MAX><ANNEXE_F>false</ANNEXE_F></SEISME>
+  <MATERIAUX><BETON><FCK>25.0</FCK><POIDSVOLUMIQUE>25.0</POIDSVOLUMIQUE></BETON>
+    <ACIERPASSIF><FYK>500.0</FYK><ENROBAGE>0.05</ENROBAGE><DIAMETREARMATURE>0.016</DIAMETREARMATURE>
+    </ACIERPASSIF></MATERIAUX></affaire>)";
+    // The foot: the back's top 1.33 m beyond the stem's, on the slope; the
+    // strip's density per length of the ground.
+    const double rise = 8.7059 / 25.0, slope = std::atan(rise) / deg, depth = 2.44 + 1.33 * rise;
+    const double q = 50.0 * std::hypot(1.0, rise);
+    double thrust = 0.0, bound = 1e300, bound_x = 0.0;
+    for (int k = 1; k <= 1000000; ++k) {
+        const double x = 1e-5 * k;
+        const double p = cut_wedge(depth, x, slope, 25.47, 26.47, 20.0, q, 1.2, 1);
+        const double b = cut_wedge(depth, x, slope, 25.47, 26.47, 20.0, q, 1.2, -1);
+        if (p > thrust) thrust = p;
+        if (b > 0.0 && b < bound) bound = b, bound_x = x;
+    }
+    EXPECT_NEAR(thrust, 100.75, 1e-4 * thrust);
+    EXPECT_NEAR(bound, 96.82, 1e-4 * thrust);
+    EXPECT_NEAR(1.33 + bound_x, 1.80, 0.005);
+    const double phi_d = std::atan(std::tan(31.9 * deg) / 1.25) / deg;
+    std::vector<double> deltas;
+    for (bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "tonnes" : "kN");
+        run_outcome outcome{};
+        const fs::path d = run(tonnes ? "seismicT" : "seismicKN", tonnes ? other_units(data) : data, outcome);
+        ASSERT_EQ(outcome, run_outcome::ended_without_error);
+        for (const char* which : {"Efforts_Seisme_Asc", "Efforts_Seisme_Dsc"}) {
+            const double delta = after_label(note(d, which), "Angle de Pouss");
+            if (!tonnes) {
+                deltas.push_back(delta);
+                continue;
+            }
+            EXPECT_EQ(delta, deltas.at(std::string(which).ends_with("Asc") ? 0 : 1)) << which;
+            EXPECT_LT(delta, 25.47) << which;
+            const double kv = std::string(which).ends_with("Asc") ? -0.057 : 0.057;
+            for (const double f : {0.0, 1.0}) {
+                for (const bool seismic : {false, true}) {
+                    SCOPED_TRACE(::testing::Message() << which << ", strip x " << f << (seismic ? ", seismic" : ", static"));
+                    const wedge_sweep at = sweep_virtual_back_foot(depth, slope, delta, phi_d, seismic ? 0.114 : 0.0,
+                                                                   seismic ? kv : 0.0, f * q, 1e-3, 1.2);
+                    EXPECT_GE(at.bound, at.thrust);
+                }
             }
         }
     }
