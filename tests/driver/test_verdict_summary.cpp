@@ -390,7 +390,11 @@ TEST_F(VerdictSummary, UnreinforceableSectionIsNamedWhereverTheVerdictIsRead) {
         const auto at = std::search(console_lines.begin(), console_lines.end(), expected.begin(), expected.end());
         ASSERT_NE(at, console_lines.end()) << console;
         EXPECT_EQ(std::count(console_lines.begin(), console_lines.end(), expected[0]), 1);
-        EXPECT_EQ(lines_of(read_file((d / "mur.LOG").string())), expected);
+        // The log ends with them (a line about the style sheets may come first).
+        const auto log_lines = lines_of(read_file((d / "mur.LOG").string()));
+        ASSERT_GE(log_lines.size(), expected.size());
+        EXPECT_EQ(std::vector<std::string>(log_lines.end() - static_cast<std::ptrdiff_t>(expected.size()), log_lines.end()),
+                  expected);
         // The general note: the criteria line, then each section's, the
         // sections linked to the steel note.
         const std::string txt = squeezed(general("txt"));
