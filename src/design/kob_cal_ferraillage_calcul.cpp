@@ -655,6 +655,49 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             SC2_FIXER_C_REMPLISSAGE(i, zone_acier_20, as_20 / l_ref, statut);
             echec(statut, ierr);
         };
+        // Every case under the steel (a10, a20): whether all hold, else the
+        // case that fails furthest (a case without equilibrium before any
+        // strain excess) and the faces the failing cases stretch (a case
+        // without equilibrium, or whose steel is all shortened, by the sign
+        // of its moment: a positive one stretches face 10).
+        struct bilan_acier {
+            bool tient = true, sans_equilibre = false, monter_10 = false, monter_20 = false;
+            std::size_t cas = 0;
+            double pire = 1.0;
+            std::vector<char> echecs{};  // by case: 0 holds, 1 strain excess, 2 no equilibrium
+            std::vector<double> exces{};  // by case: strain / bound, infinite without equilibrium
+        };
+        const auto verifier = [&](double a10, double a20, bilan_acier& b) {
+            b = {};
+            b.echecs.assign(nc, 0);
+            b.exces.assign(nc, 0.0);
+            SC2_FIXER_C_REMPLISSAGE(i, zone_acier_10, a10 / l_ref, statut);
+            if (echec(statut, ierr)) return;
+            SC2_FIXER_C_REMPLISSAGE(i, zone_acier_20, a20 / l_ref, statut);
+            if (echec(statut, ierr)) return;
+            for (std::size_t j = 0; j < nc; ++j) {
+                controle ctl;
+                controler(j, ctl);
+                if (ierr != 0) return;
+                const double excess = *std::max_element(ctl.depassement.begin(), ctl.depassement.end());
+                if (!ctl.sans_equilibre && excess <= 1.0) continue;
+                b.tient = false;
+                b.echecs[j] = ctl.sans_equilibre ? 2 : 1;
+                b.exces[j] = ctl.sans_equilibre ? std::numeric_limits<double>::infinity() : excess;
+                if (ctl.sans_equilibre && !b.sans_equilibre) {
+                    b.sans_equilibre = true;
+                    b.cas = j;
+                } else if (!b.sans_equilibre && excess > b.pire) {
+                    b.pire = excess;
+                    b.cas = j;
+                }
+                const bool tendue_10 = !ctl.sans_equilibre && ctl.eps[3] < 0.0;
+                const bool tendue_20 = !ctl.sans_equilibre && ctl.eps[2] < 0.0;
+                if (tendue_10 && (!tendue_20 || ctl.eps[3] <= ctl.eps[2])) b.monter_10 = true;
+                else if (tendue_20) b.monter_20 = true;
+                else (cas.efforts_reels[3 * j + 1] >= 0.0 ? b.monter_10 : b.monter_20) = true;
+            }
+        };
 
         // The adopted steel changes the section the design saw (a line on
         // the compressed face takes its place out of the concrete in
@@ -667,26 +710,21 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         // the moment nears the resistance, so a small strain excess may
         // need a raise much smaller than itself: its raise is a tenth of
         // the excess, and the passes repeat it while the case fails. The
-        // raise stops at the maximum steel of the section: a case that
-        // still fails there, or whose equilibrium is not found, governs a
-        // section that cannot be reinforced.
+        // passes stop at the maximum steel of the section, or at a case
+        // whose equilibrium is not found.
         constexpr int passes_correction = 20;
-        std::optional<std::size_t> gouvernant;
-        std::string_view raison_echec;
-        for (int passe = 0; passe < passes_correction && !gouvernant; ++passe) {
+        bool tient = false;
+        for (int passe = 0; passe < passes_correction; ++passe) {
             imposer();
             if (ierr != 0) return;
-            double facteur_10 = 1.0, facteur_20 = 1.0, pire = 1.0;
-            std::size_t cas_pire = 0;
-            for (std::size_t j = 0; j < nc; ++j) {
+            double facteur_10 = 1.0, facteur_20 = 1.0;
+            bool sans_plan = false;
+            for (std::size_t j = 0; j < nc && !sans_plan; ++j) {
                 controle ctl;
                 controler(j, ctl);
                 if (ierr != 0) return;
-                if (ctl.sans_equilibre) {
-                    gouvernant = j;
-                    raison_echec = raison_equilibre;
-                    break;
-                }
+                sans_plan = ctl.sans_equilibre;
+                if (sans_plan) break;
                 // Points 2 and 3 are the steel of faces 20 and 10.
                 const bool tendue_10 = ctl.eps[3] < 0.0, tendue_20 = ctl.eps[2] < 0.0;
                 const bool service = cas.etat_lim[j] != code_mot::FOND && cas.etat_lim[j] != code_mot::ACCI;
@@ -698,24 +736,20 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
                     else facteur = std::max(facteur, facteur_ultime(ctl.depassement[k]));
                 }
                 if (facteur <= 1.0) continue;
-                if (facteur > pire) {
-                    pire = facteur;
-                    cas_pire = j;
-                }
                 facteur = std::min(facteur * (1.0 + 1e-6), 1.5);
                 if (tendue_10 && (!tendue_20 || ctl.eps[3] <= ctl.eps[2])) facteur_10 = std::max(facteur_10, facteur);
                 else if (tendue_20) facteur_20 = std::max(facteur_20, facteur);
             }
-            if (gouvernant || (facteur_10 == 1.0 && facteur_20 == 1.0)) break;
+            if (sans_plan) break;
+            if (facteur_10 == 1.0 && facteur_20 == 1.0) {
+                tient = true;
+                break;
+            }
             double neuf_10 = as_10 * facteur_10, neuf_20 = as_20 * facteur_20;
             if (neuf_10 + neuf_20 > as_max) {
-                // Only what the maximum leaves; nothing left, no steel cures it.
+                // Only what the maximum leaves; nothing left ends the passes.
                 const double reste = as_max - as_10 - as_20;
-                if (reste <= 1e-9 * as_max) {
-                    gouvernant = cas_pire;
-                    raison_echec = raison_plafond;
-                    break;
-                }
+                if (reste <= 1e-9 * as_max) break;
                 const double part = reste / (neuf_10 - as_10 + neuf_20 - as_20);
                 neuf_10 = as_10 + part * (neuf_10 - as_10);
                 neuf_20 = as_20 + part * (neuf_20 - as_20);
@@ -723,10 +757,75 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             if (facteur_10 > 1.0) calcul_10 = as_10 = neuf_10;
             if (facteur_20 > 1.0) calcul_20 = as_20 = neuf_20;
         }
-        if (gouvernant) {
-            non_ferraillable(raison_echec, gouvernant);
+        // The passes stopped short of a steel that carries every case: the
+        // verdict is taken at the maximum steel (0.04 Ac), the faces that
+        // the failing cases stretch taking all that the other faces leave,
+        // and, with steel counted in compression, also shared between the
+        // two faces (half and half, three quarters on the stretched face),
+        // which a case short of a compression block needs. If every case
+        // holds at one of them, the least steel between the last pass and
+        // that one is found by bisection. Else the case named is, of those that
+        // fail at each of them, the worst at the first.
+        if (!tient) {
+            bilan_acier courant;
+            verifier(as_10, as_20, courant);
             if (ierr != 0) return;
-            continue;
+            tient = courant.tient;
+            if (!tient) {
+                const bool monter_10 = courant.monter_10 || !courant.monter_20;
+                const bool monter_20 = courant.monter_20 || !courant.monter_10;
+                const double reste = as_max - (monter_10 ? 0.0 : as_10) - (monter_20 ? 0.0 : as_20);
+                double haut_10 = as_10, haut_20 = as_20;
+                if (monter_10 && monter_20) {
+                    haut_10 = reste * as_10 / (as_10 + as_20);
+                    haut_20 = reste - haut_10;
+                } else {
+                    (monter_10 ? haut_10 : haut_20) = reste;
+                }
+                std::vector<std::pair<double, double>> plafonds = {
+                    {std::max(haut_10, as_10), std::max(haut_20, as_20)}};
+                if (don.aciers_comprimes && monter_10 != monter_20) {
+                    for (const double part : {0.5, 0.75}) {
+                        const double tendu = part * as_max, autre = as_max - tendu;
+                        plafonds.emplace_back(std::max(monter_10 ? tendu : autre, as_10),
+                                              std::max(monter_10 ? autre : tendu, as_20));
+                    }
+                }
+                std::vector<bilan_acier> bilans(plafonds.size());
+                std::optional<std::size_t> tenant;
+                for (std::size_t k = 0; k < plafonds.size() && !tenant; ++k) {
+                    verifier(plafonds[k].first, plafonds[k].second, bilans[k]);
+                    if (ierr != 0) return;
+                    if (bilans[k].tient) tenant = k;
+                }
+                if (!tenant) {
+                    const auto partout = [&](std::size_t j) {
+                        return std::all_of(bilans.begin(), bilans.end(),
+                                           [&](const bilan_acier& bl) { return bl.echecs[j] != 0; });
+                    };
+                    std::optional<std::size_t> nomme;
+                    for (std::size_t j = 0; j < nc; ++j)
+                        if (partout(j) && (!nomme || bilans[0].exces[j] > bilans[0].exces[*nomme])) nomme = j;
+                    if (!nomme) nomme = bilans[0].cas;
+                    non_ferraillable(bilans[0].echecs[*nomme] == 2 ? raison_equilibre : raison_plafond, *nomme);
+                    if (ierr != 0) return;
+                    continue;
+                }
+                const auto [vise_10, vise_20] = plafonds[*tenant];
+                // Steel is compared to a millionth of the maximum: far below
+                // a bar's worth, and above the rounding of the sums.
+                double bas = 0.0, haut = 1.0;
+                const double ecart = std::max(std::abs(vise_10 - as_10), std::abs(vise_20 - as_20));
+                for (int k = 0; k < 60 && (haut - bas) * ecart > 1e-6 * as_max; ++k) {
+                    const double t = 0.5 * (bas + haut);
+                    bilan_acier essai;
+                    verifier(as_10 + t * (vise_10 - as_10), as_20 + t * (vise_20 - as_20), essai);
+                    if (ierr != 0) return;
+                    (essai.tient ? haut : bas) = t;
+                }
+                if (vise_10 != as_10) calcul_10 = as_10 = as_10 + haut * (vise_10 - as_10);
+                if (vise_20 != as_20) calcul_20 = as_20 = as_20 + haut * (vise_20 - as_20);
+            }
         }
         const double barres_10 = as_10 / (a_barre * b), barres_20 = as_20 / (a_barre * b);
 
@@ -761,14 +860,20 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         ecrire("");
         imposer();
         if (ierr != 0) return;
+        // The steel was found to carry every case; should a case fail here
+        // all the same, the section is not printed as designed.
         std::vector<controle> controles(nc);
+        std::optional<std::size_t> gouvernant;
+        bool sans_plan = false;
         for (std::size_t j = 0; j < nc && !gouvernant; ++j) {
             controler(j, controles[j]);
             if (ierr != 0) return;
-            if (controles[j].sans_equilibre) gouvernant = j;
+            const auto& m = controles[j].messages;
+            sans_plan = controles[j].sans_equilibre;
+            if (sans_plan || std::any_of(m.begin(), m.end(), [](auto t) { return !t.empty(); })) gouvernant = j;
         }
         if (gouvernant) {
-            non_ferraillable(raison_equilibre, gouvernant);
+            non_ferraillable(sans_plan ? raison_equilibre : raison_plafond, gouvernant);
             if (ierr != 0) return;
             continue;
         }

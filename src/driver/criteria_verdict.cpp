@@ -151,6 +151,42 @@ std::vector<std::string> verdict_lines(int cas, const criteria_verdict& verdict)
     return lines;
 }
 
+std::vector<section_verdict> unreinforceable_sections(const KOB_00_TYPE_RESU_SECTION& sections) {
+    std::vector<section_verdict> named;
+    const auto& els = sections.SECTIONS_ELS;
+    const auto& elu = sections.SECTIONS_ELU;
+    const std::size_t n = std::max(els.columns(), elu.columns());
+    for (std::size_t i = 1; i <= n; ++i) {
+        const KOB_00_TYPE_SECTION* marked = nullptr;
+        for (const auto* grid : {&els, &elu}) {
+            if (i > grid->columns()) continue;
+            for (std::size_t j = 1; j <= grid->rows() && marked == nullptr; ++j)
+                if ((*grid)(j, i).NON_FERRAILLABLE) marked = &(*grid)(j, i);
+            if (marked != nullptr) break;
+        }
+        if (marked == nullptr) continue;
+        named.push_back({.rang = static_cast<int>(i),
+                         .numero = marked->NUMERO,
+                         .titre = std::string(rtrim(marked->TITRE)),
+                         .raison = std::string(rtrim(marked->COMMENTAIRE))});
+    }
+    return named;
+}
+
+std::string section_line(int cas, const section_verdict& s) {
+    std::string label;
+    switch (s.rang) {
+        case 1: label = tr("Base du voile"_l1); break;
+        case 2: label = tr("Base du patin"_l1); break;
+        case 3: label = tr("Base du talon"_l1); break;
+        default: label = tr("Section"_l1) + " " + std::to_string(s.rang);
+    }
+    std::string line = tr(calc::case_name(cas)) + ", " + tr("section non ferraillable :"_l1) + " " + label + ", " +
+                       calc::combination_name(s.numero, s.titre);
+    if (!s.raison.empty()) line += " : " + s.raison;
+    return line;
+}
+
 std::string general_note_line(int cas, const criteria_verdict& verdict) {
     if (verdict.instables == 0) {
         return tr(calc::case_name(cas)) + ", " + tr("tous les critères sont stables :"_l1) + " " +

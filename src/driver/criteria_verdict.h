@@ -39,6 +39,27 @@ struct criteria_verdict {
     std::vector<family_verdict> familles{};
 };
 
+// A section of a T-wall design case that cannot be reinforced: its rank (1
+// stem base, 2 toe, 3 heel, then the stem sections), the combination the
+// reinforcement stage found governing and the reason it gave (already in the
+// run's language).
+struct section_verdict {
+    int rang = 0;
+    int numero = 0;
+    std::string titre{};
+    std::string raison{};
+};
+
+// The sections of SECTIONS marked unreinforceable, in rank order, each with
+// its marked record (the SLS records are searched first, as the steel note
+// does).
+std::vector<section_verdict> unreinforceable_sections(const KOB_00_TYPE_RESU_SECTION& sections);
+
+// The translated line that names section S of case CAS as unreinforceable:
+// "Cas statique, section non ferraillable : Base du voile, combinaison n° 2
+// (ELU 2) : <reason>".
+std::string section_line(int cas, const section_verdict& s);
+
 // Reads the criteria the criteria note of case CAS shows (static: bearing and
 // uplift at SLS, bearing, overturning and sliding at ULS; seismic: Annex F
 // bearing, overturning and sliding at ULS). The worst is the one that exceeds

@@ -89,9 +89,14 @@ int GLB_NBRE_SITUATIONS = 1;
 // are, or when the data ask for none.
 std::string seisme_non_calcule;
 
-// The verdict of every design case calculated, by case, kept for the general
-// note: the result records of a case are replaced by the next case's.
-std::vector<std::pair<int, criteria_verdict>> verdicts;
+// The verdict of every design case calculated, kept for the general note:
+// the result records of a case are replaced by the next case's.
+struct case_verdict {
+    int cas = 0;
+    criteria_verdict criteres{};
+    std::vector<section_verdict> sections{};
+};
+std::vector<case_verdict> verdicts;
 
 void build_file_names(std::string_view repertoire, std::string_view nom_base) {
     const std::string data_stem = std::string(rtrim(repertoire)) + std::string(rtrim(nom_base));
@@ -212,15 +217,19 @@ void tell(const std::string& line) {
 }
 
 // At the end of a design case: how many of its criteria read INSTABLE, the
-// worst, and the count and worst of each table that fails; nothing when every
-// one reads Stable. The verdict is kept for the general note.
-void announce_verdict(int cas, const KOB_00_TYPE_RESU_CRITERE& criteres) {
+// worst, and the count and worst of each table that fails, then each section
+// that cannot be reinforced; nothing when every criterion reads Stable and
+// every section was designed. The verdict is kept for the general note.
+void announce_verdict(int cas, const KOB_00_TYPE_RESU_CRITERE& criteres, const KOB_00_TYPE_RESU_SECTION& sections) {
     int regle = 0, unite = 0;
     KOB_AB_REGLEMENT_VERIFICATION(regle);
     KOB_AB_SYSTEME_UNITE(unite);
-    criteria_verdict verdict = verdict_of_case(cas, criteres, regle == code_mot::FRANCAIS, unite);
-    for (const std::string& line : verdict_lines(cas, verdict)) tell(line);
-    verdicts.emplace_back(cas, std::move(verdict));
+    case_verdict verdict{.cas = cas,
+                         .criteres = verdict_of_case(cas, criteres, regle == code_mot::FRANCAIS, unite),
+                         .sections = unreinforceable_sections(sections)};
+    for (const std::string& line : verdict_lines(cas, verdict.criteres)) tell(line);
+    for (const section_verdict& s : verdict.sections) tell(" " + section_line(cas, s));
+    verdicts.push_back(std::move(verdict));
 }
 
 // Without the style sheets, script and title page the documents are written
@@ -480,31 +489,39 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
             KOB_00_ERR_EDIT_SEULEMENT(ierr);
             return;
         }
-        announce_verdict(cas, criteres);
+        announce_verdict(cas, criteres, sections);
     }
     if (!seisme_non_calcule.empty()) tell(" " + std::string(rtrim(T_(seisme_non_calcule))));
 }
 
+// One verdict line of the general note: in HTML a link to the note of KIND
+// of case CAS when that note was written (an output switch may leave it
+// empty).
+void write_verdict_line(std::string_view nom_base, const std::string& line, int kind, int cas) {
+    UTL_02_ECRIRE_TEXTE_TXT(line, unite_ndc_txt);
+    std::string html = line;
+    UTL_03_CARACTERE_INTERDIT_HTML(html);
+    const std::string& note = LOC_FIC_NDC(kind, cas, true);
+    std::error_code ec;
+    if (fs::file_size(note, ec) > 0 && !ec) {
+        // Relative to the general note, which stands beside the notes folder.
+        std::string href = url_encoded(nom_base) + "_NDC_fichiers/" + url_encoded(fs::path(note).filename().string());
+        UTL_03_CARACTERE_INTERDIT_HTML(href);
+        html = "<a href='" + href + "'>" + html + "</a>";
+    }
+    units::write_line(unite_ndc_html, "<p>" + html + "</p>");
+}
+
 // The general note's verdict of every design case, right after its title
-// page: in HTML each line links to the case's criteria note when that note
-// was written (an output switch may leave it empty).
+// page: the criteria, linked to the case's criteria note, then each section
+// that cannot be reinforced, linked to its steel note.
 void write_verdicts(std::string_view nom_base) {
     if (verdicts.empty()) return;
-    for (const auto& [cas, verdict] : verdicts) {
-        const std::string line = general_note_line(cas, verdict);
-        UTL_02_ECRIRE_TEXTE_TXT(line, unite_ndc_txt);
-        std::string html = line;
-        UTL_03_CARACTERE_INTERDIT_HTML(html);
-        const std::string& note = LOC_FIC_NDC(1, cas, true);
-        std::error_code ec;
-        if (fs::file_size(note, ec) > 0 && !ec) {
-            // Relative to the general note, which stands beside the notes folder.
-            std::string href =
-                url_encoded(nom_base) + "_NDC_fichiers/" + url_encoded(fs::path(note).filename().string());
-            UTL_03_CARACTERE_INTERDIT_HTML(href);
-            html = "<a href='" + href + "'>" + html + "</a>";
-        }
-        units::write_line(unite_ndc_html, "<p>" + html + "</p>");
+    constexpr int note_criteres = 1, note_aciers = 3;
+    for (const case_verdict& v : verdicts) {
+        write_verdict_line(nom_base, general_note_line(v.cas, v.criteres), note_criteres, v.cas);
+        for (const section_verdict& s : v.sections)
+            write_verdict_line(nom_base, section_line(v.cas, s), note_aciers, v.cas);
     }
     // The merged recall opens on a page of its own.
     units::write_line(unite_ndc_txt, "\f");

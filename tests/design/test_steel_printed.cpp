@@ -354,6 +354,31 @@ struct limit_run {
     std::map<std::pair<std::string, std::string>, double> sigma_c;  // (label, CARA/FREQ/QPERM)
 };
 
+// The real N of every combination of every section, from a sections note:
+// section by section, the SLS combinations then the ULS ones.
+std::vector<std::vector<double>> real_normal_forces(const std::string& path) {
+    std::vector<std::vector<double>> sls, uls, real_n;
+    std::vector<std::vector<double>>* table = nullptr;
+    for (const std::string& line : lines_of(path)) {
+        // Section by section only; the tables by combination follow them.
+        if (line.find("    Effort interne à l'ELS") == 0) table = &sls, sls.emplace_back();
+        if (line.find("    Effort interne à l'ELU") == 0) table = &uls, uls.emplace_back();
+        if (line.find("pour la combi") != std::string::npos) {
+            table->pop_back();
+            table = nullptr;
+        }
+        const std::vector<std::string> c = cells(line);
+        if (table != nullptr && c.size() == 5 && !c[0].empty() && std::isdigit(static_cast<unsigned char>(c[0][0])))
+            table->back().push_back(std::stod(c[2]));
+    }
+    for (std::size_t i = 0; i < std::max(sls.size(), uls.size()); ++i) {
+        std::vector<double> all = i < sls.size() ? sls[i] : std::vector<double>{};
+        if (i < uls.size()) all.insert(all.end(), uls[i].begin(), uls[i].end());
+        real_n.push_back(all);
+    }
+    return real_n;
+}
+
 limit_run run_limit_wall(const std::string& text, bool& ran) {
     const std::string name = "mur_te_8m_voile";
     temp_dir dir;
@@ -397,27 +422,7 @@ limit_run run_limit_wall(const std::string& text, bool& ran) {
             out.sigma_c[{stress_label, c[1]}] = std::max(std::abs(std::stod(c[2])), std::abs(std::stod(c[3])));
         }
     }
-    // The real N: the sections note's tables, every section at the SLS, then
-    // every section at the ULS.
-    std::vector<std::vector<double>> sls, uls;
-    std::vector<std::vector<double>>* table = nullptr;
-    for (const std::string& line : lines_of((folder / (name + "_NDC_Sections.txt")).string())) {
-        // Section by section only; the tables by combination follow them.
-        if (line.find("    Effort interne à l'ELS") == 0) table = &sls, sls.emplace_back();
-        if (line.find("    Effort interne à l'ELU") == 0) table = &uls, uls.emplace_back();
-        if (line.find("pour la combi") != std::string::npos) {
-            table->pop_back();
-            table = nullptr;
-        }
-        const std::vector<std::string> c = cells(line);
-        if (table != nullptr && c.size() == 5 && !c[0].empty() && std::isdigit(static_cast<unsigned char>(c[0][0])))
-            table->back().push_back(std::stod(c[2]));
-    }
-    for (std::size_t i = 0; i < std::max(sls.size(), uls.size()); ++i) {
-        std::vector<double> all = i < sls.size() ? sls[i] : std::vector<double>{};
-        if (i < uls.size()) all.insert(all.end(), uls[i].begin(), uls[i].end());
-        out.real_n.push_back(all);
-    }
+    out.real_n = real_normal_forces((folder / (name + "_NDC_Sections.txt")).string());
     return out;
 }
 
@@ -571,6 +576,227 @@ INSTANTIATE_TEST_SUITE_P(ConcreteAndBar, SteelAtTheLimit,
                              return "C" + std::to_string(static_cast<int>(info.param.first)) + "_phi" +
                                     std::to_string(static_cast<int>(info.param.second * 1000.0 + 0.5));
                          });
+
+
+// ---------------------------------------------------------------------------
+// An 8 m stem near its limit in a seismic case (C25, 2.5 m blocks, bending
+// alone: designed at N = 0, checked at the real N): a sweep of stem
+// thicknesses across the limit. In the descending-earthquake steel note no
+// section is printed as designed while its check fails ("non vérifié"), and
+// every designed section carries every combination at its real N (sections
+// note)
+// with its printed steel, by the closed-form parabola-rectangle section
+// written here: the compressed fibre at eps_cu2, the block's force
+// (1 - eps_c2 / (3 eps_cu2)) fcd b x and its depth from the fibre, the
+// stretched steel elastic then at fyd; shortened steel not counted.
+
+// The resisting moment about the centre of a b x h section whose stretched
+// line of area AS lies at depth DS, at the normal force N (compression
+// positive); -1 when the block over the whole depth cannot reach N.
+double closed_form_resistance(double b, double h, double ds, double as, double n, double fcd, double fyd) {
+    constexpr double es = 200000.0, eps_cu2 = 0.0035, eps_c2 = 0.002;
+    // Rectangle over x (1 - eps_c2/eps_cu2) from the fibre, parabola below.
+    const auto block = [&](double x, double& force, double& depth) {
+        const double rect = x * (1.0 - eps_c2 / eps_cu2), para = x - rect;
+        const double f_rect = fcd * b * rect, f_para = 2.0 / 3.0 * fcd * b * para;
+        force = f_rect + f_para;
+        depth = (f_rect * rect / 2.0 + f_para * (x - 5.0 / 8.0 * para)) / force;
+    };
+    const auto axial = [&](double x, double& steel) {
+        steel = std::min(es * eps_cu2 * (ds - x) / x, fyd);
+        double force = 0.0, depth = 0.0;
+        block(x, force, depth);
+        return force - as * steel;
+    };
+    double steel = 0.0;
+    if (axial(h, steel) < n) return -1.0;
+    double lo = 1e-9 * h, hi = h;
+    for (int it = 0; it < 200; ++it) {
+        const double x = 0.5 * (lo + hi);
+        (axial(x, steel) < n ? lo : hi) = x;
+    }
+    const double x = 0.5 * (lo + hi);
+    axial(x, steel);
+    double force = 0.0, depth = 0.0;
+    block(x, force, depth);
+    return force * (h / 2.0 - depth) + as * steel * (ds - h / 2.0);
+}
+
+std::string seismic_limit_text(double e) {
+    std::string text = read_file(std::string(KOB_DESIGN_DATA_DIR) + "/mur_te_8m_sismique.kob");
+    char v[32];
+    std::snprintf(v, sizeof v, "%.3f", e);
+    for (const std::string tag : {"HAUT", "BAS"}) {
+        const std::string from = "<" + tag + ">0.500</" + tag + ">";
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), "<" + tag + ">" + v + "</" + tag + ">");
+    }
+    return text;
+}
+
+class SeismicStemNearItsLimit : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SeismicStemNearItsLimit, NoUnverifiedSectionAndEveryDesignedOneCarried) {
+    const bool tonnes = GetParam();
+    const double to_mn = tonnes ? 0.01 : 0.001;
+    constexpr double block = 2.5, fck = 25.0, fyk = 500.0, cover = 0.05, phi = 0.016;
+    int named = 0, designed = 0;
+    double least_margin = 1e30;
+    for (const double e : {0.36, 0.38, 0.39, 0.40, 0.41, 0.42}) {
+        SCOPED_TRACE("stem " + std::to_string(e) + " m");
+        std::string text = seismic_limit_text(e);
+        if (tonnes) text = other_units(text);
+        temp_dir dir;
+        std::string console;
+        ASSERT_EQ(run_in(dir, text, "mur", console), run_outcome::ended_without_error) << console;
+        const fs::path note = dir.path() / "data/mur_NDC_fichiers/mur_NDC_Aciers_Seisme_Dsc.txt";
+        ASSERT_TRUE(fs::exists(note));
+        const std::string printed = utf8_of_latin1(read_file(note.string()));
+        EXPECT_EQ(printed.find("non vérifié"), std::string::npos);
+        EXPECT_EQ(printed.find("dépassée"), std::string::npos);
+        const auto sections = read_steel_note(note.string());
+        ASSERT_FALSE(sections.empty());
+        const auto real_n =
+            real_normal_forces((dir.path() / "data/mur_NDC_fichiers/mur_NDC_Sections_Seisme_Dsc.txt").string());
+        ASSERT_EQ(real_n.size(), sections.size());
+        const printed_section& base = sections[0];
+        // Printed to 2 decimals.
+        ASSERT_NEAR(base.thickness, e, 0.0051);
+        const bool unreinforceable = printed.find("Sections non ferraillables et") != std::string::npos &&
+                                     base.as_upstream_lower + base.as_downstream_upper == 0.0;
+        if (unreinforceable) {
+            ++named;
+            continue;
+        }
+        ++designed;
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            const printed_section& s = sections[k];
+            // The stem's own thickness, the toe's and heel's as printed.
+            const double h = k == 1 || k == 2 ? s.thickness : e;
+            ASSERT_EQ(real_n[k].size(), s.forces.size());
+            for (std::size_t row = 0; row < s.forces.size(); ++row) {
+                const force_row& r = s.forces[row];
+                const double n_real = real_n[k][row];
+                ASSERT_TRUE(r.uls && r.accidental) << r.limit;
+                if (r.m == 0.0) continue;
+                // A positive moment stretches face 10, upstream on the stem.
+                const double as = (r.m > 0.0 ? s.as_upstream_lower : s.as_downstream_upper) * 1e-4 * block;
+                const double resistance = closed_form_resistance(block, h, h - cover - phi / 2.0,
+                                                                 as, n_real * to_mn, fck / 1.2, fyk / 1.0);
+                const double margin = resistance / (std::abs(r.m) * to_mn);
+                least_margin = std::min(least_margin, margin);
+                EXPECT_GE(margin, 1.0 - 1e-3) << "N " << n_real << " M " << r.m << " As " << as * 1e4 << " cm2";
+            }
+        }
+    }
+    std::printf("seismic stem sweep (%s): %d designed, %d named, least resistance / moment %.4f\n",
+                tonnes ? "t" : "kN", designed, named, least_margin);
+    // The sweep crosses the limit.
+    EXPECT_GT(designed, 0);
+    EXPECT_GT(named, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, SeismicStemNearItsLimit, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tonnes" : "Kilonewtons"; });
+
+// ---------------------------------------------------------------------------
+// A French-rules keyed wall whose 0.18 m stem base cannot be reinforced,
+// steel counted in compression: the combination named is one that fails
+// with 0.04 Ac of steel however it is shared between the faces (its SLS
+// concrete stress by the cracked elastic section written here, both steel
+// lines elastic, a shortened line taking its area out of the concrete), and
+// every ultimate combination of the section holds with 0.04 Ac shared
+// 70 / 30 (so none of them may be named).
+
+// The compressed-fibre concrete stress and the stretched steel's stress
+// (MPa, tension positive) of a cracked b x h section under (N, M), N
+// positive in compression; steel elastic in both signs.
+std::pair<double, double> cracked_stresses(double b, double h, double dp, double as, double asp, double ec, double n,
+                                           double m) {
+    constexpr double es = 200000.0;
+    const double d = h - dp;
+    // Forces of the plane of unit curvature whose neutral axis is at depth x.
+    const auto forces = [&](double x, double& nu, double& mu) {
+        const double t = std::min(x, h);
+        nu = ec * b * (x * t - t * t / 2.0);
+        mu = ec * b * (x * t * h / 2.0 - (x + h / 2.0) * t * t / 2.0 + t * t * t / 3.0);
+        for (const auto& [a, y] : {std::pair{as, d}, std::pair{asp, dp}}) {
+            const double sigma = (es - (x > y ? ec : 0.0)) * (x - y);
+            nu += a * sigma;
+            mu += a * sigma * (h / 2.0 - y);
+        }
+    };
+    const auto gap = [&](double x) {
+        double nu = 0.0, mu = 0.0;
+        forces(x, nu, mu);
+        return nu * std::abs(m) - mu * n;
+    };
+    // The neutral axis where N / M of the plane equals the case's.
+    double lo = 1e-4 * h, hi = h;
+    EXPECT_LT(gap(lo) * gap(hi), 0.0);
+    for (int it = 0; it < 200; ++it) {
+        const double x = 0.5 * (lo + hi);
+        ((gap(x) > 0.0) == (gap(lo) > 0.0) ? lo : hi) = x;
+    }
+    const double x = 0.5 * (lo + hi);
+    double nu = 0.0, mu = 0.0;
+    forces(x, nu, mu);
+    const double k = std::abs(m) / mu;
+    return {ec * k * x, es * k * (d - x)};
+}
+
+TEST(FrenchKeyedWall, CombinationNamedFailsAtTheMaximumSteel) {
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "t" : "kN");
+        std::string text = read_file(std::string(KOB_DESIGN_DATA_DIR) + "/mur_te_beche_francais.kob");
+        if (tonnes) text = other_units(text);
+        const double to_mn = tonnes ? 0.01 : 0.001;
+        temp_dir dir;
+        std::string console;
+        ASSERT_EQ(run_in(dir, text, "mur", console), run_outcome::ended_without_error) << console;
+        const fs::path steel = dir.path() / "data/mur_NDC_fichiers/mur_NDC_Aciers.txt";
+        std::vector<std::string> named;
+        bool in_named = false;
+        for (const std::string& line : lines_of(steel.string())) {
+            if (line.find("Sections non ferraillables et") != std::string::npos) in_named = true;
+            if (line.find("Motif :") == 0) in_named = false;
+            const std::vector<std::string> c = cells(line);
+            if (in_named && c.size() == 5 && c[0] != "N° Section") named = c;
+        }
+        ASSERT_EQ(named.size(), 5u);
+        EXPECT_EQ(named[0], "Base du voile");
+        EXPECT_EQ(named[1], "FR : ELS Cara Q  1 Rmb_Amont");
+        EXPECT_EQ(named[2], "ELS Cara");
+        const auto sections = read_steel_note(steel.string());
+        ASSERT_FALSE(sections.empty());
+        const printed_section& base = sections[0];
+        constexpr double b = 1.0, h = 0.18, fck = 25.0, dp = 0.05 + 0.016 / 2.0;
+        const double ec = 22000.0 * std::pow((fck + 8.0) / 10.0, 0.3) / 3.0, total = 0.04 * b * h;
+        const double n = std::stod(named[3]) * to_mn, m = std::stod(named[4]) * to_mn;
+        double least = 1e30;
+        for (const double share : {0.5, 0.6, 0.7, 0.8, 0.9, 1.0}) {
+            const auto [sigma_c, sigma_s] = cracked_stresses(b, h, dp, share * total, (1.0 - share) * total, ec, n, m);
+            // The characteristic caps: 0.6 fck, and 300 MPa for the steel.
+            least = std::min(least, std::max(sigma_c / (0.6 * fck), sigma_s / 300.0));
+        }
+        std::printf("keyed wall (%s): named %s, N %s M %s, least stress / cap at 0.04 Ac %.3f\n", tonnes ? "t" : "kN",
+                    named[1].c_str(), named[3].c_str(), named[4].c_str(), least);
+        EXPECT_GT(least, 1.0);
+        // Every ultimate combination holds at 0.04 Ac, 70 % on the stretched face.
+        const uls_concrete concrete{fck / 1.5, 0.002, 0.0035, 2.0};
+        int uls_rows = 0;
+        for (const force_row& r : base.forces) {
+            if (!r.uls) continue;
+            ++uls_rows;
+            rc_section rc{b, h, dp, (r.m > 0.0 ? 0.7 : 0.3) * total, (r.m > 0.0 ? 0.3 : 0.7) * total};
+            rc.compressed = true;
+            const double resistance = uls_resistance(rc, concrete, 500.0 / 1.15, r.n * to_mn, r.m * to_mn);
+            EXPECT_GT(resistance, std::abs(r.m) * to_mn) << r.limit << " N " << r.n << " M " << r.m;
+        }
+        EXPECT_GT(uls_rows, 0);
+    }
+}
 
 }  // namespace
 }  // namespace kob::test_support

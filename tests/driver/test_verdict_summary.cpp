@@ -16,6 +16,7 @@
 #include "driver_state.h"
 #include "kob_00_t_traduction.h"
 #include "kob_aa_principal.h"
+#include "kob_executer.h"
 #include "test_files.h"
 #include "text.h"
 #include "unit_systems.h"
@@ -325,6 +326,96 @@ TEST_F(VerdictSummary, NoLinkToACriteriaNoteNotWritten) {
     const std::string html = general("html");
     EXPECT_NE(html.find("<p>Cas statique, crit&#232;res INSTABLES : 20 / 76. "), std::string::npos) << html;
     EXPECT_EQ(html.find("mur_NDC_Criteres"), std::string::npos);
+}
+
+// A single-byte text as a string, built at run time.
+std::string latin1(std::string_view text) { return std::string(text); }
+
+// A T-wall whose 0.15 m stem cannot be reinforced while every criterion
+// holds: the run still ends with status 0, and the section is named at the
+// end of the case on the console and in the log, and in the general note
+// under the criteria line (linked to the steel note), in French and in
+// English. The combination named is the steel note's governing row.
+TEST_F(VerdictSummary, UnreinforceableSectionIsNamedWhereverTheVerdictIsRead) {
+    std::string data = example("mur_te");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"<HAUT>0.25</HAUT>", "<HAUT>0.15</HAUT>"},
+                                   {"<BAS>0.35</BAS>", "<BAS>0.15</BAS>"}}) {
+        const auto at = data.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        data.replace(at, from.size(), to);
+    }
+    struct language_case {
+        const char* word;
+        std::string criteria;
+        std::vector<std::string> sections;
+        std::string steel_title, combination_cell;
+    };
+    const std::vector<language_case> cases = {
+        {"fr",
+         latin1("Cas statique, tous les critères sont stables : 44"_l1),
+         {latin1("Cas statique, section non ferraillable : Base du voile, combinaison n° 11020 (EC : ELS Cara Q  1 "
+                 "Rmb_Amont) : La zone comprimée dépasse la section sans aciers comprimés. AUGMENTEZ son épaisseur."_l1),
+          latin1("Cas statique, section non ferraillable : Section 4, combinaison n° 11020 (EC : ELS Cara Q  1 "
+                 "Rmb_Amont) : L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son "
+                 "épaisseur."_l1)},
+         latin1("Sections non ferraillables et combinaison déterminante"_l1),
+         "EC : ELS Cara Q  1 Rmb_Amont"},
+        {"en",
+         "Static case, all criteria are stable : 44",
+         {"Static case, section that cannot be reinforced : Foot of the wall, combination No. 11020 (EC : SLS Cara Q  "
+          "1 Bckf_Upstream) : The compression zone exceeds the section without compressed steel. INCREASE its "
+          "thickness.",
+          "Static case, section that cannot be reinforced : Section 4, combination No. 11020 (EC : SLS Cara Q  1 "
+          "Bckf_Upstream) : The steel needed exceeds the maximum steel of the section (0.04 Ac). INCREASE its "
+          "thickness."},
+         "Sections that cannot be reinforced and governing combination",
+         "EC : SLS Cara Q  1 Bckf_Upstream"},
+    };
+    for (const language_case& lc : cases) {
+        SCOPED_TRACE(lc.word);
+        const fs::path d = dir.path() / lc.word;
+        fs::create_directories(d);
+        write_file((d / "mur.kob").string(), data);
+        testing::internal::CaptureStdout();
+        const int status = KOB_EXECUTER({(d / "mur.kob").string(), lc.word}, {.os = "LINUX"});
+        const std::string console = testing::internal::GetCapturedStdout();
+        // A section that cannot be reinforced is a result, not an error.
+        EXPECT_EQ(status, exit_success) << console;
+        folder_ = d;
+        // The two sections' lines end the case on the console (after the
+        // note-writing lines, before the merge) and in the log.
+        std::vector<std::string> expected;
+        for (const std::string& line : lc.sections) expected.push_back(" " + line);
+        const auto console_lines = lines_of(console);
+        const auto at = std::search(console_lines.begin(), console_lines.end(), expected.begin(), expected.end());
+        ASSERT_NE(at, console_lines.end()) << console;
+        EXPECT_EQ(std::count(console_lines.begin(), console_lines.end(), expected[0]), 1);
+        // The log ends with them (a line about the style sheets may come first).
+        const auto log_lines = lines_of(read_file((d / "mur.LOG").string()));
+        ASSERT_GE(log_lines.size(), expected.size());
+        EXPECT_EQ(std::vector<std::string>(log_lines.end() - static_cast<std::ptrdiff_t>(expected.size()), log_lines.end()),
+                  expected);
+        // The general note: the criteria line, then each section's, the
+        // sections linked to the steel note.
+        const std::string txt = squeezed(general("txt"));
+        std::size_t next = txt.find(squeezed(lc.criteria));
+        ASSERT_NE(next, std::string::npos) << txt.substr(0, 2000);
+        next += squeezed(lc.criteria).size();
+        const std::string html = general("html");
+        for (const std::string& line : lc.sections) {
+            EXPECT_EQ(txt.find(squeezed(line), next), next) << txt.substr(0, 2000);
+            next = txt.find(squeezed(line), next) + squeezed(line).size();
+            std::string escaped = line;
+            UTL_03_CARACTERE_INTERDIT_HTML(escaped);
+            EXPECT_NE(html.find("<p><a href='mur_NDC_fichiers/mur_NDC_Aciers.html'>" + escaped + "</a></p>"),
+                      std::string::npos);
+        }
+        // The steel note's table names the same governing combination.
+        const std::string steel = read_file((d / "mur_NDC_fichiers/mur_NDC_Aciers.txt").string());
+        const std::size_t table = steel.find(lc.steel_title);
+        ASSERT_NE(table, std::string::npos);
+        EXPECT_NE(steel.find("| " + lc.combination_cell + " |", table), std::string::npos);
+    }
 }
 
 }  // namespace
