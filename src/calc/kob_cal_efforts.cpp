@@ -82,14 +82,14 @@ int base_point_o(const KOB_CAL_DIMENSIONS& d, point_o& o) {
 
 std::string_view case_name(int cas) {
     using namespace kob::literals;
-    if (cas == 2) return "Séisme ascendant"_l1;
-    if (cas == 3) return "Séisme descendant"_l1;
+    if (cas == 2) return latin1<"Séisme ascendant">;
+    if (cas == 3) return latin1<"Séisme descendant">;
     return "Cas statique";
 }
 
 std::string combination_name(int numero, std::string_view titre) {
     using namespace kob::literals;
-    std::string nom = std::string(rtrim(T_("combinaison n°"_l1))) + " " + std::to_string(numero);
+    std::string nom = std::string(rtrim(T_(latin1<"combinaison n°">))) + " " + std::to_string(numero);
     if (!rtrim(titre).empty()) nom += " (" + std::string(rtrim(titre)) + ")";
     return nom;
 }
@@ -147,17 +147,17 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     // Without the engine's line (its geometry unreadable) the stop still
     // says where it happened and what may be changed.
     if (!stability::read_unstable_line(l))
-        return detail + "\n" + tr("réduire DELTA0, la pente du remblai ou sa charge"_l1);
+        return detail + "\n" + tr(latin1<"réduire DELTA0, la pente du remblai ou sa charge">);
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite);
     const std::string force = unite == code_mot::METRE_T ? " t" : " kN";
     const std::string deg(degree_sign);
-    detail += "\n" + tr("point du parement à"_l1) + " " + longueur(l.depth) + " m " +
-              tr("sous son sommet, ligne de glissement jusqu'à l'abscisse"_l1) + " " + longueur(l.abscissa) +
-              " m " + tr("inclinée à"_l1) + " " + refusal_figure(l.angle) + deg;
+    detail += "\n" + tr(latin1<"point du parement à">) + " " + longueur(l.depth) + " m " +
+              tr(latin1<"sous son sommet, ligne de glissement jusqu'à l'abscisse">) + " " + longueur(l.abscissa) +
+              " m " + tr(latin1<"inclinée à">) + " " + refusal_figure(l.angle) + deg;
     detail += "\n";
     if (l.thrust > 0.0)
-        detail += tr("poussée"_l1) + " " + refusal_figure(l.thrust) + force + " > " + tr("borne") + " " +
+        detail += tr(latin1<"poussée">) + " " + refusal_figure(l.thrust) + force + " > " + tr("borne") + " " +
                   refusal_figure(l.bound) + force + ", ";
     detail += "delta " + refusal_figure(l.delta) + deg + ", phi " + refusal_figure(l.phi) + deg + "\n";
     // The segment ending at a T-wall's heel end is the virtual back, whose
@@ -169,7 +169,7 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
         section.empty() && type == code_mot::KOB_TE && n_parement > 1 && l.facing_segment == n_parement - 1;
     // The search kept this back only because none held.
     if (dos_fictif && KOB2_TETA_MATH_AUCUN_DOS_NE_TIENT())
-        detail += tr("dos fictif : aucun angle d'essai ni aucune obliquité de phi à 0° ne tient sous les charges du cas"_l1) +
+        detail += tr(latin1<"dos fictif : aucun angle d'essai ni aucune obliquité de phi à 0° ne tient sous les charges du cas">) +
                   "\n";
     // An obliquity above 2/3 phi is what the designer chose and can lower;
     // below it the wedge fails under the ground's slope or its load: the
@@ -180,13 +180,13 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
         !dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi ? std::nullopt
                                                              : bande_de_la_rupture(cas, elu, rang, l.abscissa);
     if (!dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi) {
-        detail += tr("réduire DELTA0 (delta > 2/3 phi)"_l1);
+        detail += tr(latin1<"réduire DELTA0 (delta > 2/3 phi)">);
     } else if (bande) {
-        detail += tr("réduire le chargement"_l1) + " " + std::to_string(bande->chargement) + " (" + tr("surcharge") +
+        detail += tr(latin1<"réduire le chargement">) + " " + std::to_string(bande->chargement) + " (" + tr("surcharge") +
                   " " + std::to_string(bande->surcharge) + " " + tr("depuis") + " " + longueur(bande->debut) + " m)";
         if (en_pente) detail += " " + tr("ou la pente du remblai") + " (" + pente + deg + ")";
     } else {
-        detail += tr("réduire la pente du remblai"_l1) + " (" + pente + deg + ") " + tr("ou sa charge vers"_l1) + " " +
+        detail += tr(latin1<"réduire la pente du remblai">) + " (" + pente + deg + ") " + tr(latin1<"ou sa charge vers">) + " " +
                   longueur(l.abscissa) + " m";
     }
     return detail;

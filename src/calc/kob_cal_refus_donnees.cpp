@@ -122,8 +122,8 @@ limite_pente limite_du_cas(int cas, const contour_kob& c) {
 // "Séisme ascendant, segment de remblai 2 : " or "segment de remblai 2 : ".
 std::string debut_segment(int cas, int g) {
     std::string debut;
-    if (cas == 2) debut = T_("Séisme ascendant"_l1) + ", ";
-    if (cas == 3) debut = T_("Séisme descendant"_l1) + ", ";
+    if (cas == 2) debut = T_(latin1<"Séisme ascendant">) + ", ";
+    if (cas == 3) debut = T_(latin1<"Séisme descendant">) + ", ";
     return debut + T_("segment de remblai") + " " + std::to_string(g) + " : ";
 }
 
@@ -203,7 +203,7 @@ bool resistances_sismiques(const contour_kob& c, int& ierr) {
     const bool frottant = type_sol == code_mot::SOL_FROTTANT;
     if (frottant && situation == code_mot::SOL_NON_DRAINE && tau < EPS_RESISTANCE) {
         refuser_critere(ERR_TAU_CYCLIQUE,
-                        "TAU_CYCLIQUE_NON_DRAINEE = " + refusal_figure(tau) + " : " + T_("sol de fondation non drainé"_l1),
+                        "TAU_CYCLIQUE_NON_DRAINEE = " + refusal_figure(tau) + " : " + T_(latin1<"sol de fondation non drainé">),
                         ierr);
         return false;
     }
@@ -212,8 +212,8 @@ bool resistances_sismiques(const contour_kob& c, int& ierr) {
     if (valeur >= EPS_RESISTANCE) return true;
     refuser_critere(frottant ? ERR_TAU_CYCLIQUE : ERR_CU_NON_DONNEE,
                     std::string(frottant ? "TAU_CYCLIQUE_NON_DRAINEE" : "COHESION_NON_DRAINEE") + " = " +
-                        refusal_figure(valeur) + " : " + T_("fondation sous la nappe en cas sismique"_l1) + " : " +
-                        T_("glissement vérifié non drainé"_l1),
+                        refusal_figure(valeur) + " : " + T_(latin1<"fondation sous la nappe en cas sismique">) + " : " +
+                        T_(latin1<"glissement vérifié non drainé">),
                     ierr);
     return false;
 }

@@ -113,10 +113,10 @@ bool tonnes() {
 }
 
 // Units of the refusals, in the data's unit system.
-constexpr std::string_view degre = "°"_l1;
-std::string_view unite_poids() { return tonnes() ? "t/m³"_l1 : "kN/m³"_l1; }
-std::string_view unite_pression() { return tonnes() ? "t/m²"_l1 : "kN/m²"_l1; }
-std::string_view unite_resistance() { return tonnes() ? "t/m²"_l1 : "MPa"; }
+constexpr std::string_view degre = latin1<"°">;
+std::string_view unite_poids() { return tonnes() ? latin1<"t/m³"> : latin1<"kN/m³">; }
+std::string_view unite_pression() { return tonnes() ? latin1<"t/m²"> : latin1<"kN/m²">; }
+std::string_view unite_resistance() { return tonnes() ? latin1<"t/m²"> : "MPa"; }
 
 int type_mur() {
     int type = 0;
@@ -398,7 +398,7 @@ void si(bool faute, int code, const refus_detail& detail) {
 std::string refus_detail::texte() const {
     std::string detail;
     if (!qui.empty()) detail = std::string(qui) + " " + T_(":") + " ";
-    if (valeur == VALEUR_VIDE) return detail + T_("valeur non définie"_l1);
+    if (valeur == VALEUR_VIDE) return detail + T_(latin1<"valeur non définie">);
     auto [v, l] = refusal_figures(valeur, limite);
     // Figures still alike at the most digits (a section a micrometre below
     // the head) are written whole.
@@ -407,7 +407,7 @@ std::string refus_detail::texte() const {
         l = chiffre_entier(limite);
     }
     detail += v + " " + std::string(op) + " " + l;
-    if (!unite.empty()) detail += (unite == "°"_l1 ? "" : " ") + std::string(unite);
+    if (!unite.empty()) detail += (unite == latin1<"°"> ? "" : " ") + std::string(unite);
     return detail;
 }
 
@@ -440,7 +440,7 @@ void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr) {
         DEC_LEC_XML_LIRE_FICHIER(nom, ierr);
     }
     if (ierr != 0) return;
-    if (!type_connu(type_mur())) manque(1004130, "ACCUEIL/TYPEPROGRAMME", {}, "Type de mur non défini"_l1);
+    if (!type_connu(type_mur())) manque(1004130, "ACCUEIL/TYPEPROGRAMME", {}, latin1<"Type de mur non défini">);
     int unite = 0;
     SRC_SYSTEME_UNITE(unite);
     si(unite != 0 && unite != code_mot::METRE_KN && unite != code_mot::METRE_T, 1003060);
@@ -513,7 +513,7 @@ void KOB_AB_OPTIMISATION(int& code, int* ierr) {
         const std::string aucune = donnees_mots_cles ? "NON" : "AUCUNE";
         KOB_00_ERR_ACTU_EDIT(
             1013010, nullptr,
-            T_("Valeur refusée pour l'élément"_l1) + " " + (donnees_mots_cles ? "OPTIMISATION" : "ACCUEIL/OPTIMISATION") +
+            T_(latin1<"Valeur refusée pour l'élément">) + " " + (donnees_mots_cles ? "OPTIMISATION" : "ACCUEIL/OPTIMISATION") +
                 " " + T_(":") + " \"" + DEC_MOT_LIBELLE(code) + "\", " +
                 T_(poids ? "valeurs admises pour un mur poids" : "valeurs admises pour un mur en T") + " " + T_(":") +
                 " " + aucune + (poids ? ", BASE, FRUIT" : ", SEMELLE, PATIN, TALON"));
@@ -609,8 +609,8 @@ void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact,
     si(abscisse_impact > 1, 1015060, refus(abscisse_impact, ">", 1, ""));
     si(poids_eau < 0, 1015070, refus(poids_eau, "<", 0, unite_poids()));
     si(poids_eau > 20, 1015080, refus(poids_eau, ">", 20, unite_poids()));
-    si(ferraillage_peau < 0, 1015090, refus(ferraillage_peau, "<", 0, "cm²/m"_l1));
-    si(ferraillage_peau > 10, 1015100, refus(ferraillage_peau, ">", 10, "cm²/m"_l1));
+    si(ferraillage_peau < 0, 1015090, refus(ferraillage_peau, "<", 0, latin1<"cm²/m">));
+    si(ferraillage_peau > 10, 1015100, refus(ferraillage_peau, ">", 10, latin1<"cm²/m">));
     rendre(ierr);
 }
 
@@ -627,7 +627,7 @@ void KOB_AB_SEISME(double& kh, double& kv, double& ag, double& s, bool& seisme, 
     annexe_f = d.ANNEXE_F;
     si(kh < 0, 1018020, refus(kh, "<", 0, ""));
     si(kv < 0, 1018030, refus(kv, "<", 0, ""));
-    si(ag < 0, 1018040, refus(ag, "<", 0, "m/s²"_l1));
+    si(ag < 0, 1018040, refus(ag, "<", 0, latin1<"m/s²">));
     si(s < 1, 1018050, refus(s, "<", 1, ""));
     si(s > 1.8, 1018060, refus(s, ">", 1.8, ""));
     si(n_max < 0, 1018070, refus(n_max, "<", 0, ""));
@@ -1118,7 +1118,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         si(a == VALEUR_VIDE, 1009160, qui);
         // A vertical load (+-90 degrees) has no horizontal spread to draw or
         // compute: the range is open.
-        const auto ouvert = [] { return " " + T_("hors de l'intervalle ouvert ]-90 ; 90[ (degrés)"_l1); };
+        const auto ouvert = [] { return " " + T_(latin1<"hors de l'intervalle ouvert ]-90 ; 90[ (degrés)">); };
         if (a != VALEUR_VIDE && a <= -90) si(true, 1009170, refus(a, "<=", -90, degre, qui).texte() + ouvert());
         if (a != VALEUR_VIDE && a >= 90) si(true, 1009180, refus(a, ">=", 90, degre, qui).texte() + ouvert());
         if (x1 != VALEUR_VIDE) x_fin[i] = ramener_a(x1, total);
@@ -1132,7 +1132,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         const std::string qui = T_("chargement") + " " + std::to_string(numero_chargement) + ", " +
                                 T_("surcharge") + " " + std::to_string(numeros[i]) + ", ABSCISSEDEBUT";
         const std::string ligne = refus(x0, "<", bornes_donnees::ecart_parement_minimal, "m", qui).texte() + " " +
-                                  T_(":") + " " + T_("surcharge appliquée depuis le parement"_l1);
+                                  T_(":") + " " + T_(latin1<"surcharge appliquée depuis le parement">);
         x_debut[i] = 0.0;
         lignes.push_back(ligne);
         if (depuis_parement().dites.insert({rang, numeros[i]}).second) {

@@ -266,14 +266,14 @@ TEST_F(DataTest, OptimisationRefusalListsTheWordsOfTheWallType) {
         std::string_view line;
     } cases[] = {
         {gravity_wall, "TALON", code_langue::french,
-         "ERREUR : Valeur refusée pour l'élément ACCUEIL/OPTIMISATION : \"TALON\", valeurs admises pour un mur "
-         "poids : AUCUNE, BASE, FRUIT"_l1},
+         latin1<"ERREUR : Valeur refusée pour l'élément ACCUEIL/OPTIMISATION : \"TALON\", valeurs admises pour un mur "
+         "poids : AUCUNE, BASE, FRUIT">},
         {gravity_wall, "SEMELLE", code_langue::english,
-         "ERROR : Value refused for the element ACCUEIL/OPTIMISATION : \"SEMELLE\", accepted values for a gravity "
-         "wall : AUCUNE, BASE, FRUIT"_l1},
+         latin1<"ERROR : Value refused for the element ACCUEIL/OPTIMISATION : \"SEMELLE\", accepted values for a gravity "
+         "wall : AUCUNE, BASE, FRUIT">},
         {t_wall, "FRUIT", code_langue::french,
-         "ERREUR : Valeur refusée pour l'élément ACCUEIL/OPTIMISATION : \"FRUIT\", valeurs admises pour un mur "
-         "en T : AUCUNE, SEMELLE, PATIN, TALON"_l1},
+         latin1<"ERREUR : Valeur refusée pour l'élément ACCUEIL/OPTIMISATION : \"FRUIT\", valeurs admises pour un mur "
+         "en T : AUCUNE, SEMELLE, PATIN, TALON">},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
