@@ -15,9 +15,11 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 kob=${1:-$here/build/kob}
 runs=5
 
+bash "$here/scripts/install_deps.sh" --bench
 if [ ! -x "$kob" ]; then
-  bash "$here/scripts/install_deps.sh"
-  cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  configure=(-DCMAKE_BUILD_TYPE=Release -DKOB_TESTS=OFF)
+  [ -f "$here/build/CMakeCache.txt" ] && configure=()
+  cmake -S "$here" -B "$here/build" "${configure[@]}" >/dev/null
   cmake --build "$here/build" --target kob -j "$(nproc)" >/dev/null
 fi
 [ -x /usr/bin/time ] || { echo "bench.sh needs /usr/bin/time (Debian package time)"; exit 1; }

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when they are missing;
-# with --tests, also the browser, the fonts (Arial's metrics) and the PDF tools
-# of the printing test.
+# Installs the Debian packages that are missing: by default only what building
+# and running the program need; with --tests, also what the tests need (the
+# test framework, the reference programs, clang for the second compiler's
+# build, the browser, the fonts with Arial's metrics and the PDF tools of the
+# printing test); with --bench, what the benchmark needs.
+#   install_deps.sh [--tests] [--bench]
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libpugixml-dev libfmt-dev libgtest-dev libxml2-utils gfortran glpk-utils time python3)
-[ "${1:-}" = --tests ] && packages+=(chromium fonts-liberation poppler-utils)
+packages=(g++ cmake make pkg-config libpugixml-dev libfmt-dev)
+for option in "$@"; do
+  case "$option" in
+    --tests) packages+=(libgtest-dev libxml2-utils gfortran glpk-utils time python3 clang
+                        chromium fonts-liberation poppler-utils) ;;
+    --bench) packages+=(time valgrind) ;;
+    *) echo "install_deps.sh: unknown option $option (--tests, --bench)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -9,7 +9,14 @@ shift || true
 args=("$@")
 [ ${#args[@]} -eq 0 ] && args=(fr)
 bash "$here/scripts/install_deps.sh"
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A new build folder gets the optimised program without the tests (which
+# would need the test packages); one already configured, by scripts/test.sh
+# say, keeps its settings.
+if [ -f "$here/build/CMakeCache.txt" ]; then
+  cmake -S "$here" -B "$here/build" >/dev/null
+else
+  cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DKOB_TESTS=OFF >/dev/null
+fi
 cmake --build "$here/build" --target kob -j "$(nproc)"
 
 work="$here/build/run/$name"
