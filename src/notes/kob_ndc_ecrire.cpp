@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
@@ -267,8 +268,16 @@ void sliding_resistance_line(int cas) {
     if (g.strength == stability::sliding_strength::undrained_tau)
         quoi = "non drainée, résistance cyclique non drainée Tau_cy_u"_l1;
     std::string ligne = tr("Résistance au glissement :"_l1) + " " + tr(quoi);
-    if (g.under_water_seismic) ligne += " (" + tr("fondation sous la nappe en cas sismique"_l1) + ")";
-    UTL_02_ECRIRE_TEXTE(ligne);
+    if (!g.under_water_seismic) {
+        UTL_02_ECRIRE_TEXTE(ligne);
+        return;
+    }
+    UTL_02_ECRIRE_TEXTE(ligne + " (" + tr("fondation sous la nappe en cas sismique"_l1) + ")");
+    // The design strength and its factor, as the admissible column applies them.
+    char facteur[32];
+    std::snprintf(facteur, sizeof facteur, "%g", g.strength_factor);
+    const char* symbole = g.strength == stability::sliding_strength::undrained_tau ? "Tau_cy_u" : "cu";
+    UTL_02_ECRIRE_TEXTE(tr("Résistance de calcul :"_l1) + " min(A'." + symbole + "/" + facteur + " ; 0.4 N)");
 }
 
 void write_criteria(int cas, const KOB_00_TYPE_RESU_CRITERE& resu) {
