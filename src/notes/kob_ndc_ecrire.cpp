@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
@@ -267,8 +268,16 @@ void sliding_resistance_line(int cas) {
     if (g.strength == stability::sliding_strength::undrained_tau)
         quoi = latin1<"non drainée, résistance cyclique non drainée Tau_cy_u">;
     std::string ligne = tr(latin1<"Résistance au glissement :">) + " " + tr(quoi);
-    if (g.under_water_seismic) ligne += " (" + tr(latin1<"fondation sous la nappe en cas sismique">) + ")";
-    UTL_02_ECRIRE_TEXTE(ligne);
+    if (!g.under_water_seismic) {
+        UTL_02_ECRIRE_TEXTE(ligne);
+        return;
+    }
+    UTL_02_ECRIRE_TEXTE(ligne + " (" + tr(latin1<"fondation sous la nappe en cas sismique">) + ")");
+    // The design strength and its factor, as the admissible column applies them.
+    char facteur[32];
+    std::snprintf(facteur, sizeof facteur, "%g", g.strength_factor);
+    const char* symbole = g.strength == stability::sliding_strength::undrained_tau ? "Tau_cy_u" : "cu";
+    UTL_02_ECRIRE_TEXTE(tr(latin1<"Résistance de calcul :">) + " min(A'." + symbole + "/" + facteur + " ; 0.4 N)");
 }
 
 void write_criteria(int cas, const KOB_00_TYPE_RESU_CRITERE& resu) {

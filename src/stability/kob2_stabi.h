@@ -374,12 +374,16 @@ namespace stability {
 // drained (static drained, or seismic out of the water table), or
 // undrained: A' cu, or A' tau_cy,u for a cohesionless foundation under the
 // water table in a seismic case. UNDER_WATER_SEISMIC: undrained because the
-// footing lies in the water table in a seismic case. Read from the stored
-// parameters and the wall model; the readers' codes.
+// footing lies in the water table in a seismic case; the strength then
+// enters at its design value, divided by STRENGTH_FACTOR (1.4 on cu, 1.25
+// on tau_cy,u, as the seismic bearing takes them), with no resistance
+// factor. Read from the stored parameters and the wall model; the readers'
+// codes.
 enum class sliding_strength { drained, undrained_cu, undrained_tau };
 struct ec_sliding {
     sliding_strength strength = sliding_strength::drained;
     bool under_water_seismic = false;
+    double strength_factor = 1.0;
 };
 ec_sliding ec_sliding_resistance(int cas, int& ierr);
 }  // namespace stability

@@ -262,8 +262,10 @@ stability::ec_sliding choisir_glissement(int cas, int position, int kind, int si
     const bool seisme = cas == CAS_SEISME_AV_HAUT || cas == CAS_SEISME_AV_BAS;
     // A cohesionless soil has no cu: under water and shaken, its undrained
     // strength is the cyclic one, as in its seismic bearing capacity.
-    if (seisme && position == 2)
-        return {kind == SOL_FROTTANT ? sliding_strength::undrained_tau : sliding_strength::undrained_cu, true};
+    if (seisme && position == 2) {
+        if (kind == SOL_FROTTANT) return {sliding_strength::undrained_tau, true, GAMMA_TAU_CY};
+        return {sliding_strength::undrained_cu, true, GAMMA_CU};
+    }
     if (!seisme && situation == SOL_NON_DRAINE) return {sliding_strength::undrained_cu, false};
     return {};
 }
@@ -368,8 +370,14 @@ bool verif_elu(int cas, int n, int& ierr) {
                                       : p.COHESION_NON_DRAINEE;
         if (g.strength != stability::sliding_strength::drained && !resistance_non_drainee_donnee(g, resistance, ierr))
             return false;
-        KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(situation, p.TYPE_FONDATION, a_prim_g, x.ligne.n, resistance, p.PHI, gamma_rh,
-                                        k.GAMMA_RD_ELU_FOND, c.GLISS_ADM, ierr);
+        // Shaken, the strength is factored, not the resistance: the design
+        // strength with unit resistance factors, under the same 0.4 N cap.
+        if (g.under_water_seismic)
+            KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(situation, p.TYPE_FONDATION, a_prim_g, x.ligne.n,
+                                            resistance / g.strength_factor, p.PHI, 1.0, 1.0, c.GLISS_ADM, ierr);
+        else
+            KOB_CRIT_EC_CALCUL_RHD_ELU_FOND(situation, p.TYPE_FONDATION, a_prim_g, x.ligne.n, resistance, p.PHI,
+                                            gamma_rh, k.GAMMA_RD_ELU_FOND, c.GLISS_ADM, ierr);
     }
     if (ierr != 0) return false;
     // The signed driving force: one that points up the sliding line, towards

@@ -18,9 +18,7 @@ using namespace stability;
 constexpr double EPS = 1e-7;
 constexpr double G = 9.81;
 constexpr double PI_PLUS_2 = 5.141592653589793;
-constexpr double GAMMA_CU = 1.4;       // partial factor on the undrained strength
-constexpr double GAMMA_TAU_CY = 1.25;  // on the cyclic strength of a cohesionless soil
-constexpr double GAMMA_PHI = 1.25;     // on tan phi
+constexpr double GAMMA_PHI = 1.25;  // on tan phi
 
 double radians(double degrees) { return degrees * wall::PI / 180.0; }
 

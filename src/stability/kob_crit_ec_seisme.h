@@ -39,6 +39,11 @@ inline constexpr int ERR_CRIT_CU_NON_DONNEE = 2100045;
 // without its advice to widen the footing.
 inline constexpr int ERR_CRIT_AUCUNE_LARGEUR = 2100046;
 
+// Partial factors on the undrained strength of the seismic checks: cu of a
+// cohesive soil, tau_cy,u of a cohesionless one.
+inline constexpr double GAMMA_CU = 1.4;
+inline constexpr double GAMMA_TAU_CY = 1.25;
+
 // Factor 0.4 and threshold 0.1 g as the data hold them, in single precision.
 inline constexpr double PLAFOND_NON_DRAINE = 0.4000000059604645;
 inline constexpr double SEUIL_INERTIE_SOL = 0.9810000146180392;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Seismic sliding of a footing in the water table is judged undrained: a sand
-# on its cyclic strength tau_cy,u, a clay on cu. The admissible force each
-# seismic combination prints is checked against min(A' s / (gR;h gR;d;h),
-# 0.4 N) computed here from the resultant the forces note prints (A' on the
-# compressed width of the flat base, gR;h 1.0 of the accidental combinations,
-# gR;d;h 0.9), in kN and in tonnes; a strength left out is refused by name;
-# out of the water the drained resistance N tan(phi) / 1.25 stands.
+# Seismic sliding of a footing in the water table is judged undrained on the
+# design strength: a sand on its cyclic strength tau_cy,u / 1.25, a clay on
+# cu / 1.4, with no resistance factor. The admissible force each seismic
+# combination prints is checked against min(A' s / gamma, 0.4 N) computed
+# here from the resultant the forces note prints (A' on the compressed width
+# of the flat base), in kN and in tonnes, with the term that governs; a
+# strength left out is refused by name; out of the water the drained
+# resistance N tan(phi) / 1.25 stands.
 set -u
 : "${KOB:?path of the kob program}" "${DATA:?data files of the tests}"
 
@@ -47,28 +48,38 @@ sliding() {
     table_rows "Glissement à l'ELU" | awk -F'|' 'NF >= 5 { print $1 + 0, $3 + 0, $4 + 0 }'
 }
 
-# check_undrained <label> <strength> <unit scale>: every seismic row's
-# admissible force against the closed form, to 1e-3 of its normal force.
+# check_undrained <label> <strength> <factor> <governing term>: every seismic
+# row's admissible force against the closed form, to 1e-3 of its normal
+# force, each row governed by the term named ("strength" or "cap"); prints
+# the figures compared.
 check_undrained() {
-  local label=$1 s=$2 case rows
+  local label=$1 s=$2 g=$3 term=$4 case rows code h v m calc adm verdict
   for case in Seisme_Asc Seisme_Dsc; do
     rows=$(join <(resultants "$label" "$case" | sort) <(sliding "$label" "$case" | sort))
     [ -n "$rows" ] || fail "$label $case: no rows"
     while read -r code h v m calc adm; do
-      local verdict
-      verdict=$(awk -v h="$h" -v v="$v" -v m="$m" -v adm="$adm" -v calc="$calc" -v s="$s" -v B="$B" 'BEGIN {
+      verdict=$(awk -v h="$h" -v v="$v" -v m="$m" -v adm="$adm" -v calc="$calc" -v s="$s" -v g="$g" -v B="$B" \
+                    -v term="$term" 'BEGIN {
         n = -v; e = (-m - B * n / 2) / n; a = B - 2 * (e < 0 ? -e : e); if (a < 0) a = 0
-        r = a * s / (1.0 * 0.9); cap = 0.4000000059604645 * n; if (cap < r) r = cap
+        r = a * s / g; cap = 0.4000000059604645 * n; governs = "strength"; if (cap < r) { r = cap; governs = "cap" }
+        printf "N %s, A\047 %.4f, A\047.s/%s %.3f, 0.4 N %.3f, printed %s\n", n, a, g, a * s / g, cap, adm
         d = adm - r; if (d < 0) d = -d; t = calc + h; if (t < 0) t = -t
-        if (d > 1e-3 * n || t > 1e-3 * n) printf "admissible %s, closed form %.4f; driving %s, |H| %s", adm, r, calc, -h
+        if (d > 1e-3 * n || t > 1e-3 * n) printf "FAIL admissible %s, closed form %.4f; driving %s, |H| %s\n", adm, r, calc, -h
+        else if (governs != term) printf "FAIL %s governs, not %s\n", governs, term
       }')
-      [ -z "$verdict" ] || fail "$label $case $code: $verdict"
+      echo "$label $case $code: $(head -1 <<<"$verdict")"
+      ! grep -q '^FAIL' <<<"$verdict" || fail "$label $case $code: $(grep '^FAIL' <<<"$verdict")"
     done <<<"$rows"
   done
 }
 
 tau='s|<GAMMA_FONDATION>19.0</GAMMA_FONDATION>|<GAMMA_FONDATION>19.0</GAMMA_FONDATION><TAU_CYCLIQUE_NON_DRAINEE>@S@</TAU_CYCLIQUE_NON_DRAINEE>|'
-resistance_line() { iconv -f latin1 -t utf-8 "$f/$1_NDC_fichiers/$1_NDC_Criteres_Seisme_Asc.txt" | grep -a '^Résistance au glissement'; }
+# The resistance lines of the seismic criteria note: the strength, then its
+# design value where one applies.
+resistance_line() {
+  iconv -f latin1 -t utf-8 "$f/$1_NDC_fichiers/$1_NDC_Criteres_Seisme_Asc.txt" |
+    grep -a '^\(Résistance au glissement\|Résistance de calcul\|Sliding resistance\|Design resistance\) :'
+}
 
 # --- the sand without tau_cy,u: refused by name, in both unit systems ---------------
 for units in "" t; do
@@ -78,31 +89,43 @@ for units in "" t; do
 ERREUR : TAU_CYCLIQUE_NON_DRAINEE = 0.00 : fondation sous la nappe en cas sismique : glissement vérifié non drainé" "$(error_lines)"
 done
 
-# --- the sand with tau_cy,u: A' tau governs at 20 kPa, 0.4 N at 200 kPa ---------------
-for t in 20 200; do
-  run_case "tau$t" "${tau/@S@/$t.0}"
-  check "tau_cy,u $t: status" 0 "$status"
-  check_undrained "tau$t" "$t"
-  check "tau_cy,u $t: resistance stated" \
-    "Résistance au glissement : non drainée, résistance cyclique non drainée Tau_cy_u (fondation sous la nappe en cas sismique)" \
-    "$(resistance_line "tau$t")"
-  run_case "tau${t}t" "${tau/@S@/$t.0}" t
-  check_undrained "tau${t}t" "$(awk -v t="$t" 'BEGIN { print t / 10 }')"
-  # The tonne twin prints the kN figures / 10.
-  kn=$(f="$work/tau$t"; sliding "tau$t" Seisme_Asc | awk '{ printf "%s %.3f %.3f\n", $1, $2 / 10, $3 / 10 }')
-  tn=$(f="$work/tau${t}t"; sliding "tau${t}t" Seisme_Asc | awk '{ printf "%s %.3f %.3f\n", $1, $2, $3 }')
-  [ "$(awk 'NR == FNR { a[$1] = $3; next } { d = a[$1] - $3; if (d < 0) d = -d; if (d > 0.006) print }' \
-        <(echo "$kn") <(echo "$tn"))" = "" ] || fail "tau_cy,u $t: tonnes [$tn] against kN / 10 [$kn]"
-done
-
-# --- a clay under water keeps A' cu; without cu it is refused by name ------------------
+# --- the sand on tau_cy,u / 1.25, the clay on cu / 1.4: the strength governs at 30 and
+# 40 kPa, 0.4 N at 200 kPa; each in kN and in its tonne twin --------------------------
 clay='s|<TYPESOLFONDATION>SOL_FROTTANT<|<TYPESOLFONDATION>SOL_COHERENT<|; s|<GAMMA_FONDATION>19.0</GAMMA_FONDATION>|<GAMMA_FONDATION>19.0</GAMMA_FONDATION><COHESION_NON_DRAINEE>@S@</COHESION_NON_DRAINEE>|'
-run_case clay "${clay/@S@/20.0}"
-check "clay: status" 0 "$status"
-check_undrained clay 20.0
-check "clay: resistance stated" \
-  "Résistance au glissement : non drainée, cohésion non drainée cu (fondation sous la nappe en cas sismique)" \
-  "$(resistance_line clay)"
+sand_line="Résistance au glissement : non drainée, résistance cyclique non drainée Tau_cy_u (fondation sous la nappe en cas sismique)
+Résistance de calcul : min(A'.Tau_cy_u/1.25 ; 0.4 N)"
+clay_line="Résistance au glissement : non drainée, cohésion non drainée cu (fondation sous la nappe en cas sismique)
+Résistance de calcul : min(A'.cu/1.4 ; 0.4 N)"
+while read -r label program s g term; do
+  program=${!program}
+  run_case "$label" "${program/@S@/$s}"
+  check "$label: status" 0 "$status"
+  check_undrained "$label" "$s" "$g" "$term"
+  if [ "$g" = 1.25 ]; then line=$sand_line; else line=$clay_line; fi
+  check "$label: resistance stated" "$line" "$(resistance_line "$label")"
+  run_case "${label}t" "${program/@S@/$s}" t
+  check_undrained "${label}t" "$(awk -v s="$s" 'BEGIN { print s / 10 }')" "$g" "$term"
+  # The tonne twin prints the kN figures / 10, to the printed digit.
+  kn=$(f="$work/$label"; sliding "$label" Seisme_Asc | awk '{ printf "%s %.3f %.3f\n", $1, $2 / 10, $3 / 10 }')
+  tn=$(f="$work/${label}t"; sliding "${label}t" Seisme_Asc | awk '{ printf "%s %.3f %.3f\n", $1, $2, $3 }')
+  [ "$(awk 'NR == FNR { a[$1] = $3; next } { d = a[$1] - $3; if (d < 0) d = -d; if (d > 0.006) print }' \
+        <(echo "$kn") <(echo "$tn"))" = "" ] || fail "$label: tonnes [$tn] against kN / 10 [$kn]"
+done <<'CASES'
+tau30 tau 30.0 1.25 strength
+tau200 tau 200.0 1.25 cap
+clay40 clay 40.0 1.4 strength
+clay200 clay 200.0 1.4 cap
+CASES
+
+# The same lines in English.
+f="$work/clay_en"; mkdir -p "$f"
+sed -e "${clay/@S@/40.0}" "$base" > "$f/clay_en.kob"
+run_kob "$f" clay_en.kob en
+check "clay in English: status" 0 "$status"
+check "clay in English: resistance stated" "Sliding resistance : undrained, undrained cohesion cu (footing in the water table in a seismic case)
+Design resistance : min(A'.cu/1.4 ; 0.4 N)" "$(resistance_line clay_en)"
+
+# --- a clay under water without cu is refused by name ----------------------------------
 run_case clay_sans_cu "${clay/@S@/0.0}; s|<ACCELERATIONCALCUL>1.0<|<ACCELERATIONCALCUL>1.0<|; s|</SEISME>|<N_MAX>500.0</N_MAX><ANNEXE_F>true</ANNEXE_F></SEISME>|"
 check "clay without cu: status" 1 "$status"
 check "clay without cu: error lines" "ERREUR : Glissement non drainé mais Cu non défini

@@ -1,5 +1,6 @@
 // Eurocode footing pressure and checks of one combination, and the check
 // driver over all combinations.
+#include <algorithm>
 #include <cmath>
 
 #include "criteria_fixture.h"
@@ -227,9 +228,10 @@ TEST_F(VerifEc, SeismicCasesJudgeTheBearingCapacity) {
 }
 
 // Sliding judged undrained: under the water table in a seismic case (a
-// cohesionless foundation on its cyclic strength, a cohesive one on cu),
-// or on an undrained soil in the static case. A' = 3 - 2 x 0.3, under the
-// cap 0.4 N; a strength of 0 is refused by name, never a resistance of 0.
+// cohesionless foundation on its cyclic strength over 1.25, a cohesive one
+// on cu over 1.4, no resistance factor), or on an undrained soil in the
+// static case (A' cu / (gR;h gR;d;h)). A' = 3 - 2 x 0.3, N = 300, capped at
+// 0.4 N = 120; a strength of 0 is refused by name, never a resistance of 0.
 TEST_F(VerifEc, UndrainedSlidingTakesTheStrengthThatApplies) {
     using stability::sliding_strength;
     struct sliding_case {
@@ -238,7 +240,7 @@ TEST_F(VerifEc, UndrainedSlidingTakesTheStrengthThatApplies) {
         int situation;
         int cas;
         double cu, tau;
-        int code;  // 0: the resistance A' s / (1.1 x 0.9) with s the strength used
+        int code;  // 0: the resistance of the strength s used, as said above
         sliding_strength strength;
         const char* detail;
     };
@@ -249,7 +251,11 @@ TEST_F(VerifEc, UndrainedSlidingTakesTheStrengthThatApplies) {
          sliding_strength::undrained_tau, ""},
         {"sand under water without tau_cy,u", stability::SOL_FROTTANT, stability::SOL_DRAINE, 3, 20.0, 0.0,
          stability::ERR_CRIT_TAU_CYCLIQUE, sliding_strength::undrained_tau, "TAU_CYCLIQUE_NON_DRAINEE = 0.00"},
+        {"sand under water, 0.4 N governs", stability::SOL_FROTTANT, stability::SOL_DRAINE, 2, 35.0, 200.0, 0,
+         sliding_strength::undrained_tau, ""},
         {"clay under water, cu", stability::SOL_COHERENT, stability::SOL_DRAINE, 2, 20.0, 35.0, 0,
+         sliding_strength::undrained_cu, ""},
+        {"clay under water, 0.4 N governs", stability::SOL_COHERENT, stability::SOL_DRAINE, 3, 200.0, 35.0, 0,
          sliding_strength::undrained_cu, ""},
         {"clay under water without cu", stability::SOL_COHERENT, stability::SOL_DRAINE, 3, 0.0, 20.0,
          stability::ERR_CRIT_CU_NON_DONNEE, sliding_strength::undrained_cu, "COHESION_NON_DRAINEE = 0.00"},
@@ -284,9 +290,14 @@ TEST_F(VerifEc, UndrainedSlidingTakesTheStrengthThatApplies) {
         EXPECT_EQ(g.under_water_seismic, c.cas != 1);
         KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(c.cas, 1, ierr);
         EXPECT_EQ(ierr, c.code);
+        const bool tau = c.strength == sliding_strength::undrained_tau;
+        EXPECT_EQ(g.strength_factor, c.cas == 1 ? 1.0 : tau ? 1.25 : 1.4);
         if (c.code == 0) {
-            const double s = c.strength == sliding_strength::undrained_tau ? c.tau : c.cu;
-            EXPECT_TRUE(near_rel(read_row(true, 1).c.GLISS_ADM, 2.4 * s / (1.1 * 0.9)));
+            const double s = tau ? c.tau : c.cu;
+            const double expected =
+                c.cas == 1 ? 2.4 * s / (1.1 * 0.9) : std::min(2.4 * s / (tau ? 1.25 : 1.4), 0.4 * 300.0);
+            // The cap's 0.4 is held in single precision.
+            EXPECT_TRUE(near_rel(read_row(true, 1).c.GLISS_ADM, expected, 1e-7));
         } else {
             EXPECT_EQ(KOB_ERR_CRIT_DETAIL(), std::string(c.detail) + (c.cas == 1 ? non_draine : nappe));
         }
