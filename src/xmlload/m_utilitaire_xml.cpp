@@ -145,8 +145,6 @@ std::size_t ill_formed_length(std::string_view text, std::size_t pos) {
 char single_byte(char32_t code) {
     constexpr char32_t blanked[] = {0xC3, 0xD0, 0xD7, 0xDD, 0xDE, 0xDF, 0xF0, 0xF7, 0xFD, 0xFE};
     if (std::find(std::begin(blanked), std::end(blanked), code) != std::end(blanked)) return ' ';
-    // C1 controls are no text: windows-1252 puts its own characters there.
-    if (code >= 0x80 && code < 0xA0) return '?';
     const std::optional<unsigned char> byte = windows_1252::byte_of(code);
     return byte ? static_cast<char>(*byte) : '?';
 }
