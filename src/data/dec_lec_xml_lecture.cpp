@@ -177,6 +177,7 @@ void LOC_SIGNALER(const std::string& ligne) {
 // its bytes are not valid in its encoding, and characters the program's
 // single bytes cannot hold, each named by its line.
 void LOC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
+    if (decodage.ligne_octet_invalide == 0 && decodage.caracteres_remplaces == 0) return;
     const std::string debut = " " + T_("Fichier de données"_l1) + " " + T_(":") + " ";
     if (decodage.ligne_octet_invalide > 0) {
         const std::string encodage = decodage.encodage_declare.empty() ? "UTF-8" : decodage.encodage_declare;
