@@ -3,8 +3,8 @@
 // The system's texts have fixed widths, blank-padded and compared without
 // trailing blanks. Strings are kept unpadded; these helpers apply a width where
 // the system cuts or shows padding. Every text inside the program is ISO 8859-1:
-// the literal operator _l1 turns a UTF-8 source literal into its single-byte
-// form at compile time.
+// latin1<"..."> turns a UTF-8 source literal into its single-byte form at
+// compile time.
 #pragma once
 
 #include <array>
@@ -71,17 +71,16 @@ inline constexpr auto latin1_storage = latin1_bytes<S>();
 }  // namespace detail
 
 namespace literals {
-// "Problème"_l1 is the 8-byte ISO 8859-1 text.
+// latin1<"Problème"> is the 8-byte ISO 8859-1 text. A variable template and
+// not a literal operator: clang 14 crashes printing a user-defined literal
+// whose template argument is a class, as any failed constant evaluation of a
+// std::string built from such a literal makes it do.
 template <utf8_literal S>
-constexpr std::string_view operator""_l1() {
-    return {detail::latin1_storage<S>.data.data(), detail::latin1_storage<S>.size};
-}
+inline constexpr std::string_view latin1{detail::latin1_storage<S>.data.data(), detail::latin1_storage<S>.size};
 }  // namespace literals
 
-// The degree sign of the refusals' angles. A std::string is built from this
-// name, not from the literal itself: clang 14 crashes while trying to
-// constant-evaluate a std::string made straight from a "..."_l1 literal.
-inline constexpr std::string_view degree_sign = literals::operator""_l1<"°">();
+// The degree sign of the refusals' angles.
+inline constexpr std::string_view degree_sign = literals::latin1<"°">;
 
 // Single-byte text to UTF-8, for tests and diagnostics only.
 std::string latin1_to_utf8(std::string_view text);

@@ -45,10 +45,10 @@ struct banniere {
 };
 
 constexpr banniere banniere_statique{"Situation de calcul : statique", 83, '*', 27, true, false};
-constexpr banniere banniere_ascendant{"Situation de calcul : séisme ascendant"_l1, 83, '*', 23, true, false};
-constexpr banniere banniere_descendant{"Situation de calcul : séisme descendant"_l1, 83, '*', 22, true, false};
+constexpr banniere banniere_ascendant{latin1<"Situation de calcul : séisme ascendant">, 83, '*', 23, true, false};
+constexpr banniere banniere_descendant{latin1<"Situation de calcul : séisme descendant">, 83, '*', 22, true, false};
 constexpr banniere banniere_initialisation{"Initialisation", 76, '-', 31, true, true};
-constexpr banniere banniere_geometrie{"Saisie de la Géométrie"_l1, 76, '-', 27, false, true};
+constexpr banniere banniere_geometrie{latin1<"Saisie de la Géométrie">, 76, '-', 27, false, true};
 constexpr banniere banniere_chargements{"Saisie des Chargements", 76, '-', 27, false, true};
 constexpr banniere banniere_efforts{"Calcul des efforts", 76, '-', 29, false, true};
 constexpr banniere banniere_sections{"Calcul des efforts internes pour chaque section", 76, '-', 15, true, false};

@@ -80,14 +80,14 @@ int base_point_o(const KOB_CAL_DIMENSIONS& d, point_o& o) {
 
 std::string_view case_name(int cas) {
     using namespace kob::literals;
-    if (cas == 2) return "Séisme ascendant"_l1;
-    if (cas == 3) return "Séisme descendant"_l1;
+    if (cas == 2) return latin1<"Séisme ascendant">;
+    if (cas == 3) return latin1<"Séisme descendant">;
     return "Cas statique";
 }
 
 std::string combination_name(int numero, std::string_view titre) {
     using namespace kob::literals;
-    std::string nom = std::string(rtrim(T_("combinaison n°"_l1))) + " " + std::to_string(numero);
+    std::string nom = std::string(rtrim(T_(latin1<"combinaison n°">))) + " " + std::to_string(numero);
     if (!rtrim(titre).empty()) nom += " (" + std::string(rtrim(titre)) + ")";
     return nom;
 }
@@ -104,17 +104,17 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     // Without the engine's line (its geometry unreadable) the stop still
     // says where it happened and what may be changed.
     if (!stability::read_unstable_line(l))
-        return detail + "\n" + tr("réduire DELTA0, la pente du remblai ou sa charge"_l1);
+        return detail + "\n" + tr(latin1<"réduire DELTA0, la pente du remblai ou sa charge">);
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite);
     const std::string force = unite == code_mot::METRE_T ? " t" : " kN";
-    const std::string deg("°"_l1);
-    detail += "\n" + tr("point du parement à"_l1) + " " + refusal_figure(l.depth) + " m " +
-              tr("sous son sommet, ligne de glissement jusqu'à l'abscisse"_l1) + " " + refusal_figure(l.abscissa) +
-              " m " + tr("inclinée à"_l1) + " " + refusal_figure(l.angle) + deg;
+    const std::string deg(latin1<"°">);
+    detail += "\n" + tr(latin1<"point du parement à">) + " " + refusal_figure(l.depth) + " m " +
+              tr(latin1<"sous son sommet, ligne de glissement jusqu'à l'abscisse">) + " " + refusal_figure(l.abscissa) +
+              " m " + tr(latin1<"inclinée à">) + " " + refusal_figure(l.angle) + deg;
     detail += "\n";
     if (l.thrust > 0.0)
-        detail += tr("poussée"_l1) + " " + refusal_figure(l.thrust) + force + " > " + tr("borne") + " " +
+        detail += tr(latin1<"poussée">) + " " + refusal_figure(l.thrust) + force + " > " + tr("borne") + " " +
                   refusal_figure(l.bound) + force + ", ";
     detail += "delta " + refusal_figure(l.delta) + deg + ", phi " + refusal_figure(l.phi) + deg + "\n";
     // The segment ending at a T-wall's heel end is the virtual back, whose
@@ -127,10 +127,10 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     // An obliquity above 2/3 phi is what the designer chose and can lower;
     // below it the wedge fails under the ground's slope or its load.
     if (!dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi)
-        detail += tr("réduire DELTA0 (delta > 2/3 phi)"_l1);
+        detail += tr(latin1<"réduire DELTA0 (delta > 2/3 phi)">);
     else
-        detail += tr("réduire la pente du remblai"_l1) + " (" + refusal_figure(l.slope) + deg + ") " +
-                  tr("ou sa charge vers"_l1) + " " + refusal_figure(l.abscissa) + " m";
+        detail += tr(latin1<"réduire la pente du remblai">) + " (" + refusal_figure(l.slope) + deg + ") " +
+                  tr(latin1<"ou sa charge vers">) + " " + refusal_figure(l.abscissa) + " m";
     return detail;
 }
 

@@ -198,11 +198,11 @@ void ecrire_section(SEC& r, const efforts_section& f, double y, double e, double
 void ecrire_entete(int type, int i) {
     console::write_line("");
     if (i == rang_base_voile) {
-        console::write_line(T_("Section à la base du voile :"_l1));
+        console::write_line(T_(latin1<"Section à la base du voile :">));
     } else if (type == code_mot::KOB_TE && i == rang_patin) {
-        console::write_line(T_("Section à la base du patin :"_l1));
+        console::write_line(T_(latin1<"Section à la base du patin :">));
     } else if (type == code_mot::KOB_TE && i == rang_talon) {
-        console::write_line(T_("Section à la base du talon :"_l1));
+        console::write_line(T_(latin1<"Section à la base du talon :">));
     } else {
         char rang[16];
         std::snprintf(rang, sizeof rang, " %02d :", i);
@@ -283,8 +283,8 @@ int section_voile(int situation, const donnees_sections& d, int i, double y, dou
             if (ierr == err_ligne_instable) {
                 char rang[16];
                 std::snprintf(rang, sizeof rang, " %02d", i);
-                const std::string section = std::string(rtrim(T_("section"_l1))) + rang + ", " +
-                                            std::string(rtrim(T_("ordonnée"_l1))) + " " + refusal_figure(y) + " m";
+                const std::string section = std::string(rtrim(T_(latin1<"section">))) + rang + ", " +
+                                            std::string(rtrim(T_(latin1<"ordonnée">))) + " " + refusal_figure(y) + " m";
                 KOB_ERR_CULLMAN_PRECISER(ierr, cal_detail::unstable_line_detail(situation, c.numero, c.titre, section));
             }
             if (ierr != 0) return ierr;
@@ -338,10 +338,10 @@ int section_semelle(int situation, const donnees_sections& d, int i, tableau_sec
 }
 
 void ecrire_fin(int situation) {
-    const std::string_view texte = situation == 2 ? "                     Fin des calculs : Séisme Ascendant"_l1
+    const std::string_view texte = situation == 2 ? latin1<"                     Fin des calculs : Séisme Ascendant">
                                    : situation == 3
-                                       ? "                     Fin des calculs : Séisme Descendant"_l1
-                                       : "                         Fin des calculs : Statique"_l1;
+                                       ? latin1<"                     Fin des calculs : Séisme Descendant">
+                                       : latin1<"                         Fin des calculs : Statique">;
     console::write_line(std::string(76, '-'));
     console::write_line(rtrim(T_(texte)));
     console::write_line(std::string(76, '-'));

@@ -70,14 +70,14 @@ int taille(const TABLEAU<T>& tableau) {
 // a file that could not be read.
 std::string LOC_MESSAGE_XML_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
     if (!echec.encodage_refuse.empty()) {
-        std::string ligne = T_("Encodage du fichier de données non pris en charge"_l1) + " " + T_(":") + " ";
-        ligne += "« "_l1;
+        std::string ligne = T_(latin1<"Encodage du fichier de données non pris en charge">) + " " + T_(":") + " ";
+        ligne += latin1<"« ">;
         ligne += echec.encodage_refuse;
-        ligne += " » ; "_l1;
-        return ligne + T_("encodages acceptés"_l1) + " " + T_(":") + " UTF-8, ISO-8859-1, ISO-8859-15, windows-1252";
+        ligne += latin1<" » ; ">;
+        return ligne + T_(latin1<"encodages acceptés">) + " " + T_(":") + " UTF-8, ISO-8859-1, ISO-8859-15, windows-1252";
     }
     if (echec.ligne <= 0) return T_(echec.raison);
-    return T_("Fichier XML mal formé, ligne"_l1) + " " + std::to_string(echec.ligne) + ", " + T_("colonne") + " " +
+    return T_(latin1<"Fichier XML mal formé, ligne">) + " " + std::to_string(echec.ligne) + ", " + T_("colonne") + " " +
            std::to_string(echec.colonne) + " " + T_(":") + " " + T_(echec.raison);
 }
 
@@ -101,20 +101,17 @@ std::string LOC_LIGNE_AVEC_VALEUR(const std::string& debut, std::string_view val
 // the one line would cut them).
 std::vector<std::string> LOC_LIGNES_REFUS(const M_ERR_MOT_REFUSE& refus) {
     const std::string& element = refus.chemin.empty() ? refus.element : refus.chemin;
-    if (refus.vide) return {T_("élément vide"_l1) + " " + T_(":") + " " + element};
-    const std::string debut = T_("Valeur refusée pour l'élément"_l1) + " " + element + " " + T_(":") + " ";
+    if (refus.vide) return {T_(latin1<"élément vide">) + " " + T_(":") + " " + element};
+    const std::string debut = T_(latin1<"Valeur refusée pour l'élément">) + " " + element + " " + T_(":") + " ";
     if (refus.nombre) {
-        // Built in two steps: clang 14 crashes constant-evaluating a string
-        // initialised straight from a single-byte literal.
-        std::string fin = T_("n'est pas un nombre (séparateur décimal : point)"_l1);
-        fin.insert(0, " » "_l1);
-        return {LOC_LIGNE_AVEC_VALEUR(debut + std::string("« "_l1), refus.valeur, fin)};
+        const std::string fin = std::string(latin1<" » ">) + T_(latin1<"n'est pas un nombre (séparateur décimal : point)">);
+        return {LOC_LIGNE_AVEC_VALEUR(debut + std::string(latin1<"« ">), refus.valeur, fin)};
     }
     if (!refus.raison.empty()) {
         // A logical, integer or text of another kind: what is accepted.
-        std::string fin = std::string(" » "_l1) + T_(":") + " " + std::string(rtrim(T_(refus.raison)));
+        std::string fin = std::string(latin1<" » ">) + T_(":") + " " + std::string(rtrim(T_(refus.raison)));
         if (!refus.precision.empty()) fin += " " + refus.precision;
-        return {LOC_LIGNE_AVEC_VALEUR(debut + std::string("« "_l1), refus.valeur, fin)};
+        return {LOC_LIGNE_AVEC_VALEUR(debut + std::string(latin1<"« ">), refus.valeur, fin)};
     }
     std::string admis;
     for (const std::string& mot : refus.admis) admis += (admis.empty() ? "" : ", ") + mot;
@@ -134,20 +131,20 @@ std::string_view LOC_SANS_ENFANT(std::string_view parent, std::string_view enfan
     constexpr struct {
         std::string_view parent, enfant, sens;
     } absences[] = {
-        {"affaire", "SEISME", "aucun cas sismique calculé"_l1},
-        {"SEISME", "SEISME", "aucun cas sismique calculé"_l1},
-        {"SOLS", "COTEEAU", "aucun niveau d'eau, calcul sans eau"_l1},
-        {"affaire", "CHARGEMENTS", "aucun chargement"_l1},
-        {"CHARGEMENTS", "REMBLAIAMONT", "aucun chargement sur le remblai amont"_l1},
-        {"CHARGEMENTS", "TETEVOILE", "aucun chargement en tête de voile"_l1},
-        {"CHARGEMENTS", "REMBLAIAVAL", "aucune charge sur le remblai aval"_l1},
-        {"affaire", "MATERIAUX", "béton et aciers par défaut"_l1},
-        {"MATERIAUX", "BETON", "béton par défaut"_l1},
-        {"MATERIAUX", "ACIERPASSIF", "aciers par défaut"_l1},
-        {"JUSTIFICATION", "COEFFSECURITEFR", "coefficients de sécurité par défaut"_l1},
-        {"JUSTIFICATION", "COEFFSECURITEEC", "coefficients de sécurité par défaut"_l1},
-        {"affaire", "PARAMETRESAVANCES", "paramètres avancés par défaut"_l1},
-        {"KOB", "BECHE", "mur sans bêche"_l1},
+        {"affaire", "SEISME", latin1<"aucun cas sismique calculé">},
+        {"SEISME", "SEISME", latin1<"aucun cas sismique calculé">},
+        {"SOLS", "COTEEAU", latin1<"aucun niveau d'eau, calcul sans eau">},
+        {"affaire", "CHARGEMENTS", latin1<"aucun chargement">},
+        {"CHARGEMENTS", "REMBLAIAMONT", latin1<"aucun chargement sur le remblai amont">},
+        {"CHARGEMENTS", "TETEVOILE", latin1<"aucun chargement en tête de voile">},
+        {"CHARGEMENTS", "REMBLAIAVAL", latin1<"aucune charge sur le remblai aval">},
+        {"affaire", "MATERIAUX", latin1<"béton et aciers par défaut">},
+        {"MATERIAUX", "BETON", latin1<"béton par défaut">},
+        {"MATERIAUX", "ACIERPASSIF", latin1<"aciers par défaut">},
+        {"JUSTIFICATION", "COEFFSECURITEFR", latin1<"coefficients de sécurité par défaut">},
+        {"JUSTIFICATION", "COEFFSECURITEEC", latin1<"coefficients de sécurité par défaut">},
+        {"affaire", "PARAMETRESAVANCES", latin1<"paramètres avancés par défaut">},
+        {"KOB", "BECHE", latin1<"mur sans bêche">},
     };
     for (const auto& a : absences) {
         if (a.parent == parent && a.enfant == enfant) return a.sens;
@@ -178,24 +175,24 @@ void LOC_SIGNALER(const std::string& ligne) {
 // single bytes cannot hold, each named by its line.
 void LOC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
     if (decodage.ligne_octet_invalide == 0 && decodage.caracteres_remplaces == 0) return;
-    const std::string debut = " " + T_("Fichier de données"_l1) + " " + T_(":") + " ";
+    const std::string debut = " " + T_(latin1<"Fichier de données">) + " " + T_(":") + " ";
     if (decodage.ligne_octet_invalide > 0) {
         const std::string encodage = decodage.encodage_declare.empty() ? "UTF-8" : decodage.encodage_declare;
         LOC_SIGNALER(debut + T_("octet non valide en") + " " + encodage + " " + T_("ligne") + " " +
                      std::to_string(decodage.ligne_octet_invalide) + " " + T_(":") + " " +
-                     (decodage.lu_en_windows_1252 ? T_("fichier lu en windows-1252") : T_("remplacé par « ? »"_l1)));
+                     (decodage.lu_en_windows_1252 ? T_("fichier lu en windows-1252") : T_(latin1<"remplacé par « ? »">)));
     }
     if (decodage.caracteres_remplaces > 0) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(decodage.caractere_remplace));
         const bool blanc = decodage.caractere_remplace >= 0xC0 && decodage.caractere_remplace <= 0xFF;
-        std::string ligne = debut + T_("caractère"_l1) + " " + code + " " + T_("ligne") + " " +
+        std::string ligne = debut + T_(latin1<"caractère">) + " " + code + " " + T_("ligne") + " " +
                             std::to_string(decodage.ligne_caractere_remplace) + " " +
-                            (blanc ? T_("non représentable, remplacé par un blanc"_l1)
-                                   : T_("non représentable, remplacé par « ? »"_l1));
+                            (blanc ? T_(latin1<"non représentable, remplacé par un blanc">)
+                                   : T_(latin1<"non représentable, remplacé par « ? »">));
         if (decodage.caracteres_remplaces > 1) {
             ligne += " ; " + std::to_string(decodage.caracteres_remplaces) + " " +
-                     T_("caractères remplacés en tout"_l1);
+                     T_(latin1<"caractères remplacés en tout">);
         }
         LOC_SIGNALER(ligne);
     }
@@ -206,15 +203,15 @@ void LOC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
 void LOC_SIGNALER_ELEMENTS_INCONNUS() {
     for (const M_ERR_ELEMENT_INCONNU& inconnu : M_ERR_ELEMENTS_INCONNUS()) {
         std::string ligne =
-            " " + T_("élément inconnu"_l1) + " " + LOC_ELEMENT_INCONNU(inconnu) + ", " + T_("ignoré"_l1);
+            " " + T_(latin1<"élément inconnu">) + " " + LOC_ELEMENT_INCONNU(inconnu) + ", " + T_(latin1<"ignoré">);
         const std::string sens = LOC_SENS_INCONNU(inconnu);
         if (!sens.empty()) ligne += " " + T_(":") + " " + sens;
         console::write_line(ligne);
         units::write_line(run_units::unite_log, ligne);
     }
     for (const M_ERR_ELEMENT_INCONNU& repete : M_ERR_ELEMENTS_REPETES()) {
-        const std::string ligne = " " + T_("élément"_l1) + " " + repete.element + " " +
-                                  T_("donné deux fois dans"_l1) + " " + repete.parent + " " + T_(":") + " " +
+        const std::string ligne = " " + T_(latin1<"élément">) + " " + repete.element + " " +
+                                  T_(latin1<"donné deux fois dans">) + " " + repete.parent + " " + T_(":") + " " +
                                   T_("seul le premier est lu");
         console::write_line(ligne);
         units::write_line(run_units::unite_log, ligne);
@@ -270,7 +267,7 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
 std::string DEC_LEC_XML_LIGNE_INCONNUS() {
     const auto& inconnus = M_ERR_ELEMENTS_INCONNUS();
     if (inconnus.empty()) return {};
-    const std::string_view titre = inconnus.size() == 1 ? "élément inconnu ignoré"_l1 : "éléments inconnus ignorés"_l1;
+    const std::string_view titre = inconnus.size() == 1 ? latin1<"élément inconnu ignoré"> : latin1<"éléments inconnus ignorés">;
     std::string ligne = " " + T_(titre) + " " + T_(":");
     for (std::size_t k = 0; k < inconnus.size(); ++k) {
         ligne += (k == 0 ? " " : ", ") + LOC_ELEMENT_INCONNU(inconnus[k]);

@@ -98,10 +98,10 @@ bool tonnes() {
 }
 
 // Units of the refusals, in the data's unit system.
-constexpr std::string_view degre = "°"_l1;
-std::string_view unite_poids() { return tonnes() ? "t/m³"_l1 : "kN/m³"_l1; }
-std::string_view unite_pression() { return tonnes() ? "t/m²"_l1 : "kN/m²"_l1; }
-std::string_view unite_resistance() { return tonnes() ? "t/m²"_l1 : "MPa"; }
+constexpr std::string_view degre = latin1<"°">;
+std::string_view unite_poids() { return tonnes() ? latin1<"t/m³"> : latin1<"kN/m³">; }
+std::string_view unite_pression() { return tonnes() ? latin1<"t/m²"> : latin1<"kN/m²">; }
+std::string_view unite_resistance() { return tonnes() ? latin1<"t/m²"> : "MPa"; }
 
 int type_mur() {
     int type = 0;
@@ -317,7 +317,7 @@ void si(bool faute, int code, const refus_detail& detail) {
 std::string refus_detail::texte() const {
     std::string detail;
     if (!qui.empty()) detail = std::string(qui) + " " + T_(":") + " ";
-    if (valeur == VALEUR_VIDE) return detail + T_("valeur non définie"_l1);
+    if (valeur == VALEUR_VIDE) return detail + T_(latin1<"valeur non définie">);
     auto [v, l] = refusal_figures(valeur, limite);
     // Figures still alike at the most digits (a section a micrometre below
     // the head) are written whole.
@@ -326,7 +326,7 @@ std::string refus_detail::texte() const {
         l = chiffre_entier(limite);
     }
     detail += v + " " + std::string(op) + " " + l;
-    if (!unite.empty()) detail += (unite == "°"_l1 ? "" : " ") + std::string(unite);
+    if (!unite.empty()) detail += (unite == latin1<"°"> ? "" : " ") + std::string(unite);
     return detail;
 }
 
@@ -518,8 +518,8 @@ void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact,
     si(abscisse_impact > 1, 1015060, refus(abscisse_impact, ">", 1, ""));
     si(poids_eau < 0, 1015070, refus(poids_eau, "<", 0, unite_poids()));
     si(poids_eau > 20, 1015080, refus(poids_eau, ">", 20, unite_poids()));
-    si(ferraillage_peau < 0, 1015090, refus(ferraillage_peau, "<", 0, "cm²/m"_l1));
-    si(ferraillage_peau > 10, 1015100, refus(ferraillage_peau, ">", 10, "cm²/m"_l1));
+    si(ferraillage_peau < 0, 1015090, refus(ferraillage_peau, "<", 0, latin1<"cm²/m">));
+    si(ferraillage_peau > 10, 1015100, refus(ferraillage_peau, ">", 10, latin1<"cm²/m">));
     rendre(ierr);
 }
 
@@ -536,7 +536,7 @@ void KOB_AB_SEISME(double& kh, double& kv, double& ag, double& s, bool& seisme, 
     annexe_f = d.ANNEXE_F;
     si(kh < 0, 1018020, refus(kh, "<", 0, ""));
     si(kv < 0, 1018030, refus(kv, "<", 0, ""));
-    si(ag < 0, 1018040, refus(ag, "<", 0, "m/s²"_l1));
+    si(ag < 0, 1018040, refus(ag, "<", 0, latin1<"m/s²">));
     si(s < 1, 1018050, refus(s, "<", 1, ""));
     si(s > 1.8, 1018060, refus(s, ">", 1.8, ""));
     si(n_max < 0, 1018070, refus(n_max, "<", 0, ""));
@@ -1024,7 +1024,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         si(a == VALEUR_VIDE, 1009160, qui);
         // A vertical load (+-90 degrees) has no horizontal spread to draw or
         // compute: the range is open.
-        const auto ouvert = [] { return " " + T_("hors de l'intervalle ouvert ]-90 ; 90[ (degrés)"_l1); };
+        const auto ouvert = [] { return " " + T_(latin1<"hors de l'intervalle ouvert ]-90 ; 90[ (degrés)">); };
         if (a != VALEUR_VIDE && a <= -90) si(true, 1009170, refus(a, "<=", -90, degre, qui).texte() + ouvert());
         if (a != VALEUR_VIDE && a >= 90) si(true, 1009180, refus(a, ">=", 90, degre, qui).texte() + ouvert());
         if (x1 != VALEUR_VIDE) x_fin[i] = ramener_a(x1, total);

@@ -75,9 +75,9 @@ donnees_stage lire_donnees() {
 
 std::string titre_section(int rang) {
     switch (rang) {
-        case 1: return T_("Section à la base du voile :"_l1);
-        case 2: return T_("Section à la base du patin :"_l1);
-        case 3: return T_("Section à la base du talon :"_l1);
+        case 1: return T_(latin1<"Section à la base du voile :">);
+        case 2: return T_(latin1<"Section à la base du patin :">);
+        case 3: return T_(latin1<"Section à la base du talon :">);
         default: {
             char numero[16];
             std::snprintf(numero, sizeof numero, " %2d :", rang);
@@ -515,12 +515,12 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         };
         const std::string_view raison_bloc =
             don.aciers_comprimes
-                ? "Aucun acier n'équilibre la section dans ses limites de déformation. AUGMENTEZ son épaisseur."_l1
-                : "La zone comprimée dépasse la section sans aciers comprimés. AUGMENTEZ son épaisseur."_l1;
+                ? latin1<"Aucun acier n'équilibre la section dans ses limites de déformation. AUGMENTEZ son épaisseur.">
+                : latin1<"La zone comprimée dépasse la section sans aciers comprimés. AUGMENTEZ son épaisseur.">;
         const std::string_view raison_plafond =
-            "L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son épaisseur."_l1;
+            latin1<"L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son épaisseur.">;
         const std::string_view raison_equilibre =
-            "Aucun équilibre de la section sous la combinaison déterminante. AUGMENTEZ son épaisseur."_l1;
+            latin1<"Aucun équilibre de la section sous la combinaison déterminante. AUGMENTEZ son épaisseur.">;
 
         // A case that no amount of tension steel carries is named before any
         // design, which could only wander there.
@@ -564,7 +564,7 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         // "One by one" only when every case then found its design; else the
         // list of those that did not says it all.
         if (un_par_un && non_dimensionnes.empty())
-            fixer_commentaire(T_("Combinaisons dimensionnées une à une : le plus grand acier de chaque face"_l1));
+            fixer_commentaire(T_(latin1<"Combinaisons dimensionnées une à une : le plus grand acier de chaque face">));
         double as_10 = std::max(calcul_10, minimum), as_20 = std::max(calcul_20, minimum);
         // No section is built with more than its maximum steel: a design
         // beyond it is brought back to it, on the faces that carry more than
@@ -579,14 +579,14 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         calcul_20 = std::min(calcul_20, as_20);
 
         const std::array<point_controle, 4> points = {{
-            {zone_beton, e / 2.0, "Déformation minimale dépassée dans le béton en zone sup pour la combi"_l1,
-             "Déformation maximale dépassée dans le béton en zone sup pour la combi"_l1},
-            {zone_beton, -e / 2.0, "Déformation minimale dans le béton dépassée en zone inf pour la combi"_l1,
-             "Déformation maximale dans le béton dépassée en zone inf pour la combi"_l1},
-            {zone_acier_20, e / 2.0 - d, "Déformation minimale dépassée dans l'acier en zone sup pour la combi"_l1,
-             "Déformation maximale dépassée dans l'acier en zone sup pour la combi"_l1},
-            {zone_acier_10, -(e / 2.0 - d), "Déformation minimale dépassée dans l'acier en zone inf pour la combi"_l1,
-             "Déformation maximale dépassée dans l'acier en zone inf pour la combi"_l1},
+            {zone_beton, e / 2.0, latin1<"Déformation minimale dépassée dans le béton en zone sup pour la combi">,
+             latin1<"Déformation maximale dépassée dans le béton en zone sup pour la combi">},
+            {zone_beton, -e / 2.0, latin1<"Déformation minimale dans le béton dépassée en zone inf pour la combi">,
+             latin1<"Déformation maximale dans le béton dépassée en zone inf pour la combi">},
+            {zone_acier_20, e / 2.0 - d, latin1<"Déformation minimale dépassée dans l'acier en zone sup pour la combi">,
+             latin1<"Déformation maximale dépassée dans l'acier en zone sup pour la combi">},
+            {zone_acier_10, -(e / 2.0 - d), latin1<"Déformation minimale dépassée dans l'acier en zone inf pour la combi">,
+             latin1<"Déformation maximale dépassée dans l'acier en zone inf pour la combi">},
         }};
         SC2_STATUT statut;
         // Case j under the coefficients of the section: its stresses at the
@@ -731,23 +731,23 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         const double cm2 = 10000.0 / b;
         const bool semelle = est_semelle(i);
         if (as_10 > as_loge) {
-            fixer_commentaire(T_(semelle ? "Les aciers inférieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1
-                                         : "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1));
+            fixer_commentaire(T_(semelle ? latin1<"Les aciers inférieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures.">
+                                         : latin1<"Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures.">));
         }
         if (as_20 > as_loge) {
-            fixer_commentaire(T_(semelle ? "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1
-                                         : "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1));
+            fixer_commentaire(T_(semelle ? latin1<"Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures.">
+                                         : latin1<"Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures.">));
         }
         if (as_10 + as_20 > as_max) {
-            fixer_commentaire(T_(semelle ? "Section trop ferraillée. REVOIR la géométrie de la semelle."_l1
-                                         : "Section trop ferraillée. REVOIR la géométrie du kob."_l1));
+            fixer_commentaire(T_(semelle ? latin1<"Section trop ferraillée. REVOIR la géométrie de la semelle.">
+                                         : latin1<"Section trop ferraillée. REVOIR la géométrie du kob.">));
         }
 
         if (!non_dimensionnes.empty())
-            fixer_commentaire(T_("Combinaisons non dimensionnées (acier de repli vérifié) :"_l1) +
+            fixer_commentaire(T_(latin1<"Combinaisons non dimensionnées (acier de repli vérifié) :">) +
                               liste_rangs(non_dimensionnes));
 
-        ecrire(T_("Vérification ..."_l1));
+        ecrire(T_(latin1<"Vérification ...">));
         ecrire("");
         imposer();
         if (ierr != 0) return;
@@ -769,7 +769,7 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             const bool depasse = std::any_of(messages.begin(), messages.end(), [](auto m) { return !m.empty(); });
             // A case that fails its check says so, beside the points that fail.
             if (depasse) {
-                fixer_commentaire(T_("Ferraillage non vérifié : Déformation dépassée"_l1));
+                fixer_commentaire(T_(latin1<"Ferraillage non vérifié : Déformation dépassée">));
                 ecrire(commentaire);
             }
             for (const std::string_view message : messages) {

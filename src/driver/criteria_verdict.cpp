@@ -74,15 +74,15 @@ criteria_verdict verdict_of_case(int cas, const KOB_00_TYPE_RESU_CRITERE& criter
     const bool seisme = cas == 2 || cas == 3;
     std::vector<component> components;
     if (seisme) {
-        components = {{"Poinçonnement à l'ELU sismique"_l1, kind::fonction, &poinc_seisme},
-                      {"Renversement à l'ELU"_l1, kind::renversement, &renv_elu},
-                      {"Glissement à l'ELU"_l1, kind::glissement, &glissement}};
+        components = {{latin1<"Poinçonnement à l'ELU sismique">, kind::fonction, &poinc_seisme},
+                      {latin1<"Renversement à l'ELU">, kind::renversement, &renv_elu},
+                      {latin1<"Glissement à l'ELU">, kind::glissement, &glissement}};
     } else {
-        components = {{"Poinçonnement à l'ELS"_l1, kind::poinconnement, &poinc_els},
-                      {"Soulèvement à l'ELS"_l1, kind::renversement, &renv_els},
-                      {"Poinçonnement à l'ELU"_l1, kind::poinconnement, &poinc_elu},
-                      {"Renversement à l'ELU"_l1, kind::renversement, &renv_elu},
-                      {"Glissement à l'ELU"_l1, kind::glissement, &glissement}};
+        components = {{latin1<"Poinçonnement à l'ELS">, kind::poinconnement, &poinc_els},
+                      {latin1<"Soulèvement à l'ELS">, kind::renversement, &renv_els},
+                      {latin1<"Poinçonnement à l'ELU">, kind::poinconnement, &poinc_elu},
+                      {latin1<"Renversement à l'ELU">, kind::renversement, &renv_elu},
+                      {latin1<"Glissement à l'ELU">, kind::glissement, &glissement}};
     }
 
     criteria_verdict verdict;
@@ -126,14 +126,14 @@ std::string with_unit(double value, int decimales, std::string_view unite) {
 }
 
 std::string count_line(int cas, const criteria_verdict& verdict) {
-    return tr(calc::case_name(cas)) + ", " + tr("critères INSTABLES :"_l1) + " " + std::to_string(verdict.instables) +
+    return tr(calc::case_name(cas)) + ", " + tr(latin1<"critères INSTABLES :">) + " " + std::to_string(verdict.instables) +
            " / " + std::to_string(verdict.total);
 }
 
 std::string worst_line(const family_verdict& pire) {
-    return tr("Critère le plus défavorable :"_l1) + " " + tr(pire.title) + ", " +
-           calc::combination_name(pire.numero, pire.titre) + " : " + tr("valeur calculée"_l1) + " " +
-           with_unit(pire.calcul, pire.decimales, pire.unite) + ", " + tr("valeur admissible"_l1) + " " +
+    return tr(latin1<"Critère le plus défavorable :">) + " " + tr(pire.title) + ", " +
+           calc::combination_name(pire.numero, pire.titre) + " : " + tr(latin1<"valeur calculée">) + " " +
+           with_unit(pire.calcul, pire.decimales, pire.unite) + ", " + tr(latin1<"valeur admissible">) + " " +
            with_unit(pire.admis, pire.decimales, pire.unite);
 }
 
@@ -145,7 +145,7 @@ std::vector<std::string> verdict_lines(int cas, const criteria_verdict& verdict)
     for (const family_verdict& f : verdict.familles) {
         if (f.instables == 0) continue;
         lines.push_back(" " + tr(f.title) + " : " + std::to_string(f.instables) + " / " + std::to_string(f.total) +
-                        ", " + tr("pire n°"_l1) + " " + std::to_string(f.numero) + " : " + fixed(f.calcul, f.decimales) +
+                        ", " + tr(latin1<"pire n°">) + " " + std::to_string(f.numero) + " : " + fixed(f.calcul, f.decimales) +
                         (f.at_least ? " < " : " > ") + with_unit(f.admis, f.decimales, f.unite));
     }
     return lines;
@@ -153,7 +153,7 @@ std::vector<std::string> verdict_lines(int cas, const criteria_verdict& verdict)
 
 std::string general_note_line(int cas, const criteria_verdict& verdict) {
     if (verdict.instables == 0) {
-        return tr(calc::case_name(cas)) + ", " + tr("tous les critères sont stables :"_l1) + " " +
+        return tr(calc::case_name(cas)) + ", " + tr(latin1<"tous les critères sont stables :">) + " " +
                std::to_string(verdict.total);
     }
     return count_line(cas, verdict) + ". " + worst_line(verdict.pire);

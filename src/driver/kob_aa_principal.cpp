@@ -512,7 +512,7 @@ void general_note(std::string_view nom_base, int& ierr) {
     const std::string langue = glb_code_langue() == code_langue::english ? "en" : "fr";
     UTL_02_INITIALISER(
         {.unite_txt = unite_ndc_txt, .unite_html = unite_ndc_html, .type_logiciel = type_logiciel_kob, .langue = langue});
-    const std::string titre(cut(T_("Note de calcul générale"_l1), largeur_titre_note));
+    const std::string titre(cut(T_(latin1<"Note de calcul générale">), largeur_titre_note));
     const std::string sous_titre(cut(T_("Logiciel KOB 3.10, VOSKARN"), largeur_titre_note));
     // The general note stands beside the notes folder, where the logos were copied.
     const std::string logos = url_encoded(nom_base) + "_NDC_fichiers/";

@@ -75,10 +75,10 @@ int fatal_startup_error(std::string_view french_message, bool translate = true) 
 void write_usage() {
     using namespace kob::literals;
     for (const std::string_view line :
-         {"Usage : kob <fichier de données> [langue] [RAPPEL] [dossier d'installation]"_l1,
-          "Fichier de données : MurT5 ou MurT5.xml lit MurT5.kob, à côté duquel sont écrits MurT5.LOG et les notes"_l1,
-          "Langue : fr, en, es, it, de ; RAPPEL : rappel des données seul"_l1,
-          "Sans argument : exécute les exemples de la liste ../Projets/A_Liste_Exemples.txt"_l1})
+         {latin1<"Usage : kob <fichier de données> [langue] [RAPPEL] [dossier d'installation]">,
+          latin1<"Fichier de données : MurT5 ou MurT5.xml lit MurT5.kob, à côté duquel sont écrits MurT5.LOG et les notes">,
+          latin1<"Langue : fr, en, es, it, de ; RAPPEL : rappel des données seul">,
+          latin1<"Sans argument : exécute les exemples de la liste ../Projets/A_Liste_Exemples.txt">})
         console::write_line(std::string(rtrim(T_(line))));
 }
 
@@ -114,7 +114,7 @@ std::string absolute_text(const std::string& path) {
 // and the system's reason, nothing else written.
 void report_log_not_written(const std::string& log, int reason) {
     const std::string cause = reason != 0 ? std::generic_category().message(reason) : "?";
-    console::write_line(" " + std::string(rtrim(T_("ERREUR : Impossible d'écrire le journal :"_l1))) + " " +
+    console::write_line(" " + std::string(rtrim(T_(latin1<"ERREUR : Impossible d'écrire le journal :">))) + " " +
                         absolute_text(log) + " (" + cause + ")");
 }
 
@@ -134,7 +134,7 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     const std::size_t count = arguments.size();
 
     if (arguments[0].size() > largeur_argument)
-        return fatal_startup_error("ERREUR : Premier argument du programme invalide : chemin de plus de 200 caractères"_l1);
+        return fatal_startup_error(latin1<"ERREUR : Premier argument du programme invalide : chemin de plus de 200 caractères">);
     std::string string_path = arguments[0];
     for (char& c : string_path) {
         if (c == '\\') c = '/';
@@ -144,7 +144,7 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
         if (arguments[1].size() > largeur_langue) {
             return fatal_startup_error(std::string(rtrim(T_("ERREUR : Second argument du programme invalide"))) +
                                            " : \"" + arguments[1] + "\" ; " +
-                                           std::string(rtrim(T_("langues acceptées :"_l1))) + " " +
+                                           std::string(rtrim(T_(latin1<"langues acceptées :">))) + " " +
                                            std::string(accepted_languages),
                                        false);
         }
@@ -160,7 +160,7 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     if (count >= 4) {
         if (arguments[3].size() > largeur_argument)
             return fatal_startup_error(
-                "ERREUR : Quatrieme argument du programme invalide : chemin de plus de 200 caractères"_l1);
+                latin1<"ERREUR : Quatrieme argument du programme invalide : chemin de plus de 200 caractères">);
         if (const std::string reason = change_directory(arguments[3]); !reason.empty()) {
             return fatal_startup_error(
                 std::string(rtrim(T_("ERREUR : Impossible d'acceder au repertoire d installation"))) + " : " +
@@ -224,7 +224,7 @@ bool KOB_LISTE(const std::string& list_file) {
         console::write_line(" " + std::string(rtrim(T_("==> Liste des fichiers introuvable."))) + " " +
                             (ec ? list_path : path.string()));
         // Started without argument by mistake: how to run one data file.
-        console::write_line(" " + std::string(rtrim(T_("Pour calculer un fichier de données : kob <fichier de données> [langue] ; aide : kob --help"_l1))));
+        console::write_line(" " + std::string(rtrim(T_(latin1<"Pour calculer un fichier de données : kob <fichier de données> [langue] ; aide : kob --help">))));
         console::wait_for_enter();
         console::stop_program(exit_failure);
     }
@@ -250,7 +250,7 @@ bool KOB_LISTE(const std::string& list_file) {
         // and the batch goes on with the next one.
         std::error_code ec;
         if (!std::filesystem::is_directory(folder, ec)) {
-            console::write_line(" " + std::string(rtrim(T_("ERREUR : Dossier de l'exemple introuvable :"_l1))) + " " +
+            console::write_line(" " + std::string(rtrim(T_(latin1<"ERREUR : Dossier de l'exemple introuvable :">))) + " " +
                                 e.name + " (" + absolute_text(folder) + ")");
             all_succeeded = false;
             continue;

@@ -22,9 +22,9 @@ using namespace kob::literals;
 constexpr std::size_t longueur_titre_tableau = 130;
 
 std::string_view case_title(int cas) {
-    if (cas == cas_seisme_ascendant) return "RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - SÉISME ASCENDANT"_l1;
-    if (cas == cas_seisme_descendant) return "RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - SÉISME DESCENDANT"_l1;
-    return "RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - CAS STATIQUE"_l1;
+    if (cas == cas_seisme_ascendant) return latin1<"RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - SÉISME ASCENDANT">;
+    if (cas == cas_seisme_descendant) return latin1<"RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - SÉISME DESCENDANT">;
+    return latin1<"RÉSULTATS QUANTITÉ D'ACIER DANS LES SECTIONS - CAS STATIQUE">;
 }
 
 // Heading and design-force table title of section rank I.
@@ -34,13 +34,13 @@ struct section_texts {
 };
 section_texts design_force_texts(int i) {
     switch (i) {
-        case 1: return {tr("Section à la base du voile :"_l1), tr("Efforts de calcul à la base du voile"_l1)};
-        case 2: return {tr("Section à la base du patin :"_l1), tr("Efforts de calcul à la base du patin"_l1)};
-        case 3: return {tr("Section à la base du talon :"_l1), tr("Efforts de calcul à la base du talon"_l1)};
+        case 1: return {tr(latin1<"Section à la base du voile :">), tr(latin1<"Efforts de calcul à la base du voile">)};
+        case 2: return {tr(latin1<"Section à la base du patin :">), tr(latin1<"Efforts de calcul à la base du patin">)};
+        case 3: return {tr(latin1<"Section à la base du talon :">), tr(latin1<"Efforts de calcul à la base du talon">)};
         default:
             return {numbered_section_heading(i),
                     std::string(cut(compose_line("(A,1X," + integer_descriptor(i, 2) + ")",
-                                                 {tr("Efforts de calcul pour la section "_l1), i}),
+                                                 {tr(latin1<"Efforts de calcul pour la section ">), i}),
                                     longueur_titre_tableau))};
     }
 }
@@ -55,13 +55,13 @@ void write_block_length(const section_copies& c, bool steel_per_metre) {
     KOB_00_OBJ_GET_SECTION(s.records.front(), {.OPT_LARGEUR_SECTION = &plot});
     UTL_02_ECRIRE_TEXTE(compose_line("(A,1X," + fixed_descriptor(plot, 4, 2) + ")",
                                      {tr("Efforts de calcul pour un plot de longueur (m) :"), plot}));
-    if (steel_per_metre) UTL_02_ECRIRE_TEXTE(tr("Les aciers sont donnés par mètre de largeur."_l1));
+    if (steel_per_metre) UTL_02_ECRIRE_TEXTE(tr(latin1<"Les aciers sont donnés par mètre de largeur.">));
 }
 
 // Under the design forces where bending alone dropped a compression.
 void write_dropped_compression_note(const section_copies& c) {
     if (!compression_dropped(c.els.all(), c.elu.all())) return;
-    UTL_02_ECRIRE_NOTE(tr("Flexion simple : compression négligée pour les aciers, béton vérifié sous l'effort normal réel."_l1));
+    UTL_02_ECRIRE_NOTE(tr(latin1<"Flexion simple : compression négligée pour les aciers, béton vérifié sous l'effort normal réel.">));
 }
 
 // The service stress caps the check applied, in MPa as the stress table:
@@ -79,7 +79,7 @@ void write_sls_caps() {
     const double mpa = unite == code_mot::METRE_T ? 0.01 : 1.0;
     const double acier = limite_acier_caracteristique(mpa * fyk, mpa * fatigue, 300.0, forfaitaire);
     UTL_02_ECRIRE_NOTE(compose_line("(A,1X,F6.2,1X,A,1X,F6.2,1X,A)",
-                                    {tr("Limites appliquées (MPa) : béton ELS Cara"_l1), 0.6 * mpa * fck,
+                                    {tr(latin1<"Limites appliquées (MPa) : béton ELS Cara">), 0.6 * mpa * fck,
                                      tr("ELS Q-Perm"), 0.45 * mpa * fck, ";"}));
     UTL_02_ECRIRE_NOTE(compose_line("(A,1X,F6.2,1X,A,1X,F6.2)",
                                     {tr("acier ELS Cara"), acier, tr("ELS Freq"), 1000.0 * fissure}));
@@ -96,20 +96,20 @@ void write_steel(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
         shown.ncomb == 0 ? strided_span<const KOB_00_TYPE_SECTION>(zeros) : shown.combination(1);
 
     UTL_02_ECRIRE_TITRE(tr(case_title(cas)), 1);
-    UTL_02_ECRIRE_TITRE(tr("Sections Aciers Dimensionnées"_l1), 2);
-    KOB_NDC_ECRIRE_TABLEAU_AS(shown.all(), tr("Quantité d'acier par section (barres/ml largeur)"_l1),
+    UTL_02_ECRIRE_TITRE(tr(latin1<"Sections Aciers Dimensionnées">), 2);
+    KOB_NDC_ECRIRE_TABLEAU_AS(shown.all(), tr(latin1<"Quantité d'acier par section (barres/ml largeur)">),
                               {c.els.all(), c.elu.all()});
     UTL_02_ECRIRE_NOTE(tr("NB: As min Espacement (voir ci dessous) peut influencer fortement le dimensionnement"));
     UTL_02_ECRIRE_NOTE(
         tr("si necessaire, modifier diametre HA ou re-calculer ouvertures fissures en ignorant ce critere"));
-    UTL_02_ECRIRE_TITRE(tr("Détails des sections règlementaires"_l1), 2);
-    KOB_NDC_ECRIRE_TABLEAU_AS_REGLEMENTAIRE(first, tr("Quantités d'acier minimales (cm²/ml largeur)"_l1));
+    UTL_02_ECRIRE_TITRE(tr(latin1<"Détails des sections règlementaires">), 2);
+    KOB_NDC_ECRIRE_TABLEAU_AS_REGLEMENTAIRE(first, tr(latin1<"Quantités d'acier minimales (cm²/ml largeur)">));
     if (!seisme) {
         UTL_02_ECRIRE_TITRE(tr("Contraintes maximales aux ELS dans les sections"), 2);
         KOB_NDC_ECRIRE_TABLEAU_SIGMA_ELS(c.els.all(), tr("Contraintes maximales aux ELS (MPa)"));
         if (c.els.ncomb > 0) write_sls_caps();
     }
-    UTL_02_ECRIRE_TITRE(tr("Détail des efforts de calcul"_l1), 2);
+    UTL_02_ECRIRE_TITRE(tr(latin1<"Détail des efforts de calcul">), 2);
     write_block_length(c, true);
     for (int i = 1; i <= shown.nsections; ++i) {
         const section_texts t = design_force_texts(i);
@@ -139,7 +139,7 @@ void write_unreinforceable(const KOB_00_TYPE_RESU_SECTION& resu) {
     }
     if (!marquee) return;
     KOB_NDC_ECRIRE_TABLEAU_NON_FERRAILLABLES(c.els.all(), c.elu.all(),
-                                             tr("Sections non ferraillables et combinaison déterminante"_l1));
+                                             tr(latin1<"Sections non ferraillables et combinaison déterminante">));
     for (const std::string& raison : raisons) UTL_02_ECRIRE_TEXTE(compose_line("(A,1X,A)", {tr("Motif :"), raison}));
     write_dropped_compression_note(c);
 }

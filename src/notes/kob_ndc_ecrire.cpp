@@ -125,7 +125,7 @@ void LOC_ECRIRE_COMPOSANTE_PERMANENTE(const poussee_permanente& c1) {
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite);
     const bool tonnes = unite == code_mot::METRE_T;
-    UTL_02_ECRIRE_TEXTE(compose_line("(A)", {tr("Composante permanente de la poussée dynamique:"_l1)}));
+    UTL_02_ECRIRE_TEXTE(compose_line("(A)", {tr(latin1<"Composante permanente de la poussée dynamique:">)}));
     UTL_02_ECRIRE_TEXTE(compose_line(
         "(A,1X," + fixed_descriptor(c1.h, 9, 3) + ",1X,A,1X," + fixed_descriptor(c1.v, 9, 3) + ",1X,A,1X," +
             fixed_descriptor(c1.m, 9, 3) + ",1X,A)",
@@ -139,40 +139,40 @@ std::string angle_code(double angle) { return "(A,1X," + fixed_descriptor(angle,
 
 void earth_thrust_paragraphs(bool elu, const forces_context& ctx, const force_copies& c) {
     UTL_02_ECRIRE_TITRE(
-        tr("Poussée des terres amonts sur parement fictif incluant l'effet des charges sur le remblai amont :"_l1), 3);
+        tr(latin1<"Poussée des terres amonts sur parement fictif incluant l'effet des charges sur le remblai amont :">), 3);
     if (ctx.sorties.theta && ctx.type_mur == code_mot::KOB_TE) {
         // The obliquity is signed; one that rounds to zero prints without
         // a sign ("-0.000" on a level backfill).
         const double delta = std::abs(ctx.delta) < 0.0005 ? 0.0 : ctx.delta;
         UTL_02_ECRIRE_TEXTE(compose_line(angle_code(delta),
-                                         {tr("Angle de Poussée            :"_l1), delta, tr("degré"_l1)}));
+                                         {tr(latin1<"Angle de Poussée            :">), delta, tr(latin1<"degré">)}));
         UTL_02_ECRIRE_TEXTE(compose_line(angle_code(ctx.theta),
-                                         {tr("Angle du coin solidaire     :"), ctx.theta, tr("degré"_l1)}));
+                                         {tr("Angle du coin solidaire     :"), ctx.theta, tr(latin1<"degré">)}));
         // Only a seismic calculation stores the static part of its thrust:
         // a static note would show what an earlier data file left there.
         if (elu && is_seismic(ctx.cas)) LOC_ECRIRE_COMPOSANTE_PERMANENTE(permanent_component());
     }
     KOB_NDC_ECRIRE_TABLEAU_EFFORT(c.sol_amont,
-                                  tr(pick(elu, "Poussée du sol amont à l'ELS"_l1, "Poussée du sol amont à l'ELU"_l1)));
-    force_paragraph("Poussée des terres avales (butée) :"_l1, c.sol_aval,
-                    pick(elu, "Poussée du sol aval à l'ELS"_l1, "Poussée du sol aval à l'ELU"_l1));
+                                  tr(pick(elu, latin1<"Poussée du sol amont à l'ELS">, latin1<"Poussée du sol amont à l'ELU">)));
+    force_paragraph(latin1<"Poussée des terres avales (butée) :">, c.sol_aval,
+                    pick(elu, latin1<"Poussée du sol aval à l'ELS">, latin1<"Poussée du sol aval à l'ELU">));
 }
 
 void water_paragraphs(bool elu, const forces_context& ctx, const force_copies& c) {
     if (is_seismic(ctx.cas)) {
-        force_paragraph("Poussée globale de l'eau amont :"_l1, c.eau_amont, "Poussée globale de l'eau amont à l'ELU"_l1);
-        force_paragraph("Poussée globale de l'eau aval :"_l1, c.eau_aval, "Poussée globale de l'eau aval à l'ELU"_l1);
+        force_paragraph(latin1<"Poussée globale de l'eau amont :">, c.eau_amont, latin1<"Poussée globale de l'eau amont à l'ELU">);
+        force_paragraph(latin1<"Poussée globale de l'eau aval :">, c.eau_aval, latin1<"Poussée globale de l'eau aval à l'ELU">);
         force_paragraph("Pression globale de l'eau sous la semelle :", c.eau_semelle,
-                        "Pression globale de l'eau sous la semelle à l'ELU"_l1);
+                        latin1<"Pression globale de l'eau sous la semelle à l'ELU">);
         return;
     }
-    force_paragraph("Poussée hydrostatique amont :"_l1, c.eau_amont,
-                    pick(elu, "Poussée hydrostatique amont à l'ELS"_l1, "Poussée hydrostatique amont à l'ELU"_l1));
-    force_paragraph("Poussée hydrostatique aval :"_l1, c.eau_aval,
-                    pick(elu, "Poussée hydrostatique aval à l'ELS"_l1, "Poussée hydrostatique aval à l'ELU"_l1));
+    force_paragraph(latin1<"Poussée hydrostatique amont :">, c.eau_amont,
+                    pick(elu, latin1<"Poussée hydrostatique amont à l'ELS">, latin1<"Poussée hydrostatique amont à l'ELU">));
+    force_paragraph(latin1<"Poussée hydrostatique aval :">, c.eau_aval,
+                    pick(elu, latin1<"Poussée hydrostatique aval à l'ELS">, latin1<"Poussée hydrostatique aval à l'ELU">));
     force_paragraph("Pression hydrostatique sous la semelle :", c.eau_semelle,
-                    pick(elu, "Poussée hydrostatique sous la semelle à l'ELS"_l1,
-                         "Poussée hydrostatique sous la semelle à l'ELU"_l1));
+                    pick(elu, latin1<"Poussée hydrostatique sous la semelle à l'ELS">,
+                         latin1<"Poussée hydrostatique sous la semelle à l'ELU">));
 }
 
 // Heading and table of loading `i` of one kind; the title from the data is
@@ -184,7 +184,7 @@ void loading_paragraph(bool elu, int i, const std::string& titre, std::string_vi
                                      {tr("Chargement"), i, tr(":"), pad(titre, longueur_titre_chargement)}),
                         4);
     KOB_NDC_ECRIRE_TABLEAU_EFFORT(column, compose_line("(A,1X," + rang + ",1X,A)",
-                                                       {tr(table_stem), i, tr(pick(elu, "à l'ELS"_l1, "à l'ELU"_l1))}));
+                                                       {tr(table_stem), i, tr(pick(elu, latin1<"à l'ELS">, latin1<"à l'ELU">))}));
 }
 
 void load_paragraphs(bool elu, const forces_context& ctx, const force_copies& c) {
@@ -196,54 +196,54 @@ void load_paragraphs(bool elu, const forces_context& ctx, const force_copies& c)
         loading_paragraph(elu, i, titre, "Action du chargement sur remblai amont ",
                           c.column(c.chgmt_amont, ctx.n_amont, i));
     }
-    UTL_02_ECRIRE_TITRE(tr("Chargement en tête de voile :"_l1), 3);
+    UTL_02_ECRIRE_TITRE(tr(latin1<"Chargement en tête de voile :">), 3);
     for (int j = 1; j <= ctx.n_tete; ++j) {
         int kind = 0;
         std::string titre;
         double moment = 0, verticale = 0, horizontale = 0, tangente = 0;
         KOB_AB_CHARGEMENT_TETE_VOILE(j, kind, titre, moment, verticale, horizontale, tangente);
-        loading_paragraph(elu, j, titre, "Action du chargement en tête de voile "_l1,
+        loading_paragraph(elu, j, titre, latin1<"Action du chargement en tête de voile ">,
                           c.column(c.chgmt_tete, ctx.n_tete, j));
     }
     force_paragraph("Charge sur remblai aval :", c.charge_aval,
-                    pick(elu, "Action de la charge sur remblai aval à l'ELS"_l1,
-                         "Action de la charge sur remblai aval à l'ELU"_l1));
+                    pick(elu, latin1<"Action de la charge sur remblai aval à l'ELS">,
+                         latin1<"Action de la charge sur remblai aval à l'ELU">));
 }
 
 // One limit-state block: resultants, weights, then the actions the switches
 // ask for. The copies live only inside the block.
 void force_block(bool elu, const KOB_00_TYPE_RESU_EFFORT& resu, const forces_context& ctx) {
-    UTL_02_ECRIRE_TITRE(tr(pick(elu, "Résultats à l'État Limite de Service (ELS)"_l1,
-                                "Résultats à l'État Limite Ultime (ELU)"_l1)),
+    UTL_02_ECRIRE_TITRE(tr(pick(elu, latin1<"Résultats à l'État Limite de Service (ELS)">,
+                                latin1<"Résultats à l'État Limite Ultime (ELU)">)),
                         2);
     const force_copies c(resu, ctx.n_amont, ctx.n_tete);
-    force_paragraph(pick(elu, "Sollicitations complètes à l'ELS :"_l1, "Sollicitations complètes à l'ELU :"_l1),
-                    c.sollicitations, pick(elu, "Sollicitations à l'ELS"_l1, "Sollicitations à l'ELU"_l1));
-    UTL_02_ECRIRE_TITRE(tr(pick(elu, "Résultats détaillés à l'ELS"_l1, "Résultats détaillés à l'ELU"_l1)), 2);
-    force_paragraph("Poids du kob :", c.poids_kob, pick(elu, "Poids du kob à l'ELS"_l1, "Poids du kob à l'ELU"_l1));
+    force_paragraph(pick(elu, latin1<"Sollicitations complètes à l'ELS :">, latin1<"Sollicitations complètes à l'ELU :">),
+                    c.sollicitations, pick(elu, latin1<"Sollicitations à l'ELS">, latin1<"Sollicitations à l'ELU">));
+    UTL_02_ECRIRE_TITRE(tr(pick(elu, latin1<"Résultats détaillés à l'ELS">, latin1<"Résultats détaillés à l'ELU">)), 2);
+    force_paragraph("Poids du kob :", c.poids_kob, pick(elu, latin1<"Poids du kob à l'ELS">, latin1<"Poids du kob à l'ELU">));
     force_paragraph("Poids des terres amonts :", c.terres_amont,
-                    pick(elu, "Poids du sol amont à l'ELS"_l1, "Poids du sol amont à l'ELU"_l1));
+                    pick(elu, latin1<"Poids du sol amont à l'ELS">, latin1<"Poids du sol amont à l'ELU">));
     force_paragraph("Poids de l'eau amont :", c.poids_eau_amont,
-                    pick(elu, "Poids de l'eau amont à l'ELS"_l1, "Poids de l'eau amont à l'ELU"_l1));
+                    pick(elu, latin1<"Poids de l'eau amont à l'ELS">, latin1<"Poids de l'eau amont à l'ELU">));
     force_paragraph("Poids des terres aval :", c.terres_aval,
-                    pick(elu, "Poids du sol aval à l'ELS"_l1, "Poids du sol aval à l'ELU"_l1));
+                    pick(elu, latin1<"Poids du sol aval à l'ELS">, latin1<"Poids du sol aval à l'ELU">));
     force_paragraph("Poids de l'eau aval :", c.poids_eau_aval,
-                    pick(elu, "Poids de l'eau aval à l'ELS"_l1, "Poids de l'eau aval à l'ELU"_l1));
+                    pick(elu, latin1<"Poids de l'eau aval à l'ELS">, latin1<"Poids de l'eau aval à l'ELU">));
     if (ctx.sorties.cullman) earth_thrust_paragraphs(elu, ctx, c);
     if (ctx.sorties.eau) water_paragraphs(elu, ctx, c);
     if (ctx.sorties.chargements_exterieurs) load_paragraphs(elu, ctx, c);
 }
 
 std::string_view forces_case_title(int cas) {
-    if (cas == cas_seisme_ascendant) return "RÉSULTATS EFFORTS DE STABILITÉ - SÉISME ASCENDANT"_l1;
-    if (cas == cas_seisme_descendant) return "RÉSULTATS EFFORTS DE STABILITÉ - SÉISME DESCENDANT"_l1;
-    return "RÉSULTATS EFFORTS DE STABILITÉ - CAS STATIQUE"_l1;
+    if (cas == cas_seisme_ascendant) return latin1<"RÉSULTATS EFFORTS DE STABILITÉ - SÉISME ASCENDANT">;
+    if (cas == cas_seisme_descendant) return latin1<"RÉSULTATS EFFORTS DE STABILITÉ - SÉISME DESCENDANT">;
+    return latin1<"RÉSULTATS EFFORTS DE STABILITÉ - CAS STATIQUE">;
 }
 
 std::string_view criteria_case_title(int cas) {
-    if (cas == cas_seisme_ascendant) return "RÉSULTATS CRITÈRES DE STABILITÉ - SÉISME ASCENDANT"_l1;
-    if (cas == cas_seisme_descendant) return "RÉSULTATS CRITÈRES DE STABILITÉ - SÉISME DESCENDANT"_l1;
-    return "RÉSULTATS CRITÈRES DE STABILITÉ - CAS STATIQUE"_l1;
+    if (cas == cas_seisme_ascendant) return latin1<"RÉSULTATS CRITÈRES DE STABILITÉ - SÉISME ASCENDANT">;
+    if (cas == cas_seisme_descendant) return latin1<"RÉSULTATS CRITÈRES DE STABILITÉ - SÉISME DESCENDANT">;
+    return latin1<"RÉSULTATS CRITÈRES DE STABILITÉ - CAS STATIQUE">;
 }
 
 // A level-3 heading and the criterion table of its array.
@@ -262,12 +262,12 @@ void sliding_resistance_line(int cas) {
     int ierr = 0;
     const stability::ec_sliding g = stability::ec_sliding_resistance(cas, ierr);
     if (ierr != 0) return;
-    std::string_view quoi = "drainée"_l1;
-    if (g.strength == stability::sliding_strength::undrained_cu) quoi = "non drainée, cohésion non drainée cu"_l1;
+    std::string_view quoi = latin1<"drainée">;
+    if (g.strength == stability::sliding_strength::undrained_cu) quoi = latin1<"non drainée, cohésion non drainée cu">;
     if (g.strength == stability::sliding_strength::undrained_tau)
-        quoi = "non drainée, résistance cyclique non drainée Tau_cy_u"_l1;
-    std::string ligne = tr("Résistance au glissement :"_l1) + " " + tr(quoi);
-    if (g.under_water_seismic) ligne += " (" + tr("fondation sous la nappe en cas sismique"_l1) + ")";
+        quoi = latin1<"non drainée, résistance cyclique non drainée Tau_cy_u">;
+    std::string ligne = tr(latin1<"Résistance au glissement :">) + " " + tr(quoi);
+    if (g.under_water_seismic) ligne += " (" + tr(latin1<"fondation sous la nappe en cas sismique">) + ")";
     UTL_02_ECRIRE_TEXTE(ligne);
 }
 
@@ -279,34 +279,34 @@ void write_criteria(int cas, const KOB_00_TYPE_RESU_CRITERE& resu) {
 
     UTL_02_ECRIRE_TITRE(tr(criteria_case_title(cas)), 1);
     if (!seisme) {
-        UTL_02_ECRIRE_TITRE(tr("Critères de stabilité à l'État Limite de Service (ELS)"_l1), 2);
+        UTL_02_ECRIRE_TITRE(tr(latin1<"Critères de stabilité à l'État Limite de Service (ELS)">), 2);
         if (s.poinconnement)
-            criterion_paragraph("Vérification au poinçonnement :"_l1, poinc_els, "Poinçonnement à l'ELS"_l1,
+            criterion_paragraph(latin1<"Vérification au poinçonnement :">, poinc_els, latin1<"Poinçonnement à l'ELS">,
                                 critere_poinconnement);
         if (s.renversement)
-            criterion_paragraph("Vérification au soulèvement :"_l1, renv_els, "Soulèvement à l'ELS"_l1,
+            criterion_paragraph(latin1<"Vérification au soulèvement :">, renv_els, latin1<"Soulèvement à l'ELS">,
                                 critere_renversement);
     }
-    UTL_02_ECRIRE_TITRE(tr("Critères de stabilité à l'État Limite Ultime (ELU)"_l1), 2);
+    UTL_02_ECRIRE_TITRE(tr(latin1<"Critères de stabilité à l'État Limite Ultime (ELU)">), 2);
     if (s.poinconnement) {
         if (seisme) {
-            criterion_paragraph("Vérification au poinçonnement sismique (EN 1998-5 Annexe F):"_l1, poinc_seisme,
-                                "Poinçonnement à l'ELU sismique"_l1, critere_fonction);
+            criterion_paragraph(latin1<"Vérification au poinçonnement sismique (EN 1998-5 Annexe F):">, poinc_seisme,
+                                latin1<"Poinçonnement à l'ELU sismique">, critere_fonction);
             UTL_02_ECRIRE_INCLUSION_OBJET_HTML("svg/Formule_Annexe_F_EN_1998_5.svg", std::array<int, 2>{800, 370});
             KOB_NDC_ECRIRE_TABLEAU_CRITERE_VALEURS(
-                poinc_seisme, tr("Valeurs significatives du critère de poinçonnement à l'ELU sismique"_l1));
+                poinc_seisme, tr(latin1<"Valeurs significatives du critère de poinçonnement à l'ELU sismique">));
         } else {
-            criterion_paragraph("Vérification au poinçonnement :"_l1, poinc_elu, "Poinçonnement à l'ELU"_l1,
+            criterion_paragraph(latin1<"Vérification au poinçonnement :">, poinc_elu, latin1<"Poinçonnement à l'ELU">,
                                 critere_poinconnement);
         }
     }
     if (s.renversement)
-        criterion_paragraph("Vérification au renversement :"_l1, renv_elu, "Renversement à l'ELU"_l1,
+        criterion_paragraph(latin1<"Vérification au renversement :">, renv_elu, latin1<"Renversement à l'ELU">,
                             seisme ? critere_fonction : critere_renversement);
     if (s.glissement) {
-        UTL_02_ECRIRE_TITRE(tr("Vérification au glissement :"_l1), 3);
+        UTL_02_ECRIRE_TITRE(tr(latin1<"Vérification au glissement :">), 3);
         sliding_resistance_line(cas);
-        KOB_NDC_ECRIRE_TABLEAU_CRITERE(glissement, tr("Glissement à l'ELU"_l1), critere_glissement);
+        KOB_NDC_ECRIRE_TABLEAU_CRITERE(glissement, tr(latin1<"Glissement à l'ELU">), critere_glissement);
     }
 }
 
@@ -424,7 +424,7 @@ void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE
     };
 
     if (s.sollicitations) {
-        ndc::write_note({2, "Résultat des efforts de stabilité"_l1, u.efforts_txt, u.efforts_html,
+        ndc::write_note({2, latin1<"Résultat des efforts de stabilité">, u.efforts_txt, u.efforts_html,
                          "Note de calcul des efforts effectuee"},
                         nom_base,
                         [&](int& e) { KOB_NDC_EFFORTS(cas_calcul, efforts_els, efforts_elu, theta, delta, e); },
@@ -434,7 +434,7 @@ void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE
         close_empty(u.efforts_txt, u.efforts_html);
     }
     if (s.glissement || s.renversement || s.poinconnement) {
-        ndc::write_note({3, "Résultat des critères de stabilité"_l1, u.criteres_txt, u.criteres_html,
+        ndc::write_note({3, latin1<"Résultat des critères de stabilité">, u.criteres_txt, u.criteres_html,
                          "Note de calcul des criteres effectuee"},
                         nom_base, [&](int& e) { KOB_NDC_CRITERES(cas_calcul, criteres, e); }, ierr);
         if (ierr != 0) return;
@@ -442,7 +442,7 @@ void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE
         close_empty(u.criteres_txt, u.criteres_html);
     }
     if (s.sections) {
-        ndc::write_note({4, "Résultat des efforts internes des sections"_l1, u.sections_txt, u.sections_html,
+        ndc::write_note({4, latin1<"Résultat des efforts internes des sections">, u.sections_txt, u.sections_html,
                          "Note de calcul des sections effectuee", true},
                         nom_base, [&](int& e) { KOB_NDC_SECTIONS(cas_calcul, sections, e); }, ierr);
         if (ierr != 0) return;
@@ -464,7 +464,7 @@ void KOB_NDC_EDITER(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE
     }
     // The flag as the calculation of this case left it.
     const bool ferraillables = GLB_SECTIONS_FERRAILLABLES();
-    ndc::write_note({5, ferraillables ? "Quantité d'acier des sections"_l1 : "SECTIONS NON FERRAILLABLES",
+    ndc::write_note({5, ferraillables ? latin1<"Quantité d'acier des sections"> : "SECTIONS NON FERRAILLABLES",
                      u.aciers_txt, u.aciers_html, "Note de calcul des quantites d'acier effectuee"},
                     nom_base,
                     [&](int& e) {

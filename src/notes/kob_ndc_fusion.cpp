@@ -85,8 +85,8 @@ void write_entry(const document& doc, std::string_view nom_base, int unite_ndc_h
 }
 
 std::string_view case_heading(int cas) {
-    if (cas == cas_seisme_ascendant) return "Séisme ascendant"_l1;
-    if (cas == cas_seisme_descendant) return "Séisme descendant"_l1;
+    if (cas == cas_seisme_ascendant) return latin1<"Séisme ascendant">;
+    if (cas == cas_seisme_descendant) return latin1<"Séisme descendant">;
     return "Cas statique";
 }
 
@@ -111,11 +111,11 @@ void KOB_NDC_FUSION(int cas_calcul, std::string_view nom_base, const KOB_00_TYPE
                                        .OPT_FIC_NDC_ACIERS_HTML = &docs[4].html});
     docs[0].unite_lecture = run_units::unite_rap_txt;
     docs[0].code_erreur = run_units::err_fichier_rap_txt;
-    docs[0].libelle = ndc::tr("RAPPEL DES DONNÉES DU KOB"_l1);
+    docs[0].libelle = ndc::tr(latin1<"RAPPEL DES DONNÉES DU KOB">);
     const std::array<std::string_view, 4> libelles = {
-        "RÉSULTATS DES EFFORTS DE STABILITÉ"_l1, "RÉSULTATS DES CRITÈRES DE STABILITÉ"_l1,
-        "RÉSULTATS DES EFFORTS INTERNES DES SECTIONS"_l1,
-        GLB_SECTIONS_FERRAILLABLES() ? "QUANTITÉ D'ACIER DES SECTIONS"_l1 : "SECTIONS NON FERRAILLABLES"};
+        latin1<"RÉSULTATS DES EFFORTS DE STABILITÉ">, latin1<"RÉSULTATS DES CRITÈRES DE STABILITÉ">,
+        latin1<"RÉSULTATS DES EFFORTS INTERNES DES SECTIONS">,
+        GLB_SECTIONS_FERRAILLABLES() ? latin1<"QUANTITÉ D'ACIER DES SECTIONS"> : "SECTIONS NON FERRAILLABLES"};
     for (int kind = 0; kind < run_units::nombre_notes; ++kind) {
         document& d = docs[static_cast<std::size_t>(kind) + 1];
         // The reading units are those of the static case's notes, whatever the case.

@@ -21,9 +21,9 @@ using namespace kob::literals;
 constexpr std::size_t longueur_titre_tableau = 130;
 
 std::string_view case_title(int cas) {
-    if (cas == cas_seisme_ascendant) return "RÉSULTATS EFFORTS INTERNES DANS LES SECTIONS - SÉISME ASCENDANT"_l1;
-    if (cas == cas_seisme_descendant) return "RÉSULTATS EFFORTS INTERNES DANS LES SECTIONS - SÉISME DESCENDANT"_l1;
-    return "RÉSULTATS EFFORTS INTERNES DANS LES SECTIONS - CAS STATIQUE"_l1;
+    if (cas == cas_seisme_ascendant) return latin1<"RÉSULTATS EFFORTS INTERNES DANS LES SECTIONS - SÉISME ASCENDANT">;
+    if (cas == cas_seisme_descendant) return latin1<"RÉSULTATS EFFORTS INTERNES DANS LES SECTIONS - SÉISME DESCENDANT">;
+    return latin1<"RÉSULTATS EFFORTS INTERNES DANS LES SECTIONS - CAS STATIQUE">;
 }
 
 // Heading and table title of section rank I: the fixed sections by name,
@@ -38,20 +38,20 @@ section_texts section_heading(bool elu, int type_mur, int i) {
         return section_texts{tr(heading), tr(pick(elu, els, elu_title))};
     };
     if (i == 1 && te)
-        return named("Section à la base du voile :"_l1, "Effort interne à l'ELS à la base du voile"_l1,
-                     "Effort interne à l'ELU à la base du voile"_l1);
+        return named(latin1<"Section à la base du voile :">, latin1<"Effort interne à l'ELS à la base du voile">,
+                     latin1<"Effort interne à l'ELU à la base du voile">);
     if (i == 1)
-        return named("Section à la base du kob :"_l1, "Effort interne à l'ELS à la base du kob"_l1,
-                     "Effort interne à l'ELU à la base du kob"_l1);
+        return named(latin1<"Section à la base du kob :">, latin1<"Effort interne à l'ELS à la base du kob">,
+                     latin1<"Effort interne à l'ELU à la base du kob">);
     if (i == 2 && te)
-        return named("Section à la base du patin :"_l1, "Effort interne à l'ELS à la base du patin"_l1,
-                     "Effort interne à l'ELU à la base du patin"_l1);
+        return named(latin1<"Section à la base du patin :">, latin1<"Effort interne à l'ELS à la base du patin">,
+                     latin1<"Effort interne à l'ELU à la base du patin">);
     if (i == 3 && te)
-        return named("Section à la base du talon :"_l1, "Effort interne à l'ELS à la base du talon"_l1,
-                     "Effort interne à l'ELU à la base du talon"_l1);
+        return named(latin1<"Section à la base du talon :">, latin1<"Effort interne à l'ELS à la base du talon">,
+                     latin1<"Effort interne à l'ELU à la base du talon">);
     return {numbered_section_heading(i),
-            std::string(cut(compose_line("(A,1X," + integer_descriptor(i, 2) + ")", {tr(pick(elu, "Effort interne à l'ELS pour la section"_l1,
-                                                                  "Effort interne à l'ELU pour la section"_l1)),
+            std::string(cut(compose_line("(A,1X," + integer_descriptor(i, 2) + ")", {tr(pick(elu, latin1<"Effort interne à l'ELS pour la section">,
+                                                                  latin1<"Effort interne à l'ELU pour la section">)),
                                                        i}),
                             longueur_titre_tableau))};
 }
@@ -70,16 +70,16 @@ std::string combination_title(bool elu, bool seisme, int j) {
 
 // One limit-state block: section by section, then combination by combination.
 void section_block(bool elu, bool seisme, int type_mur, const section_copy& c) {
-    UTL_02_ECRIRE_TITRE(tr(pick(elu, "Efforts internes à l'État Limite de Service (ELS)"_l1,
-                                "Efforts internes à l'État Limite Ultime (ELU)"_l1)),
+    UTL_02_ECRIRE_TITRE(tr(pick(elu, latin1<"Efforts internes à l'État Limite de Service (ELS)">,
+                                latin1<"Efforts internes à l'État Limite Ultime (ELU)">)),
                         2);
-    UTL_02_ECRIRE_TITRE(tr("Résultat section par section"_l1), 3);
+    UTL_02_ECRIRE_TITRE(tr(latin1<"Résultat section par section">), 3);
     for (int i = 1; i <= c.nsections; ++i) {
         const section_texts t = section_heading(elu, type_mur, i);
         UTL_02_ECRIRE_TITRE(t.heading, 4);
         KOB_NDC_ECRIRE_TABLEAU_SECTION(c.section(i), t.title);
     }
-    UTL_02_ECRIRE_TITRE(tr("Résultat combinaison par combinaison"_l1), 3);
+    UTL_02_ECRIRE_TITRE(tr(latin1<"Résultat combinaison par combinaison">), 3);
     for (int j = 1; j <= c.ncomb; ++j) {
         const std::string rang = integer_descriptor(j, 2);
         UTL_02_ECRIRE_TITRE(compose_line("(A,1X," + rang + ",1X,A,1X,A)",
@@ -88,7 +88,7 @@ void section_block(bool elu, bool seisme, int type_mur, const section_copy& c) {
                             4);
         const std::string title = compose_line(
             "(A,1X," + rang + ")",
-            {tr(pick(elu, "Effort interne à l'ELS pour la combi"_l1, "Effort interne à l'ELU pour la combi"_l1)), j});
+            {tr(pick(elu, latin1<"Effort interne à l'ELS pour la combi">, latin1<"Effort interne à l'ELU pour la combi">)), j});
         KOB_NDC_ECRIRE_TABLEAU_SECTION_COMBI(c.combination(j), cut(title, longueur_titre_tableau));
     }
 }

@@ -26,9 +26,7 @@ namespace kob {
 namespace ndc {
 namespace {
 
-// Not constexpr here: clang 14 stops on the shared operator in this file.
-template <utf8_literal S>
-std::string_view operator""_l1() { return literals::operator""_l1<S>(); }
+using namespace literals;
 
 constexpr int contour_notes = 1;
 constexpr int largeur_numero = 6;
@@ -114,9 +112,9 @@ std::array<std::string_view, 2> criterion_headers(int kind, int regle, int unite
         case critere_renversement:
             if (regle == code_mot::EUROCODES) return {"Excentrement effectif   (m)", "Excentrement admissible (m)"};
             if (regle == code_mot::FRANCAIS)
-                return {"Largeur comprimée effectif   (m)"_l1, "Largeur comprimée admissible (m)"_l1};
+                return {latin1<"Largeur comprimée effectif   (m)">, latin1<"Largeur comprimée admissible (m)">};
             break;
-        case critere_fonction: return {"Fonction critère"_l1, "Limite admissible"};
+        case critere_fonction: return {latin1<"Fonction critère">, "Limite admissible"};
         default: break;
     }
     return {"", ""};
@@ -165,7 +163,7 @@ UTL_01_TYPE_TABLEAU design_force_header(std::string_view first) {
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite);
     const auto forces = design_force_headers(unite);
-    return header_block({first, "Combinaison", "État Limite"_l1, forces[0], forces[1]});
+    return header_block({first, "Combinaison", latin1<"État Limite">, forces[0], forces[1]});
 }
 
 // Limit-state label of a combination type; blank for an unknown code.
@@ -202,7 +200,7 @@ tableau_texte design_n_cells(tableau_2d<double>& values) {
     tableau_texte cells = value_cells_of(values, format_effort);
     for (int i = 1; i <= values.rows(); ++i) {
         if (!negligee[static_cast<std::size_t>(i)]) continue;
-        const std::string mot = tr("flexion simple"_l1);
+        const std::string mot = tr(latin1<"flexion simple">);
         const std::size_t large = cells(i, 1).size();
         cells(i, 1) = std::string(large > mot.size() ? large - mot.size() : 0, ' ') + mot;
     }
@@ -295,7 +293,7 @@ built_table build_force_table(strided_span<const KOB_00_TYPE_EFFORT> effort, std
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite);
     const auto values = force_headers(unite);
-    const UTL_01_TYPE_TABLEAU header = header_block({"N°"_l1, "Combinaison", values[0], values[1], values[2], values[3]});
+    const UTL_01_TYPE_TABLEAU header = header_block({latin1<"N°">, "Combinaison", values[0], values[1], values[2], values[3]});
 
     const int n = row_count(effort.size());
     tableau_2d<double> value_dp(n, 4);
@@ -318,7 +316,7 @@ built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> criter
     KOB_AB_SYSTEME_UNITE(unite);
     KOB_AB_REGLEMENT_VERIFICATION(regle);
     const auto values = criterion_headers(kind.value_or(critere_renversement), regle, unite);
-    const UTL_01_TYPE_TABLEAU header = header_block({"N°"_l1, "Combinaison", values[0], values[1], "État"_l1});
+    const UTL_01_TYPE_TABLEAU header = header_block({latin1<"N°">, "Combinaison", values[0], values[1], latin1<"État">});
 
     const int n = row_count(critere.size());
     tableau_2d<double> value_dp(n, 2);
@@ -341,8 +339,8 @@ built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> criter
     tableau_texte value_cells = value_cells_of(value_dp, criterion_format(value_dp));
     for (int i = 1; i <= n; ++i) {
         if (!non_verifie[static_cast<std::size_t>(i - 1)]) continue;
-        value_cells(i, 2) = tr("non vérifiée"_l1);
-        etats(i, 1) = tr("Non vérifié"_l1);
+        value_cells(i, 2) = tr(latin1<"non vérifiée">);
+        etats(i, 1) = tr(latin1<"Non vérifié">);
     }
     const UTL_01_TYPE_TABLEAU values_and_states = joined_side(block_of(value_cells), block_of(etats));
     const UTL_01_TYPE_TABLEAU body = joined_side(numbers_and_titles(numeros, titres), values_and_states);
@@ -356,7 +354,7 @@ built_table build_values_table(strided_span<const KOB_00_TYPE_CRITERE> critere, 
     const std::string_view capacite = unite == code_mot::METRE_T    ? "Nmax*Lplot (t)"
                                       : unite == code_mot::METRE_KN ? "Nmax*Lplot (kN)"
                                                                     : "";
-    const UTL_01_TYPE_TABLEAU header = header_block({"N°"_l1, capacite, "F", "N", "V", "M", "Fg", "Fd"});
+    const UTL_01_TYPE_TABLEAU header = header_block({latin1<"N°">, capacite, "F", "N", "V", "M", "Fg", "Fd"});
 
     const int n = row_count(critere.size());
     tableau_2d<double> value_dp(n, 7);
@@ -393,7 +391,7 @@ built_table build_section_table(strided_span<const KOB_00_TYPE_SECTION> section,
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite);
     const auto forces = section_force_headers(unite);
-    const UTL_01_TYPE_TABLEAU header = header_block({"N°"_l1, "Combinaison", forces[0], forces[1], forces[2]});
+    const UTL_01_TYPE_TABLEAU header = header_block({latin1<"N°">, "Combinaison", forces[0], forces[1], forces[2]});
 
     const int n = row_count(section.size());
     tableau_2d<double> value_dp(n, 3);
@@ -418,7 +416,7 @@ built_table build_combination_table(strided_span<const KOB_00_TYPE_SECTION> sect
     KOB_AB_SYSTEME_UNITE(unite);
     const auto forces = section_force_headers(unite);
     const UTL_01_TYPE_TABLEAU header = header_block(
-        {"N° Section"_l1, "Côte (m)"_l1, "Épaisseur (m)"_l1, forces[0], forces[1], forces[2]});
+        {latin1<"N° Section">, latin1<"Côte (m)">, latin1<"Épaisseur (m)">, forces[0], forces[1], forces[2]});
 
     const int n = row_count(section.size());
     tableau_2d<double> value_dp(n, 5);
@@ -484,8 +482,8 @@ built_table build_bar_table(record_matrix_view<const KOB_00_TYPE_SECTION> sectio
     double fyk = 0, diametre = 0, enrobage = 0, fatigue = 0, ouverture = 0;
     KOB_AB_ACIER_PASSIF(fyk, diametre, enrobage, fatigue, ouverture);
     const std::vector<std::string_view> labels = {
-        "N° Section"_l1,           "Côte (m)"_l1,   "Épaisseur (m)"_l1,          "Diam HA (mm)", "Nb HA Amont/Inf",
-        "As Amont/Inf (cm²/ml)"_l1, "Nb HA Aval/Sup", "As Aval/Sup (cm²/ml)"_l1, "Commentaire :"};
+        latin1<"N° Section">,           latin1<"Côte (m)">,   latin1<"Épaisseur (m)">,          "Diam HA (mm)", "Nb HA Amont/Inf",
+        latin1<"As Amont/Inf (cm²/ml)">, "Nb HA Aval/Sup", latin1<"As Aval/Sup (cm²/ml)">, "Commentaire :"};
 
     const int n = static_cast<int>(sections.columns());
     const auto m = sections.rows();
@@ -564,8 +562,8 @@ built_table build_sls_stress_table(record_matrix_view<const KOB_00_TYPE_SECTION>
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite);
     const double echelle = unite == code_mot::METRE_T ? 1.0 / t_m2_par_mpa : 1.0;
-    const UTL_01_TYPE_TABLEAU header = header_rows({{"", "", "Béton"_l1, "Béton"_l1, "Acier", "Acier"},
-                                                    {"N° Section"_l1, "ELS", "Aval/Sup", "Amont/Inf", "Aval/Sup", "Amont/Inf"}});
+    const UTL_01_TYPE_TABLEAU header = header_rows({{"", "", latin1<"Béton">, latin1<"Béton">, "Acier", "Acier"},
+                                                    {latin1<"N° Section">, "ELS", "Aval/Sup", "Amont/Inf", "Aval/Sup", "Amont/Inf"}});
     constexpr std::array<std::pair<int, std::string_view>, 3> types = {
         {{code_mot::CARA, "CARA "}, {code_mot::FREQ, "FREQ "}, {code_mot::QPERM, "QPERM"}}};
 
@@ -608,7 +606,7 @@ built_table build_minimum_steel_table(strided_span<const KOB_00_TYPE_SECTION> se
                                       std::optional<std::string_view> titre) {
     // The last three reach the translation padded to 18 characters.
     const UTL_01_TYPE_TABLEAU header =
-        header_block({"N° Section"_l1, "As Calcul Amont/Inf", "As Calcul Aval/Sup", "As min Espacement ",
+        header_block({latin1<"N° Section">, "As Calcul Amont/Inf", "As Calcul Aval/Sup", "As min Espacement ",
                       "As min Plancher   ", "As min Peau       "});
     const int n = row_count(section.size());
     tableau_2d<double> value_dp(n, 5);
@@ -628,7 +626,7 @@ built_table build_minimum_steel_table(strided_span<const KOB_00_TYPE_SECTION> se
 built_table build_design_force_table(strided_span<const KOB_00_TYPE_SECTION> section_els,
                                      strided_span<const KOB_00_TYPE_SECTION> section_elu,
                                      std::optional<std::string_view> titre) {
-    const UTL_01_TYPE_TABLEAU header = design_force_header("N°"_l1);
+    const UTL_01_TYPE_TABLEAU header = design_force_header(latin1<"N°">);
 
     // SLS rows first, then ULS rows, numbered on from 1 across both.
     const int n_els = row_count(section_els.size());
@@ -682,7 +680,7 @@ const KOB_00_TYPE_SECTION* unreinforceable_record(record_matrix_view<const KOB_0
 built_table build_unreinforceable_table(record_matrix_view<const KOB_00_TYPE_SECTION> sections_els,
                                        record_matrix_view<const KOB_00_TYPE_SECTION> sections_elu,
                                        std::optional<std::string_view> titre) {
-    const UTL_01_TYPE_TABLEAU header = design_force_header("N° Section"_l1);
+    const UTL_01_TYPE_TABLEAU header = design_force_header(latin1<"N° Section">);
 
     const int n = static_cast<int>(std::max(sections_els.columns(), sections_elu.columns()));
     std::vector<std::pair<int, const KOB_00_TYPE_SECTION*>> marked;

@@ -42,13 +42,13 @@ constexpr int recherches_max = 1000;        // narrowing searches of SEMELLE
 int compteur_essais = 0;
 
 constexpr std::size_t largeur_regle = 90;
-constexpr std::string_view titre_essai = "                                    Itération n°"_l1;
-constexpr std::string_view texte_echec = "...Echec de la vérification des justifications"_l1;
-constexpr std::string_view texte_fruit = "Angle du fruit testé       (%) :"_l1;
-constexpr std::string_view texte_base = "Longueur de la base testée (m) :"_l1;
-constexpr std::string_view texte_patin = "Longueur de patin testée   (m) :"_l1;
-constexpr std::string_view texte_talon = "Longueur de talon testée   (m) :"_l1;
-constexpr std::string_view texte_semelle = "Longueur de semelle testée (m) :"_l1;
+constexpr std::string_view titre_essai = latin1<"                                    Itération n°">;
+constexpr std::string_view texte_echec = latin1<"...Echec de la vérification des justifications">;
+constexpr std::string_view texte_fruit = latin1<"Angle du fruit testé       (%) :">;
+constexpr std::string_view texte_base = latin1<"Longueur de la base testée (m) :">;
+constexpr std::string_view texte_patin = latin1<"Longueur de patin testée   (m) :">;
+constexpr std::string_view texte_talon = latin1<"Longueur de talon testée   (m) :">;
+constexpr std::string_view texte_semelle = latin1<"Longueur de semelle testée (m) :">;
 
 // What the last trial was and why it failed, for the stop line: a search
 // that ends at its bound says which wall it tried last and what kept failing.
@@ -70,22 +70,22 @@ dernier_essai essai_calcule;
 // The first phase of SEMELLE ended at its widest footing.
 bool semelle_premiere_phase = false;
 
-constexpr std::string_view texte_dernier_essai = "dernier essai"_l1;
-constexpr std::string_view texte_dernier_calcule = "dernier essai calculé"_l1;
-constexpr std::string_view texte_premier_echec = "Première justification non vérifiée :"_l1;
-constexpr std::string_view texte_combinaison = "combinaison"_l1;
-constexpr std::string_view texte_combinaison_code = "combinaison n°"_l1;
-constexpr std::string_view texte_calcule = "calculé"_l1;
-constexpr std::string_view texte_admissible = "admissible"_l1;
-constexpr std::string_view texte_sans_reaction = "la résultante sort de la base"_l1;
+constexpr std::string_view texte_dernier_essai = latin1<"dernier essai">;
+constexpr std::string_view texte_dernier_calcule = latin1<"dernier essai calculé">;
+constexpr std::string_view texte_premier_echec = latin1<"Première justification non vérifiée :">;
+constexpr std::string_view texte_combinaison = latin1<"combinaison">;
+constexpr std::string_view texte_combinaison_code = latin1<"combinaison n°">;
+constexpr std::string_view texte_calcule = latin1<"calculé">;
+constexpr std::string_view texte_admissible = latin1<"admissible">;
+constexpr std::string_view texte_sans_reaction = latin1<"la résultante sort de la base">;
 constexpr std::string_view texte_fruit_limite =
-    "la résultante sort de la base même au plus grand fruit"_l1;
+    latin1<"la résultante sort de la base même au plus grand fruit">;
 constexpr std::string_view texte_largeur_limite =
-    "la résultante sort de la base même à la plus grande largeur de semelle"_l1;
-constexpr std::string_view texte_conseil_patin = "SEMELLE garde d'abord le patin à"_l1;
-constexpr std::string_view texte_conseil_talon = "talon jusqu'à"_l1;
-constexpr std::string_view texte_conseil_essayer = "essayer PATIN, ou TALON (patin donné)"_l1;
-constexpr std::string_view texte_solution = "Solution retenue :"_l1;
+    latin1<"la résultante sort de la base même à la plus grande largeur de semelle">;
+constexpr std::string_view texte_conseil_patin = latin1<"SEMELLE garde d'abord le patin à">;
+constexpr std::string_view texte_conseil_talon = latin1<"talon jusqu'à">;
+constexpr std::string_view texte_conseil_essayer = latin1<"essayer PATIN, ou TALON (patin donné)">;
+constexpr std::string_view texte_solution = latin1<"Solution retenue :">;
 
 // The trial just judged was calculated: it stands for the search when a
 // later trial breaks a rule of the data.
@@ -247,25 +247,25 @@ bool cas_satisfait(int n, const KOB_00_TYPE_RESU_CRITERE& resu) {
     const std::size_t els = poinc_els.size();
     const std::size_t elu = gliss_elu.size();
 
-    constexpr std::string_view glissement = "Glissement à l'ELU"_l1;
+    constexpr std::string_view glissement = latin1<"Glissement à l'ELU">;
     if (n == 2 || n == 3) {
         if (elu == 0) return false;
         for (std::size_t i = 0; i < elu; ++i)
             if (!tous_valides(i + 1, {{&gliss_elu[i], glissement, grandeur::force},
-                                      {&poinc_seisme[i], "Poinçonnement à l'ELU sismique"_l1, grandeur::sans_unite},
-                                      {&renv_elu[i], "Renversement à l'ELU"_l1, grandeur::sans_unite}}))
+                                      {&poinc_seisme[i], latin1<"Poinçonnement à l'ELU sismique">, grandeur::sans_unite},
+                                      {&renv_elu[i], latin1<"Renversement à l'ELU">, grandeur::sans_unite}}))
                 return false;
         return true;
     }
     if (els == 0 || elu == 0) return false;
     for (std::size_t i = 0; i < els; ++i)
-        if (!tous_valides(i + 1, {{&poinc_els[i], "Poinçonnement à l'ELS"_l1, grandeur::portance},
-                                  {&renv_els[i], "Soulèvement à l'ELS"_l1, grandeur::excentrement}}))
+        if (!tous_valides(i + 1, {{&poinc_els[i], latin1<"Poinçonnement à l'ELS">, grandeur::portance},
+                                  {&renv_els[i], latin1<"Soulèvement à l'ELS">, grandeur::excentrement}}))
             return false;
     for (std::size_t i = 0; i < elu; ++i)
         if (!tous_valides(i + 1, {{&gliss_elu[i], glissement, grandeur::force},
-                                  {&poinc_elu[i], "Poinçonnement à l'ELU"_l1, grandeur::portance},
-                                  {&renv_elu[i], "Renversement à l'ELU"_l1, grandeur::excentrement}}))
+                                  {&poinc_elu[i], latin1<"Poinçonnement à l'ELU">, grandeur::portance},
+                                  {&renv_elu[i], latin1<"Renversement à l'ELU">, grandeur::excentrement}}))
             return false;
     return true;
 }

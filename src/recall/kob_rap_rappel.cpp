@@ -148,9 +148,9 @@ tableau_2d<int> numbered_rows(int n) {
 bool loading_heading(int type, int numero, std::string_view titre, int& ierr) {
     std::string kind;
     if (type == code_mot::VARIABLE) {
-        kind = T_("Chargement variable "_l1);
+        kind = T_(latin1<"Chargement variable ">);
     } else if (type == code_mot::PERMANENT) {
-        kind = T_("Chargement permanent"_l1);
+        kind = T_(latin1<"Chargement permanent">);
     } else {
         ierr = err_programmation;
         return false;
@@ -187,7 +187,7 @@ void LOC_RAPPEL_CHARGE(int rang, int& ierr) {
         values(i, 3) = densite[k];
         values(i, 4) = inclinaison[k];
     }
-    write_numbered_table({"Charge", "X_debut", "X_fin", "Densité"_l1, "Inclinaison"}, numbers, values);
+    write_numbered_table({"Charge", "X_debut", "X_fin", latin1<"Densité">, "Inclinaison"}, numbers, values);
 
     // The calculation continues a surcharge that reaches the end of the
     // given backfill along the backfill produced: the reader is told so.
@@ -204,7 +204,7 @@ void LOC_RAPPEL_CHARGE(int rang, int& ierr) {
     };
     for (std::size_t k = 0; k < numeros.size(); ++k) {
         if (!atteint_la_fin(k)) continue;
-        paragraph(T_("Une surcharge qui atteint la fin du remblai saisi se poursuit au-delà du dernier segment de remblai."_l1));
+        paragraph(T_(latin1<"Une surcharge qui atteint la fin du remblai saisi se poursuit au-delà du dernier segment de remblai.">));
         break;
     }
 }
@@ -228,14 +228,14 @@ struct combination_table {
 // a custom list can give one; the calculation refuses it later) gets a blank
 // cell rather than the text of another row.
 std::string type_text(const combination_table& member, int type) {
-    if (member.seismic) return T_("ACCI "_l1);
+    if (member.seismic) return T_(latin1<"ACCI ">);
     if (member.sls) {
-        if (type == code_mot::CARA) return T_("CARA "_l1);
-        if (type == code_mot::FREQ) return T_("FREQ "_l1);
-        if (type == code_mot::QPERM) return T_("QPERM"_l1);
+        if (type == code_mot::CARA) return T_(latin1<"CARA ">);
+        if (type == code_mot::FREQ) return T_(latin1<"FREQ ">);
+        if (type == code_mot::QPERM) return T_(latin1<"QPERM">);
     } else {
-        if (type == code_mot::FOND) return T_("FOND "_l1);
-        if (type == code_mot::ACCI) return T_("ACCI "_l1);
+        if (type == code_mot::FOND) return T_(latin1<"FOND ">);
+        if (type == code_mot::ACCI) return T_(latin1<"ACCI ">);
     }
     return {};
 }
@@ -253,12 +253,12 @@ void write_combination_table(const combination_table& member, int& ierr) {
 
     std::string titre;
     if (regle == code_mot::EUROCODES) {
-        titre = joined(member.prefix_eurocodes, "Règles Eurocodes"_l1);
+        titre = joined(member.prefix_eurocodes, latin1<"Règles Eurocodes">);
     } else if (regle == code_mot::FRANCAIS) {
-        titre = joined(member.prefix_other, "Règles françaises"_l1);
+        titre = joined(member.prefix_other, latin1<"Règles françaises">);
         if (member.clears_seismic_french) set_glb_seisme(false);
     } else if (regle == code_mot::PERSONNALISE) {
-        titre = joined(member.prefix_other, "Règles personnalisées"_l1);
+        titre = joined(member.prefix_other, latin1<"Règles personnalisées">);
     } else {
         ierr = err_programmation;
     }
@@ -295,8 +295,8 @@ void write_combination_table(const combination_table& member, int& ierr) {
     }
 
     tableau_texte header(1, n_cols);
-    const std::array<std::string_view, 7> first = {"Combinaisons", "État Limite"_l1, "S3", "Poids Kob",
-                                                   "Poids Terres", "Poussée Terres"_l1, "Eau"};
+    const std::array<std::string_view, 7> first = {"Combinaisons", latin1<"État Limite">, "S3", "Poids Kob",
+                                                   "Poids Terres", latin1<"Poussée Terres">, "Eau"};
     for (int k = 1; k <= 7; ++k) header(1, k) = T_(first[static_cast<std::size_t>(k - 1)]);
     for (int j = 1; j <= n_amont; ++j) header(1, 7 + j) = T_("Chgmt Remblai Amont") + " " + integer(j, 2);
     for (int j = 1; j <= n_tete; ++j) header(1, 7 + n_amont + j) = T_("Chgmt Voile") + " " + integer(j, 2);
@@ -326,7 +326,7 @@ void KOB_RAP_PROGRAMME(int& ierr) {
     if (ierr != 0) return;
     std::string titre;
     if (type == code_mot::KOB_TE) {
-        titre = joined("PROGRAMME", "KOB EN TÉ"_l1);
+        titre = joined("PROGRAMME", latin1<"KOB EN TÉ">);
     } else if (type == code_mot::KOB_POIDS) {
         titre = joined("PROGRAMME", "KOB POIDS");
     } else {
@@ -348,7 +348,7 @@ void KOB_RAP_UTILISATEUR(int& ierr) {
     KOB_AB_UTILISATEUR(societe, responsable, &ierr);
     if (ierr != 0) return;
     heading(T_("UTILISATEUR :"));
-    labelled_text("Société     :"_l1, societe);
+    labelled_text(latin1<"Société     :">, societe);
     labelled_text("Responsable :", responsable);
     empty_paragraph();
 }
@@ -358,8 +358,8 @@ void KOB_RAP_PROJET(int& ierr) {
     KOB_AB_PROJET(titre, maitre_oeuvre, maitre_ouvrage, &ierr);
     if (ierr != 0) return;
     heading(T_("OUVRAGE :") + " " + std::string(rtrim(titre)));
-    labelled_text("Maître d'oeuvre  :"_l1, maitre_oeuvre);
-    labelled_text("Maître d'ouvrage :"_l1, maitre_ouvrage);
+    labelled_text(latin1<"Maître d'oeuvre  :">, maitre_oeuvre);
+    labelled_text(latin1<"Maître d'ouvrage :">, maitre_ouvrage);
     empty_paragraph();
 }
 
@@ -369,34 +369,34 @@ void KOB_RAP_OPTIMISATION(int& ierr, const KOB_RAP_DIMENSIONS& d) {
     if (ierr != 0) return;
     std::string_view mode;
     switch (code) {
-        case code_mot::SEMELLE: mode = "Semelle optimisée"_l1; break;
-        case code_mot::PATIN: mode = "Patin optimisé"_l1; break;
-        case code_mot::TALON: mode = "Talon optimisé"_l1; break;
-        case code_mot::BASE: mode = "Base optimisée"_l1; break;
-        case code_mot::FRUIT: mode = "Fruit optimisé"_l1; break;
+        case code_mot::SEMELLE: mode = latin1<"Semelle optimisée">; break;
+        case code_mot::PATIN: mode = latin1<"Patin optimisé">; break;
+        case code_mot::TALON: mode = latin1<"Talon optimisé">; break;
+        case code_mot::BASE: mode = latin1<"Base optimisée">; break;
+        case code_mot::FRUIT: mode = latin1<"Fruit optimisé">; break;
         case code_mot::NON: mode = "Calcul sans optimisation"; break;
         default: ierr = err_programmation; return;
     }
     if (d.echec && code != code_mot::NON) {
         // A failed search must not read as an optimised wall.
         heading(joined("OPTIMISATION :", "Echec de l'optimisation"));
-        text_line("La recherche n'a pas abouti (voir le fichier Erreur), le mur rappelé est celui des données"_l1);
+        text_line(latin1<"La recherche n'a pas abouti (voir le fichier Erreur), le mur rappelé est celui des données">);
         empty_paragraph();
         return;
     }
     heading(joined("OPTIMISATION :", mode));
     if (code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON) {
-        if (d.largeur_semelle) value_line("Largeur de la semelle optimisée (m) :"_l1, *d.largeur_semelle, 6, 3);
-        if (d.patin) value_line("Largeur du patin optimisé (m)       :"_l1, *d.patin, 6, 3);
+        if (d.largeur_semelle) value_line(latin1<"Largeur de la semelle optimisée (m) :">, *d.largeur_semelle, 6, 3);
+        if (d.patin) value_line(latin1<"Largeur du patin optimisé (m)       :">, *d.patin, 6, 3);
         if (d.talon) {
-            value_line("Largeur du talon optimisé (m)       :"_l1, *d.talon, 6, 3);
+            value_line(latin1<"Largeur du talon optimisé (m)       :">, *d.talon, 6, 3);
             empty_paragraph();
         }
     } else if (code == code_mot::BASE || code == code_mot::FRUIT) {
-        if (d.fruit) value_line("Fruit avant optimisé (pourcentage)    :"_l1, *d.fruit, 6, 3);
+        if (d.fruit) value_line(latin1<"Fruit avant optimisé (pourcentage)    :">, *d.fruit, 6, 3);
         if (d.largeur_base && d.epaisseur_haut) {
-            value_line("Largeur de la base optimisée      (m) :"_l1, *d.largeur_base, 6, 3);
-            value_line("Largeur du haut du voile optimisé (m) :"_l1, *d.epaisseur_haut, 6, 3);
+            value_line(latin1<"Largeur de la base optimisée      (m) :">, *d.largeur_base, 6, 3);
+            value_line(latin1<"Largeur du haut du voile optimisé (m) :">, *d.epaisseur_haut, 6, 3);
             empty_paragraph();
         }
     }
@@ -407,9 +407,9 @@ void KOB_RAP_SYSTEME_UNITE(int& ierr) {
     KOB_AB_SYSTEME_UNITE(code, &ierr);
     if (ierr != 0) return;
     if (code == code_mot::METRE_KN) {
-        heading(joined("SYSTÈME D'UNITÉ :"_l1, "mètre et newton"_l1));
+        heading(joined(latin1<"SYSTÈME D'UNITÉ :">, latin1<"mètre et newton">));
     } else if (code == code_mot::METRE_T) {
-        heading(joined("SYSTÈME D'UNITÉ :"_l1, "mètre et tonne"_l1));
+        heading(joined(latin1<"SYSTÈME D'UNITÉ :">, latin1<"mètre et tonne">));
     } else {
         ierr = err_programmation;
     }
@@ -418,72 +418,72 @@ void KOB_RAP_SYSTEME_UNITE(int& ierr) {
 // ---- Wall geometry ----
 
 void KOB_RAP_VOILE_KOB_TE(int& ierr) {
-    heading(T_("GEOMÉTRIE DU VOILE :"_l1));
+    heading(T_(latin1<"GEOMÉTRIE DU VOILE :">));
     double hauteur = 0, longueur = 0, haut = 0, bas = 0, fruit = 0;
     KOB_AB_VOILE_KOB_TE(hauteur, longueur, haut, bas, fruit, &ierr);
     if (ierr != 0) return;
     value_line("Hauteur du voile (m)               :", hauteur, 6, 3);
     value_line("Longueur transversale du plot (m)  :", longueur, 6, 3);
-    value_line("Épaisseur haute du voile (m)       :"_l1, haut, 6, 3);
-    value_line("Épaisseur basse du voile (m)       :"_l1, bas, 6, 3);
+    value_line(latin1<"Épaisseur haute du voile (m)       :">, haut, 6, 3);
+    value_line(latin1<"Épaisseur basse du voile (m)       :">, bas, 6, 3);
     value_line("Fruit avant du voile (pourcentage) :", fruit, 4, 1);
     empty_paragraph();
 }
 
 void KOB_RAP_SEMELLE(int& ierr, const KOB_RAP_DIMENSIONS& d) {
-    heading(T_("GEOMÉTRIE DE LA SEMELLE :"_l1));
+    heading(T_(latin1<"GEOMÉTRIE DE LA SEMELLE :">));
     double patin = 0, talon = 0, sous_voile = 0, avant_patin = 0, arriere_talon = 0;
     KOB_AB_SEMELLE(patin, talon, sous_voile, avant_patin, arriere_talon, &ierr);
     if (ierr != 0) return;
     if (d.patin && d.talon && d.largeur_semelle) {
         value_line("Longueur du patin initial                  (m) :", patin, 6, 3);
-        value_line("Longueur du patin optimisé                 (m) :"_l1, *d.patin, 6, 3);
+        value_line(latin1<"Longueur du patin optimisé                 (m) :">, *d.patin, 6, 3);
         value_line("Longueur du talon initial                  (m) :", talon, 6, 3);
-        value_line("Longueur du talon optimisé                 (m) :"_l1, *d.talon, 6, 3);
-        value_line("Longueur de la semelle optimisée           (m) :"_l1, *d.largeur_semelle, 6, 3);
+        value_line(latin1<"Longueur du talon optimisé                 (m) :">, *d.talon, 6, 3);
+        value_line(latin1<"Longueur de la semelle optimisée           (m) :">, *d.largeur_semelle, 6, 3);
     } else {
         value_line("Longueur du patin                          (m) :", patin, 6, 3);
         value_line("Longueur du talon                          (m) :", talon, 6, 3);
     }
     value_line("Hauteur de la semelle sous voile           (m) :", sous_voile, 6, 3);
-    value_line("Hauteur de la semelle à l'avant du patin   (m) :"_l1, avant_patin, 6, 3);
-    value_line("Hauteur de la semelle à l'arrière du talon (m) :"_l1, arriere_talon, 6, 3);
+    value_line(latin1<"Hauteur de la semelle à l'avant du patin   (m) :">, avant_patin, 6, 3);
+    value_line(latin1<"Hauteur de la semelle à l'arrière du talon (m) :">, arriere_talon, 6, 3);
     bool beche = false;
     double hauteur_beche = 0, largeur_beche = 0;
     KOB_AB_BECHE(beche, hauteur_beche, largeur_beche, &ierr);
     if (ierr != 0) return;
     if (beche) {
-        value_line("Longueur de la bêche (m) :"_l1, largeur_beche, 6, 3);
-        value_line("Hauteur de la bêche  (m) :"_l1, hauteur_beche, 6, 3);
+        value_line(latin1<"Longueur de la bêche (m) :">, largeur_beche, 6, 3);
+        value_line(latin1<"Hauteur de la bêche  (m) :">, hauteur_beche, 6, 3);
     } else {
-        text_line("Semelle sans bêche"_l1);
+        text_line(latin1<"Semelle sans bêche">);
     }
     empty_paragraph();
 }
 
 void KOB_RAP_VOILE_KOB_POIDS(int& ierr, const KOB_RAP_DIMENSIONS& d) {
-    heading(T_("GEOMÉTRIE DU KOB :"_l1));
+    heading(T_(latin1<"GEOMÉTRIE DU KOB :">));
     double hauteur = 0, longueur = 0, haut = 0, base = 0, denivele = 0, fruit = 0;
     KOB_AB_VOILE_KOB_POIDS(hauteur, longueur, haut, base, denivele, fruit, &ierr);
     if (ierr != 0) return;
     value_line("Hauteur du kob (m)                      :", hauteur, 6, 3);
     value_line("Longueur transversale du plot (m)       :", longueur, 6, 3);
     if (d.epaisseur_haut) {
-        value_line("Épaisseur haute du kob initiale (m)     :"_l1, haut, 6, 3);
-        value_line("Épaisseur haute du kob optimisé (m)     :"_l1, *d.epaisseur_haut, 6, 3);
+        value_line(latin1<"Épaisseur haute du kob initiale (m)     :">, haut, 6, 3);
+        value_line(latin1<"Épaisseur haute du kob optimisé (m)     :">, *d.epaisseur_haut, 6, 3);
     } else {
-        value_line("Épaisseur haute du kob (m)              :"_l1, haut, 6, 3);
+        value_line(latin1<"Épaisseur haute du kob (m)              :">, haut, 6, 3);
     }
     if (d.largeur_base) {
-        value_line("Épaisseur basse du kob initiale  (m)    :"_l1, base, 6, 3);
-        value_line("Épaisseur basse du kob optimisée (m)    :"_l1, *d.largeur_base, 6, 3);
+        value_line(latin1<"Épaisseur basse du kob initiale  (m)    :">, base, 6, 3);
+        value_line(latin1<"Épaisseur basse du kob optimisée (m)    :">, *d.largeur_base, 6, 3);
     } else {
-        value_line("Épaisseur basse du kob (m)              :"_l1, base, 6, 3);
+        value_line(latin1<"Épaisseur basse du kob (m)              :">, base, 6, 3);
     }
-    value_line("Dénivelé de l'arrière de la semelle (m) :"_l1, denivele, 6, 3);
+    value_line(latin1<"Dénivelé de l'arrière de la semelle (m) :">, denivele, 6, 3);
     if (d.fruit) {
         value_line("Fruit avant du kob initial  (pourcentage)   :", fruit, 4, 1);
-        value_line("Fruit avant du kob optimisé (pourcentage)   :"_l1, *d.fruit, 4, 1);
+        value_line(latin1<"Fruit avant du kob optimisé (pourcentage)   :">, *d.fruit, 4, 1);
     } else {
         value_line("Fruit avant du kob (pourcentage)        :", fruit, 4, 1);
     }
@@ -492,10 +492,10 @@ void KOB_RAP_VOILE_KOB_POIDS(int& ierr, const KOB_RAP_DIMENSIONS& d) {
     KOB_AB_POINT_INTERMEDIAIRE(point, hauteur_point, abscisse_point, &ierr);
     if (ierr != 0) return;
     if (point) {
-        value_line("Abscisse du point intermédiaire (m) :"_l1, abscisse_point, 6, 3);
-        value_line("Hauteur du point intermédiaire  (m) :"_l1, hauteur_point, 6, 3);
+        value_line(latin1<"Abscisse du point intermédiaire (m) :">, abscisse_point, 6, 3);
+        value_line(latin1<"Hauteur du point intermédiaire  (m) :">, hauteur_point, 6, 3);
     } else {
-        text_line("Semelle sans point intermédiaire"_l1);
+        text_line(latin1<"Semelle sans point intermédiaire">);
     }
     empty_paragraph();
 }
@@ -535,17 +535,17 @@ void KOB_RAP_AVERTISSEMENT_GEOMETRIE(int type_programme, int& ierr) {
     UTL_02_ECRIRE_PASSAGE_LIGNE_HTML();
     if (sismique) {
         paragraph("  " + T_("La hauteur du kob est de :") + " " + fixed(h, 6, 3) + T_(" m."));
-        paragraph(T_("- Avertissement pour une hauteur du kob supérieure à 9 m :"_l1));
+        paragraph(T_(latin1<"- Avertissement pour une hauteur du kob supérieure à 9 m :">));
     }
-    paragraph(T_("Pour une hauteur du kob supérieure à 9 m , les effets du second ordre doivent être pris en "
-                 "compte dans le calcul."_l1));
-    paragraph(T_("Ceci n'est pas réalisé par le logiciel."_l1));
+    paragraph(T_(latin1<"Pour une hauteur du kob supérieure à 9 m , les effets du second ordre doivent être pris en "
+                 "compte dans le calcul.">));
+    paragraph(T_(latin1<"Ceci n'est pas réalisé par le logiciel.">));
     if (sismique) {
-        paragraph(T_("- Avertissement pour une hauteur du kob supérieure à 10 m :"_l1));
-        paragraph(T_("Selon le paragraphe 7.3.2.2 de la NF EN 1998-5, pour les kobs ne dépassant pas 10 m,"_l1));
+        paragraph(T_(latin1<"- Avertissement pour une hauteur du kob supérieure à 10 m :">));
+        paragraph(T_(latin1<"Selon le paragraphe 7.3.2.2 de la NF EN 1998-5, pour les kobs ne dépassant pas 10 m,">));
         paragraph(T_("le coefficient sismique doit etre pris constant sur toute la hauteur du kob."));
-        paragraph(T_("Pour une hauteur du kob supérieure à 10 m, la variabilité du coefficient sismique n'est pas "
-                     "prise en compte."_l1));
+        paragraph(T_(latin1<"Pour une hauteur du kob supérieure à 10 m, la variabilité du coefficient sismique n'est pas "
+                     "prise en compte.">));
     }
     empty_paragraph();
 }
@@ -560,27 +560,27 @@ void KOB_RAP_SECTIONS_CALCUL(int& ierr) {
     KOB_AB_SECTIONS_CALCUL(values, &ierr);
     if (ierr != 0) return;
     for (int i = 1; i <= ordonnees.rows(); ++i) ordonnees(i, 1) = values[static_cast<std::size_t>(i - 1)];
-    write_numbered_table({"Numéro"_l1, "Ordonnée"_l1}, numbered_rows(ordonnees.rows()), ordonnees);
+    write_numbered_table({latin1<"Numéro">, latin1<"Ordonnée">}, numbered_rows(ordonnees.rows()), ordonnees);
 }
 
 // ---- Levels, situation, backfill profile ----
 
 void KOB_RAP_COTE_TERRE_ET_EAU(int& ierr) {
-    heading(T_("CÔTE DES TERRES ET DE L'EAU :"_l1));
+    heading(T_(latin1<"CÔTE DES TERRES ET DE L'EAU :">));
     double terre_aval = 0, terre_amont = 0, eau_aval = 0, eau_amont = 0;
     bool aval_donne = false, amont_donne = false;
     KOB_AB_COTE_TERRE(terre_aval, terre_amont, &ierr);
     if (ierr != 0) return;
     KOB_AB_COTE_EAU(aval_donne, amont_donne, eau_aval, eau_amont, &ierr);
     if (ierr != 0) return;
-    value_line("Côte des terres aval (m)          :"_l1, terre_aval, 6, 3);
-    value_line("Côte des terres amont (talus) (m) :"_l1, terre_amont, 6, 3);
+    value_line(latin1<"Côte des terres aval (m)          :">, terre_aval, 6, 3);
+    value_line(latin1<"Côte des terres amont (talus) (m) :">, terre_amont, 6, 3);
     if (aval_donne)
-        value_line("Côte de l'eau aval (m)            :"_l1, eau_aval, 6, 3);
+        value_line(latin1<"Côte de l'eau aval (m)            :">, eau_aval, 6, 3);
     else
-        text_line("Pas de nappe à l'aval"_l1);
+        text_line(latin1<"Pas de nappe à l'aval">);
     if (amont_donne)
-        value_line("Côte de l'eau amont (talus) (m)   :"_l1, eau_amont, 6, 3);
+        value_line(latin1<"Côte de l'eau amont (talus) (m)   :">, eau_amont, 6, 3);
     else
         text_line("Pas de nappe en amont");
     empty_paragraph();
@@ -591,16 +591,16 @@ void KOB_RAP_SITUATION(int& ierr) {
     KOB_AB_SITUATION(code, &ierr);
     if (ierr != 0) return;
     if (code == code_mot::SOL_DRAINE) {
-        heading(joined("SITUATION :", "sol drainé (long terme)"_l1));
+        heading(joined("SITUATION :", latin1<"sol drainé (long terme)">));
     } else if (code == code_mot::SOL_NON_DRAINE) {
-        heading(joined("SITUATION :", "sol non-drainé (court terme)"_l1));
+        heading(joined("SITUATION :", latin1<"sol non-drainé (court terme)">));
     } else {
         ierr = err_programmation;
     }
 }
 
 void KOB_RAP_GEOM_REMBLAI(int& ierr) {
-    heading(T_("GEOMÉTRIE DU REMBLAI :"_l1));
+    heading(T_(latin1<"GEOMÉTRIE DU REMBLAI :">));
     int n = 0;
     KOB_AB_NBRE_SEGMENTS_REMBLAI(n, &ierr);
     if (ierr != 0) return;
@@ -624,18 +624,18 @@ void KOB_RAP_SOL_FONDATION(int& ierr) {
     KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, c, cu, rupture, gamma_rd, gamma, tau, &ierr);
     if (ierr != 0) return;
     if (type_fondation == code_mot::FOND_COULEE_PLACE)
-        text_line("Type de fondation   : Coulée en place"_l1);
+        text_line(latin1<"Type de fondation   : Coulée en place">);
     else if (type_fondation == code_mot::FOND_PREFA)
-        text_line("Type de fondation   : Préfabriquée"_l1);
+        text_line(latin1<"Type de fondation   : Préfabriquée">);
     if (type_sol == code_mot::SOL_FROTTANT)
         text_line("Type de sol   : Sol frottant");
     else if (type_sol == code_mot::SOL_COHERENT)
-        text_line("Type de sol   : Sol cohérent"_l1);
+        text_line(latin1<"Type de sol   : Sol cohérent">);
     else if (type_sol == code_mot::SOL_COHERENT_FROTTANT)
-        text_line("Type de sol   : Sol cohérent et frottant"_l1);
+        text_line(latin1<"Type de sol   : Sol cohérent et frottant">);
     else
         ierr = err_programmation;
-    value_line("Angle de frottement interne (degré) :"_l1, phi, 8, 3);
+    value_line(latin1<"Angle de frottement interne (degré) :">, phi, 8, 3);
     int unite = 0;
     int ierr_unite = 0;
     KOB_AB_SYSTEME_UNITE(unite, &ierr_unite);
@@ -643,52 +643,52 @@ void KOB_RAP_SOL_FONDATION(int& ierr) {
     if (ierr != 0) return;
     const bool frottant = type_sol == code_mot::SOL_FROTTANT;
     if (unite == code_mot::METRE_KN) {
-        value_line("Cohésion (kPa)                      :"_l1, c, 8, 3);
-        value_line("Cohésion non drainée (kPa)          :"_l1, cu, 8, 3);
-        if (frottant) value_line("Résistance au cisaillement cyclique non drainée (kPa) :"_l1, tau, 8, 3);
+        value_line(latin1<"Cohésion (kPa)                      :">, c, 8, 3);
+        value_line(latin1<"Cohésion non drainée (kPa)          :">, cu, 8, 3);
+        if (frottant) value_line(latin1<"Résistance au cisaillement cyclique non drainée (kPa) :">, tau, 8, 3);
         value_line("Contrainte de rupture (kPa)         :", rupture, 8, 3);
         value_line("Poids volumique du sol de fondation (kN/m3) :", gamma, 8, 3);
     } else if (unite == code_mot::METRE_T) {
-        value_line("Cohésion (t/m2)                     :"_l1, c, 8, 3);
-        value_line("Cohésion non drainée (t/m2)         :"_l1, cu, 8, 3);
-        if (frottant) value_line("Résistance au cisaillement cyclique non drainée (t/m2) :"_l1, tau, 8, 3);
+        value_line(latin1<"Cohésion (t/m2)                     :">, c, 8, 3);
+        value_line(latin1<"Cohésion non drainée (t/m2)         :">, cu, 8, 3);
+        if (frottant) value_line(latin1<"Résistance au cisaillement cyclique non drainée (t/m2) :">, tau, 8, 3);
         value_line("Contrainte de rupture (t/m2)        :", rupture, 7, 3);
         value_line("Poids volumique du sol de fondation (t/m3) :", gamma, 7, 3);
     } else {
         ierr = err_programmation;
     }
-    value_line("Coefficient partiel de modèle       :"_l1, gamma_rd, 8, 3);
+    value_line(latin1<"Coefficient partiel de modèle       :">, gamma_rd, 8, 3);
     empty_paragraph();
 }
 
 void KOB_RAP_CARA_REMBLAIS(int& ierr) {
-    heading(T_("CARACTÉRISTIQUES DES REMBLAIS :"_l1));
+    heading(T_(latin1<"CARACTÉRISTIQUES DES REMBLAIS :">));
     double phi = 0, gamma = 0, dejauge = 0, sec = 0, delta0 = 0, butee = 0, k = 0;
     KOB_AB_CARA_REMBLAIS(phi, gamma, dejauge, sec, delta0, butee, k, &ierr);
     if (ierr != 0) return;
-    value_line("Angle de frottement interne (degré) :"_l1, phi, 8, 3);
+    value_line(latin1<"Angle de frottement interne (degré) :">, phi, 8, 3);
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite, &ierr);
     if (ierr != 0) return;
     if (unite == code_mot::METRE_KN) {
-        value_line("Poids spécifique (kN/m3)            :"_l1, gamma, 8, 3);
-        value_line("Poids spécifique déjaugé (kN/m3)    :"_l1, dejauge, 8, 3);
-        value_line("Poids spécifique du sol sec (kN/m3) :"_l1, sec, 8, 3);
-        value_line("Inclinaison de la poussée (degre)   :"_l1, delta0, 8, 3);
-        value_line("Coefficient de butée réduite        :"_l1, butee, 8, 3);
+        value_line(latin1<"Poids spécifique (kN/m3)            :">, gamma, 8, 3);
+        value_line(latin1<"Poids spécifique déjaugé (kN/m3)    :">, dejauge, 8, 3);
+        value_line(latin1<"Poids spécifique du sol sec (kN/m3) :">, sec, 8, 3);
+        value_line(latin1<"Inclinaison de la poussée (degre)   :">, delta0, 8, 3);
+        value_line(latin1<"Coefficient de butée réduite        :">, butee, 8, 3);
     } else if (unite == code_mot::METRE_T) {
-        value_line("Poids spécifique (t/m3)             :"_l1, gamma, 7, 3);
-        value_line("Poids spécifique déjaugé (t/m3)     :"_l1, dejauge, 7, 3);
-        value_line("Poids spécifique du sol sec (t/m3)  :"_l1, sec, 7, 3);
-        value_line("Inclinaison de la poussée (degre)   :"_l1, delta0, 7, 3);
-        value_line("Coefficient de butée réduite        :"_l1, butee, 7, 3);
+        value_line(latin1<"Poids spécifique (t/m3)             :">, gamma, 7, 3);
+        value_line(latin1<"Poids spécifique déjaugé (t/m3)     :">, dejauge, 7, 3);
+        value_line(latin1<"Poids spécifique du sol sec (t/m3)  :">, sec, 7, 3);
+        value_line(latin1<"Inclinaison de la poussée (degre)   :">, delta0, 7, 3);
+        value_line(latin1<"Coefficient de butée réduite        :">, butee, 7, 3);
     } else {
         ierr = err_programmation;
     }
     const std::string_view classe =
-        k > permeabilite_limite ? " ; Sol situé sous nappe (très) perméable dans des conditions dynamiques"_l1
-                                : " ; Sol situé sous nappe imperméable dans des conditions dynamiques"_l1;
-    paragraph("  " + T_("Perméabilité (10^(-6) m/s) :"_l1) + " " + fixed(k * 1e6, 8, 3) + T_(classe));
+        k > permeabilite_limite ? latin1<" ; Sol situé sous nappe (très) perméable dans des conditions dynamiques">
+                                : latin1<" ; Sol situé sous nappe imperméable dans des conditions dynamiques">;
+    paragraph("  " + T_(latin1<"Perméabilité (10^(-6) m/s) :">) + " " + fixed(k * 1e6, 8, 3) + T_(classe));
     empty_paragraph();
 }
 
@@ -700,21 +700,21 @@ void KOB_RAP_SEISME(int& ierr) {
     KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f, &ierr);
     if (ierr != 0) return;
     if (seisme) {
-        heading(T_("DONNÉES LIÉES AU SÉISME :"_l1));
+        heading(T_(latin1<"DONNÉES LIÉES AU SÉISME :">));
         value_line("Coefficient sismique horizontal :", kh, 8, 3);
         value_line("Coefficient sismique vertical   :", kv, 8, 3);
-        value_line("Accélération de calcul (m/s2)   :"_l1, ag, 8, 3);
-        value_line("Paramètre de sol                :"_l1, s, 8, 3);
+        value_line(latin1<"Accélération de calcul (m/s2)   :">, ag, 8, 3);
+        value_line(latin1<"Paramètre de sol                :">, s, 8, 3);
         if (n_max > n_max_negligeable) {
             int unite = 0;
             KOB_AB_SYSTEME_UNITE(unite, &ierr);
             if (ierr != 0) return;
             if (unite == code_mot::METRE_T)
-                value_line("Capacité portante ultime sous charge centrée (t)  :"_l1, n_max, 8, 3);
+                value_line(latin1<"Capacité portante ultime sous charge centrée (t)  :">, n_max, 8, 3);
             else
-                value_line("Capacité portante ultime sous charge centrée (kN) :"_l1, n_max, 8, 3);
+                value_line(latin1<"Capacité portante ultime sous charge centrée (kN) :">, n_max, 8, 3);
         }
-        if (annexe_f) paragraph(T_("Activation de l'annexe F de la norme EN1998-5 §F5"_l1));
+        if (annexe_f) paragraph(T_(latin1<"Activation de l'annexe F de la norme EN1998-5 §F5">));
         // The data stay recalled as typed; the sentence says they are not used.
         if (const std::string_view pourquoi = seismic_cases_not_calculated(); !pourquoi.empty())
             paragraph(T_(pourquoi));
@@ -736,36 +736,36 @@ std::string_view seismic_cases_not_calculated() {
     if (ierr == 0) KOB_AB_REGLEMENT_VERIFICATION(regle_verification, &ierr);
     if (ierr != 0) return {};
     if (regle_elu == code_mot::FRANCAIS || regle_verification == code_mot::FRANCAIS)
-        return "Cas sismiques demandés non calculés : le séisme n'est pas traité avec les règles françaises"_l1;
+        return latin1<"Cas sismiques demandés non calculés : le séisme n'est pas traité avec les règles françaises">;
     int type_sol = 0, type_fondation = 0;
     double phi = 0, cohesion = 0, cu = 0, qu = 0, gamma_rd = 0, gamma = 0, tau = 0;
     KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cu, qu, gamma_rd, gamma, tau, &ierr);
     if (ierr == 0 && type_sol == code_mot::SOL_COHERENT_FROTTANT)
-        return "Cas sismiques demandés non calculés : le séisme n'est pas traité sur un sol de fondation cohérent et frottant"_l1;
+        return latin1<"Cas sismiques demandés non calculés : le séisme n'est pas traité sur un sol de fondation cohérent et frottant">;
     return {};
 }
 
 void KOB_RAP_PARAMETRE_AVANCE_NDC(int& ierr) {
-    heading(T_("PARAMÈTRES AVANCÉS POUR LA NOTE DE CALCUL :"_l1));
+    heading(T_(latin1<"PARAMÈTRES AVANCÉS POUR LA NOTE DE CALCUL :">));
     SORTIES_NDC s;
     KOB_AB_PARAMETRE_AVANCE_NDC(s, &ierr);
     if (ierr != 0) return;
     // The eleventh switch (rdm_els) carries the text of the ULS results and the
     // twelfth that of the SLS results, as the keyword vocabulary pairs them.
     const std::array<std::pair<bool, std::string_view>, 13> switches = {{
-        {s.rappel_donnees, "NDC sans le rappel des données"_l1},
+        {s.rappel_donnees, latin1<"NDC sans le rappel des données">},
         {s.page_garde, "NDC sans la page de garde"},
-        {s.sollicitations, "NDC sans les résultats des sollicitations"_l1},
-        {s.glissement, "NDC sans les résultats du glissement"_l1},
-        {s.renversement, "NDC sans les résultats du renversement"_l1},
-        {s.poinconnement, "NDC sans les résultats du poinçonnement "_l1},
-        {s.cullman, "NDC sans les résultats de Cullman "_l1},
-        {s.eau, "NDC sans les résultats de l'eau"_l1},
-        {s.chargements_exterieurs, "NDC sans les résultats des charges extérieures"_l1},
-        {s.sections, "NDC sans les résultats des sections"_l1},
-        {s.rdm_els, "NDC sans les résultats RDM à l'ELU"_l1},
-        {s.rdm_elu, "NDC sans les résultats RDM à l'ELS"_l1},
-        {s.theta, "NDC sans les résultats de l'inclinaison du parement fictif "_l1},
+        {s.sollicitations, latin1<"NDC sans les résultats des sollicitations">},
+        {s.glissement, latin1<"NDC sans les résultats du glissement">},
+        {s.renversement, latin1<"NDC sans les résultats du renversement">},
+        {s.poinconnement, latin1<"NDC sans les résultats du poinçonnement ">},
+        {s.cullman, latin1<"NDC sans les résultats de Cullman ">},
+        {s.eau, latin1<"NDC sans les résultats de l'eau">},
+        {s.chargements_exterieurs, latin1<"NDC sans les résultats des charges extérieures">},
+        {s.sections, latin1<"NDC sans les résultats des sections">},
+        {s.rdm_els, latin1<"NDC sans les résultats RDM à l'ELU">},
+        {s.rdm_elu, latin1<"NDC sans les résultats RDM à l'ELS">},
+        {s.theta, latin1<"NDC sans les résultats de l'inclinaison du parement fictif ">},
     }};
     bool all_on = true;
     for (const auto& [on, text] : switches) {
@@ -773,12 +773,12 @@ void KOB_RAP_PARAMETRE_AVANCE_NDC(int& ierr) {
         all_on = false;
         paragraph(T_(text));
     }
-    if (all_on) paragraph(T_("Tous les résultats sont écrits dans la NDC"_l1));
+    if (all_on) paragraph(T_(latin1<"Tous les résultats sont écrits dans la NDC">));
     empty_paragraph();
 }
 
 void KOB_RAP_PARAMETRE_AVANCE_CALCUL(int& ierr) {
-    heading(T_("PARAMÈTRES AVANCÉS DE CALCUL :"_l1));
+    heading(T_(latin1<"PARAMÈTRES AVANCÉS DE CALCUL :">));
     int points = 0;
     double largeur = 0, abscisse = 0, poids_eau = 0, peau = 0;
     bool comprimes = false, composee = false, fatigue = false;
@@ -788,7 +788,7 @@ void KOB_RAP_PARAMETRE_AVANCE_CALCUL(int& ierr) {
     integer_line("Nombre de points de calcul sur le parement pour Cullman :", points, 4);
     value_line("Largeur de l'impact                                     :", largeur, 8, 3);
     value_line("Abscisse curviligne du point d'impact                   :", abscisse, 8, 3);
-    value_line("Quantité d'acier de peau règlementaire (cm²/ml largeur) :"_l1, peau, 8, 3);
+    value_line(latin1<"Quantité d'acier de peau règlementaire (cm²/ml largeur) :">, peau, 8, 3);
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite, &ierr);
     if (ierr != 0) return;
@@ -799,10 +799,10 @@ void KOB_RAP_PARAMETRE_AVANCE_CALCUL(int& ierr) {
     else
         ierr = err_programmation;
     if (comprimes)
-        text_line("Les aciers comprimés sont pris en compte lors du dimensionnement des sections"_l1);
-    if (composee) text_line("La flexion composée est prise en compte lors du dimensionnement des sections"_l1);
+        text_line(latin1<"Les aciers comprimés sont pris en compte lors du dimensionnement des sections">);
+    if (composee) text_line(latin1<"La flexion composée est prise en compte lors du dimensionnement des sections">);
     if (fatigue)
-        text_line("Le critère de fatigue forfaitaire est pris en compte lors du dimensionnement des sections"_l1);
+        text_line(latin1<"Le critère de fatigue forfaitaire est pris en compte lors du dimensionnement des sections">);
     empty_paragraph();
 }
 
@@ -829,7 +829,7 @@ void KOB_RAP_CHARGEMENT_REMBLAI_AMONT(int& ierr) {
 }
 
 void KOB_RAP_CHARGEMENT_TETE_VOILE(int& ierr) {
-    heading(T_("TÊTE DE VOILE :"_l1), 3);
+    heading(T_(latin1<"TÊTE DE VOILE :">), 3);
     int n_tete = 0, n_amont = 0;
     KOB_AB_NBRE_CHARGEMENT_TETE_VOILE(n_tete, &ierr);
     if (ierr != 0) return;
@@ -879,9 +879,9 @@ void KOB_RAP_CHARGEMENT_REMBLAI_AVAL(int& ierr) {
     KOB_AB_SYSTEME_UNITE(unite, &ierr);
     if (ierr != 0) return;
     if (unite == code_mot::METRE_KN)
-        value_line("Densité de la surcharge sur le remblai aval (kPa) :"_l1, densite, 8, 3);
+        value_line(latin1<"Densité de la surcharge sur le remblai aval (kPa) :">, densite, 8, 3);
     else if (unite == code_mot::METRE_T)
-        value_line("Densité de la surcharge sur le remblai aval (t/m2) :"_l1, densite, 7, 3);
+        value_line(latin1<"Densité de la surcharge sur le remblai aval (t/m2) :">, densite, 7, 3);
     else
         ierr = err_programmation;
     empty_paragraph();
@@ -894,8 +894,8 @@ void KOB_RAP_PONDERATION_ELS(int& ierr) {
                              .nombre = KOB_AB_NBRE_COMB_PONDERATION_ELS,
                              .num_titre = KOB_AB_NUM_TITRE_COMB_ELS,
                              .gammas = KOB_AB_GAMMA_COMB_PONDERATION_ELS,
-                             .prefix_eurocodes = "PONDÉRATIONS DES COMBINAISONS À L'ELS :"_l1,
-                             .prefix_other = "PONDÉRATIONS DES COMBINAISONS À L'ELS :"_l1,
+                             .prefix_eurocodes = latin1<"PONDÉRATIONS DES COMBINAISONS À L'ELS :">,
+                             .prefix_other = latin1<"PONDÉRATIONS DES COMBINAISONS À L'ELS :">,
                              .titre = "Gamma ELS",
                              .format = "(F8.2)",
                              .clears_seismic_french = false,
@@ -909,8 +909,8 @@ void KOB_RAP_PONDERATION_ELU(int& ierr) {
                              .nombre = KOB_AB_NBRE_COMB_PONDERATION_ELU,
                              .num_titre = KOB_AB_NUM_TITRE_COMB_ELU,
                              .gammas = KOB_AB_GAMMA_COMB_PONDERATION_ELU,
-                             .prefix_eurocodes = "PONDÉRATIONS DES COMBINAISONS À L'ELU :"_l1,
-                             .prefix_other = "PONDÉRATIONS DES COMBINAISONS À L'ELU :"_l1,
+                             .prefix_eurocodes = latin1<"PONDÉRATIONS DES COMBINAISONS À L'ELU :">,
+                             .prefix_other = latin1<"PONDÉRATIONS DES COMBINAISONS À L'ELU :">,
                              .titre = "Gamma ELU",
                              .format = "(F8.3)",
                              .clears_seismic_french = true,
@@ -924,8 +924,8 @@ void KOB_RAP_PONDERATION_ELU_SISMIQUE(int& ierr) {
                              .nombre = KOB_AB_NBRE_COMB_PONDERATION_ELU_SISMIQUE,
                              .num_titre = KOB_AB_NUM_TITRE_COMB_ELU_SISMIQUE,
                              .gammas = KOB_AB_GAMMA_COMB_PONDERATION_ELU_SISMIQUE,
-                             .prefix_eurocodes = "PONDÉRATIONS DES COMBINAISONS À L'ELU SISMIQUE :"_l1,
-                             .prefix_other = "PONDÉRATIONS DES COMBINAISONS À L'ELU :"_l1,
+                             .prefix_eurocodes = latin1<"PONDÉRATIONS DES COMBINAISONS À L'ELU SISMIQUE :">,
+                             .prefix_other = latin1<"PONDÉRATIONS DES COMBINAISONS À L'ELU :">,
                              .titre = "Gamma ELU",
                              .format = "(F8.3)",
                              .clears_seismic_french = false,
@@ -941,7 +941,7 @@ void KOB_RAP_PONDERATION_ELU_SISMIQUE(int& ierr) {
 constexpr int largeur_resistance_t = 10;
 
 void KOB_RAP_BETON(int& ierr) {
-    heading(T_("BÉTON :"_l1));
+    heading(T_(latin1<"BÉTON :">));
     double fck = 0, poids = 0;
     KOB_AB_BETON(fck, poids, &ierr);
     if (ierr != 0) return;
@@ -949,10 +949,10 @@ void KOB_RAP_BETON(int& ierr) {
     KOB_AB_SYSTEME_UNITE(unite, &ierr);
     if (ierr != 0) return;
     if (unite == code_mot::METRE_KN) {
-        value_line("Résistance caractéristique à la compression (MPa)  :"_l1, fck, 8, 3);
+        value_line(latin1<"Résistance caractéristique à la compression (MPa)  :">, fck, 8, 3);
         value_line("Poids volumique (kN/m3)                            :", poids, 8, 3);
     } else if (unite == code_mot::METRE_T) {
-        value_line("Résistance caractéristique à la compression (t/m2) :"_l1, fck, largeur_resistance_t, 3);
+        value_line(latin1<"Résistance caractéristique à la compression (t/m2) :">, fck, largeur_resistance_t, 3);
         value_line("Poids volumique (t/m3)                             :", poids, 7, 3);
     } else {
         ierr = err_programmation;
@@ -979,21 +979,21 @@ void KOB_RAP_ACIER_PASSIF(int& ierr) {
     const double cap = limite_acier_caracteristique(fyk, fatigue, unite == code_mot::METRE_T ? 30000.0 : 300.0,
                                                     forfaitaire);
     if (unite == code_mot::METRE_KN) {
-        value_line("Limite élastique garantie (MPa)                            :"_l1, fyk, 8, 3);
-        value_line("Contrainte admissible ELS Cara (MPa) (Critère de fatigue)  :"_l1, fatigue, 8, 3);
-        if (cap != fatigue) value_line("Contrainte de l'acier retenue aux ELS Cara (MPa)           :"_l1, cap, 8, 3);
-        value_line("Diamètre des armatures (m)                                 :"_l1, diametre, 8, 3);
+        value_line(latin1<"Limite élastique garantie (MPa)                            :">, fyk, 8, 3);
+        value_line(latin1<"Contrainte admissible ELS Cara (MPa) (Critère de fatigue)  :">, fatigue, 8, 3);
+        if (cap != fatigue) value_line(latin1<"Contrainte de l'acier retenue aux ELS Cara (MPa)           :">, cap, 8, 3);
+        value_line(latin1<"Diamètre des armatures (m)                                 :">, diametre, 8, 3);
         value_line("Enrobage (m)                                               :", enrobage, 8, 3);
-        value_line("Ouverture de fissure maximale aux ELS fréquents (mm)       :"_l1, fissure, 8, 3);
+        value_line(latin1<"Ouverture de fissure maximale aux ELS fréquents (mm)       :">, fissure, 8, 3);
     } else if (unite == code_mot::METRE_T) {
-        value_line("Limite élastique garantie (t/m2)                           :"_l1, fyk, largeur_resistance_t, 3);
-        value_line("Contrainte admissible ELS Cara (t/m2) (Critère de fatigue) :"_l1, fatigue,
+        value_line(latin1<"Limite élastique garantie (t/m2)                           :">, fyk, largeur_resistance_t, 3);
+        value_line(latin1<"Contrainte admissible ELS Cara (t/m2) (Critère de fatigue) :">, fatigue,
                    largeur_resistance_t, 3);
         if (cap != fatigue)
-            value_line("Contrainte de l'acier retenue aux ELS Cara (t/m2)          :"_l1, cap, largeur_resistance_t, 3);
-        value_line("Diamètre des armatures (m)                                 :"_l1, diametre, 7, 3);
+            value_line(latin1<"Contrainte de l'acier retenue aux ELS Cara (t/m2)          :">, cap, largeur_resistance_t, 3);
+        value_line(latin1<"Diamètre des armatures (m)                                 :">, diametre, 7, 3);
         value_line("Enrobage (m)                                               :", enrobage, 7, 3);
-        value_line("Ouverture de fissure maximale aux ELS fréquents (mm)       :"_l1, fissure, 7, 3);
+        value_line(latin1<"Ouverture de fissure maximale aux ELS fréquents (mm)       :">, fissure, 7, 3);
     } else {
         ierr = err_programmation;
     }
@@ -1006,9 +1006,9 @@ void KOB_RAP_COEFF_SECURITE(int& ierr) {
     if (ierr != 0) return;
     std::string titre;
     if (regle == code_mot::EUROCODES) {
-        titre = joined("PARAMÈTRES AVANCÉS DE JUSTIFICATION :"_l1, "Règles Eurocodes"_l1);
+        titre = joined(latin1<"PARAMÈTRES AVANCÉS DE JUSTIFICATION :">, latin1<"Règles Eurocodes">);
     } else if (regle == code_mot::FRANCAIS) {
-        titre = joined("PARAMÈTRES AVANCÉS DE JUSTIFICATION :"_l1, "Règles françaises"_l1);
+        titre = joined(latin1<"PARAMÈTRES AVANCÉS DE JUSTIFICATION :">, latin1<"Règles françaises">);
         // The seismic situations exist only under the Eurocodes.
         set_glb_seisme(false);
     } else {
@@ -1036,14 +1036,14 @@ void KOB_RAP_COEFF_SECURITE(int& ierr) {
         KOB_AB_COEFF_SECURITE_FR(coeffs, &ierr);
         if (ierr != 0) return;
         const std::array<std::string_view, nombre_coeff_fr> labels = {
-            "Coeff. de secu vertical   ELS cara (non-poinçonnement)  :"_l1,
-            "Coeff. de secu horizontal ELS cara (non-poinçonnement)  :"_l1,
+            latin1<"Coeff. de secu vertical   ELS cara (non-poinçonnement)  :">,
+            latin1<"Coeff. de secu horizontal ELS cara (non-poinçonnement)  :">,
             "Coeff. de secu ELS qperm           (largeur de semelle) :",
             "Coeff. de secu ELS cara            (largeur de semelle) :",
-            "Coeff. de secu vertical   ELU fond (non-poinçonnement)  :"_l1,
-            "Coeff. de secu horizontal ELU fond (non-poinçonnement)  :"_l1,
+            latin1<"Coeff. de secu vertical   ELU fond (non-poinçonnement)  :">,
+            latin1<"Coeff. de secu horizontal ELU fond (non-poinçonnement)  :">,
             "Coeff. de secu phi frottement ELU fond (non-glissement) :",
-            "Coeff. de secu cohésion       ELU fond (non-glissement) :"_l1,
+            latin1<"Coeff. de secu cohésion       ELU fond (non-glissement) :">,
             "Coeff. de secu ELU fond            (largeur de semelle) :"};
         for (std::size_t k = 0; k < labels.size(); ++k) value_line(labels[k], coeffs[k], 6, 3);
     }
@@ -1058,7 +1058,7 @@ void KOB_RAP_RAPPELLER(std::string_view nom_base, int mode_entete, int& ierr, co
     KOB_AB_PARAMETRE_AVANCE_NDC(sorties, &ierr);
     if (ierr != 0) return;
     const std::string langue = glb_code_langue() == code_langue::english ? "en" : "fr";
-    const std::string titre(cut(T_("Rappel des données"_l1), LONGUEUR_TITRE));
+    const std::string titre(cut(T_(latin1<"Rappel des données">), LONGUEUR_TITRE));
     const std::string sous_titre(cut(T_("Logiciel KOB 3.10, VOSKARN"), LONGUEUR_TITRE));
     if (!sorties.rappel_donnees) return;
 
@@ -1071,7 +1071,7 @@ void KOB_RAP_RAPPELLER(std::string_view nom_base, int mode_entete, int& ierr, co
                         .langue = langue});
     if (mode_entete == 1 || mode_entete == 0)
         UTL_02_ECRIRE_ENTETE(mode_entete == 1 ? 1 : 0, {.titre = titre, .sous_titre = sous_titre});
-    heading(T_("RAPPEL DES DONNÉES"_l1), 1);
+    heading(T_(latin1<"RAPPEL DES DONNÉES">), 1);
 
     KOB_RAP_PROGRAMME(ierr);
     if (ierr == 0) KOB_RAP_UTILISATEUR(ierr);
@@ -1107,7 +1107,7 @@ void KOB_RAP_RAPPELLER(std::string_view nom_base, int mode_entete, int& ierr, co
     if (ierr == 0) KOB_RAP_SEISME(ierr);
     if (ierr != 0) return;
 
-    heading(any_given(d) ? T_("DESSIN DU KOB OPTIMISÉ :"_l1) : T_("DESSIN DU KOB :"));
+    heading(any_given(d) ? T_(latin1<"DESSIN DU KOB OPTIMISÉ :">) : T_("DESSIN DU KOB :"));
     UTL_02_ECRIRE_INCLUSION_OBJET_HTML("svg/Geometrie.svg", taille_dessin);
 
     KOB_RAP_CHARGEMENT_REMBLAI_AMONT(ierr);

@@ -21,7 +21,7 @@ namespace {
 // Memory for result records is not expected to run out; when it does, the
 // calculation cannot go on and the operations have no error argument.
 [[noreturn]] void out_of_memory() {
-    console::write_line(" Mémoire insuffisante pour les résultats du calcul : arrêt du programme."_l1);
+    console::write_line(latin1<" Mémoire insuffisante pour les résultats du calcul : arrêt du programme.">);
     console::stop_program(1);
 }
 

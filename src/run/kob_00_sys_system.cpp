@@ -28,9 +28,9 @@ void require_known_system(int message_unit) {
         return;
     const std::string read = os_value ? "OS = \"" + *os_value + "\"" : std::string("OS");
     const std::string line = std::string(rtrim(T_("ERREUR :"))) + " " +
-                             std::string(rtrim(T_("Erreur du Sytème d'exploitation"_l1))) + " " + T_(":") + " " +
+                             std::string(rtrim(T_(latin1<"Erreur du Sytème d'exploitation">))) + " " + T_(":") + " " +
                              read + " ; " +
-                             std::string(rtrim(T_("valeurs acceptées : OS non défini, Windows_NT, LINUX, OSX"_l1)));
+                             std::string(rtrim(T_(latin1<"valeurs acceptées : OS non défini, Windows_NT, LINUX, OSX">)));
     units::write_line(message_unit, line);
     console::write_line(" " + line);
     console::wait_for_enter();

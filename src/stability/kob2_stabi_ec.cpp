@@ -189,7 +189,7 @@ std::string conseil_borne_capacite(int kind, int situation, const charge_limite&
         const std::string element = coherent ? "COHESION_NON_DRAINEE = " + refusal_figure(cl.cu)
                                              : "GAMMA_FONDATION = " + refusal_figure(cl.gamma_f);
         return dans_la_langue("aucune largeur de semelle ne convient") + " : " +
-               dans_la_langue(sans_capacite ? "capacité portante N_max nulle"_l1 : "force d'inertie F infinie"_l1) +
+               dans_la_langue(sans_capacite ? latin1<"capacité portante N_max nulle"> : latin1<"force d'inertie F infinie">) +
                ", " + element;
     }
     double a, b, c, d, e, f, m, k, k_p, c_t, c_m, c_mp, beta, gamma;
@@ -203,12 +203,12 @@ std::string conseil_borne_capacite(int kind, int situation, const charge_limite&
             return dans_la_langue("aucune largeur de semelle ne convient") + " : F = ag/(g.tan phi'd) = " +
                    refusal_figure(cl.f_barre) + " >= " + limite;
         }
-        return dans_la_langue("aucune semelle plus large ne convient, F croît avec B"_l1) + " : F = " +
+        return dans_la_langue(latin1<"aucune semelle plus large ne convient, F croît avec B">) + " : F = " +
                refusal_figure(cl.f_barre) + " >= " + limite;
     }
     const std::string figures = " : N = " + refusal_figure(cl.gamma_rd * n / cl.n_max) +
                                 " >= (1-mF^k)^k' = " + refusal_figure(std::pow(base, k_p));
-    if (cl.donnee) return dans_la_langue("aucune semelle plus large ne convient, N_MAX est donné"_l1) + figures;
+    if (cl.donnee) return dans_la_langue(latin1<"aucune semelle plus large ne convient, N_MAX est donné">) + figures;
     return dans_la_langue("une semelle plus large peut convenir") + figures;
 }
 
@@ -228,7 +228,7 @@ bool nmax_sismique(const contexte& x, int signe_av, charge_limite& r, int& ierr)
                                    n_max, r.f_barre, p.LARGEUR_PLOT, ierr, annexe_f != 0);
     if (ierr == ERR_CRIT_TAU_CYCLIQUE)
         KOB_ERR_CRIT_PRECISER(ierr, "TAU_CYCLIQUE_NON_DRAINEE = " + refusal_figure(p.TAU_CYCLIQUE_NON_DRAINEE) +
-                                        " : " + dans_la_langue("sol de fondation non drainé"_l1));
+                                        " : " + dans_la_langue(latin1<"sol de fondation non drainé">));
     if (ierr != 0) return false;
     r.n_max = n_max;
     r.gamma_rd = sol.gamma_rd;
@@ -258,10 +258,10 @@ bool resistance_non_drainee_donnee(const stability::ec_sliding& g, double valeur
     ierr = tau ? ERR_CRIT_TAU_CYCLIQUE : ERR_CRIT_CU_NON_DONNEE;
     KOB_ERR_CRIT_SIGNALER_ERREUR(ierr);
     const std::string_view pourquoi =
-        g.under_water_seismic ? "fondation sous la nappe en cas sismique"_l1 : "sol de fondation non drainé"_l1;
+        g.under_water_seismic ? latin1<"fondation sous la nappe en cas sismique"> : latin1<"sol de fondation non drainé">;
     KOB_ERR_CRIT_PRECISER(ierr, std::string(tau ? "TAU_CYCLIQUE_NON_DRAINEE" : "COHESION_NON_DRAINEE") + " = " +
                                     refusal_figure(valeur) + " : " + dans_la_langue(pourquoi) + " : " +
-                                    dans_la_langue("glissement vérifié non drainé"_l1));
+                                    dans_la_langue(latin1<"glissement vérifié non drainé">));
     return false;
 }
 

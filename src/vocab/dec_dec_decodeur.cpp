@@ -209,7 +209,7 @@ bool LOC_VERIFIER_LIGNES(int unite, fichier_verifie& lu) {
         if (ligne.trop_longue) {
             KOB_00_ERR_ACTUALISER(err_ligne_trop_longue);
             const std::string texte =
-                T_("Ligne trop longue, caractères lus par ligne :"_l1) + " " + std::to_string(largeur_ligne_mots_cles);
+                T_(latin1<"Ligne trop longue, caractères lus par ligne :">) + " " + std::to_string(largeur_ligne_mots_cles);
             DEC_DEC_EDIT_ERR(err_ligne_trop_longue, texte, n);
             return false;
         }

@@ -273,11 +273,11 @@ void UTL_02_ECRIRE_ENTETE_HTML(int numero_module, const UTL_02_ENTETE_DEMI_OPTIO
     w(2, "<div class='main'>", true);
     w(2, "<div class='content1'>", true);
     w(2, "<!--[if lt IE 9]>", true);
-    w(1, "<span class=\"ie\" >Vous utilisez Internet Explorer 8 comme navigateur par défault."_l1, true);
-    w(1, "Il ne respecte pas encore l'ensemble des normes de developpement web,des problèmes"_l1);
-    w(1, "d'affichage et de fonctionnalités apparaîtront."_l1, true);
-    w(1, "Nous vous conseillons de passer à un navigateur plus recent respectueux de ces normes"_l1);
-    w(1, "Vous pouvez retrouver la note de calcul au format texte dans le répertoire de sauvegarde du projet"_l1, true);
+    w(1, latin1<"<span class=\"ie\" >Vous utilisez Internet Explorer 8 comme navigateur par défault.">, true);
+    w(1, latin1<"Il ne respecte pas encore l'ensemble des normes de developpement web,des problèmes">);
+    w(1, latin1<"d'affichage et de fonctionnalités apparaîtront.">, true);
+    w(1, latin1<"Nous vous conseillons de passer à un navigateur plus recent respectueux de ces normes">);
+    w(1, latin1<"Vous pouvez retrouver la note de calcul au format texte dans le répertoire de sauvegarde du projet">, true);
     w(1, "</span>");
     w(0, "<![endif]-->");
     w(2, "<div class='content'>", true);
@@ -290,15 +290,15 @@ void UTL_02_FERMER_CONTENT_HTML(std::optional<int> unite) {
 void UTL_02_ECRIRE_AVANT_PROPOS_HTML(std::optional<int> unite) {
     const int unit = LOC_UNITE_HTML(unite);
     static constexpr std::array<std::string_view, 5> paragraphs = {
-        "La remise à un entrepreneur de la présente note de calcul n'atténue en riensa responsabilité et ne le "
-        "dispense pas notamment des obligations qui lui incombent."_l1,
-        "De même, sa remise à un bureau d'études ne décharge pas celui-ci de sa responsabilitéde concepteur,"_l1,
-        "notamment en ce qui concerne le choix des données et les adaptations éventuelles à son projet des "
-        "résultats du calcul."_l1,
-        "L'utilisateur reconnaît être en possession de toutes les informations concernant les caractéristiques, "
-        "les performances et les conditions d'utilisation de la note de calcul."_l1,
-        "L'utilisateur est seul responsable du choix du logiciel et de son aptitude à l'exécution  d'une "
-        "prestation donnée ou à l'obtention de résultats escomptés ou pour des fins spécifiques."_l1,
+        latin1<"La remise à un entrepreneur de la présente note de calcul n'atténue en riensa responsabilité et ne le "
+        "dispense pas notamment des obligations qui lui incombent.">,
+        latin1<"De même, sa remise à un bureau d'études ne décharge pas celui-ci de sa responsabilitéde concepteur,">,
+        latin1<"notamment en ce qui concerne le choix des données et les adaptations éventuelles à son projet des "
+        "résultats du calcul.">,
+        latin1<"L'utilisateur reconnaît être en possession de toutes les informations concernant les caractéristiques, "
+        "les performances et les conditions d'utilisation de la note de calcul.">,
+        latin1<"L'utilisateur est seul responsable du choix du logiciel et de son aptitude à l'exécution  d'une "
+        "prestation donnée ou à l'obtention de résultats escomptés ou pour des fins spécifiques.">,
     };
     // The paragraphs are held in 254 characters.
     auto paragraph = [unit](std::size_t k) { UTL_02_ECRIRE_TEXTE_HTML(cut(paragraphs[k], 254), {.unite = unit}); };

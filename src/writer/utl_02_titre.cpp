@@ -291,7 +291,7 @@ void LOC_ECRIRE_SOMMAIRE_DYNAMIQUE_HTML(std::optional<int> unite, std::optional<
           "_NDC.html\">Retour Accueil</a></div></li>");
     w("<li><div class=\"bouton\"><a href=\"\"> " + fixed_text("Retour haut de page") + "</a></div></li>");
     w("<li><div class=\"bouton\"  OnClick=\"location.reload() ; \"><a href=\"\" > " +
-      fixed_text("Réduire le sommaire"_l1) + "</a></div></li>");
+      fixed_text(latin1<"Réduire le sommaire">) + "</a></div></li>");
     w("<li><div class=\"bouton\"><a href=\"javascript:window.print()\">" + fixed_text("Imprimer") +
       "</a></div></li>");
     w("</ul>");

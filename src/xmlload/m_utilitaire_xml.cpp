@@ -237,7 +237,7 @@ void to_logical(bool read, const std::string& text, const place& at, bool& value
             M_ERR_NOTER_REFUS({.element = std::string(at.name),
                                .valeur = text,
                                .chemin = path_of(at),
-                               .raison = std::string("valeurs acceptées : true, false"_l1)});
+                               .raison = std::string(latin1<"valeurs acceptées : true, false">)});
         }
         M_ERR_ACTUALISER(code_logique, ierr);
     } else {
@@ -261,7 +261,7 @@ void to_integer(bool read, const std::string& text, const place& at, int& value,
             M_ERR_NOTER_REFUS({.element = std::string(at.name),
                                .valeur = text,
                                .chemin = path_of(at),
-                               .raison = whole ? std::string("entier attendu de -2147483648 à 2147483647"_l1)
+                               .raison = whole ? std::string(latin1<"entier attendu de -2147483648 à 2147483647">)
                                                : std::string("nombre entier attendu")});
         }
         M_ERR_ACTUALISER(code_entier, ierr);
@@ -348,12 +348,12 @@ void read_scalar(const XML_FILE& f, std::string_view name, T& value, std::option
 // Why the parser refused a document, in the loader's words.
 std::string_view reason_of(pugi::xml_parse_status status) {
     switch (status) {
-        case pugi::status_no_document_element: return "aucun élément racine"_l1;
+        case pugi::status_no_document_element: return latin1<"aucun élément racine">;
         case pugi::status_unrecognized_tag:
         case pugi::status_bad_start_element: return "balise ouvrante incorrecte";
         case pugi::status_bad_attribute: return "attribut incorrect";
         case pugi::status_bad_end_element: return "balise fermante incorrecte";
-        case pugi::status_end_element_mismatch: return "élément non fermé ou balise fermante sans balise ouvrante"_l1;
+        case pugi::status_end_element_mismatch: return latin1<"élément non fermé ou balise fermante sans balise ouvrante">;
         default: return "syntaxe XML incorrecte";
     }
 }

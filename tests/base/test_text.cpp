@@ -22,11 +22,11 @@ TEST(Text, TrimCutPad) {
 }
 
 TEST(Text, Latin1LiteralIsSingleByte) {
-    constexpr auto text = "Problème générale ç"_l1;
+    constexpr auto text = latin1<"Problème générale ç">;
     EXPECT_EQ(text.size(), 19u);
     EXPECT_EQ(static_cast<unsigned char>(text[5]), 0xE8);   // è
     EXPECT_EQ(static_cast<unsigned char>(text[18]), 0xE7);  // ç
     EXPECT_EQ(latin1_to_utf8(text), "Problème générale ç");
-    EXPECT_EQ("plain ASCII"_l1, "plain ASCII");
-    EXPECT_EQ("°"_l1, "\xB0");
+    EXPECT_EQ(latin1<"plain ASCII">, "plain ASCII");
+    EXPECT_EQ(latin1<"°">, "\xB0");
 }

@@ -46,15 +46,15 @@ std::vector<std::string> titles(const std::vector<std::string>& lines) {
 
 const std::string statique = "Situation de calcul : statique";
 const std::string initialisation = "Initialisation";
-constexpr std::string_view geometrie_l1 = "Saisie de la Géométrie"_l1;
+constexpr std::string_view geometrie_l1 = latin1<"Saisie de la Géométrie">;
 const std::string geometrie(geometrie_l1);
 const std::string chargements = "Saisie des Chargements";
 const std::string efforts = "Calcul des efforts";
 const std::string sections = "Calcul des efforts internes pour chaque section";
 // The section stage's own banners, for a T-wall.
 const std::string ferraillage = "Calcul du ferraillage pour chaque section";
-constexpr std::string_view fin_ascendant_l1 = "Fin des calculs : Séisme Ascendant"_l1;
-constexpr std::string_view fin_descendant_l1 = "Fin des calculs : Séisme Descendant"_l1;
+constexpr std::string_view fin_ascendant_l1 = latin1<"Fin des calculs : Séisme Ascendant">;
+constexpr std::string_view fin_descendant_l1 = latin1<"Fin des calculs : Séisme Descendant">;
 
 TEST_F(CalcTest, BannersOfAPlainCaseLaidOutOnTheConsole) {
     ASSERT_EQ(load(), 0);
@@ -103,8 +103,8 @@ struct mode_case {
     double toe;  // abscissa of the stem's front foot in the library
 };
 
-constexpr std::string_view ascendant_l1 = "Situation de calcul : séisme ascendant"_l1;
-constexpr std::string_view descendant_l1 = "Situation de calcul : séisme descendant"_l1;
+constexpr std::string_view ascendant_l1 = latin1<"Situation de calcul : séisme ascendant">;
+constexpr std::string_view descendant_l1 = latin1<"Situation de calcul : séisme descendant">;
 const std::string ascendant(ascendant_l1);
 const std::string descendant(descendant_l1);
 const std::vector<std::string> all_steps{statique,   initialisation, geometrie,  chargements,

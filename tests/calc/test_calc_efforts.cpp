@@ -222,7 +222,7 @@ TEST_F(CalcEfforts, UltimateRecordsApplyGammaS3) {
     const test_support::triple s = test_support::read_resultant(ELU, 1);
     expect_effort(r.elu.SOLLICITATIONS(1), s.h, s.v, s.m, s.m - 0.75 * s.v, TOL);
     expect_effort(r.elu.SOLLICITATIONS(1), -t, -w, t - 0.75 * w, t, THRUST_TOL);
-    EXPECT_EQ(rtrim(r.elu.POIDS_KOB(1).TITRE), "ELU poussée majorée"_l1);
+    EXPECT_EQ(rtrim(r.elu.POIDS_KOB(1).TITRE), latin1<"ELU poussée majorée">);
     EXPECT_EQ(r.elu.POIDS_KOB(1).NUMERO, 201);
     EXPECT_EQ(r.elu.POIDS_KOB(1).TYPE, code_mot::FOND);
 }
@@ -270,7 +270,7 @@ TEST_F(CalcEfforts, ConsoleLinesOutsideTrialModeOnly) {
     const records r = run({});
     ASSERT_EQ(r.ierr, 0);
     const std::string expected = std::string("COMBINAISONS ELU\n\n") + "Calcul ELU combinaison :   201   " +
-                                 pad("ELU poussée majorée"_l1, 100) + "\n\nCOMBINAISONS ELS\n\n" +
+                                 pad(latin1<"ELU poussée majorée">, 100) + "\n\nCOMBINAISONS ELS\n\n" +
                                  "Calcul ELS combinaison :   101   " + pad("ELS unitaire", 100) + "\n";
     EXPECT_EQ(r.console, expected);
 
@@ -346,7 +346,7 @@ TEST_P(OverallStability, PositiveMomentAboutA) {
     EXPECT_EQ(r.ierr, c.code);
     EXPECT_EQ(recorded_code(), c.code);
     if (c.code == 1003080)
-        EXPECT_EQ(KOB_00_ERR_LIGNE(), std::string("ERREUR : Problème de stabilité générale du kob ! "_l1) + c.titre);
+        EXPECT_EQ(KOB_00_ERR_LIGNE(), std::string(latin1<"ERREUR : Problème de stabilité générale du kob ! ">) + c.titre);
     else
         EXPECT_EQ(KOB_00_ERR_LIGNE(), "");
     expect_empty(r.els);

@@ -405,7 +405,7 @@ TEST_F(Culmann, CheckOfTheInfiniteSegment) {
 // gamma_w) / gamma' under water (i_eau 1, impervious).
 TEST_F(Culmann, SlopePastTheSeismicLimitGivesItsFigures) {
     using namespace kob::literals;
-    const std::string deg("°"_l1);
+    const std::string deg(latin1<"°">);
     const double to_deg = 180.0 / std::acos(-1.0);
     const auto f = [](double a) {
         char t[32];

@@ -26,16 +26,16 @@ TEST_F(DataTest, ReadingTheFile) {
     // What failed: where the parser stopped, the refused word, or the
     // loader's own line before the bare message.
     EXPECT_EQ(load_text("<affaire><ACCUEIL>"), 1003070);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Fichier XML mal formé, ligne 1, colonne 18 : élément non fermé "
-                                  "ou balise fermante sans balise ouvrante"_l1);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), latin1<"ERREUR : Fichier XML mal formé, ligne 1, colonne 18 : élément non fermé "
+                                  "ou balise fermante sans balise ouvrante">);
     EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", "KOB_X"}}), 1003070);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Valeur refusée pour l'élément ACCUEIL/TYPEPROGRAMME : \"KOB_X\", "
-                                  "valeurs admises : KOB_TE, KOB_POIDS"_l1);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), latin1<"ERREUR : Valeur refusée pour l'élément ACCUEIL/TYPEPROGRAMME : \"KOB_X\", "
+                                  "valeurs admises : KOB_TE, KOB_POIDS">);
     EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", "quatre"}}), 1003070);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Valeur refusée pour l'élément KOB/VOILE/HAUTEUR : « quatre » "
-                                  "n'est pas un nombre (séparateur décimal : point)"_l1);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), latin1<"ERREUR : Valeur refusée pour l'élément KOB/VOILE/HAUTEUR : « quatre » "
+                                  "n'est pas un nombre (séparateur décimal : point)">);
     EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", ""}}), 1003070);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : élément vide : KOB/VOILE/HAUTEUR"_l1);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), latin1<"ERREUR : élément vide : KOB/VOILE/HAUTEUR">);
     set_glb_code_langue(code_langue::english);
     EXPECT_EQ(load_text("<affaire><ACCUEIL>"), 1003070);
     EXPECT_EQ(KOB_00_ERR_LIGNE(),
@@ -75,9 +75,9 @@ TEST_F(DataTest, NumbersThatDoNotReadWholeAreRefusedByName) {
             const std::string text = in_t ? c.t : c.kn;
             SCOPED_TRACE(std::string(c.path) + " " + text);
             EXPECT_EQ(load({{c.path, text}}, in_t ? tonnes : t_wall), 1003070);
-            EXPECT_EQ(KOB_00_ERR_LIGNE(), std::string("ERREUR : Valeur refusée pour l'élément "_l1) + c.path +
-                                              std::string(" : « "_l1) + text +
-                                              std::string(" » n'est pas un nombre (séparateur décimal : point)"_l1));
+            EXPECT_EQ(KOB_00_ERR_LIGNE(), std::string(latin1<"ERREUR : Valeur refusée pour l'élément ">) + c.path +
+                                              std::string(latin1<" : « ">) + text +
+                                              std::string(latin1<" » n'est pas un nombre (séparateur décimal : point)">));
         }
     }
     double patin = 0, talon = 0, a = 0, b = 0, c = 0;
@@ -89,12 +89,12 @@ TEST_F(DataTest, NumbersThatDoNotReadWholeAreRefusedByName) {
     EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", std::string(200, '4') + ",5"}}), 1003070);
     const std::string line = KOB_00_ERR_LIGNE();
     EXPECT_LE(line.size(), 150u);
-    EXPECT_TRUE(line.ends_with("444... » n'est pas un nombre (séparateur décimal : point)"_l1)) << line;
+    EXPECT_TRUE(line.ends_with(latin1<"444... » n'est pas un nombre (séparateur décimal : point)">)) << line;
 
     set_glb_code_langue(code_langue::english);
     EXPECT_EQ(load({{"KOB/SEMELLE/LONGUEUR/TALON", "2,4"}}), 1003070);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERROR : Value refused for the element KOB/SEMELLE/LONGUEUR/TALON : « 2,4 » "
-                                  "is not a number (decimal separator: point)"_l1);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), latin1<"ERROR : Value refused for the element KOB/SEMELLE/LONGUEUR/TALON : « 2,4 » "
+                                  "is not a number (decimal separator: point)">);
 }
 
 // An element written without a value, even an optional one, and a word
@@ -190,18 +190,18 @@ TEST_F(DataTest, UnknownElementsAreNamedOnTheConsoleAndInTheLog) {
             english ? std::string(" unknown element MATERIAU in affaire, ignored : default concrete and steel\n"
                                   " unknown element COTEAU in SOLS, ignored : no water level, calculated without water\n"
                                   " unknown element AMONTT in COTETERRE, ignored\n")
-                    : std::string(" élément inconnu MATERIAU dans affaire, ignoré : béton et aciers par défaut\n"
+                    : std::string(latin1<" élément inconnu MATERIAU dans affaire, ignoré : béton et aciers par défaut\n"
                                   " élément inconnu COTEAU dans SOLS, ignoré : aucun niveau d'eau, calcul sans eau\n"
-                                  " élément inconnu AMONTT dans COTETERRE, ignoré\n"_l1);
+                                  " élément inconnu AMONTT dans COTETERRE, ignoré\n">);
         EXPECT_EQ(console, expected);
         EXPECT_EQ(read_file(log), expected);
         EXPECT_EQ(DEC_LEC_XML_LIGNE_INCONNUS(),
                   english ? std::string(" unknown elements ignored : MATERIAU in affaire (default concrete and steel), "
                                         "COTEAU in SOLS (no water level, calculated without water), AMONTT in "
                                         "COTETERRE")
-                          : std::string(" éléments inconnus ignorés : MATERIAU dans affaire (béton et aciers par "
+                          : std::string(latin1<" éléments inconnus ignorés : MATERIAU dans affaire (béton et aciers par "
                                         "défaut), COTEAU dans SOLS (aucun niveau d'eau, calcul sans eau), AMONTT "
-                                        "dans COTETERRE"_l1));
+                                        "dans COTETERRE">));
     }
     double aval = 0, amont = 0;
     KOB_AB_COTE_TERRE(aval, amont);
@@ -271,7 +271,7 @@ TEST_F(DataTest, GeneralSettingsAndTheirDefaults) {
     KOB_AB_PROJET(titre, moe, mou);
     EXPECT_EQ(titre, std::string(100, 'x'));
     KOB_AB_UTILISATEUR(societe, responsable);
-    EXPECT_EQ(societe, "Société"_l1);
+    EXPECT_EQ(societe, latin1<"Société">);
 }
 
 TEST_F(DataTest, VerificationRuleTakesJustificationFirst) {

@@ -23,9 +23,7 @@
 namespace kob {
 namespace {
 
-// Not constexpr here: clang 14 stops on the shared operator in this file.
-template <utf8_literal S>
-std::string_view operator""_l1() { return literals::operator""_l1<S>(); }
+using namespace literals;
 using SEC = KOB_00_TYPE_SECTION;
 
 constexpr int cara = 2200, qperm = 2220, fond = 2230;
@@ -360,9 +358,9 @@ TEST_P(FerraillageMessages, StoredComment) {
     }
 }
 
-const std::string_view amont = "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1;
+const std::string_view amont = latin1<"Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures.">;
 const std::string_view inferieurs =
-    "Les aciers inférieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1;
+    latin1<"Les aciers inférieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures.">;
 
 INSTANTIATE_TEST_SUITE_P(
     Ferraillage, FerraillageMessages,
@@ -371,13 +369,13 @@ INSTANTIATE_TEST_SUITE_P(
         message_case{"FirstListedFaceBetweenTheTwoFits", false, std::vector<combi>(6, {cara, 650.0}), 0.5, {amont},
                      {inferieurs}},
         message_case{"BothFaces", true, std::vector<combi>(6, {qperm, 600.0}), 0.4,
-                     {amont, "Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1},
+                     {amont, latin1<"Les aciers aval ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures.">},
                      {inferieurs,
-                      "Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures."_l1}},
+                      latin1<"Les aciers supérieurs ne respectent pas l'espacement minimal. AUGMENTEZ le diamètre des armatures.">}},
         // Steel beyond 0.04 Ac is not built: the section is named instead.
         message_case{"OverReinforcementNamedUnreinforceable", true, std::vector<combi>(6, {qperm, 450.0}), 0.3,
-                     {"L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son épaisseur."_l1},
-                     {"L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son épaisseur."_l1}}),
+                     {latin1<"L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son épaisseur.">},
+                     {latin1<"L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son épaisseur.">}}),
     [](const ::testing::TestParamInfo<message_case>& info) { return std::string(info.param.name); });
 
 // Steel adopted above what a design group needed: the face-20 line that

@@ -68,7 +68,7 @@ TEST(CriteriaVerdict, WorstIsTheLargestExceedance) {
     r.renv_elu[1] = row(0.75, 1.5, false, 2);
     auto v = verdict_of_case(1, r.packed(), true, code_mot::METRE_KN);
     EXPECT_EQ(v.instables, 3);
-    EXPECT_EQ(v.pire.title, "Renversement à l'ELU"_l1);
+    EXPECT_EQ(v.pire.title, latin1<"Renversement à l'ELU">);
     EXPECT_EQ(v.pire.numero, 2);
     EXPECT_EQ(v.pire.unite, "m");
 
@@ -77,7 +77,7 @@ TEST(CriteriaVerdict, WorstIsTheLargestExceedance) {
     r.renv_elu[1] = row(0.75, 1.5, true, 2);
     v = verdict_of_case(1, r.packed(), false, code_mot::METRE_T);
     EXPECT_EQ(v.instables, 2);
-    EXPECT_EQ(v.pire.title, "Poinçonnement à l'ELU"_l1);
+    EXPECT_EQ(v.pire.title, latin1<"Poinçonnement à l'ELU">);
     EXPECT_DOUBLE_EQ(v.pire.calcul, 450);
     EXPECT_DOUBLE_EQ(v.pire.admis, 300);
     EXPECT_EQ(v.pire.unite, "t");
@@ -85,7 +85,7 @@ TEST(CriteriaVerdict, WorstIsTheLargestExceedance) {
     // An admissible value of zero that is exceeded is the worst of all.
     r.poinc_els[0] = row(5, 0, false, 1);
     v = verdict_of_case(1, r.packed(), false, code_mot::METRE_KN);
-    EXPECT_EQ(v.pire.title, "Poinçonnement à l'ELS"_l1);
+    EXPECT_EQ(v.pire.title, latin1<"Poinçonnement à l'ELS">);
 }
 
 TEST(CriteriaVerdict, SeismicCaseReadsItsOwnCriteria) {
@@ -95,18 +95,18 @@ TEST(CriteriaVerdict, SeismicCaseReadsItsOwnCriteria) {
     const auto v = verdict_of_case(2, r.packed(), false, code_mot::METRE_KN);
     EXPECT_EQ(v.total, 6);
     EXPECT_EQ(v.instables, 1);
-    EXPECT_EQ(v.pire.title, "Poinçonnement à l'ELU sismique"_l1);
+    EXPECT_EQ(v.pire.title, latin1<"Poinçonnement à l'ELU sismique">);
     EXPECT_EQ(v.pire.unite, "");
     EXPECT_EQ(v.pire.decimales, 6);  // as the note prints values below 10
     set_glb_code_langue(code_langue::french);
     const auto lines = verdict_lines(2, v);
     reset_glb_code_langue();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], " Séisme ascendant, critères INSTABLES : 1 / 6"_l1);
+    EXPECT_EQ(lines[0], latin1<" Séisme ascendant, critères INSTABLES : 1 / 6">);
     EXPECT_EQ(lines[1],
-              " Critère le plus défavorable : Poinçonnement à l'ELU sismique, combinaison n° 2 (ELU 2) : "
-              "valeur calculée 1.200000, valeur admissible 1.000000"_l1);
-    EXPECT_EQ(lines[2], " Poinçonnement à l'ELU sismique : 1 / 2, pire n° 2 : 1.200000 > 1.000000"_l1);
+              latin1<" Critère le plus défavorable : Poinçonnement à l'ELU sismique, combinaison n° 2 (ELU 2) : "
+              "valeur calculée 1.200000, valeur admissible 1.000000">);
+    EXPECT_EQ(lines[2], latin1<" Poinçonnement à l'ELU sismique : 1 / 2, pire n° 2 : 1.200000 > 1.000000">);
 }
 
 // One line per failing table, in the note's order, each with its own worst
@@ -126,10 +126,10 @@ TEST(CriteriaVerdict, OneLinePerFailingTable) {
     const std::string general = general_note_line(1, v);
     reset_glb_code_langue();
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], " Cas statique, critères INSTABLES : 5 / 10"_l1);
-    EXPECT_EQ(lines[2], " Poinçonnement à l'ELU : 2 / 2, pire n° 2 : 330.00 > 300.00 t/m2"_l1);
-    EXPECT_EQ(lines[3], " Renversement à l'ELU : 1 / 2, pire n° 2 : 0.750000 < 1.500000 m"_l1);
-    EXPECT_EQ(lines[4], " Glissement à l'ELU : 2 / 2, pire n° 2 : 9.900000 > 8.000000 t"_l1);
+    EXPECT_EQ(lines[0], latin1<" Cas statique, critères INSTABLES : 5 / 10">);
+    EXPECT_EQ(lines[2], latin1<" Poinçonnement à l'ELU : 2 / 2, pire n° 2 : 330.00 > 300.00 t/m2">);
+    EXPECT_EQ(lines[3], latin1<" Renversement à l'ELU : 1 / 2, pire n° 2 : 0.750000 < 1.500000 m">);
+    EXPECT_EQ(lines[4], latin1<" Glissement à l'ELU : 2 / 2, pire n° 2 : 9.900000 > 8.000000 t">);
     EXPECT_EQ(general, lines[0].substr(1) + ". " + lines[1].substr(1));
 }
 
@@ -137,7 +137,7 @@ TEST(CriteriaVerdict, GeneralNoteLineOfAStableCase) {
     const records r;
     const auto v = verdict_of_case(1, r.packed(), false, code_mot::METRE_KN);
     set_glb_code_langue(code_langue::french);
-    EXPECT_EQ(general_note_line(1, v), "Cas statique, tous les critères sont stables : 10"_l1);
+    EXPECT_EQ(general_note_line(1, v), latin1<"Cas statique, tous les critères sont stables : 10">);
     set_glb_code_langue(code_langue::english);
     EXPECT_EQ(general_note_line(1, v), "Static case, all criteria are stable : 10");
     reset_glb_code_langue();

@@ -231,8 +231,8 @@ TEST_F(SeismicRun, CalculatesEveryDesignCaseThenMergesTheGeneralNote) {
     ASSERT_EQ(outcome, run_outcome::ended_without_error) << console;
     using namespace kob::literals;
     const std::size_t statique = console.find("Situation de calcul : statique");
-    const std::size_t ascendant = console.find("Situation de calcul : séisme ascendant"_l1);
-    const std::size_t descendant = console.find("Situation de calcul : séisme descendant"_l1);
+    const std::size_t ascendant = console.find(latin1<"Situation de calcul : séisme ascendant">);
+    const std::size_t descendant = console.find(latin1<"Situation de calcul : séisme descendant">);
     EXPECT_TRUE(statique < ascendant && ascendant < descendant && descendant != std::string::npos) << console;
     EXPECT_EQ(count_of(console, "Fusion des NDC / creation NDC generale effectuees\n\n"), 3u);
     EXPECT_LT(console.rfind("Note de calcul des sections effectuee"), console.find("Fusion des NDC"));
@@ -255,8 +255,8 @@ TEST_F(SeismicRun, CalculatesEveryDesignCaseThenMergesTheGeneralNote) {
     ASSERT_NE(verdicts_end, std::string::npos);
     const std::string verdicts = general.substr(0, verdicts_end);
     EXPECT_EQ(count_of(verdicts, "Cas statique, "), 1u) << verdicts;
-    EXPECT_LT(verdicts.find("Cas statique, "), verdicts.find("Séisme ascendant, "_l1)) << verdicts;
-    EXPECT_LT(verdicts.find("Séisme ascendant, "_l1), verdicts.find("Séisme descendant, "_l1)) << verdicts;
+    EXPECT_LT(verdicts.find("Cas statique, "), verdicts.find(latin1<"Séisme ascendant, ">)) << verdicts;
+    EXPECT_LT(verdicts.find(latin1<"Séisme ascendant, ">), verdicts.find(latin1<"Séisme descendant, ">)) << verdicts;
     EXPECT_TRUE(general.substr(verdicts_end + 2).starts_with(merged(documents)));
     // Index: the recall and four notes under the static case, four notes
     // under each seismic case, each case's verdict linking its criteria note.
@@ -601,7 +601,7 @@ TEST_P(GeneralNoteTitle, FollowsTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GeneralNoteTitle,
-                         testing::Values(title_case{"French", code_langue::french, "Note de calcul générale"_l1},
+                         testing::Values(title_case{"French", code_langue::french, latin1<"Note de calcul générale">},
                                          title_case{"English", code_langue::english, "General design calculation"}),
                          title_case_name);
 

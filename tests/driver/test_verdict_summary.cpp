@@ -68,7 +68,7 @@ std::vector<printed_table> criteria_tables(const std::string& note) {
         }
         const auto cells = cells_of(line);
         if (cells.size() != 5) continue;
-        if (cells[0] == "N°"_l1 || cells[0] == "No.") {
+        if (cells[0] == latin1<"N°"> || cells[0] == "No.") {
             static const std::regex unit(R"(\(([^()]*)\)\s*$)");
             std::smatch m;
             printed_table t{.title = title, .unit = "", .rows = {}};
@@ -88,8 +88,8 @@ std::vector<printed_table> criteria_tables(const std::string& note) {
 struct words {
     std::string_view instables, worst, combination, computed, admissible, pire, unstable_state;
 };
-const words french{"critères INSTABLES :"_l1, "Critère le plus défavorable :"_l1, "combinaison n°"_l1,
-                   "valeur calculée"_l1, "valeur admissible", "pire n°"_l1, "INSTABLE"};
+const words french{latin1<"critères INSTABLES :">, latin1<"Critère le plus défavorable :">, latin1<"combinaison n°">,
+                   latin1<"valeur calculée">, "valeur admissible", latin1<"pire n°">, "INSTABLE"};
 const words english{"UNSTABLE criteria :", "Worst criterion :", "combination No.", "computed value",
                     "admissible value", "worst No.", "INSTABLE"};
 
@@ -233,12 +233,12 @@ TEST_F(VerdictSummary, FailingWallNamesEveryFailingTable) {
     const std::string fr_note = note("");
     const auto fr = check_case(fr_console, "Cas statique", fr_note, french);
     ASSERT_EQ(fr.size(), 2u);
-    EXPECT_EQ(fr[0], " Cas statique, critères INSTABLES : 20 / 76"_l1);
+    EXPECT_EQ(fr[0], latin1<" Cas statique, critères INSTABLES : 20 / 76">);
     const auto fr_block = console_summary(fr_console, " Cas statique, ");
     // Two tables fail: the SLS and the ULS bearing.
     ASSERT_EQ(fr_block.size(), 4u);
-    EXPECT_TRUE(fr_block[2].starts_with(" Poinçonnement à l'ELS : 8 / 8, pire n° "_l1)) << fr_block[2];
-    EXPECT_TRUE(fr_block[3].starts_with(" Poinçonnement à l'ELU : 12 / 20, pire n° 12060 : "_l1)) << fr_block[3];
+    EXPECT_TRUE(fr_block[2].starts_with(latin1<" Poinçonnement à l'ELS : 8 / 8, pire n° ">)) << fr_block[2];
+    EXPECT_TRUE(fr_block[3].starts_with(latin1<" Poinçonnement à l'ELU : 12 / 20, pire n° 12060 : ">)) << fr_block[3];
     // The general note opens with the case's verdict, linked to its note.
     const std::string fr_line = fr[0].substr(1) + ". " + fr[1].substr(1);
     EXPECT_NE(squeezed(general("txt")).find(squeezed(fr_line)), std::string::npos);
@@ -280,14 +280,14 @@ TEST_F(VerdictSummary, SeismicRunGivesEveryCaseItsVerdict) {
     std::vector<std::string> expected_lines;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Cas statique", ""},
-        {std::string("Séisme ascendant"_l1), "_Seisme_Asc"},
-        {std::string("Séisme descendant"_l1), "_Seisme_Dsc"}};
+        {std::string(latin1<"Séisme ascendant">), "_Seisme_Asc"},
+        {std::string(latin1<"Séisme descendant">), "_Seisme_Dsc"}};
     for (const auto& [name, suffix] : cases) {
         SCOPED_TRACE(name);
         const std::string n = note(suffix);
         const auto shown = check_case(console, name, n, french);
         const expected_summary e = summary_of(name, n, french);
-        expected_lines.push_back(e.instables == 0 ? name + std::string(", tous les critères sont stables : "_l1) +
+        expected_lines.push_back(e.instables == 0 ? name + std::string(latin1<", tous les critères sont stables : ">) +
                                                         std::to_string(e.total)
                                                   : shown.at(0).substr(1) + ". " + shown.at(1).substr(1));
     }
@@ -310,7 +310,7 @@ TEST_F(VerdictSummary, SeismicRunGivesEveryCaseItsVerdict) {
     }
     // The verdicts stand before the merged documents.
     EXPECT_LT(at_html, html.find("<li type='square'>"));
-    EXPECT_LT(at_txt, txt.find(squeezed(std::string("RAPPEL DES DONNÉES"_l1))));
+    EXPECT_LT(at_txt, txt.find(squeezed(std::string(latin1<"RAPPEL DES DONNÉES">))));
 }
 
 // A run whose data leave the criteria note out: the verdict stays, with no

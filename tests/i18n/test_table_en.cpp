@@ -175,20 +175,20 @@ TEST_F(EnglishRun, PinnedRowsGiveTheirEnglish) {
         std::string_view french;
         std::string_view english;
     } cases[] = {
-        {"Béton"_l1, "Concrete"},
+        {latin1<"Béton">, "Concrete"},
         {"Longueur du patin trop faible", "Toe length is too low"},
         {"Largeur d'impact negative", "Negative impact width"},
         {"Saisie de la semelle :", "Base footing input :"},
-        {"Résultats détaillés à l'ELS"_l1, "SLS detailled results"},
-        {"Poids du sol amont à l'ELU"_l1, "ULS upstream soil weight"},
-        {"Vérification au poinçonnement :"_l1, "Punching checking :"},
+        {latin1<"Résultats détaillés à l'ELS">, "SLS detailled results"},
+        {latin1<"Poids du sol amont à l'ELU">, "ULS upstream soil weight"},
+        {latin1<"Vérification au poinçonnement :">, "Punching checking :"},
         {"Effort N (kN)", "Force N (kN)"},
         {"Base du kob", "Foot of the retaining wall"},
-        {"Semelle sans bêche"_l1, "Footing without spade"},
-        {"Erreur du Sytème d'exploitation"_l1, "Operating system error"},
+        {latin1<"Semelle sans bêche">, "Footing without spade"},
+        {latin1<"Erreur du Sytème d'exploitation">, "Operating system error"},
         {"ERREUR : Premier argument du programme invalide", "ERROR : First program argument invalid"},
         // The given English of this row named a width.
-        {"Épaisseur (m)"_l1, "Thickness (m)"},
+        {latin1<"Épaisseur (m)">, "Thickness (m)"},
         // Built from the key: the rest after "Logiciel" unchanged.
         {"Logiciel KOB 2.07, VOSKARN", "Software KOB 2.07, VOSKARN"},
         {"Logiciel KOB 3.10, VOSKARN", "Software KOB 3.10, VOSKARN"},
@@ -202,17 +202,15 @@ TEST_F(EnglishRun, PinnedRowsGiveTheirEnglish) {
 }
 
 TEST_F(EnglishRun, LookupIsExactButForTrailingBlanks) {
-    // Through a view: clang 14 crashes on a string variable initialised from a literal operator call.
-    const std::string_view beton_l1 = " Béton"_l1;
-    const std::string beton(beton_l1);
+    const std::string beton(latin1<" Béton">);
     const struct {
         std::string french;
         std::string expected;
     } cases[] = {
         {beton.substr(1) + std::string(500, ' '), "Concrete"},
         {beton, beton},
-        {std::string("BÉTON"_l1), std::string("BÉTON"_l1)},
-        {std::string("béton"_l1), std::string("béton"_l1)},
+        {std::string(latin1<"BÉTON">), std::string(latin1<"BÉTON">)},
+        {std::string(latin1<"béton">), std::string(latin1<"béton">)},
         {"Beton", "Beton"},
         {"  Initialisation", "  Initialisation"},
         {std::string(31, ' ') + "Initialisation", std::string(31, ' ') + "Initialisation"},
@@ -240,7 +238,7 @@ TEST_F(EnglishRun, MessagesAndBannersOfARunAreEnglish) {
 
 TEST_F(EnglishRun, SpanishRunMarksTableKeysToo) {
     set_glb_code_langue(code_langue::spanish);
-    EXPECT_EQ(T_("Béton"_l1), "TEXTO DESCONOCIDO");
+    EXPECT_EQ(T_(latin1<"Béton">), "TEXTO DESCONOCIDO");
     EXPECT_EQ(T_("ERREUR :"), "TEXTO DESCONOCIDO");
     EXPECT_EQ(T_(" "), "");
 }

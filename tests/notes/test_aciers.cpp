@@ -200,7 +200,7 @@ TEST_F(SteelTables, CommentColumn) {
          {"", "Talon", ""}},
         {"EveryFactOnce",
          {"", "Premier", "", "Second", "Autre", ""},
-         {"Second", std::string("Section trop ferraillée"_l1), "Premier"},
+         {"Second", std::string(latin1<"Section trop ferraillée">), "Premier"},
          {"Base du voile", "Base du patin", "", "", "Base du talon"},
          {"Second", "Premier", "Autre", "Section trop ferraillée", "Premier"},
          {"Second", "Premier", "Autre", "Section trop ferraillée", "Premier"}},
@@ -492,7 +492,7 @@ TEST_F(SteelNote, LongCommentsInTheirSectionRow) {
         KOB_00_OBJ_SET_SECTION(at(c.els, 1, 1),
                                {.OPT_COMMENTAIRE = "Les aciers amont ne respectent pas l'espacement minimal. AUGMENTEZ "
                                                    "le diametre des armatures."});
-        KOB_00_OBJ_SET_SECTION(at(c.elu, 1, 3), {.OPT_COMMENTAIRE = std::string("Section trop ferraillée"_l1)});
+        KOB_00_OBJ_SET_SECTION(at(c.elu, 1, 3), {.OPT_COMMENTAIRE = std::string(latin1<"Section trop ferraillée">)});
     });
     const std::string text = write(1, resu);
     expect_in_order(text, {"Commentaire :",

@@ -398,14 +398,14 @@ TEST_F(NotesTest, NonFiniteNumberEndsTheNoteNamingItsTable) {
     KOB_00_ERR_RAZ_ERREUR();
     int ierr = -1;
     ::testing::internal::CaptureStdout();
-    ndc::write_note({3, "Résultat des critères de stabilité"_l1, 14, 24, "Note de calcul des criteres effectuee"}, "mur",
+    ndc::write_note({3, latin1<"Résultat des critères de stabilité">, 14, 24, "Note de calcul des criteres effectuee"}, "mur",
                     [](int& e) {
                         tableau_2d<double> values(1, 2, 1.0);
                         values(1, 2) = std::nan("");
                         tableau_texte cells;
                         UTL_03_CONVERTIR_TABLEAU_DP_TXT(values, cells, std::string("(F10.2)"));
                         UTL_01_TYPE_TABLEAU table;
-                        UTL_01_SET_TABLEAU(table, {.tableau = cells, .titre = std::string("Glissement à l'ELU"_l1), .contour = 1});
+                        UTL_01_SET_TABLEAU(table, {.tableau = cells, .titre = std::string(latin1<"Glissement à l'ELU">), .contour = 1});
                         UTL_02_ECRIRE_TABLEAU(table);
                         e = 0;
                     },

@@ -250,7 +250,7 @@ TEST_F(NotesTest, FrenchFrequentUpliftRowIsNotChecked) {
         SCOPED_TRACE(std::string(c.regle) + (c.language == code_langue::english ? " en" : " fr"));
         ASSERT_EQ(load({{"ACCUEIL/REGLEMENT", c.regle}, {"JUSTIFICATION/REGLEMENT", c.regle}}), 0);
         set_glb_code_langue(c.language);
-        const auto cells = cells_of(ndc::build_criterion_table(records, "Soulèvement à l'ELS"_l1, c.kind));
+        const auto cells = cells_of(ndc::build_criterion_table(records, latin1<"Soulèvement à l'ELS">, c.kind));
         set_glb_code_langue(code_langue::french);
         ASSERT_EQ(cells.rows(), 3);
         // The characteristic row keeps its figures and verdict.

@@ -29,9 +29,9 @@ using namespace literals;
 using optim::trial_outcome;
 
 const std::string rule(90, '#');
-constexpr std::string_view rejection_fr = "...Echec de la vérification des justifications"_l1;
-constexpr std::string_view batter_label = "Angle du fruit testé       (%) :"_l1;
-constexpr std::string_view base_label = "Longueur de la base testée (m) :"_l1;
+constexpr std::string_view rejection_fr = latin1<"...Echec de la vérification des justifications">;
+constexpr std::string_view batter_label = latin1<"Angle du fruit testé       (%) :">;
+constexpr std::string_view base_label = latin1<"Longueur de la base testée (m) :">;
 
 // ---- Reference fields written by gfortran ------------------------------
 
@@ -73,7 +73,7 @@ struct console_record {
     int rejections = 0;
 
     explicit console_record(const std::string& text) : all(split(text)) {
-        const std::string title(rtrim(T_("                                    Itération n°"_l1)));
+        const std::string title(rtrim(T_(latin1<"                                    Itération n°">)));
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (all[i] == rule && i + 2 < all.size() && all[i + 2] == rule && all[i + 1].starts_with(title)) {
                 counters.push_back(std::stoi(all[i + 1].substr(title.size())));
@@ -172,7 +172,7 @@ TEST_F(OptimTest, TrialHeaderMatchesGfortran) {
     const lines& expected = reference("counters");
     ASSERT_EQ(expected.size(), counters.size());
     const std::pair<int, std::string> titles[] = {
-        {code_langue::french, std::string(36, ' ') + std::string("Itération n°"_l1)},
+        {code_langue::french, std::string(36, ' ') + std::string(latin1<"Itération n°">)},
         {code_langue::english, std::string(36, ' ') + "Iteration No."}};
     for (const auto& [langue, title] : titles) {
         set_glb_code_langue(langue);
@@ -877,10 +877,10 @@ TEST_F(TWallTest, TrialLinesAndCounterAcrossPhases) {
     EXPECT_NEAR(calculated[1].second, 0.10, 1e-12);
     EXPECT_EQ(r.console.counters, one_to(130));
     const lines first(r.console.all.begin(), r.console.all.begin() + 10);
-    EXPECT_EQ(first, (lines{"", rule, std::string(rtrim(T_("                                    Itération n°"_l1))) + "    1", rule,
-                            "", std::string("Longueur de patin testée   (m) :"_l1) + "   0.01", "",
-                            std::string("Longueur de talon testée   (m) :"_l1) + "   0.05", "",
-                            std::string("Longueur de semelle testée (m) :"_l1) + "   0.41"}));
+    EXPECT_EQ(first, (lines{"", rule, std::string(rtrim(T_(latin1<"                                    Itération n°">))) + "    1", rule,
+                            "", std::string(latin1<"Longueur de patin testée   (m) :">) + "   0.01", "",
+                            std::string(latin1<"Longueur de talon testée   (m) :">) + "   0.05", "",
+                            std::string(latin1<"Longueur de semelle testée (m) :">) + "   0.41"}));
     // A new optimisation counts from 1 again.
     EXPECT_EQ(optimise_te().console.counters, one_to(130));
 }

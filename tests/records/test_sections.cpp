@@ -60,7 +60,7 @@ TEST(SectionRecord, FieldsSetInTwoStepsAndReadBack) {
                                .OPT_SIGMA_BETON_AMONT_INF = 20.0,
                                .OPT_SIGMA_ACIER_AVAL_SUP = 21.0,
                                .OPT_SIGMA_ACIER_AMONT_INF = 22.0,
-                               .OPT_COMMENTAIRE = "Section trop ferraillée. REVOIR la géométrie de la semelle."_l1});
+                               .OPT_COMMENTAIRE = latin1<"Section trop ferraillée. REVOIR la géométrie de la semelle.">});
     const double expected[] = {4.01, 4.02, 4.03, 4.04, 4.05, 4.06, 4.07, 4.08, 9.0,  10.0, 11.0,
                                12.0, 13.0, 14.0, 0.0,  16.0, 17.0, 18.0, 19.0, 20.0, 21.0, 22.0};
     double got[22];
@@ -95,7 +95,7 @@ TEST(SectionRecord, FieldsSetInTwoStepsAndReadBack) {
                                .OPT_TYPE = &type});
     for (int k = 0; k < 22; ++k) EXPECT_EQ(got[k], expected[k]) << "field " << k + 1;
     EXPECT_EQ(t, titre(2));
-    EXPECT_EQ(rtrim(commentaire.substr(0, 100)), "Section trop ferraillée. REVOIR la géométrie de la semelle."_l1);
+    EXPECT_EQ(rtrim(commentaire.substr(0, 100)), latin1<"Section trop ferraillée. REVOIR la géométrie de la semelle.">);
     EXPECT_EQ(commentaire.substr(100), std::string(20, '#'));
     EXPECT_EQ(numero, 2);
     EXPECT_EQ(type, 2200);

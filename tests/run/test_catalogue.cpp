@@ -29,17 +29,17 @@ TEST_F(Catalogue, KernelMessages) {
         {1001010, "Impossible d'ouvrir le fichier de donnees :"},
         {1001160, "Impossible d'ouvrir le fichier de note de calculs des aciers .html :"},
         {1002060, "Mot non trouve dans le dictionnaire"},
-        {1003070, "Problème de chargement des classes"_l1},
-        {1003080, "Problème de stabilité générale du kob !"_l1},
+        {1003070, latin1<"Problème de chargement des classes">},
+        {1003080, latin1<"Problème de stabilité générale du kob !">},
         {1004110, "Redefiniton de valeur"},
         {1005040, "Hauteur du voile incorrecte"},
-        {1005270, "Hauteur de la bêche dans le sol de fondation trop faible"_l1},
+        {1005270, latin1<"Hauteur de la bêche dans le sol de fondation trop faible">},
         {1009190, "Nombre de chargements superieur a 20"},
-        {1011280, "Combinaison ELU non valide au règlement français pour le calcul au séisme"_l1},
+        {1011280, latin1<"Combinaison ELU non valide au règlement français pour le calcul au séisme">},
         {1014350, "Gamma RH  ELU fond trop faible"},
         {1016140, "Erreur : calcul de la charge amont non effectue dans KOB_ZZ"},
         {1017040, "Erreur SECTION : Nombre de sections ELS et ELU differentes"},
-        {1018070, "Capacité portante ultime Nmax négative"_l1},
+        {1018070, latin1<"Capacité portante ultime Nmax négative">},
     };
     for (const auto& c : cases) EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(c.code), c.message) << c.code;
 }
@@ -138,7 +138,7 @@ TEST_F(Catalogue, WallLibraryCodesGiveTheirMessageInFrenchOrEnglish) {
     } cases[] = {
         {2400218, "Il n'existe pas de solution au probleme"},
         {2400501, "Valeur de delta incorrecte"},
-        {2100016, "Coeff. sécurité sur la portance à l'ELS cara negatif"_l1},
+        {2100016, latin1<"Coeff. sécurité sur la portance à l'ELS cara negatif">},
         {2300314, "Abscisse trop faible"},
         {2200406, "Obliquite incorrecte: non respect de la courbe intrinseque d'une interface sol-kob"},
         {2300705, "Acceleration de calcul ag incorrecte"},

@@ -242,8 +242,8 @@ TEST_F(VerifEc, UndrainedSlidingTakesTheStrengthThatApplies) {
         sliding_strength strength;
         const char* detail;
     };
-    const std::string nappe(" : fondation sous la nappe en cas sismique : glissement vérifié non drainé"_l1);
-    const std::string non_draine(" : sol de fondation non drainé : glissement vérifié non drainé"_l1);
+    const std::string nappe(latin1<" : fondation sous la nappe en cas sismique : glissement vérifié non drainé">);
+    const std::string non_draine(latin1<" : sol de fondation non drainé : glissement vérifié non drainé">);
     const sliding_case cases[] = {
         {"sand under water, tau_cy,u", stability::SOL_FROTTANT, stability::SOL_DRAINE, 3, 35.0, 20.0, 0,
          sliding_strength::undrained_tau, ""},
@@ -301,7 +301,7 @@ TEST_F(VerifEc, SeismicCapacityBoundStopsTheCheck) {
     KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr);
     EXPECT_EQ(ierr, stability::ERR_CRIT_BORNE_CAPACITE);
     EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
-              std::string("aucune semelle plus large ne convient, N_MAX est donné : N = 1.00 >= (1-mF^k)^k' = 0.84"_l1));
+              std::string(latin1<"aucune semelle plus large ne convient, N_MAX est donné : N = 1.00 >= (1-mF^k)^k' = 0.84">));
 }
 
 // A capacity of 0 (no unit weight under a drained sand) or a soil inertia
@@ -314,7 +314,7 @@ TEST_F(VerifEc, ZeroSeismicCapacityNamesTheElement) {
     KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr);
     EXPECT_EQ(ierr, stability::ERR_CRIT_BORNE_CAPACITE);
     EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
-              std::string("aucune largeur de semelle ne convient : capacité portante N_max nulle, GAMMA_FONDATION = 0.00"_l1));
+              std::string(latin1<"aucune largeur de semelle ne convient : capacité portante N_max nulle, GAMMA_FONDATION = 0.00">));
 
     test_support::reset_criteria();
     set_seismic_footing();
@@ -327,7 +327,7 @@ TEST_F(VerifEc, ZeroSeismicCapacityNamesTheElement) {
     KOB2_STABI_GEOM_VERIF_EC_CRITERE_ELU(3, 1, ierr);
     EXPECT_EQ(ierr, stability::ERR_CRIT_BORNE_CAPACITE);
     EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
-              std::string("aucune largeur de semelle ne convient : force d'inertie F infinie, COHESION_NON_DRAINEE = 0.00"_l1));
+              std::string(latin1<"aucune largeur de semelle ne convient : force d'inertie F infinie, COHESION_NON_DRAINEE = 0.00">));
 }
 
 TEST_F(VerifEc, DriverRunsEveryCombinationUntilAnError) {

@@ -91,16 +91,16 @@ TEST_F(Families, UmbrellaMessageReachesEveryCatalogue) {
     } cases[] = {
         {0, "Aucune erreur detectee"},
         {2400101, "Nombre de segments de semelle incorrect"},
-        {2400203, "Cohesion drainée du sol de fondation negative"_l1},
+        {2400203, latin1<"Cohesion drainée du sol de fondation negative">},
         {2400209, "Ratio utlise pour le critere de non poinconnement incorrect"},
         {2400501, "Valeur de delta incorrecte"},
         {2100028, "Situation non definie"},  // recorded in the umbrella family, worded by the criteria
         {2100041,
          "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur semelle"},
-        {2100016, "Coeff. sécurité sur la portance à l'ELS cara negatif"_l1},
+        {2100016, latin1<"Coeff. sécurité sur la portance à l'ELS cara negatif">},
         {2300314, "Abscisse trop faible"},
         {2300610, "Largeur d'impact d'une charge kobale incorrecte"},
-        {2300501, "Cohesion drainée du sol de fondation incorrecte"_l1},
+        {2300501, latin1<"Cohesion drainée du sol de fondation incorrecte">},
         {2200406, "Obliquite incorrecte: non respect de la courbe intrinseque d'une interface sol-kob"},
         // Raised by the objects; worded so that a real fault never reads as unknown.
         {2300216, "La permeabilite du materiau sol amont doit etre positive"},

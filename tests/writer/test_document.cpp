@@ -58,12 +58,12 @@ TEST_F(Document, TextHeaderTemplatesAndChapterBlock) {
     put("run/Page_garde_PLEVO.txt", "PLEVO\n");
     start({.type_logiciel = 2});
     UTL_02_ECRIRE_ENTETE_TXT(0);
-    UTL_02_ECRIRE_ENTETE_TXT(3, {.titre = std::string("Critères"_l1)});
+    UTL_02_ECRIRE_ENTETE_TXT(3, {.titre = std::string(latin1<"Critères">)});
     UTL_02_INITIALISER({.unite_txt = txt, .langue = "en"});
     UTL_02_ECRIRE_ENTETE_TXT(0);  // no English template: nothing
     const std::string m(37, ' ');
     EXPECT_EQ(text_lines(), (lines{"GARDE " + std::string(124, 'x'), "", "fin", " ", "\f",
-                                   m, m, m, m, m + std::string("Critères"_l1), m,
+                                   m, m, m, m, m + std::string(latin1<"Critères">), m,
                                    m + "Note de calcul KOB partielle, NORDAL QEL", m, m, m, m, "\f"}));
 }
 
@@ -199,7 +199,7 @@ TEST_F(Document, BulletMisuseStopsTheProgram) {
 
 TEST_F(Document, HtmlItems) {
     start();
-    UTL_02_ECRIRE_PUCE_HTML("Entrée"_l1, {.lien_ancre = "ici", .numero_entree = 12});
+    UTL_02_ECRIRE_PUCE_HTML(latin1<"Entrée">, {.lien_ancre = "ici", .numero_entree = 12});
     UTL_02_ECRIRE_PUCE_HTML("x", {.numero_entree = 12});
     UTL_02_ECRIRE_PUCE_HTML("x", {.id = "i7"});
     UTL_02_ECRIRE_PUCE_HTML("un deux", {.opt_style_html = 'b', .plage = UTL_02_PLAGE{4, 4}});

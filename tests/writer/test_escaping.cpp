@@ -29,11 +29,11 @@ TEST(HtmlEscaping, TableOfCharacters) {
         {"&#38;", "&#38;#38;"},
         {"<p>", "&#60;p&#62;"},
         {"l'eau \"x\" `y`", "l&#39;eau &#34;x&#34; &#96;y&#96;"},
-        {"été"_l1, "&#233;t&#233;"},
-        {"20°, m² ×"_l1, "20°, m² ×"_l1},  // degree, superscript two, multiplication: kept
-        {"ÀÏÑÖØÜßàïñ÷üÿ"_l1, "&#192;&#207;&#209;&#214;&#216;&#220;&#223;&#224;&#239;&#241;&#247;&#252;&#255;"},
+        {latin1<"été">, "&#233;t&#233;"},
+        {latin1<"20°, m² ×">, latin1<"20°, m² ×">},  // degree, superscript two, multiplication: kept
+        {latin1<"ÀÏÑÖØÜßàïñ÷üÿ">, "&#192;&#207;&#209;&#214;&#216;&#220;&#223;&#224;&#239;&#241;&#247;&#252;&#255;"},
         {"\x91quoted\x92", "&#145;quoted&#146;"},
-        {"ÐÝÞðýþ"_l1, "ÐÝÞðýþ"_l1},
+        {latin1<"ÐÝÞðýþ">, latin1<"ÐÝÞðýþ">},
         {"\xA0\xB0\xD7", "\xA0\xB0\xD7"},
         {"  lead", "  lead"},
     };
@@ -62,7 +62,7 @@ TEST(UrlEncoding, TableOfCharacters) {
         {"Mur_exemple-2.v1~", "Mur_exemple-2.v1~"},
         {"mur d'O&M", "mur%20d%27O%26M"},
         {"a\"b<c>#%?/", "a%22b%3Cc%3E%23%25%3F%2F"},
-        {"Mur été"_l1, "Mur%20%E9t%E9"},
+        {latin1<"Mur été">, "Mur%20%E9t%E9"},
     };
     for (const auto& c : cases) EXPECT_EQ(url_encoded(c.in), c.out) << latin1_to_utf8(c.in);
 }

@@ -25,22 +25,22 @@ void write_sample_document(int txt, int html) {
                         .sommaire_dynamique = true,
                         .sommaire_profondeur = 5,
                         .langue = "fr"});
-    UTL_02_ECRIRE_ENTETE(2, {.titre = std::string("Note des efforts"_l1),
-                             .sous_titre = std::string("Mur en T, cas statique"_l1)});
-    UTL_02_ECRIRE_TITRE("Données générales"_l1, 1);
-    UTL_02_ECRIRE_TEXTE("Hauteur du voile : 4.50 m ; angle de frottement 30° ; « béton » C25/30 & acier B500."_l1);
-    UTL_02_ECRIRE_TEXTE("Les efforts sont donnés par mètre linéaire de mur, au pied du voile et sous la semelle. "
+    UTL_02_ECRIRE_ENTETE(2, {.titre = std::string(latin1<"Note des efforts">),
+                             .sous_titre = std::string(latin1<"Mur en T, cas statique">)});
+    UTL_02_ECRIRE_TITRE(latin1<"Données générales">, 1);
+    UTL_02_ECRIRE_TEXTE(latin1<"Hauteur du voile : 4.50 m ; angle de frottement 30° ; « béton » C25/30 & acier B500.">);
+    UTL_02_ECRIRE_TEXTE(latin1<"Les efforts sont donnés par mètre linéaire de mur, au pied du voile et sous la semelle. "
                         "Un texte long est coupé aux blancs pour tenir dans la largeur de la page, sans couper de mot, "
-                        "et seule sa première ligne est décalée de deux blancs."_l1);
+                        "et seule sa première ligne est décalée de deux blancs.">);
     UTL_02_DEBUT_PUCE();
-    UTL_02_ECRIRE_PUCE("poids propre du mur et des terres"_l1);
+    UTL_02_ECRIRE_PUCE(latin1<"poids propre du mur et des terres">);
     UTL_02_DEBUT_PUCE();
-    UTL_02_ECRIRE_PUCE("poussée des terres < butée"_l1);
+    UTL_02_ECRIRE_PUCE(latin1<"poussée des terres < butée">);
     UTL_02_FIN_PUCE();
-    UTL_02_ECRIRE_PUCE("charges d'exploitation"_l1);
+    UTL_02_ECRIRE_PUCE(latin1<"charges d'exploitation">);
     UTL_02_FIN_PUCE();
-    UTL_02_ECRIRE_TITRE("Combinaisons"_l1, 2);
-    UTL_02_ECRIRE_NOTE("Les valeurs sont pondérées."_l1);
+    UTL_02_ECRIRE_TITRE(latin1<"Combinaisons">, 2);
+    UTL_02_ECRIRE_NOTE(latin1<"Les valeurs sont pondérées.">);
 
     // Eight columns: the number and the title of each combination repeat in
     // every partial table.
@@ -53,15 +53,15 @@ void write_sample_document(int txt, int html) {
         cells(i, 2) = std::string(titles[i - 2]);
         for (int j = 3; j <= 8; ++j) cells(i, j) = std::to_string(10 * i + j) + ".25";
     }
-    cells(3, 2) = std::string("ELS caractéristique"_l1);
+    cells(3, 2) = std::string(latin1<"ELS caractéristique">);
     UTL_01_TYPE_TABLEAU table;
-    UTL_01_SET_TABLEAU(table, {.tableau = cells, .titre = std::string("Efforts au pied du voile"_l1), .contour = 1});
+    UTL_01_SET_TABLEAU(table, {.tableau = cells, .titre = std::string(latin1<"Efforts au pied du voile">), .contour = 1});
     UTL_02_ECRIRE_TABLEAU(table, {.n_colonnes_repetees = 2});
 
-    UTL_02_ECRIRE_TITRE("Résultats"_l1, 1);
-    UTL_02_ECRIRE_TITRE("Stabilité"_l1, 2);
-    UTL_02_ECRIRE_TITRE("Glissement"_l1, 3);
-    UTL_02_ECRIRE_TEXTE("Coefficient de sécurité = 1.52 > 1.50"_l1);
+    UTL_02_ECRIRE_TITRE(latin1<"Résultats">, 1);
+    UTL_02_ECRIRE_TITRE(latin1<"Stabilité">, 2);
+    UTL_02_ECRIRE_TITRE(latin1<"Glissement">, 3);
+    UTL_02_ECRIRE_TEXTE(latin1<"Coefficient de sécurité = 1.52 > 1.50">);
     UTL_02_ECRIRE_INCLUSION_OBJET_HTML("svg/Kob_Te.svg", std::array<int, 2>{600, 250});
     UTL_02_FINALISER_TXT();
     UTL_02_FINALISER_HTML("Mur_exemple");

@@ -115,7 +115,7 @@ TEST_F(Paragraphs, PageWidthComesFromTheSettings) {
 }
 
 TEST_F(Paragraphs, HtmlParagraphForms) {
-    UTL_02_ECRIRE_TEXTE_HTML("Résultat < 2 & b"_l1, {.unite = html});
+    UTL_02_ECRIRE_TEXTE_HTML(latin1<"Résultat < 2 & b">, {.unite = html});
     UTL_02_ECRIRE_TEXTE_HTML("   ", {.unite = html});
     UTL_02_ECRIRE_TEXTE_HTML("Titre", {.unite = html, .id = "t1  "});
     UTL_02_ECRIRE_TEXTE_HTML("Vers", {.unite = html, .lien_ancre = "t1", .lien_fichier = "autre.html"});

@@ -142,15 +142,13 @@ TEST_F(Tables, WideTableIsCutInBothForms) {
 TEST_F(Tables, HtmlIsCutFromTheUnescapedTexts) {
     start();
     std::vector<std::vector<std::string>> rows(2);
-    rows[0].push_back(std::string("« Combinaison été » "_l1) + std::string(21, '\xE9'));
+    rows[0].push_back(std::string(latin1<"« Combinaison été » ">) + std::string(21, '\xE9'));
     rows[1].push_back(std::string(40, '"'));
     for (int j = 1; j <= 12; ++j) {
         rows[0].push_back("colonne " + std::string(7, static_cast<char>('a' + j)));
         rows[1].push_back(std::to_string(j));
     }
-    // Through a view: clang 14 crashes on a variable initialised from a literal operator call.
-    const std::string_view titre = "Titre « été »"_l1;
-    const auto table = table_of(rows, 1, std::string(titre));
+    const auto table = table_of(rows, 1, std::string(latin1<"Titre « été »">));
     UTL_02_ECRIRE_TABLEAU(table, {.n_colonnes_repetees = 1});
     int text_parts = 0;
     for (const auto& l : text_lines())
@@ -164,7 +162,7 @@ TEST_F(Tables, HtmlIsCutFromTheUnescapedTexts) {
 
 TEST_F(Tables, HtmlHeaderCellsEscapingAndAnchors) {
     start();
-    const std::string_view ete = "été"_l1;  // a view first: see HtmlIsCutFromTheUnescapedTexts
+    const std::string_view ete = latin1<"été">;  // a view first: see HtmlIsCutFromTheUnescapedTexts
     const auto t = table_of({{"a<b", std::string(ete)}, {"x", "y"}}, 5, "T & U");
     UTL_02_ECRIRE_TABLEAU_HTML(t);
     tableau_2d<int> kinds(2, 2, 0);
@@ -298,10 +296,10 @@ TEST_F(Tables, NonFiniteNumberNamesItsTable) {
         tableau_2d<double> values(1, 2, 2.0);
         values(1, 2) = bad;
         UTL_03_CONVERTIR_TABLEAU_DP_TXT(values, cells, std::string("(F10.2)"));
-        UTL_02_ECRIRE_TABLEAU(table_of({{cells(1, 1), cells(1, 2)}}, 1, std::string("  Poinçonnement  "_l1)));
+        UTL_02_ECRIRE_TABLEAU(table_of({{cells(1, 1), cells(1, 2)}}, 1, std::string(latin1<"  Poinçonnement  ">)));
         UTL_03_CONVERTIR_TABLEAU_DP_TXT(tableau_2d<double>(1, 1, std::nan("")), cells, std::string("(F10.2)"));
         UTL_02_ECRIRE_TABLEAU(table_of({{"x"}}, 1, "Glissement"));
-        EXPECT_EQ(UTL_02_NOMBRE_NON_FINI(), std::optional<std::string>(std::string("Poinçonnement"_l1))) << bad;
+        EXPECT_EQ(UTL_02_NOMBRE_NON_FINI(), std::optional<std::string>(std::string(latin1<"Poinçonnement">))) << bad;
     }
 
     // After the last table, or with no table at all, the document alone.

@@ -60,7 +60,7 @@ TEST_F(Titles, HtmlFormsByLevelAndLink) {
     UTL_02_ECRIRE_TITRE_HTML("Fin", 5);
     UTL_02_ECRIRE_TITRE_HTML("Six", 6);
     UTL_02_ECRIRE_PASSAGE_LIGNE_HTML();
-    UTL_02_ECRIRE_TITRE_HTML("Zéro < 1"_l1, 0);
+    UTL_02_ECRIRE_TITRE_HTML(latin1<"Zéro < 1">, 0);
     UTL_02_ECRIRE_TITRE("Lien", 1, {.id = "x", .lien_ancre = "cible", .lien_fichier = "f.html"});
     UTL_02_ECRIRE_TITRE("Lien", 1, {.lien_ancre = "cible"});
     // Given both directly, the HTML half writes the link.

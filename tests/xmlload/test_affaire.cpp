@@ -59,11 +59,11 @@ TEST_F(WholeFile, GravityWallLoadsEveryValue) {
     EXPECT_EQ(adm.PROGRAMME.SUFFIXE, "B");
     EXPECT_EQ(adm.PROGRAMME.DATE, "02/09/2025");
     EXPECT_EQ(adm.PROGRAMME.HEURE, "16:45");
-    EXPECT_EQ(adm.UTILISATEUR.SOCIETE, "Société Générale d'Études"_l1);
-    EXPECT_EQ(adm.UTILISATEUR.RESPONSABLE, "Zoé Müller"_l1);
+    EXPECT_EQ(adm.UTILISATEUR.SOCIETE, latin1<"Société Générale d'Études">);
+    EXPECT_EQ(adm.UTILISATEUR.RESPONSABLE, latin1<"Zoé Müller">);
     EXPECT_EQ(adm.PROJET.TITRE, "Mur poids - quai & rampe");
-    EXPECT_EQ(adm.PROJET.MAITREOEUVRE, "Cabinet Ôrée"_l1);
-    EXPECT_EQ(adm.PROJET.MAITREOUVRAGE, "Département"_l1);
+    EXPECT_EQ(adm.PROJET.MAITREOEUVRE, latin1<"Cabinet Ôrée">);
+    EXPECT_EQ(adm.PROJET.MAITREOUVRAGE, latin1<"Département">);
 
     const auto& voile = a.KOB.VOILE;
     EXPECT_EQ(voile.HAUTEUR, 3.2);
@@ -141,9 +141,9 @@ TEST_F(WholeFile, GravityWallLoadsEveryValue) {
         std::string titre;
         double s3, kob, terre, poussee, eau, aval, amont, tete;
     } lists[] = {
-        {pond.ELS, 1, "CARACTERISTIQUE", std::string("ELS caractéristique"_l1), 1, 1, 1, 1, 1, 0, 1, 1},
+        {pond.ELS, 1, "CARACTERISTIQUE", std::string(latin1<"ELS caractéristique">), 1, 1, 1, 1, 1, 0, 1, 1},
         {pond.ELU, 2, "FONDAMENTALE", "ELU fondamental", 1.125, 1.35, 1.35, 1.35, 1.2, 0, 1.5, 1.35},
-        {pond.ELUSISMIQUE, 3, "ACCIDENTELLE", std::string("Séisme"_l1), 1, 1, 1, 1, 1, 0, 0.2, 1},
+        {pond.ELUSISMIQUE, 3, "ACCIDENTELLE", std::string(latin1<"Séisme">), 1, 1, 1, 1, 1, 0, 0.2, 1},
     };
     for (const auto& l : lists) {
         ASSERT_EQ(l.list.COMBINAISON->size(), 1u);
@@ -212,8 +212,8 @@ TEST_F(WholeFile, ShippedTWallExampleLoads) {
     EXPECT_EQ(a.ACCUEIL.TYPEPROGRAMME.VALEUR, "KOB_TE");
     EXPECT_EQ(a.ACCUEIL.SYSTEMEUNITE.VALEUR, "METRE_KILONEWTON");
     EXPECT_EQ(a.ACCUEIL.OPTIMISATION.VALEUR, "AUCUNE");
-    EXPECT_EQ(a.ADMINISTRATIF.UTILISATEUR.SOCIETE, "Bureau d'études Exemple"_l1);
-    EXPECT_EQ(a.ADMINISTRATIF.PROJET.TITRE, "Mur de soutènement en T - hauteur 4,50 m"_l1);
+    EXPECT_EQ(a.ADMINISTRATIF.UTILISATEUR.SOCIETE, latin1<"Bureau d'études Exemple">);
+    EXPECT_EQ(a.ADMINISTRATIF.PROJET.TITRE, latin1<"Mur de soutènement en T - hauteur 4,50 m">);
     EXPECT_EQ(a.KOB.VOILE.HAUTEUR, 4.0);
     EXPECT_EQ(a.KOB.VOILE.EPAISSEUR.HAUT, 0.25);
     EXPECT_EQ(a.KOB.VOILE.EPAISSEUR.BAS, 0.35);

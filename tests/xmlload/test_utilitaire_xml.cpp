@@ -268,9 +268,9 @@ TEST_F(Readers, TextIsCleanedAndLeftAdjusted) {
                                  "<W>&lt;a&amp;b&gt; &#233;</W>");
     std::string text;
     UTIL_XML_CHARGER_CHARACTER(f, "T", text, 500);
-    EXPECT_EQ(text, "Mur de soutènement élevé"_l1);
+    EXPECT_EQ(text, latin1<"Mur de soutènement élevé">);
     UTIL_XML_CHARGER_CHARACTER(f, "U", text, 500);
-    EXPECT_EQ(text, "à la ligne"_l1);
+    EXPECT_EQ(text, latin1<"à la ligne">);
     UTIL_XML_CHARGER_CHARACTER(f, "V", text, 500);
     EXPECT_EQ(text, "KOB_TE");  // a line break is a control character: a blank, trimmed
     UTIL_XML_CHARGER_CHARACTER(f, "W", text, 500);
@@ -475,9 +475,9 @@ TEST_F(Readers, IllFormedFileSaysWhereAndWhy) {
         int colonne;
         std::string_view raison;
     } cases[] = {
-        {"", 1, 1, "aucun élément racine"_l1},
-        {"<affaire>\n  <A>é</B>\n</affaire>", 2, 9, "élément non fermé ou balise fermante sans balise ouvrante"_l1},
-        {"<affaire>\n  <A>1</A>\n  <B>2</B>\n", 3, 11, "élément non fermé ou balise fermante sans balise ouvrante"_l1},
+        {"", 1, 1, latin1<"aucun élément racine">},
+        {"<affaire>\n  <A>é</B>\n</affaire>", 2, 9, latin1<"élément non fermé ou balise fermante sans balise ouvrante">},
+        {"<affaire>\n  <A>1</A>\n  <B>2</B>\n", 3, 11, latin1<"élément non fermé ou balise fermante sans balise ouvrante">},
         {"<affaire>\n<A x=1/>\n</affaire>", 2, 6, "attribut incorrect"},
         {"<affaire>\n<!-- note\n</affaire>", 3, 10, "syntaxe XML incorrecte"},
     };
