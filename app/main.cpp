@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "kob_executer.h"
 
 namespace {
@@ -16,5 +17,10 @@ std::optional<std::string> environment_value(const char* name) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return kob::KOB_EXECUTER(arguments, {.os = environment_value("OS"), .lang = environment_value("LANG")});
+    // The console speaks the terminal's character set; documents and log keep theirs.
+    const auto lc_all = environment_value("LC_ALL");
+    const auto lc_ctype = environment_value("LC_CTYPE");
+    const auto lang = environment_value("LANG");
+    kob::console::set_charset(kob::console::charset_of_locale(lc_all, lc_ctype, lang));
+    return kob::KOB_EXECUTER(arguments, {.os = environment_value("OS"), .lang = lang});
 }

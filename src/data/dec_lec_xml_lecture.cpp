@@ -1,6 +1,7 @@
 #include "dec_lec_xml_lecture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
@@ -68,6 +69,13 @@ int taille(const TABLEAU<T>& tableau) {
 // Where and why the data file is not well-formed XML; the reason alone for
 // a file that could not be read.
 std::string LOC_MESSAGE_XML_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
+    if (!echec.encodage_refuse.empty()) {
+        std::string ligne = T_(latin1<"Encodage du fichier de données non pris en charge">) + " " + T_(":") + " ";
+        ligne += latin1<"« ">;
+        ligne += echec.encodage_refuse;
+        ligne += latin1<" » ; ">;
+        return ligne + T_(latin1<"encodages acceptés">) + " " + T_(":") + " UTF-8, ISO-8859-1, ISO-8859-15, windows-1252";
+    }
     if (echec.ligne <= 0) return T_(echec.raison);
     return T_(latin1<"Fichier XML mal formé, ligne">) + " " + std::to_string(echec.ligne) + ", " + T_("colonne") + " " +
            std::to_string(echec.colonne) + " " + T_(":") + " " + T_(echec.raison);
@@ -156,6 +164,40 @@ std::string LOC_SENS_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
     return sens.empty() ? std::string() : T_(sens);
 }
 
+// One line on the console and in the log.
+void LOC_SIGNALER(const std::string& ligne) {
+    console::write_line(ligne);
+    units::write_line(run_units::unite_log, ligne);
+}
+
+// What reading the file's bytes changed: a file read as windows-1252 because
+// its bytes are not valid in its encoding, and characters the program's
+// single bytes cannot hold, each named by its line.
+void LOC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
+    if (decodage.ligne_octet_invalide == 0 && decodage.caracteres_remplaces == 0) return;
+    const std::string debut = " " + T_(latin1<"Fichier de données">) + " " + T_(":") + " ";
+    if (decodage.ligne_octet_invalide > 0) {
+        const std::string encodage = decodage.encodage_declare.empty() ? "UTF-8" : decodage.encodage_declare;
+        LOC_SIGNALER(debut + T_("octet non valide en") + " " + encodage + " " + T_("ligne") + " " +
+                     std::to_string(decodage.ligne_octet_invalide) + " " + T_(":") + " " +
+                     (decodage.lu_en_windows_1252 ? T_("fichier lu en windows-1252") : T_(latin1<"remplacé par « ? »">)));
+    }
+    if (decodage.caracteres_remplaces > 0) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(decodage.caractere_remplace));
+        const bool blanc = decodage.caractere_remplace >= 0xC0 && decodage.caractere_remplace <= 0xFF;
+        std::string ligne = debut + T_(latin1<"caractère">) + " " + code + " " + T_("ligne") + " " +
+                            std::to_string(decodage.ligne_caractere_remplace) + " " +
+                            (blanc ? T_(latin1<"non représentable, remplacé par un blanc">)
+                                   : T_(latin1<"non représentable, remplacé par « ? »">));
+        if (decodage.caracteres_remplaces > 1) {
+            ligne += " ; " + std::to_string(decodage.caracteres_remplaces) + " " +
+                     T_(latin1<"caractères remplacés en tout">);
+        }
+        LOC_SIGNALER(ligne);
+    }
+}
+
 // Elements of the file that the loader does not know, one line each on the
 // console and in the log: the run goes on without them.
 void LOC_SIGNALER_ELEMENTS_INCONNUS() {
@@ -187,11 +229,13 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
         XML_FILE fichier;
         int statut = 0;
         XML_ECHEC_LECTURE echec;
-        UTIL_XML_LIRE_FICHIER(nom_fichier, fichier, statut, &echec);
+        XML_DECODAGE decodage;
+        UTIL_XML_LIRE_FICHIER(nom_fichier, fichier, statut, &echec, &decodage);
         if (statut != 0) {
             KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr, LOC_MESSAGE_XML_MAL_FORME(echec));
             return;
         }
+        LOC_SIGNALER_DECODAGE(decodage);
         AFFAIRE lue;
         M_ERR_OUBLIER_MOT_REFUSE();
         CHARGER_AFFAIRE(fichier, "affaire", lue, std::nullopt, &statut);

@@ -11,15 +11,18 @@
 #include <pugixml.hpp>
 #include <utility>
 
+#include "data_file_encoding.h"
 #include "m_erreurs_xml.h"
 #include "real_text.h"
 #include "text.h"
 #include "valeur_vide.h"
+#include "windows_1252.h"
 
 namespace kob {
 namespace {
 
 using xml_detail::echec;
+using xml_detail::utf8_sequence;
 using namespace kob::literals;
 
 constexpr int code_synchronisation = 11030;
@@ -125,38 +128,6 @@ lookup find_child(const XML_FILE& f, std::string_view name, int n, std::optional
     return lookup::not_found;
 }
 
-// Length of the well-formed UTF-8 sequence at POS (0 when ill-formed); CODE
-// receives its code point.
-std::size_t utf8_sequence(std::string_view text, std::size_t pos, char32_t& code) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[pos + k]); };
-    const unsigned lead = byte(0);
-    std::size_t length = 0;
-    unsigned low = 0x80, high = 0xBF;  // range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;   // no overlong form
-        if (lead == 0xED) high = 0x9F;  // no surrogate
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (pos + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned b = byte(k);
-        if (b < (k == 1 ? low : 0x80u) || b > (k == 1 ? high : 0xBFu)) return 0;
-        code = (code << 6) | (b & 0x3F);
-    }
-    return length;
-}
-
 // How many bytes one "?" stands for at an ill-formed POS: the lead byte and
 // the continuation bytes that follow it, up to the length the lead announces,
 // so that a cut sequence is one "?" and the next character is kept.
@@ -173,20 +144,15 @@ std::size_t ill_formed_length(std::string_view text, std::size_t pos) {
 // to U+00FF become a blank.
 char single_byte(char32_t code) {
     constexpr char32_t blanked[] = {0xC3, 0xD0, 0xD7, 0xDD, 0xDE, 0xDF, 0xF0, 0xF7, 0xFD, 0xFE};
-    if (code >= 0xC0 && code <= 0xFF) {
-        return std::find(std::begin(blanked), std::end(blanked), code) != std::end(blanked) ? ' '
-                                                                                              : static_cast<char>(code);
-    }
-    if (code >= 0xA0 && code <= 0xBF) return static_cast<char>(code);
-    // Typographic quotes, dashes, bullet, ellipsis and euro sign: their
-    // windows-1252 bytes.
-    constexpr std::pair<char32_t, unsigned char> windows_1252[] = {
-        {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
-        {0x2013, 0x96}, {0x2014, 0x97}, {0x2026, 0x85}, {0x20AC, 0x80}};
-    for (const auto& [from, to] : windows_1252) {
-        if (code == from) return static_cast<char>(to);
-    }
-    return '?';
+    if (std::find(std::begin(blanked), std::end(blanked), code) != std::end(blanked)) return ' ';
+    const std::optional<unsigned char> byte = windows_1252::byte_of(code);
+    return byte ? static_cast<char>(*byte) : '?';
+}
+
+// Whether the single bytes lose the character CODE (beyond ASCII).
+bool replaced_character(char32_t code) {
+    const char byte = single_byte(code);
+    return byte == '?' || byte == ' ';
 }
 
 void note_text_too_long(const pugi::xml_node& node, std::string_view name, std::size_t capacity);
@@ -405,24 +371,71 @@ void place_of(std::string_view text, std::ptrdiff_t offset, XML_ECHEC_LECTURE& e
                                                        }));
 }
 
-void open_document(XML_FILE& f, int& ierr, const std::string& path, XML_ECHEC_LECTURE* echec) {
+// Counts the characters of the document's texts that the single bytes lose,
+// the first with its line (TEXT is the buffer the document was parsed from).
+void count_replaced_characters(pugi::xml_document& document, std::string_view text, XML_DECODAGE& decodage) {
+    struct walker : pugi::xml_tree_walker {
+        std::string_view text;
+        XML_DECODAGE* out = nullptr;
+        bool for_each(pugi::xml_node& node) override {
+            if (node.type() != pugi::node_pcdata && node.type() != pugi::node_cdata) return true;
+            const std::string_view value = node.value();
+            for (std::size_t i = 0; i < value.size();) {
+                char32_t code = 0;
+                const std::size_t taken = static_cast<unsigned char>(value[i]) < 0x80 ? 0 : utf8_sequence(value, i, code);
+                if (taken != 0 && replaced_character(code) && out->caracteres_remplaces++ == 0) {
+                    const auto start = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(
+                        node.offset_debug(), 0, static_cast<std::ptrdiff_t>(text.size())));
+                    const std::string_view before = text.substr(0, start);
+                    out->ligne_caractere_remplace =
+                        1 + static_cast<int>(std::count(before.begin(), before.end(), '\n') +
+                                             std::count(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(i), '\n'));
+                    out->caractere_remplace = code;
+                }
+                i += taken == 0 ? 1 : taken;
+            }
+            return true;
+        }
+    } scan;
+    scan.text = text;
+    scan.out = &decodage;
+    document.traverse(scan);
+}
+
+void open_document(XML_FILE& f, int& ierr, const std::string& path, XML_ECHEC_LECTURE* echec,
+                   XML_DECODAGE* decodage) {
     f = XML_FILE{};
     ierr = code_ouverture;
     try {
         std::ifstream in(path, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (!in.is_open() || in.bad()) {
             if (echec) *echec = {0, 0, "fichier illisible"};
             return;
         }
+        xml_detail::decoded_data_file decoded = xml_detail::decode_data_file(bytes);
+        bytes = std::string();
+        if (decoded.unsupported) {
+            if (echec) *echec = {0, 0, "encodage non pris en charge", stored_text(decoded.declared)};
+            return;
+        }
+        const std::string& text = decoded.text;
         auto document = std::make_shared<pugi::xml_document>();
-        const pugi::xml_parse_result result = document->load_buffer(text.data(), text.size(), parse_options);
+        const pugi::xml_parse_result result =
+            document->load_buffer(text.data(), text.size(), parse_options, pugi::encoding_utf8);
         if (!result || !document->document_element()) {
             if (echec) {
                 *echec = {0, 0, std::string(reason_of(result ? pugi::status_no_document_element : result.status))};
                 place_of(text, result.offset, *echec);
             }
             return;
+        }
+        if (decodage) {
+            *decodage = XML_DECODAGE{};
+            decodage->encodage_declare = stored_text(decoded.declared);
+            decodage->ligne_octet_invalide = decoded.invalid_line;
+            decodage->lu_en_windows_1252 = decoded.fallback;
+            count_replaced_characters(*document, text, *decodage);
         }
         f.document = std::move(document);
         ierr = 0;
@@ -433,8 +446,9 @@ void open_document(XML_FILE& f, int& ierr, const std::string& path, XML_ECHEC_LE
 
 }  // namespace
 
-void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr, XML_ECHEC_LECTURE* echec) {
-    open_document(fichier, ierr, std::string(rtrim(nom_fichier)), echec);
+void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr, XML_ECHEC_LECTURE* echec,
+                           XML_DECODAGE* decodage) {
+    open_document(fichier, ierr, std::string(rtrim(nom_fichier)), echec, decodage);
 }
 
 bool UTIL_XML_EXISTE(const XML_FILE& fichier, std::string_view nom, int* ierr) {

@@ -58,15 +58,37 @@ struct XML_ECHEC_LECTURE {
     int ligne = 0;
     int colonne = 0;
     std::string raison{};
+    // The encoding the file declares, when the program does not read it (the
+    // line and column are then 0).
+    std::string encodage_refuse{};
+};
+
+// How the bytes of a data file were read. A file whose bytes are not all
+// valid in the encoding it declares (UTF-8 when it declares none) is read as
+// windows-1252, so that no letter is lost: LIGNE_OCTET_INVALIDE names the
+// first line holding such a byte. The characters of its texts that the
+// program's single bytes cannot hold (no windows-1252 byte, or a letter the
+// letter table blanks) are counted, the first with its line and code point.
+struct XML_DECODAGE {
+    std::string encodage_declare{};  // as written; empty when the file declares none
+    int ligne_octet_invalide = 0;    // 0: every byte valid in it
+    bool lu_en_windows_1252 = false; // read as windows-1252 in place of its encoding
+    int caracteres_remplaces = 0;
+    int ligne_caractere_remplace = 0;
+    char32_t caractere_remplace = 0;
 };
 
 // Parses the named file (trailing blanks ignored) into FICHIER, positioned at
-// its start. IERR receives 0, or 11010 when the file cannot be read, is empty
-// or is not well-formed XML; nothing is recorded, ECHEC (when given) says
-// where and why. No DTD is read and no entity other than the predefined ones
-// and character references is replaced.
+// its start, its bytes read in the encoding its byte-order mark or
+// declaration gives: UTF-8 (also when none is given), ISO-8859-1,
+// ISO-8859-15, windows-1252 (cp1252), US-ASCII, names in any letter case, or
+// UTF-16 with its mark. IERR receives 0, or 11010 when the file cannot be
+// read, is empty, declares another encoding or is not well-formed XML;
+// nothing is recorded, ECHEC (when given) says where and why. DECODAGE (when
+// given) says how the bytes were read. No DTD is read and no entity other
+// than the predefined ones and character references is replaced.
 void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr,
-                           XML_ECHEC_LECTURE* echec = nullptr);
+                           XML_ECHEC_LECTURE* echec = nullptr, XML_DECODAGE* decodage = nullptr);
 
 // Whether the current element has a child NOM. A child whose own text exceeds
 // 1000 characters cannot be looked up: 11030 is recorded, the answer is false
@@ -133,10 +155,10 @@ void UTIL_XML_CHARGER_VECT_LOGICAL(const XML_FILE& fichier, std::string_view nom
 // Turns the UTF-8 text of the data file into single bytes, keeping its
 // length (blanks fill the end): U+00A0 to U+00FF give their ISO 8859-1 byte,
 // except the forms of Ã Ð × Ý Þ ß ð ÷ ý þ, which give a blank as the letter
-// table always did; the typographic quotes, dashes, bullet, ellipsis and euro
-// sign give their windows-1252 bytes (0x91-0x97, 0x85, 0x80); any other
-// character and any ill-formed sequence give "?". Control characters other
-// than tab become blanks.
+// table always did; the other characters of windows-1252 (typographic quotes,
+// dashes, euro sign, Œ œ Š š Ž ž Ÿ ...) give their bytes 0x80-0x9F; any
+// other character and any ill-formed sequence give "?". Control characters
+// other than tab become blanks.
 void UTIL_XML_FORMATAGE_TEXTE(std::string& TEXTE);
 
 // Tests of the values not given.

@@ -9,11 +9,12 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check() { [ "$2" == "$3" ] || fail "$1: expected [$2], got [$3]"; }
 contains() { grep -qF -- "$2" <<<"$3" || fail "$1: [$2] not in [$3]"; }
 lacks() { ! grep -qF -- "$2" <<<"$3" || fail "$1: [$2] found in [$3]"; }
-# run_kob <folder> <arguments...>: the program run in FOLDER, without LANG;
-# sets out (the console) and status.
+# run_kob <folder> <arguments...>: the program run in FOLDER, without LANG
+# nor the other locale variables (a windows-1252 console); sets out (the
+# console) and status.
 run_kob() {
   local folder=$1; shift
-  out=$(cd "$folder" && env -u LANG OS=LINUX "$KOB" "$@" </dev/null 2>&1)
+  out=$(cd "$folder" && env -u LANG -u LC_ALL -u LC_CTYPE OS=LINUX "$KOB" "$@" </dev/null 2>&1)
   status=$?
 }
 

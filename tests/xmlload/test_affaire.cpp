@@ -314,14 +314,19 @@ TEST_F(WholeFile, TitlesWrittenByAnEditorBecomeSingleBytes) {
                                 "l\xE2\x80\x99" "acc\xC3\xA8s"
                                 "\xE2\x80\xA6 5 \xE2\x82\xAC \xC2\xBD m\xC2\xB2</TITRE>"
                                 "<MAITREOEUVRE>Page&#12;suivante&#1;\x02</MAITREOEUVRE>"
-                                "<MAITREOUVRAGE>\xE9t\xE9</MAITREOUVRAGE>"
                                 "</PROJET></ADMINISTRATIF></affaire>",
                                 ierr);
     EXPECT_EQ(ierr, 0);
     EXPECT_EQ(a.ADMINISTRATIF.PROJET.TITRE, "Mur \xAB Quai \xBB n\xB0 2 \x96 l\x92" "acc\xE8s\x85 5 \x80 \xBD m\xB2");
-    // Control characters become blanks; bytes that are not UTF-8 become "?".
+    // Control characters become blanks.
     EXPECT_EQ(a.ADMINISTRATIF.PROJET.MAITREOEUVRE, "Page suivante");
-    EXPECT_EQ(a.ADMINISTRATIF.PROJET.MAITREOUVRAGE, "?t?");
+    // Bytes that are not UTF-8 in a file declaring no encoding: the file is
+    // read as windows-1252, its letters kept.
+    const AFFAIRE b = load_text("<affaire><ADMINISTRATIF><PROJET><MAITREOUVRAGE>\xE9t\xE9 \x96 \x80</MAITREOUVRAGE>"
+                                "</PROJET></ADMINISTRATIF></affaire>",
+                                ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(b.ADMINISTRATIF.PROJET.MAITREOUVRAGE, "\xE9t\xE9 \x96 \x80");
 }
 
 TEST_F(WholeFile, TextOverTheLookupCapacityNamesItsElement) {

@@ -1,0 +1,240 @@
+#include "data_file_encoding.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "windows_1252.h"
+
+namespace kob::xml_detail {
+namespace {
+
+enum class byte_encoding { utf8, latin1, latin9, windows_1252, ascii };
+
+std::string lower_case(std::string_view text) {
+    std::string out;
+    for (const char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The encodings read, by their usual names and aliases. A declaration read
+// byte by byte cannot be UTF-16 (a UTF-16 file opens with its mark): such a
+// file is read as UTF-8, as the parser always did.
+std::optional<byte_encoding> encoding_named(std::string_view name) {
+    const std::string n = lower_case(name);
+    constexpr struct {
+        std::string_view name;
+        byte_encoding encoding;
+    } names[] = {
+        {"utf-8", byte_encoding::utf8},
+        {"utf8", byte_encoding::utf8},
+        {"utf-16", byte_encoding::utf8},
+        {"iso-8859-1", byte_encoding::latin1},
+        {"iso8859-1", byte_encoding::latin1},
+        {"iso_8859-1", byte_encoding::latin1},
+        {"latin1", byte_encoding::latin1},
+        {"latin-1", byte_encoding::latin1},
+        {"l1", byte_encoding::latin1},
+        {"iso-8859-15", byte_encoding::latin9},
+        {"iso8859-15", byte_encoding::latin9},
+        {"iso_8859-15", byte_encoding::latin9},
+        {"latin9", byte_encoding::latin9},
+        {"latin-9", byte_encoding::latin9},
+        {"l9", byte_encoding::latin9},
+        {"windows-1252", byte_encoding::windows_1252},
+        {"cp1252", byte_encoding::windows_1252},
+        {"x-cp1252", byte_encoding::windows_1252},
+        {"us-ascii", byte_encoding::ascii},
+        {"ascii", byte_encoding::ascii},
+    };
+    for (const auto& entry : names) {
+        if (entry.name == n) return entry.encoding;
+    }
+    return std::nullopt;
+}
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The encoding name of the XML declaration opening TEXT, as written; empty
+// when there is no declaration or it names no encoding.
+std::string declared_encoding(std::string_view text) {
+    if (text.size() < 6 || text.substr(0, 5) != "<?xml" || !is_space(text[5])) return {};
+    const std::size_t end = text.find("?>");
+    const std::string_view declaration = text.substr(0, end);
+    std::size_t at = declaration.find("encoding");
+    while (at != std::string_view::npos && !is_space(declaration[at - 1])) at = declaration.find("encoding", at + 1);
+    if (at == std::string_view::npos) return {};
+    std::size_t k = at + 8;
+    while (k < declaration.size() && is_space(declaration[k])) ++k;
+    if (k >= declaration.size() || declaration[k] != '=') return {};
+    ++k;
+    while (k < declaration.size() && is_space(declaration[k])) ++k;
+    if (k >= declaration.size() || (declaration[k] != '"' && declaration[k] != '\'')) return {};
+    const std::size_t close = declaration.find(declaration[k], k + 1);
+    if (close == std::string_view::npos) return {};
+    return std::string(declaration.substr(k + 1, close - k - 1));
+}
+
+// Position of the first byte of TEXT not valid in ENCODING; npos when none.
+std::size_t first_invalid(std::string_view text, byte_encoding encoding) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        switch (encoding) {
+            case byte_encoding::utf8: {
+                char32_t code = 0;
+                const std::size_t taken = utf8_sequence(text, i, code);
+                if (taken == 0) return i;
+                i += taken;
+                continue;
+            }
+            case byte_encoding::latin1:
+            case byte_encoding::latin9:
+                // C1 controls: no text holds them; they are windows-1252 bytes.
+                if (b < 0xA0) return i;
+                break;
+            case byte_encoding::windows_1252:
+                if (!windows_1252::character(b)) return i;
+                break;
+            case byte_encoding::ascii: return i;
+        }
+        ++i;
+    }
+    return std::string_view::npos;
+}
+
+// The character of byte B of an ISO 8859-15 file.
+char32_t latin9_character(unsigned char b) {
+    switch (b) {
+        case 0xA4: return 0x20AC;
+        case 0xA6: return 0x0160;
+        case 0xA8: return 0x0161;
+        case 0xB4: return 0x017D;
+        case 0xB8: return 0x017E;
+        case 0xBC: return 0x0152;
+        case 0xBD: return 0x0153;
+        case 0xBE: return 0x0178;
+        default: return b;
+    }
+}
+
+std::string single_bytes_to_utf8(std::string_view text, byte_encoding encoding) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        char32_t code = b;
+        if (encoding == byte_encoding::latin9) {
+            code = latin9_character(b);
+        } else if (encoding == byte_encoding::windows_1252) {
+            code = windows_1252::character(b).value_or(U'?');
+        }
+        windows_1252::append_utf8(code, out);
+    }
+    return out;
+}
+
+// A UTF-16 text after its mark; a lone surrogate gives U+FFFD, an odd last
+// byte is dropped.
+std::string utf16_to_utf8(std::string_view bytes, bool little_endian) {
+    std::string out;
+    const auto unit = [&](std::size_t i) {
+        const auto lo = static_cast<unsigned char>(bytes[little_endian ? i : i + 1]);
+        const auto hi = static_cast<unsigned char>(bytes[little_endian ? i + 1 : i]);
+        return static_cast<char32_t>(hi << 8 | lo);
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t code = unit(i);
+        if (code >= 0xD800 && code <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 &&
+            unit(i + 2) <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (code >= 0xD800 && code <= 0xDFFF) {
+            code = 0xFFFD;
+        }
+        windows_1252::append_utf8(code, out);
+    }
+    return out;
+}
+
+int line_of(std::string_view text, std::size_t pos) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+}
+
+}  // namespace
+
+std::size_t utf8_sequence(std::string_view text, std::size_t pos, char32_t& code) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[pos + k]); };
+    const unsigned lead = byte(0);
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;  // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;   // no overlong form
+        if (lead == 0xED) high = 0x9F;  // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (pos + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned b = byte(k);
+        if (b < (k == 1 ? low : 0x80u) || b > (k == 1 ? high : 0xBFu)) return 0;
+        code = (code << 6) | (b & 0x3F);
+    }
+    return length;
+}
+
+decoded_data_file decode_data_file(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    decoded_data_file out;
+    const auto starts = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
+    if (starts("\xFF\xFE\0\0"sv) || starts("\0\0\xFE\xFF"sv)) {
+        out.declared = "UTF-32";
+        out.unsupported = true;
+        return out;
+    }
+    if (starts("\xFF\xFE"sv) || starts("\xFE\xFF"sv)) {
+        out.text = utf16_to_utf8(bytes.substr(2), starts("\xFF\xFE"sv));
+        out.declared = declared_encoding(out.text);
+        return out;
+    }
+    byte_encoding encoding = byte_encoding::utf8;
+    if (starts("\xEF\xBB\xBF"sv)) {
+        // The mark says UTF-8, whatever the declaration.
+        bytes.remove_prefix(3);
+        out.declared = declared_encoding(bytes);
+    } else {
+        out.declared = declared_encoding(bytes);
+        if (!out.declared.empty()) {
+            const std::optional<byte_encoding> named = encoding_named(out.declared);
+            if (!named) {
+                out.unsupported = true;
+                return out;
+            }
+            encoding = *named;
+        }
+    }
+    const std::size_t invalid = first_invalid(bytes, encoding);
+    if (invalid != std::string_view::npos) {
+        out.invalid_line = line_of(bytes, invalid);
+        out.fallback = encoding != byte_encoding::windows_1252;
+        encoding = byte_encoding::windows_1252;
+    }
+    const bool as_is = encoding == byte_encoding::utf8 || encoding == byte_encoding::ascii;
+    out.text = as_is ? std::string(bytes) : single_bytes_to_utf8(bytes, encoding);
+    return out;
+}
+
+}  // namespace kob::xml_detail

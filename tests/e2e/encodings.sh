@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The data file is read in the encoding it declares: one title and comments
+# written in UTF-8, ISO-8859-1 and windows-1252, declared or not, give the
+# same recall byte for byte; a file whose bytes are not valid in its encoding
+# is read as windows-1252 with one line, on the console and in the log, naming
+# the first line holding such a byte. The console follows the terminal's
+# locale; the log and the documents do not.
+set -u
+: "${KOB:?path of the kob program}" "${DATA:?data folder}"
+
+source "$(dirname "$0")/checks.sh"
+
+src="$DATA/riviere.kob"
+title_utf8="Mur poids – soutènement côté rivière"
+title_cp1252=$(printf '%s' "$title_utf8" | iconv -f utf-8 -t windows-1252)
+
+# as_declared <encoding> <file>: FILE (UTF-8, declared UTF-8) declaring
+# ENCODING instead, or nothing when ENCODING is empty.
+as_declared() { if [ -z "$1" ]; then sed 1d "$2"; else sed "1s/\"UTF-8\"/\"$1\"/" "$2"; fi; }
+# first_line <byte class> <file>: line of the first byte of that class (C locale).
+first_line() { LC_ALL=C grep -naP -m1 "$1" "$2" | cut -d: -f1; }
+
+# recall_run <label> <bytes file>: the recall of the data, run in a folder of
+# its own; sets d, status, out and log (both read as windows-1252, in UTF-8).
+recall_run() {
+  d="$work/$1"; mkdir -p "$d"
+  cp "$2" "$d/riviere.kob"
+  run_kob "$d" riviere.kob fr RAPPEL
+  out=$(iconv -f windows-1252 -t utf-8 <<<"$out")
+  log=$(iconv -f windows-1252 -t utf-8 "$d/riviere.LOG")
+}
+
+warning_count() { grep -c '^ Fichier de données : ' <<<"$1"; }
+
+# The two texts: the whole one (dash, quotes, œ, euro), and one within
+# ISO-8859-1.
+mkdir -p "$work/sources"
+latin1_src="$work/sources/latin1.kob"
+sed -e 's/–/-/g' -e "s/’/'/g" -e 's/œ/oe/g' -e 's/€/EUR/g' "$src" > "$latin1_src"
+
+# label | source | declared encoding | bytes as | byte class of the warning's line (none: no warning)
+while IFS='|' read -r label source declared bytes invalid; do
+  file="$work/$label.kob"
+  as_declared "$declared" "$source" > "$file.utf8"
+  if [ "$bytes" = UTF-8 ]; then cp "$file.utf8" "$file"; else iconv -f utf-8 -t "$bytes" "$file.utf8" > "$file"; fi
+  recall_run "$label" "$file"
+  check "$label: status" 0 "$status"
+  reference="$work/reference_$(basename "$source" .kob)/riviere_NDC_fichiers/riviere_RAP.txt"
+  if [ "$label" = reference_riviere ] || [ "$label" = reference_latin1 ]; then
+    [ -s "$d/riviere_NDC_fichiers/riviere_RAP.txt" ] || fail "$label: recall written"
+  else
+    cmp -s "$reference" "$d/riviere_NDC_fichiers/riviere_RAP.txt" || fail "$label: recall differs from the UTF-8 one"
+  fi
+  if [ -z "$invalid" ]; then
+    check "$label: no line on the reading" 0 "$(warning_count "$out")"
+    check "$label: no line on the reading in the log" 0 "$(warning_count "$log")"
+  else
+    encoding=${declared:-UTF-8}
+    line=$(first_line "$invalid" "$file")
+    expected=" Fichier de données : octet non valide en $encoding ligne $line : fichier lu en windows-1252"
+    contains "$label: the reading named" "$expected" "$out"
+    contains "$label: the reading named in the log" "$expected" "$log"
+    check "$label: one line" 1 "$(warning_count "$out")"
+    check "$label: one line in the log" 1 "$(warning_count "$log")"
+  fi
+done <<EOF_CASES
+reference_riviere|$src|UTF-8|UTF-8|
+utf8_undeclared|$src||UTF-8|
+cp1252|$src|windows-1252|WINDOWS-1252|
+cp1252_upper|$src|CP1252|WINDOWS-1252|
+cp1252_undeclared|$src||WINDOWS-1252|[\x80-\xFF]
+cp1252_declared_latin1|$src|ISO-8859-1|WINDOWS-1252|[\x80-\x9F]
+reference_latin1|$latin1_src|UTF-8|UTF-8|
+latin1|$latin1_src|ISO-8859-1|ISO-8859-1|
+latin1_undeclared|$latin1_src||ISO-8859-1|[\x80-\xFF]
+EOF_CASES
+
+# The title in the recall: its windows-1252 bytes.
+grep -qaF "$title_cp1252" "$work/reference_riviere/riviere_NDC_fichiers/riviere_RAP.txt" ||
+  fail "the recall holds the title's windows-1252 bytes"
+# The undeclared windows-1252 file's first byte beyond ASCII is in its
+# comment (line 1 once the declaration is gone), not in the title.
+check "undeclared windows-1252: the first line holding such a byte" 1 \
+  "$(first_line '[\x80-\xFF]' "$work/cp1252_undeclared.kob")"
+
+# The console in the terminal's character set. A refused number: its
+# guillemets and accents, the same text in each character set.
+d="$work/console"; mkdir -p "$d"
+sed 's|<HAUTEUR>2.5</HAUTEUR>|<HAUTEUR>5,0</HAUTEUR>|' "$src" > "$d/m.kob"
+# locale_run <label> <VAR=value...>: the refused run under that locale.
+locale_run() {
+  local label=$1; shift
+  (cd "$d" && env -u LANG -u LC_ALL -u LC_CTYPE OS=LINUX "$@" "$KOB" m.kob fr </dev/null >"$label.console" 2>&1)
+  cp "$d/m.LOG" "$d/$label.log"
+}
+# label | locale variables | console charset
+while IFS='|' read -r label vars charset; do
+  # shellcheck disable=SC2086
+  locale_run "$label" $vars
+  if [ "$charset" = UTF-8 ]; then
+    iconv -f windows-1252 -t utf-8 "$d/c.console" | cmp -s - "$d/$label.console" ||
+      fail "$label: the console is the C locale's text in UTF-8"
+    iconv -f utf-8 -t utf-8 "$d/$label.console" >/dev/null 2>&1 || fail "$label: the console is UTF-8"
+  else
+    cmp -s "$d/c.console" "$d/$label.console" || fail "$label: the console is the C locale's bytes"
+  fi
+  cmp -s "$d/c.log" "$d/$label.log" || fail "$label: the log does not follow the locale"
+done <<EOF_LOCALES
+c||windows-1252
+c_utf8|LANG=C.UTF-8|UTF-8
+fr_utf8_lower|LANG=fr_FR.utf8|UTF-8
+lc_ctype|LC_CTYPE=fr_FR.UTF-8 LANG=C|UTF-8
+lc_all_c|LC_ALL=C LANG=fr_FR.UTF-8|windows-1252
+latin9|LANG=fr_FR.ISO-8859-15@euro|windows-1252
+EOF_LOCALES
+refusal="ERREUR : Valeur refusée pour l'élément KOB/VOILE/HAUTEUR : « 5,0 » n'est pas un nombre (séparateur décimal : point)"
+contains "the refusal in a UTF-8 terminal" "$refusal" "$(cat "$d/c_utf8.console")"
+contains "the refusal in the log, windows-1252" "$refusal" "$(iconv -f windows-1252 -t utf-8 "$d/c.log")"
+lacks "no UTF-8 in the C locale's console" "«" "$(cat "$d/c.console")"
+
+finish "encoding"
