@@ -7,6 +7,9 @@
 # to end against the default program, and the error lines of bad keyword files.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# The tests read the console in the documents' single bytes; a UTF-8 locale
+# would turn it to UTF-8 (each test sets or clears LANG itself).
+unset LC_ALL LC_CTYPE
 bash "$here/scripts/install_deps.sh" --tests
 
 bash "$here/scripts/build.sh" build -DKOB_TESTS=ON

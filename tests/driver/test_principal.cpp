@@ -281,7 +281,8 @@ TEST_F(SeismicRun, CalculatesEveryDesignCaseThenMergesTheGeneralNote) {
 
 TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
     // ag = 6 m/s2: the soil inertia of the Annex F bearing check, which only
-    // the seismic criteria compute, exceeds its bound.
+    // the seismic criteria compute, exceeds its bound; no footing width helps,
+    // so the stop gives no advice to widen it.
     const seismic_run r = run_seismic("0.6", "6");
     const fs::path& d = r.folder;
     const fs::path notes = d / "mur_NDC_fichiers";
@@ -289,9 +290,7 @@ TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
     const run_outcome outcome = r.outcome;
 
     EXPECT_EQ(outcome, run_outcome::ended_with_error);
-    const std::string line =
-        "ERREUR : Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur "
-        "semelle";
+    const std::string line = "ERREUR : Poinconnement non verifiable : (1-mF^k)^k_prime-N<0";
     EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
     EXPECT_EQ(console.find("Fusion des NDC"), std::string::npos);
     // The static case's notes are complete; the notes of the seismic cases,

@@ -133,7 +133,9 @@ TEST_F(StripNearFace, FromTheDistanceOnTheVerdictDoesNotDependOnTheDensity) {
             const run_result r = run(name.str(), example(c.name, c.start, false, density, c.load));
             EXPECT_EQ(count_of(r.log, "depuis le parement"), 0u);
             EXPECT_EQ(r.status, c.status) << r.console;
-            if (c.status != 0) EXPECT_EQ(count_of(r.log, " > borne "), 1u) << r.log;
+            if (c.status != 0) {
+                EXPECT_EQ(count_of(r.log, " > borne "), 1u) << r.log;
+            }
         }
     }
 }

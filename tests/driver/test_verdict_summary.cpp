@@ -328,9 +328,6 @@ TEST_F(VerdictSummary, NoLinkToACriteriaNoteNotWritten) {
     EXPECT_EQ(html.find("mur_NDC_Criteres"), std::string::npos);
 }
 
-// A single-byte text as a string, built at run time.
-std::string latin1(std::string_view text) { return std::string(text); }
-
 // A T-wall whose 0.15 m stem cannot be reinforced while every criterion
 // holds: the run still ends with status 0, and the section is named at the
 // end of the case on the console and in the log, and in the general note
@@ -352,13 +349,13 @@ TEST_F(VerdictSummary, UnreinforceableSectionIsNamedWhereverTheVerdictIsRead) {
     };
     const std::vector<language_case> cases = {
         {"fr",
-         latin1(latin1<"Cas statique, tous les critères sont stables : 44">),
-         {latin1(latin1<"Cas statique, section non ferraillable : Base du voile, combinaison n° 11020 (EC : ELS Cara Q  1 "
+         std::string(latin1<"Cas statique, tous les critères sont stables : 44">),
+         {std::string(latin1<"Cas statique, section non ferraillable : Base du voile, combinaison n° 11020 (EC : ELS Cara Q  1 "
                  "Rmb_Amont) : La zone comprimée dépasse la section sans aciers comprimés. AUGMENTEZ son épaisseur.">),
-          latin1(latin1<"Cas statique, section non ferraillable : Section 4, combinaison n° 11020 (EC : ELS Cara Q  1 "
+          std::string(latin1<"Cas statique, section non ferraillable : Section 4, combinaison n° 11020 (EC : ELS Cara Q  1 "
                  "Rmb_Amont) : L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son "
                  "épaisseur.">)},
-         latin1(latin1<"Sections non ferraillables et combinaison déterminante">),
+         std::string(latin1<"Sections non ferraillables et combinaison déterminante">),
          "EC : ELS Cara Q  1 Rmb_Amont"},
         {"en",
          "Static case, all criteria are stable : 44",
