@@ -7,44 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <numbers>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "driver_state.h"
-#include "example_edits.h"
-#include "kob_aa_principal.h"
-#include "test_files.h"
-#include "text.h"
-#include "unit_systems.h"
+#include "refused_runs.h"
 
 namespace kob::test_support {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string examples = KOB_EXAMPLES_DIR;
-constexpr double deg = 180.0 / std::numbers::pi;
-
-std::string f2(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
 std::string angle(double value) { return f2(value) + "°"; }
-double phi_d(double phi_k) { return std::atan(std::tan(phi_k / deg) / 1.25) * deg; }
-
-struct refusal_case {
-    std::string name;
-    std::string example;
-    std::vector<edit> edits;
-    std::function<std::vector<std::string>()> lines;  // UTF-8, each after "ERREUR : " or "ERROR : "
-    int langue = code_langue::french;
-};
 
 // mur_te_sismique: phik 32, kh 0.12, kv 0.06, water at 2.5 m in an impervious
 // backfill of gamma' 11 under gamma_w 10; its first segment rises over 3 m.
@@ -142,8 +116,6 @@ const refusal_case cases[] = {
      }},
 };
 
-void PrintTo(const refusal_case& c, std::ostream* os) { *os << c.name; }
-
 class DataRefusals : public driver_run<::testing::TestWithParam<refusal_case>> {
 protected:
     temp_dir dir;
@@ -151,47 +123,23 @@ protected:
 
 TEST_P(DataRefusals, StopTheRunBeforeAnyCaseWithTheirFigures) {
     const refusal_case& c = GetParam();
-    const std::string kn = edited(read_file(examples + "/" + c.example + "/" + c.example + ".kob"), c.edits);
-    const std::string debut = c.langue == code_langue::english ? "ERROR : " : "ERREUR : ";
-    std::string expected;
-    for (const std::string& line : c.lines()) expected += " " + debut + line + "\n";
-    for (const std::string& data : {kn, other_units(kn)}) {
-        const std::string units = data == kn ? "kN" : "tonnes";
-        SCOPED_TRACE(units);
-        reset_driver_state();
-        set_glb_code_langue(c.langue);
-        const fs::path d = dir.path() / units;
-        const fs::path notes = d / "mur_NDC_fichiers";
-        fs::create_directories(notes / "svg");
-        write_file((d / "mur.kob").string(), data);
-        fs::current_path(d);
-        testing::internal::CaptureStdout();
-        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
-        const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
-        EXPECT_EQ(outcome, run_outcome::ended_with_error);
-        EXPECT_NE(console.find(expected), std::string::npos) << "expected:\n" << expected << "console:\n" << console;
+    run_refused_in_both_units(dir.path(), c, [&](const refused_run& r) {
         // Neither a design case nor a trial started: each opens on its banner.
-        EXPECT_EQ(console.find(c.langue == code_langue::english ? "Calculation situation" : "Situation de calcul"),
+        EXPECT_EQ(r.console.find(c.langue == code_langue::english ? "Calculation situation" : "Situation de calcul"),
                   std::string::npos)
-            << console;
+            << r.console;
+        const fs::path notes = r.folder / "mur_NDC_fichiers";
         for (const auto& entry : fs::directory_iterator(notes))
             EXPECT_FALSE(entry.path().filename().string().starts_with("mur_NDC_")) << entry.path();
         const std::string err = latin1_to_utf8(read_file((notes / "mur_ERR.txt").string()));
         for (const std::string& line : c.lines()) {
-            EXPECT_LE(debut.size() + line.size(), 128u) << line;
-            EXPECT_NE(("\n" + err).find("\n" + debut + line + "\n"), std::string::npos) << line << "\n" << err;
+            EXPECT_LE(r.debut.size() + line.size(), 128u) << line;
+            EXPECT_NE(("\n" + err).find("\n" + r.debut + line + "\n"), std::string::npos) << line << "\n" << err;
         }
-        fs::current_path(dir.path());
-    }
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, DataRefusals, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<refusal_case>& info) {
-                             std::string name = std::to_string(info.index) + "_" + info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Data, DataRefusals, ::testing::ValuesIn(cases), refusal_test_name);
 
 }  // namespace
 }  // namespace kob::test_support

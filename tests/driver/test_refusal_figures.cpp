@@ -7,46 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <numbers>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "driver_state.h"
-#include "example_edits.h"
-#include "kob_aa_principal.h"
 #include "kob_executer.h"
-#include "test_files.h"
-#include "text.h"
-#include "unit_systems.h"
+#include "refused_runs.h"
 
 namespace kob::test_support {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string examples = KOB_EXAMPLES_DIR;
-constexpr double deg = 180.0 / std::numbers::pi;
-
-std::string f2(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-// The design friction angle of the seismic cases, degrees.
-double phi_d(double phi_k) { return std::atan(std::tan(phi_k / deg) / 1.25) * deg; }
-
-struct figures_case {
-    std::string name;
-    std::string example;
-    std::vector<edit> edits;
-    std::function<std::vector<std::string>()> lines;  // UTF-8, each after "ERREUR : " or "ERROR : "
-    int langue = code_langue::french;
-};
 
 // mur_te's single 10 m backfill segment rising 2 m (slope atan 0.2), under
 // its strip of loading 3, strip 2, inclined at -85°.
@@ -59,7 +30,7 @@ const std::vector<edit> strip_against_slope{
 // mur_te_sismique (phik 32 for the backfill and the foundation, kh 0.12,
 // kv 0.06, water at 2.5 m in an impervious backfill of gamma' 11 under
 // gamma_w 10, ag S = 1.962 x 1.2).
-const figures_case cases[] = {
+const refusal_case cases[] = {
     {"French sliding factor 0", "mur_poids_francais", {{"", "GAMMAGLISSEMENT1ELUFOND", "0"}},
      [] {
          return std::vector<std::string>{"Coefficient de securite incorrect : GAMMAGLISSEMENT1ELUFOND : 0.00 < 1e-07"};
@@ -122,51 +93,25 @@ const figures_case cases[] = {
      }},
 };
 
-void PrintTo(const figures_case& c, std::ostream* os) { *os << c.name; }
-
-class RefusalFigures : public driver_run<::testing::TestWithParam<figures_case>> {
+class RefusalFigures : public driver_run<::testing::TestWithParam<refusal_case>> {
 protected:
     temp_dir dir;
 };
 
 TEST_P(RefusalFigures, PrintTheFiguresThatDecided) {
-    const figures_case& c = GetParam();
-    const std::string kn = edited(read_file(examples + "/" + c.example + "/" + c.example + ".kob"), c.edits);
-    const std::string debut = c.langue == code_langue::english ? "ERROR : " : "ERREUR : ";
-    std::string expected;
-    for (const std::string& line : c.lines()) expected += " " + debut + line + "\n";
-    for (const std::string& data : {kn, other_units(kn)}) {
-        const std::string units = data == kn ? "kN" : "tonnes";
-        SCOPED_TRACE(units);
-        reset_driver_state();
-        set_glb_code_langue(c.langue);
-        const fs::path d = dir.path() / units;
-        fs::create_directories(d / "mur_NDC_fichiers/svg");
-        write_file((d / "mur.kob").string(), data);
-        fs::current_path(d);
-        testing::internal::CaptureStdout();
-        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
-        const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
-        EXPECT_EQ(outcome, run_outcome::ended_with_error);
-        EXPECT_NE(console.find(expected), std::string::npos) << "expected:\n" << expected << "console:\n" << console;
+    const refusal_case& c = GetParam();
+    run_refused_in_both_units(dir.path(), c, [&](const refused_run& r) {
         // Every line whole, and in the text error file too.
-        for (const std::string& line : c.lines()) EXPECT_LE(debut.size() + line.size(), 150u) << line;
-        const std::string err = latin1_to_utf8(read_file((d / "mur_NDC_fichiers/mur_ERR.txt").string()));
-        EXPECT_NE(squeezed(err).find(squeezed(expected)), std::string::npos) << err;
+        for (const std::string& line : c.lines()) EXPECT_LE(r.debut.size() + line.size(), 150u) << line;
+        const std::string err = latin1_to_utf8(read_file((r.folder / "mur_NDC_fichiers/mur_ERR.txt").string()));
+        EXPECT_NE(squeezed(err).find(squeezed(r.expected)), std::string::npos) << err;
         // Each line unbroken in the file: a name stays with its figure.
         for (const std::string& line : c.lines())
-            EXPECT_NE(("\n" + err).find("\n" + debut + line + "\n"), std::string::npos) << line << "\n" << err;
-        fs::current_path(dir.path());
-    }
+            EXPECT_NE(("\n" + err).find("\n" + r.debut + line + "\n"), std::string::npos) << line << "\n" << err;
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Calculation, RefusalFigures, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<figures_case>& info) {
-                             std::string name = std::to_string(info.index) + "_" + info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Calculation, RefusalFigures, ::testing::ValuesIn(cases), refusal_test_name);
 
 }  // namespace
 }  // namespace kob::test_support
