@@ -605,6 +605,26 @@ std::string eurocode_wall_with_strip(double start, double density, std::optional
 struct wedge_sweep {
     double thrust = 0.0, bound = 1e300, bound_end = 0.0;
 };
+// The lines of W ending on each of its N segments and on 6 m of the
+// continuation beyond the last, at STEP along each.
+wedge_sweep sweep_lines(culmann_test::wedge_case& w, int n, double step) {
+    wedge_sweep r;
+    for (w.j = 1; w.j <= n + 1; ++w.j) {
+        const culmann_test::wedge line(w);
+        const double length = w.j <= n ? line.length(w.j) : 6.0;
+        // From the first segment's start the wedge is empty.
+        for (double t = w.j == 1 ? step : 0.0; t <= length; t += step) {
+            const auto [p, n_p] = line.solve(t, 1.0);
+            const auto [b, n_b] = line.solve(t, -1.0);
+            if (n_p >= 0.0 && p > r.thrust) r.thrust = p;
+            if (n_b >= 0.0 && b > 0.0 && b < r.bound) {
+                r.bound = b;
+                r.bound_end = line.end(t).first;
+            }
+        }
+    }
+    return r;
+}
 wedge_sweep sweep_stem_point(const std::vector<culmann_test::point>& vertices, int first_loaded, double density,
                              double h, double depth, double step) {
     culmann_test::wedge_case w;
@@ -623,22 +643,7 @@ wedge_sweep sweep_stem_point(const std::vector<culmann_test::point>& vertices, i
         w.loads.push_back({k, 2, density, density, -std::atan2(b.second - a.second, b.first - a.first) / deg});
     }
     w.s = depth * std::hypot(0.01 * h, h) / h;
-    wedge_sweep r;
-    for (w.j = 1; w.j <= n + 1; ++w.j) {
-        const culmann_test::wedge line(w);
-        const double length = w.j <= n ? line.length(w.j) : 6.0;
-        // From the first segment's start the wedge is empty.
-        for (double t = w.j == 1 ? step : 0.0; t <= length; t += step) {
-            const auto [p, n_p] = line.solve(t, 1.0);
-            const auto [b, n_b] = line.solve(t, -1.0);
-            if (n_p >= 0.0 && p > r.thrust) r.thrust = p;
-            if (n_b >= 0.0 && b > 0.0 && b < r.bound) {
-                r.bound = b;
-                r.bound_end = line.end(t).first;
-            }
-        }
-    }
-    return r;
+    return sweep_lines(w, n, step);
 }
 
 // A strip close to the stem: points of the stem above the 1.6 m cut at
@@ -810,21 +815,7 @@ wedge_sweep sweep_virtual_back_foot(double h1, double beta, double delta, double
     w.kv = kv;
     if (q > 0.0) w.loads.push_back({2, 2, q, q, -beta});
     w.s = depth < 0.0 ? h1 : depth;
-    wedge_sweep r;
-    for (w.j = 1; w.j <= 4; ++w.j) {
-        const culmann_test::wedge line(w);
-        const double length = w.j <= 3 ? line.length(w.j) : 6.0;
-        for (double t = w.j == 1 ? step : 0.0; t <= length; t += step) {
-            const auto [p, n_p] = line.solve(t, 1.0);
-            const auto [b, n_b] = line.solve(t, -1.0);
-            if (n_p >= 0.0 && p > r.thrust) r.thrust = p;
-            if (n_b >= 0.0 && b > 0.0 && b < r.bound) {
-                r.bound = b;
-                r.bound_end = line.end(t).first;
-            }
-        }
-    }
-    return r;
+    return sweep_lines(w, 3, step);
 }
 
 // Seismic T-walls with a strip 0.3 m beyond the heel end: the search kept
