@@ -1,6 +1,5 @@
 #include "data_file_encoding.h"
 
-#include <algorithm>
 #include <cctype>
 #include <optional>
 
