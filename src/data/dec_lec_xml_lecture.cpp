@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console.h"
+#include "data_file_encoding.h"
 #include "dec_mot_mots_cles.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
@@ -66,21 +67,6 @@ int taille(const TABLEAU<T>& tableau) {
     return tableau ? static_cast<int>(tableau->size()) : 0;
 }
 
-// Where and why the data file is not well-formed XML; the reason alone for
-// a file that could not be read.
-std::string LOC_MESSAGE_XML_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
-    if (!echec.encodage_refuse.empty()) {
-        std::string ligne = T_(latin1<"Encodage du fichier de données non pris en charge">) + " " + T_(":") + " ";
-        ligne += latin1<"« ">;
-        ligne += echec.encodage_refuse;
-        ligne += latin1<" » ; ">;
-        return ligne + T_(latin1<"encodages acceptés">) + " " + T_(":") + " UTF-8, ISO-8859-1, ISO-8859-15, windows-1252";
-    }
-    if (echec.ligne <= 0) return T_(echec.raison);
-    return T_(latin1<"Fichier XML mal formé, ligne">) + " " + std::to_string(echec.ligne) + ", " + T_("colonne") + " " +
-           std::to_string(echec.colonne) + " " + T_(":") + " " + T_(echec.raison);
-}
-
 // Room left on an error line around DEBUT and FIN for the value read.
 std::size_t LOC_PLACE_VALEUR(const std::string& debut, const std::string& fin) {
     const std::size_t autour = T_("ERREUR :").size() + 1 + debut.size() + fin.size();
@@ -94,6 +80,25 @@ std::string LOC_LIGNE_AVEC_VALEUR(const std::string& debut, std::string_view val
     std::string texte(valeur);
     if (texte.size() > place) texte = place > 3 ? texte.substr(0, place - 3) + "..." : std::string();
     return debut + texte + fin;
+}
+
+// Where and why the data file is not well-formed XML; the reason alone for
+// a file that could not be read. A refused encoding is named as written, with
+// the encodings accepted, on a line of their own when the one line would cut
+// them; a long name is cut keeping its closing guillemet.
+std::vector<std::string> LOC_LIGNES_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
+    if (!echec.encodage_refuse.empty()) {
+        const std::string debut = T_(latin1<"Encodage du fichier de données non pris en charge">) + " " + T_(":") +
+                                  " " + std::string(latin1<"« ">);
+        const std::string admis =
+            T_(latin1<"encodages acceptés">) + " " + T_(":") + " " + std::string(xml_detail::accepted_encodings);
+        const std::string fin = std::string(latin1<" » ; ">) + admis;
+        if (echec.encodage_refuse.size() <= LOC_PLACE_VALEUR(debut, fin)) return {debut + echec.encodage_refuse + fin};
+        return {LOC_LIGNE_AVEC_VALEUR(debut, echec.encodage_refuse, std::string(latin1<" »">)), admis};
+    }
+    if (echec.ligne <= 0) return {T_(echec.raison)};
+    return {T_(latin1<"Fichier XML mal formé, ligne">) + " " + std::to_string(echec.ligne) + ", " + T_("colonne") +
+            " " + std::to_string(echec.colonne) + " " + T_(":") + " " + T_(echec.raison)};
 }
 
 // The lines naming a value the loader refused: the element by its path, the
@@ -170,17 +175,27 @@ void LOC_SIGNALER(const std::string& ligne) {
     units::write_line(run_units::unite_log, ligne);
 }
 
-// What reading the file's bytes changed: a file read as windows-1252 because
-// its bytes are not valid in its encoding, and characters the program's
-// single bytes cannot hold, each named by its line.
+// What reading the file's bytes changed: bytes not valid in the encoding
+// read (named as it was read, not as declared), taken as windows-1252, and
+// characters the program's single bytes cannot hold, each named by its line.
 void LOC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
     if (decodage.ligne_octet_invalide == 0 && decodage.caracteres_remplaces == 0) return;
     const std::string debut = " " + T_(latin1<"Fichier de données">) + " " + T_(":") + " ";
     if (decodage.ligne_octet_invalide > 0) {
-        const std::string encodage = decodage.encodage_declare.empty() ? "UTF-8" : decodage.encodage_declare;
-        LOC_SIGNALER(debut + T_("octet non valide en") + " " + encodage + " " + T_("ligne") + " " +
-                     std::to_string(decodage.ligne_octet_invalide) + " " + T_(":") + " " +
-                     (decodage.lu_en_windows_1252 ? T_("fichier lu en windows-1252") : T_(latin1<"remplacé par « ? »">)));
+        const std::string& encodage = decodage.encodage_lu;
+        std::string ligne = debut + T_("octet non valide en") + " " + encodage + " " + T_("ligne") + " " +
+                            std::to_string(decodage.ligne_octet_invalide) + " " + T_(":") + " ";
+        if (decodage.lu_en_windows_1252) {
+            ligne += T_("fichier lu en windows-1252");
+        } else if (decodage.octets_seuls_en_windows_1252) {
+            ligne += T_("lu en windows-1252, le reste en") + " " + encodage;
+            if (decodage.octets_invalides > 1) {
+                ligne += " ; " + std::to_string(decodage.octets_invalides) + " " + T_("octets non valides en tout");
+            }
+        } else {
+            ligne += T_(latin1<"remplacé par « ? »">);
+        }
+        LOC_SIGNALER(ligne);
     }
     if (decodage.caracteres_remplaces > 0) {
         char code[16];
@@ -232,13 +247,19 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
         XML_DECODAGE decodage;
         UTIL_XML_LIRE_FICHIER(nom_fichier, fichier, statut, &echec, &decodage);
         if (statut != 0) {
-            KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr, LOC_MESSAGE_XML_MAL_FORME(echec));
+            const std::vector<std::string> lignes = LOC_LIGNES_MAL_FORME(echec);
+            KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr, lignes.front());
+            for (std::size_t k = 1; k < lignes.size(); ++k) {
+                KOB_00_ERR_EDIT_SEULEMENT(err_chargement_classes, {.texte_1 = lignes[k]});
+            }
             return;
         }
-        LOC_SIGNALER_DECODAGE(decodage);
         AFFAIRE lue;
         M_ERR_OUBLIER_MOT_REFUSE();
         CHARGER_AFFAIRE(fichier, "affaire", lue, std::nullopt, &statut);
+        // Only the texts read say whether a letter became a blank.
+        UTIL_XML_LETTRES_BLANCHIES(fichier, decodage);
+        LOC_SIGNALER_DECODAGE(decodage);
         LOC_SIGNALER_ELEMENTS_INCONNUS();
         if (statut != 0) {
             // A refused word, number, logical, integer or text and an empty

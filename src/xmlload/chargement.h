@@ -176,7 +176,7 @@ void charger_enumeration(const XML_FILE& fichier, std::string_view nom, T& recor
     // A text that cannot be read stays empty and matches no word; the
     // reader's error, recorded first, is the one the status carries.
     std::string mot;
-    UTIL_XML_CHARGER_CHARACTER(copie, nom, mot, capacite_mot_xml, occurrence, ierr);
+    charger_mot(copie, nom, mot, capacite_mot_xml, occurrence, ierr);
     noter_elements_dans_valeur(copie, nom, occurrence);
     for (const std::string_view permis : mots) {
         if (rtrim(mot) == permis) {

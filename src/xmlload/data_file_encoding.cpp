@@ -1,6 +1,5 @@
 #include "data_file_encoding.h"
 
-#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -55,55 +54,37 @@ std::optional<byte_encoding> encoding_named(std::string_view name) {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The encoding name of the XML declaration opening TEXT, as written; empty
-// when there is no declaration or it names no encoding.
-std::string declared_encoding(std::string_view text) {
-    if (text.size() < 6 || text.substr(0, 5) != "<?xml" || !is_space(text[5])) return {};
-    const std::size_t end = text.find("?>");
-    const std::string_view declaration = text.substr(0, end);
-    std::size_t at = declaration.find("encoding");
-    while (at != std::string_view::npos && !is_space(declaration[at - 1])) at = declaration.find("encoding", at + 1);
-    if (at == std::string_view::npos) return {};
-    std::size_t k = at + 8;
-    while (k < declaration.size() && is_space(declaration[k])) ++k;
-    if (k >= declaration.size() || declaration[k] != '=') return {};
-    ++k;
-    while (k < declaration.size() && is_space(declaration[k])) ++k;
-    if (k >= declaration.size() || (declaration[k] != '"' && declaration[k] != '\'')) return {};
-    const std::size_t close = declaration.find(declaration[k], k + 1);
-    if (close == std::string_view::npos) return {};
-    return std::string(declaration.substr(k + 1, close - k - 1));
-}
+// The XML declaration opening TEXT, read for its encoding name.
+struct declaration {
+    bool unterminated = false;  // no "?>" before its first ">"
+    std::string encoding;       // as written; empty when none is named
+};
 
-// Position of the first byte of TEXT not valid in ENCODING; npos when none.
-std::size_t first_invalid(std::string_view text, byte_encoding encoding) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        switch (encoding) {
-            case byte_encoding::utf8: {
-                char32_t code = 0;
-                const std::size_t taken = utf8_sequence(text, i, code);
-                if (taken == 0) return i;
-                i += taken;
-                continue;
-            }
-            case byte_encoding::latin1:
-            case byte_encoding::latin9:
-                // C1 controls: no text holds them; they are windows-1252 bytes.
-                if (b < 0xA0) return i;
-                break;
-            case byte_encoding::windows_1252:
-                if (!windows_1252::character(b)) return i;
-                break;
-            case byte_encoding::ascii: return i;
-        }
-        ++i;
+declaration declaration_of(std::string_view text) {
+    declaration out;
+    if (text.size() < 6 || text.substr(0, 5) != "<?xml" || !is_space(text[5])) return out;
+    // No "<" or ">" may stand inside a declaration: the first one must be
+    // its end, or a later "?>" (in a comment, say) would lend it another
+    // encoding.
+    const std::size_t end = text.find_first_of("<>", 1);
+    if (end == std::string_view::npos || text[end] != '>' || text[end - 1] != '?') {
+        out.unterminated = true;
+        return out;
     }
-    return std::string_view::npos;
+    const std::string_view d = text.substr(0, end - 1);
+    std::size_t at = d.find("encoding");
+    while (at != std::string_view::npos && !is_space(d[at - 1])) at = d.find("encoding", at + 1);
+    if (at == std::string_view::npos) return out;
+    std::size_t k = at + 8;
+    while (k < d.size() && is_space(d[k])) ++k;
+    if (k >= d.size() || d[k] != '=') return out;
+    ++k;
+    while (k < d.size() && is_space(d[k])) ++k;
+    if (k >= d.size() || (d[k] != '"' && d[k] != '\'')) return out;
+    const std::size_t close = d.find(d[k], k + 1);
+    if (close == std::string_view::npos) return out;
+    out.encoding = std::string(d.substr(k + 1, close - k - 1));
+    return out;
 }
 
 // The character of byte B of an ISO 8859-15 file.
@@ -121,20 +102,64 @@ char32_t latin9_character(unsigned char b) {
     }
 }
 
-std::string single_bytes_to_utf8(std::string_view text, byte_encoding encoding) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const char ch : text) {
-        const auto b = static_cast<unsigned char>(ch);
-        char32_t code = b;
-        if (encoding == byte_encoding::latin9) {
-            code = latin9_character(b);
-        } else if (encoding == byte_encoding::windows_1252) {
+// The character of byte B (beyond ASCII) in a single-byte ENCODING; nothing
+// when B is not valid in it.
+std::optional<char32_t> single_byte_character(unsigned char b, byte_encoding encoding) {
+    switch (encoding) {
+        // C1 controls: no text holds them; they are windows-1252 bytes.
+        case byte_encoding::latin1: return b < 0xA0 ? std::nullopt : std::optional<char32_t>(b);
+        case byte_encoding::latin9: return b < 0xA0 ? std::nullopt : std::optional<char32_t>(latin9_character(b));
+        case byte_encoding::windows_1252: return windows_1252::character(b);
+        case byte_encoding::ascii:
+        case byte_encoding::utf8: break;
+    }
+    return std::nullopt;
+}
+
+// BYTES as UTF-8, sequence by sequence: each valid one in ENCODING, each
+// invalid byte as its windows-1252 character ("?" where it has none). OUT
+// receives the text and the invalid bytes' count and first line.
+void decode_bytes(std::string_view bytes, byte_encoding encoding, decoded_data_file& out) {
+    std::string& text = out.text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    int line = 1;
+    bool multibyte = false;  // a valid UTF-8 sequence beyond ASCII was met
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            if (b == '\n') ++line;
+            text += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        std::optional<char32_t> code;
+        std::size_t taken = 1;
+        if (encoding == byte_encoding::utf8) {
+            char32_t c = 0;
+            taken = utf8_sequence(bytes, i, c);
+            if (taken != 0) {
+                text.append(bytes.substr(i, taken));
+                i += taken;
+                multibyte = true;
+                continue;
+            }
+            taken = 1;
+        } else {
+            code = single_byte_character(b, encoding);
+        }
+        if (!code) {
+            if (out.invalid_bytes++ == 0) out.invalid_line = line;
             code = windows_1252::character(b).value_or(U'?');
         }
-        windows_1252::append_utf8(code, out);
+        windows_1252::append_utf8(*code, text);
+        i += taken;
     }
-    return out;
+    if (out.invalid_bytes == 0) return;
+    // Reading ISO-8859-1 or ASCII, or UTF-8 without one valid sequence, with
+    // windows-1252 for the invalid bytes is reading the file as windows-1252.
+    out.fallback = encoding == byte_encoding::latin1 || encoding == byte_encoding::ascii ||
+                   (encoding == byte_encoding::utf8 && !multibyte);
+    out.bytes_alone = !out.fallback && encoding != byte_encoding::windows_1252;
 }
 
 // A UTF-16 text after its mark; a lone surrogate gives U+FFFD, an odd last
@@ -158,10 +183,6 @@ std::string utf16_to_utf8(std::string_view bytes, bool little_endian) {
         windows_1252::append_utf8(code, out);
     }
     return out;
-}
-
-int line_of(std::string_view text, std::size_t pos) {
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
 }
 
 }  // namespace
@@ -207,33 +228,36 @@ decoded_data_file decode_data_file(std::string_view bytes) {
     }
     if (starts("\xFF\xFE"sv) || starts("\xFE\xFF"sv)) {
         out.text = utf16_to_utf8(bytes.substr(2), starts("\xFF\xFE"sv));
-        out.declared = declared_encoding(out.text);
+        const declaration d = declaration_of(out.text);
+        out.declared = d.encoding;
+        out.read_as = "UTF-16";
+        if (d.unterminated) {
+            out.unterminated_declaration = true;
+            out.text.clear();
+        }
+        return out;
+    }
+    // The mark says UTF-8, whatever the declaration.
+    const bool utf8_mark = starts("\xEF\xBB\xBF"sv);
+    if (utf8_mark) bytes.remove_prefix(3);
+    const declaration d = declaration_of(bytes);
+    out.declared = d.encoding;
+    if (d.unterminated) {
+        out.unterminated_declaration = true;
         return out;
     }
     byte_encoding encoding = byte_encoding::utf8;
-    if (starts("\xEF\xBB\xBF"sv)) {
-        // The mark says UTF-8, whatever the declaration.
-        bytes.remove_prefix(3);
-        out.declared = declared_encoding(bytes);
-    } else {
-        out.declared = declared_encoding(bytes);
-        if (!out.declared.empty()) {
-            const std::optional<byte_encoding> named = encoding_named(out.declared);
-            if (!named) {
-                out.unsupported = true;
-                return out;
-            }
-            encoding = *named;
+    out.read_as = "UTF-8";
+    if (!utf8_mark && !out.declared.empty()) {
+        const std::optional<byte_encoding> named = encoding_named(out.declared);
+        if (!named) {
+            out.unsupported = true;
+            return out;
         }
+        encoding = *named;
+        out.read_as = out.declared;
     }
-    const std::size_t invalid = first_invalid(bytes, encoding);
-    if (invalid != std::string_view::npos) {
-        out.invalid_line = line_of(bytes, invalid);
-        out.fallback = encoding != byte_encoding::windows_1252;
-        encoding = byte_encoding::windows_1252;
-    }
-    const bool as_is = encoding == byte_encoding::utf8 || encoding == byte_encoding::ascii;
-    out.text = as_is ? std::string(bytes) : single_bytes_to_utf8(bytes, encoding);
+    decode_bytes(bytes, encoding, out);
     return out;
 }
 

@@ -18,14 +18,32 @@ struct decoded_data_file {
     int invalid_line = 0;    // line of the first byte not valid in the encoding read; 0: none
     bool fallback = false;   // the file was read as windows-1252 in place of its encoding
     bool unsupported = false;  // DECLARED names an encoding the program does not read
+    // The encoding the bytes were read in: DECLARED as written, or "UTF-8"
+    // (no declaration, or a UTF-8 mark whatever the declaration), "UTF-16".
+    std::string read_as{};
+    int invalid_bytes = 0;     // bytes not valid in READ_AS
+    // Only the invalid bytes were read as windows-1252, every valid sequence
+    // in READ_AS (FALLBACK false).
+    bool bytes_alone = false;
+    // The XML declaration has no "?>" before the first ">": the file is not
+    // read (TEXT empty); the declaration opens line 1.
+    bool unterminated_declaration = false;
 };
+
+// The encodings read, by their usual names, as a refusal lists them.
+inline constexpr std::string_view accepted_encodings =
+    "UTF-8, UTF-16, ISO-8859-1, ISO-8859-15, windows-1252, US-ASCII";
 
 // Reads BYTES in the encoding their byte-order mark or XML declaration gives
 // (UTF-8 when neither does): UTF-8, ISO-8859-1, ISO-8859-15, windows-1252
 // (cp1252) or US-ASCII, names in any letter case, and UTF-16 with its mark.
-// Bytes not valid in that encoding (C1 controls 0x80-0x9F in ISO 8859) turn
-// the whole file to windows-1252, so no letter is lost; INVALID_LINE names the
-// first line holding one. A byte windows-1252 leaves undefined gives "?".
+// Each byte not valid in that encoding (C1 controls 0x80-0x9F in ISO 8859, a
+// byte outside a well-formed UTF-8 sequence) is read as its windows-1252
+// character and every valid sequence as the encoding says, so one stray byte
+// changes that byte only; INVALID_LINE names the first line holding one. A
+// UTF-8 file without any valid sequence beyond ASCII, and an ISO-8859-1 or
+// US-ASCII one, is thus a windows-1252 file (FALLBACK). A byte windows-1252
+// leaves undefined gives "?".
 decoded_data_file decode_data_file(std::string_view bytes);
 
 }  // namespace kob::xml_detail

@@ -40,6 +40,11 @@ constexpr int code_trop_grand = 12020;
 // Outcome of one lookup, as the streaming parser gave it.
 enum class lookup { found, not_found, failed };
 
+// How a text of the file becomes single bytes: a free text (title, name)
+// takes the letter table's blanks; a value (number, logical, word, element
+// name) keeps every letter, so that none vanishes from it.
+enum class text_kind { free, value };
+
 // Pugixml options: no DOCTYPE node and no entity of a DTD is ever expanded
 // (an unknown reference stays as written); a text made only of blanks is kept
 // when it is an element's whole content, so "<X> </X>" keeps its blank.
@@ -139,20 +144,73 @@ std::size_t ill_formed_length(std::string_view text, std::size_t pos) {
     return n;
 }
 
-// The single byte of a code point beyond ASCII. The two-byte forms led by
-// 0xC3 keep the letter table: the forms of the other characters from U+00C0
-// to U+00FF become a blank.
-char single_byte(char32_t code) {
+// Whether the letter table blanks CODE. The table holds the two-byte forms
+// led by 0xC3 of 54 letters only; the forms of the ten other characters from
+// U+00C0 to U+00FF (Ã Ð × Ý Þ ß ð ÷ ý þ) become a blank in a free text.
+bool blanked_letter(char32_t code) {
     constexpr char32_t blanked[] = {0xC3, 0xD0, 0xD7, 0xDD, 0xDE, 0xDF, 0xF0, 0xF7, 0xFD, 0xFE};
-    if (std::find(std::begin(blanked), std::end(blanked), code) != std::end(blanked)) return ' ';
+    return std::find(std::begin(blanked), std::end(blanked), code) != std::end(blanked);
+}
+
+// The single byte of a code point beyond ASCII: its windows-1252 byte, "?"
+// where it has none, a blank for a letter the table blanks in a free text.
+char single_byte(char32_t code, text_kind kind) {
+    if (kind == text_kind::free && blanked_letter(code)) return ' ';
     const std::optional<unsigned char> byte = windows_1252::byte_of(code);
     return byte ? static_cast<char>(*byte) : '?';
 }
 
-// Whether the single bytes lose the character CODE (beyond ASCII).
-bool replaced_character(char32_t code) {
-    const char byte = single_byte(code);
-    return byte == '?' || byte == ' ';
+// TEXT (UTF-8) in single bytes.
+std::string single_bytes(std::string_view text, text_kind kind) {
+    const std::size_t length = text.size();
+    std::string out;
+    out.reserve(length);
+    std::size_t i = 0;
+    while (i < length) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            // Control characters other than tab would break the documents.
+            const bool control = (lead < 0x20 && lead != '\t') || lead == 0x7F;
+            out += control ? ' ' : static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        char32_t code = 0;
+        const std::size_t taken = utf8_sequence(text, i, code);
+        out += taken == 0 ? '?' : single_byte(code, kind);
+        i += taken == 0 ? ill_formed_length(text, i) : taken;
+    }
+    return out;
+}
+
+// The texts of the open document that hold letters the table blanks, each
+// with the line and code of its first one. Only those read as free texts
+// lose them: UTIL_XML_LETTRES_BLANCHIES counts those once read.
+struct blanked_text {
+    const pugi::xml_node_struct* node = nullptr;
+    int count = 0;
+    int line = 0;
+    char32_t code = 0;
+    bool read = false;
+};
+struct blanked_texts {
+    const pugi::xml_document* document = nullptr;
+    std::vector<blanked_text> texts;
+};
+blanked_texts& blanked() {
+    static blanked_texts state;
+    return state;
+}
+
+// The texts standing directly in ELEMENT were read as a free text.
+void mark_free_text_read(const pugi::xml_node& element) {
+    blanked_texts& state = blanked();
+    if (state.texts.empty()) return;
+    for (auto child = element.first_child(); child; child = child.next_sibling()) {
+        for (blanked_text& t : state.texts) {
+            if (t.node == child.internal_object()) t.read = true;
+        }
+    }
 }
 
 void note_text_too_long(const pugi::xml_node& node, std::string_view name, std::size_t capacity);
@@ -174,9 +232,9 @@ void record_text_too_long(const pugi::xml_node& parent, std::string_view name, i
 }
 
 // Cleans and left-adjusts a text read from the file.
-std::string stored_text(std::string text) {
-    UTIL_XML_FORMATAGE_TEXTE(text);
-    return std::string(rtrim(ltrim(text)));
+std::string stored_text(const std::string& text, text_kind kind = text_kind::value) {
+    const std::string bytes = single_bytes(text, kind);
+    return std::string(rtrim(ltrim(bytes)));
 }
 
 // The path a refusal at AT names.
@@ -298,10 +356,25 @@ void to_text(bool read, const std::string& text, const place& at, std::string& v
 
 // Reads, cleans and left-adjusts the text of the occurrence-th child NAME.
 bool read_text(const XML_FILE& f, std::string_view name, std::optional<int> occurrence, std::size_t capacity,
-               std::string& text) {
-    if (find_child(f, name, occurrence.value_or(1), capacity, nullptr, &text) != lookup::found) return false;
-    text = stored_text(std::move(text));
+               std::string& text, text_kind kind) {
+    pugi::xml_node found;
+    if (find_child(f, name, occurrence.value_or(1), capacity, &found, &text) != lookup::found) return false;
+    text = stored_text(text, kind);
+    if (kind == text_kind::free) mark_free_text_read(found);
     return true;
+}
+
+// The text reader of a free text or a value.
+void load_text(const XML_FILE& fichier, std::string_view nom, std::string& valeur, std::size_t capacite,
+               std::optional<int> occurrence, int* ierr, text_kind kind) {
+    std::string text;
+    const bool read = read_text(fichier, nom, occurrence, capacite, text, kind);
+    pugi::xml_node node;
+    if (!read && ierr && find_child(fichier, nom, occurrence.value_or(1), std::nullopt, &node) == lookup::found) {
+        note_text_too_long(node, rtrim(nom), capacite);
+    }
+    UTIL_XML_SYNC(fichier, ierr);
+    to_text(read, text, place{fichier, rtrim(nom), occurrence.value_or(1)}, valeur, ierr);
 }
 
 // The vector readers: one pass over the children, each read as the reader of
@@ -309,7 +382,7 @@ bool read_text(const XML_FILE& f, std::string_view name, std::optional<int> occu
 // later occurrence fails the same way).
 template <class T, class Convert>
 void read_vector(const XML_FILE& f, std::string_view name, TABLEAU<T>& values, std::size_t capacity, int* ierr,
-                 Convert convert) {
+                 Convert convert, text_kind kind = text_kind::value) {
     values.reset();
     int count = 0;
     UTIL_XML_NB_NOEUDS(f, name, count, ierr);
@@ -328,7 +401,8 @@ void read_vector(const XML_FILE& f, std::string_view name, TABLEAU<T>& values, s
         }
         T value = (*values)[i];  // a local copy: std::vector<bool> has no element to bind
         const place at{f, name, static_cast<int>(i) + 1};
-        convert(!earlier_failed, earlier_failed ? text : stored_text(text), at, value, ierr);
+        if (!earlier_failed && kind == text_kind::free) mark_free_text_read(pugi::xml_node(children[i].courant));
+        convert(!earlier_failed, earlier_failed ? text : stored_text(text, kind), at, value, ierr);
         (*values)[i] = value;
     }
     UTIL_XML_SYNC(f, ierr);
@@ -341,7 +415,7 @@ void read_scalar(const XML_FILE& f, std::string_view name, T& value, std::option
                  Convert convert) {
     int own = 0;
     std::string text;
-    UTIL_XML_CHARGER_CHARACTER(f, name, text, capacite_texte_xml, occurrence, &own);
+    load_text(f, name, text, capacite_texte_xml, occurrence, &own, text_kind::value);
     convert(own == 0, text, place{f, rtrim(name), occurrence.value_or(1)}, value, ierr);
 }
 
@@ -371,25 +445,36 @@ void place_of(std::string_view text, std::ptrdiff_t offset, XML_ECHEC_LECTURE& e
                                                        }));
 }
 
-// Counts the characters of the document's texts that the single bytes lose,
-// the first with its line (TEXT is the buffer the document was parsed from).
+// Counts the characters of the document's texts that the single bytes lose
+// in every text (no windows-1252 byte), the first with its line, and notes
+// the texts holding letters that only a free text blanks (TEXT is the buffer
+// the document was parsed from).
 void count_replaced_characters(pugi::xml_document& document, std::string_view text, XML_DECODAGE& decodage) {
     struct walker : pugi::xml_tree_walker {
         std::string_view text;
         XML_DECODAGE* out = nullptr;
+        std::vector<blanked_text>* blanks = nullptr;
         bool for_each(pugi::xml_node& node) override {
             if (node.type() != pugi::node_pcdata && node.type() != pugi::node_cdata) return true;
             const std::string_view value = node.value();
+            const auto line_at = [&](std::size_t i) {
+                const auto start = static_cast<std::size_t>(
+                    std::clamp<std::ptrdiff_t>(node.offset_debug(), 0, static_cast<std::ptrdiff_t>(text.size())));
+                const std::string_view before = text.substr(0, start);
+                return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n') +
+                                            std::count(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(i), '\n'));
+            };
             for (std::size_t i = 0; i < value.size();) {
                 char32_t code = 0;
                 const std::size_t taken = static_cast<unsigned char>(value[i]) < 0x80 ? 0 : utf8_sequence(value, i, code);
-                if (taken != 0 && replaced_character(code) && out->caracteres_remplaces++ == 0) {
-                    const auto start = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(
-                        node.offset_debug(), 0, static_cast<std::ptrdiff_t>(text.size())));
-                    const std::string_view before = text.substr(0, start);
-                    out->ligne_caractere_remplace =
-                        1 + static_cast<int>(std::count(before.begin(), before.end(), '\n') +
-                                             std::count(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(i), '\n'));
+                if (taken != 0 && blanked_letter(code)) {
+                    if (blanks->empty() || blanks->back().node != node.internal_object()) {
+                        blanks->push_back({node.internal_object(), 0, line_at(i), code, false});
+                    }
+                    ++blanks->back().count;
+                } else if (taken != 0 && single_byte(code, text_kind::value) == '?' &&
+                           out->caracteres_remplaces++ == 0) {
+                    out->ligne_caractere_remplace = line_at(i);
                     out->caractere_remplace = code;
                 }
                 i += taken == 0 ? 1 : taken;
@@ -399,13 +484,20 @@ void count_replaced_characters(pugi::xml_document& document, std::string_view te
     } scan;
     scan.text = text;
     scan.out = &decodage;
+    blanked_texts& state = blanked();
+    state.document = &document;
+    scan.blanks = &state.texts;
     document.traverse(scan);
 }
+
+// A name of the file in single bytes, exactly as written.
+std::string as_written(std::string_view name) { return single_bytes(name, text_kind::value); }
 
 void open_document(XML_FILE& f, int& ierr, const std::string& path, XML_ECHEC_LECTURE* echec,
                    XML_DECODAGE* decodage) {
     f = XML_FILE{};
     ierr = code_ouverture;
+    blanked() = blanked_texts{};
     try {
         std::ifstream in(path, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -415,8 +507,14 @@ void open_document(XML_FILE& f, int& ierr, const std::string& path, XML_ECHEC_LE
         }
         xml_detail::decoded_data_file decoded = xml_detail::decode_data_file(bytes);
         bytes = std::string();
+        if (decoded.unterminated_declaration) {
+            // The declaration opens the file: its line is the first.
+            if (echec) *echec = {1, 1, std::string(latin1<"déclaration XML sans sa fin « ?> »">)};
+            return;
+        }
         if (decoded.unsupported) {
-            if (echec) *echec = {0, 0, "encodage non pris en charge", stored_text(decoded.declared)};
+            // The name exactly as written, blanks included.
+            if (echec) *echec = {0, 0, "encodage non pris en charge", as_written(decoded.declared)};
             return;
         }
         const std::string& text = decoded.text;
@@ -432,9 +530,12 @@ void open_document(XML_FILE& f, int& ierr, const std::string& path, XML_ECHEC_LE
         }
         if (decodage) {
             *decodage = XML_DECODAGE{};
-            decodage->encodage_declare = stored_text(decoded.declared);
+            decodage->encodage_declare = as_written(decoded.declared);
+            decodage->encodage_lu = as_written(decoded.read_as);
             decodage->ligne_octet_invalide = decoded.invalid_line;
+            decodage->octets_invalides = decoded.invalid_bytes;
             decodage->lu_en_windows_1252 = decoded.fallback;
+            decodage->octets_seuls_en_windows_1252 = decoded.bytes_alone;
             count_replaced_characters(*document, text, *decodage);
         }
         f.document = std::move(document);
@@ -515,16 +616,27 @@ void UTIL_XML_SYNC(const XML_FILE& fichier, int* ierr) {
     if (!fichier.document && ierr) M_ERR_ACTUALISER(code_synchronisation, ierr);
 }
 
+void UTIL_XML_LETTRES_BLANCHIES(const XML_FILE& fichier, XML_DECODAGE& decodage) {
+    const blanked_texts& state = blanked();
+    if (!fichier.document || fichier.document.get() != state.document) return;
+    for (const blanked_text& t : state.texts) {
+        if (!t.read) continue;
+        if (decodage.caracteres_remplaces == 0 || t.line < decodage.ligne_caractere_remplace) {
+            decodage.ligne_caractere_remplace = t.line;
+            decodage.caractere_remplace = t.code;
+        }
+        decodage.caracteres_remplaces += t.count;
+    }
+}
+
 void UTIL_XML_CHARGER_CHARACTER(const XML_FILE& fichier, std::string_view nom, std::string& valeur,
                                 std::size_t capacite, std::optional<int> occurrence, int* ierr) {
-    std::string text;
-    const bool read = read_text(fichier, nom, occurrence, capacite, text);
-    pugi::xml_node node;
-    if (!read && ierr && find_child(fichier, nom, occurrence.value_or(1), std::nullopt, &node) == lookup::found) {
-        note_text_too_long(node, rtrim(nom), capacite);
-    }
-    UTIL_XML_SYNC(fichier, ierr);
-    to_text(read, text, place{fichier, rtrim(nom), occurrence.value_or(1)}, valeur, ierr);
+    load_text(fichier, nom, valeur, capacite, occurrence, ierr, text_kind::free);
+}
+
+void xml_detail::charger_mot(const XML_FILE& fichier, std::string_view nom, std::string& valeur,
+                             std::size_t capacite, std::optional<int> occurrence, int* ierr) {
+    load_text(fichier, nom, valeur, capacite, occurrence, ierr, text_kind::value);
 }
 
 void UTIL_XML_CHARGER_DOUBLE(const XML_FILE& fichier, std::string_view nom, double& valeur,
@@ -544,7 +656,7 @@ void UTIL_XML_CHARGER_INTEGER(const XML_FILE& fichier, std::string_view nom, int
 
 void UTIL_XML_CHARGER_VECT_CHARACTER(const XML_FILE& fichier, std::string_view nom, TABLEAU<std::string>& LESVAL,
                                      std::size_t capacite, int* ierr) {
-    read_vector(fichier, rtrim(nom), LESVAL, capacite, ierr, to_text);
+    read_vector(fichier, rtrim(nom), LESVAL, capacite, ierr, to_text, text_kind::free);
 }
 
 void UTIL_XML_CHARGER_VECT_DOUBLE(const XML_FILE& fichier, std::string_view nom, TABLEAU<double>& LESVAL,
@@ -563,25 +675,8 @@ void UTIL_XML_CHARGER_VECT_LOGICAL(const XML_FILE& fichier, std::string_view nom
 
 void UTIL_XML_FORMATAGE_TEXTE(std::string& TEXTE) {
     const std::size_t length = TEXTE.size();
-    std::string out;
-    out.reserve(length);
-    std::size_t i = 0;
-    while (i < length) {
-        const auto lead = static_cast<unsigned char>(TEXTE[i]);
-        if (lead < 0x80) {
-            // Control characters other than tab would break the documents.
-            const bool control = (lead < 0x20 && lead != '\t') || lead == 0x7F;
-            out += control ? ' ' : static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        char32_t code = 0;
-        const std::size_t taken = utf8_sequence(TEXTE, i, code);
-        out += taken == 0 ? '?' : single_byte(code);
-        i += taken == 0 ? ill_formed_length(TEXTE, i) : taken;
-    }
-    out.append(length - out.size(), ' ');
-    TEXTE = std::move(out);
+    TEXTE = single_bytes(TEXTE, text_kind::free);
+    TEXTE.append(length - TEXTE.size(), ' ');
 }
 
 bool UTIL_XML_EST_VIDE_CHARACTER(std::string_view texte) { return is_blank(texte); }

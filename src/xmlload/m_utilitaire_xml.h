@@ -58,21 +58,26 @@ struct XML_ECHEC_LECTURE {
     int ligne = 0;
     int colonne = 0;
     std::string raison{};
-    // The encoding the file declares, when the program does not read it (the
-    // line and column are then 0).
+    // The encoding the file declares, as written (blanks kept), when the
+    // program does not read it (the line and column are then 0).
     std::string encodage_refuse{};
 };
 
-// How the bytes of a data file were read. A file whose bytes are not all
-// valid in the encoding it declares (UTF-8 when it declares none) is read as
-// windows-1252, so that no letter is lost: LIGNE_OCTET_INVALIDE names the
-// first line holding such a byte. The characters of its texts that the
-// program's single bytes cannot hold (no windows-1252 byte, or a letter the
-// letter table blanks) are counted, the first with its line and code point.
+// How the bytes of a data file were read. Each byte not valid in the
+// encoding read (the declared one, UTF-8 when it declares none or opens with
+// a UTF-8 mark) is read as windows-1252, so that no letter is lost:
+// LIGNE_OCTET_INVALIDE names the first line holding one. The characters of
+// its texts that the program's single bytes cannot hold (no windows-1252
+// byte, or, in a free text, a letter the letter table blanks) are counted,
+// the first with its line and code point.
 struct XML_DECODAGE {
     std::string encodage_declare{};  // as written; empty when the file declares none
+    std::string encodage_lu{};       // the encoding the bytes were read in
     int ligne_octet_invalide = 0;    // 0: every byte valid in it
+    int octets_invalides = 0;
     bool lu_en_windows_1252 = false; // read as windows-1252 in place of its encoding
+    // Only the invalid bytes were read as windows-1252, the rest in ENCODAGE_LU.
+    bool octets_seuls_en_windows_1252 = false;
     int caracteres_remplaces = 0;
     int ligne_caractere_remplace = 0;
     char32_t caractere_remplace = 0;
@@ -83,12 +88,19 @@ struct XML_DECODAGE {
 // declaration gives: UTF-8 (also when none is given), ISO-8859-1,
 // ISO-8859-15, windows-1252 (cp1252), US-ASCII, names in any letter case, or
 // UTF-16 with its mark. IERR receives 0, or 11010 when the file cannot be
-// read, is empty, declares another encoding or is not well-formed XML;
-// nothing is recorded, ECHEC (when given) says where and why. DECODAGE (when
-// given) says how the bytes were read. No DTD is read and no entity other
-// than the predefined ones and character references is replaced.
+// read, is empty, declares another encoding, opens with a declaration
+// without its "?>" or is not well-formed XML; nothing is recorded, ECHEC
+// (when given) says where and why. DECODAGE (when given) says how the bytes
+// were read; the letters blanked in free texts are added to it by
+// UTIL_XML_LETTRES_BLANCHIES once they are read. No DTD is read and no entity
+// other than the predefined ones and character references is replaced.
 void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr,
                            XML_ECHEC_LECTURE* echec = nullptr, XML_DECODAGE* decodage = nullptr);
+// Adds to DECODAGE the letters that the free texts read so far from
+// FICHIER's document turned into blanks (each text counted once): a number
+// or a word keeps them and is refused, so only the texts read say whether one
+// was lost.
+void UTIL_XML_LETTRES_BLANCHIES(const XML_FILE& fichier, XML_DECODAGE& decodage);
 
 // Whether the current element has a child NOM. A child whose own text exceeds
 // 1000 characters cannot be looked up: 11030 is recorded, the answer is false
@@ -119,14 +131,17 @@ void UTIL_XML_SYNC(const XML_FILE& fichier, int* ierr = nullptr);
 // FICHIER is never moved; a failing reader leaves its value unchanged.
 //
 // Text of at most CAPACITE characters, counted before the letters are
-// cleaned; stored left-adjusted without trailing blanks. Failure: 11040,
-// recorded only when a status is given.
+// cleaned; stored left-adjusted without trailing blanks. A free text: the
+// letters the letter table blanks become blanks. Failure: 11040, recorded
+// only when a status is given.
 void UTIL_XML_CHARGER_CHARACTER(const XML_FILE& fichier, std::string_view nom, std::string& valeur,
                                 std::size_t capacite, std::optional<int> occurrence = std::nullopt,
                                 int* ierr = nullptr);
 // Real: the whole text, blanks around it aside, is an optional sign, digits
 // with or without a decimal point, and an optional exponent E or D. Failure
 // (text missing, blank, not a number, out of the range of a double): 11050.
+// The number, logical and word readers keep every letter (the letter table
+// blanks none), so that "×4.0" is refused as written, never read as 4.0.
 // A text that is not a number ("2,4", "2.4 m", "abc") and an element without
 // text write no line: the element, its path and the text are noted
 // (M_ERR_MOT_REFUSE_NOTE) for the caller of the load to name.
@@ -171,6 +186,10 @@ bool UTIL_XML_EST_VIDE_INTEGER(int valeur);
 void UTIL_XML_CONV_NUM_STRING(int nombre, std::string& STR_NUM, int& ierr);
 
 namespace xml_detail {
+// The text reader for a word of a list: the letters the letter table blanks
+// are kept in their single bytes, so that no word loses one and matches.
+void charger_mot(const XML_FILE& fichier, std::string_view nom, std::string& valeur, std::size_t capacite,
+                 std::optional<int> occurrence, int* ierr);
 // The first N children NOM of the current element, each as a file object
 // whose current element is that child (the vector loaders walk them once).
 std::vector<XML_FILE> enfants_nommes(const XML_FILE& fichier, std::string_view nom, int n);

@@ -129,6 +129,22 @@ TEST_F(DataTest, EmptyElementsAndRefusedWordsAreNamedByTheirPath) {
          "admises : VARIABLE, PERMANENT",
          "Value refused for the element CHARGEMENTS/REMBLAIAMONT[2]/TYPECHARGEMENT : \"EXCEPTIONNEL\", accepted "
          "values : VARIABLE, PERMANENT"},
+        // A letter that a title would take as a blank stays in a number or a
+        // word: the value is refused as written, never read without it.
+        {{{"KOB/VOILE/HAUTEUR", "×4.0"}},
+         "Valeur refusée pour l'élément KOB/VOILE/HAUTEUR : « ×4.0 » n'est pas un nombre (séparateur décimal : point)",
+         "Value refused for the element KOB/VOILE/HAUTEUR : « ×4.0 » is not a number (decimal separator: point)"},
+        {{{"KOB/VOILE/HAUTEUR", "4.0ß"}},
+         "Valeur refusée pour l'élément KOB/VOILE/HAUTEUR : « 4.0ß » n'est pas un nombre (séparateur décimal : point)",
+         "Value refused for the element KOB/VOILE/HAUTEUR : « 4.0ß » is not a number (decimal separator: point)"},
+        {{{"ACCUEIL/TYPEPROGRAMME", "KOB_TEß"}},
+         "Valeur refusée pour l'élément ACCUEIL/TYPEPROGRAMME : \"KOB_TEß\", valeurs admises : KOB_TE, KOB_POIDS",
+         "Value refused for the element ACCUEIL/TYPEPROGRAMME : \"KOB_TEß\", accepted values : KOB_TE, KOB_POIDS"},
+        {{{"CHARGEMENTS/REMBLAIAMONT/NUMERO", "Þ1"}},
+         "Valeur refusée pour l'élément CHARGEMENTS/REMBLAIAMONT/NUMERO : « Þ1 » n'est pas un nombre (séparateur "
+         "décimal : point)",
+         "Value refused for the element CHARGEMENTS/REMBLAIAMONT/NUMERO : « Þ1 » is not a number (decimal separator: "
+         "point)"},
         // Two PHI in SOLS: the path says which.
         {{{"SOLS/CARAREMBLAIS/PHI", "33,0"}},
          "Valeur refusée pour l'élément SOLS/CARAREMBLAIS/PHI : « 33,0 » n'est pas un nombre (séparateur décimal : "
@@ -169,6 +185,77 @@ TEST_F(DataTest, EmptyElementsAndRefusedWordsAreNamedByTheirPath) {
     EXPECT_EQ(latin1_to_utf8(testing::internal::GetCapturedStdout()),
               " ERREUR : Valeur refusée pour l'élément ACCUEIL/TYPEPROGRAMME : \"" + std::string(82, 'K') +
                   "...\"\n ERREUR : valeurs admises : KOB_TE, KOB_POIDS\n");
+}
+
+// The lines of the decoding name the encoding the bytes were read in and a
+// refused encoding exactly as written, on the console as in the log.
+TEST_F(DataTest, DecodingLinesNameTheEncodingRead) {
+    // The wall with DECLARATION before it, a comment on line 2, and TITLE
+    // (UTF-8 bytes, or stray ones) for its loading's title.
+    const auto file = [](const std::string& declaration, const std::string& comment, const std::string& title) {
+        std::string wall = t_wall;
+        wall.replace(wall.find("Exploitation"), 12, title);
+        return declaration + "\n<!-- " + comment + " -->\n" + wall;
+    };
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const std::string accepted = "UTF-8, UTF-16, ISO-8859-1, ISO-8859-15, windows-1252, US-ASCII";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string french, english;  // the console, UTF-8
+    } cases[] = {
+        {"stray windows-1252 bytes in UTF-8", file(utf8, "pos\xE9", "Fa\xC3\xA7" "ade \xE9t\xE9"),
+         " Fichier de données : octet non valide en UTF-8 ligne 2 : lu en windows-1252, le reste en UTF-8 ; 3 octets "
+         "non valides en tout\n",
+         " Data file : byte not valid in UTF-8 line 2 : read as windows-1252, the rest as UTF-8 ; 3 invalid bytes in "
+         "all\n"},
+        {"a UTF-8 mark declaring ISO-8859-1", "\xEF\xBB\xBF" + file("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
+                                                                  "pos\xE9", "\xE9t\xE9"),
+         " Fichier de données : octet non valide en UTF-8 ligne 2 : fichier lu en windows-1252\n",
+         " Data file : byte not valid in UTF-8 line 2 : file read as windows-1252\n"},
+        {"a windows-1252 dash in ISO-8859-15", file("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", "\x96", "\xA4"),
+         " Fichier de données : octet non valide en ISO-8859-15 ligne 2 : lu en windows-1252, le reste en "
+         "ISO-8859-15\n",
+         " Data file : byte not valid in ISO-8859-15 line 2 : read as windows-1252, the rest as ISO-8859-15\n"},
+        // The letter table blanks × in a title, and says so.
+        {"a title with ×", file(utf8, "x", "Poids \xC3\x97" "2"),
+         " Fichier de données : caractère U+00D7 ligne 24 non représentable, remplacé par un blanc\n",
+         " Data file : character U+00D7 line 24 not representable, replaced by a blank\n"},
+        // XML names hold no blank: refused, shown as written. The French
+        // line would cut the list: it has a line of its own.
+        {"blanks around the name", file("<?xml version=\"1.0\" encoding=\" utf-8 \"?>", "x", "t"),
+         " ERREUR : Encodage du fichier de données non pris en charge : «  utf-8  »\n ERREUR : encodages acceptés : " +
+             accepted + "\n",
+         " ERROR : Data file encoding not supported : «  utf-8  » ; accepted encodings : " + accepted + "\n"},
+        {"a declaration without its end", file("<?xml version=\"1.0\" encoding=\"UTF-8\"", "encoding=\"x\" ?>", "t"),
+         " ERREUR : Fichier XML mal formé, ligne 1, colonne 1 : déclaration XML sans sa fin « ?> »\n",
+         " ERROR : Ill-formed XML file, line 1, column 1 : XML declaration without its end « ?> »\n"},
+    };
+    for (const auto& c : cases) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (english ? " (en)" : ""));
+            set_glb_code_langue(english ? code_langue::english : code_langue::french);
+            const std::string log = dir.file("decodage.LOG");
+            ASSERT_TRUE(units::open_write(run_units::unite_log, log));
+            testing::internal::CaptureStdout();
+            load_text(c.bytes);
+            const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
+            units::close(run_units::unite_log);
+            EXPECT_EQ(console, english ? c.english : c.french);
+            // The log gets the decoding lines (the error line through the run's error files).
+            if (!console.starts_with(" ERR")) EXPECT_EQ(latin1_to_utf8(read_file(log)), console);
+        }
+    }
+    set_glb_code_langue(code_langue::french);
+
+    // A name of 1000 characters is cut, its closing guillemet and the list kept.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(load_text(file("<?xml version=\"1.0\" encoding=\"" + std::string(1000, 'u') + "\"?>", "x", "t")), 1003070);
+    const std::string line = latin1_to_utf8(testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(line.ends_with("uuu... »\n ERREUR : encodages acceptés : " + accepted + "\n")) << line;
+    // The first line fills the error line's 150 characters.
+    const std::string first = line.substr(1, line.find('\n') - 1);
+    EXPECT_EQ(std::count_if(first.begin(), first.end(), [](char c) { return (c & 0xC0) != 0x80; }), 150) << line;
 }
 
 // An element the loader does not know is named on the console and in the

@@ -3,7 +3,8 @@
 # written in UTF-8, ISO-8859-1 and windows-1252, declared or not, give the
 # same recall byte for byte; a file whose bytes are not valid in its encoding
 # is read as windows-1252 with one line, on the console and in the log, naming
-# the first line holding such a byte. The console follows the terminal's
+# the first line holding such a byte; stray bytes in a UTF-8 file change
+# themselves only. The console follows the terminal's
 # locale; the log and the documents do not.
 set -u
 : "${KOB:?path of the kob program}" "${DATA:?data folder}"
@@ -74,6 +75,22 @@ reference_latin1|$latin1_src|UTF-8|UTF-8|
 latin1|$latin1_src|ISO-8859-1|ISO-8859-1|
 latin1_undeclared|$latin1_src||ISO-8859-1|[\x80-\xFF]
 EOF_CASES
+
+# A line of an old windows-1252 file pasted into a UTF-8 one: a stray byte
+# in the title (line 14) and one in a comment (line 20). Every other letter is
+# read as written, so the recall is the UTF-8 file's; one line names the first
+# and counts them.
+stray="$work/stray.kob"
+LC_ALL=C sed -e '14s/è/\xE8/' -e '20s/é/\xE9/' "$src" > "$stray"
+check "stray bytes: two written" 2 "$(LC_ALL=C grep -caP '[\xE8\xE9](?![\x80-\xBF])' "$stray")"
+recall_run stray "$stray"
+check "stray bytes: status" 0 "$status"
+cmp -s "$work/reference_riviere/riviere_NDC_fichiers/riviere_RAP.txt" "$d/riviere_NDC_fichiers/riviere_RAP.txt" ||
+  fail "stray bytes: the recall differs from the UTF-8 one"
+expected=" Fichier de données : octet non valide en UTF-8 ligne 14 : lu en windows-1252, le reste en UTF-8 ; 2 octets non valides en tout"
+contains "stray bytes: the reading named" "$expected" "$out"
+contains "stray bytes: the reading named in the log" "$expected" "$log"
+check "stray bytes: one line" 1 "$(warning_count "$out")"
 
 # The title in the recall: its windows-1252 bytes.
 grep -qaF "$title_cp1252" "$work/reference_riviere/riviere_NDC_fichiers/riviere_RAP.txt" ||

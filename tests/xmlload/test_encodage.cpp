@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data_file_encoding.h"
 #include "m_erreurs_xml.h"
 #include "m_utilitaire_xml.h"
 #include "xml_fixture.h"
@@ -121,23 +122,35 @@ TEST_F(Encodings, SameTextsWhateverTheEncoding) {
     EXPECT_GT(first_line(cp1252_undeclared, high), 1);
 }
 
+// Each invalid byte is read as its windows-1252 character and every valid
+// sequence in the encoding read, which the decoder names.
 TEST_F(Encodings, InvalidBytesAreNamedByTheirLine) {
     const struct {
         const char* name;
         std::string bytes;
-        int line;
-        bool fallback;
+        std::string read_as;
+        int line, count;
+        bool fallback, bytes_alone;
         std::string titre;  // as read
     } cases[] = {
-        // UTF-8 letters, then one stray Latin-1 byte: the whole file is read as
-        // windows-1252, so the UTF-8 letters turn to pairs of bytes.
-        {"UTF-8 with a stray byte", "<r>\n<TITRE>caf\xC3\xA9</TITRE>\n\n<NOTE>\xE9t\xE9</NOTE>\n</r>", 4, true,
-         "caf \xA9"},
-        {"cut sequence at the end", "<r><TITRE>a\xE2\x80</TITRE></r>", 1, true, "a\xE2\x80"},
-        {"ASCII declared", "<?xml version='1.0' encoding='US-ASCII'?>\n<r><TITRE>\xE9</TITRE></r>", 2, true, "\xE9"},
+        // UTF-8 letters, then stray Latin-1 bytes: the letters stay.
+        {"UTF-8 with stray bytes", "<r>\n<TITRE>caf\xC3\xA9</TITRE>\n\n<NOTE>\xE9t\xE9</NOTE>\n</r>", "UTF-8", 4, 2, false,
+         true, "caf\xE9"},
+        {"cut sequence at the end", "<r><TITRE>a\xE2\x80</TITRE></r>", "UTF-8", 1, 2, true, false, "a\xE2\x80"},
+        {"ASCII declared", "<?xml version='1.0' encoding='US-ASCII'?>\n<r><TITRE>\xE9</TITRE></r>", "US-ASCII", 2, 1,
+         true, false, "\xE9"},
+        // The euro sign of ISO-8859-15 (A4) stays beside a windows-1252 dash.
+        {"ISO-8859-15 with a windows-1252 byte",
+         "<?xml version='1.0' encoding='latin9'?>\n<r><TITRE>\xA4 \x96 \xBD</TITRE></r>", "latin9", 2, 1, false, true,
+         "\x80 \x96 \x9C"},
+        // The mark says UTF-8, whatever the declaration: the byte is named
+        // invalid in UTF-8, not in the valid ISO-8859-1 it would be.
+        {"UTF-8 mark declaring ISO-8859-1",
+         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r>\n<TITRE>\xE9t\xE9</TITRE></r>", "UTF-8", 3, 2,
+         true, false, "\xE9t\xE9"},
         // Bytes that windows-1252 leaves undefined: "?", still named.
         {"undefined windows-1252 byte", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<r>\n<TITRE>a\x81z</TITRE></r>",
-         3, false, "a?z"},
+         "windows-1252", 3, 1, false, false, "a?z"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,38 +158,90 @@ TEST_F(Encodings, InvalidBytesAreNamedByTheirLine) {
         int ierr = -1;
         const XML_FILE f = read(c.bytes, decodage, ierr);
         ASSERT_EQ(ierr, 0);
+        EXPECT_EQ(decodage.encodage_lu, c.read_as);
         EXPECT_EQ(decodage.ligne_octet_invalide, c.line);
+        EXPECT_EQ(decodage.octets_invalides, c.count);
         EXPECT_EQ(decodage.lu_en_windows_1252, c.fallback);
+        EXPECT_EQ(decodage.octets_seuls_en_windows_1252, c.bytes_alone);
         EXPECT_EQ(text_of(f, "TITRE"), c.titre);
     }
 }
 
+// A line of an old windows-1252 file pasted into a UTF-8 one: its stray
+// bytes, one in a comment and one in the title, change nothing else.
+TEST_F(Encodings, StrayBytesInAUtf8FileChangeThemselvesOnly) {
+    const std::string title = "Façade été : mur côté rivière à 5 € – l’œuvre";
+    const std::string intended = data_file("UTF-8", title, note);
+    // The first "é" of the comment (line 3) and of the title (line 4) typed
+    // in windows-1252.
+    std::string bytes = intended;
+    const std::string e_utf8 = "\xC3\xA9";
+    for (const std::string& after : {std::string("<!-- "), std::string("<TITRE>")}) {
+        const std::size_t at = bytes.find(e_utf8, bytes.find(after));
+        bytes.replace(at, 2, encoded("é", "WINDOWS-1252"));
+    }
+    ASSERT_EQ(std::count(bytes.begin(), bytes.end(), '\xE9'), 2);
+    EXPECT_EQ(xml_detail::decode_data_file(bytes).text, intended);
+
+    XML_DECODAGE decodage;
+    int ierr = -1;
+    const XML_FILE f = read(bytes, decodage, ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_EQ(text_of(f, "TITRE"), encoded(title, "WINDOWS-1252"));
+    EXPECT_EQ(text_of(f, "NOTE"), encoded(note, "WINDOWS-1252"));
+    EXPECT_EQ(decodage.ligne_octet_invalide, 3);
+    EXPECT_EQ(decodage.octets_invalides, 2);
+    EXPECT_FALSE(decodage.lu_en_windows_1252);
+    EXPECT_TRUE(decodage.octets_seuls_en_windows_1252);
+    EXPECT_EQ(decodage.caracteres_remplaces, 0);
+}
+
 TEST_F(Encodings, LostCharactersAreCountedFromTheirFirstLine) {
-    // A check mark has no byte; the letter table blanks ß; a comment and an
-    // element name are no text of the program.
+    // A check mark has no byte; the letter table blanks ß, in a free text
+    // only, so only a text read counts it; a comment and an element name are
+    // no text of the program.
     const std::string bytes =
-        "<r>\n<!-- \xE2\x9C\x93 -->\n<TITRE>ok</TITRE>\n<NOTE>a\n\n b\xE2\x9C\x93 &#x101; stra\xC3\x9F" "e</NOTE>\n"
-        "<AUTRE><![CDATA[\xF0\x9F\x98\x80]]></AUTRE></r>";
+        "<r>\n<!-- \xE2\x9C\x93 -->\n<TITRE>ok \xC3\x9E</TITRE>\n<NOTE>a\n\n b\xE2\x9C\x93 &#x101; stra\xC3\x9F" "e</NOTE>\n"
+        "<AUTRE><![CDATA[\xF0\x9F\x98\x80]]></AUTRE><MOT>\xC3\x9F</MOT></r>";
     XML_DECODAGE decodage;
     int ierr = -1;
     const XML_FILE f = read(bytes, decodage, ierr);
     ASSERT_EQ(ierr, 0);
     EXPECT_EQ(decodage.ligne_octet_invalide, 0);
-    EXPECT_EQ(decodage.caracteres_remplaces, 4);
+    EXPECT_EQ(decodage.caracteres_remplaces, 3);
     EXPECT_EQ(decodage.ligne_caractere_remplace, 6);
     EXPECT_EQ(decodage.caractere_remplace, U'\u2713');
     EXPECT_EQ(text_of(f, "NOTE"), "a   b? ? stra e");
+    EXPECT_EQ(text_of(f, "NOTE"), "a   b? ? stra e");  // read twice, counted once
+    UTIL_XML_LETTRES_BLANCHIES(f, decodage);
+    EXPECT_EQ(decodage.caracteres_remplaces, 4);
+    EXPECT_EQ(decodage.ligne_caractere_remplace, 6);
+    // The title's Þ stands on an earlier line: it becomes the first.
+    EXPECT_EQ(text_of(f, "TITRE"), "ok");
+    UTIL_XML_LETTRES_BLANCHIES(f, decodage);
+    EXPECT_EQ(decodage.caracteres_remplaces, 6);
+    EXPECT_EQ(decodage.ligne_caractere_remplace, 3);
+    EXPECT_EQ(decodage.caractere_remplace, U'\u00DE');
 }
 
 TEST_F(Encodings, AnEncodingNotReadIsRefusedByName) {
     const struct {
         const char* name;
         std::string bytes;
-        std::string refused;
+        std::string refused;  // as written
+        int line = 0;         // of a declaration without its end
     } cases[] = {
         {"ISO-8859-2", "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>\n<r/>", "ISO-8859-2"},
         {"Shift_JIS, single quotes", "<?xml version='1.0' encoding = 'Shift_JIS' ?><r/>", "Shift_JIS"},
         {"UTF-32 mark", std::string("\xFF\xFE\0\0<\0\0\0", 8), "UTF-32"},
+        // XML names hold no blank: the name is refused as written.
+        {"blanks around UTF-8", "<?xml version=\"1.0\" encoding=\" utf-8 \"?>\n<r/>", " utf-8 "},
+        {"a letter the table blanks", "<?xml version=\"1.0\" encoding=\"utf-\xC3\x9F\"?>\n<r/>", "utf-\xDF"},
+        // Without its "?>", a declaration would take a later one's name.
+        {"declaration without its end",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"\n<r><!-- encoding=\"ISO-8859-2\" ?> --></r>", "", 1},
+        {"declaration without its end, UTF-16",
+         "\xFF\xFE" + encoded("<?xml version=\"1.0\"\n<r/>", "UTF-16LE"), "", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,5 +251,7 @@ TEST_F(Encodings, AnEncodingNotReadIsRefusedByName) {
         read(c.bytes, decodage, ierr, &echec);
         EXPECT_EQ(ierr, 11010);
         EXPECT_EQ(echec.encodage_refuse, c.refused);
+        EXPECT_EQ(echec.ligne, c.line);
+        if (c.line > 0) EXPECT_EQ(echec.raison, "d\xE9" "claration XML sans sa fin \xAB ?> \xBB");
     }
 }
