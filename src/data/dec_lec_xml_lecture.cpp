@@ -76,6 +76,10 @@ std::string LOC_MESSAGE_XML_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
         ligne += latin1<" » ; ">;
         return ligne + T_(latin1<"encodages acceptés">) + " " + T_(":") + " UTF-8, ISO-8859-1, ISO-8859-15, windows-1252";
     }
+    if (echec.sans_balise) {
+        return T_("Fichier qui n'est pas au format XML") + " " + T_(":") + " " +
+               T_(latin1<"ce programme lit le XML ; les mots-clés se lisent avec">) + " -DKOB_KEYWORD_DATA=ON";
+    }
     if (echec.ligne <= 0) return T_(echec.raison);
     return T_(latin1<"Fichier XML mal formé, ligne">) + " " + std::to_string(echec.ligne) + ", " + T_("colonne") + " " +
            std::to_string(echec.colonne) + " " + T_(":") + " " + T_(echec.raison);
@@ -170,10 +174,9 @@ void LOC_SIGNALER(const std::string& ligne) {
     units::write_line(run_units::unite_log, ligne);
 }
 
-// What reading the file's bytes changed: a file read as windows-1252 because
-// its bytes are not valid in its encoding, and characters the program's
-// single bytes cannot hold, each named by its line.
-void LOC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
+}  // namespace
+
+void DEC_LEC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
     if (decodage.ligne_octet_invalide == 0 && decodage.caracteres_remplaces == 0) return;
     const std::string debut = " " + T_(latin1<"Fichier de données">) + " " + T_(":") + " ";
     if (decodage.ligne_octet_invalide > 0) {
@@ -197,6 +200,8 @@ void LOC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
         LOC_SIGNALER(ligne);
     }
 }
+
+namespace {
 
 // Elements of the file that the loader does not know, one line each on the
 // console and in the log: the run goes on without them.
@@ -235,7 +240,15 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
             KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr, LOC_MESSAGE_XML_MAL_FORME(echec));
             return;
         }
-        LOC_SIGNALER_DECODAGE(decodage);
+        DEC_LEC_SIGNALER_DECODAGE(decodage);
+        // Any other root would read as a file without a single section.
+        if (const std::string racine = UTIL_XML_NOM_RACINE(fichier); racine != "affaire") {
+            const std::string fin = std::string(latin1<" » ">) + T_(latin1<"refusé : élément racine attendu :">) +
+                                    std::string(latin1<" « affaire »">);
+            KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr,
+                                 LOC_LIGNE_AVEC_VALEUR(T_(latin1<"Élément racine">) + std::string(latin1<" « ">), racine, fin));
+            return;
+        }
         AFFAIRE lue;
         M_ERR_OUBLIER_MOT_REFUSE();
         CHARGER_AFFAIRE(fichier, "affaire", lue, std::nullopt, &statut);

@@ -61,6 +61,9 @@ struct XML_ECHEC_LECTURE {
     // The encoding the file declares, when the program does not read it (the
     // line and column are then 0).
     std::string encodage_refuse{};
+    // The text opens with something else than a markup: no XML at all (a
+    // keyword data file, for one).
+    bool sans_balise = false;
 };
 
 // How the bytes of a data file were read. A file whose bytes are not all
@@ -89,6 +92,18 @@ struct XML_DECODAGE {
 // than the predefined ones and character references is replaced.
 void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr,
                            XML_ECHEC_LECTURE* echec = nullptr, XML_DECODAGE* decodage = nullptr);
+// The bytes of the data file named (trailing blanks ignored), read as
+// UTIL_XML_LIRE_FICHIER reads them, into UTF-8 TEXTE; DECODAGE says how, its
+// replaced characters left to count (UTIL_XML_COMPTER_REMPLACES). False when
+// the file cannot be read; true with an empty ENCODAGE_REFUSE when it declares
+// an encoding the program reads.
+bool UTIL_XML_DECODER_FICHIER(std::string_view nom_fichier, std::string& texte, XML_DECODAGE& decodage,
+                              std::string& encodage_refuse);
+// Counts into DECODAGE the characters of TEXTE (UTF-8, starting on file line
+// LIGNE) that the single bytes cannot hold.
+void UTIL_XML_COMPTER_REMPLACES(std::string_view texte, int ligne, XML_DECODAGE& decodage);
+// Name of the root element in single bytes; empty without a document.
+std::string UTIL_XML_NOM_RACINE(const XML_FILE& fichier);
 
 // Whether the current element has a child NOM. A child whose own text exceeds
 // 1000 characters cannot be looked up: 11030 is recorded, the answer is false
