@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console.h"
+#include "dec_dec_decodeur.h"
 #include "dec_mot_mots_cles.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
@@ -69,13 +70,7 @@ int taille(const TABLEAU<T>& tableau) {
 // Where and why the data file is not well-formed XML; the reason alone for
 // a file that could not be read.
 std::string LOC_MESSAGE_XML_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
-    if (!echec.encodage_refuse.empty()) {
-        std::string ligne = T_(latin1<"Encodage du fichier de données non pris en charge">) + " " + T_(":") + " ";
-        ligne += latin1<"« ">;
-        ligne += echec.encodage_refuse;
-        ligne += latin1<" » ; ">;
-        return ligne + T_(latin1<"encodages acceptés">) + " " + T_(":") + " UTF-8, ISO-8859-1, ISO-8859-15, windows-1252";
-    }
+    if (!echec.encodage_refuse.empty()) return DEC_DEC_LIGNE_ENCODAGE_REFUSE(echec.encodage_refuse);
     if (echec.sans_balise) {
         return T_("Fichier qui n'est pas au format XML") + " " + T_(":") + " " +
                T_(latin1<"ce programme lit le XML ; les mots-clés se lisent avec">) + " -DKOB_KEYWORD_DATA=ON";

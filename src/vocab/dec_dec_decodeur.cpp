@@ -235,12 +235,7 @@ struct fichier_verifie {
 // and written. A "<" opening the file's first term is an XML data file.
 bool LOC_VERIFIER_LIGNES(fichier_decode&& lu_brut, fichier_verifie& lu) {
     if (!lu_brut.encodage_refuse.empty()) {
-        std::string texte = T_(latin1<"Encodage du fichier de données non pris en charge">) + " " + T_(":") + " ";
-        texte += latin1<"« ">;
-        texte += lu_brut.encodage_refuse;
-        texte += latin1<" » ; ">;
-        texte += T_(latin1<"encodages acceptés">) + " " + T_(":") + " UTF-8, ISO-8859-1, ISO-8859-15, windows-1252";
-        KOB_00_ERR_ACTU_EDIT(err_ouverture_donnees, nullptr, texte);
+        KOB_00_ERR_ACTU_EDIT(err_ouverture_donnees, nullptr, DEC_DEC_LIGNE_ENCODAGE_REFUSE(lu_brut.encodage_refuse));
         return false;
     }
     int n = 0;
@@ -334,6 +329,14 @@ const LIGNE_DECODEE* ligne_en_cours() {
 }
 
 }  // namespace
+
+std::string DEC_DEC_LIGNE_ENCODAGE_REFUSE(std::string_view encodage) {
+    std::string ligne = T_(latin1<"Encodage du fichier de données non pris en charge">) + " " + T_(":") + " ";
+    ligne += latin1<"« ">;
+    ligne += encodage;
+    ligne += latin1<" » ; ">;
+    return ligne + T_(latin1<"encodages acceptés">) + " " + T_(":") + " UTF-8, ISO-8859-1, ISO-8859-15, windows-1252";
+}
 
 void DEC_DEC_DECODER_FICHIER(XML_DECODAGE& decodage, int& ierr) {
     ierr = 0;

@@ -93,6 +93,9 @@ struct LIGNE_DECODEE {
 // wait for DEC_DEC_LIRE_FICHIER. IERR: 0, or 1001010 (written) when the file
 // cannot be read.
 void DEC_DEC_DECODER_FICHIER(XML_DECODAGE& decodage, int& ierr);
+// The line refusing a data file (of either format) that declares ENCODAGE
+// (as written), with the encodings accepted.
+std::string DEC_DEC_LIGNE_ENCODAGE_REFUSE(std::string_view encodage);
 
 // Loads the keyword file open on unit 100 (decoded first unless
 // DEC_DEC_DECODER_FICHIER has read it): builds the keyword table, checks
