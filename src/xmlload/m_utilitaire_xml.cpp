@@ -377,13 +377,20 @@ void count_replaced_characters(pugi::xml_document& document, std::string_view te
     struct walker : pugi::xml_tree_walker {
         std::string_view text;
         XML_DECODAGE* out = nullptr;
+        // The texts come in document order: their lines are counted on from
+        // the previous one's start, once over the whole file.
+        std::size_t counted = 0;
+        int line = 1;
         bool for_each(pugi::xml_node& node) override {
             if (node.type() != pugi::node_pcdata && node.type() != pugi::node_cdata) return true;
             const auto start = static_cast<std::size_t>(
                 std::clamp<std::ptrdiff_t>(node.offset_debug(), 0, static_cast<std::ptrdiff_t>(text.size())));
-            const std::string_view before = text.substr(0, start);
-            UTIL_XML_COMPTER_REMPLACES(node.value(), 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n')),
-                                       *out);
+            if (start > counted) {
+                line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                                                    text.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
+                counted = start;
+            }
+            UTIL_XML_COMPTER_REMPLACES(node.value(), line, *out);
             return true;
         }
     } scan;
