@@ -1,6 +1,7 @@
 // Refusals that the data alone decide, raised before any design case is
-// computed: the backfill slopes against the limit each case's Culmann runs
-// apply, and the undrained strength a seismic case's criteria need. Each
+// computed: the upstream water table against the backfill surface, the
+// backfill slopes against the limit each case's Culmann runs apply, and the
+// undrained strength a seismic case's criteria need. Each
 // check takes the figures the calculation would take; the same checks stay in
 // the engine and the criteria as a safety net.
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "kob_cal_modele_interne.h"
 #include "kob_err_crit.h"
 #include "kob_err_cullman.h"
+#include "kob1_err.h"
 #include "kob_math.h"
 #include "kob_remblai.h"
 #include "error_family.h"
@@ -37,6 +39,7 @@ constexpr int ERR_PENTE_STATIQUE = 2200125;    // beyond phi
 constexpr int ERR_SEISME_TROP_FORT = 2200126;  // theta beyond phi'd
 constexpr int ERR_TAU_CYCLIQUE = 2100044;
 constexpr int ERR_CU_NON_DONNEE = 2100045;
+constexpr int ERR_NAPPE_AMONT = 2300207;  // the wall model's
 // The criteria's threshold of a strength taken as not given.
 constexpr double EPS_RESISTANCE = 1e-7;
 
@@ -67,6 +70,36 @@ std::vector<double> lire_pentes() {
     std::vector<double> pentes;
     for (std::size_t i = 0; i < l.size(); ++i) pentes.push_back(std::atan2(h[i], l[i]) * RAD_EN_DEG);
     return pentes;
+}
+
+// The upstream water table at or above the end of a backfill segment: the
+// wall model refuses such a surface (2300207). The levels are made as the
+// model makes them: the upstream ground, then each segment's rise in turn.
+bool nappe_sous_le_remblai(int& ierr) {
+    bool eau_aval = false, eau_amont = false;
+    double cote_aval = 0.0, cote_amont = 0.0;
+    KOB_AB_COTE_EAU(eau_aval, eau_amont, cote_aval, cote_amont);
+    if (!eau_amont) return true;
+    double terre_aval = 0.0, y = 0.0;
+    KOB_AB_COTE_TERRE(terre_aval, y);
+    int n = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+    std::vector<double> l(static_cast<std::size_t>(std::max(n, 0))), h(l.size());
+    KOB_AB_GEOM_REMBLAI(l, h);
+    for (std::size_t i = 0; i < h.size(); ++i) {
+        y = y + h[i];
+        if (cote_amont < y) continue;
+        const auto [eau, fin] = refusal_figures(cote_amont, y);
+        const std::string g = std::to_string(i + 1);
+        KOB1_ERR_SIGNALER_ERREUR(ERR_NAPPE_AMONT, T_("cote de l'eau amont") + " " + eau + " m >= " + fin + " m, " +
+                                                      T_("fin du segment de remblai") + " " + g + "\n" +
+                                                      T_("abaisser l'eau amont sous") + " " + fin + " m " +
+                                                      T_("ou relever la fin du segment") + " " + g + " " +
+                                                      T_(latin1<"au-dessus de">) + " " + eau + " m");
+        KOB_00_ERR_ACTUALISER(ERR_NAPPE_AMONT, &ierr);
+        return false;
+    }
+    return true;
 }
 
 // Design case CAS's figures of the limit slope.
@@ -229,6 +262,7 @@ void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr) {
         ierr = code;
         return;
     }
+    if (!nappe_sous_le_remblai(ierr)) return;
     const std::vector<double> pentes = lire_pentes();
     for (int cas = 1; cas <= nombre_cas; ++cas) {
         if (!pentes_du_cas(cas, c, pentes, ierr)) return;

@@ -96,6 +96,10 @@ std::vector<std::string> LOC_LIGNES_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
         if (echec.encodage_refuse.size() <= LOC_PLACE_VALEUR(debut, fin)) return {debut + echec.encodage_refuse + fin};
         return {LOC_LIGNE_AVEC_VALEUR(debut, echec.encodage_refuse, std::string(latin1<" »">)), admis};
     }
+    if (echec.sans_balise) {
+        return {T_("Fichier qui n'est pas au format XML") + " " + T_(":") + " " +
+                T_(latin1<"ce programme lit le XML ; les mots-clés se lisent avec">) + " -DKOB_KEYWORD_DATA=ON"};
+    }
     if (echec.ligne <= 0) return {T_(echec.raison)};
     return {T_(latin1<"Fichier XML mal formé, ligne">) + " " + std::to_string(echec.ligne) + ", " + T_("colonne") +
             " " + std::to_string(echec.colonne) + " " + T_(":") + " " + T_(echec.raison)};
@@ -175,10 +179,12 @@ void LOC_SIGNALER(const std::string& ligne) {
     units::write_line(run_units::unite_log, ligne);
 }
 
+}  // namespace
+
 // What reading the file's bytes changed: bytes not valid in the encoding
 // read (named as it was read, not as declared), taken as windows-1252, and
 // characters the program's single bytes cannot hold, each named by its line.
-void LOC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
+void DEC_LEC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
     if (decodage.ligne_octet_invalide == 0 && decodage.caracteres_remplaces == 0) return;
     const std::string debut = " " + T_(latin1<"Fichier de données">) + " " + T_(":") + " ";
     if (decodage.ligne_octet_invalide > 0) {
@@ -212,6 +218,8 @@ void LOC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
         LOC_SIGNALER(ligne);
     }
 }
+
+namespace {
 
 // Elements of the file that the loader does not know, one line each on the
 // console and in the log: the run goes on without them.
@@ -254,12 +262,21 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
             }
             return;
         }
+        // Any other root would read as a file without a single section.
+        if (const std::string racine = UTIL_XML_NOM_RACINE(fichier); racine != "affaire") {
+            DEC_LEC_SIGNALER_DECODAGE(decodage);
+            const std::string fin = std::string(latin1<" » ">) + T_(latin1<"refusé : élément racine attendu :">) +
+                                    std::string(latin1<" « affaire »">);
+            KOB_00_ERR_ACTU_EDIT(err_chargement_classes, &ierr,
+                                 LOC_LIGNE_AVEC_VALEUR(T_(latin1<"Élément racine">) + std::string(latin1<" « ">), racine, fin));
+            return;
+        }
         AFFAIRE lue;
         M_ERR_OUBLIER_MOT_REFUSE();
         CHARGER_AFFAIRE(fichier, "affaire", lue, std::nullopt, &statut);
         // Only the texts read say whether a letter became a blank.
         UTIL_XML_LETTRES_BLANCHIES(fichier, decodage);
-        LOC_SIGNALER_DECODAGE(decodage);
+        DEC_LEC_SIGNALER_DECODAGE(decodage);
         LOC_SIGNALER_ELEMENTS_INCONNUS();
         if (statut != 0) {
             // A refused word, number, logical, integer or text and an empty

@@ -17,6 +17,7 @@
 
 #include "keyword_codes.h"
 #include "m_affaire.h"
+#include "m_utilitaire_xml.h"
 
 namespace kob {
 
@@ -24,13 +25,20 @@ namespace kob {
 inline constexpr std::size_t longueur_texte_donnees = 100;
 
 // Reads the data file: keyword table, then the loader. IERR: 0; the keyword
-// table's code; 1003070 when the file is not a well-formed XML document or the
-// loader refuses it. The line is written at once: the parser's line, column
-// and reason, or the path of an element without text, or the path of an
+// table's code; 1003070 when the file is not a well-formed XML document, its
+// root is not "affaire" or the loader refuses it. The line is written at
+// once: the parser's line, column and reason (for a text that opens with no
+// markup, that this program reads XML and which build reads keyword files),
+// or the root's name and the one expected, or the path of an element without text, or the path of an
 // element with its refused number or word (and the words accepted), or the
 // bare message after a loader error that wrote its own line. The loaded record is
 // kept only on success. The caller checks first that the file can be opened.
 void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr);
+// What reading the data file's bytes changed, one line each on the console
+// and in the log: a file read as windows-1252 because its bytes are not valid
+// in its encoding, and characters the program's single bytes cannot hold,
+// each named by its line. Nothing when the bytes were read as they stand.
+void DEC_LEC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage);
 // The elements of the data file read last that no loader knows, repeated in
 // one line for the end of the run ("éléments inconnus ignorés : SEISMES dans
 // affaire (aucun cas sismique calculé), ..."), each with what the run did

@@ -161,57 +161,71 @@ double base_arriere() {
 // The sections of the XML file that hold required values, with the code a
 // missing one records. The keyword format's block names in the catalogue
 // texts of these codes mean nothing to a user of the XML file: a missing
-// section is named by its path.
+// section is named by its path, in a keyword run too, where it stands for a
+// block (and a line of that block, where the XML section is a group of
+// values); the sections that no block stands for are never missing there.
 struct section_xml {
     std::string_view chemin;
     int code;
     bool (*absente)(const AFFAIRE&);
+    int bloc = 0;   // keyword block; 0: none
+    int ligne = 0;  // keyword of the block's line; 0: the block alone
 };
 constexpr int code_bloc_attendu = 1004120;
 constexpr section_xml sections_xml[] = {
     {"ACCUEIL", 1004140, [](const AFFAIRE& a) { return a.ACCUEIL.ABSENT; }},
     {"KOB", 1005010, [](const AFFAIRE& a) { return a.KOB.ABSENT; }},
-    {"KOB/VOILE", 1005020, [](const AFFAIRE& a) { return a.KOB.VOILE.ABSENT; }},
-    {"KOB/VOILE/EPAISSEUR", 1005410, [](const AFFAIRE& a) { return a.KOB.VOILE.EPAISSEUR.ABSENT; }},
-    {"KOB/SEMELLE", 1005140, [](const AFFAIRE& a) { return a.KOB.SEMELLE.ABSENT; }},
-    {"KOB/SEMELLE/LONGUEUR", code_bloc_attendu, [](const AFFAIRE& a) { return a.KOB.SEMELLE.LONGUEUR.ABSENT; }},
-    {"KOB/SEMELLE/HAUTEUR", code_bloc_attendu, [](const AFFAIRE& a) { return a.KOB.SEMELLE.HAUTEUR.ABSENT; }},
+    {"KOB/VOILE", 1005020, [](const AFFAIRE& a) { return a.KOB.VOILE.ABSENT; }, code_mot::VOILE},
+    {"KOB/VOILE/EPAISSEUR", 1005410, [](const AFFAIRE& a) { return a.KOB.VOILE.EPAISSEUR.ABSENT; }, code_mot::VOILE,
+     code_mot::EPAISSEUR},
+    {"KOB/SEMELLE", 1005140, [](const AFFAIRE& a) { return a.KOB.SEMELLE.ABSENT; }, code_mot::SEMELLE},
+    {"KOB/SEMELLE/LONGUEUR", code_bloc_attendu, [](const AFFAIRE& a) { return a.KOB.SEMELLE.LONGUEUR.ABSENT; },
+     code_mot::SEMELLE, code_mot::LONGUEUR},
+    {"KOB/SEMELLE/HAUTEUR", code_bloc_attendu, [](const AFFAIRE& a) { return a.KOB.SEMELLE.HAUTEUR.ABSENT; },
+     code_mot::SEMELLE, code_mot::HAUTEUR},
     {"SOLS", code_bloc_attendu, [](const AFFAIRE& a) { return a.SOLS.ABSENT; }},
-    {"SOLS/COTETERRE", 1006010, [](const AFFAIRE& a) { return a.SOLS.COTETERRE.ABSENT; }},
-    {"SOLS/GEOMETRIEREMBLAIAMONT", 1006140, [](const AFFAIRE& a) { return a.SOLS.GEOMETRIEREMBLAIAMONT.ABSENT; }},
-    {"SOLS/CARAFONDATION", 1007010, [](const AFFAIRE& a) { return a.SOLS.CARAFONDATION.ABSENT; }},
-    {"SOLS/CARAREMBLAIS", 1008010, [](const AFFAIRE& a) { return a.SOLS.CARAREMBLAIS.ABSENT; }},
+    {"SOLS/COTETERRE", 1006010, [](const AFFAIRE& a) { return a.SOLS.COTETERRE.ABSENT; }, code_mot::COTETERRE},
+    {"SOLS/GEOMETRIEREMBLAIAMONT", 1006140, [](const AFFAIRE& a) { return a.SOLS.GEOMETRIEREMBLAIAMONT.ABSENT; },
+     code_mot::GEOMETRIEREMBLAIAMONT},
+    {"SOLS/CARAFONDATION", 1007010, [](const AFFAIRE& a) { return a.SOLS.CARAFONDATION.ABSENT; },
+     code_mot::TYPESOLFONDATION},
+    {"SOLS/CARAREMBLAIS", 1008010, [](const AFFAIRE& a) { return a.SOLS.CARAREMBLAIS.ABSENT; },
+     code_mot::CARAREMBLAIS},
 };
 
-// The first section on the path CHEMIN, from the root, that the XML file
-// lacks; null when every one is given, and in a keyword run.
+bool absente(const section_xml& s) {
+    if (!donnees_mots_cles) return s.absente(DEC_LEC_XML_AFFAIRE());
+    if (s.bloc == 0) return false;
+    // No line begins with the code 0: a block alone counts 0 lines.
+    const int lignes = DEC_DEC_NBRE_LIGNES_BLOC(s.bloc, s.ligne);
+    return s.ligne == 0 ? lignes < 0 : lignes <= 0;
+}
+
+// The first section on the path CHEMIN, from the root, that the file lacks;
+// null when every one is given.
 const section_xml* section_manquante(std::string_view chemin) {
-    if (donnees_mots_cles) return nullptr;
-    const AFFAIRE& affaire = DEC_LEC_XML_AFFAIRE();
     for (std::size_t fin = 0; fin != std::string_view::npos;) {
         fin = chemin.find('/', fin + 1);
         const std::string_view debut = chemin.substr(0, fin);
         for (const section_xml& s : sections_xml) {
-            if (s.chemin == debut && s.absente(affaire)) return &s;
+            if (s.chemin == debut && absente(s)) return &s;
         }
     }
     return nullptr;
 }
 
-// A required value or section that the data leave out. In an XML run it is
-// named by its path: the highest missing section on CHEMIN ("section
-// manquante : SOLS"), else the value's text (TEXTE_XML where CODE's
-// catalogue text names a keyword block) and its path. In a keyword run,
+// A required value or section that the data leave out: the highest missing
+// section on CHEMIN, by its path in either format ("section manquante :
+// SOLS"); else, in an XML run, the value's text (TEXTE_XML where CODE's
+// catalogue text names a keyword block) and its path, in a keyword run
 // CODE's text alone, or with MOT_CLE when given.
 void manque(int code, std::string_view chemin, std::string_view mot_cle = {}, std::string_view texte_xml = {}) {
-    if (donnees_mots_cles) {
-        if (mot_cle.empty()) KOB_00_ERR_ACTUALISER(code);
-        else si(true, code, mot_cle);
-        return;
-    }
     const std::string deux_points = " " + T_(":") + " ";
     if (const section_xml* s = section_manquante(chemin)) {
         KOB_00_ERR_ACTU_EDIT(s->code, nullptr, T_("section manquante") + deux_points + std::string(s->chemin));
+    } else if (donnees_mots_cles) {
+        if (mot_cle.empty()) KOB_00_ERR_ACTUALISER(code);
+        else si(true, code, mot_cle);
     } else if (!texte_xml.empty()) {
         KOB_00_ERR_ACTU_EDIT(code, nullptr, T_(texte_xml) + deux_points + std::string(chemin));
     } else {
@@ -355,7 +369,13 @@ void lire_fichier_mots_cles(const std::string& nom, int& ierr) {
         KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, chemin_absolu(nom));
         return;
     }
-    DEC_DEC_LIRE_FICHIER(ierr);
+    // The bytes are read as those of an XML file, with the same lines.
+    XML_DECODAGE decodage;
+    DEC_DEC_DECODER_FICHIER(decodage, ierr);
+    if (ierr == 0) {
+        DEC_LEC_SIGNALER_DECODAGE(decodage);
+        DEC_DEC_LIRE_FICHIER(ierr);
+    }
     if (ierr != 0) {
         units::close(unite_fichier_mots_cles);
         return;
@@ -1047,7 +1067,9 @@ void KOB_AB_NBRE_CHARGES(int rang, int& m, int* ierr) {
     } else if (rang_valide(rang, DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT(), texte_rang_amont)) {
         const TABLEAU<SURCHARGE>& s = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang)->SURCHARGE;
         m = s ? static_cast<int>(s->size()) : 0;
-        si(m == 0, 1009050);
+        const int n = DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT();
+        si(m == 0, 1009050,
+           "CHARGEMENTS/REMBLAIAMONT" + (n > 1 ? "[" + std::to_string(rang) + "]" : std::string()) + "/SURCHARGE");
         verifier_numeros(s, 1009060, 1009070);
     }
     rendre(ierr);

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <utility>
 
+#include "data_file_encoding.h"
 #include "dec_mot_mots_cles.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
@@ -47,6 +48,17 @@ struct etat_fichier {
     int ligne_courante = 0;
     int terme_courant = 0;
 };
+
+// The file as DEC_DEC_DECODER_FICHIER read it, waiting for the checks.
+struct fichier_decode {
+    std::vector<std::string> lignes;  // single bytes
+    std::string encodage_refuse;      // as written; empty when read
+};
+
+std::optional<fichier_decode>& en_attente() {
+    static std::optional<fichier_decode> f;
+    return f;
+}
 
 etat_fichier& etat() {
     static etat_fichier e;
@@ -159,18 +171,58 @@ struct ligne_lue {
     bool trop_longue = false;
 };
 
-units::read_result LOC_NOUVELLE_LIGNE(int unite, ligne_lue& ligne) {
-    ligne = ligne_lue{};
-    std::string brute;
-    const units::read_result lu = units::read_record(unite, brute);
-    if (lu != units::read_result::line) return lu;
-    UTIL_XML_FORMATAGE_TEXTE(brute);
+ligne_lue LOC_NOUVELLE_LIGNE(const std::string& brute) {
+    ligne_lue ligne;
     ligne.trop_longue = rtrim(brute).size() > largeur_ligne_mots_cles;
     ligne.texte = cut(brute, largeur_ligne_mots_cles);
     const std::string_view mot_cle = cut(ltrim(ligne.texte), 5);
     ligne.bloc = keyword_code(mot_cle) == CODE_BLOC;
     ligne.fin = keyword_code(cut(mot_cle, 4)) == CODE_FIN;
-    return lu;
+    return ligne;
+}
+
+// Where the comment of LIGNE starts (its size when none): a "#" that begins
+// a term, as the decoding finds it, outside quoted strings.
+std::size_t debut_commentaire(std::string_view ligne) {
+    std::size_t p = 0;
+    while (true) {
+        const std::size_t s = ligne.find_first_not_of(' ', p);
+        if (s == std::string_view::npos) return ligne.size();
+        if (ligne[s] == '#') return s;
+        if (ligne[s] == '"') {
+            const std::size_t c = ligne.find('"', s + 1);
+            if (c == std::string_view::npos) return ligne.size();
+            p = c + 1;
+        } else {
+            p = std::min(ligne.find(' ', s), ligne.size());
+        }
+    }
+}
+
+// Reads the file open on UNITE into single-byte lines; false (written) when
+// it cannot be read.
+bool LOC_DECODER(int unite, fichier_decode& lu, XML_DECODAGE& decodage) {
+    lu = fichier_decode{};
+    const std::string chemin = units::path(unite);
+    std::string texte;
+    // The unit must be open for reading, whatever the file holds.
+    if (!units::rewind(unite) || !UTIL_XML_DECODER_FICHIER(chemin, texte, decodage, lu.encodage_refuse)) {
+        KOB_00_ERR_ACTU_EDIT(err_ouverture_donnees, nullptr, std::nullopt, chemin);
+        return false;
+    }
+    const std::string_view tout(texte);
+    int numero = 0;
+    for (std::size_t debut = 0; debut < tout.size();) {
+        const std::size_t fin = std::min(tout.find('\n', debut), tout.size());
+        std::string_view ligne = tout.substr(debut, fin - debut);
+        if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+        UTIL_XML_COMPTER_REMPLACES(ligne.substr(0, debut_commentaire(ligne)), ++numero, decodage);
+        std::string simple(ligne);
+        UTIL_XML_FORMATAGE_TEXTE(simple);
+        lu.lignes.push_back(std::move(simple));
+        debut = fin + 1;
+    }
+    return true;
 }
 
 // What the checking pass read: the lines and the bounds of the blocks.
@@ -180,30 +232,21 @@ struct fichier_verifie {
     std::vector<int> fin_bloc;
 };
 
-// Checking pass. The lines it checked are the ones kept, so a file that
-// changes while it is read cannot slip unchecked lines in. Returns false on
-// an error, recorded and written.
-bool LOC_VERIFIER_LIGNES(int unite, fichier_verifie& lu) {
-    if (!units::rewind(unite)) {
-        KOB_00_ERR_ACTU_EDIT(err_ouverture_donnees, nullptr, std::nullopt, units::path(unite));
+// Checking pass over the decoded lines. Returns false on an error, recorded
+// and written. A "<" opening the file's first term is an XML data file.
+bool LOC_VERIFIER_LIGNES(fichier_decode&& lu_brut, fichier_verifie& lu) {
+    if (!lu_brut.encodage_refuse.empty()) {
+        KOB_00_ERR_ACTU_EDIT(err_ouverture_donnees, nullptr, DEC_DEC_LIGNE_ENCODAGE_REFUSE(lu_brut.encodage_refuse));
         return false;
     }
     int n = 0;
     bool dans_bloc = false;
     bool bloc_ouvert = false;
-    ligne_lue ligne;
+    bool terme_vu = false;
     LIGNE_DECODEE decodee;
     std::string offending;
-    while (true) {
-        const units::read_result r = LOC_NOUVELLE_LIGNE(unite, ligne);
-        if (r == units::read_result::failure) {
-            KOB_00_ERR_ACTU_EDIT(err_ouverture_donnees, nullptr, std::nullopt, units::path(unite));
-            return false;
-        }
-        if (r == units::read_result::end_of_file) {
-            bloc_ouvert = dans_bloc;
-            break;
-        }
+    for (std::string& brute : lu_brut.lignes) {
+        ligne_lue ligne = LOC_NOUVELLE_LIGNE(brute);
         ++n;
         // What the reader would not take is data lost: the load stops.
         if (ligne.trop_longue) {
@@ -215,10 +258,15 @@ bool LOC_VERIFIER_LIGNES(int unite, fichier_verifie& lu) {
         }
         if (const int code = decode(ligne.texte, decodee, offending); code != 0) {
             KOB_00_ERR_ACTUALISER(code);
-            const std::string texte = offending.empty() ? std::string() : T_(prefix_of(code)) + offending;
+            std::string texte = offending.empty() ? std::string() : T_(prefix_of(code)) + offending;
+            if (!terme_vu && code == err_caractere_incorrect && offending == "<") {
+                texte = T_("Fichier au format XML") + " " + T_(":") + " " +
+                        T_(latin1<"ce programme lit les mots-clés ; le XML se lit avec la construction par défaut">);
+            }
             DEC_DEC_EDIT_ERR(code, texte.empty() ? std::nullopt : std::optional<std::string_view>(texte), n);
             return false;
         }
+        terme_vu = terme_vu || decodee.NB_TERMES > 0;
         if (ligne.bloc) {
             if (dans_bloc) {
                 bloc_ouvert = true;
@@ -241,6 +289,7 @@ bool LOC_VERIFIER_LIGNES(int unite, fichier_verifie& lu) {
         }
         lu.lignes.push_back(std::move(ligne.texte));
     }
+    if (!bloc_ouvert) bloc_ouvert = dans_bloc;
     if (bloc_ouvert) {
         KOB_00_ERR_ACTUALISER(err_bloc_sans_fin);
         DEC_DEC_EDIT_ERR(err_bloc_sans_fin, std::nullopt, n);
@@ -282,13 +331,40 @@ const LIGNE_DECODEE* ligne_en_cours() {
 
 }  // namespace
 
+std::string DEC_DEC_LIGNE_ENCODAGE_REFUSE(std::string_view encodage) {
+    std::string ligne = T_(latin1<"Encodage du fichier de données non pris en charge">) + " " + T_(":") + " ";
+    ligne += latin1<"« ">;
+    ligne += encodage;
+    ligne += latin1<" » ; ">;
+    return ligne + T_(latin1<"encodages acceptés">) + " " + T_(":") + " " + std::string(xml_detail::accepted_encodings);
+}
+
+void DEC_DEC_DECODER_FICHIER(XML_DECODAGE& decodage, int& ierr) {
+    ierr = 0;
+    en_attente().reset();
+    try {
+        fichier_decode lu;
+        if (LOC_DECODER(unite_fichier_mots_cles, lu, decodage)) en_attente() = std::move(lu);
+    } catch (const std::bad_alloc&) {
+        KOB_00_ERR_ACTU_EDIT(err_allocation, nullptr, std::nullopt, "(DEC_DEC_Decoder_Fichier)");
+    }
+    KOB_00_ERR_VALEUR(&ierr);
+}
+
 void DEC_DEC_LIRE_FICHIER(int& ierr) {
     ierr = 0;
     DEC_MOT_INITIALISER(ierr);
     if (ierr != 0) return;
     try {
+        std::optional<fichier_decode> decode = std::move(en_attente());
+        en_attente().reset();
+        if (!decode) {
+            XML_DECODAGE decodage;
+            decode.emplace();
+            if (!LOC_DECODER(unite_fichier_mots_cles, *decode, decodage)) decode.reset();
+        }
         fichier_verifie lu;
-        if (LOC_VERIFIER_LIGNES(unite_fichier_mots_cles, lu)) LOC_COPIER_FICHIER(std::move(lu));
+        if (decode && LOC_VERIFIER_LIGNES(std::move(*decode), lu)) LOC_COPIER_FICHIER(std::move(lu));
     } catch (const std::bad_alloc&) {
         KOB_00_ERR_ACTU_EDIT(err_allocation, nullptr, std::nullopt, "(DEC_DEC_Lire_Fichier)");
     }
@@ -399,6 +475,22 @@ int DEC_DEC_NBRE_LIGNES(int code) {
         if (ligne.NB_TERMES >= 1 && ligne.MOTS[0] == code) ++nombre;
     }
     return nombre;
+}
+
+int DEC_DEC_NBRE_LIGNES_BLOC(int code_bloc, int code_ligne) {
+    const etat_fichier& e = etat();
+    for (int b = 1; b <= nb_blocs(); ++b) {
+        if (!nomme(entete(b), code_bloc)) continue;
+        int nombre = 0;
+        LIGNE_DECODEE ligne;
+        std::string ignored;
+        for (int l = e.deb_bloc[static_cast<std::size_t>(b - 1)]; l < e.fin_bloc[static_cast<std::size_t>(b - 1)]; ++l) {
+            decode(e.lignes[static_cast<std::size_t>(l - 1)], ligne, ignored);
+            if (ligne.NB_TERMES >= 1 && ligne.MOTS[0] == code_ligne) ++nombre;
+        }
+        return nombre;
+    }
+    return -1;
 }
 
 void DEC_DEC_POINTER_LIGNE(int code, bool* trouve, std::optional<int> rang) {
@@ -642,6 +734,7 @@ void DEC_DEC_NB_NOEUDS(std::string_view NOM_NOEUD, int& nombre, const DEC_DEC_NO
 
 void DEC_DEC_RESET_ETAT() {
     etat() = etat_fichier{};
+    en_attente().reset();
     xml() = etat_xml{};
 }
 

@@ -86,11 +86,23 @@ struct LIGNE_DECODEE {
     std::array<std::string, max_chaines_ligne> CHAINES{};
 };
 
-// Loads the keyword file open on unit 100: builds the keyword table, checks
-// every line (length, decoding, block bounds, block sizes; the first error is written
-// with its line number and stops the load), then keeps the file in memory and
-// clears the cursor. IERR: 0, or the run's error code. A failed load leaves
-// what a previous load kept.
+// Reads the keyword file open on unit 100 in the encoding its bytes give,
+// through the XML data file's decoding (UTF-8, windows-1252 for a file not
+// valid in it, UTF-16 with its mark): DECODAGE says how, counting the
+// characters that the single bytes cannot hold outside comments. Its lines
+// wait for DEC_DEC_LIRE_FICHIER. IERR: 0, or 1001010 (written) when the file
+// cannot be read.
+void DEC_DEC_DECODER_FICHIER(XML_DECODAGE& decodage, int& ierr);
+// The line refusing a data file (of either format) that declares ENCODAGE
+// (as written), with the encodings accepted.
+std::string DEC_DEC_LIGNE_ENCODAGE_REFUSE(std::string_view encodage);
+
+// Loads the keyword file open on unit 100 (decoded first unless
+// DEC_DEC_DECODER_FICHIER has read it): builds the keyword table, checks
+// every line (length, decoding, block bounds, block sizes; the first error is
+// written with its line number and stops the load; an XML file is named as
+// such), then keeps the file in memory and clears the cursor. IERR: 0, or the
+// run's error code. A failed load leaves what a previous load kept.
 void DEC_DEC_LIRE_FICHIER(int& ierr);
 
 // Decodes one line (its first 200 characters). An error is recorded in the
@@ -131,6 +143,9 @@ void DEC_DEC_VALEURS_TERME(const DEC_DEC_SORTIES_TERME& sorties = {});
 // Number of lines of the loaded block (header included) whose first term has
 // the code.
 int DEC_DEC_NBRE_LIGNES(int code);
+// Number of lines whose first term has CODE_LIGNE in the first block named
+// CODE_BLOC (-1 when there is no such block); the cursor stays where it is.
+int DEC_DEC_NBRE_LIGNES_BLOC(int code_bloc, int code_ligne);
 // Makes current the rang-th (default first) such line, term 1.
 void DEC_DEC_POINTER_LIGNE(int code, bool* trouve = nullptr, std::optional<int> rang = std::nullopt);
 

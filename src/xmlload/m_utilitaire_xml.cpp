@@ -454,15 +454,22 @@ void count_replaced_characters(pugi::xml_document& document, std::string_view te
         std::string_view text;
         XML_DECODAGE* out = nullptr;
         std::vector<blanked_text>* blanks = nullptr;
+        // The texts come in document order: their lines are counted on from
+        // the previous one's start, once over the whole file.
+        std::size_t counted = 0;
+        int line = 1;
         bool for_each(pugi::xml_node& node) override {
             if (node.type() != pugi::node_pcdata && node.type() != pugi::node_cdata) return true;
             const std::string_view value = node.value();
+            const auto start = static_cast<std::size_t>(
+                std::clamp<std::ptrdiff_t>(node.offset_debug(), 0, static_cast<std::ptrdiff_t>(text.size())));
+            if (start > counted) {
+                line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                                                    text.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
+                counted = start;
+            }
             const auto line_at = [&](std::size_t i) {
-                const auto start = static_cast<std::size_t>(
-                    std::clamp<std::ptrdiff_t>(node.offset_debug(), 0, static_cast<std::ptrdiff_t>(text.size())));
-                const std::string_view before = text.substr(0, start);
-                return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n') +
-                                            std::count(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(i), '\n'));
+                return line + static_cast<int>(std::count(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(i), '\n'));
             };
             for (std::size_t i = 0; i < value.size();) {
                 char32_t code = 0;
@@ -493,31 +500,35 @@ void count_replaced_characters(pugi::xml_document& document, std::string_view te
 // A name of the file in single bytes, exactly as written.
 std::string as_written(std::string_view name) { return single_bytes(name, text_kind::value); }
 
-void open_document(XML_FILE& f, int& ierr, const std::string& path, XML_ECHEC_LECTURE* echec,
+// Whether TEXT opens, after blanks, with something else than a markup.
+bool opens_without_markup(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] != '<';
+}
+
+void open_document(XML_FILE& f, int& ierr, std::string_view path, XML_ECHEC_LECTURE* echec,
                    XML_DECODAGE* decodage) {
     f = XML_FILE{};
     ierr = code_ouverture;
     blanked() = blanked_texts{};
     try {
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.is_open() || in.bad()) {
+        std::string text;
+        XML_DECODAGE read;
+        std::string refused;
+        if (!UTIL_XML_DECODER_FICHIER(path, text, read, refused)) {
             if (echec) *echec = {0, 0, "fichier illisible"};
             return;
         }
-        xml_detail::decoded_data_file decoded = xml_detail::decode_data_file(bytes);
-        bytes = std::string();
-        if (decoded.unterminated_declaration) {
+        if (read.declaration_sans_fin) {
             // The declaration opens the file: its line is the first.
             if (echec) *echec = {1, 1, std::string(latin1<"déclaration XML sans sa fin « ?> »">)};
             return;
         }
-        if (decoded.unsupported) {
+        if (!refused.empty()) {
             // The name exactly as written, blanks included.
-            if (echec) *echec = {0, 0, "encodage non pris en charge", as_written(decoded.declared)};
+            if (echec) *echec = {0, 0, "encodage non pris en charge", refused};
             return;
         }
-        const std::string& text = decoded.text;
         auto document = std::make_shared<pugi::xml_document>();
         const pugi::xml_parse_result result =
             document->load_buffer(text.data(), text.size(), parse_options, pugi::encoding_utf8);
@@ -525,17 +536,12 @@ void open_document(XML_FILE& f, int& ierr, const std::string& path, XML_ECHEC_LE
             if (echec) {
                 *echec = {0, 0, std::string(reason_of(result ? pugi::status_no_document_element : result.status))};
                 place_of(text, result.offset, *echec);
+                echec->sans_balise = opens_without_markup(text);
             }
             return;
         }
         if (decodage) {
-            *decodage = XML_DECODAGE{};
-            decodage->encodage_declare = as_written(decoded.declared);
-            decodage->encodage_lu = as_written(decoded.read_as);
-            decodage->ligne_octet_invalide = decoded.invalid_line;
-            decodage->octets_invalides = decoded.invalid_bytes;
-            decodage->lu_en_windows_1252 = decoded.fallback;
-            decodage->octets_seuls_en_windows_1252 = decoded.bytes_alone;
+            *decodage = std::move(read);
             count_replaced_characters(*document, text, *decodage);
         }
         f.document = std::move(document);
@@ -549,7 +555,55 @@ void open_document(XML_FILE& f, int& ierr, const std::string& path, XML_ECHEC_LE
 
 void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int& ierr, XML_ECHEC_LECTURE* echec,
                            XML_DECODAGE* decodage) {
-    open_document(fichier, ierr, std::string(rtrim(nom_fichier)), echec, decodage);
+    open_document(fichier, ierr, nom_fichier, echec, decodage);
+}
+
+bool UTIL_XML_DECODER_FICHIER(std::string_view nom_fichier, std::string& texte, XML_DECODAGE& decodage,
+                              std::string& encodage_refuse) {
+    texte.clear();
+    decodage = XML_DECODAGE{};
+    encodage_refuse.clear();
+    std::ifstream in(std::string(rtrim(nom_fichier)), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) return false;
+    xml_detail::decoded_data_file decoded = xml_detail::decode_data_file(bytes);
+    bytes = std::string();
+    if (decoded.unterminated_declaration) {
+        decodage.declaration_sans_fin = true;
+        return true;
+    }
+    if (decoded.unsupported) {
+        encodage_refuse = as_written(decoded.declared);
+        return true;
+    }
+    texte = std::move(decoded.text);
+    decodage.encodage_declare = as_written(decoded.declared);
+    decodage.encodage_lu = as_written(decoded.read_as);
+    decodage.ligne_octet_invalide = decoded.invalid_line;
+    decodage.octets_invalides = decoded.invalid_bytes;
+    decodage.lu_en_windows_1252 = decoded.fallback;
+    decodage.octets_seuls_en_windows_1252 = decoded.bytes_alone;
+    return true;
+}
+
+// A keyword line is cleaned as a free text: a letter it blanks is counted
+// with those that have no single byte.
+void UTIL_XML_COMPTER_REMPLACES(std::string_view texte, int ligne, XML_DECODAGE& decodage) {
+    for (std::size_t i = 0; i < texte.size();) {
+        char32_t code = 0;
+        const std::size_t taken = static_cast<unsigned char>(texte[i]) < 0x80 ? 0 : utf8_sequence(texte, i, code);
+        const char byte = taken == 0 ? '\0' : single_byte(code, text_kind::free);
+        if ((byte == '?' || byte == ' ') && decodage.caracteres_remplaces++ == 0) {
+            decodage.ligne_caractere_remplace =
+                ligne + static_cast<int>(std::count(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(i), '\n'));
+            decodage.caractere_remplace = code;
+        }
+        i += taken == 0 ? 1 : taken;
+    }
+}
+
+std::string UTIL_XML_NOM_RACINE(const XML_FILE& fichier) {
+    return fichier.document ? stored_text(fichier.document->document_element().name()) : std::string();
 }
 
 bool UTIL_XML_EXISTE(const XML_FILE& fichier, std::string_view nom, int* ierr) {

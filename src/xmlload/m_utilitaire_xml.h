@@ -61,6 +61,9 @@ struct XML_ECHEC_LECTURE {
     // The encoding the file declares, as written (blanks kept), when the
     // program does not read it (the line and column are then 0).
     std::string encodage_refuse{};
+    // The text opens with something else than a markup: no XML at all (a
+    // keyword data file, for one).
+    bool sans_balise = false;
 };
 
 // How the bytes of a data file were read. Each byte not valid in the
@@ -78,6 +81,8 @@ struct XML_DECODAGE {
     bool lu_en_windows_1252 = false; // read as windows-1252 in place of its encoding
     // Only the invalid bytes were read as windows-1252, the rest in ENCODAGE_LU.
     bool octets_seuls_en_windows_1252 = false;
+    // The XML declaration opening the file has no "?>": nothing is read.
+    bool declaration_sans_fin = false;
     int caracteres_remplaces = 0;
     int ligne_caractere_remplace = 0;
     char32_t caractere_remplace = 0;
@@ -101,6 +106,20 @@ void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int&
 // or a word keeps them and is refused, so only the texts read say whether one
 // was lost.
 void UTIL_XML_LETTRES_BLANCHIES(const XML_FILE& fichier, XML_DECODAGE& decodage);
+// The bytes of the data file named (trailing blanks ignored), read as
+// UTIL_XML_LIRE_FICHIER reads them, into UTF-8 TEXTE; DECODAGE says how, its
+// replaced characters left to count (UTIL_XML_COMPTER_REMPLACES). False when
+// the file cannot be read; true with an empty ENCODAGE_REFUSE when it declares
+// an encoding the program reads (ENCODAGE_REFUSE holds the name as written
+// otherwise), or with DECODAGE.DECLARATION_SANS_FIN and an empty TEXTE.
+bool UTIL_XML_DECODER_FICHIER(std::string_view nom_fichier, std::string& texte, XML_DECODAGE& decodage,
+                              std::string& encodage_refuse);
+// Counts into DECODAGE the characters of TEXTE (UTF-8, starting on file line
+// LIGNE) that its cleaning as a free text loses: no single byte, or a letter
+// the letter table blanks.
+void UTIL_XML_COMPTER_REMPLACES(std::string_view texte, int ligne, XML_DECODAGE& decodage);
+// Name of the root element in single bytes; empty without a document.
+std::string UTIL_XML_NOM_RACINE(const XML_FILE& fichier);
 
 // Whether the current element has a child NOM. A child whose own text exceeds
 // 1000 characters cannot be looked up: 11030 is recorded, the answer is false

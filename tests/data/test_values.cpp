@@ -50,8 +50,30 @@ TEST_F(DataTest, ReadingTheFile) {
     KOB_AB_PROGRAMME_SEUL(type);
     EXPECT_EQ(type, 0);
 
+    // Another root, in another letter case too, is named with the one
+    // expected: every section below it would read as missing.
+    for (const char* racine : {"projet", "AFFAIRE"}) {
+        const std::string r = racine;
+        EXPECT_EQ(load_text("<" + r + "><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME></ACCUEIL></" + r + ">"), 1003070);
+        EXPECT_EQ(KOB_00_ERR_LIGNE(), std::string(latin1<"ERREUR : Élément racine « ">) + r +
+                                          std::string(latin1<" » refusé : élément racine attendu : « affaire »">));
+    }
+    // A keyword file says which format this program reads, and which build
+    // reads the other.
+    const std::string mots_cles = "# mur\nBLOC VOILE\n  HAUTEUR 5.0\nFIN\n";
+    EXPECT_EQ(load_text(mots_cles), 1003070);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), latin1<"ERREUR : Fichier qui n'est pas au format XML : ce programme lit le XML ; les "
+                                         "mots-clés se lisent avec -DKOB_KEYWORD_DATA=ON">);
+    set_glb_code_langue(code_langue::english);
+    EXPECT_EQ(load_text(mots_cles), 1003070);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERROR : File not in XML format : this program reads XML ; keyword files are read by "
+                                  "the build with -DKOB_KEYWORD_DATA=ON");
+    EXPECT_EQ(load_text("<AFFAIRE/>"), 1003070);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), latin1<"ERROR : Root element « AFFAIRE » refused : root element expected : « affaire »">);
+    set_glb_code_langue(code_langue::french);
+
     // The wall type missing, or its whole section: named by the path.
-    EXPECT_EQ(load_text("<projet><ACCUEIL><TYPEPROGRAMME>KOB_TE</TYPEPROGRAMME></ACCUEIL></projet>"), 1004140);
+    EXPECT_EQ(load_text("<affaire><KOB/></affaire>"), 1004140);
     EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : section manquante : ACCUEIL");
     EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", std::nullopt}}), 1004130);
     EXPECT_EQ(KOB_00_ERR_LIGNE(), latin1<"ERREUR : Type de mur non défini : ACCUEIL/TYPEPROGRAMME">);
@@ -243,7 +265,9 @@ TEST_F(DataTest, DecodingLinesNameTheEncodingRead) {
             units::close(run_units::unite_log);
             EXPECT_EQ(console, english ? c.english : c.french);
             // The log gets the decoding lines (the error line through the run's error files).
-            if (!console.starts_with(" ERR")) EXPECT_EQ(latin1_to_utf8(read_file(log)), console);
+            if (!console.starts_with(" ERR")) {
+                EXPECT_EQ(latin1_to_utf8(read_file(log)), console);
+            }
         }
     }
     set_glb_code_langue(code_langue::french);

@@ -1,7 +1,7 @@
 // Refusals that the data alone decide stop the run before any design case or
 // optimisation trial is computed: no case banner on the console, no note in
 // the notes folder, and the lines name the backfill segment, the limit and
-// how it is made. The figures are recomputed here from the closed forms
+// how it is made, or the element's path. The figures are recomputed here from the closed forms
 // (phi'd = atan(tan phi / 1.25), theta = atan(kh / (1 -+ kv) x r)); every row
 // runs in kN and in tonnes and must print the same lines.
 #include <gtest/gtest.h>
@@ -47,6 +47,33 @@ std::vector<edit> gravity_fruit_search(const std::string& height) {
      "<COEFFICIENTSISMIQUEVERTICAL>0.06</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.962"
      "</ACCELERATIONCALCUL><PARAMETRESOL>1.2</PARAMETRESOL></SEISME></affaire>",
      "</affaire>"}};
+}
+
+// mur_te_eurocodes: upstream ground at 5.6 m, its backfill rising 1.5 m then
+// level over 2 m and 10 m; upstream water at 2.5 m.
+const std::vector<edit> water_over_segment_end{
+    {"", "", "<LONGUEUR>10.0</LONGUEUR><HAUTEUR>-5.0</HAUTEUR>", "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"}};
+const std::vector<edit> water_at_level_ground{{"GEOMETRIEREMBLAIAMONT", "HAUTEUR", "0.0"}, {"COTEEAU", "AMONT", "5.6"}};
+// The wall model refuses an upstream water level at or above the end of a
+// backfill segment: the first such end, as the levels add up from the ground.
+std::vector<std::string> water_lines(bool english, double water, const std::vector<double>& rises) {
+    double y = 5.6;
+    int g = 0;
+    for (double h : rises) {
+        ++g;
+        y += h;
+        if (water >= y) break;
+    }
+    const std::string n = std::to_string(g);
+    if (english)
+        return {"The upstream water table intersects the upstream backfill surface",
+                "upstream water level " + f2(water) + " m >= " + f2(y) + " m, end of backfill segment " + n,
+                "lower the upstream water below " + f2(y) + " m or raise the end of segment " + n + " above " +
+                    f2(water) + " m"};
+    return {"La nappe hydrostatique amont est secante avec la surface du remblai amont",
+            "cote de l'eau amont " + f2(water) + " m >= " + f2(y) + " m, fin du segment de remblai " + n,
+            "abaisser l'eau amont sous " + f2(y) + " m ou relever la fin du segment " + n + " au-dessus de " +
+                f2(water) + " m"};
 }
 
 const std::string mononobe =
@@ -114,6 +141,21 @@ const refusal_case cases[] = {
          // Short enough to share the catalogue text's line.
          return std::vector<std::string>{tau_missing + " : TAU_CYCLIQUE_NON_DRAINEE = 0.00 : sol de fondation non drainé"};
      }},
+    {"upstream water above the end of a descending segment", "mur_te_eurocodes", water_over_segment_end,
+     [] { return water_lines(false, 2.5, {1.5, 0.0, -5.0}); }},
+    {"upstream water above the end of a descending segment, English", "mur_te_eurocodes", water_over_segment_end,
+     [] { return water_lines(true, 2.5, {1.5, 0.0, -5.0}); }, code_langue::english},
+    // Water at the level of a level backfill: the model's bound, inclusive.
+    {"upstream water at the level of a level backfill", "mur_te_eurocodes", water_at_level_ground,
+     [] { return water_lines(false, 5.6, {0.0, 0.0, 0.0}); }},
+    // A loading without its surcharges is named by its path.
+    {"loading without surcharge", "mur_te_eurocodes",
+     {{"", "", "<REMBLAIAMONT><NUMERO>3</NUMERO></REMBLAIAMONT><REMBLAIAVAL>", "<REMBLAIAVAL>"}},
+     [] { return std::vector<std::string>{"Aucune charge pour un chargement : CHARGEMENTS/REMBLAIAMONT[3]/SURCHARGE"}; }},
+    {"loading without surcharge, English", "mur_te_eurocodes",
+     {{"", "", "<REMBLAIAMONT><NUMERO>3</NUMERO></REMBLAIAMONT><REMBLAIAVAL>", "<REMBLAIAVAL>"}},
+     [] { return std::vector<std::string>{"No load for a loading : CHARGEMENTS/REMBLAIAMONT[3]/SURCHARGE"}; },
+     code_langue::english},
 };
 
 class DataRefusals : public driver_run<::testing::TestWithParam<refusal_case>> {

@@ -8,21 +8,22 @@ set -u
 
 source "$(dirname "$0")/checks.sh"
 
-# row <label> <program> <data file> <expected console line> <times>: runs the
-# program on a copy of the data, which must fail, and counts the line (UTF-8,
-# without the console's leading blank). Every line of the form "ERREUR LIGNE"
-# must be the expected one.
+# row <label> <program> <data file> <expected console line> <times> [language]:
+# runs the program on a copy of the data (in French unless told), which must
+# fail, and counts the line (UTF-8, without the console's leading blank).
+# Every line of the form "ERREUR LIGNE" ("ERROR LINE") must be the expected one.
 row() {
-  local label=$1 program=$2 data=$3 line=$4 times=$5
-  local d="$work/$label"
+  local label=$1 program=$2 data=$3 line=$4 times=$5 lang=${6:-fr}
+  local d="$work/$label" prefix='ERREUR LIGNE'
+  [ "$lang" = en ] && prefix='ERROR LINE'
   mkdir -p "$d"
   cp "$data" "$d/m.kob"
-  out=$(cd "$d" && env -u LANG OS=LINUX "$program" m.kob fr </dev/null 2>&1)
+  out=$(cd "$d" && env -u LANG OS=LINUX "$program" m.kob "$lang" </dev/null 2>&1)
   check "$label: status" 1 "$?"
   out=$(iconv -f latin1 -t utf-8 <<<"$out")
   check "$label: [$line] printed" "$times" "$(grep -cxF -- " $line" <<<"$out")"
-  check "$label: lines naming a file line" "$(grep -c '^ERREUR LIGNE' <<<"$line")" \
-    "$(grep -c '^ ERREUR LIGNE' <<<"$out")"
+  check "$label: lines naming a file line" "$(grep -c "^$prefix" <<<"$line")" \
+    "$(grep -c "^ $prefix" <<<"$out")"
 }
 
 xml="$EXAMPLES/mur_te/mur_te.kob"
@@ -38,6 +39,18 @@ row xml-refused-word "$KOB" "$work/rocheux.kob" \
   "ERREUR : Valeur refusée pour l'élément SOLS/CARAFONDATION/TYPESOLFONDATION : \"SOL_ROCHEUX\"" 1
 row xml-refused-word-accepted "$KOB" "$work/rocheux.kob" \
   "ERREUR : valeurs admises : SOL_FROTTANT, SOL_COHERENT, SOL_COHERENT_FROTTANT" 1
+
+# A file of the other format, or with another root element, says so.
+sed 's|<affaire>|<AFFAIRE>|; s|</affaire>|</AFFAIRE>|' "$xml" > "$work/racine.kob"
+grep -q '<AFFAIRE>' "$work/racine.kob" || fail "the example has no root to change"
+row xml-root "$KOB" "$work/racine.kob" \
+  "ERREUR : Élément racine « AFFAIRE » refusé : élément racine attendu : « affaire »" 1
+row xml-root-en "$KOB" "$work/racine.kob" \
+  "ERROR : Root element « AFFAIRE » refused : root element expected : « affaire »" 1 en
+row xml-given-keywords "$KOB" "$TWINS/mur_te_eurocodes.kob" \
+  "ERREUR : Fichier qui n'est pas au format XML : ce programme lit le XML ; les mots-clés se lisent avec -DKOB_KEYWORD_DATA=ON" 1
+row xml-given-keywords-en "$KOB" "$TWINS/mur_te_eurocodes.kob" \
+  "ERROR : File not in XML format : this program reads XML ; keyword files are read by the build with -DKOB_KEYWORD_DATA=ON" 1 en
 
 # A decimal comma is refused by name, never read as the digits before it, in
 # kN data and in tonne data alike; the log holds the same line.
@@ -72,6 +85,19 @@ if [ -n "${KOB_MOTS_CLES:-}" ]; then
     "ERREUR LIGNE 72 : Aucune valeur pour le chargement en tete de voile" 1
   row keyword-long-line "$KOB_MOTS_CLES" "$work/long-line.kob" \
     "ERREUR LIGNE 66 : Ligne trop longue, caractères lus par ligne : 200" 1
+  # The second loading's SURCHARGE lines gone: its header line is named.
+  edit no-surcharge '/^BLOC CHG_REMBLAI_AMONT 2/,/^FIN/{/SURCHARGE/d}'
+  row keyword-no-surcharge "$KOB_MOTS_CLES" "$work/no-surcharge.kob" \
+    "ERREUR LIGNE 65 : Aucune charge pour un chargement" 1
+  row keyword-no-surcharge-en "$KOB_MOTS_CLES" "$work/no-surcharge.kob" "ERROR LINE 65 : No load for a loading" 1 en
+  row keyword-given-xml "$KOB_MOTS_CLES" "$EXAMPLES/mur_te_eurocodes/mur_te_eurocodes.kob" \
+    "ERREUR LIGNE 1 : Fichier au format XML : ce programme lit les mots-clés ; le XML se lit avec la construction par défaut" 1
+  row keyword-given-xml-en "$KOB_MOTS_CLES" "$EXAMPLES/mur_te_eurocodes/mur_te_eurocodes.kob" \
+    "ERROR LINE 1 : File in XML format : this program reads keyword files ; XML is read by the default build" 1 en
+  # The XML example opened by a comment: its first markup is still the sign.
+  { echo; echo "<!-- mur -->"; cat "$EXAMPLES/mur_te_eurocodes/mur_te_eurocodes.kob"; } > "$work/xml-comment.kob"
+  row keyword-given-xml-comment "$KOB_MOTS_CLES" "$work/xml-comment.kob" \
+    "ERREUR LIGNE 2 : Fichier au format XML : ce programme lit les mots-clés ; le XML se lit avec la construction par défaut" 1
 fi
 
 finish "bad input"

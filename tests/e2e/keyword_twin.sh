@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A program built to read keyword data files runs the keyword twin of an
 # example to the very documents that the default program writes for the XML
-# original: recall, notes and drawings, in French and in English. In a batch
-# a failed keyword file leaves nothing behind for the next one.
+# original: recall, notes and drawings, in French and in English; so does the
+# twin in windows-1252 against the original in windows-1252, with the same
+# warning, and both stop on the same lines without their ground levels. In a
+# batch a failed keyword file leaves nothing behind for the next one.
 set -u
 : "${KOB:?path of the default kob program}" "${KOB_MOTS_CLES:?path of the keyword kob program}" \
   "${EXAMPLES:?examples folder}" "${TWINS:?folder of the keyword twins}" "${EXE:?shipped exe folder}"
@@ -33,6 +35,63 @@ for lang in fr en; do
   diff -r "$work/xml-$lang/$notes" "$work/mc-$lang/$notes" >/dev/null ||
     fail "keyword twin ($lang): documents differ from the XML original's"
 done
+
+# The twin in windows-1252 reads as the XML original in windows-1252: the same
+# warning (each naming its own first line holding such a byte), the same
+# documents, every accent kept.
+iconv -f utf-8 -t windows-1252 "$EXAMPLES/$name/$name.kob" > "$work/xml-1252.kob"
+iconv -f utf-8 -t windows-1252 "$TWINS/$name.kob" > "$work/mc-1252.kob"
+# The line number of the decoding warning, in the documents and on the console.
+sans_ligne() { sed -E 's/(octet non valide en UTF-8 ligne|byte not valid in UTF-8 line) [0-9]+/\1 N/'; }
+for lang in fr en; do
+  run "$KOB" "$work/xml-1252.kob" "$work/xml-1252-$lang" "$lang" RAPPEL
+  check "XML original in windows-1252 ($lang): status" 0 "$status"
+  xml_console=$console
+  run "$KOB_MOTS_CLES" "$work/mc-1252.kob" "$work/mc-1252-$lang" "$lang" RAPPEL
+  check "keyword twin in windows-1252 ($lang): status" 0 "$status"
+  warning=$(iconv -f latin1 -t utf-8 <<<"$console" | grep -a 'UTF-8 l')
+  [ "$lang" = fr ] && expected=" Fichier de données : octet non valide en UTF-8 ligne 8 : fichier lu en windows-1252"
+  [ "$lang" = en ] && expected=" Data file : byte not valid in UTF-8 line 8 : file read as windows-1252"
+  check "keyword twin in windows-1252 ($lang): warning" "$expected" "$warning"
+  check "keyword twin in windows-1252 ($lang): console" "$(sans_ligne <<<"$xml_console")" "$(sans_ligne <<<"$console")"
+  notes="$name/${name}_NDC_fichiers"
+  for f in "$work/xml-1252-$lang/$notes" "$work/mc-1252-$lang/$notes"; do
+    find "$f" -type f \( -name '*.txt' -o -name '*.html' \) -exec sed -i -E \
+      's/(octet non valide en UTF-8 ligne|byte not valid in UTF-8 line) [0-9]+/\1 N/' {} +
+  done
+  diff -r "$work/xml-1252-$lang/$notes" "$work/mc-1252-$lang/$notes" >/dev/null ||
+    fail "keyword twin in windows-1252 ($lang): documents differ from the XML original's"
+  contains "keyword twin in windows-1252 ($lang): accents kept" "Bureau d'études Vallée" \
+    "$(iconv -f latin1 -t utf-8 "$work/mc-1252-$lang/$notes/${name}_RAP.txt")"
+done
+
+# A character outside windows-1252 in a text is named as in the XML file; in
+# a comment it is not counted.
+sed '1s/$/ ✓/; s/SOCIETE "Bureau/SOCIETE "✓ Bureau/' "$TWINS/$name.kob" > "$work/mc-coche.kob"
+sed 's|<SOCIETE>Bureau|<SOCIETE>✓ Bureau|' "$EXAMPLES/$name/$name.kob" > "$work/xml-coche.kob"
+for kind in xml mc; do
+  program=$KOB; [ $kind = mc ] && program=$KOB_MOTS_CLES
+  run "$program" "$work/$kind-coche.kob" "$work/$kind-coche" fr RAPPEL
+  check "$kind with a check mark: status" 0 "$status"
+  coche=$(iconv -f latin1 -t utf-8 <<<"$console" | grep -a 'U+')
+  line=25; [ $kind = mc ] && line=8
+  check "$kind with a check mark: warning" \
+    " Fichier de données : caractère U+2713 ligne $line non représentable, remplacé par « ? »" "$coche"
+done
+
+# Without the ground levels both formats stop on the same lines.
+sed '/<COTETERRE>/,/<\/COTETERRE>/d' "$EXAMPLES/$name/$name.kob" > "$work/xml-sans-terre.kob"
+sed '/^BLOC COTETERRE/,/^FIN/d' "$TWINS/$name.kob" > "$work/mc-sans-terre.kob"
+erreurs() { iconv -f latin1 -t utf-8 <<<"$console" | grep -a '^ ERR' | grep -av '_ERR\.html'; }
+for lang in fr en; do
+  run "$KOB" "$work/xml-sans-terre.kob" "$work/xml-sans-terre-$lang" "$lang"
+  check "XML original without COTETERRE ($lang): status" 1 "$status"
+  xml_errors=$(erreurs)
+  run "$KOB_MOTS_CLES" "$work/mc-sans-terre.kob" "$work/mc-sans-terre-$lang" "$lang"
+  check "keyword twin without COTETERRE ($lang): status" 1 "$status"
+  check "keyword twin without COTETERRE ($lang): error lines" "$xml_errors" "$(erreurs)"
+done
+contains "without COTETERRE: the section named" "ERROR : section missing : SOLS/COTETERRE" "$xml_errors"
 
 # A batch: a keyword file with a syntax error, then the twin.
 projets="$work/batch/Projets"

@@ -376,6 +376,72 @@ TEST_F(KeywordFile, QuotedStringsKeepTheirAccentedLetters) {
     EXPECT_FALSE(KOB_00_ERR_EXISTE());
 }
 
+// Little-endian UTF-16 with its mark, from single bytes.
+std::string utf16le(std::string_view latin1_text) {
+    std::string out = "\xFF\xFE";
+    for (char c : latin1_text) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+// The bytes are read as those of an XML file without declaration: a
+// windows-1252 file keeps its letters, with the line of its first byte not
+// valid in UTF-8; a character outside windows-1252 is counted in a string,
+// not in a comment; a UTF-16 file reads through its mark.
+TEST_F(KeywordFile, BytesDecodedAsTheXmlDataFile) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        int invalid_line;
+        int replaced, replaced_line;
+        const char* title;
+    } cases[] = {
+        {"windows-1252", "# mur\nBLOC PROJET \"Fa\xE7" "ade \x80 5\"\nFIN\n", 2, 0, 0, "Fa\xE7" "ade \x80 5"},
+        {"UTF-8, check marks in a comment and a string",
+         "# \xE2\x9C\x93\nBLOC PROJET \"a \xE2\x9C\x93 b \xE2\x9C\x93\" # \xE2\x9C\x93\nFIN\n", 0, 2, 2, "a ? b ?"},
+        {"UTF-16 with its mark", utf16le("BLOC PROJET \"\xE9\"\nFIN\n"), 0, 0, 0, "\xE9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DEC_DEC_RESET_ETAT();
+        const std::string path = dir.file("octets.txt");
+        test_support::write_file(path, c.bytes);
+        ASSERT_TRUE(units::open_read(unite_fichier_mots_cles, path));
+        XML_DECODAGE decodage;
+        int ierr = -1;
+        DEC_DEC_DECODER_FICHIER(decodage, ierr);
+        ASSERT_EQ(ierr, 0);
+        EXPECT_EQ(decodage.ligne_octet_invalide, c.invalid_line);
+        EXPECT_EQ(decodage.lu_en_windows_1252, c.invalid_line != 0);
+        EXPECT_EQ(decodage.caracteres_remplaces, c.replaced);
+        EXPECT_EQ(decodage.ligne_caractere_remplace, c.replaced_line);
+        DEC_DEC_LIRE_FICHIER(ierr);
+        ASSERT_EQ(ierr, 0);
+        bool ok = false;
+        std::string title;
+        DEC_DEX_BLOC_NOM(PROJET, ok, nullptr, &title);
+        EXPECT_EQ(title, c.title);
+        units::close(unite_fichier_mots_cles);
+    }
+}
+
+// An XML file is named as such at its first markup, blank lines before it
+// or not; a "<" after a term is a character like any other.
+TEST_F(KeywordFile, XmlFileNamedAsSuch) {
+    const std::string xml = "ERREUR LIGNE 2 : Fichier au format XML : ce programme lit les mots-cl\xE9s ; le XML se lit "
+                            "avec la construction par d\xE9" "faut";
+    EXPECT_EQ(load("\n<?xml version=\"1.0\"?>\n<affaire/>\n"), err_caractere_incorrect);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), xml);
+    KOB_00_ERR_RESET_ETAT();
+    EXPECT_EQ(load("# mur\n<affaire>\n"), err_caractere_incorrect);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), xml);
+    KOB_00_ERR_RESET_ETAT();
+    EXPECT_EQ(load("BLOC VOILE\n<HAUTEUR>\nFIN\n"), err_caractere_incorrect);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR LIGNE 2 : CARACTERE INCORRECT :<");
+}
+
 TEST_F(KeywordFile, EmptyFileLoadsWithoutBlocks) {
     EXPECT_EQ(load(""), 0);
     EXPECT_EQ(DEC_DEC_NBRE_BLOCS(SOLS), 0);

@@ -252,6 +252,8 @@ TEST_F(Encodings, AnEncodingNotReadIsRefusedByName) {
         EXPECT_EQ(ierr, 11010);
         EXPECT_EQ(echec.encodage_refuse, c.refused);
         EXPECT_EQ(echec.ligne, c.line);
-        if (c.line > 0) EXPECT_EQ(echec.raison, "d\xE9" "claration XML sans sa fin \xAB ?> \xBB");
+        if (c.line > 0) {
+            EXPECT_EQ(echec.raison, "d\xE9" "claration XML sans sa fin \xAB ?> \xBB");
+        }
     }
 }
