@@ -71,9 +71,9 @@ inline std::string refusal_figure(double value, int extra = 0) {
 
 // A value and the limit it is refused against, printed with the same number
 // of digits, enough to tell them apart (4.504 > 4.500, not 4.50 > 4.50) up
-// to six decimals, below which the checks take them as equal.
+// to eight decimals, below which the checks (1e-7) take them as equal.
 inline std::pair<std::string, std::string> refusal_figures(double value, double limit) {
-    constexpr int most_extra = 4;
+    constexpr int most_extra = 6;
     int extra = 0;
     while (extra < most_extra && value != limit && refusal_figure(value, extra) == refusal_figure(limit, extra)) ++extra;
     return {refusal_figure(value, extra), refusal_figure(limit, extra)};

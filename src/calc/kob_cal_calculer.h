@@ -98,6 +98,11 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
 // segment, the limit and how it is made), else 0.
 void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr);
 
+// The obliquity (deg) of the thrust on a T-wall's heel rear face, below the
+// virtual back's cut: the wall's own DELTA0, at its design value in the
+// seismic design cases.
+double KOB_CAL_OBLIQUITE_FACE_TALON(int CAS_CALCUL);
+
 // Every object of the wall library back to its initial state, the store of
 // the seismic thrust increment included. Never fails.
 void KOB_CAL_INIT();

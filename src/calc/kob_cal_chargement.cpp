@@ -383,6 +383,8 @@ void donner_parement(int cas, const contour_kob& c, double& THETA, double& DELTA
 
 }  // namespace
 
+double KOB_CAL_OBLIQUITE_FACE_TALON(int CAS_CALCUL) { return lire_remblai(CAS_CALCUL).delta0; }
+
 void KOB_CAL_CHARGE_ET_PONDERATION(int CAS_CALCUL, double& THETA, double& DELTA, int& ierr,
                                    const KOB_CAL_DIMENSIONS& dimensions) {
     ierr = 0;

@@ -182,7 +182,7 @@ bool pentes_du_cas(int cas, const contour_kob& c, const std::vector<double>& pen
     const std::string phi_nom = lim.sismique ? "phi'd" : "phi";
     for (int g = 1; g <= n; ++g) {
         const double beta = pentes[static_cast<std::size_t>(g - 1)];
-        if (beta - lim.beta_lim > EPS_GEOM) {
+        if (KOB_REMBLAI_PENTE_AU_DELA(beta, lim.beta_lim)) {
             const auto [b, l] = refusal_figures(beta, lim.beta_lim);
             if (!lim.sismique) {
                 refuser_culmann(ERR_PENTE_STATIQUE,
@@ -191,14 +191,22 @@ bool pentes_du_cas(int cas, const contour_kob& c, const std::vector<double>& pen
                                 ierr);
                 return false;
             }
-            const int code = lim.beta_lim < -EPS_GEOM && beta >= -EPS_GEOM ? ERR_SEISME_TROP_FORT : ERR_PENTE_SISMIQUE;
-            refuser_culmann(code,
+            if (lim.beta_lim < -TOLERANCE_PENTE_LIMITE && beta >= -TOLERANCE_PENTE_LIMITE) {
+                // Even a level surface is beyond the limit: theta exceeds phi'd.
+                const auto [t, p] = refusal_figures(lim.theta, lim.phi);
+                refuser_culmann(ERR_SEISME_TROP_FORT,
+                                debut_segment(cas, g) + "theta = " + t + std::string(degree_sign) + " > phi'd = " + p +
+                                    std::string(degree_sign) + lignes_sismiques(lim, true),
+                                ierr);
+                return false;
+            }
+            refuser_culmann(ERR_PENTE_SISMIQUE,
                             debut_segment(cas, g) + "beta = " + b + std::string(degree_sign) +
                                 " > phi'd - theta = " + l + std::string(degree_sign) + lignes_sismiques(lim, true),
                             ierr);
             return false;
         }
-        if (g == n && -beta - lim.phi > EPS_GEOM) {
+        if (g == n && KOB_REMBLAI_PENTE_AU_DELA(-beta, lim.phi)) {
             const auto [b, l] = refusal_figures(-beta, lim.phi);
             refuser_culmann(ERR_DERNIER_SEGMENT,
                             debut_segment(cas, g) + "|beta| = " + b + std::string(degree_sign) + " > " + phi_nom +

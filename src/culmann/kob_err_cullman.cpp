@@ -38,7 +38,7 @@ constexpr std::pair<int, std::string_view> catalogue[] = {
     {2200122, "Le poids volumique de l'eau doit etre positif"},
     {2200123, "Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe"},
     {2200125, "Pente d'un segment de remblai superieure a Phi : la reduire au plus a l'angle de frottement interne du remblai"},
-    {2200126, "Coefficient sismique trop eleve (Theta > Phi) : reduire kh pour appliquer la formule de Mononobe Okabe"},
+    {2200126, "Coefficient sismique trop eleve (Theta > Phi'd) : reduire kh pour appliquer la formule de Mononobe Okabe"},
     {2200201, "Le numero d'un segment parement est incorrect"},
     {2200202, "Le nombre de segments parement est trop eleve"},
     {2200203, "L'ordonnee d'un segment parement est trop elevee"},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "error_family.h"
+#include "kob_cullman_cache.h"
 #include "kob_cullman_interne.h"
 #include "kob_parmnt.h"
 #include "kob_parmnt_seg.h"
@@ -331,8 +332,35 @@ std::string figures_pente_sismique(double beta, double beta_lim, double phi, dou
     const double ratio = std::tan(theta * DEG_RAD) * (1.0 + kv) / kh;
     const std::string formule =
         std::abs(ratio - 1.0) < 1e-9 ? "atan(kh/(1+kv))" : "atan(kh/(1+kv) x " + refusal_figure(ratio) + ")";
-    return "beta = " + f(beta) + " > phi'd - theta = " + f(beta_lim) + " (phi'd = " + f(phi) + ", theta = " +
-           formule + " = " + f(theta) + ", kh = " + refusal_figure(kh) + ", kv = " + refusal_figure(kv) + ")";
+    const std::string suite = ", kh = " + refusal_figure(kh) + ", kv = " + refusal_figure(kv) + ")";
+    // A level surface beyond the limit: theta alone exceeds phi'd.
+    if (beta_lim < -TOLERANCE_PENTE_LIMITE && beta >= -TOLERANCE_PENTE_LIMITE) {
+        const auto [t, p] = refusal_figures(theta, phi);
+        return "theta = " + t + deg + " > phi'd = " + p + deg + " (theta = " + formule + suite;
+    }
+    const auto [b, l] = refusal_figures(beta, beta_lim);
+    return "beta = " + b + deg + " > phi'd - theta = " + l + deg + " (phi'd = " + f(phi) + ", theta = " + formule +
+           " = " + f(theta) + suite;
+}
+
+// How far rounding the engine's coordinates to their grid may move the slope
+// of a segment of length L (deg): each end moves by half a step at most.
+double arrondi_pente(double pas, double l) { return l > 0.0 ? 2.0 * pas / l / DEG_RAD : 0.0; }
+
+// The grid step of the engine's backfill and facing coordinates.
+double pas_coordonnees(int& ierr) {
+    double etendue = 0.0;
+    for (int i = 1; i <= backfill.GLB_RMB2_NB_SEGR; ++i)
+        etendue = std::max({etendue, std::abs(backfill.GLB_RMB2_TAB_X_SEGR(i)), std::abs(backfill.GLB_RMB2_TAB_Y_SEGR(i))});
+    int nb_segp = 0;
+    KOB_PARMNT_SEG_MATH_LECTURE_NOMBRE_SEGMENT(nb_segp);
+    for (int j = 1; j <= nb_segp; ++j) {
+        double a = 0, b = 0;
+        KOB_PARMNT_SEG_MATH_LECTURE_CARTESIEN_SEGMENT(j, a, b, ierr);
+        if (ierr != 0) return 0.0;
+        etendue = std::max({etendue, std::abs(a), std::abs(b)});
+    }
+    return cullman::input_grid_step(etendue);
 }
 
 }  // namespace
@@ -348,8 +376,10 @@ void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
     KOB_REMBLAI_MATH_LECTURE_NATURE(phi, c, gamma, gamma_d, ierr);
     if (ierr != 0) return;
 
+    const double pas = pas_coordonnees(ierr);
+    if (ierr != 0) return;
     // Neither the last segment nor the infinite one may be steeper than phi.
-    if (std::abs(beta_n) - phi > EPS_GEOM) return echec(2200113, ierr);
+    if (KOB_REMBLAI_PENTE_AU_DELA(std::abs(beta_n), phi, arrondi_pente(pas, l_n))) return echec(2200113, ierr);
 
     double kh = 0, kv = 0, ag = 0, s = 0;
     KOB_REMBLAI_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s);
@@ -372,10 +402,11 @@ void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
         double l = 0, beta = 0;
         KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(i, l, beta, ierr);
         if (ierr != 0) return;
-        if (beta - beta_lim <= EPS_GEOM) continue;
+        if (!KOB_REMBLAI_PENTE_AU_DELA(beta, beta_lim, arrondi_pente(pas, l))) continue;
         if (kh == 0.0) return echec(ERR_PENTE_STATIQUE, ierr);
-        if (beta_lim < -EPS_GEOM && beta >= -EPS_GEOM) return echec(ERR_SEISME_TROP_FORT, ierr);
-        return echec(ERR_PENTE_SISMIQUE, ierr, figures_pente_sismique(beta, beta_lim, phi, kh, kv));
+        const int code = beta_lim < -TOLERANCE_PENTE_LIMITE && beta >= -TOLERANCE_PENTE_LIMITE ? ERR_SEISME_TROP_FORT
+                                                                                            : ERR_PENTE_SISMIQUE;
+        return echec(code, ierr, figures_pente_sismique(beta, beta_lim, phi, kh, kv));
     }
 
     KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta_n, ierr);

@@ -67,6 +67,16 @@ void KOB_REMBLAI_MATH_LECTURE_LIMITE_INFINIE(double& limite);
 // bounded, beyond the ends it lies on the segment's line. 2200101 for a bad I.
 void KOB_REMBLAI_MATH_COORDONNEE_POINT_SEGMENT(int i, double s, double& x, double& y, int& ierr);
 
+// A slope (deg) is beyond the limit slope BETA_LIM when it exceeds it by more
+// than TOLERANCE_PENTE_LIMITE, so that a slope typed equal to the limit is
+// taken. The data check and the engine compare with this one tolerance; the
+// engine adds ARRONDI, what rounding its own coordinates may move the slope
+// by, so that no slope the data check took is refused later.
+inline constexpr double TOLERANCE_PENTE_LIMITE = 1e-7;
+inline bool KOB_REMBLAI_PENTE_AU_DELA(double beta, double beta_lim, double arrondi = 0.0) {
+    return beta - beta_lim > TOLERANCE_PENTE_LIMITE + arrondi;
+}
+
 // Largest backfill slope (deg) for which the Mononobe-Okabe thrust holds:
 // phi - atan(kh / (1 + kv) * r), r the water ratio (1 when dry).
 void KOB_REMBLAI_MATH_CALCUL_BETA_LIM(double kh, double kv, bool eau, double gamma_w, double gamma_prime,

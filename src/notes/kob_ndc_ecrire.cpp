@@ -15,6 +15,7 @@
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
+#include "kob_cal_calculer.h"
 #include "kob2_stabi.h"
 #include "kob_cal_ferraillage.h"
 #include "kob_ndc_interne.h"
@@ -145,8 +146,15 @@ void earth_thrust_paragraphs(bool elu, const forces_context& ctx, const force_co
         // The obliquity is signed; one that rounds to zero prints without
         // a sign ("-0.000" on a level backfill).
         const double delta = std::abs(ctx.delta) < 0.0005 ? 0.0 : ctx.delta;
-        UTL_02_ECRIRE_TEXTE(compose_line(angle_code(delta),
-                                         {tr(latin1<"Angle de Poussée            :">), delta, tr(latin1<"degré">)}));
+        UTL_02_ECRIRE_TEXTE(compose_line(
+            angle_code(delta), {tr(latin1<"Angle de Poussée sur la coupe au-dessus du talon :">), delta, tr(latin1<"degré">)}));
+        // The heel's rear face below the cut takes the wall's own obliquity:
+        // the resultant's direction combines both.
+        const double face = KOB_CAL_OBLIQUITE_FACE_TALON(ctx.cas);
+        UTL_02_ECRIRE_TEXTE(compose_line(
+            angle_code(face), {tr(is_seismic(ctx.cas) ? latin1<"Angle de Poussée sur la face arrière du talon (valeur de calcul) :">
+                                                      : latin1<"Angle de Poussée sur la face arrière du talon :">),
+                               face, tr(latin1<"degré">)}));
         UTL_02_ECRIRE_TEXTE(compose_line(angle_code(ctx.theta),
                                          {tr("Angle du coin solidaire     :"), ctx.theta, tr(latin1<"degré">)}));
         // Only a seismic calculation stores the static part of its thrust:

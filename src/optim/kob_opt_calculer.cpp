@@ -69,6 +69,8 @@ dernier_essai essai_courant;
 dernier_essai essai_calcule;
 // The first phase of SEMELLE ended at its widest footing.
 bool semelle_premiere_phase = false;
+// The PATIN search ended at its widest footing.
+bool patin_au_plus_large = false;
 
 constexpr std::string_view texte_dernier_essai = latin1<"dernier essai">;
 constexpr std::string_view texte_dernier_calcule = latin1<"dernier essai calculé">;
@@ -85,6 +87,9 @@ constexpr std::string_view texte_largeur_limite =
 constexpr std::string_view texte_conseil_patin = latin1<"SEMELLE garde d'abord le patin à">;
 constexpr std::string_view texte_conseil_talon = latin1<"talon jusqu'à">;
 constexpr std::string_view texte_conseil_essayer = latin1<"essayer PATIN, ou TALON (patin donné)">;
+constexpr std::string_view texte_conseil_patin_talon = latin1<"PATIN garde le talon à">;
+constexpr std::string_view texte_conseil_patin_jusqua = latin1<"patin jusqu'à">;
+constexpr std::string_view texte_conseil_essayer_talon = latin1<"essayer TALON (patin donné)">;
 constexpr std::string_view texte_solution = latin1<"Solution retenue :">;
 
 // The trial just judged was calculated: it stands for the search when a
@@ -314,14 +319,23 @@ void ecrire_arret_dimensions(int code) {
 // After a stop of the first phase of SEMELLE at its widest footing: that
 // phase never moves the toe from its minimum, where another search may find
 // a footing.
+// After a stop of PATIN at its widest footing: the heel was held at the
+// data's, where growing the heel, which carries the backfill, may hold.
 void ecrire_conseil_semelle(int code) {
-    if (!semelle_premiere_phase || compteur_essais == 0 ||
+    if ((!semelle_premiere_phase && !patin_au_plus_large) || compteur_essais == 0 ||
         (code != ERR_OPT_LARGEUR_MAX && code != stability::ERR_STABI_PAS_DE_SOLUTION))
         return;
     double h = 0, plot = 0, eh = 0, e = 0, f = 0;
     KOB_AB_VOILE_KOB_TE(h, plot, eh, e, f);
     double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
     KOB_AB_SEMELLE(p, t, hs, hp, ht);
+    if (patin_au_plus_large) {
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m : {}",
+                                                                T_(texte_conseil_patin_talon), t,
+                                                                T_(texte_conseil_patin_jusqua), h + hs,
+                                                                T_(texte_conseil_essayer_talon))});
+        return;
+    }
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m : {}",
                                                             T_(texte_conseil_patin), longueur_minimale,
                                                             T_(texte_conseil_talon), h + hs, T_(texte_conseil_essayer))});
@@ -344,6 +358,7 @@ void KOB_OPT_RESET_ETAT() {
     essai_courant = {};
     essai_calcule = {};
     semelle_premiere_phase = false;
+    patin_au_plus_large = false;
 }
 
 namespace optim {
@@ -623,6 +638,7 @@ void calcul_kob_te(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFOR
     };
     if (code == code_mot::PATIN) {
         rechercher(1);
+        patin_au_plus_large = ierr != 0;
         return;
     }
     if (code == code_mot::TALON) {

@@ -217,11 +217,19 @@ conseil_capacite conseil_borne_capacite(int kind, int situation, const charge_li
 }
 
 // The stop of a load at the capacity bound, with its advice. The catalogue
-// text of 2100041 advises a wider footing: where none helps, the stop takes
-// 2100046, the same text without that advice, so that its two lines agree.
+// text of 2100041 advises a wider footing or a check of cu, the strength N_max
+// of a cohesive soil rests on; a cohesionless soil's rests on phi drained
+// (N_gamma, and F through tan phi'd), on tau_cy,u undrained: 2100047 and
+// 2100048 name those. Where no width helps, the stop takes 2100046, the same
+// text without that advice, so that its two lines agree.
 void arreter_borne_capacite(int kind, int situation, const charge_limite& cl, double n, int& ierr) {
     const conseil_capacite conseil = conseil_borne_capacite(kind, situation, cl, n);
-    const int code = conseil.plus_large ? ERR_CRIT_BORNE_CAPACITE : ERR_CRIT_AUCUNE_LARGEUR;
+    int code = ERR_CRIT_AUCUNE_LARGEUR;
+    if (conseil.plus_large) {
+        code = kind != SOL_FROTTANT        ? ERR_CRIT_BORNE_CAPACITE
+               : situation == SOL_DRAINE ? ERR_CRIT_BORNE_CAPACITE_PHI
+                                         : ERR_CRIT_BORNE_CAPACITE_TAU;
+    }
     if (code != ERR_CRIT_BORNE_CAPACITE && KOB_ERR_CRIT_CODE_ERREUR() == ERR_CRIT_BORNE_CAPACITE &&
         KOB_ERR_CRIT_DETAIL().empty())
         KOB_ERR_CRIT_RAZ_ERREUR();

@@ -38,6 +38,10 @@ inline constexpr int ERR_CRIT_CU_NON_DONNEE = 2100045;
 // The load at the capacity bound where no wider footing helps: 2100041
 // without its advice to widen the footing.
 inline constexpr int ERR_CRIT_AUCUNE_LARGEUR = 2100046;
+// 2100041 with the lever of a cohesionless soil: phi drained, tau_cy,u
+// undrained (2100041 itself names the cu of a cohesive one).
+inline constexpr int ERR_CRIT_BORNE_CAPACITE_PHI = 2100047;
+inline constexpr int ERR_CRIT_BORNE_CAPACITE_TAU = 2100048;
 
 // Partial factors on the undrained strength of the seismic checks: cu of a
 // cohesive soil, tau_cy,u of a cohesionless one.

@@ -51,6 +51,8 @@ constexpr std::pair<int, std::string_view> catalogue[] = {
     {2100044, latin1<"Sol frottant mais Tau_cy_u non défini pour le seisme">},
     {2100045, latin1<"Glissement non drainé mais Cu non défini">},
     {2100046, "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0"},
+    {2100047, "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier phi du sol de fondation ou augmenter largeur semelle"},
+    {2100048, "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier Tau_cy_u ou augmenter largeur semelle"},
 };
 
 first_error error_state;

@@ -434,6 +434,38 @@ TEST_F(Culmann, SlopePastTheSeismicLimitGivesItsFigures) {
                                             f(wet) + deg + ", kh = 0.10, kv = 0.00)");
 }
 
+// Even a level backfill beyond the limit: the engine's line states theta >
+// phi'd with both figures. A slope a hair past the limit prints with the
+// decimals that part it from the limit.
+TEST_F(Culmann, SeismicLimitFiguresShowTheInequality) {
+    using namespace kob::literals;
+    const std::string deg(latin1<"°">);
+    const double to_deg = 180.0 / std::acos(-1.0);
+    ASSERT_EQ(add_polar(2, 0), 0);
+    ASSERT_EQ(set_nature(30), 0);
+    KOB_REMBLAI_MATH_CREER_EFFET_SISMIQUE(0.7, 0.0, 0, 1);
+    ASSERT_EQ(check_infinite_segment(), 2200126);
+    char theta[32];
+    std::snprintf(theta, sizeof theta, "%.2f", std::atan(0.7) * to_deg);
+    EXPECT_EQ(KOB_ERR_CULLMAN_DETAIL(), "theta = " + std::string(theta) + deg + " > phi'd = 30.00" + deg +
+                                            " (theta = atan(kh/(1+kv)), kh = 0.70, kv = 0.00)");
+
+    // 3e-7 degree past the limit: the two figures part at the seventh decimal.
+    culmann_test::reset_engine();
+    const double limit = 30.0 - std::atan(0.1) * to_deg;
+    ASSERT_EQ(add_polar(2, limit + 3e-7), 0);
+    ASSERT_EQ(set_nature(30), 0);
+    KOB_REMBLAI_MATH_CREER_EFFET_SISMIQUE(0.1, 0.0, 0, 1);
+    ASSERT_EQ(check_infinite_segment(), 2200123);
+    const std::string detail = KOB_ERR_CULLMAN_DETAIL();
+    const std::size_t gt = detail.find(" > phi'd - theta = ");
+    ASSERT_NE(gt, std::string::npos) << detail;
+    const std::string beta = detail.substr(7, gt - 7 - deg.size());
+    const std::string bound = detail.substr(gt + 19, detail.find(deg, gt) - gt - 19);
+    EXPECT_NE(beta, bound) << detail;
+    EXPECT_GT(std::stod(beta), std::stod(bound)) << detail;
+}
+
 // Distance from (6, -1) along the slope -1/2 down to the level -3: sqrt(4^2 + 2^2).
 TEST_F(Culmann, LimitOfADescendingInfiniteSegment) {
     ASSERT_EQ(add_backfill({{4, 0}, {6, -1}}), 0);

@@ -118,6 +118,25 @@ const refusal_case cases[] = {
                                              angle(std::atan(4.0 / 8.0) * deg) + " > phi'd = " + angle(phi_d(30)),
                                          "phi'd = atan(tan 30.00°/1.25) = " + angle(phi_d(30))};
      }},
+    // Even a level surface is beyond the limit: the line states theta > phi'd.
+    {"seismic coefficient beyond phi'd", "mur_te_sismique", {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.5"}},
+     [] {
+         const double ratio = (11.0 + 10.0) / 11.0;
+         const double theta = std::atan(ratio * 0.5 / (1.0 - 0.06)) * deg;
+         return std::vector<std::string>{
+             "Coefficient sismique trop eleve (Theta > Phi'd) : reduire kh pour appliquer la formule de Mononobe Okabe",
+             "Séisme ascendant, segment de remblai 1 : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32)),
+             "phi'd = atan(tan 32.00°/1.25) = " + angle(phi_d(32)) + ", theta = atan(kh/(1-kv) x r) = " + angle(theta),
+             "kh = 0.50, kv = 0.06, r = (gamma'+gamma_w)/gamma' = " + f2(ratio)};
+     }},
+    {"seismic coefficient beyond phi'd, English", "mur_te_sismique", {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.5"}},
+     [] {
+         const double theta = std::atan((11.0 + 10.0) / 11.0 * 0.5 / (1.0 - 0.06)) * deg;
+         return std::vector<std::string>{
+             "Seismic coefficient too high (Theta > Phi'd) : reduce kh to apply the Mononobe Okabe formula",
+             "Rising earthquake, backfill segment 1 : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32))};
+     },
+     code_langue::english},
     {"no tau_cy,u under the water table", "mur_te_sismique", {{"", "TAU_CYCLIQUE_NON_DRAINEE", "0.0"}},
      [] {
          return std::vector<std::string>{tau_missing,
@@ -182,6 +201,74 @@ TEST_P(DataRefusals, StopTheRunBeforeAnyCaseWithTheirFigures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, DataRefusals, ::testing::ValuesIn(cases), refusal_test_name);
+
+class SlopeAtTheSeismicBound : public driver_run<::testing::Test> {
+protected:
+    temp_dir dir;
+};
+
+// mur_te_sismique's first segment (3 m) at the ascending case's limit slope
+// phi'd - theta, and a little off it. The data check and the engine use one
+// tolerance: each slope is either refused before any case, with figures that
+// differ as the inequality does, or computed through the static case and both
+// seismic ones; beyond the tolerance (1e-7 degree) it is refused. In kN and
+// in tonnes.
+TEST_F(SlopeAtTheSeismicBound, IsRefusedAtReadingOrComputedThroughEveryCase) {
+    const double theta = std::atan((11.0 + 10.0) / 11.0 * 0.12 / (1.0 - 0.06)) * deg;
+    const double bound = phi_d(32) - theta;
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string shipped = read_file(examples + "/mur_te_sismique/mur_te_sismique.kob");
+    // Relative offsets; 7.75e-9 is 0.9969e-7 degree over, the case that passed
+    // the data check and stopped the ascending case.
+    const double offsets[] = {-1e-6, -1e-9, -1e-12, 0.0, 1e-12, 1e-9, 7.75e-9, 7.8e-9, 1e-6};
+    int n = 0;
+    for (const double offset : offsets) {
+        const double beta = bound * (1.0 + offset);
+        char height[40];
+        std::snprintf(height, sizeof height, "%.17g", 3.0 * std::tan(beta / deg));
+        const std::string kn = edited(shipped, {{"GEOMETRIEREMBLAIAMONT", "HAUTEUR", height}});
+        const bool beyond = beta - bound > 1e-7;
+        for (const std::string& data : {kn, other_units(kn)}) {
+            SCOPED_TRACE(::testing::Message() << "offset " << offset << (data == kn ? ", kN" : ", tonnes"));
+            reset_driver_state();
+            const fs::path d = dir.path() / std::to_string(n++);
+            fs::create_directories(d / "mur_NDC_fichiers/svg");
+            write_file((d / "mur.kob").string(), data);
+            fs::current_path(d);
+            testing::internal::CaptureStdout();
+            const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
+            const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
+            const fs::path notes = d / "mur_NDC_fichiers";
+            if (!beyond) {
+                EXPECT_EQ(outcome, run_outcome::ended_without_error) << console;
+                for (const char* note : {"Efforts", "Efforts_Seisme_Asc", "Efforts_Seisme_Dsc"})
+                    EXPECT_GT(fs::file_size(notes / ("mur_NDC_" + std::string(note) + ".txt")), 0u) << note;
+                continue;
+            }
+            // Refused before the static case, the two figures apart.
+            EXPECT_EQ(outcome, run_outcome::ended_with_error);
+            EXPECT_EQ(console.find("Situation de calcul"), std::string::npos) << console;
+            const std::string head = "Séisme ascendant, segment de remblai 1 : beta = ";
+            const std::size_t at = console.find(head);
+            ASSERT_NE(at, std::string::npos) << console;
+            const std::string line = console.substr(at + head.size(), console.find('\n', at) - at - head.size());
+            const std::size_t sep = line.find("° > phi'd - theta = ");
+            ASSERT_NE(sep, std::string::npos) << line;
+            const std::string printed_beta = line.substr(0, sep);
+            const std::string printed_bound = line.substr(sep + std::string("° > phi'd - theta = ").size());
+            EXPECT_NE(printed_beta + "°", printed_bound) << line;
+            EXPECT_GT(std::stod(printed_beta), std::stod(printed_bound)) << line;
+            // Each to half its last printed digit.
+            const auto half_digit = [](const std::string& figure) {
+                return 0.5 * std::pow(10.0, -static_cast<double>(figure.size() - figure.find('.') - 1));
+            };
+            EXPECT_NEAR(std::stod(printed_beta), beta, half_digit(printed_beta));
+            EXPECT_NEAR(std::stod(printed_bound), bound, half_digit(printed_beta));
+            fs::current_path(dir.path());
+        }
+        fs::current_path(dir.path());
+    }
+}
 
 }  // namespace
 }  // namespace kob::test_support

@@ -55,16 +55,50 @@ const refusal_case cases[] = {
              "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0",
              "aucune largeur de semelle ne convient : F = ag/(g.tan phi'd) = " + f2(f) + " >= 1/m = " + f2(1 / 0.96)};
      }},
-    // N_max from the formula (N_MAX removed): the load reaches the bound.
+    // N_max from the formula (N_MAX removed): the load reaches the bound. A
+    // drained sand's capacity rests on phi (N_gamma, and F through tan phi'd)
+    // and the width, not on a cohesion.
     {"Annex F load at the bound", "mur_te_sismique",
      {{"", "ACCELERATIONCALCUL", "5"}, {"", "", "", "<N_MAX>900.0</N_MAX>"}},
      [] {
          const double f = 5.0 / (9.81 * std::tan(phi_d(32) / deg));
          return std::vector<std::string>{
-             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur "
-             "semelle",
+             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier phi du sol de fondation ou augmenter "
+             "largeur semelle",
              "une semelle plus large peut convenir : N = 0.29 >= (1-mF^k)^k' = " +
                  f2(std::pow(1.0 - 0.96 * f, 0.39))};
+     }},
+    {"Annex F load at the bound, English", "mur_te_sismique",
+     {{"", "ACCELERATIONCALCUL", "5"}, {"", "", "", "<N_MAX>900.0</N_MAX>"}},
+     [] {
+         return std::vector<std::string>{
+             "Bearing not checkable: (1-mF^k)^k_prime-N<0: check the foundation soil's phi or widen the footing",
+             "a wider footing may do : N = 0.29 >= (1-mF^k)^k' = 0.22"};
+     },
+     code_langue::english},
+    // A cohesive soil's capacity rests on cu.
+    {"Annex F load at the bound on a cohesive soil", "mur_te_sismique",
+     {{"", "ACCELERATIONCALCUL", "5"},
+      {"", "", "", "<N_MAX>900.0</N_MAX>"},
+      {"", "TYPESOLFONDATION", "SOL_COHERENT"},
+      {"", "COHESION_NON_DRAINEE", "20.0"}},
+     [] {
+         return std::vector<std::string>{
+             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier cohesion c-Cu ou augmenter largeur "
+             "semelle",
+             "une semelle plus large peut convenir : N = 1.24 >= (1-mF^k)^k' = 1.00"};
+     }},
+    // An undrained sand's on its cyclic strength tau_cy,u.
+    {"Annex F load at the bound on an undrained sand", "mur_te_sismique",
+     {{"", "ACCELERATIONCALCUL", "3"},
+      {"", "", "", "<N_MAX>900.0</N_MAX>"},
+      {"", "SITUATIONCALCUL", "SOL_NON_DRAINE"},
+      {"", "COHESION_NON_DRAINEE", "50.0"},
+      {"", "TAU_CYCLIQUE_NON_DRAINEE", "30.0"}},
+     [] {
+         return std::vector<std::string>{
+             "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0 : verifier Tau_cy_u ou augmenter largeur semelle",
+             "une semelle plus large peut convenir : N = 0.74 >= (1-mF^k)^k' = 0.40"};
      }},
     {"Annex F load at the bound of a given N_MAX", "mur_te_sismique", {{"", "N_MAX", "100.0"}},
      [] {

@@ -963,5 +963,107 @@ TEST_F(VirtualBackRun, SeismicVirtualBackGoesDownToAnObliquityItsFootCarries) {
     }
 }
 
+
+// H and V of the first combination's row of the upstream thrust table that
+// follows the angle lines of the virtual back.
+std::pair<double, double> first_virtual_back_row(const std::string& text) {
+    std::size_t at = text.find("Angle du coin solidaire");
+    while (at != std::string::npos) {
+        at = text.find('\n', at);
+        if (at == std::string::npos) break;
+        const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+        const std::size_t bar = line.find('|');
+        if (bar != std::string::npos && line.find_first_not_of(' ') < bar &&
+            line.substr(line.find_first_not_of(' '), 5).find_first_not_of("0123456789") == std::string::npos) {
+            std::vector<double> fields;
+            for (std::size_t b = bar; b != std::string::npos; b = line.find('|', b + 1))
+                fields.push_back(std::strtod(line.c_str() + b + 1, nullptr));
+            return {fields.at(1), fields.at(2)};
+        }
+        ++at;
+    }
+    ADD_FAILURE() << "no thrust row";
+    return {std::nan(""), std::nan("")};
+}
+
+// The printed resultant on the virtual back of a T-wall (heel 3 m, its rear
+// face 0.5 m, backfill rising at 10 degrees) is the cut's force at the
+// printed "Angle de Poussée" plus the heel face's at the angle printed for
+// it: the wall's DELTA0 in the static case, its design value in the seismic
+// ones. Each force is the largest of the planar wedges (the heel face's
+// under the cut's force); a seismic case adds to its pass without the
+// earthquake the increment of the total thrust as a uniform pressure down
+// the back. In kN and in tonnes; atan(V/H) lies between the two angles.
+TEST_F(VirtualBackRun, ResultantCombinesTheCutAndTheHeelFaceAtTheirPrintedAngles) {
+    const double slope = 10.0, heel = 3.0, e = 0.5, kh = 0.1;
+    const double tb = std::tan(slope * deg);
+    const std::string seismic = R"(<SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.1</COEFFICIENTSISMIQUEHORIZONTAL>
+    <COEFFICIENTSISMIQUEVERTICAL>0.05</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.0</ACCELERATIONCALCUL>
+    <PARAMETRESOL>1.2</PARAMETRESOL><N_MAX>9000.0</N_MAX><ANNEXE_F>false</ANNEXE_F></SEISME>)";
+    const double h1 = 3.0 + heel * tb;
+    struct note_case {
+        const char* note;
+        double phi, kv, face;
+    };
+    const double phi_d = std::atan(std::tan(30.0 * deg) / 1.25) / deg;
+    const double face_d = std::atan(std::tan(20.0 * deg) / 1.25) / deg;
+    const note_case notes_of_run[] = {{"Efforts", 30.0, 0.0, 20.0},
+                                      {"Efforts_Seisme_Asc", phi_d, -0.05, face_d},
+                                      {"Efforts_Seisme_Dsc", phi_d, 0.05, face_d}};
+    for (const bool tonnes : {false, true}) {
+        const std::string data = t_wall(heel, {{20.0, 20.0 * tb}}, seismic);
+        run_outcome outcome{};
+        const fs::path d = run(tonnes ? "resultantT" : "resultantKN", tonnes ? other_units(data) : data, outcome);
+        ASSERT_EQ(outcome, run_outcome::ended_without_error);
+        const double unit = tonnes ? 0.1 : 1.0;
+        for (const note_case& c : notes_of_run) {
+            SCOPED_TRACE(::testing::Message() << c.note << (tonnes ? ", tonnes" : ", kN"));
+            const std::string text = note(d, c.note);
+            const double cut = after_label(text, "sur la coupe au-dessus du talon");
+            const double face = after_label(text, "sur la face arri");
+            EXPECT_NEAR(face, c.face, 0.0005);
+            const bool earthquake = c.kv != 0.0;
+            culmann_test::wedge_case w;
+            w.facing = {{0.0, -h1}, {0.0, -(h1 + e)}};
+            w.delta = {cut, face};
+            w.backfill = {{17.45, 17.45 * tb}};
+            w.phi = c.phi;
+            w.c = 0.0;
+            w.gamma = 20.0 * unit;
+            w.gamma_d = 18.0 * unit;
+            // The forces on the cut and on the heel face of one pass.
+            const auto pass = [&](double kh_pass, double kv_pass) {
+                w.kh = kh_pass;
+                w.kv = kv_pass;
+                w.p = 1;
+                w.s = h1;
+                w.known_thrusts.clear();
+                const double on_cut = sweep_lines(w, 1, 1e-3).thrust;
+                w.p = 2;
+                w.s = e;
+                w.known_thrusts = {{1, on_cut}};
+                return std::pair{on_cut, sweep_lines(w, 1, 1e-3).thrust};
+            };
+            auto [p1, p2] = pass(0.0, 0.0);
+            if (earthquake) {
+                const auto [q1, q2] = pass(kh, c.kv);
+                const double increment = (q1 + q2 - p1 - p2) / (h1 + e);
+                p1 += increment * h1;
+                p2 += increment * e;
+            }
+            const double h = -(p1 * std::cos(cut * deg) + p2 * std::cos(face * deg));
+            const double v = -(p1 * std::sin(cut * deg) + p2 * std::sin(face * deg));
+            const auto [h_printed, v_printed] = first_virtual_back_row(text);
+            // Half the last printed digit, and the wedges' step.
+            const double tolerance = 0.005 + 5e-4 * p1;
+            EXPECT_NEAR(h_printed, h, tolerance);
+            EXPECT_NEAR(v_printed, v, tolerance);
+            const double direction = std::atan(v_printed / h_printed) / deg;
+            EXPECT_GT(direction, std::min(cut, face));
+            EXPECT_LT(direction, std::max(cut, face));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kob::test_support

@@ -537,7 +537,11 @@ TEST_F(SteelNote, BlockLengthBesideTheDesignForces) {
 TEST_F(SteelNote, EnglishRunTranslatesEveryFixedText) {
     for (const int cas : {1, 2}) {
         for (const bool ferraillables : {true, false}) {
-            ASSERT_EQ(load(joined(switches(true), {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}})), 0);
+            ASSERT_EQ(load(joined(switches(true), {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"},
+                                                     // The backfill in tonnes: the forces note reads it.
+                                                     {"SOLS/CARAREMBLAIS/GAMMA", "2.0"},
+                                                     {"SOLS/CARAREMBLAIS/GAMMAP", "1.0"},
+                                                     {"SOLS/CARAREMBLAIS/GAMMAD", "1.8"}})), 0);
             set_glb_code_langue(code_langue::english);
             SET_GLB_SECTIONS_FERRAILLABLES(ferraillables);
             std::vector<std::string> untranslated;

@@ -160,7 +160,11 @@ TEST_F(SectionsNote, EnglishRunTranslatesEveryFixedText) {
         int cas;
     } runs[] = {{t_wall, 1}, {gravity_wall, 1}, {t_wall, 2}, {gravity_wall, 3}};
     for (const auto& run : runs) {
-        ASSERT_EQ(load(joined(switches(true), {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}}), run.base), 0);
+        ASSERT_EQ(load(joined(switches(true), {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"},
+                                                     // The backfill in tonnes: the forces note reads it.
+                                                     {"SOLS/CARAREMBLAIS/GAMMA", "2.0"},
+                                                     {"SOLS/CARAREMBLAIS/GAMMAP", "1.0"},
+                                                     {"SOLS/CARAREMBLAIS/GAMMAD", "1.8"}}), run.base), 0);
         set_glb_code_langue(code_langue::english);
         std::vector<std::string> untranslated;
         attach_untranslated_log(&untranslated);

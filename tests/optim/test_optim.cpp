@@ -986,6 +986,10 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
     // The first phase of SEMELLE holds the toe at 0.01 m up to H + hs.
     const std::string semelle_advice = "ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs "
                                        "= 4.50 m : essayer PATIN, ou TALON (patin donné)";
+    // PATIN holds the data's heel: growing the heel, which carries the
+    // backfill, may hold where the toe did not.
+    const std::string patin_advice =
+        "ERREUR : PATIN garde le talon à 1.80 m, patin jusqu'à Bmax = H + hs = 4.50 m : essayer TALON (patin donné)";
     const struct {
         const char* name;
         const char* keyword;
@@ -1004,36 +1008,36 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
           "T = 4.15, B = 4.51 m",
           failed + "Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, admissible 10.000 kN", semelle_advice}},
         {"sliding in kN", "PATIN", 1, {}, {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
-         {bound_reached, failed + "Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, admissible 10.000 kN"}},
+         {bound_reached, failed + "Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, admissible 10.000 kN", patin_advice}},
         // Named as the notes name it; too wide for one line of the text error
         // file, the figures follow on a line of their own.
         {"a combination's code and title", "PATIN", 1, {},
          {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0, .numero = 12020},
          {bound_reached, failed + "Glissement à l'ELU, combinaison n° 12020 (EC : ELU Q  1 Rmb_Amont)",
-          "ERREUR : Glissement à l'ELU, combinaison n° 12020 : calculé 12.500 kN, admissible 10.000 kN"}},
+          "ERREUR : Glissement à l'ELU, combinaison n° 12020 : calculé 12.500 kN, admissible 10.000 kN", patin_advice}},
         {"sliding in tonnes", "PATIN", 1, {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}},
          {.flag = failing::sliding_elu, .calcul = 1.25, .admis = 1.0},
-         {bound_reached, failed + "Glissement à l'ELU, combinaison 1 : calculé 1.250 t, admissible 1.000 t"}},
+         {bound_reached, failed + "Glissement à l'ELU, combinaison 1 : calculé 1.250 t, admissible 1.000 t", patin_advice}},
         {"Eurocode bearing is a force", "PATIN", 1, {}, {.flag = failing::bearing_elu, .calcul = 300.0, .admis = 250.0},
-         {bound_reached, failed + "Poinçonnement à l'ELU, combinaison 1 : calculé 300.000 kN, admissible 250.000 kN"}},
+         {bound_reached, failed + "Poinçonnement à l'ELU, combinaison 1 : calculé 300.000 kN, admissible 250.000 kN", patin_advice}},
         {"French bearing is a pressure", "PATIN", 1,
          {{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}, {"JUSTIFICATION/REGLEMENT", "FRANCAIS"}},
          {.flag = failing::bearing_els, .calcul = 30.0, .admis = 25.0},
          {bound_reached, failed + "Poinçonnement à l'ELS, combinaison 1",
-          "ERREUR : Poinçonnement à l'ELS, combinaison 1 : calculé 30.000 t/m2, admissible 25.000 t/m2"}},
+          "ERREUR : Poinçonnement à l'ELS, combinaison 1 : calculé 30.000 t/m2, admissible 25.000 t/m2", patin_advice}},
         {"overturning is a width", "PATIN", 1, {}, {.flag = failing::overturning_els, .calcul = 0.9, .admis = 0.6},
-         {bound_reached, failed + "Soulèvement à l'ELS, combinaison 1 : calculé 0.900 m, admissible 0.600 m"}},
+         {bound_reached, failed + "Soulèvement à l'ELS, combinaison 1 : calculé 0.900 m, admissible 0.600 m", patin_advice}},
         // Both seismic cases number their combinations alike: the case is named.
         {"seismic bearing is a function", "PATIN", 3, {},
          {.flag = failing::seismic_bearing, .calcul = 1.2, .admis = 1.0},
          {bound_reached, failed + "Séisme ascendant, Poinçonnement à l'ELU sismique, combinaison 1",
           "ERREUR : Séisme ascendant, Poinçonnement à l'ELU sismique, combinaison 1 : calculé 1.200, admissible "
-          "1.000"}},
+          "1.000", patin_advice}},
         {"descending earthquake", "PATIN", 3, {},
          {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0, .numero = 12010},
          {bound_reached, failed + "Séisme descendant, Glissement à l'ELU, combinaison n° 12010 (EC : ELU Q  1 Rmb_Amont)",
           "ERREUR : Séisme descendant, Glissement à l'ELU, combinaison n° 12010 : calculé 12.500 kN, admissible "
-          "10.000 kN"},
+          "10.000 kN", patin_advice},
          3},
     };
     for (const auto& r : rows) {

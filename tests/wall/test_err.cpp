@@ -126,10 +126,10 @@ TEST_F(Families, EachCatalogueAnswersOnlyForItsOwnCodes) {
     EXPECT_EQ(KOB1_ERR_MESSAGE(0), "Aucune erreur detectee");
     EXPECT_EQ(KOB_ERR_CRIT_MESSAGE(2300101), "");
     EXPECT_EQ(KOB_ERR_CRIT_MESSAGE(0), "Aucune erreur detectee");
-    // Sizes of the catalogues: 46 own texts, 76 + 6 for the data objects, 36 criteria.
+    // Sizes of the catalogues: 46 own texts, 76 + 6 for the data objects, 38 criteria.
     EXPECT_EQ(known_codes(KOB2_ERR_MESSAGE, 2400001, 2400999), 46);
     EXPECT_EQ(known_codes(KOB1_ERR_MESSAGE, 2300001, 2300999), 82);
-    EXPECT_EQ(known_codes(KOB_ERR_CRIT_MESSAGE, 2100001, 2100099), 36);
+    EXPECT_EQ(known_codes(KOB_ERR_CRIT_MESSAGE, 2100001, 2100099), 38);
     for (int code = 2100001; code <= 2100099; ++code)
         EXPECT_EQ(KOB2_ERR_MESSAGE(code), KOB_ERR_CRIT_MESSAGE(code)) << code;
     for (int code = 2300001; code <= 2300999; ++code)
