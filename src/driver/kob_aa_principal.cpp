@@ -512,8 +512,8 @@ void write_verdict_line(std::string_view nom_base, const std::string& line, cons
 }
 
 // The general note's opening verdicts, right after its title page: whether
-// the data were read with warnings, linked to the recall that lists them;
-// then the verdict of every design case, its criteria linked to the case's
+// the data were read with warnings, linked to the recall that lists them
+// (listing them itself when the recall is not written); then the verdict of every design case, its criteria linked to the case's
 // criteria note, then each section that cannot be reinforced, linked to its
 // steel note.
 void write_verdicts(std::string_view nom_base) {
@@ -521,9 +521,17 @@ void write_verdicts(std::string_view nom_base) {
     const std::size_t avertissements = data_reading_warnings().size();
     if (verdicts.empty() && avertissements == 0) return;
     if (avertissements > 0) {
-        const std::string line = T_(latin1<"Données lues avec des avertissements">) + " " + T_(":") + " " +
-                                 std::to_string(avertissements) + ", " + T_(latin1<"voir le rappel des données">);
+        // Without a recall (an output switch) the warnings are listed here.
+        std::error_code ec;
+        const bool rappel = fs::file_size(files.rap_html, ec) > 0 && !ec;
+        std::string line = T_(latin1<"Données lues avec des avertissements">) + " " + T_(":") + " " +
+                           std::to_string(avertissements);
+        if (rappel) line += ", " + T_(latin1<"voir le rappel des données">);
         write_verdict_line(nom_base, line, files.rap_html);
+        if (!rappel) {
+            for (const std::string& warning : data_reading_warnings())
+                write_verdict_line(nom_base, "  " + std::string(ltrim(warning)), files.rap_html);
+        }
     }
     constexpr int note_criteres = 1, note_aciers = 3;
     for (const case_verdict& v : verdicts) {

@@ -151,4 +151,15 @@ for label in segments kh butee; do
     fail "$label: the misspelling moves no criterion of the fixture"
 done
 
+# With the recall switched off, the general note lists the warnings itself.
+d="$work/no-recall"; mkdir -p "$d"
+sed -e 's|</affaire>|<EDITIONRESULTATS><SORTIRRESULTATGLISSEMENT>true</SORTIRRESULTATGLISSEMENT></EDITIONRESULTATS></affaire>|' \
+    -e 's/COEFFICIENTBUTEE>/COEFICIENTBUTEE>/g' "$base" > "$d/m.kob"
+run_kob "$d" m.kob fr
+check "no recall: status" 0 "$status"
+check "no recall: the general note's opening lines" \
+  "Données lues avec des avertissements : 1
+  élément inconnu COEFICIENTBUTEE dans CARAREMBLAIS, ignoré : COEFFICIENTBUTEE voulu ? 0 : aucune butée" \
+  "$(head -n 2 "$d/m_NDC.txt" | iconv -f latin1 -t utf-8)"
+
 finish "unknown element"
