@@ -8,13 +8,12 @@
 
 #include "console.h"
 #include "data_file_encoding.h"
+#include "data_warnings.h"
 #include "dec_mot_mots_cles.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "m_erreurs_xml.h"
-#include "run_units.h"
 #include "text.h"
-#include "text_units.h"
 #include "valeur_vide.h"
 
 namespace kob {
@@ -133,51 +132,165 @@ std::vector<std::string> LOC_LIGNES_REFUS(const M_ERR_MOT_REFUSE& refus) {
     return {LOC_LIGNE_AVEC_VALEUR(debut + "\"", refus.valeur, "\""), admis};
 }
 
-// What the absence of a known child means to the run, by its parent and
-// name: said after an unknown element that misspells it. Only the children
-// whose absence the run passes over silently are listed.
-std::string_view LOC_SANS_ENFANT(std::string_view parent, std::string_view enfant) {
-    constexpr struct {
-        std::string_view parent, enfant, sens;
-    } absences[] = {
-        {"affaire", "SEISME", latin1<"aucun cas sismique calculé">},
-        {"SEISME", "SEISME", latin1<"aucun cas sismique calculé">},
-        {"SOLS", "COTEEAU", latin1<"aucun niveau d'eau, calcul sans eau">},
-        {"affaire", "CHARGEMENTS", latin1<"aucun chargement">},
-        {"CHARGEMENTS", "REMBLAIAMONT", latin1<"aucun chargement sur le remblai amont">},
-        {"CHARGEMENTS", "TETEVOILE", latin1<"aucun chargement en tête de voile">},
-        {"CHARGEMENTS", "REMBLAIAVAL", latin1<"aucune charge sur le remblai aval">},
-        {"affaire", "MATERIAUX", latin1<"béton et aciers par défaut">},
-        {"MATERIAUX", "BETON", latin1<"béton par défaut">},
-        {"MATERIAUX", "ACIERPASSIF", latin1<"aciers par défaut">},
-        {"JUSTIFICATION", "COEFFSECURITEFR", latin1<"coefficients de sécurité par défaut">},
-        {"JUSTIFICATION", "COEFFSECURITEEC", latin1<"coefficients de sécurité par défaut">},
-        {"affaire", "PARAMETRESAVANCES", latin1<"paramètres avancés par défaut">},
-        {"KOB", "BECHE", latin1<"mur sans bêche">},
-    };
-    for (const auto& a : absences) {
-        if (a.parent == parent && a.enfant == enfant) return a.sens;
-    }
-    return {};
-}
+// The unit system of the file read last: some defaults are figures in it.
+bool tonnes_lues = false;
+
+// What the run takes in place of an optional child that the file lacks, by
+// its parent and name: said after an unknown element that misspells it. A
+// required child is not listed: its absence stops the run by name. Texts
+// with a French word go through T_; figures and symbols are shown as they
+// stand. TONNES, where given, is the text in METRE_TONNE.
+struct absence {
+    std::string_view parent, enfant, sens;
+    std::string_view tonnes{};
+    bool traduire = true;
+};
+constexpr absence absences[] = {
+    {"affaire", "ADMINISTRATIF", latin1<"titres en blanc, société et responsables non connus">},
+    {"affaire", "CHARGEMENTS", latin1<"aucun chargement">},
+    {"affaire", "PONDERATION", latin1<"combinaisons générées selon ACCUEIL/REGLEMENT">},
+    {"affaire", "MATERIAUX", latin1<"béton et aciers par défaut">},
+    {"affaire", "JUSTIFICATION", latin1<"règles d'ACCUEIL/REGLEMENT, coefficients de sécurité par défaut">},
+    {"affaire", "EDITIONRESULTATS", latin1<"tous les documents écrits">},
+    {"affaire", "SEISME", latin1<"aucun cas sismique calculé">},
+    {"affaire", "PARAMETRESAVANCES", latin1<"paramètres avancés par défaut">},
+    {"ACCUEIL", "SYSTEMEUNITE", "METRE_KILONEWTON", {}, false},
+    {"ACCUEIL", "SITUATIONCALCUL", "SOL_DRAINE", {}, false},
+    {"ACCUEIL", "OPTIMISATION", "AUCUNE", {}, false},
+    {"ACCUEIL", "REGLEMENT", "EUROCODES", {}, false},
+    {"ADMINISTRATIF", "PROGRAMME", latin1<"version, calcul, suffixe, date et heure en blanc">},
+    {"ADMINISTRATIF", "UTILISATEUR", latin1<"société et responsable non connus">},
+    {"ADMINISTRATIF", "PROJET", latin1<"titre en blanc, maîtres d'oeuvre et d'ouvrage non connus">},
+    {"PROGRAMME", "VERSION", latin1<"texte en blanc">},
+    {"PROGRAMME", "CALCUL", latin1<"texte en blanc">},
+    {"PROGRAMME", "SUFFIXE", latin1<"texte en blanc">},
+    {"PROGRAMME", "DATE", latin1<"texte en blanc">},
+    {"PROGRAMME", "HEURE", latin1<"texte en blanc">},
+    {"UTILISATEUR", "SOCIETE", latin1<"société non connue">},
+    {"UTILISATEUR", "RESPONSABLE", latin1<"responsable non connu">},
+    {"PROJET", "TITRE", latin1<"texte en blanc">},
+    {"PROJET", "MAITREOEUVRE", latin1<"maître d'oeuvre non connu">},
+    {"PROJET", "MAITREOUVRAGE", latin1<"maître d'ouvrage non connu">},
+    {"KOB", "BECHE", latin1<"mur sans bêche">},
+    {"KOB", "POINTINTERMEDIAIRE", latin1<"base droite, sans point intermédiaire">},
+    {"KOB", "SECTIONSCALCUL", latin1<"seules les sections toujours calculées">},
+    {"BECHE", "HAUTEUR", "0 m", {}, false},
+    {"BECHE", "LARGEUR", "0 m", {}, false},
+    {"POINTINTERMEDIAIRE", "HAUTEUR", "0 m", {}, false},
+    {"POINTINTERMEDIAIRE", "LARGEUR", "0 m", {}, false},
+    {"SECTIONSCALCUL", "ORDONNEE", latin1<"seules les sections toujours calculées">},
+    {"SOLS", "COTEEAU", latin1<"aucun niveau d'eau, calcul sans eau">},
+    {"COTETERRE", "AVAL", "0 m", {}, false},
+    {"COTETERRE", "AMONT", "0 m", {}, false},
+    {"COTEEAU", "AVAL", latin1<"pas d'eau à l'aval">},
+    {"COTEEAU", "AMONT", latin1<"pas d'eau à l'amont">},
+    {"GEOMETRIEREMBLAIAMONT", "SEGMENTREMBLAI", latin1<"aucun segment lu : un segment horizontal de 10 m">},
+    {"SEGMENTREMBLAI", "LONGUEUR", latin1<"10 m pour un segment seul">},
+    {"SEGMENTREMBLAI", "HAUTEUR", latin1<"0 m pour un segment seul">},
+    {"CARAFONDATION", "TYPESOLFONDATION", "SOL_FROTTANT", {}, false},
+    {"CARAFONDATION", "COHESION", "c' = 0", {}, false},
+    {"CARAFONDATION", "COHESION_NON_DRAINEE", "cu = 0", {}, false},
+    {"CARAFONDATION", "TAU_CYCLIQUE_NON_DRAINEE", "tau cy,u = 0", {}, false},
+    {"CARAFONDATION", "TYPEFONDATION", "FOND_PREFA", {}, false},
+    {"CARAREMBLAIS", "COEFFICIENTBUTEE", latin1<"0 : aucune butée">},
+    {"CARAREMBLAIS", "PERMEABILITE", latin1<"0 : remblai imperméable">},
+    {"CHARGEMENTS", "REMBLAIAMONT", latin1<"aucun chargement sur le remblai amont">},
+    {"CHARGEMENTS", "TETEVOILE", latin1<"aucun chargement en tête de voile">},
+    {"CHARGEMENTS", "REMBLAIAVAL", latin1<"aucune charge sur le remblai aval">},
+    {"REMBLAIAMONT", "TYPECHARGEMENT", "VARIABLE", {}, false},
+    {"REMBLAIAMONT", "TITRECHARGEMENT", latin1<"titre par défaut">},
+    {"TETEVOILE", "TYPECHARGEMENT", "VARIABLE", {}, false},
+    {"TETEVOILE", "TITRECHARGEMENT", latin1<"titre par défaut">},
+    {"TETEVOILE", "TANGENTEDIFFUSION", latin1<"diffusion à 90°">},
+    {"REMBLAIAVAL", "DENSITE", latin1<"0 : aucune charge sur le remblai aval">},
+    {"PONDERATION", "REGLEMENT", latin1<"règles d'ACCUEIL/REGLEMENT">},
+    {"PONDERATION", "ISPERSONNALISE", latin1<"false : combinaisons générées">},
+    {"COMBINAISON", "TITRE", latin1<"titre par défaut">},
+    {"MATERIAUX", "BETON", latin1<"béton par défaut">},
+    {"MATERIAUX", "ACIERPASSIF", latin1<"aciers par défaut">},
+    {"BETON", "FCK", "fck = 35 MPa", latin1<"fck = 3500 t/m²">, false},
+    {"BETON", "POIDSVOLUMIQUE", latin1<"25 kN/m³">, latin1<"2.5 t/m³">, false},
+    {"ACIERPASSIF", "FYK", "fyk = 500 MPa", latin1<"fyk = 50000 t/m²">, false},
+    {"ACIERPASSIF", "ENROBAGE", "0.04 m", {}, false},
+    {"ACIERPASSIF", "DIAMETREARMATURE", "0.032 m", {}, false},
+    {"ACIERPASSIF", "CRITEREFATIGUE", "300 MPa", latin1<"30000 t/m²">, false},
+    {"ACIERPASSIF", "OUVERTUREFISSURE", "0.3 mm", {}, false},
+    {"JUSTIFICATION", "REGLEMENT", latin1<"règles d'ACCUEIL/REGLEMENT">},
+    {"JUSTIFICATION", "COEFFSECURITEFR", latin1<"coefficients de sécurité par défaut">},
+    {"JUSTIFICATION", "COEFFSECURITEEC", latin1<"coefficients de sécurité par défaut">},
+    {"COEFFSECURITEFR", "GAMMAPOINCONNEMENTVELSCARA", "3.0", {}, false},
+    {"COEFFSECURITEFR", "GAMMAPOINCONNEMENTHELSCARA", "2.0", {}, false},
+    {"COEFFSECURITEFR", "RHODECOMPRESSIONELSQPERM", "0.75", {}, false},
+    {"COEFFSECURITEFR", "RHODECOMPRESSIONELSCARA", "0.75", {}, false},
+    {"COEFFSECURITEFR", "GAMMAPOINCONNEMENTVELUFOND", "2.0", {}, false},
+    {"COEFFSECURITEFR", "GAMMAPOINCONNEMENTHELUFOND", "1.5", {}, false},
+    {"COEFFSECURITEFR", "GAMMAGLISSEMENT1ELUFOND", "1.2", {}, false},
+    {"COEFFSECURITEFR", "GAMMAGLISSEMENT2ELUFOND", "1.5", {}, false},
+    {"COEFFSECURITEFR", "RHORENVERSEMENTELUFOND", "0.1", {}, false},
+    {"COEFFSECURITEEC", "GAMMAPOINCONNEMENTRVDELSCARA", "2.3", {}, false},
+    {"COEFFSECURITEEC", "GAMMAPOINCONNEMENTRVKELSCARA", "1.0", {}, false},
+    {"COEFFSECURITEEC", "GAMMAEXCENTREMENTELSCARA", "2.0", {}, false},
+    {"COEFFSECURITEEC", "GAMMAPOINCONNEMENTRVDELUFOND", "1.4", {}, false},
+    {"COEFFSECURITEEC", "GAMMAPOINCONNEMENTRVDELUACCI", "1.2", {}, false},
+    {"COEFFSECURITEEC", "GAMMAPOINCONNEMENTRVKELUFOND", "1.0", {}, false},
+    {"COEFFSECURITEEC", "GAMMAEXCENTREMENTELUFOND", "15", {}, false},
+    {"COEFFSECURITEEC", "GAMMAGLISSEMENTRHELUFOND", "1.1", {}, false},
+    {"COEFFSECURITEEC", "GAMMAGLISSEMENTRDELUFOND", "0.9", {}, false},
+    {"COEFFSECURITEEC", "GAMMAGLISSEMENTRHELUACCI", "1.0", {}, false},
+    {"EDITIONRESULTATS", "SORTIRRAPPELDONNEE", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRPAGEGARDE", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRRESULTATSOLLICITATION", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRRESULTATGLISSEMENT", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRRESULTATRENVERSEMENT", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRRESULTATPOINCONNEMENT", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRRESULTATCULLMAN", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRRESULTATEAU", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRRESULTATCHARGEMENTSEXTERIEURS", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRRESULTATSECTIONS", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRRESULTATRDMELS", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRRESULTATRDMELU", latin1<"false : non écrit">},
+    {"EDITIONRESULTATS", "SORTIRRESULTATTHETA", latin1<"false : non écrit">},
+    {"SEISME", "SEISME", latin1<"false : aucun cas sismique calculé">},
+    {"SEISME", "COEFFICIENTSISMIQUEHORIZONTAL", "kh = 0", {}, false},
+    {"SEISME", "COEFFICIENTSISMIQUEVERTICAL", "kv = 0", {}, false},
+    {"SEISME", "ACCELERATIONCALCUL", "ag = 0", {}, false},
+    {"SEISME", "PARAMETRESOL", "S = 1.0", {}, false},
+    {"SEISME", "N_MAX", latin1<"0 : Nmax calculé">},
+    {"SEISME", "ANNEXE_F", "false", {}, false},
+    {"PARAMETRESAVANCES", "NOMBREPOINTSCULLMAN", latin1<"10 points par mètre">},
+    {"PARAMETRESAVANCES", "LARGEURIMPACT", "0 m", {}, false},
+    {"PARAMETRESAVANCES", "ABCISSECURVILIGNEIMPACT", "0.5", {}, false},
+    {"PARAMETRESAVANCES", "POIDSVOLUMIQUEEAU", latin1<"10 kN/m³">, latin1<"1 t/m³">, false},
+    {"PARAMETRESAVANCES", "ACIERSCOMPRIMES", "false", {}, false},
+    {"PARAMETRESAVANCES", "FLEXIONCOMPOSEE", "false", {}, false},
+    {"PARAMETRESAVANCES", "FATIGUEFORFAITAIRE", "false", {}, false},
+    {"PARAMETRESAVANCES", "FERRAILLAGEPEAU", latin1<"3.0 cm²/m">, {}, false},
+};
 
 // An unknown element with its parent: "SEISMES dans affaire".
 std::string LOC_ELEMENT_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
     return inconnu.element + " " + T_("dans") + " " + inconnu.parent;
 }
 
-// What the run does without the child an unknown element misspells, in the
-// run's language; empty where that is not known.
+// The child an unknown element most likely misspells and what the run takes
+// without it, in the run's language ("SEGMENTREMBLAI voulu ? aucun segment
+// lu : un segment horizontal de 10 m"); the child alone where it is
+// required; empty when the element misspells no child the file lacks.
 std::string LOC_SENS_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
-    const std::string_view sens = LOC_SANS_ENFANT(inconnu.parent, inconnu.proche);
-    return sens.empty() ? std::string() : T_(sens);
+    if (inconnu.proche.empty()) return {};
+    std::string sens = inconnu.proche + " " + T_("voulu ?");
+    for (const absence& a : absences) {
+        if (a.parent != inconnu.parent || a.enfant != inconnu.proche) continue;
+        const std::string_view texte = tonnes_lues && !a.tonnes.empty() ? a.tonnes : a.sens;
+        sens += " " + (a.traduire ? T_(texte) : std::string(texte));
+        break;
+    }
+    return sens;
 }
 
-// One line on the console and in the log.
-void LOC_SIGNALER(const std::string& ligne) {
-    console::write_line(ligne);
-    units::write_line(run_units::unite_log, ligne);
-}
+// One warning of the data reading: on the console, in the log, and kept for
+// the recall and the general note.
+void LOC_SIGNALER(const std::string& ligne) { warn_data_reading(ligne); }
 
 }  // namespace
 
@@ -229,15 +342,13 @@ void LOC_SIGNALER_ELEMENTS_INCONNUS() {
             " " + T_(latin1<"élément inconnu">) + " " + LOC_ELEMENT_INCONNU(inconnu) + ", " + T_(latin1<"ignoré">);
         const std::string sens = LOC_SENS_INCONNU(inconnu);
         if (!sens.empty()) ligne += " " + T_(":") + " " + sens;
-        console::write_line(ligne);
-        units::write_line(run_units::unite_log, ligne);
+        LOC_SIGNALER(ligne);
     }
     for (const M_ERR_ELEMENT_INCONNU& repete : M_ERR_ELEMENTS_REPETES()) {
         const std::string ligne = " " + T_(latin1<"élément">) + " " + repete.element + " " +
                                   T_(latin1<"donné deux fois dans">) + " " + repete.parent + " " + T_(":") + " " +
                                   T_("seul le premier est lu");
-        console::write_line(ligne);
-        units::write_line(run_units::unite_log, ligne);
+        LOC_SIGNALER(ligne);
     }
 }
 
@@ -274,6 +385,7 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
         AFFAIRE lue;
         M_ERR_OUBLIER_MOT_REFUSE();
         CHARGER_AFFAIRE(fichier, "affaire", lue, std::nullopt, &statut);
+        tonnes_lues = code_enumeration(lue.ACCUEIL.SYSTEMEUNITE) == code_mot::METRE_T;
         // Only the texts read say whether a letter became a blank.
         UTIL_XML_LETTRES_BLANCHIES(fichier, decodage);
         DEC_LEC_SIGNALER_DECODAGE(decodage);
@@ -320,6 +432,8 @@ const AFFAIRE& DEC_LEC_XML_AFFAIRE() { return affaire_chargee(); }
 void DEC_LEC_XML_RESET_ETAT() {
     affaire_chargee() = AFFAIRE{};
     M_ERR_OUBLIER_ELEMENTS_INCONNUS();
+    reset_data_reading_warnings();
+    tonnes_lues = false;
     ++version_affaire;
 }
 

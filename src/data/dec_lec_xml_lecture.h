@@ -24,12 +24,14 @@ namespace kob {
 // Width of every text the readers hand out.
 inline constexpr std::size_t longueur_texte_donnees = 100;
 
-// Reads the data file: keyword table, then the loader. IERR: 0; the keyword
-// table's code; 1003070 when the file is not a well-formed XML document, its
-// root is not "affaire" or the loader refuses it. The line is written at
-// once: the parser's line, column and reason (for a text that opens with no
-// markup, that this program reads XML and which build reads keyword files),
-// or the root's name and the one expected, or the path of an element without text, or the path of an
+// Reads the data file: keyword table, then the loader. Its warnings (the
+// decoding, unknown elements, elements given twice) go through
+// warn_data_reading. IERR: 0; the keyword table's code; 1003070 when the file
+// is not a well-formed XML document, its root is not "affaire" or the loader
+// refuses it. The line is written at once: the parser's line, column and
+// reason (for a text that opens with no markup, that this program reads XML
+// and which build reads keyword files), or the root's name and the one
+// expected, or the path of an element without text, or the path of an
 // element with its refused number or word (and the words accepted), or the
 // bare message after a loader error that wrote its own line. The loaded record is
 // kept only on success. The caller checks first that the file can be opened.
@@ -41,8 +43,8 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr);
 void DEC_LEC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage);
 // The elements of the data file read last that no loader knows, repeated in
 // one line for the end of the run ("éléments inconnus ignorés : SEISMES dans
-// affaire (aucun cas sismique calculé), ..."), each with what the run did
-// without the child it misspells where that is known; empty when none.
+// affaire (SEISME voulu ? aucun cas sismique calculé), ..."), each with the
+// child it misspells and what the run took without it; empty when none.
 std::string DEC_LEC_XML_LIGNE_INCONNUS();
 // The loaded record (an empty one when none is loaded).
 const AFFAIRE& DEC_LEC_XML_AFFAIRE();

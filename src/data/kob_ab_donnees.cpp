@@ -19,8 +19,7 @@
 #include "kob_ab_format.h"
 #include "kob_ab_interne.h"
 #include "kob_ab_source.h"
-#include "console.h"
-#include "run_units.h"
+#include "data_warnings.h"
 #include "text_units.h"
 #include "run_switches.h"
 #include "text.h"
@@ -1158,8 +1157,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         x_debut[i] = 0.0;
         lignes.push_back(ligne);
         if (depuis_parement().dites.insert({rang, numeros[i]}).second) {
-            console::write_line(" " + ligne);
-            units::write_line(run_units::unite_log, " " + ligne);
+            warn_data_reading(" " + ligne);
         }
     }
     depuis_parement().lignes[rang] = std::move(lignes);

@@ -168,7 +168,8 @@ void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, doubl
 void KOB_AB_NBRE_CHARGES(int rang, int& m, int* ierr = nullptr);
 // Every array must hold at least the count of KOB_AB_NBRE_CHARGES. A strip
 // starting less than bornes_donnees::ecart_parement_minimal behind the face
-// is given from 0, said once per data file on the console and in the log.
+// is given from 0, said once per data file as a warning of the data reading
+// (warn_data_reading: console, log, and the recall and general note).
 void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, std::span<double> x_fin,
                    std::span<double> densite, std::span<double> inclinaison, int* ierr = nullptr);
 // The lines saying which strips of the loading of rank RANG are applied from

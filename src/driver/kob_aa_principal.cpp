@@ -8,6 +8,7 @@
 
 #include "console.h"
 #include "criteria_verdict.h"
+#include "data_warnings.h"
 #include "dec_lec_xml_lecture.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
@@ -494,34 +495,49 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
     if (!seisme_non_calcule.empty()) tell(" " + std::string(rtrim(T_(seisme_non_calcule))));
 }
 
-// One verdict line of the general note: in HTML a link to the note of KIND
-// of case CAS when that note was written (an output switch may leave it
-// empty).
-void write_verdict_line(std::string_view nom_base, const std::string& line, int kind, int cas) {
+// One verdict line of the general note: in HTML a link to the document
+// LINKED when it was written (an output switch may leave it empty).
+void write_verdict_line(std::string_view nom_base, const std::string& line, const std::string& linked) {
     UTL_02_ECRIRE_TEXTE_TXT(line, unite_ndc_txt);
     std::string html = line;
     UTL_03_CARACTERE_INTERDIT_HTML(html);
-    const std::string& note = LOC_FIC_NDC(kind, cas, true);
     std::error_code ec;
-    if (fs::file_size(note, ec) > 0 && !ec) {
+    if (fs::file_size(linked, ec) > 0 && !ec) {
         // Relative to the general note, which stands beside the notes folder.
-        std::string href = url_encoded(nom_base) + "_NDC_fichiers/" + url_encoded(fs::path(note).filename().string());
+        std::string href = url_encoded(nom_base) + "_NDC_fichiers/" + url_encoded(fs::path(linked).filename().string());
         UTL_03_CARACTERE_INTERDIT_HTML(href);
         html = "<a href='" + href + "'>" + html + "</a>";
     }
     units::write_line(unite_ndc_html, "<p>" + html + "</p>");
 }
 
-// The general note's verdict of every design case, right after its title
-// page: the criteria, linked to the case's criteria note, then each section
-// that cannot be reinforced, linked to its steel note.
+// The general note's opening verdicts, right after its title page: whether
+// the data were read with warnings, linked to the recall that lists them
+// (listing them itself when the recall is not written); then the verdict of every design case, its criteria linked to the case's
+// criteria note, then each section that cannot be reinforced, linked to its
+// steel note.
 void write_verdicts(std::string_view nom_base) {
-    if (verdicts.empty()) return;
+    using namespace kob::literals;
+    const std::size_t avertissements = data_reading_warnings().size();
+    if (verdicts.empty() && avertissements == 0) return;
+    if (avertissements > 0) {
+        // Without a recall (an output switch) the warnings are listed here.
+        std::error_code ec;
+        const bool rappel = fs::file_size(files.rap_html, ec) > 0 && !ec;
+        std::string line = T_(latin1<"Données lues avec des avertissements">) + " " + T_(":") + " " +
+                           std::to_string(avertissements);
+        if (rappel) line += ", " + T_(latin1<"voir le rappel des données">);
+        write_verdict_line(nom_base, line, files.rap_html);
+        if (!rappel) {
+            for (const std::string& warning : data_reading_warnings())
+                write_verdict_line(nom_base, "  " + std::string(ltrim(warning)), files.rap_html);
+        }
+    }
     constexpr int note_criteres = 1, note_aciers = 3;
     for (const case_verdict& v : verdicts) {
-        write_verdict_line(nom_base, general_note_line(v.cas, v.criteres), note_criteres, v.cas);
+        write_verdict_line(nom_base, general_note_line(v.cas, v.criteres), LOC_FIC_NDC(note_criteres, v.cas, true));
         for (const section_verdict& s : v.sections)
-            write_verdict_line(nom_base, section_line(v.cas, s), note_aciers, v.cas);
+            write_verdict_line(nom_base, section_line(v.cas, s), LOC_FIC_NDC(note_aciers, v.cas, true));
     }
     // The merged recall opens on a page of its own.
     units::write_line(unite_ndc_txt, "\f");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data_warnings.h"
 #include "dec_lec_xml_lecture.h"
 #include "format_codes.h"
 #include "keyword_codes.h"
@@ -1053,6 +1054,20 @@ void KOB_RAP_COEFF_SECURITE(int& ierr) {
 
 // ---- The document ----
 
+namespace {
+
+// Every warning of the data reading, as the console and the log gave it: the
+// run went on with what the recall shows, and the reader must know why.
+void data_reading_warnings_paragraph() {
+    const std::vector<std::string>& lignes = data_reading_warnings();
+    if (lignes.empty()) return;
+    heading(T_(latin1<"AVERTISSEMENTS DE LA LECTURE DES DONNÉES :">));
+    for (const std::string& ligne : lignes) paragraph("  " + std::string(ltrim(ligne)));
+    empty_paragraph();
+}
+
+}  // namespace
+
 void KOB_RAP_RAPPELLER(std::string_view nom_base, int mode_entete, int& ierr, const KOB_RAP_DIMENSIONS& d) {
     ierr = 0;
     SORTIES_NDC sorties;
@@ -1123,6 +1138,8 @@ void KOB_RAP_RAPPELLER(std::string_view nom_base, int mode_entete, int& ierr, co
     if (ierr == 0) KOB_RAP_PARAMETRE_AVANCE_NDC(ierr);
     if (ierr == 0) KOB_RAP_PARAMETRE_AVANCE_CALCUL(ierr);
     if (ierr != 0) return;
+    // Last: the loadings' paragraphs above meet the strips moved to the face.
+    data_reading_warnings_paragraph();
     if (const auto table = UTL_02_NOMBRE_NON_FINI()) {
         KOB_00_ERR_ACTU_EDIT(err_nombre_incorrect, &ierr, std::nullopt,
                              ": " + std::string(rtrim(titre)) + (table->empty() ? "" : ", " + *table));

@@ -1,6 +1,7 @@
 // Reading the data file, the defaults of the values not given, and the values
 // the accessors derive.
 #include "data_fixture.h"
+#include "data_warnings.h"
 #include "dec_lec_xml_lecture.h"
 #include "kob_00_err_erreurs.h"
 #include "run_units.h"
@@ -285,7 +286,7 @@ TEST_F(DataTest, DecodingLinesNameTheEncodingRead) {
 // An element the loader does not know is named on the console and in the
 // log with its parent, and the data are read without it: a misspelt optional
 // section (the water table), a misspelt value inside a section, a misspelt
-// whole section.
+// whole section. Each line is kept for the recall and the general note.
 TEST_F(DataTest, UnknownElementsAreNamedOnTheConsoleAndInTheLog) {
     const edits misspelt = {{"SOLS/COTEAU/AMONT", "2.0"}, {"SOLS/COTETERRE/AMONTT", "3.0"},
                             {"MATERIAU/BETON/FCK", "30"}};
@@ -298,24 +299,32 @@ TEST_F(DataTest, UnknownElementsAreNamedOnTheConsoleAndInTheLog) {
         EXPECT_EQ(load(misspelt), 0);
         const std::string console = testing::internal::GetCapturedStdout();
         units::close(run_units::unite_log);
-        // A misspelt section the run can do without says what it does
-        // instead; the closing line repeats them all.
+        // A misspelt element the run can do without names the element it
+        // most likely meant and what the run takes instead; the closing line
+        // repeats them all.
         const std::string expected =
-            english ? std::string(" unknown element MATERIAU in affaire, ignored : default concrete and steel\n"
-                                  " unknown element COTEAU in SOLS, ignored : no water level, calculated without water\n"
+            english ? std::string(" unknown element MATERIAU in affaire, ignored : MATERIAUX meant? default concrete "
+                                  "and steel\n"
+                                  " unknown element COTEAU in SOLS, ignored : COTEEAU meant? no water level, "
+                                  "calculated without water\n"
                                   " unknown element AMONTT in COTETERRE, ignored\n")
-                    : std::string(latin1<" élément inconnu MATERIAU dans affaire, ignoré : béton et aciers par défaut\n"
-                                  " élément inconnu COTEAU dans SOLS, ignoré : aucun niveau d'eau, calcul sans eau\n"
+                    : std::string(latin1<" élément inconnu MATERIAU dans affaire, ignoré : MATERIAUX voulu ? béton et "
+                                  "aciers par défaut\n"
+                                  " élément inconnu COTEAU dans SOLS, ignoré : COTEEAU voulu ? aucun niveau d'eau, "
+                                  "calcul sans eau\n"
                                   " élément inconnu AMONTT dans COTETERRE, ignoré\n">);
         EXPECT_EQ(console, expected);
         EXPECT_EQ(read_file(log), expected);
+        std::string kept;
+        for (const std::string& line : data_reading_warnings()) kept += line + "\n";
+        EXPECT_EQ(kept, expected);
         EXPECT_EQ(DEC_LEC_XML_LIGNE_INCONNUS(),
-                  english ? std::string(" unknown elements ignored : MATERIAU in affaire (default concrete and steel), "
-                                        "COTEAU in SOLS (no water level, calculated without water), AMONTT in "
-                                        "COTETERRE")
-                          : std::string(latin1<" éléments inconnus ignorés : MATERIAU dans affaire (béton et aciers par "
-                                        "défaut), COTEAU dans SOLS (aucun niveau d'eau, calcul sans eau), AMONTT "
-                                        "dans COTETERRE">));
+                  english ? std::string(" unknown elements ignored : MATERIAU in affaire (MATERIAUX meant? default "
+                                        "concrete and steel), COTEAU in SOLS (COTEEAU meant? no water level, "
+                                        "calculated without water), AMONTT in COTETERRE")
+                          : std::string(latin1<" éléments inconnus ignorés : MATERIAU dans affaire (MATERIAUX voulu ? "
+                                        "béton et aciers par défaut), COTEAU dans SOLS (COTEEAU voulu ? aucun niveau "
+                                        "d'eau, calcul sans eau), AMONTT dans COTETERRE">));
     }
     double aval = 0, amont = 0;
     KOB_AB_COTE_TERRE(aval, amont);
@@ -324,11 +333,50 @@ TEST_F(DataTest, UnknownElementsAreNamedOnTheConsoleAndInTheLog) {
     KOB_AB_COTE_EAU(aval_donne, amont_donne, aval, amont);
     EXPECT_FALSE(amont_donne);
 
-    // A file the loader knows whole writes nothing.
+    // A file the loader knows whole writes nothing and keeps nothing.
     testing::internal::CaptureStdout();
     EXPECT_EQ(load(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(DEC_LEC_XML_LIGNE_INCONNUS(), "");
+    EXPECT_TRUE(data_reading_warnings().empty());
+}
+
+// What the run takes for a misspelt element is the accessor's own default,
+// in the file's unit system; a required element is named alone, since its
+// absence stops the run by name.
+TEST_F(DataTest, MisspeltElementsSayTheDefaultTheRunTakes) {
+    struct misspelling {
+        edits changes;
+        std::string_view french, english;
+    };
+    const misspelling cases[] = {
+        {{{"MATERIAUX/BETON/FCKK", "30"}},
+         latin1<"FCKK dans BETON, ignoré : FCK voulu ? fck = 35 MPa">,
+         "FCKK in BETON, ignored : FCK meant? fck = 35 MPa"},
+        {{{"ACCUEIL/SYSTEMEUNITE", "METRE_TONNE"}, {"MATERIAUX/BETON/FCKK", "3000"}},
+         latin1<"FCKK dans BETON, ignoré : FCK voulu ? fck = 3500 t/m²">,
+         latin1<"FCKK in BETON, ignored : FCK meant? fck = 3500 t/m²">},
+        {{{"SEISME/COEFFICIENTSISMIQUEHORIZONTALE", "0.1"}},
+         latin1<"COEFFICIENTSISMIQUEHORIZONTALE dans SEISME, ignoré : COEFFICIENTSISMIQUEHORIZONTAL voulu ? kh = 0">,
+         "COEFFICIENTSISMIQUEHORIZONTALE in SEISME, ignored : COEFFICIENTSISMIQUEHORIZONTAL meant? kh = 0"},
+        {{{"SOLS/CARAFONDATION/GAMMA_RD", std::nullopt}, {"SOLS/CARAFONDATION/GAMMA_RDD", "1.0"}},
+         latin1<"GAMMA_RDD dans CARAFONDATION, ignoré : GAMMA_RD voulu ?">,
+         "GAMMA_RDD in CARAFONDATION, ignored : GAMMA_RD meant?"},
+    };
+    for (const misspelling& c : cases) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(c.english);
+            set_glb_code_langue(english ? code_langue::english : code_langue::french);
+            testing::internal::CaptureStdout();
+            load(c.changes);
+            const std::string console = testing::internal::GetCapturedStdout();
+            const std::string line = " " + (english ? std::string("unknown element ") + std::string(c.english)
+                                                    : std::string(latin1<"élément inconnu ">) + std::string(c.french));
+            EXPECT_EQ(console.substr(0, console.find('\n')), line);
+            ASSERT_FALSE(data_reading_warnings().empty());
+            EXPECT_EQ(data_reading_warnings().front(), line);
+        }
+    }
 }
 
 TEST_F(DataTest, MoreThanTwentyLoadingsAreRefused) {

@@ -22,12 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "data_warnings.h"
 #include "driver_state.h"
 #include "kob2_stabi.h"
 #include "kob2_err.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_ab_donnees.h"
 #include "test_files.h"
+#include "text.h"
 #include "unit_systems.h"
 
 namespace kob::test_support {
@@ -483,6 +485,83 @@ TEST(DataReference, EveryDocumentedDefaultIsTheProgramsOwn) {
         ++checked;
     }
     EXPECT_GT(checked, 60);
+}
+
+// A documented element misspelt (a letter added) in a file that lacks it:
+// the warning names it as the element meant, then the default the run takes,
+// holding the documented figure in the file's unit system; a required element
+// is named alone, its absence stopping the run by name. The given
+// combinations (read only for a custom list, whose factors are refused when
+// missing) are left aside.
+TEST(DataReference, EveryMisspeltElementSaysTheDocumentedDefault) {
+    using namespace kob::literals;
+    int checked = 0;
+    for (const row& r : reference_rows()) {
+        if (r.path.rfind("PONDERATION/ELS", 0) == 0) continue;
+        const bool required = r.fallback.rfind("required", 0) == 0;
+        const documented_default d = parse_default(r.fallback);
+        const std::size_t slash = r.path.rfind('/');
+        const std::string name = r.path.substr(slash == std::string::npos ? 0 : slash + 1);
+        const std::string parent_path = slash == std::string::npos ? "" : r.path.substr(0, slash);
+        SCOPED_TRACE(r.path + " default \"" + r.fallback + "\"");
+        for (const bool tonnes : {false, true}) {
+            pugi::xml_document doc;
+            doc.load_string(in_units(example_of(r.path), tonnes).c_str());
+            pugi::xml_node parent = doc.child("affaire");
+            std::istringstream parts(parent_path);
+            for (std::string part; !parent_path.empty() && std::getline(parts, part, '/');) {
+                pugi::xml_node c = parent.child(part.c_str());
+                parent = c ? c : parent.append_child(part.c_str());
+            }
+            while (pugi::xml_node n = parent.child(name.c_str())) parent.remove_child(n);
+            parent.append_child((name + "X").c_str()).text().set("1");
+            std::ostringstream out;
+            doc.save(out);
+            reset_driver_state();
+            temp_dir dir;
+            const std::string file = (dir.path() / "misspelt.kob").string();
+            write_file(file, out.str());
+            testing::internal::CaptureStdout();
+            int ierr = 0;
+            KOB_AB_INITIALISER(file, ierr);
+            testing::internal::GetCapturedStdout();
+            const std::string parent_name = parent_path.empty() ? "affaire" : parent.name();
+            const std::string start = std::string(latin1<" élément inconnu ">) + name + "X dans " + parent_name +
+                                      std::string(latin1<", ignoré : ">) + name + " voulu ?";
+            ASSERT_FALSE(data_reading_warnings().empty());
+            const std::string line = data_reading_warnings().front();
+            ASSERT_EQ(line.substr(0, start.size()), start);
+            const std::string said = line.substr(start.size());
+            if (required) {
+                EXPECT_EQ(said, "");
+            } else {
+                EXPECT_NE(said, "") << "no default said";
+            }
+            const std::optional<double> figure = tonnes ? d.tonnes : d.kn;
+            // The marker of a tangent not given is said as the angle it stands for.
+            if (figure && !required && std::abs(*figure) < 1e30) {
+                // The documented figure as the reference writes it, or its
+                // logical.
+                std::smatch m;
+                const std::string cell = r.fallback;
+                std::string written;
+                if (cell.rfind("true", 0) == 0 || cell.rfind("false", 0) == 0) {
+                    written = *figure != 0 ? "true" : "false";
+                } else if (std::regex_search(cell, m, std::regex(tonnes ? R"(\((-?[0-9.e]+)\))" : R"(^(-?[0-9.e]+))"))) {
+                    written = m[1];
+                } else {
+                    written = cell.substr(0, cell.find_first_of(" ;("));
+                }
+                const std::regex whole("(^|[^0-9.])" + std::regex_replace(written, std::regex(R"(\.)"), R"(\.)") +
+                                       "($|[^0-9.])");
+                EXPECT_TRUE(std::regex_search(said, whole)) << (tonnes ? "tonnes: " : "kN: ") << said
+                                                            << " lacks " << written;
+            }
+            reset_driver_state();
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
 }
 
 // One constant bound: its value, its side and whether it is open.

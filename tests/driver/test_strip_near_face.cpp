@@ -104,11 +104,17 @@ TEST_F(StripNearFace, CloserThanTheDistanceItIsAppliedFromTheStem) {
             const std::string said = "chargement 1, surcharge 1, ABSCISSEDEBUT : " + figure.str() +
                                      " < 0.05 m : surcharge appliqu\xe9" "e depuis le parement";
             EXPECT_EQ(count_of(r.log, said), 1u) << r.log;
-            EXPECT_EQ(count_of(r.recall, said), 1u);
+            // Under its loading, and again among the warnings that close the recall.
+            EXPECT_EQ(count_of(r.recall, said), 2u);
+            const std::size_t warnings = r.recall.find("AVERTISSEMENTS DE LA LECTURE DES DONN");
+            ASSERT_NE(warnings, std::string::npos);
+            EXPECT_EQ(count_of(r.recall.substr(warnings), said), 1u);
             // The console follows the terminal: the line is there once, accents aside.
             EXPECT_EQ(count_of(r.console, "ABSCISSEDEBUT : " + figure.str() + " < 0.05 m"), 1u) << r.console;
             EXPECT_EQ(r.notes, at_0.notes);
-            EXPECT_EQ(without_lines(r.recall, said), at_0.recall);
+            // Up to the dotted line above the warnings' heading.
+            const std::size_t heading = r.recall.rfind('\n', r.recall.rfind('\n', warnings) - 1);
+            EXPECT_EQ(without_lines(r.recall.substr(0, heading + 1), said), at_0.recall);
         }
     }
 }

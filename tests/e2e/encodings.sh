@@ -50,7 +50,14 @@ while IFS='|' read -r label source declared bytes invalid; do
   if [ "$label" = reference_riviere ] || [ "$label" = reference_latin1 ]; then
     [ -s "$d/riviere_NDC_fichiers/riviere_RAP.txt" ] || fail "$label: recall written"
   else
-    cmp -s "$reference" "$d/riviere_NDC_fichiers/riviere_RAP.txt" || fail "$label: recall differs from the UTF-8 one"
+    recall="$d/riviere_NDC_fichiers/riviere_RAP.txt"
+    # A file read with a warning gets the same recall, then the warning.
+    if [ -z "$invalid" ]; then
+      cmp -s "$reference" "$recall" || fail "$label: recall differs from the UTF-8 one"
+    else
+      cmp -s -n "$(stat -c %s "$reference")" "$reference" "$recall" ||
+        fail "$label: recall differs from the UTF-8 one before its warnings"
+    fi
   fi
   if [ -z "$invalid" ]; then
     check "$label: no line on the reading" 0 "$(warning_count "$out")"
@@ -63,6 +70,9 @@ while IFS='|' read -r label source declared bytes invalid; do
     contains "$label: the reading named in the log" "$expected" "$log"
     check "$label: one line" 1 "$(warning_count "$out")"
     check "$label: one line in the log" 1 "$(warning_count "$log")"
+    tail_of_recall=$(tail -c +"$(($(stat -c %s "$reference") + 1))" "$recall" | iconv -f windows-1252 -t utf-8)
+    contains "$label: the recall's warnings" "AVERTISSEMENTS DE LA LECTURE DES DONNÉES" "$tail_of_recall"
+    contains "$label: the reading named in the recall" "  ${expected# }" "$tail_of_recall"
   fi
 done <<EOF_CASES
 reference_riviere|$src|UTF-8|UTF-8|

@@ -66,11 +66,11 @@ mistaken() {
 grep -q '^  <SEISME>$' "$sismique" || fail "the seismic example has no SEISME section to misspell"
 for language in fr en; do
   if [ $language = fr ]; then
-    lines=("élément inconnu SEISMES dans affaire, ignoré : aucun cas sismique calculé"
-           "élément inconnu ignoré : SEISMES dans affaire (aucun cas sismique calculé)")
+    lines=("élément inconnu SEISMES dans affaire, ignoré : SEISME voulu ? aucun cas sismique calculé"
+           "élément inconnu ignoré : SEISMES dans affaire (SEISME voulu ? aucun cas sismique calculé)")
   else
-    lines=("unknown element SEISMES in affaire, ignored : no seismic case calculated"
-           "unknown element ignored : SEISMES in affaire (no seismic case calculated)")
+    lines=("unknown element SEISMES in affaire, ignored : SEISME meant? no seismic case calculated"
+           "unknown element ignored : SEISMES in affaire (SEISME meant? no seismic case calculated)")
   fi
   mistaken "seismes-$language" "$sismique" 's|^  <SEISME>$|  <SEISMES>|; s|^  </SEISME>$|  </SEISMES>|' \
     $language 0 "${lines[@]}"
@@ -79,11 +79,11 @@ done
 
 # The misspelt water table: the wall is calculated without water.
 mistaken coteau-fr "$te" 's|COTEEAU>|COTEAU>|g' fr 0 \
-  "élément inconnu COTEAU dans SOLS, ignoré : aucun niveau d'eau, calcul sans eau" \
-  "élément inconnu ignoré : COTEAU dans SOLS (aucun niveau d'eau, calcul sans eau)"
+  "élément inconnu COTEAU dans SOLS, ignoré : COTEEAU voulu ? aucun niveau d'eau, calcul sans eau" \
+  "élément inconnu ignoré : COTEAU dans SOLS (COTEEAU voulu ? aucun niveau d'eau, calcul sans eau)"
 mistaken coteau-en "$te" 's|COTEEAU>|COTEAU>|g' en 0 \
-  "unknown element COTEAU in SOLS, ignored : no water level, calculated without water" \
-  "unknown element ignored : COTEAU in SOLS (no water level, calculated without water)"
+  "unknown element COTEAU in SOLS, ignored : COTEEAU meant? no water level, calculated without water" \
+  "unknown element ignored : COTEAU in SOLS (COTEEAU meant? no water level, calculated without water)"
 
 # An optional element written empty, a misspelt section read before it: the
 # run stops on the empty one, named by the only error line, and still repeats
@@ -91,9 +91,9 @@ mistaken coteau-en "$te" 's|COTEEAU>|COTEAU>|g' en 0 \
 mistaken cohesion-fr "$te" 's|<COHESION>0.0</COHESION>|<COHESION/>|' fr 1 \
   "ERREUR : élément vide : SOLS/CARAFONDATION/COHESION"
 mistaken gamma-en "$te" 's|<GAMMA>20.0</GAMMA>|<GAMMA></GAMMA>|; s|BECHE>|BECHES>|g' en 1 \
-  "unknown element BECHES in KOB, ignored : wall without shear key" \
+  "unknown element BECHES in KOB, ignored : BECHE meant? wall without shear key" \
   "ERROR : empty element : SOLS/CARAREMBLAIS/GAMMA" \
-  "unknown element ignored : BECHES in KOB (wall without shear key)"
+  "unknown element ignored : BECHES in KOB (BECHE meant? wall without shear key)"
 
 # Required values left out: named as not given, with their element.
 mistaken gamma-rd-fr "$te" 's|<GAMMA_RD>1.0</GAMMA_RD>||' fr 1 \
