@@ -2,6 +2,7 @@
 // by the actions step.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -99,8 +100,19 @@ void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr);
 // error file to keep it whole. When the engine holds no such line, the case
 // and combination and the three things that can be changed. ELU and RANG
 // give the combination's limit state and rank, whose loadings name the
-// strip the failing wedge carries (rank 0: none named).
+// strip the failing wedge carries (rank 0: none named). A seismic case
+// names the pass that failed.
+//
+// The ways out of a stop under a strip are named only once judged again:
+// at the failing point, then, with COMBINAISONS, under every combination of
+// the case, whose engine input it sets up (the code of its step for
+// combination K of the limit state ELU) while the change is applied to
+// every engine run.
+struct combinaisons_du_cas {
+    int n_elu = 0, n_els = 0;
+    std::function<int(int k, bool elu)> calculer;
+};
 std::string unstable_line_detail(int cas, int numero, const std::string& titre, std::string_view section = {},
-                                 bool elu = true, int rang = 0);
+                                 bool elu = true, int rang = 0, const combinaisons_du_cas& combinaisons = {});
 
 }  // namespace kob::cal_detail
