@@ -137,15 +137,16 @@ std::optional<bande_chargee> bande_de_la_rupture(int cas, bool elu, int rang, do
     return trouvee;
 }
 
-// The thrust and the bound of a stop, printed with the least number of
-// decimals at which they differ (the engine calls a line unstable from a
-// part in 1e9 on), at most ten.
-std::pair<std::string, std::string> poussee_et_borne(double poussee, double borne) {
+}  // namespace
+
+std::pair<std::string, std::string> cal_detail::poussee_et_borne(double poussee, double borne) {
     constexpr int most_extra = 8;
     int extra = 0;
     while (extra < most_extra && refusal_figure(poussee, extra) == refusal_figure(borne, extra)) ++extra;
     return {refusal_figure(poussee, extra), refusal_figure(borne, extra)};
 }
+
+namespace {
 
 // Starts of a strip tried, further out than the one that fails, in metres.
 constexpr double debuts_essayes[] = {0.2, 0.3, 0.4, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5,
@@ -277,7 +278,7 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
               " m " + tr(latin1<"inclinée à">) + " " + refusal_figure(l.angle) + deg;
     detail += "\n";
     if (l.thrust > 0.0) {
-        const auto [poussee, borne] = poussee_et_borne(l.thrust, l.bound);
+        const auto [poussee, borne] = cal_detail::poussee_et_borne(l.thrust, l.bound);
         detail += tr(latin1<"poussée">) + " " + poussee + force + " > " + tr("borne") + " " + borne + force + ", ";
     }
     detail += "delta " + refusal_figure(l.delta) + deg + ", phi " + refusal_figure(l.phi) + deg + "\n";

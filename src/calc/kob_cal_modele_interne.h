@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "kob_cal_calculer.h"
 
@@ -108,6 +109,11 @@ void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr);
 // the case, whose engine input it sets up (the code of its step for
 // combination K of the limit state ELU) while the change is applied to
 // every engine run.
+// The thrust and the bound of a stop, printed with the least number of
+// decimals at which they differ (the engine calls a line unstable from a
+// part in 1e9 on), at most ten (eight more than the refusals' figures).
+std::pair<std::string, std::string> poussee_et_borne(double poussee, double borne);
+
 struct combinaisons_du_cas {
     int n_elu = 0, n_els = 0;
     std::function<int(int k, bool elu)> calculer;
