@@ -186,9 +186,8 @@ std::string issues_qui_tiennent(const stability::unstable_line& l, const bande_c
     // a seismic case: a ratio of tangents carries over either way.
     double phi = 0, gamma = 0, gamma_p = 0, gamma_d = 0, delta0 = 0, kp = 0, k = 0;
     KOB_AB_CARA_REMBLAIS(phi, gamma, gamma_p, gamma_d, delta0, kp, k);
-    const auto avec_delta0 = [&](double d) {
-        return tient({.facteur_tan_delta = std::tan(d * cal_detail::PI / 180.0) / std::tan(delta0 * cal_detail::PI / 180.0)});
-    };
+    const auto tan_deg = [](double a) { return std::tan(a * cal_detail::PI / 180.0); };
+    const auto avec_delta0 = [&](double d) { return tient({.facteur_tan_delta = tan_deg(d) / tan_deg(delta0)}); };
     if (delta0 >= 1.0 && delta0 < 90.0 && avec_delta0(0.0)) {
         // Bisection to a quarter of a degree or so, then the whole degree below.
         double tient_a = 0.0, cede_a = delta0;
@@ -206,7 +205,8 @@ std::string issues_qui_tiennent(const stability::unstable_line& l, const bande_c
     return texte;
 }
 
-constexpr int ERR_LIGNE_INSTABLE_MOTEUR = 2200403;
+// The engine's code of an unstable slip line.
+constexpr int ERR_LIGNE_INSTABLE = 2200403;
 
 // Whether change V holds at the failing point of line L (the engine as the
 // stop left it) and under every combination of the case (C): each set up
@@ -234,7 +234,7 @@ bool tient_partout(const stability::unstable_line& l, const KOB_CULL1_VARIANTE& 
     for (const auto& [k, e] : ordre) {
         oublier();
         const int ierr = c.calculer(k, e);
-        tient = ierr == 0 && KOB_ERR_CULLMAN_CODE_ERREUR() != ERR_LIGNE_INSTABLE_MOTEUR &&
+        tient = ierr == 0 && KOB_ERR_CULLMAN_CODE_ERREUR() != ERR_LIGNE_INSTABLE &&
                 KOB_CULL1_MATH_NOMBRE_VARIANTES_REFUSEES() == 0;
         if (!tient) break;
     }
@@ -350,8 +350,6 @@ void write_combination_line(std::string_view texte, int numero, const std::strin
     const std::string nombre = format_value("(I5)", format_item{numero}).value_or("*****");
     console::write_line(T_(texte) + " " + nombre + "   " + pad(titre, largeur_titre));
 }
-
-constexpr int ERR_LIGNE_INSTABLE = 2200403;
 
 // Number, type and title of every combination of one limit state, each
 // computed by the library. False (the code recorded) at the first failure.

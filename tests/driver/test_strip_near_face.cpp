@@ -178,7 +178,8 @@ std::string gravity_wall(double start, double load, const std::string& kind, boo
         s << R"(<SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.1</COEFFICIENTSISMIQUEHORIZONTAL>
     <COEFFICIENTSISMIQUEVERTICAL>0.05</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.962</ACCELERATIONCALCUL>
     <PARAMETRESOL>1.2</PARAMETRESOL></SEISME>)";
-    s << "<PARAMETRESAVANCES><NOMBREPOINTSCULLMAN>" << density << "</NOMBREPOINTSCULLMAN></PARAMETRESAVANCES></affaire>";
+    s << "<PARAMETRESAVANCES><NOMBREPOINTSCULLMAN>" << density
+      << "</NOMBREPOINTSCULLMAN></PARAMETRESAVANCES></affaire>";
     return s.str();
 }
 
@@ -278,7 +279,8 @@ TEST_F(StripNearFace, EveryWayOutAStopNamesHoldsWhenAppliedToTheData) {
              pugi::xml_document doc;
              const std::string text = example("mur_te", start, false, 0, 50.0);
              EXPECT_TRUE(doc.load_string(text.c_str()));
-             if (delta0 >= 0.0) doc.child("affaire").child("SOLS").child("CARAREMBLAIS").child("DELTA0").text().set(delta0);
+             if (delta0 >= 0.0)
+                 doc.child("affaire").child("SOLS").child("CARAREMBLAIS").child("DELTA0").text().set(delta0);
              std::ostringstream out;
              doc.save(out);
              return out.str();
@@ -321,7 +323,9 @@ TEST_F(StripNearFace, EveryWayOutAStopNamesHoldsWhenAppliedToTheData) {
                 }
                 for (const double s : ways.starts) {
                     const run_result way = run("ways" + std::to_string(n++), data(s, -1.0));
-                    EXPECT_EQ(way.errors.find(unstable), std::string::npos) << "ABSCISSEDEBUT " << s << "\n" << way.errors;
+                    EXPECT_EQ(way.errors.find(unstable), std::string::npos)
+                        << "ABSCISSEDEBUT " << s << "\n"
+                        << way.errors;
                 }
                 for (const double d : ways.delta0s) {
                     const run_result way = run("ways" + std::to_string(n++), data(start, d));
