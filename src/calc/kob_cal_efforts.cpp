@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console.h"
@@ -20,6 +21,7 @@
 #include "kob_ab_donnees.h"
 #include "kob_cal_calculer.h"
 #include "kob_cal_modele_interne.h"
+#include "kob_cullman1.h"
 #include "kob_err_cullman.h"
 #include "kob_parem.h"
 #include "kob_stabi.h"
@@ -108,7 +110,7 @@ std::string longueur(double x) { return refusal_figure(std::abs(x) < 1e-4 ? 0.0 
 // numbers and its start; none when the combination weights no strip.
 struct bande_chargee {
     int chargement = 0, surcharge = 0;
-    double debut = 0.0;
+    double debut = 0.0, fin = 0.0;
 };
 std::optional<bande_chargee> bande_de_la_rupture(int cas, bool elu, int rang, double abscisse) {
     if (rang < 1) return std::nullopt;
@@ -129,7 +131,7 @@ std::optional<bande_chargee> bande_de_la_rupture(int cas, bool elu, int rang, do
         for (std::size_t k = 0; k < taille; ++k) {
             if (!(q[k] > 0.0)) continue;
             if (!trouvee || std::abs(x_deb[k] - abscisse) < std::abs(trouvee->debut - abscisse))
-                trouvee = bande_chargee{numero, numeros[k], x_deb[k]};
+                trouvee = bande_chargee{numero, numeros[k], x_deb[k], x_fin[k]};
         }
     }
     return trouvee;
@@ -137,17 +139,136 @@ std::optional<bande_chargee> bande_de_la_rupture(int cas, bool elu, int rang, do
 
 }  // namespace
 
+std::pair<std::string, std::string> cal_detail::poussee_et_borne(double poussee, double borne) {
+    constexpr int most_extra = 8;
+    int extra = 0;
+    while (extra < most_extra && refusal_figure(poussee, extra) == refusal_figure(borne, extra)) ++extra;
+    return {refusal_figure(poussee, extra), refusal_figure(borne, extra)};
+}
+
+namespace {
+
+// Starts of a strip tried, further out than the one that fails, in metres.
+constexpr double debuts_essayes[] = {0.2, 0.3, 0.4, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5,
+                                     3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 15.0, 20.0, 30.0};
+
+// The ways out of a facing-backfill stop under strip B that hold at the
+// failing point of line L, each judged by TIENT: the strip from the facing
+// (the backfill origin being the facing's top), the first tried start
+// further out, the largest DELTA0 in whole degrees. Empty when none holds.
+template <class Juge>
+std::string issues_qui_tiennent(const stability::unstable_line& l, const bande_chargee& b, Juge tient) {
+    using namespace kob::literals;
+    const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
+    // Lengths of the data against the engine's frame, to a tenth of a millimetre.
+    constexpr double pres = 1e-4;
+    const double x_debut = b.debut - l.origin;
+    std::vector<std::string> debuts;
+    if (std::abs(l.origin) < pres && x_debut > pres &&
+        tient({.deplacer_bande = true, .x_debut = x_debut, .x_nouveau = 0.0}))
+        debuts.push_back(longueur(0.0));
+    for (const double d : debuts_essayes) {
+        if (d <= b.debut + pres || d >= b.fin - pres) continue;
+        if (tient({.deplacer_bande = true, .x_debut = x_debut, .x_nouveau = d - l.origin})) {
+            debuts.push_back(longueur(d));
+            break;
+        }
+    }
+    std::vector<std::string> issues;
+    if (!debuts.empty()) {
+        std::string texte = "ABSCISSEDEBUT " + debuts.front();
+        if (debuts.size() > 1) texte += " " + tr("ou") + " " + debuts.back();
+        texte += " m (" + tr("chargement") + " " + std::to_string(b.chargement) + ", " + tr("surcharge") + " " +
+                 std::to_string(b.surcharge) + ")";
+        issues.push_back(texte);
+    }
+    // DELTA0 reaches the engine as itself, or reduced through its tangent in
+    // a seismic case: a ratio of tangents carries over either way.
+    double phi = 0, gamma = 0, gamma_p = 0, gamma_d = 0, delta0 = 0, kp = 0, k = 0;
+    KOB_AB_CARA_REMBLAIS(phi, gamma, gamma_p, gamma_d, delta0, kp, k);
+    const auto tan_deg = [](double a) { return std::tan(a * cal_detail::PI / 180.0); };
+    const auto avec_delta0 = [&](double d) { return tient({.facteur_tan_delta = tan_deg(d) / tan_deg(delta0)}); };
+    if (delta0 >= 1.0 && delta0 < 90.0 && avec_delta0(0.0)) {
+        // Bisection to a quarter of a degree or so, then the whole degree below.
+        double tient_a = 0.0, cede_a = delta0;
+        for (int pas = 0; pas < 8 && cede_a - tient_a > 0.25; ++pas) {
+            const double milieu = 0.5 * (tient_a + cede_a);
+            (avec_delta0(milieu) ? tient_a : cede_a) = milieu;
+        }
+        const double entier = std::floor(tient_a);
+        const double retenu = entier == tient_a || avec_delta0(entier) ? entier : tient_a;
+        issues.push_back("DELTA0 " + refusal_figure(retenu) + std::string(degree_sign));
+    }
+    if (issues.empty()) return {};
+    std::string texte = tr(latin1<"le point tient avec :">) + " " + issues.front();
+    for (std::size_t n = 1; n < issues.size(); ++n) texte += ", " + tr("ou") + " " + issues[n];
+    return texte;
+}
+
+// The engine's code of an unstable slip line.
+constexpr int ERR_LIGNE_INSTABLE = 2200403;
+
+// Whether change V holds at the failing point of line L (the engine as the
+// stop left it) and under every combination of the case (C): each set up
+// again with V applied to every engine run, none may meet an unstable
+// facing-backfill line. The combination that stopped (ELU, RANG) comes
+// first and is set up again last, without V, and the engine's family is
+// left as the stop left it.
+bool tient_partout(const stability::unstable_line& l, const KOB_CULL1_VARIANTE& v, bool elu, int rang,
+                   const cal_detail::combinaisons_du_cas& c) {
+    if (!KOB_CULL1_MATH_TIENT_AVEC(l.facing_segment, l.along, v)) return false;
+    if (!c.calculer || rang < 1) return true;
+    const int code = KOB_ERR_CULLMAN_CODE_ERREUR();
+    const std::string detail = KOB_ERR_CULLMAN_DETAIL();
+    const KOB_ERR_CULLMAN_LIGNE ligne = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+    const auto oublier = [] {
+        KOB_ERR_CULLMAN_RAZ_ERREUR();
+        KOB_ERR_CULLMAN_REMETTRE_LIGNE({});
+    };
+    std::vector<std::pair<int, bool>> ordre{{rang, elu}};
+    for (const bool e : {true, false})
+        for (int k = 1; k <= (e ? c.n_elu : c.n_els); ++k)
+            if (k != rang || e != elu) ordre.emplace_back(k, e);
+    bool tient = true;
+    KOB_CULL1_MATH_CREER_VARIANTE(v);
+    for (const auto& [k, e] : ordre) {
+        oublier();
+        const int ierr = c.calculer(k, e);
+        tient = ierr == 0 && KOB_ERR_CULLMAN_CODE_ERREUR() != ERR_LIGNE_INSTABLE &&
+                KOB_CULL1_MATH_NOMBRE_VARIANTES_REFUSEES() == 0;
+        if (!tient) break;
+    }
+    // Every combination set up with V is set up again without it, what the
+    // steps keep of each included; the engine's runs of those the case had
+    // computed are kept for reuse.
+    KOB_CULL1_MATH_CREER_VARIANTE(std::nullopt);
+    for (auto it = ordre.rbegin(); it != ordre.rend(); ++it) {
+        oublier();
+        c.calculer(it->first, it->second);
+    }
+    KOB_ERR_CULLMAN_RAZ_ERREUR();
+    KOB_ERR_CULLMAN_SIGNALER_ERREUR(code, detail);
+    KOB_ERR_CULLMAN_REMETTRE_LIGNE(ligne);
+    return tient;
+}
+
+}  // namespace
+
 std::string cal_detail::unstable_line_detail(int cas, int numero, const std::string& titre, std::string_view section,
-                                             bool elu, int rang) {
+                                             bool elu, int rang, const combinaisons_du_cas& combinaisons) {
     using namespace kob::literals;
     const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
     std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
-    if (!section.empty()) detail += ", " + std::string(section);
     stability::unstable_line l;
+    const bool lue = stability::read_unstable_line(l);
+    // A seismic case runs the engine without the earthquake, then with it:
+    // the figures are those of the pass named.
+    if ((cas == 2 || cas == 3) && (l.passe == 1 || l.passe == 2))
+        detail += ", " + tr(l.passe == 2 ? latin1<"passe avec séisme"> : latin1<"passe sans séisme">);
+    if (!section.empty()) detail += ", " + std::string(section);
     // Without the engine's line (its geometry unreadable) the stop still
     // says where it happened and what may be changed.
-    if (!stability::read_unstable_line(l))
-        return detail + "\n" + tr(latin1<"réduire DELTA0, la pente du remblai ou sa charge">);
+    if (!lue) return detail + "\n" + tr(latin1<"réduire DELTA0, la pente du remblai ou sa charge">);
     int unite = 0;
     KOB_AB_SYSTEME_UNITE(unite);
     const std::string force = unite == code_mot::METRE_T ? " t" : " kN";
@@ -156,9 +277,10 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
               tr(latin1<"sous son sommet, ligne de glissement jusqu'à l'abscisse">) + " " + longueur(l.abscissa) +
               " m " + tr(latin1<"inclinée à">) + " " + refusal_figure(l.angle) + deg;
     detail += "\n";
-    if (l.thrust > 0.0)
-        detail += tr(latin1<"poussée">) + " " + refusal_figure(l.thrust) + force + " > " + tr("borne") + " " +
-                  refusal_figure(l.bound) + force + ", ";
+    if (l.thrust > 0.0) {
+        const auto [poussee, borne] = cal_detail::poussee_et_borne(l.thrust, l.bound);
+        detail += tr(latin1<"poussée">) + " " + poussee + force + " > " + tr("borne") + " " + borne + force + ", ";
+    }
     detail += "delta " + refusal_figure(l.delta) + deg + ", phi " + refusal_figure(l.phi) + deg + "\n";
     // The segment ending at a T-wall's heel end is the virtual back, whose
     // obliquity the search gave, not DELTA0; a stem section has none.
@@ -181,6 +303,14 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
                                                              : bande_de_la_rupture(cas, elu, rang, l.abscissa);
     if (!dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi) {
         detail += tr(latin1<"réduire DELTA0 (delta > 2/3 phi)">);
+    } else if (const std::string issues =
+                   bande ? issues_qui_tiennent(l, *bande,
+                                               [&](const KOB_CULL1_VARIANTE& v) {
+                                                   return tient_partout(l, v, elu, rang, combinaisons);
+                                               })
+                         : std::string();
+               !issues.empty()) {
+        detail += issues;
     } else if (bande) {
         detail += tr(latin1<"réduire le chargement">) + " " + std::to_string(bande->chargement) + " (" + tr("surcharge") +
                   " " + std::to_string(bande->surcharge) + " " + tr("depuis") + " " + longueur(bande->debut) + " m)";
@@ -221,11 +351,20 @@ void write_combination_line(std::string_view texte, int numero, const std::strin
     console::write_line(T_(texte) + " " + nombre + "   " + pad(titre, largeur_titre));
 }
 
-constexpr int ERR_LIGNE_INSTABLE = 2200403;
-
 // Number, type and title of every combination of one limit state, each
 // computed by the library. False (the code recorded) at the first failure.
-bool compute_combinations(int cas, bool elu, bool essai, combination_results& r, int& ierr) {
+bool compute_combinations(int cas, bool elu, bool essai, combination_results& r, int n_autres, int& ierr) {
+    const cal_detail::combinaisons_du_cas combinaisons{
+        .n_elu = elu ? r.count() : n_autres,
+        .n_els = elu ? n_autres : r.count(),
+        .calculer = [cas](int k, bool e) {
+            int code = 0;
+            if (e)
+                KOB_STABI_GEOM_DETERMINATION_EFFORT_ELU(cas, k, code);
+            else
+                KOB_STABI_GEOM_DETERMINATION_EFFORT_ELS(cas, k, code);
+            return code;
+        }};
     for (int i = 1; i <= r.count(); ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
         if (!elu)
@@ -241,7 +380,8 @@ bool compute_combinations(int cas, bool elu, bool essai, combination_results& r,
         if (ierr != 0) {
             if (ierr == ERR_LIGNE_INSTABLE)
                 KOB_ERR_CULLMAN_PRECISER(ierr,
-                                         cal_detail::unstable_line_detail(cas, r.numero[k], r.titre[k], {}, elu, i));
+                                         cal_detail::unstable_line_detail(cas, r.numero[k], r.titre[k], {}, elu, i,
+                                                                          combinaisons));
             KOB_00_ERR_ACTUALISER(ierr);
             return false;
         }
@@ -415,13 +555,13 @@ bool compute_situation(bool essai, const KOB_CAL_DIMENSIONS& dimensions, situati
         console::write_line(T_("COMBINAISONS ELU"));
         console::write_line("");
     }
-    if (!compute_combinations(s.cas, true, essai, s.elu, ierr)) return false;
+    if (!compute_combinations(s.cas, true, essai, s.elu, s.els.count(), ierr)) return false;
     if (!essai && !seismic(s.cas)) {
         console::write_line("");
         console::write_line(T_("COMBINAISONS ELS"));
         console::write_line("");
     }
-    if (!compute_combinations(s.cas, false, essai, s.els, ierr)) return false;
+    if (!compute_combinations(s.cas, false, essai, s.els, s.elu.count(), ierr)) return false;
 
     point_o o;
     ierr = calc::base_point_o(dimensions, o);

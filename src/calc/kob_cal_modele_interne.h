@@ -2,9 +2,11 @@
 // by the actions step.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "kob_cal_calculer.h"
 
@@ -99,8 +101,24 @@ void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr);
 // error file to keep it whole. When the engine holds no such line, the case
 // and combination and the three things that can be changed. ELU and RANG
 // give the combination's limit state and rank, whose loadings name the
-// strip the failing wedge carries (rank 0: none named).
+// strip the failing wedge carries (rank 0: none named). A seismic case
+// names the pass that failed.
+//
+// The ways out of a stop under a strip are named only once judged again:
+// at the failing point, then, with COMBINAISONS, under every combination of
+// the case, whose engine input it sets up (the code of its step for
+// combination K of the limit state ELU) while the change is applied to
+// every engine run.
+// The thrust and the bound of a stop, printed with the least number of
+// decimals at which they differ (the engine calls a line unstable from a
+// part in 1e9 on), at most ten (eight more than the refusals' figures).
+std::pair<std::string, std::string> poussee_et_borne(double poussee, double borne);
+
+struct combinaisons_du_cas {
+    int n_elu = 0, n_els = 0;
+    std::function<int(int k, bool elu)> calculer;
+};
 std::string unstable_line_detail(int cas, int numero, const std::string& titre, std::string_view section = {},
-                                 bool elu = true, int rang = 0);
+                                 bool elu = true, int rang = 0, const combinaisons_du_cas& combinaisons = {});
 
 }  // namespace kob::cal_detail

@@ -285,8 +285,17 @@ int section_voile(int situation, const donnees_sections& d, int i, double y, dou
                 std::snprintf(rang, sizeof rang, " %02d", i);
                 const std::string section = std::string(rtrim(T_(latin1<"section">))) + rang + ", " +
                                             std::string(rtrim(T_(latin1<"ordonnée">))) + " " + refusal_figure(y) + " m";
+                const cal_detail::combinaisons_du_cas combinaisons{
+                    .n_elu = elu.lignes, .n_els = els.lignes, .calculer = [situation](int k, bool e) {
+                        int code = 0;
+                        if (e)
+                            KOB2_SECT_GEOM_ELU_CALCUL_EFFORT_I(situation, k, code);
+                        else
+                            KOB2_SECT_GEOM_ELS_CALCUL_EFFORT_I(situation, k, code);
+                        return code;
+                    }};
                 KOB_ERR_CULLMAN_PRECISER(ierr, cal_detail::unstable_line_detail(situation, c.numero, c.titre, section,
-                                                                                 limite_elu, m));
+                                                                                 limite_elu, m, combinaisons));
             }
             if (ierr != 0) return ierr;
             double x_i = 0.0, y_i = 0.0, x_j = 0.0, y_j = 0.0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "kob_cullman_cache.h"
@@ -1207,9 +1209,188 @@ void calcul_poussee_ensemble(int& ierr) {
 
 }  // namespace
 
+namespace {
+std::optional<KOB_CULL1_VARIANTE> variante_active;
+int variantes_refusees = 0;
+bool apply_variante_entiere(const KOB_CULL1_VARIANTE& v);
+}  // namespace
+
 void KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(int& ierr) {
     ierr = 0;
+    if (variante_active && !apply_variante_entiere(*variante_active)) ++variantes_refusees;
     run_with_reuse(calcul_poussee_ensemble, ierr);
+}
+
+void KOB_CULL1_MATH_CREER_VARIANTE(const std::optional<KOB_CULL1_VARIANTE>& v) {
+    variante_active = v;
+    variantes_refusees = 0;
+}
+
+int KOB_CULL1_MATH_NOMBRE_VARIANTES_REFUSEES() { return variantes_refusees; }
+
+// ---- Re-judgement of a way out of an unstable line ----
+
+namespace {
+
+// Sum of the uniform densities on backfill segment K.
+double uniform_density(int k) {
+    const COM_CH2& loads = com_ch2();
+    double q = 0.0;
+    for (int u = 1; u <= loads.GLB_CH2_NB_CHA_SEGR(k); ++u)
+        if (loads.GLB_CH2_TYPE_SEGR(k, u) == 2) q += loads.GLB_CH2_P1_SEGR(k, u);
+    return q;
+}
+
+// The uniform piece of segment K that holds density Q: among those of at
+// least Q (within TOL), the nearest to it; 0 when none.
+int piece_holding(int k, double q, double tol) {
+    const COM_CH2& loads = com_ch2();
+    int found = 0;
+    for (int u = 1; u <= loads.GLB_CH2_NB_CHA_SEGR(k); ++u) {
+        if (loads.GLB_CH2_TYPE_SEGR(k, u) != 2 || loads.GLB_CH2_P1_SEGR(k, u) < q - tol) continue;
+        if (found == 0 || loads.GLB_CH2_P1_SEGR(k, u) < loads.GLB_CH2_P1_SEGR(k, found)) found = u;
+    }
+    return found;
+}
+
+// Applies V to the engine's input (no run under way); false when it cannot.
+bool apply_variante(const KOB_CULL1_VARIANTE& v) {
+    COM_PRT1& facing = com_prt1();
+    if (v.facteur_tan_delta != 1.0) {
+        for (int i = 1; i <= n_facing(); ++i) {
+            if (KOB_PARMNT_MATH_DOS_FICTIF(i)) continue;
+            double& delta = facing.GLB_PRT1_DELTA_SEGP(i);
+            if (std::abs(delta) > 90.0) return false;
+            delta = std::atan(std::tan(rad(delta)) * v.facteur_tan_delta) * 180.0 / PI;
+        }
+    }
+    if (!v.deplacer_bande) return true;
+
+    COM_RMB2& r = com_rmb2();
+    COM_CH2& loads = com_ch2();
+    const int n = n_backfill();
+    if (n < 2) return false;
+    // Vertices lie on the engine's input grid, far finer than this.
+    const double tol_x = EPS_GEOM * std::max(1.0, std::abs(r.GLB_RMB2_TAB_X_SEGR(n)));
+    int k0 = 0;
+    for (int k = 1; k < n && k0 == 0; ++k)
+        if (std::abs(r.GLB_RMB2_TAB_X_SEGR(k) - v.x_debut) <= tol_x) k0 = k;
+    if (k0 == 0) return false;
+    const double q = uniform_density(k0 + 1) - uniform_density(k0);
+    const double tol_q = EPS_REL * std::max(1.0, uniform_density(k0 + 1)) + 1e-9 * std::abs(q);
+    // A combination that does not weight the strip has none to move.
+    if (std::abs(q) <= tol_q) return true;
+    if (q < 0.0) return false;
+    const int u0 = piece_holding(k0 + 1, q, tol_q);
+    if (u0 == 0) return false;
+    // The strip keeps its direction in the wall frame on every segment.
+    const double direction = loads.GLB_CH2_INCN_SEGR(k0 + 1, u0) + r.GLB_RMB2_TAB_BETA_SEGR(k0 + 1);
+
+    if (v.x_nouveau <= tol_x) {
+        for (int k = 1; k <= k0; ++k) {
+            int ierr = 0;
+            KOB_CHARG_MATH_CREER_SURFACIQUE_UNIFORME(k, q, direction - r.GLB_RMB2_TAB_BETA_SEGR(k), ierr);
+            if (ierr != 0) return false;
+        }
+        return true;
+    }
+    if (v.x_nouveau <= v.x_debut + tol_x || v.x_nouveau >= r.GLB_RMB2_TAB_X_SEGR(n) - tol_x) return false;
+    int m = k0 + 1;
+    while (m < n && r.GLB_RMB2_TAB_X_SEGR(m) < v.x_nouveau - tol_x) ++m;
+    if (std::abs(r.GLB_RMB2_TAB_X_SEGR(m) - v.x_nouveau) > tol_x) {
+        int ierr = 0;
+        KOB_REMBLAI_MATH_MODIFICATION_SEGMENT(m, v.x_nouveau, ierr);
+        if (ierr == 0) KOB_CHARG_MATH_MODIFICATION_REMBLAI(1, m, 0, m, ierr);
+        if (ierr != 0) return false;
+    }
+    for (int k = k0 + 1; k <= m; ++k) {
+        const int u = piece_holding(k, q, tol_q);
+        if (u == 0) return false;
+        double left = loads.GLB_CH2_P1_SEGR(k, u) - q;
+        if (left <= tol_q) left = 0.0;
+        loads.GLB_CH2_P1_SEGR(k, u) = left;
+        loads.GLB_CH2_P2_SEGR(k, u) = left;
+    }
+    return true;
+}
+
+// Applies V whole or not at all.
+bool apply_variante_entiere(const KOB_CULL1_VARIANTE& v) {
+    struct input {
+        COM_RMB2 backfill;
+        COM_PRT1 facing;
+        COM_CH2 loads;
+    };
+    std::unique_ptr<input> kept;
+    try {
+        kept = std::make_unique<input>(input{com_rmb2(), com_prt1(), com_ch2()});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const family_mark mark = mark_family();
+    if (apply_variante(v)) return true;
+    restore_family(mark);
+    com_rmb2() = kept->backfill;
+    com_prt1() = kept->facing;
+    com_ch2() = kept->loads;
+    return false;
+}
+
+// Whether the family holds an unstable line or a failure other than an
+// obliquity the interface cannot carry.
+bool family_failed() {
+    const int code = KOB_ERR_CULLMAN_CODE_ERREUR();
+    return (code != 0 && code != ERR_OBLIQUITE) || KOB_ERR_CULLMAN_LIGNE_ENREGISTREE().etat == 1;
+}
+
+}  // namespace
+
+bool KOB_CULL1_MATH_TIENT_AVEC(int i, double s, const KOB_CULL1_VARIANTE& v) {
+    struct input_and_results {
+        COM_RMB2 backfill;
+        COM_PRT1 facing;
+        COM_CH2 loads;
+        COM_CU1 store;
+        int high = 0;
+    };
+    std::unique_ptr<input_and_results> kept;
+    try {
+        kept = std::make_unique<input_and_results>(
+            input_and_results{com_rmb2(), com_prt1(), com_ch2(), com_cu1(), cu1_high_water()});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const family_mark mark = mark_family();
+    const bool judged = instability_judged();
+    KOB_ERR_CULLMAN_RAZ_ERREUR();
+    KOB_ERR_CULLMAN_REMETTRE_LIGNE({});
+
+    bool holds = false;
+    if (facing_ok(i) && apply_variante(v)) {
+        KOB_CULL1_MATH_INITIAL();
+        int ierr = 0;
+        calcul_poussee_ensemble(ierr);
+        holds = ierr == 0 && !family_failed();
+        // The point itself, wherever it lies between the grid's points.
+        const COM_PRT1& facing = com_prt1();
+        const int n_i = facing.GLB_PRT1_NB_PAS_SEGP(i);
+        const double l_i = facing.GLB_PRT1_L_SEGP(i);
+        if (holds && n_i > 0 && s > DECALAGE && s <= l_i) {
+            const int j = std::clamp(static_cast<int>(std::ceil(s * n_i / l_i)), 1, n_i);
+            double thrust = 0.0, bound = SANS_BORNE;
+            compute_point(i, j, s, false, thrust, bound, ierr);
+            holds = ierr == 0 && !family_failed();
+        }
+    }
+
+    com_rmb2() = kept->backfill;
+    com_prt1() = kept->facing;
+    com_ch2() = kept->loads;
+    com_cu1() = kept->store;
+    cu1_high_water() = kept->high;
+    restore_family(mark);
+    instability_judged() = judged;
+    return holds;
 }
 
 // ---- Data layer ----
@@ -1300,6 +1481,7 @@ void KOB_CULL1_GEOM_LECTURE_PRESSION_LOCALE_POINT_PAREMENT(int i, int j, double&
 }
 
 void KOB_CULL1_RESET_ETAT() {
+    KOB_CULL1_MATH_CREER_VARIANTE(std::nullopt);
     cullman::clear_run_reuse();
     KOB_CULL3_FORGET_POLES();
     KOB_CULL1_MATH_INITIAL();

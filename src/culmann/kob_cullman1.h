@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace kob {
@@ -132,6 +133,36 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(int i, double s, int ty
                                                          double omega_n, int k, double a, double b, double& p,
                                                          double& t, double& borne, double& abscisse_borne,
                                                          int& status);
+
+// A change of the engine's input that the advice of an unstable
+// facing-backfill line may name, judged again before it is named:
+// - FACTEUR_TAN_DELTA multiplies the tangent of the obliquity of every facing
+//   segment that is not a cut through the soil (the wall's own obliquity);
+// - with DEPLACER_BANDE, the uniform density that starts at the backfill
+//   vertex at horizontal X_DEBUT (engine frame, > 0) starts at X_NOUVEAU
+//   instead: 0 carries it on to the facing's top, a value beyond X_DEBUT and
+//   before the last vertex takes it off the backfill in between; no density
+//   starting there (a combination without the strip) leaves the loads.
+struct KOB_CULL1_VARIANTE {
+    double facteur_tan_delta = 1.0;
+    bool deplacer_bande = false;
+    double x_debut = 0.0;
+    double x_nouveau = 0.0;
+};
+// Whether facing point (I, S), S from the top of facing segment I, holds
+// with the change V applied: the engine's whole run again from its present
+// input so changed, no unstable slip line met on the facing nor at that
+// point. False too when the change cannot be made (no density starts at
+// X_DEBUT, a full segment) or the run fails. The engine's input, results,
+// family and slip-line record are left as they were; the run is not kept
+// for reuse.
+bool KOB_CULL1_MATH_TIENT_AVEC(int i, double s, const KOB_CULL1_VARIANTE& v);
+// While V is given, every whole run of the engine first applies it to its
+// input: a caller's own steps (the transfers of another combination) are
+// judged with the change. A run whose input cannot take it runs unchanged
+// and is counted; the count restarts with each call.
+void KOB_CULL1_MATH_CREER_VARIANTE(const std::optional<KOB_CULL1_VARIANTE>& v);
+int KOB_CULL1_MATH_NOMBRE_VARIANTES_REFUSEES();
 
 // Data layer of the run and of the results: forwards to the operations above
 // after clearing IERR; the polar reader gives the slip line's end in the user

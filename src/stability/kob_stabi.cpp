@@ -751,8 +751,14 @@ double integrale_poussee(std::span<const double> poussee, std::span<const double
 
 }  // namespace
 
+namespace {
+// The pass of the latest thrust computation's engine run, for a stop it raises.
+int passe_du_moteur = 0;
+}  // namespace
+
 bool stability::read_unstable_line(unstable_line& l) {
     l = {};
+    l.passe = passe_du_moteur;
     const KOB_ERR_CULLMAN_LIGNE r = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
     if (r.etat != 1) return false;
     int ierr = 0;
@@ -782,6 +788,8 @@ bool stability::read_unstable_line(unstable_line& l) {
     l.angle = std::atan2(y_e - y_p, x_e - x_p) * 180.0 / wall::PI;
     l.thrust = r.poussee;
     l.bound = r.borne;
+    l.along = r.abscisse_1;
+    l.origin = o.x - x_b;
     return true;
 }
 
@@ -894,6 +902,7 @@ void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(int situation, int mode, dou
         return ierr == 0;
     };
 
+    passe_du_moteur = 0;
     if (situation != 2 && situation != 3) {
         if (!transferer(kh, kv, s, ag)) return;
         KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(h, v, m, ierr);
@@ -903,6 +912,7 @@ void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(int situation, int mode, dou
         KOB_CULL1_MATH_INITIAL_CALCUL_SISMIQUE();
 
         // Pass 1, static.
+        passe_du_moteur = 1;
         if (!transferer(0.0, 0.0, 0.0, 0.0)) return;
         double h1 = 0.0, v1 = 0.0, m1 = 0.0, p1 = 0.0;
         KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(h1, v1, m1, ierr,
@@ -916,6 +926,7 @@ void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT(int situation, int mode, dou
         // Pass 2, seismic: the whole wall only.
         double p2 = 0.0;
         if (!section) {
+            passe_du_moteur = 2;
             if (!transferer(kh, kv, s, ag)) return;
             double h2 = 0.0, v2 = 0.0, m2 = 0.0;
             KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(h2, v2, m2, ierr,
@@ -1134,6 +1145,7 @@ void KOB_STABI_GEOM_INITIAL() { KOB_STABI_MATH_INITIAL(); }
 
 void KOB_STABI_RESET_ETAT() {
     etat = {};
+    passe_du_moteur = 0;
     for (auto& l : combinaisons) l.fill(combinaison{});
     combinaisons_atteintes = {};
 }

@@ -204,9 +204,12 @@ struct unstable_line {
     double bound = 0.0;        // unit of the data; both 0 when not compared
     double delta = 0.0;        // thrust obliquity on the facing segment
     double phi = 0.0;          // friction angle of the backfill, as the run used it
+    double along = 0.0;        // the point's distance from the top of its facing segment
+    double origin = 0.0;       // the engine's x = 0 as an abscissa of the backfill's data
+    int passe = 0;             // 1 a seismic case's pass without the earthquake, 2 with it, else 0
 };
 // False when the engine's record holds no facing-backfill line or its
-// geometry cannot be read back.
+// geometry cannot be read back; the pass is given even then.
 bool read_unstable_line(unstable_line& l);
 }  // namespace stability
 

@@ -677,5 +677,30 @@ TEST(UnstableLineDetail, WithoutTheEnginesLineNamesWhereAndWhatToChange) {
     reset_glb_code_langue();
 }
 
+// Thrust and bound print with the decimals that tell them apart, both
+// alike, the thrust above: two decimals when they differ there, more where
+// they round alike (308.13 kN against 308.13 kN), up to ten; small figures
+// in tonnes with three significant digits and more.
+TEST(UnstableLineDetail, ThrustAndBoundPrintWithTheDigitsThatTellThemApart) {
+    struct figures_case {
+        double thrust, bound;
+        const char *printed_thrust, *printed_bound;
+    };
+    const figures_case cases[] = {
+        {102.38, 79.36, "102.38", "79.36"},
+        {308.1304, 308.1296, "308.1304", "308.1296"},
+        {308.1304, 308.1261, "308.130", "308.126"},
+        {308.1300004, 308.1300001, "308.1300004", "308.1300001"},
+        {0.0684, 0.0683, "0.0684", "0.0683"},
+        {0.06841, 0.06839, "0.06841", "0.06839"},
+        {5.0 + 1e-11, 5.0, "5.0000000000", "5.0000000000"},
+    };
+    for (const figures_case& c : cases) {
+        const auto [thrust, bound] = cal_detail::poussee_et_borne(c.thrust, c.bound);
+        EXPECT_EQ(thrust, c.printed_thrust) << c.thrust;
+        EXPECT_EQ(bound, c.printed_bound) << c.bound;
+    }
+}
+
 }  // namespace
 }  // namespace kob

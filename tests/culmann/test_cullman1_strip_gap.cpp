@@ -132,3 +132,83 @@ TEST_F(StripGap, VerdictDoesNotDependOnTheDensityAndEveryStopIsTheSweeps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every stored thrust of the single facing segment's N + 1 points.
+std::vector<double> stored_thrusts(int n) {
+    std::vector<double> p;
+    for (int j = 0; j <= n; ++j) {
+        double t = 0.0;
+        int ierr = 0;
+        kob::KOB_CULL1_MATH_LECTURE_POUSSEE(1, j, t, ierr);
+        p.push_back(t);
+    }
+    return p;
+}
+
+// The ways out of a stop under a strip 0.1 m behind the stem, each judged
+// again by the engine at the point the stop names: the verdict is that of
+// the engine's own run of the data so changed, a way that holds holds at
+// that point by the sweep, and the stop is left as it was.
+TEST_F(StripGap, WaysOutJudgedAgainAreThoseOfTheChangedDataAndLeaveTheStop) {
+    const gap_wall& w = walls[0];
+    const wedge_case base = gap_case(w, 100.0, 0.1);
+    struct way {
+        const char* name;
+        kob::KOB_CULL1_VARIANTE change;
+        wedge_case changed;
+    };
+    const double deg = std::numbers::pi / 180.0;
+    std::vector<way> ways = {
+        {"from the facing", {.deplacer_bande = true, .x_debut = 0.1, .x_nouveau = 0.0}, gap_case(w, 100.0, 0.0)},
+        {"from 0.3 m", {.deplacer_bande = true, .x_debut = 0.1, .x_nouveau = 0.3}, gap_case(w, 100.0, 0.3)},
+        {"from 2 m", {.deplacer_bande = true, .x_debut = 0.1, .x_nouveau = 2.0}, gap_case(w, 100.0, 2.0)},
+        {"delta 10", {.facteur_tan_delta = std::tan(10 * deg) / std::tan(20 * deg)}, base},
+        {"delta 0", {.facteur_tan_delta = 0.0}, base},
+    };
+    ways[3].changed.delta = {10.0};
+    ways[4].changed.delta = {0.0};
+    constexpr int density = 10;
+    std::vector<bool> expected;
+    for (const way& c : ways) expected.push_back(!run_at_density(c.changed, density).stops);
+    // Both verdicts occur.
+    EXPECT_TRUE(expected[0]);
+    EXPECT_FALSE(expected[1]);
+
+    reset_engine();
+    build(base);
+    const int n = density * 45 / 10 - 1;
+    int ierr = 0;
+    kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, n, ierr);
+    kob::KOB_CULL1_MATH_INITIAL();
+    kob::KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
+    ASSERT_EQ(ierr, 0);
+    ASSERT_EQ(kob::KOB_ERR_CULLMAN_CODE_ERREUR(), 2200403);
+    const kob::KOB_ERR_CULLMAN_LIGNE line = kob::KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+    const std::vector<double> thrusts = stored_thrusts(n);
+    for (std::size_t m = 0; m < ways.size(); ++m) {
+        SCOPED_TRACE(ways[m].name);
+        const bool holds = kob::KOB_CULL1_MATH_TIENT_AVEC(1, line.abscisse_1, ways[m].change);
+        EXPECT_EQ(holds, expected[m]);
+        if (holds) {
+            const auto [p, b] = sweep(ways[m].changed, line.abscisse_1, 40000, true);
+            EXPECT_GE(b, p * (1.0 - 1e-3)) << "at " << line.abscisse_1;
+        }
+        EXPECT_EQ(kob::KOB_ERR_CULLMAN_CODE_ERREUR(), 2200403);
+        const kob::KOB_ERR_CULLMAN_LIGNE after = kob::KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+        EXPECT_EQ(after.etat, line.etat);
+        EXPECT_EQ(after.abscisse_1, line.abscisse_1);
+        EXPECT_EQ(after.abscisse_2, line.abscisse_2);
+        EXPECT_EQ(after.poussee, line.poussee);
+        EXPECT_EQ(after.borne, line.borne);
+        EXPECT_EQ(stored_thrusts(n), thrusts);
+    }
+    // A start the engine does not hold, or one beyond the backfill, is no way out.
+    EXPECT_FALSE(kob::KOB_CULL1_MATH_TIENT_AVEC(1, line.abscisse_1, {.deplacer_bande = true, .x_debut = 0.2}));
+    EXPECT_FALSE(kob::KOB_CULL1_MATH_TIENT_AVEC(
+        1, line.abscisse_1, {.deplacer_bande = true, .x_debut = 0.1, .x_nouveau = 12.0}));
+    reset_engine();
+}
+
+}  // namespace

@@ -1,18 +1,27 @@
 // Whole runs of the shipped T-wall with its strip starting a little behind
 // the stem: closer than 0.05 m it is applied from the stem, with the notes of
 // the strip at 0 and one line saying so on the console, in the log and in
-// the recall; from 0.05 m on the verdict is the same at every density.
+// the recall; from 0.05 m on the verdict is the same at every density. A
+// stop under such a strip names the seismic pass that failed with that
+// pass's figures, and ways out that hold when applied to the data.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver_state.h"
 #include "kob_executer.h"
 #include "test_files.h"
+#include "text.h"
 #include "unit_systems.h"
+#include "wedge_reference.h"
 
 namespace kob::test_support {
 namespace {
@@ -48,21 +57,23 @@ struct run_result {
     int status = -1;
     std::string console, log, recall;
     std::string notes;  // the partial notes, one after the other
+    std::string errors;  // the error file, in UTF-8
 };
 
 class StripNearFace : public driver_run<> {
 protected:
-    run_result run(const std::string& folder, const std::string& data) {
+    run_result run(const std::string& folder, const std::string& data, const std::string& language = "fr") {
         const fs::path d = dir_.path() / folder;
         fs::create_directories(d);
         write_file((d / "mur.kob").string(), data);
         run_result r;
         testing::internal::CaptureStdout();
-        r.status = KOB_EXECUTER({(d / "mur.kob").string(), "fr"}, {.os = "LINUX"});
+        r.status = KOB_EXECUTER({(d / "mur.kob").string(), language}, {.os = "LINUX"});
         r.console = testing::internal::GetCapturedStdout();
         reset_driver_state();
         r.log = read_file((d / "mur.LOG").string());
         const fs::path notes = d / "mur_NDC_fichiers";
+        if (fs::exists(notes / "mur_ERR.txt")) r.errors = latin1_to_utf8(read_file((notes / "mur_ERR.txt").string()));
         r.recall = read_file((notes / "mur_RAP.txt").string());
         for (const char* n : {"Efforts", "Criteres", "Sections"})
             r.notes += read_file((notes / ("mur_NDC_" + std::string(n) + ".txt")).string());
@@ -141,6 +152,191 @@ TEST_F(StripNearFace, FromTheDistanceOnTheVerdictDoesNotDependOnTheDensity) {
             EXPECT_EQ(r.status, c.status) << r.console;
             if (c.status != 0) {
                 EXPECT_EQ(count_of(r.log, " > borne "), 1u) << r.log;
+            }
+        }
+    }
+}
+
+// A gravity wall 3 m high with a vertical back 1.5 m thick, a level
+// backfill (phi 30, gamma 20, DELTA0 DELTA0) 10 m long, under a strip of
+// KIND loading from START to its end; Eurocodes, and with SEISMIC kh 0.1,
+// kv 0.05; NOMBREPOINTSCULLMAN DENSITY.
+std::string gravity_wall(double start, double load, const std::string& kind, bool seismic, int density = 10,
+                         double delta0 = 20.0) {
+    std::ostringstream s;
+    s << R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_POIDS</TYPEPROGRAMME><SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE>
+  <REGLEMENT>EUROCODES</REGLEMENT></ACCUEIL>
+  <KOB><VOILE><HAUTEUR>3.0</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
+    <EPAISSEUR><HAUT>1.5</HAUT><BAS>1.5</BAS></EPAISSEUR><FRUITAVANT>0.0</FRUITAVANT>
+    <DENIVELEARRIERE>0.0</DENIVELEARRIERE></VOILE></KOB>
+  <SOLS><COTETERRE><AMONT>3.0</AMONT></COTETERRE>
+    <GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>10.0</LONGUEUR><HAUTEUR>0.0</HAUTEUR></SEGMENTREMBLAI>
+    </GEOMETRIEREMBLAIAMONT>
+    <CARAFONDATION><PHI>35.0</PHI><CONTRAINTERUPTURE>800.0</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
+      <GAMMA_FONDATION>20.0</GAMMA_FONDATION></CARAFONDATION>
+    <CARAREMBLAIS><PHI>30.0</PHI><GAMMA>20.0</GAMMA><GAMMAP>10.0</GAMMAP><GAMMAD>18.0</GAMMAD>
+      <DELTA0>)" << delta0 << R"(</DELTA0></CARAREMBLAIS></SOLS>
+  <CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>)" << kind << R"(</TYPECHARGEMENT>
+    <SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>)" << start << R"(</ABSCISSEDEBUT><ABSCISSEFIN>10.0</ABSCISSEFIN>
+      <DENSITE>)" << load << R"(</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE></REMBLAIAMONT></CHARGEMENTS>
+  <MATERIAUX><BETON><FCK>25.0</FCK><POIDSVOLUMIQUE>24.0</POIDSVOLUMIQUE></BETON></MATERIAUX>)";
+    if (seismic)
+        s << R"(<SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.1</COEFFICIENTSISMIQUEHORIZONTAL>
+    <COEFFICIENTSISMIQUEVERTICAL>0.05</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.962</ACCELERATIONCALCUL>
+    <PARAMETRESOL>1.2</PARAMETRESOL></SEISME>)";
+    s << "<PARAMETRESAVANCES><NOMBREPOINTSCULLMAN>" << density
+      << "</NOMBREPOINTSCULLMAN></PARAMETRESAVANCES></affaire>";
+    return s.str();
+}
+
+// The number following LABEL in TEXT; NaN when LABEL is not there.
+double number_after(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + label.size(), nullptr);
+}
+
+// The seismic case's pass without the earthquake (phi'd and delta'd,
+// kh = 0) stops on the lines from the back at 0.254 m, a grid point, under a
+// permanent 20 kPa strip from 0.1 m, where the static case holds. The stop
+// names that pass; its thrust and bound are those of the planar wedges of
+// that point under that pass's data, to the last printed digit, in kN and
+// in tonnes, in French and in English.
+TEST_F(StripNearFace, SeismicStopNamesThePassAndPrintsThatPassesFigures) {
+    constexpr double deg = std::numbers::pi / 180.0;
+    const double phi_d = std::atan(std::tan(30.0 * deg) / 1.25) / deg;
+    const double delta_d = std::atan(std::tan(20.0 * deg) / 1.25) / deg;
+    culmann_test::wedge_case pass{.name = "pass without the earthquake",
+                                  .facing = {{0.0, -3.0}},
+                                  .delta = {delta_d},
+                                  .backfill = {{0.1, 0.0}, {10.0, 0.0}},
+                                  .phi = phi_d,
+                                  .c = 0.0,
+                                  .gamma = 20.0,
+                                  .gamma_d = 18.0};
+    pass.loads = {{2, 2, 20.0, 20.0, 0.0}};
+    // 20 points per metre put 60 on the back, 59 steps: the fifth point.
+    const auto [thrust, bound] = culmann_test::sweep(pass, 5 * 3.0 / 59, 40000, true);
+    ASSERT_GT(thrust, bound * 1.05);
+    struct language_case {
+        const char* code;
+        const char* head;
+        const char* thrust_label;
+        const char* bound_label;
+    };
+    for (const language_case& l :
+         {language_case{"fr", "Séisme ascendant, combinaison n° 12010 (EC : ELU G Sismique), passe sans séisme\n",
+                        "poussée ", "borne "},
+          language_case{"en",
+                        "Rising earthquake, combination No. 12010 (EC : ULS G - Earthquake), pass without the "
+                        "earthquake\n",
+                        "thrust ", "bound "}}) {
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(std::string(l.code) + (tonnes ? ", tonnes" : ", kN"));
+            const std::string data = gravity_wall(0.1, 20.0, "PERMANENT", true, 20);
+            const run_result r = run(std::string("seismic_") + l.code + (tonnes ? "_t" : "_k"),
+                                     tonnes ? other_units(data) : data, l.code);
+            EXPECT_NE(r.status, 0);
+            EXPECT_NE(r.errors.find(l.head), std::string::npos) << r.errors;
+            EXPECT_NE(r.errors.find(" 0.25 m "), std::string::npos) << r.errors;
+            const double scale = tonnes ? 10.0 : 1.0;
+            const double printed_thrust = number_after(r.errors, l.thrust_label) * scale;
+            const double printed_bound = number_after(r.errors, l.bound_label) * scale;
+            // Half the last printed digit.
+            EXPECT_NEAR(printed_thrust, thrust, 0.005 * scale) << r.errors;
+            EXPECT_NEAR(printed_bound, bound, 0.005 * scale) << r.errors;
+        }
+    }
+}
+
+// The ways out named by the advice of a stop, as "ABSCISSEDEBUT a [ou b] m"
+// and "DELTA0 d°": each start, then each DELTA0.
+struct ways_out {
+    std::vector<double> starts, delta0s;
+};
+ways_out advice(const std::string& errors) {
+    ways_out w;
+    std::smatch m;
+    const std::regex holds("le point tient avec : ([^\n]*)");
+    if (!std::regex_search(errors, m, holds)) return w;
+    const std::string line = m[1];
+    if (std::regex_search(line, m, std::regex("ABSCISSEDEBUT ([0-9.]+)(?: ou ([0-9.]+))? m"))) {
+        w.starts.push_back(std::stod(m[1]));
+        if (m[2].matched) w.starts.push_back(std::stod(m[2]));
+    }
+    if (std::regex_search(line, m, std::regex("DELTA0 ([0-9.]+)"))) w.delta0s.push_back(std::stod(m[1]));
+    return w;
+}
+
+// A strip from 0.049, 0.05, 0.1 and 0.3 m behind the stem of the shipped
+// T-wall (50 kPa) and behind the back of the gravity wall (30 kPa), in kN
+// and in tonnes: the runs that stop on the lines from the face name ways out
+// (the same in both units, the thrust in tonnes a tenth of that in kN), and
+// each, applied to the data, runs past that check.
+TEST_F(StripNearFace, EveryWayOutAStopNamesHoldsWhenAppliedToTheData) {
+    const std::string unstable = "Ligne de glissement parement-remblai instable";
+    struct wall_case {
+        const char* name;
+        std::string (*data)(double start, double delta0);
+        std::vector<double> stopping;  // the starts that stop
+    };
+    const wall_case walls[] = {
+        {"t_wall",
+         [](double start, double delta0) {
+             pugi::xml_document doc;
+             const std::string text = example("mur_te", start, false, 0, 50.0);
+             EXPECT_TRUE(doc.load_string(text.c_str()));
+             if (delta0 >= 0.0)
+                 doc.child("affaire").child("SOLS").child("CARAREMBLAIS").child("DELTA0").text().set(delta0);
+             std::ostringstream out;
+             doc.save(out);
+             return out.str();
+         },
+         {0.05, 0.1}},
+        {"gravity",
+         [](double start, double delta0) {
+             return gravity_wall(start, 30.0, "VARIABLE", false, 10, delta0 >= 0.0 ? delta0 : 20.0);
+         },
+         {0.05, 0.1}},
+    };
+    int n = 0;
+    for (const wall_case& w : walls) {
+        for (const double start : {0.049, 0.05, 0.1, 0.3}) {
+            std::string advice_kn;
+            double thrust_kn = 0.0;
+            for (const bool tonnes : {false, true}) {
+                std::ostringstream name;
+                name << w.name << " from " << start << (tonnes ? " m, tonnes" : " m, kN");
+                SCOPED_TRACE(name.str());
+                const auto data = [&](double s, double d) { return tonnes ? other_units(w.data(s, d)) : w.data(s, d); };
+                const run_result r = run("ways" + std::to_string(n++), data(start, -1.0));
+                const bool stops = r.errors.find(unstable) != std::string::npos;
+                EXPECT_EQ(stops, std::find(w.stopping.begin(), w.stopping.end(), start) != w.stopping.end())
+                    << r.errors;
+                if (!stops) continue;
+                const ways_out ways = advice(r.errors);
+                EXPECT_FALSE(ways.starts.empty() && ways.delta0s.empty()) << r.errors;
+                // Carried on to the face, the strip leaves no unloaded wedge.
+                EXPECT_FALSE(ways.starts.empty() || ways.starts.front() != 0.0) << r.errors;
+                const std::size_t at = r.errors.find("le point tient avec");
+                const std::string said = r.errors.substr(at, r.errors.find('\n', at) - at);
+                const double thrust = number_after(r.errors, "poussée ");
+                if (!tonnes) {
+                    advice_kn = said;
+                    thrust_kn = thrust;
+                } else {
+                    EXPECT_EQ(said, advice_kn);
+                    EXPECT_NEAR(thrust * 10.0, thrust_kn, 0.051);
+                }
+                for (const double s : ways.starts) {
+                    const run_result way = run("ways" + std::to_string(n++), data(s, -1.0));
+                    EXPECT_EQ(way.errors.find(unstable), std::string::npos)
+                        << "ABSCISSEDEBUT " << s << "\n"
+                        << way.errors;
+                }
+                for (const double d : ways.delta0s) {
+                    const run_result way = run("ways" + std::to_string(n++), data(start, d));
+                    EXPECT_EQ(way.errors.find(unstable), std::string::npos) << "DELTA0 " << d << "\n" << way.errors;
+                }
             }
         }
     }

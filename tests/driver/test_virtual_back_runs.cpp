@@ -494,7 +494,8 @@ TEST_F(VirtualBackRun, HeavyStripBeyondTheHeelEndIsCarriedAboveTheVirtualBacksFo
                      at_point,
                      tonnes ? "ERREUR : poussée 19.83 t > borne 19.19 t, delta 20.00°, phi 30.00°"
                             : "ERREUR : poussée 198.28 kN > borne 191.87 kN, delta 20.00°, phi 30.00°",
-                     "ERREUR : réduire le chargement 1 (surcharge 1 depuis 3.50 m) ou la pente du remblai (20.00°)"});
+                     "ERREUR : le point tient avec : ABSCISSEDEBUT 0.00 ou 4.00 m (chargement 1, surcharge 1), ou "
+                     "DELTA0 19.00°"});
     }
 }
 
@@ -689,11 +690,11 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
           "point du parement à 1.47 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.50 m "
           "inclinée à 74.25°",
           "poussée @T > borne @B, delta 21.30°, phi 32.00°",
-          "réduire le chargement 1 (surcharge 1 depuis 0.50 m) ou la pente du remblai (26.57°)"},
+          "le point tient avec : ABSCISSEDEBUT 0.00 ou 2.00 m (chargement 1, surcharge 1), ou DELTA0 0.00°"},
          {"Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 05, ordinate 4.00 m",
           "facing point at 1.47 m below its top, slip line up to abscissa 0.50 m at 74.25°",
           "thrust @T > bound @B, delta 21.30°, phi 32.00°",
-          "reduce loading 1 (strip 1 from 0.50 m) or the backfill slope (26.57°)"}},
+          "the point holds with : ABSCISSEDEBUT 0.00 or 2.00 m (loading 1, strip 1), or DELTA0 0.00°"}},
         {"slope23Strip50From01",
          0.1,
          50.0,
@@ -712,11 +713,11 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
           "point du parement à 0.37 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.10 m inclinée à "
           "76.78°",
           "poussée @T > borne @B, delta 21.30°, phi 32.00°",
-          "réduire le chargement 1 (surcharge 1 depuis 0.10 m) ou la pente du remblai (23.00°)"},
+          "le point tient avec : ABSCISSEDEBUT 0.00 ou 0.75 m (chargement 1, surcharge 1)"},
          {"Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 05, ordinate 4.00 m",
           "facing point at 0.37 m below its top, slip line up to abscissa 0.10 m at 76.78°",
           "thrust @T > bound @B, delta 21.30°, phi 32.00°",
-          "reduce loading 1 (strip 1 from 0.10 m) or the backfill slope (23.00°)"}},
+          "the point holds with : ABSCISSEDEBUT 0.00 or 0.75 m (loading 1, strip 1)"}},
     };
     int n = 0;
     for (const stop_case& c : cases) {
