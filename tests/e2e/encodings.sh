@@ -95,9 +95,13 @@ LC_ALL=C sed -e '14s/è/\xE8/' -e '20s/é/\xE9/' "$src" > "$stray"
 check "stray bytes: two written" 2 "$(LC_ALL=C grep -caP '[\xE8\xE9](?![\x80-\xBF])' "$stray")"
 recall_run stray "$stray"
 check "stray bytes: status" 0 "$status"
-cmp -s "$work/reference_riviere/riviere_NDC_fichiers/riviere_RAP.txt" "$d/riviere_NDC_fichiers/riviere_RAP.txt" ||
-  fail "stray bytes: the recall differs from the UTF-8 one"
+reference="$work/reference_riviere/riviere_NDC_fichiers/riviere_RAP.txt"
+recall="$d/riviere_NDC_fichiers/riviere_RAP.txt"
+cmp -s -n "$(stat -c %s "$reference")" "$reference" "$recall" ||
+  fail "stray bytes: the recall differs from the UTF-8 one before its warnings"
 expected=" Fichier de données : octet non valide en UTF-8 ligne 14 : lu en windows-1252, le reste en UTF-8 ; 2 octets non valides en tout"
+contains "stray bytes: the reading named in the recall" "  ${expected# }" \
+  "$(tail -c +"$(($(stat -c %s "$reference") + 1))" "$recall" | iconv -f windows-1252 -t utf-8)"
 contains "stray bytes: the reading named" "$expected" "$out"
 contains "stray bytes: the reading named in the log" "$expected" "$log"
 check "stray bytes: one line" 1 "$(warning_count "$out")"
