@@ -754,7 +754,10 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
                         if (ierr != 0) return;
                         const double x = exces_cas(j);
                         if (ierr != 0) return;
-                        if (x < pire) pire = x, a_pire = a10;
+                        if (x < pire) {
+                            pire = x;
+                            a_pire = a10;
+                        }
                     }
                     const double demi = (droite - gauche) / pas_affinage;
                     gauche = std::max(bas, a_pire - demi);

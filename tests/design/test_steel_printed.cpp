@@ -968,7 +968,10 @@ best_share at_the_maximum(double e, double n, double m, const std::string& limit
         for (const int steps : {100, 20, 20}) {
             for (int k = 0; k <= steps; ++k) {
                 const double t = lo + (hi - lo) * k / steps, v = f(t);
-                if (largest ? v > best : v < best) best = v, at = t;
+                if (largest ? v > best : v < best) {
+                    best = v;
+                    at = t;
+                }
             }
             const double step = (hi - lo) / steps;
             lo = std::max(0.0, at - step);
