@@ -13,6 +13,7 @@
 // digit reaches the printed moment less half a unit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -874,7 +875,10 @@ double plastic_moment(double b, double h, double dp, double as, double asp, doub
         nx = fcd * b * x;
         mx = fcd * b * x * (h / 2.0 - x / 2.0);
         for (const auto& [a, y] : {std::pair{as, h - dp}, std::pair{asp, dp}}) {
-            const double sigma = y < x ? fyd - fcd : -fyd;
+            // A line on the neutral axis takes the stress that balances N:
+            // a steep ramp through it in place of the jump.
+            const double r = std::clamp((x - y) / (1e-9 * h), -1.0, 1.0);
+            const double sigma = r * fyd - std::max(r, 0.0) * fcd;
             nx += a * sigma;
             mx += a * sigma * (h / 2.0 - y);
         }
@@ -918,80 +922,79 @@ std::string c60_text(const c60_case& w) {
     return text;
 }
 
-// The best a share of 0.04 Ac does for the named row (forces in MN): at
-// the ultimate state the largest resistance / |M|, in service the least
-// of the largest stress / cap; `fails` when even that share fails. The
-// forces are those of a 2.5 m block.
-struct best_share {
-    double figure = 0.0, share = 0.0;
-    bool fails = false;
-    double plastic = 0.0;  // the largest plastic moment / |M| of any share
-};
+// One row of the wall's section of thickness E under 0.04 Ac of a 2.5 m
+// block, face 10 taking the share t (0: its least steel, 1: all but the
+// other face's least steel). Forces in MN. `figure` is, at the ultimate
+// state, the resistance / |M| (the row holds from 1 up), in service the
+// largest stress / cap (it holds up to 1); `plastic` the plastic moment /
+// |M| (ultimate state only).
+struct share_check {
+    static constexpr double b = 2.5, fck = 60.0, fyk = 500.0, cover = 0.05, phi = 0.025;
+    double e, n, m;
+    std::string limit;
 
-best_share at_the_maximum(double e, double n, double m, const std::string& limit) {
-    constexpr double b = 2.5, fck = 60.0, fyk = 500.0, cover = 0.05, phi = 0.025;
-    const double dp = cover + phi / 2.0, total = 0.04 * b * e;
+    bool uls() const { return limit.find("ELU") == 0; }
+    bool accidental() const { return limit == "ELU Acc"; }
+    double dp() const { return cover + phi / 2.0; }
+    double total() const { return 0.04 * b * e; }
     // Each face keeps its least steel: bars at the largest spacing, 0.1 % Ac.
-    const double spacing = std::min({3.0 * e, 0.4, 5.0 * dp});
-    const double least = std::max(b / spacing * std::numbers::pi * phi * phi / 4.0, 0.001 * b * e);
-    const double q = std::pow((90.0 - fck) / 100.0, 4);
-    const bool uls = limit.find("ELU") == 0, accidental = limit == "ELU Acc";
-    const uls_concrete concrete{fck / (accidental ? 1.2 : 1.5), (2.0 + 0.085 * std::pow(fck - 50.0, 0.53)) / 1000.0,
-                                (2.6 + 35.0 * q) / 1000.0, 1.4 + 23.4 * q};
-    const double ec = ec_long_term(fck);
-    const double cap_c = limit == "ELS Cara" ? 0.6 * fck : (limit == "ELS Q-Perm" ? 0.45 * fck : 1e30);
-    const double cap_s = limit == "ELS Q-Perm" ? 1e30 : 300.0;  // fatigue lump sum, 0.3 mm cracks
-    // The stretched face's steel of share t, from one face's least steel to
-    // the other's.
-    const auto stretched_of = [&](double t) { return least + (total - 2.0 * least) * t; };
-    const auto figure_of = [&](double t) {
-        const double stretched = stretched_of(t), other = total - stretched;
-        if (uls) {
-            rc_section rc{b, e, dp, m > 0.0 ? stretched : other, m > 0.0 ? other : stretched};
+    double least() const {
+        const double spacing = std::min({3.0 * e, 0.4, 5.0 * dp()});
+        return std::max(b / spacing * std::numbers::pi * phi * phi / 4.0, 0.001 * b * e);
+    }
+    double face_10(double t) const { return least() + (total() - 2.0 * least()) * t; }
+    double fcd() const { return fck / (accidental() ? 1.2 : 1.5); }
+    double fyd() const { return fyk / (accidental() ? 1.0 : 1.15); }
+
+    double figure(double t) const {
+        const double a10 = face_10(t), a20 = total() - a10;
+        if (uls()) {
+            const double q = std::pow((90.0 - fck) / 100.0, 4);
+            const uls_concrete concrete{fcd(), (2.0 + 0.085 * std::pow(fck - 50.0, 0.53)) / 1000.0,
+                                        (2.6 + 35.0 * q) / 1000.0, 1.4 + 23.4 * q};
+            rc_section rc{b, e, dp(), a10, a20};
             rc.compressed = true;
-            return uls_resistance(rc, concrete, fyk / (accidental ? 1.0 : 1.15), n, m) / std::abs(m);
+            return uls_resistance(rc, concrete, fyd(), n, m) / std::abs(m);
         }
+        const double cap_c = limit == "ELS Cara" ? 0.6 * fck : (limit == "ELS Q-Perm" ? 0.45 * fck : 1e30);
+        const double cap_s = limit == "ELS Q-Perm" ? 1e30 : 300.0;  // fatigue lump sum, 0.3 mm cracks
+        // A positive moment stretches face 10.
         cracked_state st;
-        return cracked_two_lines(b, e, dp, stretched, other, ec, n, m, st)
+        return cracked_two_lines(b, e, dp(), m > 0.0 ? a10 : a20, m > 0.0 ? a20 : a10, ec_long_term(fck), n, m, st)
                    ? std::max({st.concrete / cap_c, std::abs(st.stretched) / cap_s, std::abs(st.other) / cap_s})
                    : 1e30;
-    };
-    const auto plastic_of = [&](double t) {
-        const double stretched = stretched_of(t);
-        return plastic_moment(b, e, dp, stretched, total - stretched, concrete.fcd, fyk / (accidental ? 1.0 : 1.15),
-                              n) / std::abs(m);
-    };
-    // The best of F over the shares (the largest if `largest`): 100 steps,
-    // then twice 20 steps around the best found.
-    const auto sweep = [](const auto& f, bool largest, double& at) {
-        double best = largest ? -1e300 : 1e300, lo = 0.0, hi = 1.0;
-        for (const int steps : {100, 20, 20}) {
-            for (int k = 0; k <= steps; ++k) {
-                const double t = lo + (hi - lo) * k / steps, v = f(t);
-                if (largest ? v > best : v < best) {
-                    best = v;
-                    at = t;
-                }
+    }
+    bool holds(double f) const { return uls() ? f >= 1.0 : f <= 1.0; }
+    double plastic(double t) const {
+        const double a10 = face_10(t), a20 = total() - a10;
+        return plastic_moment(b, e, dp(), m > 0.0 ? a10 : a20, m > 0.0 ? a20 : a10, fcd(), fyd(), n) / std::abs(m);
+    }
+};
+
+// The best of F over the shares (the largest if `largest`): 100 steps, then
+// twice 20 steps around the best found; `at` the share.
+template <class F>
+double sweep_shares(const F& f, bool largest, double& at) {
+    double best = largest ? -1e300 : 1e300, lo = 0.0, hi = 1.0;
+    for (const int steps : {100, 20, 20}) {
+        for (int k = 0; k <= steps; ++k) {
+            const double t = lo + (hi - lo) * k / steps, v = f(t);
+            if (largest ? v > best : v < best) {
+                best = v;
+                at = t;
             }
-            const double step = (hi - lo) / steps;
-            lo = std::max(0.0, at - step);
-            hi = std::min(1.0, at + step);
         }
-        return best;
-    };
-    best_share best;
-    double t = 0.0;
-    best.figure = sweep(figure_of, uls, t);
-    best.share = stretched_of(t) / total;
-    best.fails = uls ? best.figure < 1.0 : best.figure > 1.0;
-    best.plastic = uls ? sweep(plastic_of, true, t) : 1e30;
+        const double step = (hi - lo) / steps;
+        lo = std::max(0.0, at - step);
+        hi = std::min(1.0, at + step);
+    }
     return best;
 }
 
 TEST(C60WallAtTheMaximumSteel, NoSteelAboveTheMaximumAndTheNamedCombinationFails) {
-    const std::vector<c60_case> walls = {{0.30, 0.12, 15.0}, {0.30, 0.12, 30.0}, {0.33, 0.16, 30.0}};
+    const std::vector<c60_case> walls = {{0.30, 0.12, 15.0}, {0.30, 0.12, 30.0}, {0.33, 0.16, 30.0}, {0.28, 0.12, 10.0}};
     const char* case_names[] = {"Cas statique", "Séisme ascendant", "Séisme descendant"};
-    int named_rows = 0;
+    int named_rows = 0, conflicts = 0;
     for (const c60_case& w : walls) {
         for (const bool tonnes : {false, true}) {
             SCOPED_TRACE("stem " + std::to_string(w.e) + " kh " + std::to_string(w.kh) + " q " +
@@ -1042,37 +1045,65 @@ TEST(C60WallAtTheMaximumSteel, NoSteelAboveTheMaximumAndTheNamedCombinationFails
                     if (!in_named || c.size() != 5 || c[0] == "N° Section") continue;
                     ++named_rows;
                     // Its end-of-case line, wherever the verdicts are written.
-                    const std::string verdict = case_name + ", section non ferraillable : " + c[0] + ", combinaison n° ";
+                    const bool numbered = std::isdigit(static_cast<unsigned char>(c[0][0])) != 0;
+                    const std::string verdict = case_name + ", section non ferraillable : " +
+                                                (numbered ? "Section " : "") + c[0] + ", combinaison n° ";
                     const std::string title = "(" + c[1] + ")";
                     std::string reason;
                     for (const std::string* where : {&screen, &log, &general}) {
                         const auto at = where->find(verdict);
-                        ASSERT_NE(at, std::string::npos) << verdict << (where == &screen ? " console" : where == &log ? " log" : " general note");
+                        ASSERT_NE(at, std::string::npos)
+                            << verdict << (where == &screen ? " console" : where == &log ? " log" : " general note");
                         const auto after = where->find(title + " : ", at);
                         ASSERT_NE(after, std::string::npos) << title;
                         if (where == &log) reason = where->substr(after + title.size() + 3, 40);
                     }
-                    const double e = c[0] == "Base du voile" ? w.e : sections[0].thickness;
-                    const best_share best = at_the_maximum(e, std::stod(c[3]) * to_mn, std::stod(c[4]) * to_mn, c[2]);
+                    const std::size_t index = numbered ? static_cast<std::size_t>(std::stoi(c[0]) - 1)
+                                              : c[0] == "Base du voile" ? 0
+                                              : c[0] == "Base du patin" ? 1
+                                                                        : 2;
+                    ASSERT_LT(index, sections.size());
+                    const double e = index == 1 || index == 2 ? sections[index].thickness : w.e;
+                    const share_check named{e, std::stod(c[3]) * to_mn, std::stod(c[4]) * to_mn, c[2]};
+                    double at = 0.0, plastic_at = 0.0;
+                    const double best = sweep_shares([&](double t) { return named.figure(t); }, named.uls(), at);
+                    const double plastic =
+                        named.uls() ? sweep_shares([&](double t) { return named.plastic(t); }, true, plastic_at) : 1e30;
                     std::printf("C60 wall e %.2f kh %.2f q %.0f (%s), %s: named %s %s N %s M %s, best share %.3f: "
                                 "%.4f, plastic %.4g, %s\n",
                                 w.e, w.kh, w.q, tonnes ? "t" : "kN", case_name.c_str(), c[1].c_str(), c[2].c_str(),
-                                c[3].c_str(), c[4].c_str(), best.share, best.figure, best.plastic, reason.c_str());
-                    EXPECT_TRUE(best.fails) << c[1] << " " << c[2] << " holds at 0.04 Ac, share " << best.share
-                                            << ": " << best.figure;
+                                c[3].c_str(), c[4].c_str(), at, best, plastic, reason.c_str());
                     // "No equilibrium" only for a combination that no share
                     // carries even with unbounded strains, and the reverse.
                     if (reason.find("Aucun équilibre") == 0) {
-                        EXPECT_LT(best.plastic, 1.0 + 1e-3) << reason;
-                    } else {
-                        EXPECT_GT(best.plastic, 1.0 - 1e-3) << reason;
+                        EXPECT_LT(plastic, 1.0 + 1e-3) << reason;
+                    } else if (named.uls()) {
+                        EXPECT_GT(plastic, 1.0 - 1e-3) << reason;
                     }
+                    if (!named.holds(best)) continue;
+                    // Held at its own best share: the combinations of the
+                    // section need shares that exclude each other, and at
+                    // every share some row of the section fails.
+                    const std::vector<force_row>& rows = sections[index].forces;
+                    ASSERT_FALSE(rows.empty());
+                    for (int k = 0; k <= 400; ++k) {
+                        const double t = k / 400.0;
+                        const bool some_fails = std::any_of(rows.begin(), rows.end(), [&](const force_row& r) {
+                            if (r.m == 0.0) return false;
+                            const share_check row{e, r.n * to_mn, r.m * to_mn, r.limit};
+                            return !row.holds(row.figure(t));
+                        });
+                        EXPECT_TRUE(some_fails) << "every row of " << c[0] << " holds at share " << t;
+                    }
+                    ++conflicts;
                 }
             }
         }
     }
-    // The walls cross the limit in some design case.
+    // The walls cross the limit in some design case, one of them with rows
+    // that need shares excluding each other.
     EXPECT_GT(named_rows, 0);
+    EXPECT_GT(conflicts, 0);
 }
 
 }  // namespace
