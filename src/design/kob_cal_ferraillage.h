@@ -91,9 +91,10 @@ void KOB_CAL_FERRAILLAGE_RESET_ETAT();
 // sections; fields 1 to 8, the title, number and type are read, fields 9 to
 // 22 and the comment written. A section that needs more steel than it can
 // take clears GLB_SECTIONS_FERRAILLABLES without error: it keeps its forces,
-// its records take the reason as comment and the record of the combination
-// it carries least of is marked NON_FERRAILLABLE; the later sections are
-// designed as usual. Any other failure goes into ierr and the run's error
+// its records take the reason as comment and the record of its governing
+// combination is marked NON_FERRAILLABLE (where the section is judged at its
+// maximum steel, 0.04 Ac, one that fails however that steel is shared
+// between the faces); the later sections are designed as usual. Any other failure goes into ierr and the run's error
 // state. The library is released on return.
 void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
                          record_matrix_view<KOB_00_TYPE_SECTION> sections_elu, int& ierr);

@@ -655,48 +655,135 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             SC2_FIXER_C_REMPLISSAGE(i, zone_acier_20, as_20 / l_ref, statut);
             echec(statut, ierr);
         };
-        // Every case under the steel (a10, a20): whether all hold, else the
-        // case that fails furthest (a case without equilibrium before any
-        // strain excess) and the faces the failing cases stretch (a case
-        // without equilibrium, or whose steel is all shortened, by the sign
-        // of its moment: a positive one stretches face 10).
-        struct bilan_acier {
-            bool tient = true, sans_equilibre = false, monter_10 = false, monter_20 = false;
-            std::size_t cas = 0;
-            double pire = 1.0;
-            std::vector<char> echecs{};  // by case: 0 holds, 1 strain excess, 2 no equilibrium
-            std::vector<double> exces{};  // by case: strain / bound, infinite without equilibrium
+        // How far case j fails under the steel (a10, a20): 0 when it holds,
+        // else its largest strain / bound, infinite without equilibrium.
+        const auto exces_cas = [&](std::size_t j) {
+            controle ctl;
+            controler(j, ctl);
+            if (ctl.sans_equilibre) return std::numeric_limits<double>::infinity();
+            const double excess = *std::max_element(ctl.depassement.begin(), ctl.depassement.end());
+            return excess <= 1.0 ? 0.0 : excess;
         };
-        const auto verifier = [&](double a10, double a20, bilan_acier& b) {
-            b = {};
-            b.echecs.assign(nc, 0);
-            b.exces.assign(nc, 0.0);
+        const auto fixer_acier = [&](double a10, double a20) {
             SC2_FIXER_C_REMPLISSAGE(i, zone_acier_10, a10 / l_ref, statut);
             if (echec(statut, ierr)) return;
             SC2_FIXER_C_REMPLISSAGE(i, zone_acier_20, a20 / l_ref, statut);
-            if (echec(statut, ierr)) return;
+            echec(statut, ierr);
+        };
+        // Every case under the steel (a10, a20): whether all hold, and how
+        // far each one fails.
+        struct bilan_acier {
+            bool tient = true;
+            std::vector<double> exces{};
+        };
+        const auto verifier = [&](double a10, double a20, bilan_acier& b) {
+            b = {true, std::vector<double>(nc, 0.0)};
+            fixer_acier(a10, a20);
+            if (ierr != 0) return;
             for (std::size_t j = 0; j < nc; ++j) {
-                controle ctl;
-                controler(j, ctl);
+                b.exces[j] = exces_cas(j);
                 if (ierr != 0) return;
-                const double excess = *std::max_element(ctl.depassement.begin(), ctl.depassement.end());
-                if (!ctl.sans_equilibre && excess <= 1.0) continue;
-                b.tient = false;
-                b.echecs[j] = ctl.sans_equilibre ? 2 : 1;
-                b.exces[j] = ctl.sans_equilibre ? std::numeric_limits<double>::infinity() : excess;
-                if (ctl.sans_equilibre && !b.sans_equilibre) {
-                    b.sans_equilibre = true;
-                    b.cas = j;
-                } else if (!b.sans_equilibre && excess > b.pire) {
-                    b.pire = excess;
-                    b.cas = j;
-                }
-                const bool tendue_10 = !ctl.sans_equilibre && ctl.eps[3] < 0.0;
-                const bool tendue_20 = !ctl.sans_equilibre && ctl.eps[2] < 0.0;
-                if (tendue_10 && (!tendue_20 || ctl.eps[3] <= ctl.eps[2])) b.monter_10 = true;
-                else if (tendue_20) b.monter_20 = true;
-                else (cas.efforts_reels[3 * j + 1] >= 0.0 ? b.monter_10 : b.monter_20) = true;
+                if (b.exces[j] > 0.0) b.tient = false;
             }
+        };
+
+        // The verdict at the maximum steel (0.04 Ac, both faces together),
+        // whose best share between the faces depends on the case: counted
+        // in compression, steel on the compressed face may carry a case that
+        // no steel on the stretched face alone carries, and the reverse.
+        // The shares are swept, each face keeping the section's minimum.
+        // Where a share carries every case, it is the steel to reach (the
+        // one nearest the share of the steel (ref_10, ref_20) when several
+        // do). Else the case named is one that fails at its own best share,
+        // the worst of them, refined around that share so that a case
+        // carried between two swept shares is not named; it lacks
+        // equilibrium only when no share gives it one. Should every case be
+        // carried by some share but no share carry them all, the case named
+        // is the worst at the share where the worst fails least.
+        struct verdict_maximum {
+            bool tient = false, sans_equilibre = false;
+            double a10 = 0.0, a20 = 0.0;
+            std::size_t cas = 0;
+        };
+        const auto juger_au_maximum = [&](double ref_10, double ref_20, verdict_maximum& v) {
+            v = {};
+            constexpr int parts = 40, affinages = 2, pas_affinage = 20;
+            const double bas = std::min(minimum, 0.5 * as_max), haut = as_max - bas;
+            const auto part_10 = [&](int k) { return bas + (haut - bas) * k / parts; };
+            std::vector<bilan_acier> bilans(parts + 1);
+            const double vise = ref_10 + ref_20 > 0.0 ? as_max * ref_10 / (ref_10 + ref_20) : 0.5 * as_max;
+            std::optional<int> tenant;
+            for (int k = 0; k <= parts; ++k) {
+                verifier(part_10(k), as_max - part_10(k), bilans[static_cast<std::size_t>(k)]);
+                if (ierr != 0) return;
+                if (bilans[static_cast<std::size_t>(k)].tient &&
+                    (!tenant || std::abs(part_10(k) - vise) < std::abs(part_10(*tenant) - vise)))
+                    tenant = k;
+            }
+            const auto retenir = [&](double a10) {
+                v.tient = true;
+                v.a10 = a10;
+                v.a20 = as_max - a10;
+            };
+            if (tenant) {
+                retenir(part_10(*tenant));
+                return;
+            }
+            // Each case's best swept share; the cases that fail at theirs,
+            // the worst first.
+            std::vector<double> meilleur(nc, std::numeric_limits<double>::infinity());
+            std::vector<int> ou(nc, 0);
+            for (std::size_t j = 0; j < nc; ++j)
+                for (int k = 0; k <= parts; ++k)
+                    if (bilans[static_cast<std::size_t>(k)].exces[j] < meilleur[j]) {
+                        meilleur[j] = bilans[static_cast<std::size_t>(k)].exces[j];
+                        ou[j] = k;
+                    }
+            std::vector<std::size_t> candidats;
+            for (std::size_t j = 0; j < nc; ++j)
+                if (meilleur[j] > 0.0) candidats.push_back(j);
+            std::stable_sort(candidats.begin(), candidats.end(),
+                             [&](std::size_t a, std::size_t b) { return meilleur[a] > meilleur[b]; });
+            for (const std::size_t j : candidats) {
+                double gauche = part_10(std::max(ou[j] - 1, 0)), droite = part_10(std::min(ou[j] + 1, parts));
+                double pire = meilleur[j], a_pire = part_10(ou[j]);
+                for (int n = 0; n < affinages && pire > 0.0; ++n) {
+                    for (int s = 0; s <= pas_affinage && pire > 0.0; ++s) {
+                        const double a10 = gauche + (droite - gauche) * s / pas_affinage;
+                        fixer_acier(a10, as_max - a10);
+                        if (ierr != 0) return;
+                        const double x = exces_cas(j);
+                        if (ierr != 0) return;
+                        if (x < pire) {
+                            pire = x;
+                            a_pire = a10;
+                        }
+                    }
+                    const double demi = (droite - gauche) / pas_affinage;
+                    gauche = std::max(bas, a_pire - demi);
+                    droite = std::min(haut, a_pire + demi);
+                }
+                if (pire > 0.0) {
+                    v.cas = j;
+                    v.sans_equilibre = std::isinf(pire);
+                    return;
+                }
+                // Carried at a share between two swept ones: every case is
+                // judged there too.
+                bilan_acier entre;
+                verifier(a_pire, as_max - a_pire, entre);
+                if (ierr != 0) return;
+                if (entre.tient) {
+                    retenir(a_pire);
+                    return;
+                }
+            }
+            std::size_t k_min = 0;
+            const auto pire_de = [&](const bilan_acier& b) { return *std::max_element(b.exces.begin(), b.exces.end()); };
+            for (std::size_t k = 1; k < bilans.size(); ++k)
+                if (pire_de(bilans[k]) < pire_de(bilans[k_min])) k_min = k;
+            const auto& exces = bilans[k_min].exces;
+            v.cas = static_cast<std::size_t>(std::max_element(exces.begin(), exces.end()) - exces.begin());
         };
 
         // The adopted steel changes the section the design saw (a line on
@@ -758,60 +845,24 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             if (facteur_20 > 1.0) calcul_20 = as_20 = neuf_20;
         }
         // The passes stopped short of a steel that carries every case: the
-        // verdict is taken at the maximum steel (0.04 Ac), the faces that
-        // the failing cases stretch taking all that the other faces leave,
-        // and, with steel counted in compression, also shared between the
-        // two faces (half and half, three quarters on the stretched face),
-        // which a case short of a compression block needs. If every case
-        // holds at one of them, the least steel between the last pass and
-        // that one is found by bisection. Else the case named is, of those that
-        // fail at each of them, the worst at the first.
+        // verdict is taken at the maximum steel. If a share of it carries
+        // every case, the least steel between the last pass and that share
+        // is found by bisection; else the section is named.
         if (!tient) {
             bilan_acier courant;
             verifier(as_10, as_20, courant);
             if (ierr != 0) return;
             tient = courant.tient;
             if (!tient) {
-                const bool monter_10 = courant.monter_10 || !courant.monter_20;
-                const bool monter_20 = courant.monter_20 || !courant.monter_10;
-                const double reste = as_max - (monter_10 ? 0.0 : as_10) - (monter_20 ? 0.0 : as_20);
-                double haut_10 = as_10, haut_20 = as_20;
-                if (monter_10 && monter_20) {
-                    haut_10 = reste * as_10 / (as_10 + as_20);
-                    haut_20 = reste - haut_10;
-                } else {
-                    (monter_10 ? haut_10 : haut_20) = reste;
-                }
-                std::vector<std::pair<double, double>> plafonds = {
-                    {std::max(haut_10, as_10), std::max(haut_20, as_20)}};
-                if (don.aciers_comprimes && monter_10 != monter_20) {
-                    for (const double part : {0.5, 0.75}) {
-                        const double tendu = part * as_max, autre = as_max - tendu;
-                        plafonds.emplace_back(std::max(monter_10 ? tendu : autre, as_10),
-                                              std::max(monter_10 ? autre : tendu, as_20));
-                    }
-                }
-                std::vector<bilan_acier> bilans(plafonds.size());
-                std::optional<std::size_t> tenant;
-                for (std::size_t k = 0; k < plafonds.size() && !tenant; ++k) {
-                    verifier(plafonds[k].first, plafonds[k].second, bilans[k]);
-                    if (ierr != 0) return;
-                    if (bilans[k].tient) tenant = k;
-                }
-                if (!tenant) {
-                    const auto partout = [&](std::size_t j) {
-                        return std::all_of(bilans.begin(), bilans.end(),
-                                           [&](const bilan_acier& bl) { return bl.echecs[j] != 0; });
-                    };
-                    std::optional<std::size_t> nomme;
-                    for (std::size_t j = 0; j < nc; ++j)
-                        if (partout(j) && (!nomme || bilans[0].exces[j] > bilans[0].exces[*nomme])) nomme = j;
-                    if (!nomme) nomme = bilans[0].cas;
-                    non_ferraillable(bilans[0].echecs[*nomme] == 2 ? raison_equilibre : raison_plafond, *nomme);
+                verdict_maximum verdict;
+                juger_au_maximum(as_10, as_20, verdict);
+                if (ierr != 0) return;
+                if (!verdict.tient) {
+                    non_ferraillable(verdict.sans_equilibre ? raison_equilibre : raison_plafond, verdict.cas);
                     if (ierr != 0) return;
                     continue;
                 }
-                const auto [vise_10, vise_20] = plafonds[*tenant];
+                const double vise_10 = verdict.a10, vise_20 = verdict.a20;
                 // Steel is compared to a millionth of the maximum: far below
                 // a bar's worth, and above the rounding of the sums.
                 double bas = 0.0, haut = 1.0;

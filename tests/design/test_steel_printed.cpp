@@ -13,11 +13,13 @@
 // digit reaches the printed moment less half a unit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <string>
@@ -26,6 +28,7 @@
 
 #include "driver_state.h"
 #include "kob_aa_principal.h"
+#include "kob_executer.h"
 #include "section_check.h"
 #include "test_files.h"
 #include "unit_systems.h"
@@ -796,6 +799,311 @@ TEST(FrenchKeyedWall, CombinationNamedFailsAtTheMaximumSteel) {
         }
         EXPECT_GT(uls_rows, 0);
     }
+}
+
+// ---------------------------------------------------------------------------
+// The C60 seismic wall whose stem base needs about 0.04 Ac with the steel
+// counted in compression, at stems 0.30 and 0.33 m, kN and tonnes. In every
+// design case no steel note prints As Amont + As Aval above 0.04 Ac, and a
+// designed section carries its ultimate rows with its printed steel; each
+// section named in a note has its end-of-case line on the console, in the
+// log and in the general note; and the combination named fails at 0.04 Ac
+// however that steel is shared between the faces (each keeping its least
+// steel), for want of equilibrium only if no share gives it one (the
+// plastic section, strains unbounded), by the sections written here: the parabola-rectangle of C60 at
+// the ultimate state, the cracked elastic section in service, both with the
+// shortened steel counted.
+
+// The service stresses of a cracked b x h section whose two steel lines,
+// of areas AS (stretched) and ASP (the other), are elastic in both signs, a
+// shortened line taking its area out of the concrete, under (N, M), N
+// positive in compression (MN, m, MPa): the concrete's at the compressed
+// fibre, each line's (compression positive). False without equilibrium.
+struct cracked_state {
+    double concrete = 0.0, stretched = 0.0, other = 0.0;
+};
+
+bool cracked_two_lines(double b, double h, double dp, double as, double asp, double ec, double n, double m,
+                       cracked_state& out) {
+    constexpr double es = 200000.0;
+    const double d = h - dp;
+    const auto unit = [&](double x, double& nu, double& mu) {
+        const double t = std::min(x, h);
+        nu = ec * b * (x * t - t * t / 2.0);
+        mu = ec * b * (x * t * h / 2.0 - (x + h / 2.0) * t * t / 2.0 + t * t * t / 3.0);
+        for (const auto& [a, y] : {std::pair{as, d}, std::pair{asp, dp}}) {
+            const double sigma = (es - (x > y ? ec : 0.0)) * (x - y);
+            nu += a * sigma;
+            mu += a * sigma * (h / 2.0 - y);
+        }
+    };
+    const double mm = std::abs(m);
+    // Scan the neutral axis depth outwards from the compressed fibre for
+    // the plane whose N / M is the case's.
+    double prev_x = 0.0, prev_f = 0.0;
+    for (int k = 0; k <= 4000; ++k) {
+        const double x = h * 1e-6 * std::pow(1e10, k / 4000.0);
+        double nu = 0.0, mu = 0.0;
+        unit(x, nu, mu);
+        const double f = nu * mm - mu * n;
+        if (k > 0 && mu > 0.0 && (f > 0.0) != (prev_f > 0.0)) {
+            double lo = prev_x, hi = x;
+            for (int it = 0; it < 200; ++it) {
+                const double mid = 0.5 * (lo + hi);
+                unit(mid, nu, mu);
+                ((nu * mm - mu * n > 0.0) == (prev_f > 0.0) ? lo : hi) = mid;
+            }
+            const double xr = 0.5 * (lo + hi);
+            unit(xr, nu, mu);
+            const double kappa = mm / mu;
+            out = {ec * kappa * xr, es * kappa * (xr - d), es * kappa * (xr - dp)};
+            return true;
+        }
+        prev_x = x;
+        prev_f = f;
+    }
+    return false;
+}
+
+// The most moment of the sign of M that a b x h section carries at the
+// normal force N when strains are unbounded: the concrete at fcd over the
+// whole compressed depth x, each steel line at +-fyd (a shortened one
+// taking its area out of the concrete). Beyond it no plane carries the
+// forces: the section has no equilibrium. -infinity when no x reaches N.
+double plastic_moment(double b, double h, double dp, double as, double asp, double fcd, double fyd, double n) {
+    const auto forces = [&](double x, double& nx, double& mx) {
+        nx = fcd * b * x;
+        mx = fcd * b * x * (h / 2.0 - x / 2.0);
+        for (const auto& [a, y] : {std::pair{as, h - dp}, std::pair{asp, dp}}) {
+            // A line on the neutral axis takes the stress that balances N:
+            // a steep ramp through it in place of the jump.
+            const double r = std::clamp((x - y) / (1e-9 * h), -1.0, 1.0);
+            const double sigma = r * fyd - std::max(r, 0.0) * fcd;
+            nx += a * sigma;
+            mx += a * sigma * (h / 2.0 - y);
+        }
+    };
+    double lo = 0.0, hi = h, nx = 0.0, mx = 0.0;
+    forces(lo, nx, mx);
+    if (nx > n) return -std::numeric_limits<double>::infinity();
+    forces(hi, nx, mx);
+    if (nx < n) return -std::numeric_limits<double>::infinity();
+    for (int it = 0; it < 200; ++it) {
+        const double x = 0.5 * (lo + hi);
+        forces(x, nx, mx);
+        (nx < n ? lo : hi) = x;
+    }
+    forces(0.5 * (lo + hi), nx, mx);
+    return mx;
+}
+
+struct c60_case {
+    double e, kh, q;
+};
+
+std::string c60_text(const c60_case& w) {
+    std::string text = read_file(std::string(KOB_DESIGN_DATA_DIR) + "/mur_te_8m_c60_sismique.kob");
+    const auto put = [&](const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    char v[64];
+    std::snprintf(v, sizeof v, "<HAUT>%.3f</HAUT>", w.e);
+    put("<HAUT>0.300</HAUT>", v);
+    std::snprintf(v, sizeof v, "<BAS>%.3f</BAS>", w.e);
+    put("<BAS>0.300</BAS>", v);
+    std::snprintf(v, sizeof v, "HORIZONTAL>%.2f<", w.kh);
+    put("HORIZONTAL>0.12<", v);
+    std::snprintf(v, sizeof v, "VERTICAL>%.2f<", w.kh / 2.0);
+    put("VERTICAL>0.06<", v);
+    std::snprintf(v, sizeof v, "<DENSITE>%.1f</DENSITE>", w.q);
+    put("<DENSITE>15.0</DENSITE>", v);
+    return text;
+}
+
+// One row of the wall's section of thickness E under 0.04 Ac of a 2.5 m
+// block, face 10 taking the share t (0: its least steel, 1: all but the
+// other face's least steel). Forces in MN. `figure` is, at the ultimate
+// state, the resistance / |M| (the row holds from 1 up), in service the
+// largest stress / cap (it holds up to 1); `plastic` the plastic moment /
+// |M| (ultimate state only).
+struct share_check {
+    static constexpr double b = 2.5, fck = 60.0, fyk = 500.0, cover = 0.05, phi = 0.025;
+    double e, n, m;
+    std::string limit;
+
+    bool uls() const { return limit.find("ELU") == 0; }
+    bool accidental() const { return limit == "ELU Acc"; }
+    double dp() const { return cover + phi / 2.0; }
+    double total() const { return 0.04 * b * e; }
+    // Each face keeps its least steel: bars at the largest spacing, 0.1 % Ac.
+    double least() const {
+        const double spacing = std::min({3.0 * e, 0.4, 5.0 * dp()});
+        return std::max(b / spacing * std::numbers::pi * phi * phi / 4.0, 0.001 * b * e);
+    }
+    double face_10(double t) const { return least() + (total() - 2.0 * least()) * t; }
+    double fcd() const { return fck / (accidental() ? 1.2 : 1.5); }
+    double fyd() const { return fyk / (accidental() ? 1.0 : 1.15); }
+
+    double figure(double t) const {
+        const double a10 = face_10(t), a20 = total() - a10;
+        if (uls()) {
+            const double q = std::pow((90.0 - fck) / 100.0, 4);
+            const uls_concrete concrete{fcd(), (2.0 + 0.085 * std::pow(fck - 50.0, 0.53)) / 1000.0,
+                                        (2.6 + 35.0 * q) / 1000.0, 1.4 + 23.4 * q};
+            rc_section rc{b, e, dp(), a10, a20};
+            rc.compressed = true;
+            return uls_resistance(rc, concrete, fyd(), n, m) / std::abs(m);
+        }
+        const double cap_c = limit == "ELS Cara" ? 0.6 * fck : (limit == "ELS Q-Perm" ? 0.45 * fck : 1e30);
+        const double cap_s = limit == "ELS Q-Perm" ? 1e30 : 300.0;  // fatigue lump sum, 0.3 mm cracks
+        // A positive moment stretches face 10.
+        cracked_state st;
+        return cracked_two_lines(b, e, dp(), m > 0.0 ? a10 : a20, m > 0.0 ? a20 : a10, ec_long_term(fck), n, m, st)
+                   ? std::max({st.concrete / cap_c, std::abs(st.stretched) / cap_s, std::abs(st.other) / cap_s})
+                   : 1e30;
+    }
+    bool holds(double f) const { return uls() ? f >= 1.0 : f <= 1.0; }
+    double plastic(double t) const {
+        const double a10 = face_10(t), a20 = total() - a10;
+        return plastic_moment(b, e, dp(), m > 0.0 ? a10 : a20, m > 0.0 ? a20 : a10, fcd(), fyd(), n) / std::abs(m);
+    }
+};
+
+// The best of F over the shares (the largest if `largest`): 100 steps, then
+// twice 20 steps around the best found; `at` the share.
+template <class F>
+double sweep_shares(const F& f, bool largest, double& at) {
+    double best = largest ? -1e300 : 1e300, lo = 0.0, hi = 1.0;
+    for (const int steps : {100, 20, 20}) {
+        for (int k = 0; k <= steps; ++k) {
+            const double t = lo + (hi - lo) * k / steps, v = f(t);
+            if (largest ? v > best : v < best) {
+                best = v;
+                at = t;
+            }
+        }
+        const double step = (hi - lo) / steps;
+        lo = std::max(0.0, at - step);
+        hi = std::min(1.0, at + step);
+    }
+    return best;
+}
+
+TEST(C60WallAtTheMaximumSteel, NoSteelAboveTheMaximumAndTheNamedCombinationFails) {
+    const std::vector<c60_case> walls = {{0.30, 0.12, 15.0}, {0.30, 0.12, 30.0}, {0.33, 0.16, 30.0}, {0.28, 0.12, 10.0}};
+    const char* case_names[] = {"Cas statique", "Séisme ascendant", "Séisme descendant"};
+    int named_rows = 0, conflicts = 0;
+    for (const c60_case& w : walls) {
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE("stem " + std::to_string(w.e) + " kh " + std::to_string(w.kh) + " q " +
+                         std::to_string(w.q) + (tonnes ? " t" : " kN"));
+            std::string text = c60_text(w);
+            if (tonnes) text = other_units(text);
+            const double to_mn = tonnes ? 0.01 : 0.001;
+            // The whole program, which writes the log.
+            temp_dir dir;
+            const fs::path d = dir.path() / "data";
+            fs::create_directories(d);
+            write_file((d / "mur.kob").string(), text);
+            reset_driver_state();
+            testing::internal::CaptureStdout();
+            const int status = KOB_EXECUTER({(d / "mur.kob").string(), "fr"}, {.os = "LINUX"});
+            const std::string console = testing::internal::GetCapturedStdout();
+            reset_driver_state();
+            ASSERT_EQ(status, exit_success) << console;
+            const auto flat = [](const std::vector<std::string>& lines) {
+                std::string all;
+                for (const std::string& l : lines) all += l + " ";
+                return all;
+            };
+            const std::string log = flat(lines_of((d / "mur.LOG").string()));
+            const std::string general = flat(lines_of((d / "mur_NDC.txt").string()));
+            const std::string screen = utf8_of_latin1(console);
+            int k = 0;
+            for (const char* suffix : {"", "_Seisme_Asc", "_Seisme_Dsc"}) {
+                const std::string case_name = case_names[k++];
+                SCOPED_TRACE(case_name);
+                const fs::path note = d / "mur_NDC_fichiers" / ("mur_NDC_Aciers" + std::string(suffix) + ".txt");
+                ASSERT_TRUE(fs::exists(note));
+                const std::vector<std::string> lines = lines_of(note.string());
+                const auto sections = read_steel_note(note.string());
+                ASSERT_FALSE(sections.empty());
+                // Designed: within the maximum, every ultimate row carried.
+                const wall c60{"", 60.0, 500.0, 0.05, 0.025, 2.5, true};
+                for (const printed_section& s : sections) {
+                    if (s.as_upstream_lower + s.as_downstream_upper == 0.0) continue;
+                    EXPECT_LE(s.as_upstream_lower + s.as_downstream_upper, 0.04 * s.thickness * 1e4 + 0.01);
+                    EXPECT_GE(least_uls_margin(c60, s, to_mn), 1.0);
+                }
+                bool in_named = false;
+                for (const std::string& line : lines) {
+                    if (line.find("Sections non ferraillables et") != std::string::npos) in_named = true;
+                    if (line.find("Motif :") == 0) in_named = false;
+                    const std::vector<std::string> c = cells(line);
+                    if (!in_named || c.size() != 5 || c[0] == "N° Section") continue;
+                    ++named_rows;
+                    // Its end-of-case line, wherever the verdicts are written.
+                    const bool numbered = std::isdigit(static_cast<unsigned char>(c[0][0])) != 0;
+                    const std::string verdict = case_name + ", section non ferraillable : " +
+                                                (numbered ? "Section " : "") + c[0] + ", combinaison n° ";
+                    const std::string title = "(" + c[1] + ")";
+                    std::string reason;
+                    for (const std::string* where : {&screen, &log, &general}) {
+                        const auto at = where->find(verdict);
+                        ASSERT_NE(at, std::string::npos)
+                            << verdict << (where == &screen ? " console" : where == &log ? " log" : " general note");
+                        const auto after = where->find(title + " : ", at);
+                        ASSERT_NE(after, std::string::npos) << title;
+                        if (where == &log) reason = where->substr(after + title.size() + 3, 40);
+                    }
+                    const std::size_t index = numbered ? static_cast<std::size_t>(std::stoi(c[0]) - 1)
+                                              : c[0] == "Base du voile" ? 0
+                                              : c[0] == "Base du patin" ? 1
+                                                                        : 2;
+                    ASSERT_LT(index, sections.size());
+                    const double e = index == 1 || index == 2 ? sections[index].thickness : w.e;
+                    const share_check named{e, std::stod(c[3]) * to_mn, std::stod(c[4]) * to_mn, c[2]};
+                    double at = 0.0, plastic_at = 0.0;
+                    const double best = sweep_shares([&](double t) { return named.figure(t); }, named.uls(), at);
+                    const double plastic =
+                        named.uls() ? sweep_shares([&](double t) { return named.plastic(t); }, true, plastic_at) : 1e30;
+                    std::printf("C60 wall e %.2f kh %.2f q %.0f (%s), %s: named %s %s N %s M %s, best share %.3f: "
+                                "%.4f, plastic %.4g, %s\n",
+                                w.e, w.kh, w.q, tonnes ? "t" : "kN", case_name.c_str(), c[1].c_str(), c[2].c_str(),
+                                c[3].c_str(), c[4].c_str(), at, best, plastic, reason.c_str());
+                    // "No equilibrium" only for a combination that no share
+                    // carries even with unbounded strains, and the reverse.
+                    if (reason.find("Aucun équilibre") == 0) {
+                        EXPECT_LT(plastic, 1.0 + 1e-3) << reason;
+                    } else if (named.uls()) {
+                        EXPECT_GT(plastic, 1.0 - 1e-3) << reason;
+                    }
+                    if (!named.holds(best)) continue;
+                    // Held at its own best share: the combinations of the
+                    // section need shares that exclude each other, and at
+                    // every share some row of the section fails.
+                    const std::vector<force_row>& rows = sections[index].forces;
+                    ASSERT_FALSE(rows.empty());
+                    for (int k = 0; k <= 400; ++k) {
+                        const double t = k / 400.0;
+                        const bool some_fails = std::any_of(rows.begin(), rows.end(), [&](const force_row& r) {
+                            if (r.m == 0.0) return false;
+                            const share_check row{e, r.n * to_mn, r.m * to_mn, r.limit};
+                            return !row.holds(row.figure(t));
+                        });
+                        EXPECT_TRUE(some_fails) << "every row of " << c[0] << " holds at share " << t;
+                    }
+                    ++conflicts;
+                }
+            }
+        }
+    }
+    // The walls cross the limit in some design case, one of them with rows
+    // that need shares excluding each other.
+    EXPECT_GT(named_rows, 0);
+    EXPECT_GT(conflicts, 0);
 }
 
 }  // namespace
