@@ -472,6 +472,19 @@ void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CUL
     const int n_last = last_entry(i, s);
     const COM_RMB2& backfill = com_rmb2();
 
+    // A limiting ray along the target segment's own line comes from vertices
+    // collinear with it within the rounding of their coordinates (pieces a few
+    // micrometres long, cut by the ends of loads): it hides nothing of the
+    // segment, as in the exact case where no ray is taken; T keeps its value.
+    // Else T is where the ray meets segment M, less SHIFT.
+    auto cut = [&](double theta, int m, double& t, double shift = 0.0) {
+        const double gap = std::abs(theta - backfill.GLB_RMB2_TAB_BETA_SEGR(m));
+        if (gap <= EPS_GEOM || std::abs(gap - 180.0) <= EPS_GEOM) return true;
+        double at_m = 0.0;
+        KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta, m, at_m, ierr);
+        if (ierr <= 0) t = at_m - shift;
+        return ierr <= 0;
+    };
     // A vertex nearer the wall that the line to the start passes under hides
     // the start: the lowest such direction is where the visible part begins.
     auto lower_start = [&](double theta1, double h_a, int last) {
@@ -500,8 +513,7 @@ void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CUL
                 theta1 = lower_start(omega_a, std::abs(r_a * std::sin(rad(omega_a))), i + k - 2);
                 if (omega_a - theta1 > EPS_GEOM) {
                     if (theta1 > omega_e) {
-                        KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta1, k, a, ierr);
-                        if (ierr > 0) return;
+                        if (!cut(theta1, k, a)) return;
                     } else {
                         visible = false;
                     }
@@ -518,8 +530,7 @@ void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CUL
                     if (theta2 > theta1) {
                         visible = false;
                     } else {
-                        KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta2, k, b, ierr);
-                        if (ierr > 0) return;
+                        if (!cut(theta2, k, b)) return;
                     }
                 }
             }
@@ -553,9 +564,7 @@ void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CUL
     const double theta1 = lower_start(omega_a, std::abs(r_a * std::sin(rad(omega_a))), nr + i - 1);
     if (omega_a - theta1 > EPS_GEOM) {
         if (theta1 - omega_e > EPS_GEOM) {
-            KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta1, nr, a, ierr);
-            if (ierr > 0) return;
-            a -= l;
+            if (!cut(theta1, nr, a, l)) return;
         } else {
             k = nr + 2;
             return;
@@ -573,9 +582,7 @@ void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CUL
         if (theta2 > theta1) {
             k = nr + 2;
         } else {
-            KOB_CULL1_MATH_INTERSECTION_DROITE_PAREMENT_REMBLAI(i, s, theta2, nr, b, ierr);
-            if (ierr > 0) return;
-            b -= l;
+            if (!cut(theta2, nr, b, l)) return;
         }
     }
 }

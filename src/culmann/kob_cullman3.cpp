@@ -371,8 +371,17 @@ void KOB_CULL3_MATH_VALIDITE_GEOMETRIQUE_REMBLAI(int v, const KOB_CULL1_TAB_SOMM
     int jv = 0;
     double tv = 0.0;
     vertex_point(v, jv, tv);
-    auto cut = [&](double theta, int seg, double& t) {
-        KOB_CULL3_MATH_INTERSECTION_DROITE_REMBLAI_REMBLAI(jv, tv, theta, seg, t, ierr);
+    // A limiting ray along the target segment's own line comes from vertices
+    // collinear with it within the rounding of their coordinates (pieces a few
+    // micrometres long, cut by the ends of loads): it hides nothing of the
+    // segment, as in the exact case where no ray is taken; T keeps its value.
+    // Else T is where the ray meets SEG, less SHIFT.
+    auto cut = [&](double theta, int seg, double& t, double shift = 0.0) {
+        const double gap = std::abs(theta - slope(seg));
+        if (gap <= EPS_GEOM || std::abs(gap - 180.0) <= EPS_GEOM) return true;
+        double at_seg = 0.0;
+        KOB_CULL3_MATH_INTERSECTION_DROITE_REMBLAI_REMBLAI(jv, tv, theta, seg, at_seg, ierr);
+        if (ierr == 0) t = at_seg - shift;
         return ierr == 0;
     };
 
@@ -491,8 +500,7 @@ void KOB_CULL3_MATH_VALIDITE_GEOMETRIQUE_REMBLAI(int v, const KOB_CULL1_TAB_SOMM
         if (at(tomgn, e) < theta1 - EPS_GEOM) theta1 = at(tomgn, e);
     if (omega_a - theta1 >= EPS_GEOM) {
         if (theta1 - omega_e > EPS_GEOM) {
-            if (!cut(theta1, n, a)) return;
-            a -= l;
+            if (!cut(theta1, n, a, l)) return;
         } else {
             k = n + 2;
             return;
@@ -512,8 +520,7 @@ void KOB_CULL3_MATH_VALIDITE_GEOMETRIQUE_REMBLAI(int v, const KOB_CULL1_TAB_SOMM
             if (theta2 > theta1) {
                 k = n + 2;
             } else {
-                if (!cut(theta2, n, b)) return;
-                b -= l;
+                if (!cut(theta2, n, b, l)) return;
             }
         }
     }

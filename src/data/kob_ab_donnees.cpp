@@ -1074,6 +1074,56 @@ void KOB_AB_NBRE_CHARGES(int rang, int& m, int* ierr) {
     rendre(ierr);
 }
 
+namespace {
+
+// One strip's edges as the reading keeps them, for the comparison of edges
+// across the strips of every loading.
+struct bande_gardee {
+    int chargement = 0, surcharge = 0;
+    double debut = 0.0, fin = 0.0;
+};
+
+// The strips of loading RANG (a loading before the one being read, whose own
+// checks passed) with the edges that reading keeps: a start closer than
+// ecart_parement_minimal behind the face at 0, an end within the tolerance
+// of the backfill's end at that end. A value not given is left out.
+std::vector<bande_gardee> bandes_gardees(int rang, double total) {
+    std::vector<bande_gardee> bandes;
+    int numero_chargement = 0;
+    std::vector<int> numeros;
+    std::vector<double> x0, x1;
+    if (donnees_mots_cles) {
+        int n = 0;
+        DEC_LEC_NUM_CHARGEMENT_REMBLAI_AMONT(rang, numero_chargement);
+        DEC_LEC_NBRE_CHARGES(rang, n);
+        const auto m = static_cast<std::size_t>(std::max(n, 0));
+        numeros.resize(m);
+        x0.resize(m);
+        x1.resize(m);
+        std::vector<double> q(m), a(m);
+        DEC_LEC_CHARGE(rang, numeros, x0, x1, q, a);
+    } else {
+        const REMBLAIAMONT* c = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang);
+        if (c == nullptr) return bandes;
+        numero_chargement = entier_donnees(c->NUMERO);
+        for (std::size_t i = 0; c->SURCHARGE && i < c->SURCHARGE->size(); ++i) {
+            const SURCHARGE& b = (*c->SURCHARGE)[i];
+            numeros.push_back(entier_donnees(b.NUMERO));
+            x0.push_back(b.ABSCISSEDEBUT);
+            x1.push_back(b.ABSCISSEFIN);
+        }
+    }
+    for (std::size_t i = 0; i < numeros.size(); ++i) {
+        if (x0[i] == VALEUR_VIDE || x1[i] == VALEUR_VIDE) continue;
+        double debut = x0[i];
+        if (debut > 0.0 && below_limit(debut, bornes_donnees::ecart_parement_minimal)) debut = 0.0;
+        bandes.push_back({numero_chargement, numeros[i], debut, ramener_a(x1[i], total)});
+    }
+    return bandes;
+}
+
+}  // namespace
+
 void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, std::span<double> x_fin,
                    std::span<double> densite, std::span<double> inclinaison, int* ierr) {
     const REMBLAIAMONT* c = donnees_mots_cles ? nullptr : DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang);
@@ -1158,6 +1208,46 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         lignes.push_back(ligne);
         if (depuis_parement().dites.insert({rang, numeros[i]}).second) {
             warn_data_reading(" " + ligne);
+        }
+    }
+    // Two edges of strips (of any loading) closer together than the shortest
+    // piece the thrust engine resolves would cut the backfill into a sliver
+    // the engine cannot judge: refused, naming both edges and their gap.
+    // Edges within the geometric tolerance are one edge.
+    if (!KOB_00_ERR_EXISTE()) {
+        int numero_chargement = rang;
+        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
+        std::vector<bande_gardee> avant;
+        for (int r = 1; r < rang; ++r) {
+            const std::vector<bande_gardee> b = bandes_gardees(r, total);
+            avant.insert(avant.end(), b.begin(), b.end());
+        }
+        // The second edge's loading is named when it is another one; the
+        // figures in full, the error line holding 150 characters.
+        const auto bord = [](const bande_gardee& b, bool debut, bool chargement) {
+            return (chargement ? T_("chargement") + " " + std::to_string(b.chargement) + ", " : std::string()) +
+                   T_("surcharge") + " " + std::to_string(b.surcharge) + ", " +
+                   (debut ? "ABSCISSEDEBUT " : "ABSCISSEFIN ") + chiffre_entier(debut ? b.debut : b.fin);
+        };
+        for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
+            const bande_gardee bande{numero_chargement, numeros[i], x_debut[i], x_fin[i]};
+            for (const bande_gardee& autre : avant) {
+                for (const bool d1 : {true, false}) {
+                    for (const bool d2 : {true, false}) {
+                        const double e1 = d1 ? bande.debut : bande.fin;
+                        const double e2 = d2 ? autre.debut : autre.fin;
+                        const double ecart = std::abs(e1 - e2);
+                        if (KOB_00_ERR_EXISTE() || !above_limit(ecart, 0.0) ||
+                            !below_limit(ecart, bornes_donnees::longueur_resolue))
+                            continue;
+                        si(true, 1009200,
+                           refus(ecart, "<", bornes_donnees::longueur_resolue, "m",
+                                 bord(bande, d1, true) + " " + T_("et") + " " +
+                                     bord(autre, d2, autre.chargement != bande.chargement)));
+                    }
+                }
+            }
+            avant.push_back(bande);
         }
     }
     depuis_parement().lignes[rang] = std::move(lignes);

@@ -85,7 +85,7 @@ TEST_F(Catalogue, EveryKernelCodeHasAMessage) {
             if (message != "ERR_NON_CONNUE") ++found;
         }
     }
-    EXPECT_EQ(found, 295);
+    EXPECT_EQ(found, 296);
     EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(1010070), "Aucune valeur pour le chargement en tete de voile");
 }
 
