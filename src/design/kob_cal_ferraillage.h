@@ -90,7 +90,8 @@ void KOB_CAL_FERRAILLAGE_RESET_ETAT();
 // combinations (none for a limit state without combination), columns the
 // sections; fields 1 to 8, the title, number and type are read, fields 9 to
 // 22 and the comment written. A section that needs more steel than it can
-// take clears GLB_SECTIONS_FERRAILLABLES without error: it keeps its forces,
+// take, or whose least steel on both faces already passes 0.04 Ac, clears
+// GLB_SECTIONS_FERRAILLABLES without error: it keeps its forces,
 // its records take the reason as comment and the record of its governing
 // combination is marked NON_FERRAILLABLE (where the section is judged at its
 // maximum steel, 0.04 Ac, one that fails however that steel is shared

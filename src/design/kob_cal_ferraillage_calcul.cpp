@@ -384,7 +384,7 @@ double rapport_capacite(const cas_de_charge& cas, std::size_t j, double b, doubl
     return capacite > 0.0 ? moment_acier / capacite : std::numeric_limits<double>::infinity();
 }
 
-// A section that cannot take its steel, for `raison`. The governing case
+// A section that cannot take its steel, for `raison` (translated). The governing case
 // is `impose` when the stage knows it (the case that no steel within the
 // bound carries, or whose equilibrium fails), else the case of the largest
 // ratio to the compression block's capacity. Every record of the section
@@ -393,7 +393,7 @@ double rapport_capacite(const cas_de_charge& cas, std::size_t j, double b, doubl
 // is released and the laws created anew (`creer_lois`): the ratio reads
 // them and the later sections need them.
 void noter_section_non_ferraillable(int rang, const cas_de_charge& cas, double b, double e, double d, double a_autre,
-                                    std::string_view raison_l1, std::optional<std::size_t> impose,
+                                    const std::string& raison, std::optional<std::size_t> impose,
                                     record_matrix_view<KOB_00_TYPE_SECTION> els,
                                     record_matrix_view<KOB_00_TYPE_SECTION> elu,
                                     const std::function<void(int&)>& creer_lois, int& ierr) {
@@ -415,7 +415,6 @@ void noter_section_non_ferraillable(int rang, const cas_de_charge& cas, double b
         }
     }
 
-    const std::string raison = T_(raison_l1);
     ecrire(raison);
     for (std::size_t j = 0; j < nc; ++j) {
         KOB_00_TYPE_SECTION& r = j < n_els ? els(j, static_cast<std::size_t>(rang - 1))
@@ -512,8 +511,8 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         // The section named unreinforceable for `raison`, its governing case
         // given or found by the ratio; the stage goes on with the next one.
         const auto non_ferraillable = [&](std::string_view raison, std::optional<std::size_t> gouvernant) {
-            noter_section_non_ferraillable(i, cas, b, e, d, minimum, raison, gouvernant, sections_els, sections_elu,
-                                           creer_lois, ierr);
+            noter_section_non_ferraillable(i, cas, b, e, d, minimum, T_(raison), gouvernant, sections_els,
+                                           sections_elu, creer_lois, ierr);
         };
         const std::string_view raison_bloc =
             don.aciers_comprimes
@@ -523,6 +522,28 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             latin1<"L'acier nécessaire dépasse l'acier maximal de la section (0,04 Ac). AUGMENTEZ son épaisseur.">;
         const std::string_view raison_equilibre =
             latin1<"Aucun équilibre de la section sous la combinaison déterminante. AUGMENTEZ son épaisseur.">;
+
+        // Both faces' least steel beyond the maximum: no steel within the
+        // rules exists, whatever the forces, so the section is named before
+        // anything else, with the two figures and the lever that lowers the
+        // minimum (the bar, or the skin steel when it governs). No case
+        // fails: the case named is the one that loads the section most, by
+        // the ratio of its moment to the compression block's capacity.
+        if (2.0 * minimum > as_max * (1.0 + 1e-9)) {
+            const double cm2 = 10000.0 / b;
+            char chiffres[64];
+            std::snprintf(chiffres, sizeof chiffres, " %.2f > %.2f ", 2.0 * minimum * cm2, as_max * cm2);
+            const bool peau = as_peau > as_espacement;
+            const std::string raison =
+                T_(latin1<"L'acier minimal dépasse l'acier maximal de la section (0,04 Ac) :">) + chiffres +
+                std::string(latin1<"cm²/m. ">) +
+                T_(peau ? latin1<"AUGMENTEZ son épaisseur ou réduisez le ferraillage de peau.">
+                        : latin1<"AUGMENTEZ son épaisseur ou réduisez le diamètre des barres.">);
+            noter_section_non_ferraillable(i, cas, b, e, d, minimum, raison, std::nullopt, sections_els, sections_elu,
+                                           creer_lois, ierr);
+            if (ierr != 0) return;
+            continue;
+        }
 
         // A case that no amount of tension steel carries is named before any
         // design, which could only wander there.

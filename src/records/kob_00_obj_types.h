@@ -25,9 +25,12 @@
 
 namespace kob {
 
-// Width of the combination title and of the reinforcement remark.
+// Width of the combination title and of the reinforcement remark. The
+// remark of a section that cannot be reinforced is also its reason in the
+// end-of-case lines: it holds the longest reason with its figures and its
+// way out, in either language.
 inline constexpr std::size_t largeur_titre = 100;
-inline constexpr std::size_t largeur_commentaire = 100;
+inline constexpr std::size_t largeur_commentaire = 160;
 
 // An optional array argument: present when it holds a view, also an empty one.
 template <class T>
@@ -343,7 +346,7 @@ struct KOB_00_TYPE_SECTION {
     double SIGMA_ACIER_AVAL_SUP = 0.0;
     double SIGMA_ACIER_AMONT_INF = 0.0;
     std::string TITRE = std::string(largeur_titre, ' ');              // always 100 characters
-    std::string COMMENTAIRE = std::string(largeur_commentaire, ' ');  // always 100 characters
+    std::string COMMENTAIRE = std::string(largeur_commentaire, ' ');  // always 160 characters
     int NUMERO = 0;
     int TYPE = 0;
     bool NON_FERRAILLABLE = false;
@@ -409,7 +412,8 @@ struct KOB_00_OBJ_GET_SECTION_OPTIONS {
     bool* OPT_NON_FERRAILLABLE = nullptr;
 };
 
-// Same rules as the force record; both texts are 100 characters wide.
+// Same rules as the force record; the title is 100 characters wide, the
+// remark 160.
 void KOB_00_OBJ_SET_SECTION(KOB_00_TYPE_SECTION& section, const KOB_00_OBJ_SET_SECTION_OPTIONS& options = {});
 void KOB_00_OBJ_GET_SECTION(const KOB_00_TYPE_SECTION& section, const KOB_00_OBJ_GET_SECTION_OPTIONS& options = {});
 

@@ -7,7 +7,9 @@
 //   with that steel counted in compression;
 // - on every section of both whose printed normal forces are all
 //   compressions (or dropped), a face that no moment stretches has no
-//   calculated steel.
+//   calculated steel;
+// - a 2 m wall whose thin stem's least steel passes 0.04 Ac: that stem is
+//   named in every note, with the least steel of the rule as it prints.
 // Figures are read at print precision (2 decimals): a section is carried
 // when its resistance with the printed steel plus half a unit of its last
 // digit reaches the printed moment less half a unit.
@@ -1104,6 +1106,150 @@ TEST(C60WallAtTheMaximumSteel, NoSteelAboveTheMaximumAndTheNamedCombinationFails
     // that need shares excluding each other.
     EXPECT_GT(named_rows, 0);
     EXPECT_GT(conflicts, 0);
+}
+
+// ---------------------------------------------------------------------------
+// The 2 m T-wall of mur_te_2m_voile_mince.kob (32 mm bars, 5 cm cover,
+// seismic), its stem thickness varied. Where the least steel of both faces
+// passes 0.04 Ac no note prints a stem section as designed: each is named,
+// with its end-of-case line on the console, in the log and in the general
+// note, and the reason prints that least steel and the maximum as the rule
+// gives them here: per face the most of the bars at the largest spacing
+// min(3 e, 0.40 m, 5 (c + phi / 2)), 0.1 % of Ac and the skin steel. Where
+// it fits (0.13 m) the stem is designed within the maximum and carries at
+// least that steel. A 0.04 m stem with 5 mm bars and 10 cm2/m of skin steel
+// names the skin steel as the lever. kN and tonnes; one English run.
+
+struct thin_stem_case {
+    double e, phi, c, skin;  // m, m, m, cm2/m per face
+    bool tonnes, english;
+};
+
+// Both faces' least steel of a 1 m wide stem section, cm2/m.
+double least_steel_both_faces(const thin_stem_case& w) {
+    const double spacing = std::min({3.0 * w.e, 0.40, 5.0 * (w.c + w.phi / 2.0)});
+    const double bars = std::numbers::pi * w.phi * w.phi / 4.0 / spacing * 1e4;
+    return 2.0 * std::max({bars, 0.001 * w.e * 1e4, w.skin});
+}
+
+std::string thin_stem_text(const thin_stem_case& w) {
+    std::string text = read_file(std::string(KOB_DESIGN_DATA_DIR) + "/mur_te_2m_voile_mince.kob");
+    const auto put = [&](const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    char v[96];
+    std::snprintf(v, sizeof v, "<HAUT>%.3f</HAUT>", w.e);
+    put("<HAUT>0.100</HAUT>", v);
+    std::snprintf(v, sizeof v, "<BAS>%.3f</BAS>", w.e);
+    put("<BAS>0.100</BAS>", v);
+    std::snprintf(v, sizeof v, "<DIAMETREARMATURE>%.3f</DIAMETREARMATURE>", w.phi);
+    put("<DIAMETREARMATURE>0.032</DIAMETREARMATURE>", v);
+    std::snprintf(v, sizeof v, "<ENROBAGE>%.3f</ENROBAGE>", w.c);
+    put("<ENROBAGE>0.05</ENROBAGE>", v);
+    std::snprintf(v, sizeof v, "<PARAMETRESAVANCES><FERRAILLAGEPEAU>%.1f</FERRAILLAGEPEAU></PARAMETRESAVANCES></affaire>",
+                  w.skin);
+    put("</affaire>", v);
+    return w.tonnes ? other_units(text) : text;
+}
+
+TEST(ThinStemLeastSteel, NamedWhereTheLeastSteelPassesTheMaximumDesignedWhereItFits) {
+    const std::vector<thin_stem_case> walls = {
+        {0.10, 0.032, 0.05, 3.0, false, false}, {0.10, 0.032, 0.05, 3.0, true, false},
+        {0.12, 0.032, 0.05, 3.0, false, false}, {0.12, 0.032, 0.05, 3.0, true, false},
+        {0.13, 0.032, 0.05, 3.0, false, false}, {0.13, 0.032, 0.05, 3.0, true, false},
+        {0.04, 0.005, 0.021, 10.0, false, false}, {0.10, 0.032, 0.05, 3.0, false, true}};
+    const char* case_names[] = {"Cas statique", "Séisme ascendant", "Séisme descendant"};
+    const char* stem_labels[] = {"Base du voile", "4", "5"};
+    for (const thin_stem_case& w : walls) {
+        const double least = least_steel_both_faces(w), maximum = 0.04 * w.e * 1e4;
+        const bool named = least > maximum;
+        SCOPED_TRACE("stem " + std::to_string(w.e) + (w.tonnes ? " t" : " kN") + (w.english ? " en" : " fr") +
+                     ", least " + std::to_string(least) + " maximum " + std::to_string(maximum));
+        temp_dir dir;
+        const fs::path d = dir.path() / "data";
+        fs::create_directories(d);
+        write_file((d / "mur.kob").string(), thin_stem_text(w));
+        reset_driver_state();
+        testing::internal::CaptureStdout();
+        const int status = KOB_EXECUTER({(d / "mur.kob").string(), w.english ? "en" : "fr"}, {.os = "LINUX"});
+        const std::string screen = utf8_of_latin1(testing::internal::GetCapturedStdout());
+        reset_driver_state();
+        ASSERT_EQ(status, exit_success) << screen;
+        // The general note wraps its lines: read as one text.
+        const auto flat = [](const std::vector<std::string>& lines, const char* join) {
+            std::string all;
+            for (const std::string& l : lines) all += l + join;
+            return all;
+        };
+        const std::string log = flat(lines_of((d / "mur.LOG").string()), "\n");
+        const std::string general = flat(lines_of((d / "mur_NDC.txt").string()), " ");
+        const std::string lever = w.skin > least_steel_both_faces({w.e, w.phi, w.c, 0.0, false, false}) / 2.0
+                                      ? (w.english ? "reduce the skin reinforcement." : "réduisez le ferraillage de peau.")
+                                      : (w.english ? "reduce the bar diameter." : "réduisez le diamètre des barres.");
+        const std::string reason_head = w.english
+                                            ? "The minimum steel exceeds the maximum steel of the section (0.04 Ac) : "
+                                            : "L'acier minimal dépasse l'acier maximal de la section (0,04 Ac) : ";
+        // The reason's two figures against the closed form, to print precision.
+        int reasons = 0;
+        for (std::size_t at = log.find(reason_head); at != std::string::npos; at = log.find(reason_head, at + 1)) {
+            ++reasons;
+            double printed_least = 0.0, printed_max = 0.0;
+            ASSERT_EQ(std::sscanf(log.c_str() + at + reason_head.size(), "%lf > %lf", &printed_least, &printed_max), 2);
+            EXPECT_NEAR(printed_least, least, 0.005 + 1e-9);
+            EXPECT_NEAR(printed_max, maximum, 0.005 + 1e-9);
+            const std::string line = log.substr(at, log.find('\n', at) - at);
+            EXPECT_NE(line.find(" cm²/m. "), std::string::npos) << line;
+            EXPECT_TRUE(line.ends_with(lever)) << line;
+        }
+        // Three stem sections in each of the three design cases.
+        EXPECT_EQ(reasons, named ? 9 : 0) << log;
+        if (w.english) continue;
+        int k = 0;
+        for (const char* suffix : {"", "_Seisme_Asc", "_Seisme_Dsc"}) {
+            const std::string case_name = case_names[k++];
+            SCOPED_TRACE(case_name);
+            const fs::path note = d / "mur_NDC_fichiers" / ("mur_NDC_Aciers" + std::string(suffix) + ".txt");
+            ASSERT_TRUE(fs::exists(note));
+            const auto sections = read_steel_note(note.string());
+            ASSERT_EQ(sections.size(), 5u);
+            for (const printed_section& s : sections)
+                EXPECT_LE(s.as_upstream_lower + s.as_downstream_upper, 0.04 * s.thickness * 1e4 + 0.01);
+            std::vector<std::string> named_rows;
+            bool in_named = false;
+            for (const std::string& line : lines_of(note.string())) {
+                if (line.find("Sections non ferraillables et") != std::string::npos) in_named = true;
+                if (line.find("Motif :") != std::string::npos) in_named = false;
+                const std::vector<std::string> c = cells(line);
+                if (in_named && c.size() == 5 && c[0] != "N° Section") named_rows.push_back(c[0]);
+            }
+            for (const std::size_t index : {std::size_t{0}, std::size_t{3}, std::size_t{4}}) {
+                const printed_section& s = sections[index];
+                const std::string label = stem_labels[index == 0 ? 0 : index - 2];
+                const bool in_table = std::find(named_rows.begin(), named_rows.end(), label) != named_rows.end();
+                EXPECT_EQ(in_table, named) << label;
+                if (!named) {
+                    // Designed: each face at least its least steel (printed to 2 decimals).
+                    EXPECT_GE(s.as_upstream_lower, least / 2.0 - 0.005) << label;
+                    EXPECT_GE(s.as_downstream_upper, least / 2.0 - 0.005) << label;
+                    continue;
+                }
+                EXPECT_EQ(s.as_upstream_lower + s.as_downstream_upper, 0.0) << label;
+                const std::string verdict = case_name + ", section non ferraillable : " +
+                                            (index == 0 ? "" : "Section ") + label + ", combinaison n° ";
+                for (const std::string* where : {&screen, &log, &general}) {
+                    const auto at = where->find(verdict);
+                    ASSERT_NE(at, std::string::npos)
+                        << verdict << (where == &screen ? " console" : where == &log ? " log" : " general note");
+                    // Up to the next section's line.
+                    const auto next = where->find(", section non ferraillable", at + verdict.size());
+                    const std::string line = where->substr(at, next == std::string::npos ? next : next - at);
+                    EXPECT_NE(line.find(") : " + reason_head), std::string::npos) << line;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -41,12 +41,13 @@ TEST(ForceRecord, AbsentArgumentsLeaveTheirFields) {
     EXPECT_EQ(e, expected);  // a get changes nothing
 }
 
-// The 100-character texts of the three records follow one rule: stored as
-// their first 100 characters, read into the first 100 characters of the
-// receiver.
-TEST(RecordTexts, StoredAndReadOnHundredCharacters) {
+// The fixed-width texts of the three records follow one rule: stored as
+// their first `width` characters (100, the section's remark 160), read into
+// the first `width` characters of the receiver.
+TEST(RecordTexts, StoredAndReadOnTheirWidth) {
     struct text_field {
         const char* name;
+        std::size_t width;
         std::function<void(std::string_view)> set;
         std::function<void(std::string*)> get;
     };
@@ -54,39 +55,40 @@ TEST(RecordTexts, StoredAndReadOnHundredCharacters) {
     KOB_00_TYPE_CRITERE critere;
     KOB_00_TYPE_SECTION section;
     const text_field fields[] = {
-        {"effort TITRE", [&](std::string_view t) { KOB_00_OBJ_SET_EFFORT(effort_record, {.OPT_TITRE = t}); },
+        {"effort TITRE", 100, [&](std::string_view t) { KOB_00_OBJ_SET_EFFORT(effort_record, {.OPT_TITRE = t}); },
          [&](std::string* r) { KOB_00_OBJ_GET_EFFORT(effort_record, {.OPT_TITRE = r}); }},
-        {"critere TITRE", [&](std::string_view t) { KOB_00_OBJ_SET_CRITERE(critere, {.OPT_TITRE = t}); },
+        {"critere TITRE", 100, [&](std::string_view t) { KOB_00_OBJ_SET_CRITERE(critere, {.OPT_TITRE = t}); },
          [&](std::string* r) { KOB_00_OBJ_GET_CRITERE(critere, {.OPT_TITRE = r}); }},
-        {"section TITRE", [&](std::string_view t) { KOB_00_OBJ_SET_SECTION(section, {.OPT_TITRE = t}); },
+        {"section TITRE", 100, [&](std::string_view t) { KOB_00_OBJ_SET_SECTION(section, {.OPT_TITRE = t}); },
          [&](std::string* r) { KOB_00_OBJ_GET_SECTION(section, {.OPT_TITRE = r}); }},
-        {"section COMMENTAIRE",
+        {"section COMMENTAIRE", 160,
          [&](std::string_view t) { KOB_00_OBJ_SET_SECTION(section, {.OPT_COMMENTAIRE = t}); },
          [&](std::string* r) { KOB_00_OBJ_GET_SECTION(section, {.OPT_COMMENTAIRE = r}); }},
     };
-    const std::string long_text = std::string(100, 'x') + std::string(50, 'y');
-    const std::string trailing = pad("ELU Fondamental 1", 100);
     for (const auto& f : fields) {
         SCOPED_TRACE(f.name);
+        const std::size_t w = f.width;
+        const std::string long_text = std::string(w, 'x') + std::string(50, 'y');
+        const std::string trailing = pad("ELU Fondamental 1", w);
         std::string r;
         f.get(&r);  // default: blanks
-        EXPECT_EQ(r, std::string(100, ' '));
+        EXPECT_EQ(r, std::string(w, ' '));
 
         f.set(long_text);
         f.get(&r);
-        EXPECT_EQ(r, std::string(100, 'x'));
+        EXPECT_EQ(r, std::string(w, 'x'));
 
         f.set(trailing);
         std::string wide(400, '#');
         f.get(&wide);
-        EXPECT_EQ(wide.substr(0, 100), trailing);
-        EXPECT_EQ(wide.substr(100), std::string(300, '#'));
+        EXPECT_EQ(wide.substr(0, w), trailing);
+        EXPECT_EQ(wide.substr(w), std::string(400 - w, '#'));
 
         // Shorter than the width: blank-padded in, lengthened out.
         f.set("Combinaison 1");
         std::string narrow = "ab";
         f.get(&narrow);
-        EXPECT_EQ(narrow, pad("Combinaison 1", 100));
+        EXPECT_EQ(narrow, pad("Combinaison 1", w));
     }
     EXPECT_EQ(section.TITRE, pad("Combinaison 1", 100));  // the remark did not touch the title
 }

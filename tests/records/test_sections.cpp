@@ -65,7 +65,7 @@ TEST(SectionRecord, FieldsSetInTwoStepsAndReadBack) {
                                12.0, 13.0, 14.0, 0.0,  16.0, 17.0, 18.0, 19.0, 20.0, 21.0, 22.0};
     double got[22];
     std::fill(std::begin(got), std::end(got), -1.0);
-    std::string t, commentaire(120, '#');
+    std::string t, commentaire(largeur_commentaire + 20, '#');
     int numero = 0, type = 0;
     KOB_00_OBJ_GET_SECTION(s, {.OPT_EFFORT_M = &got[0],
                                .OPT_EFFORT_N = &got[1],
@@ -95,8 +95,9 @@ TEST(SectionRecord, FieldsSetInTwoStepsAndReadBack) {
                                .OPT_TYPE = &type});
     for (int k = 0; k < 22; ++k) EXPECT_EQ(got[k], expected[k]) << "field " << k + 1;
     EXPECT_EQ(t, titre(2));
-    EXPECT_EQ(rtrim(commentaire.substr(0, 100)), latin1<"Section trop ferraillée. REVOIR la géométrie de la semelle.">);
-    EXPECT_EQ(commentaire.substr(100), std::string(20, '#'));
+    EXPECT_EQ(rtrim(commentaire.substr(0, largeur_commentaire)),
+              latin1<"Section trop ferraillée. REVOIR la géométrie de la semelle.">);
+    EXPECT_EQ(commentaire.substr(largeur_commentaire), std::string(20, '#'));
     EXPECT_EQ(numero, 2);
     EXPECT_EQ(type, 2200);
     // The direct fields agree with what the get gave.
@@ -105,9 +106,9 @@ TEST(SectionRecord, FieldsSetInTwoStepsAndReadBack) {
 
     // Only the remark given: nothing else moves.
     SEC remark = s;
-    KOB_00_OBJ_SET_SECTION(remark, {.OPT_COMMENTAIRE = std::string(100, ' ')});
+    KOB_00_OBJ_SET_SECTION(remark, {.OPT_COMMENTAIRE = std::string(largeur_commentaire, ' ')});
     SEC expected_record = s;
-    expected_record.COMMENTAIRE = std::string(100, ' ');
+    expected_record.COMMENTAIRE = std::string(largeur_commentaire, ' ');
     EXPECT_EQ(remark, expected_record);
 }
 
