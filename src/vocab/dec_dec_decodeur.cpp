@@ -1,5 +1,6 @@
 #include "dec_dec_decodeur.h"
 
+#include <algorithm>
 #include <climits>
 #include <new>
 #include <pugixml.hpp>
@@ -68,6 +69,8 @@ etat_fichier& etat() {
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool starts_number(char c) { return std::string_view("+-.0123456789").find(c) != std::string_view::npos; }
+
+bool stray(char c) { return static_cast<unsigned char>(c) >= 0x80 || c == '?'; }
 
 int keyword_code(std::string_view text) {
     int code = 0;
@@ -142,6 +145,16 @@ int decode(std::string_view brute, LIGNE_DECODEE& out, std::string& offending) {
             }
         } else if (first == '#') {
             break;
+        } else if (stray(first)) {
+            // A character beyond ASCII, or the "?" of one the single bytes
+            // cannot hold, before a number or a word: the term is refused
+            // whole, as the number or the word it spoils.
+            offending = term;
+            const auto lead = std::find_if_not(term.begin(), term.end(), stray);
+            code = lead == term.end()        ? err_caractere_incorrect
+                   : is_ascii_letter(*lead)  ? err_mot_absent
+                   : starts_number(*lead)    ? err_nombre_incorrect
+                                             : err_caractere_incorrect;
         } else {
             offending = std::string(1, first);
             code = err_caractere_incorrect;
@@ -181,22 +194,46 @@ ligne_lue LOC_NOUVELLE_LIGNE(const std::string& brute) {
     return ligne;
 }
 
-// Where the comment of LIGNE starts (its size when none): a "#" that begins
-// a term, as the decoding finds it, outside quoted strings.
-std::size_t debut_commentaire(std::string_view ligne) {
-    std::size_t p = 0;
-    while (true) {
-        const std::size_t s = ligne.find_first_not_of(' ', p);
-        if (s == std::string_view::npos) return ligne.size();
-        if (ligne[s] == '#') return s;
-        if (ligne[s] == '"') {
-            const std::size_t c = ligne.find('"', s + 1);
-            if (c == std::string_view::npos) return ligne.size();
-            p = c + 1;
+// Whether the single bytes turn C into a blank: a blank or a control
+// character other than tab, which separate terms as a blank does.
+bool devient_blanc(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == ' ' || (b < 0x20 && b != '\t') || b == 0x7F;
+}
+
+// LIGNE (UTF-8, file line NUMERO) in single bytes, its terms found as the
+// decoding finds them. A quoted string is a free text: a letter the letter
+// table blanks becomes a blank there. A number or a word keeps every letter,
+// so that one holding such a letter is refused as written. The characters
+// lost are counted into DECODAGE, those of a comment aside.
+std::string en_octets_simples(std::string_view ligne, int numero, XML_DECODAGE& decodage) {
+    std::string simple;
+    simple.reserve(ligne.size());
+    const auto ajouter = [&](std::size_t debut, std::size_t fin, bool libre) {
+        const std::string_view morceau = ligne.substr(debut, fin - debut);
+        UTIL_XML_COMPTER_REMPLACES(morceau, numero, decodage, libre);
+        simple += UTIL_XML_OCTETS_SIMPLES(morceau, libre);
+    };
+    for (std::size_t p = 0; p < ligne.size();) {
+        if (devient_blanc(ligne[p])) {
+            simple += ' ';
+            ++p;
+        } else if (ligne[p] == '#') {
+            simple += UTIL_XML_OCTETS_SIMPLES(ligne.substr(p), true);
+            break;
+        } else if (ligne[p] == '"') {
+            const std::size_t c = ligne.find('"', p + 1);
+            const std::size_t fin = c == std::string_view::npos ? ligne.size() : c + 1;
+            ajouter(p, fin, true);
+            p = fin;
         } else {
-            p = std::min(ligne.find(' ', s), ligne.size());
+            std::size_t fin = p;
+            while (fin < ligne.size() && !devient_blanc(ligne[fin])) ++fin;
+            ajouter(p, fin, false);
+            p = fin;
         }
     }
+    return simple;
 }
 
 // Reads the file open on UNITE into single-byte lines; false (written) when
@@ -216,10 +253,7 @@ bool LOC_DECODER(int unite, fichier_decode& lu, XML_DECODAGE& decodage) {
         const std::size_t fin = std::min(tout.find('\n', debut), tout.size());
         std::string_view ligne = tout.substr(debut, fin - debut);
         if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
-        UTIL_XML_COMPTER_REMPLACES(ligne.substr(0, debut_commentaire(ligne)), ++numero, decodage);
-        std::string simple(ligne);
-        UTIL_XML_FORMATAGE_TEXTE(simple);
-        lu.lignes.push_back(std::move(simple));
+        lu.lignes.push_back(en_octets_simples(ligne, ++numero, decodage));
         debut = fin + 1;
     }
     return true;

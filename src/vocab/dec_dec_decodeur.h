@@ -89,8 +89,9 @@ struct LIGNE_DECODEE {
 // Reads the keyword file open on unit 100 in the encoding its bytes give,
 // through the XML data file's decoding (UTF-8, windows-1252 for a file not
 // valid in it, UTF-16 with its mark): DECODAGE says how, counting the
-// characters that the single bytes cannot hold outside comments. Its lines
-// wait for DEC_DEC_LIRE_FICHIER. IERR: 0, or 1001010 (written) when the file
+// characters that the single bytes cannot hold outside comments and the
+// letters that quoted strings turn into blanks (numbers and words keep them,
+// to be refused as written). Its lines wait for DEC_DEC_LIRE_FICHIER. IERR: 0, or 1001010 (written) when the file
 // cannot be read.
 void DEC_DEC_DECODER_FICHIER(XML_DECODAGE& decodage, int& ierr);
 // The line refusing a data file (of either format) that declares ENCODAGE

@@ -586,13 +586,12 @@ bool UTIL_XML_DECODER_FICHIER(std::string_view nom_fichier, std::string& texte, 
     return true;
 }
 
-// A keyword line is cleaned as a free text: a letter it blanks is counted
-// with those that have no single byte.
-void UTIL_XML_COMPTER_REMPLACES(std::string_view texte, int ligne, XML_DECODAGE& decodage) {
+void UTIL_XML_COMPTER_REMPLACES(std::string_view texte, int ligne, XML_DECODAGE& decodage, bool libre) {
+    const text_kind kind = libre ? text_kind::free : text_kind::value;
     for (std::size_t i = 0; i < texte.size();) {
         char32_t code = 0;
         const std::size_t taken = static_cast<unsigned char>(texte[i]) < 0x80 ? 0 : utf8_sequence(texte, i, code);
-        const char byte = taken == 0 ? '\0' : single_byte(code, text_kind::free);
+        const char byte = taken == 0 ? '\0' : single_byte(code, kind);
         if ((byte == '?' || byte == ' ') && decodage.caracteres_remplaces++ == 0) {
             decodage.ligne_caractere_remplace =
                 ligne + static_cast<int>(std::count(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(i), '\n'));
@@ -731,6 +730,10 @@ void UTIL_XML_FORMATAGE_TEXTE(std::string& TEXTE) {
     const std::size_t length = TEXTE.size();
     TEXTE = single_bytes(TEXTE, text_kind::free);
     TEXTE.append(length - TEXTE.size(), ' ');
+}
+
+std::string UTIL_XML_OCTETS_SIMPLES(std::string_view texte, bool libre) {
+    return single_bytes(texte, libre ? text_kind::free : text_kind::value);
 }
 
 bool UTIL_XML_EST_VIDE_CHARACTER(std::string_view texte) { return is_blank(texte); }

@@ -115,9 +115,9 @@ void UTIL_XML_LETTRES_BLANCHIES(const XML_FILE& fichier, XML_DECODAGE& decodage)
 bool UTIL_XML_DECODER_FICHIER(std::string_view nom_fichier, std::string& texte, XML_DECODAGE& decodage,
                               std::string& encodage_refuse);
 // Counts into DECODAGE the characters of TEXTE (UTF-8, starting on file line
-// LIGNE) that its cleaning as a free text loses: no single byte, or a letter
-// the letter table blanks.
-void UTIL_XML_COMPTER_REMPLACES(std::string_view texte, int ligne, XML_DECODAGE& decodage);
+// LIGNE) that its cleaning loses: no single byte, or, in a free text
+// (LIBRE), a letter the letter table blanks.
+void UTIL_XML_COMPTER_REMPLACES(std::string_view texte, int ligne, XML_DECODAGE& decodage, bool libre);
 // Name of the root element in single bytes; empty without a document.
 std::string UTIL_XML_NOM_RACINE(const XML_FILE& fichier);
 
@@ -194,6 +194,10 @@ void UTIL_XML_CHARGER_VECT_LOGICAL(const XML_FILE& fichier, std::string_view nom
 // other character and any ill-formed sequence give "?". Control characters
 // other than tab become blanks.
 void UTIL_XML_FORMATAGE_TEXTE(std::string& TEXTE);
+// TEXTE (UTF-8) in single bytes as UTIL_XML_FORMATAGE_TEXTE turns it, without
+// blanks filling the end. Not LIBRE (a number, a word): the letters the table
+// blanks keep their bytes, so that such a value is refused as written.
+std::string UTIL_XML_OCTETS_SIMPLES(std::string_view texte, bool libre);
 
 // Tests of the values not given.
 bool UTIL_XML_EST_VIDE_CHARACTER(std::string_view texte);

@@ -81,6 +81,22 @@ if [ -n "${KOB_MOTS_CLES:-}" ]; then
   row keyword-twice "$KOB_MOTS_CLES" "$work/twice.kob" "ERREUR LIGNE 25 : Redefiniton de valeur" 1
   row keyword-wrong-word "$KOB_MOTS_CLES" "$work/wrong-word.kob" "ERREUR LIGNE 27 : Erreur de syntaxe" 1
   row keyword-comma "$KOB_MOTS_CLES" "$work/comma.kob" "ERREUR LIGNE 25 : NOMBRE NON INTERPRETABLE :5,0" 1
+  # A letter that a quoted string turns into a blank is kept in a number or a
+  # word, refused as written, and not counted as replaced.
+  edit stray-before 's/^  HAUTEUR 5.0 LONGUEURPLOT/  HAUTEUR ×5.0 LONGUEURPLOT/'
+  edit stray-after 's/^  HAUTEUR 5.0 LONGUEURPLOT/  HAUTEUR 5.0ß LONGUEURPLOT/'
+  edit stray-word 's/^BLOC PROGRAMME KOB_TE$/BLOC PROGRAMME KOB_TEß/'
+  for c in "stray-before fr ERREUR LIGNE 25 : NOMBRE NON INTERPRETABLE :×5.0" \
+           "stray-before en ERROR LINE 25 : UNREADABLE NUMBER :×5.0" \
+           "stray-after fr ERREUR LIGNE 25 : NOMBRE NON INTERPRETABLE :5.0ß" \
+           "stray-after en ERROR LINE 25 : UNREADABLE NUMBER :5.0ß" \
+           "stray-word fr ERREUR LIGNE 3 : MOT ABSENT DU DICTIONNAIRE :KOB_TEß" \
+           "stray-word en ERROR LINE 3 : WORD NOT IN THE DICTIONARY :KOB_TEß"; do
+    read -r label lang line <<<"$c"
+    row "keyword-$label-$lang" "$KOB_MOTS_CLES" "$work/$label.kob" "$line" 1 "$lang"
+    check "keyword-$label-$lang: no character replaced" 0 \
+      "$(grep -c 'U+00' <<<"$out")"
+  done
   row keyword-empty-head "$KOB_MOTS_CLES" "$work/empty-head.kob" \
     "ERREUR LIGNE 72 : Aucune valeur pour le chargement en tete de voile" 1
   row keyword-long-line "$KOB_MOTS_CLES" "$work/long-line.kob" \

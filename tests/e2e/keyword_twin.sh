@@ -65,18 +65,24 @@ for lang in fr en; do
     "$(iconv -f latin1 -t utf-8 "$work/mc-1252-$lang/$notes/${name}_RAP.txt")"
 done
 
-# A character outside windows-1252 in a text is named as in the XML file; in
-# a comment it is not counted.
-sed '1s/$/ ✓/; s/SOCIETE "Bureau/SOCIETE "✓ Bureau/' "$TWINS/$name.kob" > "$work/mc-coche.kob"
-sed 's|<SOCIETE>Bureau|<SOCIETE>✓ Bureau|' "$EXAMPLES/$name/$name.kob" > "$work/xml-coche.kob"
-for kind in xml mc; do
-  program=$KOB; [ $kind = mc ] && program=$KOB_MOTS_CLES
-  run "$program" "$work/$kind-coche.kob" "$work/$kind-coche" fr RAPPEL
-  check "$kind with a check mark: status" 0 "$status"
-  coche=$(iconv -f latin1 -t utf-8 <<<"$console" | grep -a 'U+')
-  line=25; [ $kind = mc ] && line=8
-  check "$kind with a check mark: warning" \
-    " Fichier de données : caractère U+2713 ligne $line non représentable, remplacé par « ? »" "$coche"
+# A character outside windows-1252 in a text, or a letter the single bytes
+# hold only in values, is named as in the XML file, and the text is the XML
+# one's; in a comment it is not counted.
+for c in "coche ✓ U+2713 remplacé par « ? »" "eszett ß U+00DF remplacé par un blanc"; do
+  read -r label char code end <<<"$c"
+  sed "1s/\$/ $char/; s/SOCIETE \"Bureau /SOCIETE \"Bureau $char /" "$TWINS/$name.kob" > "$work/mc-$label.kob"
+  sed "s|<SOCIETE>Bureau |<SOCIETE>Bureau $char |" "$EXAMPLES/$name/$name.kob" > "$work/xml-$label.kob"
+  for kind in xml mc; do
+    program=$KOB; [ $kind = mc ] && program=$KOB_MOTS_CLES
+    run "$program" "$work/$kind-$label.kob" "$work/$kind-$label" fr RAPPEL
+    check "$kind with $char: status" 0 "$status"
+    line=25; [ $kind = mc ] && line=8
+    check "$kind with $char: warning" " Fichier de données : caractère $code ligne $line non représentable, $end" \
+      "$(iconv -f latin1 -t utf-8 <<<"$console" | grep -a 'U+')"
+  done
+  rappel="$name/${name}_NDC_fichiers/${name}_RAP.txt"
+  societe=$(grep -a "Bureau d'" "$work/xml-$label/$rappel")
+  contains "keyword twin with $char: the text read" "$societe" "$(cat "$work/mc-$label/$rappel")"
 done
 
 # Without the ground levels both formats stop on the same lines.

@@ -156,7 +156,14 @@ std::vector<decode_case> decode_cases() {
         {"LettersAfterDigits", "12abc", {{CODE_NOMBRE}}, err_nombre_incorrect, "12abc"},
         {"TabFirst", "\tHAUTEUR 2", {}, err_caractere_incorrect, "\t"},
         {"TabInsideKeyword", "HAUTEUR\t2", {}, err_mot_absent, "HAUTEUR\t2"},
-        {"AccentedFirstLetter", "HAUTEUR 2 \xC9PAISSEUR 3", {{HAUTEUR, 2}}, err_caractere_incorrect, "\xC9"},
+        // A term led by a letter beyond ASCII is refused whole, as the word
+        // or the number that follows the letter; "?" stands for a character
+        // the single bytes cannot hold.
+        {"AccentedFirstLetter", "HAUTEUR 2 \xC9PAISSEUR 3", {{HAUTEUR, 2}}, err_mot_absent, "\xC9PAISSEUR"},
+        {"StrayLetterBeforeANumber", "HAUTEUR \xD7\xF7-4.0", {{HAUTEUR}}, err_nombre_incorrect, "\xD7\xF7-4.0"},
+        {"UnheldCharacterBeforeANumber", "HAUTEUR ?4.0", {{HAUTEUR}}, err_nombre_incorrect, "?4.0"},
+        {"StrayLettersAlone", "HAUTEUR 2 \xDF\xFE", {{HAUTEUR, 2}}, err_caractere_incorrect, "\xDF\xFE"},
+        {"StrayLetterBeforeAQuote", "\xDF\"a\"", {}, err_caractere_incorrect, "\xDF\"a\""},
         {"UnclosedQuote", "TITRE \"Mur sans fin   ", {{TITRE}}, err_chaine_non_fermee, "\"Mur sans fin"},
         {"TwentyFiveTerms", "HAUTEUR" + numbers(1, 25), twenty_five},
         {"TwentySixTerms", "HAUTEUR" + numbers(1, 26), twenty_five, err_trop_de_termes},
@@ -292,8 +299,16 @@ std::vector<load_error_case> load_error_cases() {
          "ERREUR LIGNE 3 : MOT ABSENT DU DICTIONNAIRE :PHY"},
         {"UnknownWordAfterABlock", "# essai\nBLOC SOLS\nFIN\n\nBLOCK VOILE\n", err_mot_absent,
          "ERREUR LIGNE 5 : MOT ABSENT DU DICTIONNAIRE :BLOCK"},
-        {"AccentedLetterInTheFile", "BLOC VOILE\n  \xC3\x89PAISSEUR 0.3\nFIN\n", err_caractere_incorrect,
-         "ERREUR LIGNE 2 : CARACTERE INCORRECT :\xC9"},
+        {"AccentedLetterInTheFile", "BLOC VOILE\n  \xC3\x89PAISSEUR 0.3\nFIN\n", err_mot_absent,
+         "ERREUR LIGNE 2 : MOT ABSENT DU DICTIONNAIRE :\xC9PAISSEUR"},
+        // A letter that a quoted string turns into a blank stays in a number
+        // or a word, which it makes unreadable.
+        {"BlankedLetterBeforeANumber", "BLOC VOILE\n  HAUTEUR \xC3\x97" "4.0\nFIN\n", err_nombre_incorrect,
+         "ERREUR LIGNE 2 : NOMBRE NON INTERPRETABLE :\xD7" "4.0"},
+        {"BlankedLetterInAKeyword", "BLOC PROGRAMME KOB_TE\xC3\x9F\nFIN\n", err_mot_absent,
+         "ERREUR LIGNE 1 : MOT ABSENT DU DICTIONNAIRE :KOB_TE\xDF"},
+        {"BlankedLetterAlone", "BLOC VOILE\n  HAUTEUR 4.0 \xC3\xBE\nFIN\n", err_caractere_incorrect,
+         "ERREUR LIGNE 2 : CARACTERE INCORRECT :\xFE"},
         {"UnclosedQuote", "TITRE \"Mur\nBLOC SOLS\nFIN\n", err_chaine_non_fermee,
          "ERREUR LIGNE 1 : CHAINE NON DELIMITEE :\"Mur"},
         {"NumberWithAComma", "BLOC VOILE\nHAUTEUR 2,5\nFIN\n", err_nombre_incorrect,
@@ -425,6 +440,44 @@ TEST_F(KeywordFile, BytesDecodedAsTheXmlDataFile) {
         EXPECT_EQ(title, c.title);
         units::close(unite_fichier_mots_cles);
     }
+}
+
+// Each letter that a quoted string turns into a blank (counted, with its
+// line and code point) is kept in a number after it, which is refused as
+// written and not counted; in a comment it is neither.
+TEST_F(KeywordFile, BlankedLettersOnlyInQuotedStrings) {
+    for (const char32_t letter : {0xC3, 0xD0, 0xD7, 0xDD, 0xDE, 0xDF, 0xF0, 0xF7, 0xFD, 0xFE}) {
+        const std::string utf8{static_cast<char>(0xC0 | (letter >> 6)), static_cast<char>(0x80 | (letter & 0x3F))};
+        const std::string byte(1, static_cast<char>(letter));
+        SCOPED_TRACE(static_cast<unsigned>(letter));
+        KOB_00_ERR_RESET_ETAT();
+        DEC_DEC_RESET_ETAT();
+        const std::string path = dir.file("lettres.txt");
+        test_support::write_file(path, "# " + utf8 + "\nBLOC PROJET \"a" + utf8 + "b\" # " + utf8 +
+                                           "\n  HAUTEUR 4.0" + utf8 + "\nFIN\n");
+        ASSERT_TRUE(units::open_read(unite_fichier_mots_cles, path));
+        XML_DECODAGE decodage;
+        int ierr = -1;
+        DEC_DEC_DECODER_FICHIER(decodage, ierr);
+        ASSERT_EQ(ierr, 0);
+        EXPECT_EQ(decodage.caracteres_remplaces, 1);
+        EXPECT_EQ(decodage.ligne_caractere_remplace, 2);
+        EXPECT_EQ(decodage.caractere_remplace, letter);
+        DEC_DEC_LIRE_FICHIER(ierr);
+        EXPECT_EQ(ierr, err_nombre_incorrect);
+        EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR LIGNE 3 : NOMBRE NON INTERPRETABLE :4.0" + byte);
+        units::close(unite_fichier_mots_cles);
+    }
+}
+
+// The string's blank itself: the text read holds it where the letter stood.
+TEST_F(KeywordFile, BlankedLetterInAQuotedStringReadsAsABlank) {
+    ASSERT_EQ(load("BLOC PROJET \"Stra\xC3\x9F" "e 4\"\nFIN\n"), 0);
+    bool ok = false;
+    std::string title;
+    DEC_DEX_BLOC_NOM(PROJET, ok, nullptr, &title);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(title, "Stra e 4");
 }
 
 // An XML file is named as such at its first markup, blank lines before it
