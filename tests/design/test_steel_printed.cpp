@@ -324,25 +324,27 @@ INSTANTIATE_TEST_SUITE_P(Units, SteelAsPrinted, ::testing::Values(false, true),
 // dropped), the concrete at the real N. No printed steel passes 0.04 Ac; kN
 // and tonnes print the same steel.
 
+// TEXT, a data file, with FROM (which it must hold) replaced by TO.
+void put(std::string& text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
 struct limit_wall {
     double fck, phi, e;
 };
 
 std::string limit_wall_text(const limit_wall& w) {
     std::string text = read_file(std::string(KOB_DESIGN_DATA_DIR) + "/mur_te_8m_voile.kob");
-    const auto put = [&](const std::string& from, const std::string& to) {
-        const auto at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-    };
     char v[32];
     std::snprintf(v, sizeof v, "%.2f", w.e);
-    put("<HAUT>0.40</HAUT>", std::string("<HAUT>") + v + "</HAUT>");
-    put("<BAS>0.40</BAS>", std::string("<BAS>") + v + "</BAS>");
+    put(text, "<HAUT>0.40</HAUT>", std::string("<HAUT>") + v + "</HAUT>");
+    put(text, "<BAS>0.40</BAS>", std::string("<BAS>") + v + "</BAS>");
     std::snprintf(v, sizeof v, "%.3f", w.phi);
-    put("<DIAMETREARMATURE>0.016<", std::string("<DIAMETREARMATURE>") + v + "<");
+    put(text, "<DIAMETREARMATURE>0.016<", std::string("<DIAMETREARMATURE>") + v + "<");
     std::snprintf(v, sizeof v, "%.1f", w.fck);
-    put("<FCK>25.0<", std::string("<FCK>") + v + "<");
+    put(text, "<FCK>25.0<", std::string("<FCK>") + v + "<");
     return text;
 }
 
@@ -905,22 +907,17 @@ struct c60_case {
 
 std::string c60_text(const c60_case& w) {
     std::string text = read_file(std::string(KOB_DESIGN_DATA_DIR) + "/mur_te_8m_c60_sismique.kob");
-    const auto put = [&](const std::string& from, const std::string& to) {
-        const auto at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-    };
     char v[64];
     std::snprintf(v, sizeof v, "<HAUT>%.3f</HAUT>", w.e);
-    put("<HAUT>0.300</HAUT>", v);
+    put(text, "<HAUT>0.300</HAUT>", v);
     std::snprintf(v, sizeof v, "<BAS>%.3f</BAS>", w.e);
-    put("<BAS>0.300</BAS>", v);
+    put(text, "<BAS>0.300</BAS>", v);
     std::snprintf(v, sizeof v, "HORIZONTAL>%.2f<", w.kh);
-    put("HORIZONTAL>0.12<", v);
+    put(text, "HORIZONTAL>0.12<", v);
     std::snprintf(v, sizeof v, "VERTICAL>%.2f<", w.kh / 2.0);
-    put("VERTICAL>0.06<", v);
+    put(text, "VERTICAL>0.06<", v);
     std::snprintf(v, sizeof v, "<DENSITE>%.1f</DENSITE>", w.q);
-    put("<DENSITE>15.0</DENSITE>", v);
+    put(text, "<DENSITE>15.0</DENSITE>", v);
     return text;
 }
 
@@ -1134,23 +1131,18 @@ double least_steel_both_faces(const thin_stem_case& w) {
 
 std::string thin_stem_text(const thin_stem_case& w) {
     std::string text = read_file(std::string(KOB_DESIGN_DATA_DIR) + "/mur_te_2m_voile_mince.kob");
-    const auto put = [&](const std::string& from, const std::string& to) {
-        const auto at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-    };
     char v[96];
     std::snprintf(v, sizeof v, "<HAUT>%.3f</HAUT>", w.e);
-    put("<HAUT>0.100</HAUT>", v);
+    put(text, "<HAUT>0.100</HAUT>", v);
     std::snprintf(v, sizeof v, "<BAS>%.3f</BAS>", w.e);
-    put("<BAS>0.100</BAS>", v);
+    put(text, "<BAS>0.100</BAS>", v);
     std::snprintf(v, sizeof v, "<DIAMETREARMATURE>%.3f</DIAMETREARMATURE>", w.phi);
-    put("<DIAMETREARMATURE>0.032</DIAMETREARMATURE>", v);
+    put(text, "<DIAMETREARMATURE>0.032</DIAMETREARMATURE>", v);
     std::snprintf(v, sizeof v, "<ENROBAGE>%.3f</ENROBAGE>", w.c);
-    put("<ENROBAGE>0.05</ENROBAGE>", v);
+    put(text, "<ENROBAGE>0.05</ENROBAGE>", v);
     std::snprintf(v, sizeof v, "<PARAMETRESAVANCES><FERRAILLAGEPEAU>%.1f</FERRAILLAGEPEAU></PARAMETRESAVANCES></affaire>",
                   w.skin);
-    put("</affaire>", v);
+    put(text, "</affaire>", v);
     return w.tonnes ? other_units(text) : text;
 }
 

@@ -69,12 +69,7 @@ inline void run_refused_in_both_units(const std::filesystem::path& root, const r
         reset_driver_state();
         set_glb_code_langue(c.langue);
         const fs::path d = root / units;
-        fs::create_directories(d / "mur_NDC_fichiers/svg");
-        write_file((d / "mur.kob").string(), data);
-        fs::current_path(d);
-        testing::internal::CaptureStdout();
-        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
-        const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
+        const auto [outcome, console] = run_data_in(d, data);
         EXPECT_EQ(outcome, run_outcome::ended_with_error);
         EXPECT_NE(console.find(expected), std::string::npos) << "expected:\n" << expected << "console:\n" << console;
         check({d, console, outcome, debut, expected});

@@ -232,12 +232,7 @@ TEST_F(SlopeAtTheSeismicBound, IsRefusedAtReadingOrComputedThroughEveryCase) {
             SCOPED_TRACE(::testing::Message() << "offset " << offset << (data == kn ? ", kN" : ", tonnes"));
             reset_driver_state();
             const fs::path d = dir.path() / std::to_string(n++);
-            fs::create_directories(d / "mur_NDC_fichiers/svg");
-            write_file((d / "mur.kob").string(), data);
-            fs::current_path(d);
-            testing::internal::CaptureStdout();
-            const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
-            const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
+            const auto [outcome, console] = run_data_in(d, data);
             const fs::path notes = d / "mur_NDC_fichiers";
             if (!beyond) {
                 EXPECT_EQ(outcome, run_outcome::ended_without_error) << console;

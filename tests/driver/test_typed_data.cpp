@@ -219,12 +219,7 @@ protected:
         reset_driver_state();
         const fs::path d = dir.path() / "run";
         fs::remove_all(d);
-        fs::create_directories(d / "mur_NDC_fichiers/svg");
-        write_file((d / "mur.kob").string(), data);
-        fs::current_path(d);
-        testing::internal::CaptureStdout();
-        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur");
-        const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
+        const auto [outcome, console] = run_data_in(d, data);
         fs::current_path(dir.path());
         if (outcome == run_outcome::ended_without_error) return "";
         const std::size_t at = console.find(" ERREUR : ");
