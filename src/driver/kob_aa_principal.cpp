@@ -565,9 +565,10 @@ void general_note(std::string_view nom_base, int& ierr) {
             KOB_00_ERR_EDIT_SEULEMENT(ierr);
             return;
         }
-        console::write_line(T_("Fusion des NDC / creation NDC generale effectuees"));
-        console::write_line("");
     }
+    // One closing line for the run, however many design cases were merged.
+    console::write_line(T_("Fusion des NDC / creation NDC generale effectuees"));
+    console::write_line("");
     UTL_02_FINALISER();
     units::close(unite_ndc_txt);
     units::close(unite_ndc_html);

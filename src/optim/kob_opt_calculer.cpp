@@ -71,6 +71,8 @@ dernier_essai essai_calcule;
 bool semelle_premiere_phase = false;
 // The PATIN search ended at its widest footing.
 bool patin_au_plus_large = false;
+// The TALON search ended at its widest footing.
+bool talon_au_plus_large = false;
 
 constexpr std::string_view texte_dernier_essai = latin1<"dernier essai">;
 constexpr std::string_view texte_dernier_calcule = latin1<"dernier essai calculé">;
@@ -90,6 +92,8 @@ constexpr std::string_view texte_conseil_essayer = latin1<"essayer PATIN, ou TAL
 constexpr std::string_view texte_conseil_patin_talon = latin1<"PATIN garde le talon à">;
 constexpr std::string_view texte_conseil_patin_jusqua = latin1<"patin jusqu'à">;
 constexpr std::string_view texte_conseil_essayer_talon = latin1<"essayer TALON (patin donné)">;
+constexpr std::string_view texte_conseil_talon_patin = latin1<"TALON garde le patin à">;
+constexpr std::string_view texte_conseil_essayer_patin = latin1<"essayer PATIN (talon donné)">;
 constexpr std::string_view texte_solution = latin1<"Solution retenue :">;
 
 // The trial just judged was calculated: it stands for the search when a
@@ -144,6 +148,8 @@ int commencer(const optim::result_arrays& a, int& ierr) {
     essai_courant = {};
     essai_calcule = {};
     semelle_premiere_phase = false;
+    patin_au_plus_large = false;
+    talon_au_plus_large = false;
     ierr = 0;
     int code = 0;
     KOB_AB_OPTIMISATION(code);
@@ -316,24 +322,80 @@ void ecrire_arret_dimensions(int code) {
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = essai.echec_chiffres});
 }
 
+// The start lengths of a search of MODE (1 to 4): modes 3 and 4 keep the
+// length handed in, at least 0.01 m; a key bounds the grown length from below.
+void longueurs_de_depart(int mode, double& patin, double& talon) {
+    using bornes_donnees::rapport_beche;
+    double H = 0, plot = 0, eh = 0, E = 0, f = 0;
+    KOB_AB_VOILE_KOB_TE(H, plot, eh, E, f);
+    double p0 = 0, t0 = 0, hs = 0, hp = 0, ht = 0;
+    KOB_AB_SEMELLE(p0, t0, hs, hp, ht);
+    bool beche = false;
+    double hk = 0, wk = 0;
+    KOB_AB_BECHE(beche, hk, wk);
+    // The key bound of one length: the footing must stay wider than hk / 0.15.
+    const auto borne = [&](double autre) { return hk / rapport_beche - E - autre; };
+    switch (mode) {
+        case 1:
+            talon = t0;
+            patin = 0.0;
+            break;
+        case 2:
+            patin = p0;
+            talon = beche ? std::max(wk, borne(patin)) : 0.0;
+            break;
+        case 3:
+            talon = std::max(talon, longueur_minimale);
+            patin = beche && hk >= rapport_beche * (talon + E) ? borne(talon) - pas_longueur : 0.0;
+            break;
+        default:
+            patin = std::max(patin, longueur_minimale);
+            talon = beche ? std::max(wk, borne(patin) - pas_longueur) : 0.0;
+            break;
+    }
+}
+
+// Whether the search of MODE 1 (PATIN) or 2 (TALON) can try a footing: its
+// start is narrower than Bmax = H + hs, and its widest footing keeps the
+// key's rules.
+bool recherche_possible(int mode) {
+    double H = 0, plot = 0, eh = 0, E = 0, f = 0;
+    KOB_AB_VOILE_KOB_TE(H, plot, eh, E, f);
+    double p0 = 0, t0 = 0, hs = 0, hp = 0, ht = 0;
+    KOB_AB_SEMELLE(p0, t0, hs, hp, ht);
+    const double b_max = H + hs;
+    double patin = 0, talon = 0;
+    longueurs_de_depart(mode, patin, talon);
+    if (patin + talon + E >= b_max - tolerance_largeur) return false;
+    return mode == 1 ? optim::broken_key_rule(b_max - E - talon, talon) == 0
+                     : optim::broken_key_rule(patin, b_max - E - patin) == 0;
+}
+
 // After a stop of the first phase of SEMELLE at its widest footing: that
 // phase never moves the toe from its minimum, where another search may find
 // a footing.
 // After a stop of PATIN at its widest footing: the heel was held at the
-// data's, where growing the heel, which carries the backfill, may hold.
+// data's, where growing the heel, which carries the backfill, may hold; and
+// the other way round after a stop of TALON, the toe held at the data's.
+// Each suggests the other search only where that one can try a footing.
 void ecrire_conseil_semelle(int code) {
-    if ((!semelle_premiere_phase && !patin_au_plus_large) || compteur_essais == 0 ||
+    const bool patin_ou_talon = patin_au_plus_large || talon_au_plus_large;
+    if ((!semelle_premiere_phase && !patin_ou_talon) || compteur_essais == 0 ||
         (code != ERR_OPT_LARGEUR_MAX && code != stability::ERR_STABI_PAS_DE_SOLUTION))
         return;
     double h = 0, plot = 0, eh = 0, e = 0, f = 0;
     KOB_AB_VOILE_KOB_TE(h, plot, eh, e, f);
     double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
     KOB_AB_SEMELLE(p, t, hs, hp, ht);
-    if (patin_au_plus_large) {
-        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m : {}",
-                                                                T_(texte_conseil_patin_talon), t,
-                                                                T_(texte_conseil_patin_jusqua), h + hs,
-                                                                T_(texte_conseil_essayer_talon))});
+    if (patin_ou_talon) {
+        if (!recherche_possible(patin_au_plus_large ? 2 : 1)) return;
+        const std::string conseil =
+            patin_au_plus_large
+                ? fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m : {}", T_(texte_conseil_patin_talon), t,
+                              T_(texte_conseil_patin_jusqua), h + hs, T_(texte_conseil_essayer_talon))
+                : fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m : {}", T_(texte_conseil_talon_patin), p,
+                              T_(texte_conseil_talon), h + hs, T_(texte_conseil_essayer_patin));
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = conseil});
         return;
     }
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m : {}",
@@ -359,6 +421,7 @@ void KOB_OPT_RESET_ETAT() {
     essai_calcule = {};
     semelle_premiere_phase = false;
     patin_au_plus_large = false;
+    talon_au_plus_large = false;
 }
 
 namespace optim {
@@ -548,7 +611,6 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
                                 std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
                                 std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA,
                                 double& DELTA, double& patin, double& talon, double& largeur, int& ierr) {
-    using bornes_donnees::rapport_beche;
     const optim::result_arrays tableaux{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
                                         TAB_RESULTATS_SECTIONS};
     remettre(tableaux);
@@ -560,43 +622,22 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
     KOB_AB_VOILE_KOB_TE(H, plot, eh, E, f);
     double p0 = 0, t0 = 0, hs = 0, hp = 0, ht = 0;
     KOB_AB_SEMELLE(p0, t0, hs, hp, ht);
-    bool beche = false;
-    double hk = 0, wk = 0;
-    KOB_AB_BECHE(beche, hk, wk);
     const double b_max = H + hs;
 
-    // The key bound of one length: the footing must stay wider than hk / 0.15.
-    const auto borne = [&](double autre) { return hk / rapport_beche - E - autre; };
-    switch (mode) {
-        case 1:
-            talon = t0;
-            patin = 0.0;
-            break;
-        case 2:
-            patin = p0;
-            talon = beche ? std::max(wk, borne(patin)) : 0.0;
-            break;
-        case 3:
-            talon = std::max(talon, longueur_minimale);
-            patin = beche && hk >= rapport_beche * (talon + E) ? borne(talon) - pas_longueur : 0.0;
-            break;
-        default:
-            patin = std::max(patin, longueur_minimale);
-            talon = beche ? std::max(wk, borne(patin) - pas_longueur) : 0.0;
-            break;
-    }
+    longueurs_de_depart(mode, patin, talon);
     largeur = patin + talon + E;
 
+    // The widest trial is Bmax itself: a step that would pass it is cut
+    // there, so that no trial is wider than the bound the stop line names.
+    const bool pousse_patin = mode == 1 || mode == 3;
     int m = 0;
     bool accepte = false;
-    while (!accepte && m < essais_max && largeur <= b_max) {
+    while (!accepte && m < essais_max && largeur < b_max - tolerance_largeur) {
         ++m;
         ++compteur_essais;
-        if (mode == 1 || mode == 3) {
-            patin += pas_longueur;
-        } else {
-            talon += pas_longueur;
-        }
+        double& longueur = pousse_patin ? patin : talon;
+        longueur += pas_longueur;
+        if (patin + talon + E > b_max) longueur = b_max - E - (pousse_patin ? talon : patin);
         largeur = patin + talon + E;
 
         ecrire(optim::trial_header(compteur_essais));
@@ -611,7 +652,8 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
         const int regle = optim::broken_key_rule(patin, talon);
         if (regle != 0) noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(regle))));
         const bool realisable = regle == 0;
-        switch (optim::evaluate_trial(N, tableaux, THETA, DELTA, essai, largeur >= b_max, realisable, ierr)) {
+        const bool limite = largeur >= b_max - tolerance_largeur;
+        switch (optim::evaluate_trial(N, tableaux, THETA, DELTA, essai, limite, realisable, ierr)) {
             case optim::trial_outcome::failed: return;
             case optim::trial_outcome::accepted: accepte = true; break;
             case optim::trial_outcome::rejected:
@@ -643,6 +685,7 @@ void calcul_kob_te(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFOR
     }
     if (code == code_mot::TALON) {
         rechercher(2);
+        talon_au_plus_large = ierr != 0;
         return;
     }
     if (code != code_mot::SEMELLE) return;

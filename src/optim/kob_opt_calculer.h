@@ -30,7 +30,7 @@ namespace kob {
 // Codes returned by the searches.
 inline constexpr int ERR_OPT_PROGRAMMATION = 1013020;   // N other than 1 or 3, mode unknown
 inline constexpr int ERR_OPT_ITERATION_MAX = 1013030;   // 1000 trials without an accepted one
-inline constexpr int ERR_OPT_LARGEUR_MAX = 1013040;     // footing width past H + hs
+inline constexpr int ERR_OPT_LARGEUR_MAX = 1013040;     // footing width reached H + hs
 inline constexpr int ERR_OPT_BASE_MAX = 1013050;        // base width past the wall height
 inline constexpr int ERR_OPT_FRUIT_MAX = 1013060;       // batter past 100 %
 inline constexpr int ERR_OPT_DIMENSION_TABLEAU = 1003030;  // an array shorter than N
@@ -83,9 +83,10 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTA
 // MODE 3 the toe from its key bound or 0 behind the heel handed in (at
 // least 0.01 m); MODE 4 the heel from its key bound or 0 behind the toe
 // handed in (at least 0.01 m). It stops at the first accepted trial, after
-// 1000 trials (1013030), or once the width passed H + hs (1013040); the
-// bound is tested before each step. P, T and B hold the last trial's values
-// (the start values when no trial was made).
+// 1000 trials (1013030), or after the trial at the width H + hs (1013040):
+// the step that would pass that bound is cut to it, and a start at the bound
+// makes no trial. P, T and B hold the last trial's values (the start values
+// when no trial was made).
 void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
                                 std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
                                 std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,

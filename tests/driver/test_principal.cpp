@@ -238,7 +238,7 @@ TEST_F(SeismicRun, CalculatesEveryDesignCaseThenMergesTheGeneralNote) {
     const std::size_t ascendant = console.find(latin1<"Situation de calcul : séisme ascendant">);
     const std::size_t descendant = console.find(latin1<"Situation de calcul : séisme descendant">);
     EXPECT_TRUE(statique < ascendant && ascendant < descendant && descendant != std::string::npos) << console;
-    EXPECT_EQ(count_of(console, "Fusion des NDC / creation NDC generale effectuees\n\n"), 3u);
+    EXPECT_EQ(count_of(console, "Fusion des NDC / creation NDC generale effectuees\n\n"), 1u);
     EXPECT_LT(console.rfind("Note de calcul des sections effectuee"), console.find("Fusion des NDC"));
     EXPECT_FALSE(fs::exists(notes / "mur_ERR.txt"));
     EXPECT_FALSE(fs::exists(notes / "mur_ERR.html"));
@@ -528,7 +528,7 @@ TEST_F(GravityOptimisation, SeismicCasesAreCalculatedWithTheDimensionsOfTheStati
     EXPECT_EQ(count_of(r.console, banner_title), 1u);
     const std::string after = r.console.substr(r.console.find(banner_title));
     EXPECT_EQ(after.find("Itération n°"), std::string::npos) << "one search, at the static case";
-    EXPECT_EQ(count_of(r.console, "Fusion des NDC / creation NDC generale effectuees\n\n"), 3u);
+    EXPECT_EQ(count_of(r.console, "Fusion des NDC / creation NDC generale effectuees\n\n"), 1u);
     const std::string recall = recall_of(r.folder);
     EXPECT_EQ(count_of(recall, "Calcul      : "), 1u);
     const std::string base_line = "Largeur de la base optimisée      (m) :  ";

@@ -1,6 +1,7 @@
 // A toe search (PATIN) that ends at its widest footing holds the data's heel:
 // its last line suggests the heel search, which on the same wall finds a
-// footing whose every criterion holds. In kN and in tonnes, French and English.
+// footing whose every criterion holds; and the other way round for a heel
+// search (TALON). In kN and in tonnes, French and English.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,7 +41,46 @@ protected:
     std::string criteria(const std::string& folder) const {
         return read_file((dir.path() / folder / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt").string());
     }
+
+    struct stop_case {
+        bool tonnes;
+        int langue;
+        std::vector<std::string> lines;
+    };
+    // STOPPING ends with LINES (the error lines of the console) in each case;
+    // ADVISED, the search the last line suggests, finds SOLUTION with every
+    // criterion stable, in kN and in tonnes.
+    void stop_then_advice(const std::string& stopping, const std::vector<stop_case>& cases,
+                          const std::string& advised, const std::string& solution);
 };
+
+std::vector<std::string> error_lines(const std::string& console);
+
+void SearchAdvice::stop_then_advice(const std::string& stopping, const std::vector<stop_case>& cases,
+                                    const std::string& advised, const std::string& solution) {
+    int n = 0;
+    for (const stop_case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.tonnes ? "tonnes" : "kN") << ", language " << c.langue);
+        set_glb_code_langue(c.langue);
+        run_outcome outcome{};
+        const std::string console =
+            run("stop" + std::to_string(n++), c.tonnes ? other_units(stopping) : stopping, outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        EXPECT_EQ(error_lines(console), c.lines) << console;
+    }
+    set_glb_code_langue(code_langue::french);
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "advice taken, tonnes" : "advice taken, kN");
+        const std::string folder = tonnes ? "advisedT" : "advisedKN";
+        run_outcome outcome{};
+        const std::string console = run(folder, tonnes ? other_units(advised) : advised, outcome);
+        ASSERT_EQ(outcome, run_outcome::ended_without_error) << console;
+        EXPECT_NE(console.find(solution), std::string::npos) << console;
+        const std::string notes = criteria(folder);
+        EXPECT_FALSE(notes.empty());
+        EXPECT_EQ(notes.find("INSTABLE"), std::string::npos);
+    }
+}
 
 std::vector<std::string> error_lines(const std::string& console) {
     std::vector<std::string> out;
@@ -61,58 +101,67 @@ TEST_F(SearchAdvice, PatinStopSuggestsTalonWhichHolds) {
     const std::string shipped = read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob");
     const std::string heel_search = edited(shipped, {{"CARAFONDATION", "PHI", "20.0"}});
     const std::string toe_search = edited(heel_search, {{"ACCUEIL", "OPTIMISATION", "PATIN"}});
-    struct run_case {
-        bool tonnes;
-        int langue;
-        std::vector<std::string> lines;
-    };
-    const run_case cases[] = {
-        {false, code_langue::french,
-         {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 3.00, "
-          "T = 1.20, B = 4.55 m",
-          "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12050 (EC : ELU Q  1 "
-          "Rmb_Amont min (Wmin))",
-          "ERREUR : Glissement à l'ELU, combinaison n° 12050 : calculé 95.680 kN, admissible 88.234 kN",
-          "ERREUR : PATIN garde le talon à 1.20 m, patin jusqu'à Bmax = H + hs = 4.50 m : essayer TALON (patin "
-          "donné)"}},
-        {true, code_langue::french,
-         {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 3.00, "
-          "T = 1.20, B = 4.55 m",
-          "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12050 (EC : ELU Q  1 "
-          "Rmb_Amont min (Wmin))",
-          "ERREUR : Glissement à l'ELU, combinaison n° 12050 : calculé 9.568 t, admissible 8.823 t",
-          "ERREUR : PATIN garde le talon à 1.20 m, patin jusqu'à Bmax = H + hs = 4.50 m : essayer TALON (patin "
-          "donné)"}},
-        {false, code_langue::english,
-         {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 3.00, T = 1.20, B = "
-          "4.55 m",
-          "ERROR : First check not satisfied : ULS sliding, combination No. 12050 (EC : ULS Q  1 Bckf_Upstream min "
-          "(Wmin))",
-          "ERROR : ULS sliding, combination No. 12050 : computed 95.680 kN, allowable 88.234 kN",
-          "ERROR : PATIN holds the heel at 1.20 m, toe up to Bmax = H + hs = 4.50 m : try TALON (given toe)"}},
-    };
-    int n = 0;
-    for (const run_case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.tonnes ? "tonnes" : "kN") << ", language " << c.langue);
-        set_glb_code_langue(c.langue);
-        run_outcome outcome{};
-        const std::string console =
-            run("patin" + std::to_string(n++), c.tonnes ? other_units(toe_search) : toe_search, outcome);
-        EXPECT_EQ(outcome, run_outcome::ended_with_error);
-        EXPECT_EQ(error_lines(console), c.lines) << console;
-    }
-    // The advice taken: the heel search finds a wall, every criterion stable.
-    for (const bool tonnes : {false, true}) {
-        SCOPED_TRACE(tonnes ? "TALON, tonnes" : "TALON, kN");
-        const std::string folder = tonnes ? "talonT" : "talonKN";
-        run_outcome outcome{};
-        const std::string console = run(folder, tonnes ? other_units(heel_search) : heel_search, outcome);
-        ASSERT_EQ(outcome, run_outcome::ended_without_error) << console;
-        EXPECT_NE(console.find("Solution retenue : patin 0.800, talon 2.000, semelle 3.150 m"), std::string::npos);
-        const std::string notes = criteria(folder);
-        EXPECT_FALSE(notes.empty());
-        EXPECT_EQ(notes.find("INSTABLE"), std::string::npos);
-    }
+    stop_then_advice(
+        toe_search,
+        {{false, code_langue::french,
+          {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 2.95, "
+           "T = 1.20, B = 4.50 m",
+           "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12050 (EC : ELU Q  1 "
+           "Rmb_Amont min (Wmin))",
+           "ERREUR : Glissement à l'ELU, combinaison n° 12050 : calculé 95.680 kN, admissible 87.821 kN",
+           "ERREUR : PATIN garde le talon à 1.20 m, patin jusqu'à Bmax = H + hs = 4.50 m : essayer TALON (patin "
+           "donné)"}},
+         {true, code_langue::french,
+          {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 2.95, "
+           "T = 1.20, B = 4.50 m",
+           "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12050 (EC : ELU Q  1 "
+           "Rmb_Amont min (Wmin))",
+           "ERREUR : Glissement à l'ELU, combinaison n° 12050 : calculé 9.568 t, admissible 8.782 t",
+           "ERREUR : PATIN garde le talon à 1.20 m, patin jusqu'à Bmax = H + hs = 4.50 m : essayer TALON (patin "
+           "donné)"}},
+         {false, code_langue::english,
+          {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 2.95, T = 1.20, B = "
+           "4.50 m",
+           "ERROR : First check not satisfied : ULS sliding, combination No. 12050 (EC : ULS Q  1 Bckf_Upstream min "
+           "(Wmin))",
+           "ERROR : ULS sliding, combination No. 12050 : computed 95.680 kN, allowable 87.821 kN",
+           "ERROR : PATIN holds the heel at 1.20 m, toe up to Bmax = H + hs = 4.50 m : try TALON (given toe)"}}},
+        heel_search, "Solution retenue : patin 0.800, talon 2.000, semelle 3.150 m");
+}
+
+// mur_te_optimisation with a 0.30 m toe on a weaker foundation (failure
+// stress 200 kPa): growing the heel behind that toe loads the front edge
+// past its SLS bearing up to H + hs = 4.50 m; growing the toe behind the
+// data's 1.20 m heel holds.
+TEST_F(SearchAdvice, TalonStopSuggestsPatinWhichHolds) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string shipped = read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob");
+    const std::string heel_search =
+        edited(shipped, {{"SEMELLE", "PATIN", "0.3"}, {"CARAFONDATION", "CONTRAINTERUPTURE", "200.0"}});
+    const std::string toe_search = edited(heel_search, {{"ACCUEIL", "OPTIMISATION", "PATIN"}});
+    const std::string bearing_fr = "ERREUR : Première justification non vérifiée : Poinçonnement à l'ELS, "
+                                   "combinaison n° 11010 (EC : ELS G)";
+    const std::string advice_fr =
+        "ERREUR : TALON garde le patin à 0.30 m, talon jusqu'à Bmax = H + hs = 4.50 m : essayer PATIN (talon donné)";
+    const std::string last_fr = "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : "
+                                "dernier essai P = 0.30, T = 3.85, B = 4.50 m";
+    stop_then_advice(
+        heel_search,
+        {{false, code_langue::french,
+          {last_fr, bearing_fr,
+           "ERREUR : Poinçonnement à l'ELS, combinaison n° 11010 : calculé 315.524 kN, admissible 263.333 kN",
+           advice_fr}},
+         {true, code_langue::french,
+          {last_fr, bearing_fr,
+           "ERREUR : Poinçonnement à l'ELS, combinaison n° 11010 : calculé 31.552 t, admissible 26.333 t",
+           advice_fr}},
+         {false, code_langue::english,
+          {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 0.30, T = 3.85, B = "
+           "4.50 m",
+           "ERROR : First check not satisfied : SLS punching, combination No. 11010 (EC : SLS G) : computed 315.524 "
+           "kN, allowable 263.333 kN",
+           "ERROR : TALON holds the toe at 0.30 m, heel up to Bmax = H + hs = 4.50 m : try PATIN (given heel)"}}},
+        toe_search, "Solution retenue : patin 2.600, talon 1.200, semelle 4.150 m");
 }
 
 }  // namespace

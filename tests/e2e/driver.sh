@@ -61,8 +61,11 @@ for dir in "$EXAMPLES"/*/; do
   [ -e "$notes/${name}_ERR.txt" ] && fail "$name full run: error files deleted"
   suffixes=("")
   case $name in *sismique*) suffixes+=(_Seisme_Asc _Seisme_Dsc) ;; esac
-  check "$name full run: one merge per design case" "${#suffixes[@]}" \
+  # The closing line once per run, seismic or not, and never in the log.
+  check "$name full run: one closing line" 1 \
     "$(grep -c '^Fusion des NDC / creation NDC generale effectuees$' <<<"$out")"
+  check "$name full run: no closing line in the log" 0 \
+    "$(grep -c 'Fusion des NDC' "$d/$name.LOG")"
   # A T-wall has a steel note per design case, a gravity wall none.
   kinds=(Efforts Criteres Sections)
   case $name in mur_te*) kinds+=(Aciers) ;; esac

@@ -74,14 +74,14 @@ check "patin: the data's heel kept" "1.20" "$(two "$heel")"
 [ "$k" -eq "$trials" ] || fail "patin scan: first passing copy at step $k, the optimisation stopped at trial $trials"
 
 # --- a heel search that finds nothing: the run fails, without notes -------------------
-# Under a 400 kN/m2 surcharge no heel holds: the search passes the width bound
-# H + hs = 4.5 m by one step (heels 0.05 to 3.40 m behind the 0.8 m toe and
-# 0.35 m stem: 68 trials) and the run ends with its error.
+# Under a 400 kN/m2 surcharge no heel holds: the search ends at the width bound
+# H + hs = 4.5 m (heels 0.05 to 3.35 m behind the 0.8 m toe and 0.35 m stem:
+# 67 trials) and the run ends with its error.
 d="$work/talon-echec"; mkdir -p "$d"
 sed 's|<DENSITE>10.0</DENSITE>|<DENSITE>400.0</DENSITE>|' "$data" > "$d/echec.kob"
 run_kob "$d" echec.kob fr
 check "failed search: status" 1 "$status"
-check "failed search: trials" 68 "$(grep -c 'Itération n°' <<<"$(iconv -f latin1 -t utf-8 <<<"$out")")"
+check "failed search: trials" 67 "$(grep -c 'Itération n°' <<<"$(iconv -f latin1 -t utf-8 <<<"$out")")"
 contains "failed search: error line" "Largeur maximale de la semelle atteinte" "$(iconv -f latin1 -t utf-8 <<<"$out")"
 lacks "failed search: no calculation" "Lancement Calcul Complet" "$out"
 [ -s "$d/echec_NDC_fichiers/echec_ERR.txt" ] || fail "failed search: error file kept"
@@ -142,17 +142,17 @@ check "semelle scan: narrower lattice footings that pass" "" "$passed"
 # its combination's code and title, its figures on a line of their own.
 semelle_fails='s|<OPTIMISATION>TALON</OPTIMISATION>|<OPTIMISATION>SEMELLE</OPTIMISATION>|; 72s|<PHI>35.0</PHI>|<PHI>8.0</PHI>|'
 failed_run semelle-failed "$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob" "$semelle_fails"
-check "semelle failed: error lines" "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, T = 4.15, B = 4.51 m
+check "semelle failed: error lines" "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, T = 4.14, B = 4.50 m
 ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12010 (EC : ELU Gmin (Wmin))
-ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 60.794 kN
+ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 60.663 kN
 ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs = 4.50 m : essayer PATIN, ou TALON (patin donné)" "$(error_lines)"
 check "semelle failed: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 contains "semelle failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 lacks "semelle failed: recall" "Semelle optimisée" "$recall"
 failed_run semelle-failed-en "$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob" "$semelle_fails" en
-check "semelle failed, English: error lines" "ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 0.01, T = 4.15, B = 4.51 m
+check "semelle failed, English: error lines" "ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 0.01, T = 4.14, B = 4.50 m
 ERROR : First check not satisfied : ULS sliding, combination No. 12010 (EC : ULS Gmin (Wmin))
-ERROR : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 60.794 kN
+ERROR : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 60.663 kN
 ERROR : SEMELLE first holds the toe at 0.01 m, heel up to Bmax = H + hs = 4.50 m : try PATIN, or TALON (given toe)" "$(error_lines)"
 check "semelle failed, English: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 
@@ -163,7 +163,7 @@ head_load='<TETEVOILE><NUMERO>1</NUMERO><TYPECHARGEMENT>PERMANENT</TYPECHARGEMEN
 failed_run no-reaction "$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob" "s|</CHARGEMENTS>|$head_load</CHARGEMENTS>|"
 for text in "$out" "$err"; do
   contains "no reaction: stop line" \
-    "Il n'existe pas de solution au probleme : dernier essai P = 0.80, T = 3.40, B = 4.55 m" "$text"
+    "Il n'existe pas de solution au probleme : dernier essai P = 0.80, T = 3.35, B = 4.50 m" "$text"
   contains "no reaction: reason" \
     "Première justification non vérifiée : la résultante sort de la base même à la plus grande largeur de semelle" "$text"
 done

@@ -928,8 +928,8 @@ TEST_F(TWallTest, NarrowingEndsAtWiderFootingWithBestArrays) {
 // How each phase ends when it cannot go on: a search without footing ends
 // the narrowing on the best footing (error cleared); any other error of
 // the calculation, in either phase, ends the optimisation with its code.
-// The first narrowing search (heel 0.95) steps its toe to 3.25 m, one step
-// past the width bound, the last trial at 4.55 m.
+// The first narrowing search (heel 0.95) steps its toe to 3.20 m, the last
+// trial at the width bound of 4.50 m.
 TEST_F(TWallTest, FailuresOfEachPhase) {
     constexpr int other_error = 2400100;
     const struct {
@@ -942,16 +942,19 @@ TEST_F(TWallTest, FailuresOfEachPhase) {
         double p, t;
     } rows[] = {
         {"one search reaches 1000 trials", "PATIN", {{"KOB/VOILE/HAUTEUR", "60"}}, never, 1013030, 1000, 50.0, 1.8},
-        {"one search passes the width bound", "PATIN", {}, never, 1013040, 48, 2.4, 1.8},
+        {"one search reaches the width bound", "PATIN", {}, never, 1013040, 47, 2.35, 1.8},
+        // Off the grid of steps, the last step is cut at the bound.
+        {"a bound between two steps", "PATIN", {{"KOB/SEMELLE/HAUTEUR/SOUSVOILE", "0.48"}}, never, 1013040, 47,
+         2.33, 1.8},
         {"calculation error in the first phase", "SEMELLE", {},
          [](double, double t) { return t >= 0.5 - 1e-9 ? other_error : -1; }, other_error, 10, 0.01, 0.5},
         {"calculation error in the narrowing", "SEMELLE", {},
          [](double p, double t) { return p >= 0.2 - 1e-9 ? other_error : toe_heel_rule(p, t) ? 0 : -1; },
          other_error, 20 + 1 + 1 + 2 + 2 + 3 + 3 + 4, 0.2, 0.65},
         {"narrowing finds no footing within the width", "SEMELLE", {},
-         [](double p, double t) { return p == 0.01 && t >= 1.0 - 1e-9 ? 0 : -1; }, 0, 20 + 65, 0.01, 1.0},
+         [](double p, double t) { return p == 0.01 && t >= 1.0 - 1e-9 ? 0 : -1; }, 0, 20 + 64, 0.01, 1.0},
         {"narrowing without soil-reaction solution at the width bound", "SEMELLE", {},
-         [](double p, double t) { return p == 0.01 ? (t >= 1.0 - 1e-9 ? 0 : -1) : no_solution; }, 0, 20 + 65,
+         [](double p, double t) { return p == 0.01 ? (t >= 1.0 - 1e-9 ? 0 : -1) : no_solution; }, 0, 20 + 64,
          0.01, 1.0},
     };
     for (const auto& r : rows) {
@@ -980,8 +983,8 @@ TEST_F(TWallTest, FailuresOfEachPhase) {
 // widest footing, that the resultant leaves the base (no width can help).
 TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
     const std::string bound_reached =
-        "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 2.40, "
-        "T = 1.80, B = 4.55 m";
+        "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 2.35, "
+        "T = 1.80, B = 4.50 m";
     const std::string failed = "ERREUR : Première justification non vérifiée : ";
     // The first phase of SEMELLE holds the toe at 0.01 m up to H + hs.
     const std::string semelle_advice = "ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs "
@@ -990,6 +993,10 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
     // backfill, may hold where the toe did not.
     const std::string patin_advice =
         "ERREUR : PATIN garde le talon à 1.80 m, patin jusqu'à Bmax = H + hs = 4.50 m : essayer TALON (patin donné)";
+    // TALON holds the data's toe: growing the toe may hold where the heel did not.
+    const std::string talon_advice =
+        "ERREUR : TALON garde le patin à 0.80 m, talon jusqu'à Bmax = H + hs = 4.50 m : essayer PATIN (talon donné)";
+    const std::string sliding = failed + "Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, admissible 10.000 kN";
     const struct {
         const char* name;
         const char* keyword;
@@ -1000,15 +1007,30 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
         int cas = 2;
     } rows[] = {
         {"no soil reaction up to the widest footing", "SEMELLE", 1, {}, {.ierr = no_solution},
-         {"ERREUR : Il n'existe pas de solution au probleme : dernier essai P = 0.01, T = 4.15, B = 4.51 m",
+         {"ERREUR : Il n'existe pas de solution au probleme : dernier essai P = 0.01, T = 4.14, B = 4.50 m",
           failed + "la résultante sort de la base même à la plus grande largeur de semelle", semelle_advice}},
         {"first phase of SEMELLE at the widest footing", "SEMELLE", 1, {},
          {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
          {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, "
-          "T = 4.15, B = 4.51 m",
+          "T = 4.14, B = 4.50 m",
           failed + "Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, admissible 10.000 kN", semelle_advice}},
         {"sliding in kN", "PATIN", 1, {}, {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
-         {bound_reached, failed + "Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, admissible 10.000 kN", patin_advice}},
+         {bound_reached, sliding, patin_advice}},
+        {"TALON at the widest footing", "TALON", 1, {}, {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
+         {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.80, "
+          "T = 3.35, B = 4.50 m",
+          sliding, talon_advice}},
+        {"TALON without soil reaction at the widest footing", "TALON", 1, {}, {.ierr = no_solution},
+         {"ERREUR : Il n'existe pas de solution au probleme : dernier essai P = 0.80, T = 3.35, B = 4.50 m",
+          failed + "la résultante sort de la base même à la plus grande largeur de semelle", talon_advice}},
+        // The other search could try no footing: no advice.
+        {"TALON behind a heel that leaves PATIN no width", "TALON", 1, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.15"}},
+         {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
+         {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.80, "
+          "T = 3.35, B = 4.50 m",
+          sliding}},
+        {"PATIN behind a toe that leaves TALON no width", "PATIN", 1, {{"KOB/SEMELLE/LONGUEUR/PATIN", "4.15"}},
+         {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0}, {bound_reached, sliding}},
         // Named as the notes name it; too wide for one line of the text error
         // file, the figures follow on a line of their own.
         {"a combination's code and title", "PATIN", 1, {},
