@@ -24,6 +24,7 @@
 #include "kob_cullman1.h"
 #include "kob_err_cullman.h"
 #include "kob_parem.h"
+#include "kob_remblai.h"
 #include "kob_stabi.h"
 #include "text.h"
 
@@ -148,38 +149,48 @@ std::pair<std::string, std::string> cal_detail::poussee_et_borne(double poussee,
 
 namespace {
 
-// Starts of a strip tried, further out than the one that fails, in metres.
-constexpr double debuts_essayes[] = {0.2, 0.3, 0.4, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5,
-                                     3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 15.0, 20.0, 30.0};
+// The round starts of a strip, in hundredths of a metre, that the advice
+// tries beyond the one that fails: every 0.05 m up to 1 m, every 0.25 m up
+// to 5 m, every metre beyond, up to 30 m (farther than the lines from a
+// wall of any height this kernel takes reach).
+constexpr int debut_rond_le_plus_loin = 3000;
+int debut_rond_suivant(int centiemes) { return centiemes + (centiemes < 100 ? 5 : centiemes < 500 ? 25 : 100); }
 
-// The ways out of a facing-backfill stop under strip B that hold at the
-// failing point of line L, each judged by TIENT: the strip from the facing
-// (the backfill origin being the facing's top), the first tried start
-// further out, the largest DELTA0 in whole degrees. Empty when none holds.
+// The ways out of a facing-backfill stop at the failing point of line L,
+// each judged by TIENT: under strip B (when given) the strip from the facing
+// (the backfill origin being the facing's top) and the nearest round start
+// further out that holds, then the largest whole DELTA0 that holds. Empty
+// when none holds.
 template <class Juge>
-std::string issues_qui_tiennent(const stability::unstable_line& l, const bande_chargee& b, Juge tient) {
+std::string issues_qui_tiennent(const stability::unstable_line& l, const bande_chargee* b, Juge tient) {
     using namespace kob::literals;
     const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
     // Lengths of the data against the engine's frame, to a tenth of a millimetre.
     constexpr double pres = 1e-4;
-    const double x_debut = b.debut - l.origin;
     std::vector<std::string> debuts;
-    if (std::abs(l.origin) < pres && x_debut > pres &&
-        tient({.deplacer_bande = true, .x_debut = x_debut, .x_nouveau = 0.0}))
-        debuts.push_back(longueur(0.0));
-    for (const double d : debuts_essayes) {
-        if (d <= b.debut + pres || d >= b.fin - pres) continue;
-        if (tient({.deplacer_bande = true, .x_debut = x_debut, .x_nouveau = d - l.origin})) {
-            debuts.push_back(longueur(d));
-            break;
+    if (b != nullptr) {
+        const double x_debut = b->debut - l.origin;
+        if (std::abs(l.origin) < pres && x_debut > pres &&
+            tient({.deplacer_bande = true, .x_debut = x_debut, .x_nouveau = 0.0}))
+            debuts.push_back(longueur(0.0));
+        // Holding need not grow with the start: each is tried in turn from
+        // the nearest, so that the one named is the first that holds.
+        for (int c = debut_rond_suivant(0); c <= debut_rond_le_plus_loin && c / 100.0 < b->fin - pres;
+             c = debut_rond_suivant(c)) {
+            const double d = c / 100.0;
+            if (d <= b->debut + pres) continue;
+            if (tient({.deplacer_bande = true, .x_debut = x_debut, .x_nouveau = d - l.origin})) {
+                debuts.push_back(longueur(d));
+                break;
+            }
         }
     }
     std::vector<std::string> issues;
     if (!debuts.empty()) {
         std::string texte = "ABSCISSEDEBUT " + debuts.front();
         if (debuts.size() > 1) texte += " " + tr("ou") + " " + debuts.back();
-        texte += " m (" + tr("chargement") + " " + std::to_string(b.chargement) + ", " + tr("surcharge") + " " +
-                 std::to_string(b.surcharge) + ")";
+        texte += " m (" + tr("chargement") + " " + std::to_string(b->chargement) + ", " + tr("surcharge") + " " +
+                 std::to_string(b->surcharge) + ")";
         issues.push_back(texte);
     }
     // DELTA0 reaches the engine as itself, or reduced through its tangent in
@@ -189,15 +200,15 @@ std::string issues_qui_tiennent(const stability::unstable_line& l, const bande_c
     const auto tan_deg = [](double a) { return std::tan(a * cal_detail::PI / 180.0); };
     const auto avec_delta0 = [&](double d) { return tient({.facteur_tan_delta = tan_deg(d) / tan_deg(delta0)}); };
     if (delta0 >= 1.0 && delta0 < 90.0 && avec_delta0(0.0)) {
-        // Bisection to a quarter of a degree or so, then the whole degree below.
+        // Bisection over whole degrees: TIENT_A always holds, CEDE_A (DELTA0
+        // itself, then a whole degree) fails, so the one named holds and the
+        // next whole degree below DELTA0 fails.
         double tient_a = 0.0, cede_a = delta0;
-        for (int pas = 0; pas < 8 && cede_a - tient_a > 0.25; ++pas) {
-            const double milieu = 0.5 * (tient_a + cede_a);
+        while (cede_a - tient_a > 1.0) {
+            const double milieu = tient_a + std::max(1.0, std::floor(0.5 * (cede_a - tient_a)));
             (avec_delta0(milieu) ? tient_a : cede_a) = milieu;
         }
-        const double entier = std::floor(tient_a);
-        const double retenu = entier == tient_a || avec_delta0(entier) ? entier : tient_a;
-        issues.push_back("DELTA0 " + refusal_figure(retenu) + std::string(degree_sign));
+        issues.push_back("DELTA0 " + refusal_figure(tient_a) + std::string(degree_sign));
     }
     if (issues.empty()) return {};
     std::string texte = tr(latin1<"le point tient avec :">) + " " + issues.front();
@@ -296,19 +307,19 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     // An obliquity above 2/3 phi is what the designer chose and can lower;
     // below it the wedge fails under the ground's slope or its load: the
     // strip it carries is named, and the slope where there is one.
+    // Either way the ways out that hold are searched and named. DELTA0
+    // typed as 2/3 phi is rounded: it counts as 2/3 phi within the
+    // tolerance a slope typed as its limit is taken to.
     const std::string pente = refusal_figure(l.slope);
     const bool en_pente = pente != refusal_figure(0.0);
-    const std::optional<bande_chargee> bande =
-        !dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi ? std::nullopt
-                                                             : bande_de_la_rupture(cas, elu, rang, l.abscissa);
-    if (!dos_fictif && std::abs(l.delta) > 2.0 / 3.0 * l.phi) {
+    const bool delta_au_dela = !dos_fictif && KOB_REMBLAI_PENTE_AU_DELA(std::abs(l.delta), 2.0 / 3.0 * l.phi);
+    const std::optional<bande_chargee> bande = bande_de_la_rupture(cas, elu, rang, l.abscissa);
+    const auto juge = [&](const KOB_CULL1_VARIANTE& v) { return tient_partout(l, v, elu, rang, combinaisons); };
+    if (delta_au_dela) {
         detail += tr(latin1<"réduire DELTA0 (delta > 2/3 phi)">);
-    } else if (const std::string issues =
-                   bande ? issues_qui_tiennent(l, *bande,
-                                               [&](const KOB_CULL1_VARIANTE& v) {
-                                                   return tient_partout(l, v, elu, rang, combinaisons);
-                                               })
-                         : std::string();
+        if (const std::string issues = issues_qui_tiennent(l, bande ? &*bande : nullptr, juge); !issues.empty())
+            detail += "\n" + issues;
+    } else if (const std::string issues = bande ? issues_qui_tiennent(l, &*bande, juge) : std::string();
                !issues.empty()) {
         detail += issues;
     } else if (bande) {

@@ -342,5 +342,68 @@ TEST_F(StripNearFace, EveryWayOutAStopNamesHoldsWhenAppliedToTheData) {
     }
 }
 
+// DELTA0 typed as 2/3 phi the way engineers type it (a rounding above it,
+// or 2/3 x 28.2 written 18.8 where the product is 18.799999999999997), on
+// the gravity wall under a strip from 0.1 m: every stop names ways out, the
+// same in kN and in tonnes, above 2/3 phi after the line that says to lower
+// DELTA0. Applied to the data, each runs past the check; the start named is
+// the nearest round start that does (the one before it stops), the DELTA0
+// named a whole degree that does (the next whole degree below DELTA0 stops).
+TEST_F(StripNearFace, DeltaAtTwoThirdsPhiNamesTheNearestWaysThatHold) {
+    const std::string unstable = "Ligne de glissement parement-remblai instable";
+    const std::string lower = "réduire DELTA0 (delta > 2/3 phi)";
+    struct pair_case {
+        double phi, delta0;
+        bool above;  // above 2/3 phi by more than a rounding of the product
+    };
+    const auto data = [](double phi, double start, double delta0, bool tonnes) {
+        pugi::xml_document doc;
+        EXPECT_TRUE(doc.load_string(gravity_wall(start, 40.0, "VARIABLE", false, 10, delta0).c_str()));
+        doc.child("affaire").child("SOLS").child("CARAREMBLAIS").child("PHI").text().set(phi);
+        std::ostringstream out;
+        doc.save(out);
+        return tonnes ? other_units(out.str()) : out.str();
+    };
+    // The round start before S: every 0.05 m up to 1 m, 0.25 m up to 5 m, 1 m beyond.
+    const auto round_before = [](double s) { return s <= 1.0 + 1e-9 ? s - 0.05 : s <= 5.0 + 1e-9 ? s - 0.25 : s - 1.0; };
+    constexpr double start = 0.1;
+    int n = 0;
+    for (const pair_case& c : {pair_case{28.0, 18.67, true}, pair_case{34.0, 22.67, true},
+                               pair_case{28.2, 18.8, false}, pair_case{30.0, 20.0, false},
+                               pair_case{26.2, 17.5, true}}) {
+        std::ostringstream name;
+        name << "phi " << c.phi << ", DELTA0 " << c.delta0;
+        SCOPED_TRACE(name.str());
+        const auto stops = [&](double s, double d) {
+            const run_result r = run("two_thirds" + std::to_string(n++), data(c.phi, s, d, false));
+            return r.errors.find(unstable) != std::string::npos;
+        };
+        const run_result kn = run("two_thirds" + std::to_string(n++), data(c.phi, start, c.delta0, false));
+        const run_result t = run("two_thirds" + std::to_string(n++), data(c.phi, start, c.delta0, true));
+        ASSERT_NE(kn.errors.find(unstable), std::string::npos) << kn.errors;
+        EXPECT_EQ(kn.errors.find(lower) != std::string::npos, c.above) << kn.errors;
+        const std::size_t at = kn.errors.find("le point tient avec");
+        ASSERT_NE(at, std::string::npos) << kn.errors;
+        const std::string said = kn.errors.substr(at, kn.errors.find('\n', at) - at);
+        EXPECT_NE(t.errors.find(said), std::string::npos) << t.errors;
+        const ways_out ways = advice(kn.errors);
+        ASSERT_EQ(ways.starts.size(), 2u) << said;
+        EXPECT_EQ(ways.starts.front(), 0.0);
+        for (const double s : ways.starts) EXPECT_FALSE(stops(s, c.delta0)) << "ABSCISSEDEBUT " << s;
+        const double before = round_before(ways.starts.back());
+        if (before > start + 1e-9) {
+            EXPECT_TRUE(stops(before, c.delta0)) << "ABSCISSEDEBUT " << before;
+        }
+        // Down to 0 no DELTA0 may hold: then none is named.
+        for (const double d : ways.delta0s) {
+            EXPECT_EQ(d, std::floor(d));
+            EXPECT_FALSE(stops(start, d)) << "DELTA0 " << d;
+            if (d + 1.0 < c.delta0) {
+                EXPECT_TRUE(stops(start, d + 1.0)) << "DELTA0 " << d + 1.0;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kob::test_support

@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "driver_state.h"
@@ -494,9 +495,15 @@ TEST_F(VirtualBackRun, HeavyStripBeyondTheHeelEndIsCarriedAboveTheVirtualBacksFo
                      at_point,
                      tonnes ? "ERREUR : poussée 19.83 t > borne 19.19 t, delta 20.00°, phi 30.00°"
                             : "ERREUR : poussée 198.28 kN > borne 191.87 kN, delta 20.00°, phi 30.00°",
-                     "ERREUR : le point tient avec : ABSCISSEDEBUT 0.00 ou 4.00 m (chargement 1, surcharge 1), ou "
+                     "ERREUR : le point tient avec : ABSCISSEDEBUT 0.00 ou 3.75 m (chargement 1, surcharge 1), ou "
                      "DELTA0 19.00°"});
     }
+    // The nearest round start beyond 3.5 m runs through.
+    std::string from_375 = load;
+    from_375.replace(from_375.find("3.5<"), 3, "3.75");
+    run_outcome outcome{};
+    run("heavyStripFrom375", t_wall(3.0, {{20.0, 7.28}}, from_375), outcome);
+    EXPECT_EQ(outcome, run_outcome::ended_without_error);
 }
 
 // A light strip just beyond the heel end, under a slope (2.57 m wall) or
@@ -713,12 +720,25 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
           "point du parement à 0.37 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.10 m inclinée à "
           "76.78°",
           "poussée @T > borne @B, delta 21.30°, phi 32.00°",
-          "le point tient avec : ABSCISSEDEBUT 0.00 ou 0.75 m (chargement 1, surcharge 1)"},
+          "le point tient avec : ABSCISSEDEBUT 0.00 ou 0.65 m (chargement 1, surcharge 1)"},
          {"Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 05, ordinate 4.00 m",
           "facing point at 0.37 m below its top, slip line up to abscissa 0.10 m at 76.78°",
           "thrust @T > bound @B, delta 21.30°, phi 32.00°",
-          "the point holds with : ABSCISSEDEBUT 0.00 or 0.75 m (loading 1, strip 1)"}},
+          "the point holds with : ABSCISSEDEBUT 0.00 or 0.65 m (loading 1, strip 1)"}},
     };
+    // The start each names runs through, the round start before it stops.
+    for (const auto& [name, named, before, density, slope] :
+         {std::tuple<std::string, double, double, double, std::optional<double>>{"strip100", 2.0, 1.75, 100.0, {}},
+          {"slope23Strip50", 0.65, 0.6, 50.0, 23.0}}) {
+        SCOPED_TRACE(name);
+        run_outcome outcome{};
+        run(name + "Named", eurocode_wall_with_strip(named, density, slope), outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_without_error);
+        const fs::path d = run(name + "Before", eurocode_wall_with_strip(before, density, slope), outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        EXPECT_NE(read_file((d / "mur_NDC_fichiers" / "mur_ERR.txt").string()).find("parement-remblai instable"),
+                  std::string::npos);
+    }
     int n = 0;
     for (const stop_case& c : cases) {
         SCOPED_TRACE(c.name);
