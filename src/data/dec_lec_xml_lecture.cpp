@@ -298,8 +298,17 @@ void LOC_SIGNALER(const std::string& ligne) { warn_data_reading(ligne); }
 // read (named as it was read, not as declared), taken as windows-1252, and
 // characters the program's single bytes cannot hold, each named by its line.
 void DEC_LEC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
-    if (decodage.ligne_octet_invalide == 0 && decodage.caracteres_remplaces == 0) return;
+    if (decodage.ligne_octet_invalide == 0 && decodage.ligne_sequence_etrangere == 0 &&
+        decodage.caracteres_remplaces == 0) {
+        return;
+    }
     const std::string debut = " " + T_(latin1<"Fichier de données">) + " " + T_(":") + " ";
+    if (decodage.ligne_sequence_etrangere > 0) {
+        // Every byte valid UTF-8, yet no sequence a windows-1252 character.
+        LOC_SIGNALER(debut + T_(latin1<"séquence UTF-8 hors de windows-1252">) + " " + T_("ligne") + " " +
+                     std::to_string(decodage.ligne_sequence_etrangere) + " " + T_(":") + " " +
+                     T_("fichier lu en windows-1252"));
+    }
     if (decodage.ligne_octet_invalide > 0) {
         const std::string& encodage = decodage.encodage_lu;
         std::string ligne = debut + T_("octet non valide en") + " " + encodage + " " + T_("ligne") + " " +

@@ -116,14 +116,40 @@ std::optional<char32_t> single_byte_character(unsigned char b, byte_encoding enc
     return std::nullopt;
 }
 
+// BYTES read whole as windows-1252, as UTF-8 ("?" for an undefined byte).
+std::string windows_1252_text(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes) {
+        windows_1252::append_utf8(windows_1252::character(static_cast<unsigned char>(c)).value_or(U'?'), text);
+    }
+    return text;
+}
+
+// Whether both bytes of a two-byte sequence have a windows-1252 character:
+// then the pair may be an accented capital followed by a sign.
+bool windows_1252_pair(std::string_view pair) {
+    return pair.size() == 2 && windows_1252::character(static_cast<unsigned char>(pair[0])) &&
+           windows_1252::character(static_cast<unsigned char>(pair[1]));
+}
+
 // BYTES as UTF-8, sequence by sequence: each valid one in ENCODING, each
 // invalid byte as its windows-1252 character ("?" where it has none). OUT
-// receives the text and the invalid bytes' count and first line.
-void decode_bytes(std::string_view bytes, byte_encoding encoding, decoded_data_file& out) {
+// receives the text and the invalid bytes' count and first line. Read as
+// UTF-8, a file none of whose sequences gives a windows-1252 character is a
+// windows-1252 file whose letters happened to form sequences ("PRÉ :" with a
+// non-breaking space is C9 A0, U+0260): it is read whole as windows-1252 when
+// it also holds an invalid byte, or, without a UTF-8 mark to say otherwise,
+// when each of its sequences is such a pair of windows-1252 characters. A
+// symbol typed in UTF-8 (a check mark, three bytes) keeps the file UTF-8.
+void decode_bytes(std::string_view bytes, byte_encoding encoding, bool utf8_mark, decoded_data_file& out) {
     std::string& text = out.text;
     text.reserve(bytes.size() + bytes.size() / 8);
     int line = 1;
-    bool multibyte = false;  // a valid UTF-8 sequence beyond ASCII was met
+    bool multibyte = false;      // a valid UTF-8 sequence beyond ASCII was met
+    bool held = false;           // one of them gives a windows-1252 character
+    bool pairs_only = true;      // each of them is two windows-1252 characters
+    int foreign_line = 0;        // line of the first one outside windows-1252
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
@@ -138,9 +164,16 @@ void decode_bytes(std::string_view bytes, byte_encoding encoding, decoded_data_f
             char32_t c = 0;
             taken = utf8_sequence(bytes, i, c);
             if (taken != 0) {
-                text.append(bytes.substr(i, taken));
+                const std::string_view sequence = bytes.substr(i, taken);
+                text.append(sequence);
                 i += taken;
                 multibyte = true;
+                if (windows_1252::byte_of(c)) {
+                    held = true;
+                } else {
+                    if (foreign_line == 0) foreign_line = line;
+                    pairs_only = pairs_only && windows_1252_pair(sequence);
+                }
                 continue;
             }
             taken = 1;
@@ -153,6 +186,13 @@ void decode_bytes(std::string_view bytes, byte_encoding encoding, decoded_data_f
         }
         windows_1252::append_utf8(*code, text);
         i += taken;
+    }
+    if (encoding == byte_encoding::utf8 && multibyte && !held &&
+        (out.invalid_bytes > 0 || (!utf8_mark && pairs_only))) {
+        text = windows_1252_text(bytes);
+        out.fallback = true;
+        if (out.invalid_bytes == 0) out.foreign_line = foreign_line;
+        return;
     }
     if (out.invalid_bytes == 0) return;
     // Reading ISO-8859-1 or ASCII, or UTF-8 without one valid sequence, with
@@ -255,9 +295,11 @@ decoded_data_file decode_data_file(std::string_view bytes) {
             return out;
         }
         encoding = *named;
-        out.read_as = out.declared;
+        // A declaration read byte by byte cannot be UTF-16: the bytes are
+        // read, and named, as UTF-8.
+        if (lower_case(out.declared) != "utf-16") out.read_as = out.declared;
     }
-    decode_bytes(bytes, encoding, out);
+    decode_bytes(bytes, encoding, utf8_mark, out);
     return out;
 }
 

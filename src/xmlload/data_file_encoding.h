@@ -16,10 +16,14 @@ struct decoded_data_file {
     std::string text;        // UTF-8, without byte-order mark
     std::string declared;    // the declaration's encoding name as written; empty when none
     int invalid_line = 0;    // line of the first byte not valid in the encoding read; 0: none
+    // Read as windows-1252 without an invalid byte: line of the first UTF-8
+    // sequence giving a character outside windows-1252; 0 otherwise.
+    int foreign_line = 0;
     bool fallback = false;   // the file was read as windows-1252 in place of its encoding
     bool unsupported = false;  // DECLARED names an encoding the program does not read
     // The encoding the bytes were read in: DECLARED as written, or "UTF-8"
-    // (no declaration, or a UTF-8 mark whatever the declaration), "UTF-16".
+    // (no declaration, UTF-16 declared without its mark, or a UTF-8 mark
+    // whatever the declaration), "UTF-16".
     std::string read_as{};
     int invalid_bytes = 0;     // bytes not valid in READ_AS
     // Only the invalid bytes were read as windows-1252, every valid sequence
@@ -40,10 +44,13 @@ inline constexpr std::string_view accepted_encodings =
 // Each byte not valid in that encoding (C1 controls 0x80-0x9F in ISO 8859, a
 // byte outside a well-formed UTF-8 sequence) is read as its windows-1252
 // character and every valid sequence as the encoding says, so one stray byte
-// changes that byte only; INVALID_LINE names the first line holding one. A
-// UTF-8 file without any valid sequence beyond ASCII, and an ISO-8859-1 or
-// US-ASCII one, is thus a windows-1252 file (FALLBACK). A byte windows-1252
-// leaves undefined gives "?".
+// changes that byte only; INVALID_LINE names the first line holding one. An
+// ISO-8859-1 or US-ASCII file holding such a byte is thus a windows-1252 file
+// (FALLBACK), and so is a UTF-8 one none of whose sequences gives a
+// windows-1252 character, when it holds an invalid byte or, without a UTF-8
+// mark, when each sequence is two bytes that windows-1252 defines
+// (FOREIGN_LINE then names the first). A byte windows-1252 leaves undefined
+// gives "?".
 decoded_data_file decode_data_file(std::string_view bytes);
 
 }  // namespace kob::xml_detail

@@ -582,6 +582,7 @@ bool UTIL_XML_DECODER_FICHIER(std::string_view nom_fichier, std::string& texte, 
     decodage.ligne_octet_invalide = decoded.invalid_line;
     decodage.octets_invalides = decoded.invalid_bytes;
     decodage.lu_en_windows_1252 = decoded.fallback;
+    decodage.ligne_sequence_etrangere = decoded.foreign_line;
     decodage.octets_seuls_en_windows_1252 = decoded.bytes_alone;
     return true;
 }

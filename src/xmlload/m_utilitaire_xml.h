@@ -69,7 +69,9 @@ struct XML_ECHEC_LECTURE {
 // How the bytes of a data file were read. Each byte not valid in the
 // encoding read (the declared one, UTF-8 when it declares none or opens with
 // a UTF-8 mark) is read as windows-1252, so that no letter is lost:
-// LIGNE_OCTET_INVALIDE names the first line holding one. The characters of
+// LIGNE_OCTET_INVALIDE names the first line holding one. A file read as
+// UTF-8 whose sequences give no windows-1252 character may be read whole as
+// windows-1252 (see decode_data_file). The characters of
 // its texts that the program's single bytes cannot hold (no windows-1252
 // byte, or, in a free text, a letter the letter table blanks) are counted,
 // the first with its line and code point.
@@ -79,6 +81,9 @@ struct XML_DECODAGE {
     int ligne_octet_invalide = 0;    // 0: every byte valid in it
     int octets_invalides = 0;
     bool lu_en_windows_1252 = false; // read as windows-1252 in place of its encoding
+    // Read as windows-1252 with every byte valid UTF-8: the line of the first
+    // UTF-8 sequence outside windows-1252 that made it so; 0 otherwise.
+    int ligne_sequence_etrangere = 0;
     // Only the invalid bytes were read as windows-1252, the rest in ENCODAGE_LU.
     bool octets_seuls_en_windows_1252 = false;
     // The XML declaration opening the file has no "?>": nothing is read.

@@ -240,6 +240,18 @@ TEST_F(DataTest, DecodingLinesNameTheEncodingRead) {
          " Fichier de données : octet non valide en ISO-8859-15 ligne 2 : lu en windows-1252, le reste en "
          "ISO-8859-15\n",
          " Data file : byte not valid in ISO-8859-15 line 2 : read as windows-1252, the rest as ISO-8859-15\n"},
+        // A windows-1252 title whose É and non-breaking space form a UTF-8
+        // sequence (U+0260): the file is read whole as windows-1252.
+        {"MUR CÔTÉ : AMONT in windows-1252", file("", "x", "MUR C\xD4T\xC9\xA0: AMONT"),
+         " Fichier de données : octet non valide en UTF-8 ligne 24 : fichier lu en windows-1252\n",
+         " Data file : byte not valid in UTF-8 line 24 : file read as windows-1252\n"},
+        {"RUE DU PRÉ : MUR in windows-1252, every byte valid UTF-8", file(utf8, "x", "RUE DU PR\xC9\xA0: MUR"),
+         " Fichier de données : séquence UTF-8 hors de windows-1252 ligne 24 : fichier lu en windows-1252\n",
+         " Data file : UTF-8 sequence outside windows-1252 line 24 : file read as windows-1252\n"},
+        // Without its mark, a file declaring UTF-16 is read as UTF-8.
+        {"stray bytes declared UTF-16", file("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", "pos\xE9", "Fa\xC3\xA7" "ade"),
+         " Fichier de données : octet non valide en UTF-8 ligne 2 : lu en windows-1252, le reste en UTF-8\n",
+         " Data file : byte not valid in UTF-8 line 2 : read as windows-1252, the rest as UTF-8\n"},
         // The letter table blanks × in a title, and says so.
         {"a title with ×", file(utf8, "x", "Poids \xC3\x97" "2"),
          " Fichier de données : caractère U+00D7 ligne 24 non représentable, remplacé par un blanc\n",

@@ -33,21 +33,27 @@ recall_run() {
 
 warning_count() { grep -c '^ Fichier de données : ' <<<"$1"; }
 
-# The two texts: the whole one (dash, quotes, œ, euro), and one within
-# ISO-8859-1.
+# The three texts: the whole one (dash, quotes, œ, euro), one within
+# ISO-8859-1, and titles whose capital É and the non-breaking space after it
+# are also a UTF-8 sequence (C9 A0, U+0260).
 mkdir -p "$work/sources"
 latin1_src="$work/sources/latin1.kob"
 sed -e 's/–/-/g' -e "s/’/'/g" -e 's/œ/oe/g' -e 's/€/EUR/g' "$src" > "$latin1_src"
+cote_src="$work/sources/cote.kob"
+sed -e "s|<TITRE>.*</TITRE>|<TITRE>MUR CÔTÉ\xC2\xA0: AMONT</TITRE>|" \
+  -e "s|<MAITREOEUVRE>.*</MAITREOEUVRE>|<MAITREOEUVRE>«\xC2\xA0CÔTÉ\xC2\xA0»</MAITREOEUVRE>|" "$src" > "$cote_src"
+check "the titles hold É and a non-breaking space" 2 "$(grep -c 'É'$'\xC2\xA0' "$cote_src")"
 
 # label | source | declared encoding | bytes as | byte class of the warning's line (none: no warning)
-while IFS='|' read -r label source declared bytes invalid; do
+# | encoding the warning names (the declared one when empty)
+while IFS='|' read -r label source declared bytes invalid named; do
   file="$work/$label.kob"
   as_declared "$declared" "$source" > "$file.utf8"
   if [ "$bytes" = UTF-8 ]; then cp "$file.utf8" "$file"; else iconv -f utf-8 -t "$bytes" "$file.utf8" > "$file"; fi
   recall_run "$label" "$file"
   check "$label: status" 0 "$status"
   reference="$work/reference_$(basename "$source" .kob)/riviere_NDC_fichiers/riviere_RAP.txt"
-  if [ "$label" = reference_riviere ] || [ "$label" = reference_latin1 ]; then
+  if [ "${label#reference_}" != "$label" ]; then
     [ -s "$d/riviere_NDC_fichiers/riviere_RAP.txt" ] || fail "$label: recall written"
   else
     recall="$d/riviere_NDC_fichiers/riviere_RAP.txt"
@@ -63,7 +69,7 @@ while IFS='|' read -r label source declared bytes invalid; do
     check "$label: no line on the reading" 0 "$(warning_count "$out")"
     check "$label: no line on the reading in the log" 0 "$(warning_count "$log")"
   else
-    encoding=${declared:-UTF-8}
+    encoding=${named:-${declared:-UTF-8}}
     line=$(first_line "$invalid" "$file")
     expected=" Fichier de données : octet non valide en $encoding ligne $line : fichier lu en windows-1252"
     contains "$label: the reading named" "$expected" "$out"
@@ -84,6 +90,10 @@ cp1252_declared_latin1|$src|ISO-8859-1|WINDOWS-1252|[\x80-\x9F]
 reference_latin1|$latin1_src|UTF-8|UTF-8|
 latin1|$latin1_src|ISO-8859-1|ISO-8859-1|
 latin1_undeclared|$latin1_src||ISO-8859-1|[\x80-\xFF]
+reference_cote|$cote_src|UTF-8|UTF-8|
+cote_undeclared|$cote_src||WINDOWS-1252|[\x80-\xFF]
+cote_declared_utf8|$cote_src|UTF-8|WINDOWS-1252|[\x80-\xFF]
+cote_declared_utf16|$cote_src|UTF-16|WINDOWS-1252|[\x80-\xFF]|UTF-8
 EOF_CASES
 
 # A line of an old windows-1252 file pasted into a UTF-8 one: a stray byte

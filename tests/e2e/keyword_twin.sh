@@ -38,9 +38,14 @@ done
 
 # The twin in windows-1252 reads as the XML original in windows-1252: the same
 # warning (each naming its own first line holding such a byte), the same
-# documents, every accent kept.
-iconv -f utf-8 -t windows-1252 "$EXAMPLES/$name/$name.kob" > "$work/xml-1252.kob"
-iconv -f utf-8 -t windows-1252 "$TWINS/$name.kob" > "$work/mc-1252.kob"
+# documents, every accent kept, also where a capital É and the non-breaking
+# space after it are a UTF-8 sequence (C9 A0, U+0260).
+nbsp=$'\xC2\xA0'
+title="MUR CÔTÉ${nbsp}: AMONT «${nbsp}CÔTÉ${nbsp}»"
+for kind in xml mc; do
+  [ "$kind" = xml ] && source="$EXAMPLES/$name/$name.kob" || source="$TWINS/$name.kob"
+  sed "s|Mur de soutènement RD 12 - PR 4+250|$title|" "$source" | iconv -f utf-8 -t windows-1252 > "$work/$kind-1252.kob"
+done
 # The line number of the decoding warning, in the documents and on the console.
 sans_ligne() { sed -E 's/(octet non valide en UTF-8 ligne|byte not valid in UTF-8 line) [0-9]+/\1 N/'; }
 for lang in fr en; do
@@ -62,6 +67,8 @@ for lang in fr en; do
   diff -r "$work/xml-1252-$lang/$notes" "$work/mc-1252-$lang/$notes" >/dev/null ||
     fail "keyword twin in windows-1252 ($lang): documents differ from the XML original's"
   contains "keyword twin in windows-1252 ($lang): accents kept" "Bureau d'études Vallée" \
+    "$(iconv -f latin1 -t utf-8 "$work/mc-1252-$lang/$notes/${name}_RAP.txt")"
+  contains "keyword twin in windows-1252 ($lang): title kept" "$title" \
     "$(iconv -f latin1 -t utf-8 "$work/mc-1252-$lang/$notes/${name}_RAP.txt")"
 done
 

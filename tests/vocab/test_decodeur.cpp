@@ -403,8 +403,9 @@ std::string utf16le(std::string_view latin1_text) {
 
 // The bytes are read as those of an XML file without declaration: a
 // windows-1252 file keeps its letters, with the line of its first byte not
-// valid in UTF-8; a character outside windows-1252 is counted in a string,
-// not in a comment; a UTF-16 file reads through its mark.
+// valid in UTF-8, also where a capital and the sign after it form a UTF-8
+// sequence; a character outside windows-1252 is counted in a string, not in
+// a comment; a UTF-16 file reads through its mark.
 TEST_F(KeywordFile, BytesDecodedAsTheXmlDataFile) {
     const struct {
         const char* name;
@@ -412,8 +413,16 @@ TEST_F(KeywordFile, BytesDecodedAsTheXmlDataFile) {
         int invalid_line;
         int replaced, replaced_line;
         const char* title;
+        int foreign_line = 0;  // read as windows-1252 without an invalid byte
     } cases[] = {
         {"windows-1252", "# mur\nBLOC PROJET \"Fa\xE7" "ade \x80 5\"\nFIN\n", 2, 0, 0, "Fa\xE7" "ade \x80 5"},
+        // É and a non-breaking space: C9 A0, U+0260 in UTF-8.
+        {"windows-1252, MUR C\xD4T\xC9 : AMONT", "BLOC PROJET \"MUR C\xD4T\xC9\xA0: AMONT\"\nFIN\n", 1, 0, 0,
+         "MUR C\xD4T\xC9\xA0: AMONT"},
+        {"windows-1252, guillemets", "# x\nBLOC PROJET \"\xAB\xA0" "C\xD4T\xC9\xA0\xBB\"\nFIN\n", 2, 0, 0,
+         "\xAB\xA0" "C\xD4T\xC9\xA0\xBB"},
+        {"windows-1252 without an invalid byte", "# x\nBLOC PROJET \"RUE DU PR\xC9\xA0: MUR\"\nFIN\n", 0, 0, 0,
+         "RUE DU PR\xC9\xA0: MUR", 2},
         {"UTF-8, check marks in a comment and a string",
          "# \xE2\x9C\x93\nBLOC PROJET \"a \xE2\x9C\x93 b \xE2\x9C\x93\" # \xE2\x9C\x93\nFIN\n", 0, 2, 2, "a ? b ?"},
         {"UTF-16 with its mark", utf16le("BLOC PROJET \"\xE9\"\nFIN\n"), 0, 0, 0, "\xE9"},
@@ -429,7 +438,8 @@ TEST_F(KeywordFile, BytesDecodedAsTheXmlDataFile) {
         DEC_DEC_DECODER_FICHIER(decodage, ierr);
         ASSERT_EQ(ierr, 0);
         EXPECT_EQ(decodage.ligne_octet_invalide, c.invalid_line);
-        EXPECT_EQ(decodage.lu_en_windows_1252, c.invalid_line != 0);
+        EXPECT_EQ(decodage.ligne_sequence_etrangere, c.foreign_line);
+        EXPECT_EQ(decodage.lu_en_windows_1252, c.invalid_line != 0 || c.foreign_line != 0);
         EXPECT_EQ(decodage.caracteres_remplaces, c.replaced);
         EXPECT_EQ(decodage.ligne_caractere_remplace, c.replaced_line);
         DEC_DEC_LIRE_FICHIER(ierr);

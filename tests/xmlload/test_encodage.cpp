@@ -196,6 +196,79 @@ TEST_F(Encodings, StrayBytesInAUtf8FileChangeThemselvesOnly) {
     EXPECT_EQ(decodage.caracteres_remplaces, 0);
 }
 
+// A windows-1252 file whose accented capital and the sign after it (a
+// non-breaking space, a guillemet) happen to form a UTF-8 sequence is read
+// whole as windows-1252 when no sequence of it gives a windows-1252
+// character; a UTF-8 file keeps its sequences, a stray byte changing itself
+// only.
+TEST_F(Encodings, AFileWithoutWindows1252SequencesIsReadWhole) {
+    const std::string nbsp = "\xC2\xA0";
+    const std::string cote = "MUR CÔTÉ" + nbsp + ": AMONT";                     // É NBSP: C9 A0, U+0260
+    const std::string guillemets = "«" + nbsp + "CÔTÉ" + nbsp + "»";            // É NBSP again
+    const std::string pre = "RUE DU PRÉ" + nbsp + ": MUR";                     // no invalid byte at all
+    const std::string a_guillemet = "jusqu’à" + nbsp + "« 3 m" + nbsp + "»";  // à NBSP «: E0 A0 AB, U+082B
+    const auto cp1252 = [](const std::string& text) { return encoded(text, "WINDOWS-1252"); };
+    // TEXT as the title of an ASCII file declaring ENCODING (none when empty),
+    // on line 2 or 3.
+    const auto titled = [](const std::string& declared, const std::string& text) {
+        const std::string head = declared.empty() ? "" : "<?xml version=\"1.0\" encoding=\"" + declared + "\"?>\n";
+        return head + "<r>\n<TITRE>" + text + "</TITRE>\n</r>\n";
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string titre;  // as read, in the program's single bytes
+        std::string read_as;
+        int invalid_line, foreign_line;
+        bool fallback, bytes_alone;
+    } cases[] = {
+        {"MUR CÔTÉ : AMONT, undeclared", titled("", cp1252(cote)), cp1252(cote), "UTF-8", 2, 0, true, false},
+        {"« CÔTÉ », undeclared", titled("", cp1252(guillemets)), cp1252(guillemets), "UTF-8", 2, 0, true, false},
+        {"MUR CÔTÉ : AMONT, declared UTF-8", titled("UTF-8", cp1252(cote)), cp1252(cote), "UTF-8", 3, 0, true,
+         false},
+        {"a three-byte sequence", titled("", cp1252(a_guillemet)), cp1252(a_guillemet), "UTF-8", 2, 0, true, false},
+        // Every byte valid UTF-8, each sequence two windows-1252 characters.
+        {"RUE DU PRÉ : MUR, undeclared", titled("", cp1252(pre)), cp1252(pre), "UTF-8", 0, 2, true, false},
+        {"RUE DU PRÉ : MUR, declared utf-8", titled("utf-8", cp1252(pre)), cp1252(pre), "utf-8", 0, 3, true, false},
+        // A UTF-16 declaration without its mark is read, and named, as UTF-8.
+        {"declared UTF-16 without its mark", titled("UTF-16", cp1252(cote)), cp1252(cote), "UTF-8", 3, 0, true,
+         false},
+        {"UTF-16 declared, a stray byte", titled("utf-16", "c\xC3\xB4t\xE9"), "c\xF4t\xE9", "UTF-8", 3, 0, false,
+         true},
+        // The mark says UTF-8 and no byte says otherwise.
+        {"RUE DU PRÉ : MUR after a UTF-8 mark", "\xEF\xBB\xBF" + titled("", cp1252(pre)), "RUE DU PR?: MUR", "UTF-8",
+         0, 0, false, false},
+        // A symbol typed in UTF-8 is three bytes, a Latin letter beyond
+        // windows-1252 holds a byte windows-1252 leaves undefined (ā: C4 81).
+        {"a check mark", titled("", "ok \xE2\x9C\x93"), "ok ?", "UTF-8", 0, 0, false, false},
+        {"ā", titled("", "\xC4\x81"), "?", "UTF-8", 0, 0, false, false},
+        {"RUE DU PRÉ : MUR and a check mark", titled("", cp1252(pre) + " \xE2\x9C\x93"), "RUE DU PR?: MUR ?", "UTF-8",
+         0, 0, false, false},
+        // One letter of UTF-8 keeps the file UTF-8: a pasted windows-1252
+        // byte changes itself only, a pasted pair reads as its sequence.
+        {"UTF-8 with one pasted byte", titled("", "c\xC3\xB4t\xE9"), "c\xF4t\xE9", "UTF-8", 2, 0, false, true},
+        {"UTF-8 with a pasted pair", titled("", "c\xC3\xB4t\xE9 " + cp1252(pre)), "c\xF4t\xE9 RUE DU PR?: MUR",
+         "UTF-8", 2, 0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XML_DECODAGE decodage;
+        int ierr = -1;
+        const XML_FILE f = read(c.bytes, decodage, ierr);
+        ASSERT_EQ(ierr, 0);
+        EXPECT_EQ(text_of(f, "TITRE"), c.titre);
+        EXPECT_EQ(decodage.encodage_lu, c.read_as);
+        EXPECT_EQ(decodage.ligne_octet_invalide, c.invalid_line);
+        EXPECT_EQ(decodage.ligne_sequence_etrangere, c.foreign_line);
+        EXPECT_EQ(decodage.lu_en_windows_1252, c.fallback);
+        EXPECT_EQ(decodage.octets_seuls_en_windows_1252, c.bytes_alone);
+        // Read whole as windows-1252, nothing is lost.
+        if (c.fallback) {
+            EXPECT_EQ(decodage.caracteres_remplaces, 0);
+        }
+    }
+}
+
 TEST_F(Encodings, LostCharactersAreCountedFromTheirFirstLine) {
     // A check mark has no byte; the letter table blanks ß, in a free text
     // only, so only a text read counts it; a comment and an element name are
