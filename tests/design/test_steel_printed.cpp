@@ -84,6 +84,7 @@ struct printed_section {
     double thickness = 0.0;
     double as_upstream_lower = 0.0, as_downstream_upper = 0.0;  // adopted, cm2/m
     double calc_upstream_lower = 0.0, calc_downstream_upper = 0.0;
+    double least_rule = 0.0;  // each face's least steel of the rules, cm2/m
     std::vector<force_row> forces;
 };
 
@@ -126,6 +127,8 @@ std::vector<printed_section> read_steel_note(const std::string& path) {
         } else if (in == table::minimums && rank.contains(c[0])) {
             sections[rank[c[0]]].calc_upstream_lower = std::stod(c[1]);
             sections[rank[c[0]]].calc_downstream_upper = std::stod(c[2]);
+            if (c.size() >= 6)
+                sections[rank[c[0]]].least_rule = std::max({std::stod(c[3]), std::stod(c[4]), std::stod(c[5])});
         } else if (in == table::forces && c.size() == 5 && force_section >= 1 &&
                    static_cast<std::size_t>(force_section) <= sections.size()) {
             force_row r;
@@ -1243,6 +1246,116 @@ TEST(ThinStemLeastSteel, NamedWhereTheLeastSteelPassesTheMaximumDesignedWhereItF
         }
     }
 }
+
+// ---------------------------------------------------------------------------
+// The calculated steel printed is the least that holds: on each face whose
+// calculated steel passes the least steel of the rules, the least area that
+// still carries every combination of the note, the other face as adopted,
+// found by bisection with the independent section check (parabola-rectangle
+// at the ultimate state, cracked elastic in service; the steel at the N of
+// the design, the concrete at the real N of the sections note; steel counted
+// in compression where the wall counts it, whose notes are then checked in
+// their seismic, ultimate-only cases). The printed steel is within 3 % of
+// that least steel, or of the rules' least steel when that carries them.
+// Thin stems of the 2 m wall (12 mm bars, 5 cm cover, 3 cm2/m of skin
+// steel) and the 8 m seismic stem of 0.41 m, with and without compressed
+// steel.
+
+struct least_case {
+    const char* what;
+    double e;
+    bool eight_metre, compressed, tonnes;
+};
+
+std::string least_case_text(const least_case& w) {
+    if (!w.eight_metre) return thin_stem_text({w.e, 0.012, 0.05, 3.0, w.tonnes, false});
+    std::string text = seismic_limit_text(w.e);
+    if (w.compressed) put(text, "</affaire>", "<PARAMETRESAVANCES><ACIERSCOMPRIMES>true</ACIERSCOMPRIMES></PARAMETRESAVANCES></affaire>");
+    return w.tonnes ? other_units(text) : text;
+}
+
+void PrintTo(const least_case& w, std::ostream* os) { *os << w.what; }
+
+class LeastSteelThatHolds : public ::testing::TestWithParam<least_case> {};
+
+TEST_P(LeastSteelThatHolds, PrintedSteelWithinThreePerCentOfTheLeast) {
+    const least_case& w = GetParam();
+    const double to_mn = w.tonnes ? 0.01 : 0.001;
+    const limit_materials mat{w.eight_metre ? 25.0 : 30.0, 500.0, 0.05, w.eight_metre ? 0.016 : 0.012,
+                              w.eight_metre ? 2.5 : 1.0};
+    temp_dir dir;
+    std::string console;
+    ASSERT_EQ(run_in(dir, least_case_text(w), "mur", console), run_outcome::ended_without_error) << console;
+    const fs::path folder = dir.path() / "data/mur_NDC_fichiers";
+    int faces = 0;
+    double worst = 0.0;
+    for (const std::string suffix : {"", "_Seisme_Asc", "_Seisme_Dsc"}) {
+        // Compressed steel is counted here at the ultimate state only.
+        if (w.compressed && suffix.empty()) continue;
+        SCOPED_TRACE("note" + suffix);
+        const fs::path note = folder / ("mur_NDC_Aciers" + suffix + ".txt");
+        ASSERT_TRUE(fs::exists(note));
+        const auto sections = read_steel_note(note.string());
+        const auto real_n = real_normal_forces((folder / ("mur_NDC_Sections" + suffix + ".txt")).string());
+        ASSERT_EQ(real_n.size(), sections.size());
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            const printed_section& s = sections[k];
+            SCOPED_TRACE("section " + std::to_string(k + 1));
+            ASSERT_EQ(real_n[k].size(), s.forces.size());
+            const double h = k == 1 || k == 2 ? s.thickness : w.e;
+            for (const bool face_10 : {true, false}) {
+                const double calc = face_10 ? s.calc_upstream_lower : s.calc_downstream_upper;
+                if (calc == 0.0) continue;
+                ++faces;
+                const double other = face_10 ? s.as_downstream_upper : s.as_upstream_lower;
+                // Whether A cm2/m on this face carries every row, to a
+                // thousandth: the two models integrate the block apart.
+                const auto holds = [&](double a) {
+                    rc_section rc{mat.block, h, mat.c + mat.phi / 2.0, (face_10 ? a : other) * 1e-4 * mat.block,
+                                  (face_10 ? other : a) * 1e-4 * mat.block};
+                    rc.compressed = w.compressed;
+                    for (std::size_t row = 0; row < s.forces.size(); ++row) {
+                        const force_row& r = s.forces[row];
+                        if (r.m == 0.0) continue;
+                        std::string why;
+                        if (!carries(rc, mat, r, !r.uls && r.limit == "ELS Cara", !r.uls && r.limit == "ELS Q-Perm",
+                                     r.n * to_mn, real_n[k][row] * to_mn, r.m * to_mn, 1e-3, why))
+                            return false;
+                    }
+                    return true;
+                };
+                // The printed steel holds, to print precision.
+                const double printed = (face_10 ? s.as_upstream_lower : s.as_downstream_upper) + 0.005;
+                ASSERT_TRUE(holds(printed)) << "face " << (face_10 ? 10 : 20) << " " << printed;
+                // At or near the rules' least steel nothing more to find.
+                if (calc <= 1.03 * s.least_rule + 0.005) continue;
+                double lo = 0.0, hi = printed;
+                for (int it = 0; it < 24; ++it) {
+                    const double mid = 0.5 * (lo + hi);
+                    (holds(mid) ? hi : lo) = mid;
+                }
+                const double reference = std::max(hi, s.least_rule);
+                worst = std::max(worst, calc / reference);
+                EXPECT_LE(calc, 1.03 * reference + 0.005)
+                    << "face " << (face_10 ? 10 : 20) << ": printed " << calc << ", least that holds " << hi
+                    << ", least of the rules " << s.least_rule;
+            }
+        }
+    }
+    std::printf("%s: %d faces with calculated steel, largest printed / least %.4f\n", w.what, faces,
+                worst);
+    EXPECT_GT(faces, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, LeastSteelThatHolds,
+    ::testing::Values(least_case{"stem_013", 0.13, false, false, false}, least_case{"stem_014", 0.14, false, false, false},
+                      least_case{"stem_015", 0.15, false, false, false}, least_case{"stem_018", 0.18, false, false, false},
+                      least_case{"stem_014_tonnes", 0.14, false, false, true},
+                      least_case{"seismic_041", 0.41, true, false, false},
+                      least_case{"seismic_041_compressed", 0.41, true, true, false},
+                      least_case{"seismic_041_compressed_tonnes", 0.41, true, true, true}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace kob::test_support
