@@ -1109,16 +1109,16 @@ TEST(C60WallAtTheMaximumSteel, NoSteelAboveTheMaximumAndTheNamedCombinationFails
 }
 
 // ---------------------------------------------------------------------------
-// The 2 m T-wall of mur_te_2m_voile_mince.kob (32 mm bars, 5 cm cover,
-// seismic), its stem thickness varied. Where the least steel of both faces
+// The 2 m T-wall of mur_te_2m_voile_mince.kob (32 mm bars, seismic), its
+// stem thickness varied under a 21 mm cover, the least that lets two layers
+// of these bars fit in 0.11 m. Where the least steel of both faces
 // passes 0.04 Ac no note prints a stem section as designed: each is named,
 // with its end-of-case line on the console, in the log and in the general
 // note, and the reason prints that least steel and the maximum as the rule
 // gives them here: per face the most of the bars at the largest spacing
 // min(3 e, 0.40 m, 5 (c + phi / 2)), 0.1 % of Ac and the skin steel. Where
-// it fits (0.13 m) the stem is designed within the maximum and carries at
-// least that steel. A 0.04 m stem with 5 mm bars and 10 cm2/m of skin steel
-// names the skin steel as the lever. kN and tonnes; one English run.
+// it fits (0.22 m) the stem is designed within the maximum and carries at
+// least that steel. kN and tonnes; one English run.
 
 struct thin_stem_case {
     double e, phi, c, skin;  // m, m, m, cm2/m per face
@@ -1141,7 +1141,7 @@ std::string thin_stem_text(const thin_stem_case& w) {
     put(text, "<BAS>0.100</BAS>", v);
     std::snprintf(v, sizeof v, "<DIAMETREARMATURE>%.3f</DIAMETREARMATURE>", w.phi);
     put(text, "<DIAMETREARMATURE>0.032</DIAMETREARMATURE>", v);
-    std::snprintf(v, sizeof v, "<ENROBAGE>%.3f</ENROBAGE>", w.c);
+    std::snprintf(v, sizeof v, "<ENROBAGE>%.4f</ENROBAGE>", w.c);
     put(text, "<ENROBAGE>0.05</ENROBAGE>", v);
     std::snprintf(v, sizeof v, "<PARAMETRESAVANCES><FERRAILLAGEPEAU>%.1f</FERRAILLAGEPEAU></PARAMETRESAVANCES></affaire>",
                   w.skin);
@@ -1151,10 +1151,10 @@ std::string thin_stem_text(const thin_stem_case& w) {
 
 TEST(ThinStemLeastSteel, NamedWhereTheLeastSteelPassesTheMaximumDesignedWhereItFits) {
     const std::vector<thin_stem_case> walls = {
-        {0.10, 0.032, 0.05, 3.0, false, false}, {0.10, 0.032, 0.05, 3.0, true, false},
-        {0.12, 0.032, 0.05, 3.0, false, false}, {0.12, 0.032, 0.05, 3.0, true, false},
-        {0.13, 0.032, 0.05, 3.0, false, false}, {0.13, 0.032, 0.05, 3.0, true, false},
-        {0.04, 0.005, 0.021, 10.0, false, false}, {0.10, 0.032, 0.05, 3.0, false, true}};
+        {0.11, 0.032, 0.021, 3.0, false, false}, {0.11, 0.032, 0.021, 3.0, true, false},
+        {0.12, 0.032, 0.021, 3.0, false, false}, {0.12, 0.032, 0.021, 3.0, true, false},
+        {0.22, 0.032, 0.021, 3.0, false, false}, {0.22, 0.032, 0.021, 3.0, true, false},
+        {0.11, 0.032, 0.021, 3.0, false, true}};
     const char* case_names[] = {"Cas statique", "Séisme ascendant", "Séisme descendant"};
     const char* stem_labels[] = {"Base du voile", "4", "5"};
     for (const thin_stem_case& w : walls) {
@@ -1244,6 +1244,71 @@ TEST(ThinStemLeastSteel, NamedWhereTheLeastSteelPassesTheMaximumDesignedWhereItF
                 }
             }
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Two layers of bars, each at its cover plus one bar from its face, placed
+// in the 2 m wall's stem (5 cm cover): where 2 (c + phi) passes the
+// thickness the run is refused at reading, before any case, by the cover,
+// the bar, the stem base and its thickness, and the largest cover that fits
+// (e / 2 - phi); at the bound itself the stem is designed. French and
+// English, kN and tonnes.
+
+struct bars_in_stem {
+    double e, phi;
+    bool tonnes, english;
+    std::vector<std::string> lines;  // empty: designed
+};
+
+TEST(BarsInTheStem, RefusedAtReadingWhereTwoLayersDoNotFitDesignedAtTheBound) {
+    const std::vector<bars_in_stem> walls = {
+        {0.11, 0.012, false, false,
+         {"ERREUR : Enrobage trop eleve", "ERREUR : base du voile (KOB/VOILE/EPAISSEUR/BAS) : épaisseur 0.110 m",
+          "ERREUR : 2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.012) = 0.124 m > 0.110 m",
+          "ERREUR : ENROBAGE au plus 0.110/2 - 0.012 = 0.043 m"}},
+        {0.11, 0.012, true, true,
+         {"ERROR : Cover is too high", "ERROR : stem base (KOB/VOILE/EPAISSEUR/BAS) : thickness 0.110 m",
+          "ERROR : 2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.012) = 0.124 m > 0.110 m",
+          "ERROR : ENROBAGE at most 0.110/2 - 0.012 = 0.043 m"}},
+        {0.124, 0.012, false, false, {}},
+        {0.124, 0.012, true, false, {}},
+        {0.12, 0.016, true, false,
+         {"ERREUR : Enrobage trop eleve", "ERREUR : base du voile (KOB/VOILE/EPAISSEUR/BAS) : épaisseur 0.120 m",
+          "ERREUR : 2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.016) = 0.132 m > 0.120 m",
+          "ERREUR : ENROBAGE au plus 0.120/2 - 0.016 = 0.044 m"}},
+        {0.132, 0.016, false, false, {}},
+    };
+    for (const bars_in_stem& w : walls) {
+        SCOPED_TRACE("stem " + std::to_string(w.e) + " phi " + std::to_string(w.phi) + (w.tonnes ? " t" : " kN") +
+                     (w.english ? " en" : " fr"));
+        temp_dir dir;
+        const fs::path d = dir.path() / "data";
+        fs::create_directories(d);
+        write_file((d / "mur.kob").string(), thin_stem_text({w.e, w.phi, 0.05, 3.0, w.tonnes, false}));
+        reset_driver_state();
+        testing::internal::CaptureStdout();
+        const int status = KOB_EXECUTER({(d / "mur.kob").string(), w.english ? "en" : "fr"}, {.os = "LINUX"});
+        const std::string screen = utf8_of_latin1(testing::internal::GetCapturedStdout());
+        reset_driver_state();
+        const fs::path steel = d / "mur_NDC_fichiers/mur_NDC_Aciers.txt";
+        if (!w.lines.empty()) {
+            EXPECT_NE(status, exit_success);
+            std::string expected;
+            for (const std::string& line : w.lines) expected += " " + line + "\n";
+            EXPECT_NE(screen.find(expected), std::string::npos) << screen;
+            const std::string errors = utf8_of_latin1(read_file((d / "mur_NDC_fichiers/mur_ERR.txt").string()));
+            for (const std::string& line : w.lines) EXPECT_NE(errors.find(line + "\n"), std::string::npos) << line;
+            // Refused before any case: no note at all.
+            EXPECT_FALSE(fs::exists(steel));
+            continue;
+        }
+        ASSERT_EQ(status, exit_success) << screen;
+        ASSERT_TRUE(fs::exists(steel));
+        const auto sections = read_steel_note(steel.string());
+        ASSERT_FALSE(sections.empty());
+        EXPECT_GT(sections[0].as_upstream_lower, 0.0);
+        EXPECT_EQ(utf8_of_latin1(read_file(steel.string())).find("Sections non ferraillables et"), std::string::npos);
     }
 }
 
