@@ -114,6 +114,12 @@ void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr);
 // part in 1e9 on), at most ten (eight more than the refusals' figures).
 std::pair<std::string, std::string> poussee_et_borne(double poussee, double borne);
 
+// A T-wall stem's thickness at ordinate y: linear from its base, at the
+// top of the footing (ordinate h_s), to its top, HAUTEUR higher.
+inline double epaisseur_voile_te(double e_bas, double e_haut, double hauteur, double h_s, double y) {
+    return hauteur != 0.0 ? e_bas + (y - h_s) * (e_haut - e_bas) / hauteur : e_bas;
+}
+
 struct combinaisons_du_cas {
     int n_elu = 0, n_els = 0;
     std::function<int(int k, bool elu)> calculer;

@@ -1,12 +1,14 @@
 // Refusals that the data alone decide, raised before any design case is
 // computed: the upstream water table against the backfill surface, the
-// backfill slopes against the limit each case's Culmann runs apply, and the
-// undrained strength a seismic case's criteria need. Each
+// backfill slopes against the limit each case's Culmann runs apply, the
+// undrained strength a seismic case's criteria need, and the T-wall's two
+// layers of bars against its thinnest section. Each
 // check takes the figures the calculation would take; the same checks stay in
 // the engine and the criteria as a safety net.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "keyword_codes.h"
@@ -40,6 +42,7 @@ constexpr int ERR_SEISME_TROP_FORT = 2200126;  // theta beyond phi'd
 constexpr int ERR_TAU_CYCLIQUE = 2100044;
 constexpr int ERR_CU_NON_DONNEE = 2100045;
 constexpr int ERR_NAPPE_AMONT = 2300207;  // the wall model's
+constexpr int ERR_ENROBAGE_ELEVE = 1012130;  // the data's: cover too high
 // The criteria's threshold of a strength taken as not given.
 constexpr double EPS_RESISTANCE = 1e-7;
 
@@ -259,6 +262,69 @@ bool resistances_sismiques(const contour_kob& c, int& ierr) {
     return false;
 }
 
+// The two layers of bars of a T-wall, each at its cover plus one bar from
+// its face, must fit in every section the design computes: 2 (c + phi) <= e
+// in the thinnest of them (the stem base, the footing under the stem that
+// the toe and heel sections take, the stem sections listed). Past mid-
+// thickness the layers would cross and no bar could be placed; the line
+// names that section, its thickness, and the largest cover that fits.
+bool armatures_logees(int& ierr) {
+    int type = 0;
+    KOB_AB_PROGRAMME_SEUL(type);
+    if (type != code_mot::KOB_TE) return true;
+    double fyk = 0, phi = 0, c = 0, fatigue = 0, fissure = 0;
+    KOB_AB_ACIER_PASSIF(fyk, phi, c, fatigue, fissure, &ierr);
+    if (ierr != 0) return false;
+    double hauteur = 0, plot = 0, e_haut = 0, e_bas = 0, fruit = 0;
+    KOB_AB_VOILE_KOB_TE(hauteur, plot, e_haut, e_bas, fruit);
+    double patin = 0, talon = 0, h_s = 0, h_patin = 0, h_talon = 0;
+    KOB_AB_SEMELLE(patin, talon, h_s, h_patin, h_talon);
+    int n = 0;
+    KOB_AB_NBRE_SECTIONS_CALCUL(n);
+    std::vector<double> ord(static_cast<std::size_t>(std::max(n, 0)));
+    KOB_AB_SECTIONS_CALCUL(ord);
+    KOB_00_ERR_VALEUR(&ierr);
+    if (ierr != 0) return false;
+
+    // The thinnest section, the first of equals in the design's order.
+    double e = e_bas;
+    std::string element = T_("base du voile") + " (KOB/VOILE/EPAISSEUR/BAS)";
+    if (h_s < e) {
+        e = h_s;
+        element = T_("semelle sous le voile") + " (KOB/SEMELLE/HAUTEUR/SOUSVOILE)";
+    }
+    // Ranks 1 to 3 are the stem base, the toe and the heel; then the
+    // ordinates listed, in the data's order.
+    for (std::size_t k = 3; k < ord.size(); ++k) {
+        const double e_k = epaisseur_voile_te(e_bas, e_haut, hauteur, h_s, ord[k]);
+        if (e_k >= e) continue;
+        e = e_k;
+        element = T_(latin1<"section du voile à l'ordonnée">) + " " + refusal_figure(ord[k]) +
+                  " m (KOB/SECTIONSCALCUL/ORDONNEE[" + std::to_string(k - 2) + "])";
+    }
+    const double besoin = 2.0 * (c + phi);
+    if (!bornes_donnees::above_limit(besoin, e)) return true;
+    // Covers and bars are given to the millimetre: three decimals at least.
+    std::string b = refusal_figure(besoin, 1), l = refusal_figure(e, 1);
+    if (b == l) std::tie(b, l) = refusal_figures(besoin, e);
+    const double plus_grand = e / 2.0 - phi;
+    std::string issue = "ENROBAGE " + T_("au plus") + " " + l + "/2 - " + refusal_figure(phi) + " = " +
+                        refusal_figure(plus_grand) + " m";
+    // Covers are accepted above 0.02 m only.
+    if (plus_grand <= 0.02) issue += ", " + T_(latin1<"sous son minimum : épaissir la section ou réduire DIAMETREARMATURE">);
+    // The catalogue's line, then one line per figure, as the other refusals.
+    KOB_00_ERR_ACTUALISER(ERR_ENROBAGE_ELEVE, &ierr);
+    KOB_00_ERR_EDIT_SEULEMENT(ERR_ENROBAGE_ELEVE);
+    for (const std::string& ligne :
+         {element + " : " + T_(latin1<"épaisseur">) + " " + l + " m",
+          "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (" + refusal_figure(c) + " + " + refusal_figure(phi) + ") = " + b +
+              " m > " + l + " m",
+          issue})
+        KOB_00_ERR_EDIT_SEULEMENT(ERR_ENROBAGE_ELEVE, {.texte_1 = ligne});
+    KOB_00_ERR_VALEUR(&ierr);
+    return false;
+}
+
 }  // namespace
 
 void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr) {
@@ -270,6 +336,7 @@ void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr) {
         ierr = code;
         return;
     }
+    if (!armatures_logees(ierr)) return;
     if (!nappe_sous_le_remblai(ierr)) return;
     const std::vector<double> pentes = lire_pentes();
     for (int cas = 1; cas <= nombre_cas; ++cas) {

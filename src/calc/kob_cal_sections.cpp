@@ -98,8 +98,7 @@ donnees_sections lire_donnees(int situation, std::optional<double> fruit, std::o
             if (i == rang_base_voile) {
                 e = e_bas;
             } else if (i > rang_talon) {
-                // Linear between the stem base (ordinate h_s) and its top.
-                e = hauteur != 0.0 ? e_bas + (au_rang(d.ord, i) - h_sous_voile) * (e_haut - e_bas) / hauteur : e_bas;
+                e = cal_detail::epaisseur_voile_te(e_bas, e_haut, hauteur, h_sous_voile, au_rang(d.ord, i));
             }
             au_rang(d.epaisseur, i) = e;
             au_rang(d.largeur, i) = plot;

@@ -620,12 +620,15 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             std::array<double, 4> sigma{}, eps{}, depassement{};
             std::array<std::string_view, 4> messages{};
         };
-        const auto controler = [&](std::size_t j, controle& ctl) {
+        // `de_calcul`: under the N the steel was designed with (a dropped
+        // compression left out) instead of the N the check takes.
+        const auto controler = [&](std::size_t j, controle& ctl, bool de_calcul = false) {
             ctl = {};
             const std::span<double> deform(cas.deform.data() + 3 * j, 3);
             std::fill(deform.begin(), deform.end(), 0.0);
-            SC2_SOLLICITER_SECTION(true, i, cas.etat_lim[j],
-                                   std::span<const double>(cas.efforts_reels.data() + 3 * j, 3), deform, statut);
+            const std::vector<double>& efforts = de_calcul ? cas.efforts : cas.efforts_reels;
+            SC2_SOLLICITER_SECTION(true, i, cas.etat_lim[j], std::span<const double>(efforts.data() + 3 * j, 3),
+                                   deform, statut);
             const std::string nom_equilibre = SC2_ERR_NOM_ERREUR(statut.code);
             ctl.hors_bornes = nom_equilibre == "ERR_EPSILON_LIM";
             // No plane carries the case: the section fails under it, which
@@ -678,9 +681,9 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         };
         // How far case j fails under the steel (a10, a20): 0 when it holds,
         // else its largest strain / bound, infinite without equilibrium.
-        const auto exces_cas = [&](std::size_t j) {
+        const auto exces_cas = [&](std::size_t j, bool de_calcul = false) {
             controle ctl;
-            controler(j, ctl);
+            controler(j, ctl, de_calcul);
             if (ctl.sans_equilibre) return std::numeric_limits<double>::infinity();
             const double excess = *std::max_element(ctl.depassement.begin(), ctl.depassement.end());
             return excess <= 1.0 ? 0.0 : excess;
@@ -897,6 +900,56 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
                 }
                 if (vise_10 != as_10) calcul_10 = as_10 = as_10 + haut * (vise_10 - as_10);
                 if (vise_20 != as_20) calcul_20 = as_20 = as_20 + haut * (vise_20 - as_20);
+                tient = true;
+            }
+        }
+        // The design above can stop well above the least steel that holds:
+        // the linear programme sees neither the other face's minimum steel,
+        // which in a thin section lies stretched near mid-depth and carries
+        // part of the moment, nor the steel the corrections add in coarse
+        // steps. Each face above its minimum is brought down, the other as
+        // adopted, to the least steel that still carries every case under
+        // both the N of the check and the N of the design (a dropped
+        // compression stays dropped for the steel), or to the minimum
+        // when that carries them. A face already within 3 % of its least
+        // steel is left as it is.
+        if (tient) {
+            const auto tient_tout = [&](double a10, double a20) {
+                fixer_acier(a10, a20);
+                if (ierr != 0) return false;
+                for (std::size_t j = 0; j < nc; ++j) {
+                    if (exces_cas(j) > 0.0 || ierr != 0) return false;
+                    const bool meme_n = cas.efforts[3 * j] == cas.efforts_reels[3 * j];
+                    if (!meme_n && (exces_cas(j, true) > 0.0 || ierr != 0)) return false;
+                }
+                return true;
+            };
+            constexpr double marge_moindre = 1.03, precision_moindre = 0.002;
+            for (double* face : {&as_10, &as_20}) {
+                if (*face <= minimum * (1.0 + 1e-9)) continue;
+                double* autre = face == &as_10 ? &as_20 : &as_10;
+                const auto essai = [&](double a) {
+                    return face == &as_10 ? tient_tout(a, *autre) : tient_tout(*autre, a);
+                };
+                double haut = std::max(minimum, *face / marge_moindre);
+                const bool descend = essai(haut);
+                if (ierr != 0) return;
+                if (!descend) continue;
+                double bas = minimum;
+                if (haut > minimum) {
+                    if (essai(minimum)) {
+                        haut = minimum;
+                    } else {
+                        while (haut - bas > precision_moindre * haut) {
+                            const double milieu = 0.5 * (bas + haut);
+                            (essai(milieu) ? haut : bas) = milieu;
+                            if (ierr != 0) return;
+                        }
+                    }
+                    if (ierr != 0) return;
+                }
+                *face = haut;
+                (face == &as_10 ? calcul_10 : calcul_20) = haut;
             }
         }
         const double barres_10 = as_10 / (a_barre * b), barres_20 = as_20 / (a_barre * b);

@@ -84,6 +84,7 @@ struct printed_section {
     double thickness = 0.0;
     double as_upstream_lower = 0.0, as_downstream_upper = 0.0;  // adopted, cm2/m
     double calc_upstream_lower = 0.0, calc_downstream_upper = 0.0;
+    double least_rule = 0.0;  // each face's least steel of the rules, cm2/m
     std::vector<force_row> forces;
 };
 
@@ -126,6 +127,8 @@ std::vector<printed_section> read_steel_note(const std::string& path) {
         } else if (in == table::minimums && rank.contains(c[0])) {
             sections[rank[c[0]]].calc_upstream_lower = std::stod(c[1]);
             sections[rank[c[0]]].calc_downstream_upper = std::stod(c[2]);
+            if (c.size() >= 6)
+                sections[rank[c[0]]].least_rule = std::max({std::stod(c[3]), std::stod(c[4]), std::stod(c[5])});
         } else if (in == table::forces && c.size() == 5 && force_section >= 1 &&
                    static_cast<std::size_t>(force_section) <= sections.size()) {
             force_row r;
@@ -1106,16 +1109,16 @@ TEST(C60WallAtTheMaximumSteel, NoSteelAboveTheMaximumAndTheNamedCombinationFails
 }
 
 // ---------------------------------------------------------------------------
-// The 2 m T-wall of mur_te_2m_voile_mince.kob (32 mm bars, 5 cm cover,
-// seismic), its stem thickness varied. Where the least steel of both faces
+// The 2 m T-wall of mur_te_2m_voile_mince.kob (32 mm bars, seismic), its
+// stem thickness varied under a 21 mm cover, the least that lets two layers
+// of these bars fit in 0.11 m. Where the least steel of both faces
 // passes 0.04 Ac no note prints a stem section as designed: each is named,
 // with its end-of-case line on the console, in the log and in the general
 // note, and the reason prints that least steel and the maximum as the rule
 // gives them here: per face the most of the bars at the largest spacing
 // min(3 e, 0.40 m, 5 (c + phi / 2)), 0.1 % of Ac and the skin steel. Where
-// it fits (0.13 m) the stem is designed within the maximum and carries at
-// least that steel. A 0.04 m stem with 5 mm bars and 10 cm2/m of skin steel
-// names the skin steel as the lever. kN and tonnes; one English run.
+// it fits (0.22 m) the stem is designed within the maximum and carries at
+// least that steel. kN and tonnes; one English run.
 
 struct thin_stem_case {
     double e, phi, c, skin;  // m, m, m, cm2/m per face
@@ -1138,7 +1141,7 @@ std::string thin_stem_text(const thin_stem_case& w) {
     put(text, "<BAS>0.100</BAS>", v);
     std::snprintf(v, sizeof v, "<DIAMETREARMATURE>%.3f</DIAMETREARMATURE>", w.phi);
     put(text, "<DIAMETREARMATURE>0.032</DIAMETREARMATURE>", v);
-    std::snprintf(v, sizeof v, "<ENROBAGE>%.3f</ENROBAGE>", w.c);
+    std::snprintf(v, sizeof v, "<ENROBAGE>%.4f</ENROBAGE>", w.c);
     put(text, "<ENROBAGE>0.05</ENROBAGE>", v);
     std::snprintf(v, sizeof v, "<PARAMETRESAVANCES><FERRAILLAGEPEAU>%.1f</FERRAILLAGEPEAU></PARAMETRESAVANCES></affaire>",
                   w.skin);
@@ -1148,10 +1151,10 @@ std::string thin_stem_text(const thin_stem_case& w) {
 
 TEST(ThinStemLeastSteel, NamedWhereTheLeastSteelPassesTheMaximumDesignedWhereItFits) {
     const std::vector<thin_stem_case> walls = {
-        {0.10, 0.032, 0.05, 3.0, false, false}, {0.10, 0.032, 0.05, 3.0, true, false},
-        {0.12, 0.032, 0.05, 3.0, false, false}, {0.12, 0.032, 0.05, 3.0, true, false},
-        {0.13, 0.032, 0.05, 3.0, false, false}, {0.13, 0.032, 0.05, 3.0, true, false},
-        {0.04, 0.005, 0.021, 10.0, false, false}, {0.10, 0.032, 0.05, 3.0, false, true}};
+        {0.11, 0.032, 0.021, 3.0, false, false}, {0.11, 0.032, 0.021, 3.0, true, false},
+        {0.12, 0.032, 0.021, 3.0, false, false}, {0.12, 0.032, 0.021, 3.0, true, false},
+        {0.22, 0.032, 0.021, 3.0, false, false}, {0.22, 0.032, 0.021, 3.0, true, false},
+        {0.11, 0.032, 0.021, 3.0, false, true}};
     const char* case_names[] = {"Cas statique", "Séisme ascendant", "Séisme descendant"};
     const char* stem_labels[] = {"Base du voile", "4", "5"};
     for (const thin_stem_case& w : walls) {
@@ -1243,6 +1246,181 @@ TEST(ThinStemLeastSteel, NamedWhereTheLeastSteelPassesTheMaximumDesignedWhereItF
         }
     }
 }
+
+// ---------------------------------------------------------------------------
+// Two layers of bars, each at its cover plus one bar from its face, placed
+// in the 2 m wall's stem (5 cm cover): where 2 (c + phi) passes the
+// thickness the run is refused at reading, before any case, by the cover,
+// the bar, the stem base and its thickness, and the largest cover that fits
+// (e / 2 - phi); at the bound itself the stem is designed. French and
+// English, kN and tonnes.
+
+struct bars_in_stem {
+    double e, phi;
+    bool tonnes, english;
+    std::vector<std::string> lines;  // empty: designed
+};
+
+TEST(BarsInTheStem, RefusedAtReadingWhereTwoLayersDoNotFitDesignedAtTheBound) {
+    const std::vector<bars_in_stem> walls = {
+        {0.11, 0.012, false, false,
+         {"ERREUR : Enrobage trop eleve", "ERREUR : base du voile (KOB/VOILE/EPAISSEUR/BAS) : épaisseur 0.110 m",
+          "ERREUR : 2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.012) = 0.124 m > 0.110 m",
+          "ERREUR : ENROBAGE au plus 0.110/2 - 0.012 = 0.043 m"}},
+        {0.11, 0.012, true, true,
+         {"ERROR : Cover is too high", "ERROR : stem base (KOB/VOILE/EPAISSEUR/BAS) : thickness 0.110 m",
+          "ERROR : 2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.012) = 0.124 m > 0.110 m",
+          "ERROR : ENROBAGE at most 0.110/2 - 0.012 = 0.043 m"}},
+        {0.124, 0.012, false, false, {}},
+        {0.124, 0.012, true, false, {}},
+        {0.12, 0.016, true, false,
+         {"ERREUR : Enrobage trop eleve", "ERREUR : base du voile (KOB/VOILE/EPAISSEUR/BAS) : épaisseur 0.120 m",
+          "ERREUR : 2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.016) = 0.132 m > 0.120 m",
+          "ERREUR : ENROBAGE au plus 0.120/2 - 0.016 = 0.044 m"}},
+        {0.132, 0.016, false, false, {}},
+    };
+    for (const bars_in_stem& w : walls) {
+        SCOPED_TRACE("stem " + std::to_string(w.e) + " phi " + std::to_string(w.phi) + (w.tonnes ? " t" : " kN") +
+                     (w.english ? " en" : " fr"));
+        temp_dir dir;
+        const fs::path d = dir.path() / "data";
+        fs::create_directories(d);
+        write_file((d / "mur.kob").string(), thin_stem_text({w.e, w.phi, 0.05, 3.0, w.tonnes, false}));
+        reset_driver_state();
+        testing::internal::CaptureStdout();
+        const int status = KOB_EXECUTER({(d / "mur.kob").string(), w.english ? "en" : "fr"}, {.os = "LINUX"});
+        const std::string screen = utf8_of_latin1(testing::internal::GetCapturedStdout());
+        reset_driver_state();
+        const fs::path steel = d / "mur_NDC_fichiers/mur_NDC_Aciers.txt";
+        if (!w.lines.empty()) {
+            EXPECT_NE(status, exit_success);
+            std::string expected;
+            for (const std::string& line : w.lines) expected += " " + line + "\n";
+            EXPECT_NE(screen.find(expected), std::string::npos) << screen;
+            const std::string errors = utf8_of_latin1(read_file((d / "mur_NDC_fichiers/mur_ERR.txt").string()));
+            for (const std::string& line : w.lines) EXPECT_NE(errors.find(line + "\n"), std::string::npos) << line;
+            // Refused before any case: no note at all.
+            EXPECT_FALSE(fs::exists(steel));
+            continue;
+        }
+        ASSERT_EQ(status, exit_success) << screen;
+        ASSERT_TRUE(fs::exists(steel));
+        const auto sections = read_steel_note(steel.string());
+        ASSERT_FALSE(sections.empty());
+        EXPECT_GT(sections[0].as_upstream_lower, 0.0);
+        EXPECT_EQ(utf8_of_latin1(read_file(steel.string())).find("Sections non ferraillables et"), std::string::npos);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The calculated steel printed is the least that holds: on each face whose
+// calculated steel passes the least steel of the rules, the least area that
+// still carries every combination of the note, the other face as adopted,
+// found by bisection with the independent section check (parabola-rectangle
+// at the ultimate state, cracked elastic in service; the steel at the N of
+// the design, the concrete at the real N of the sections note; steel counted
+// in compression where the wall counts it, whose notes are then checked in
+// their seismic, ultimate-only cases). The printed steel is within 3 % of
+// that least steel, or of the rules' least steel when that carries them.
+// Thin stems of the 2 m wall (12 mm bars, 5 cm cover, 3 cm2/m of skin
+// steel) and the 8 m seismic stem of 0.41 m, with and without compressed
+// steel.
+
+struct least_case {
+    const char* what;
+    double e;
+    bool eight_metre, compressed, tonnes;
+};
+
+std::string least_case_text(const least_case& w) {
+    if (!w.eight_metre) return thin_stem_text({w.e, 0.012, 0.05, 3.0, w.tonnes, false});
+    std::string text = seismic_limit_text(w.e);
+    if (w.compressed) put(text, "</affaire>", "<PARAMETRESAVANCES><ACIERSCOMPRIMES>true</ACIERSCOMPRIMES></PARAMETRESAVANCES></affaire>");
+    return w.tonnes ? other_units(text) : text;
+}
+
+void PrintTo(const least_case& w, std::ostream* os) { *os << w.what; }
+
+class LeastSteelThatHolds : public ::testing::TestWithParam<least_case> {};
+
+TEST_P(LeastSteelThatHolds, PrintedSteelWithinThreePerCentOfTheLeast) {
+    const least_case& w = GetParam();
+    const double to_mn = w.tonnes ? 0.01 : 0.001;
+    const limit_materials mat{w.eight_metre ? 25.0 : 30.0, 500.0, 0.05, w.eight_metre ? 0.016 : 0.012,
+                              w.eight_metre ? 2.5 : 1.0};
+    temp_dir dir;
+    std::string console;
+    ASSERT_EQ(run_in(dir, least_case_text(w), "mur", console), run_outcome::ended_without_error) << console;
+    const fs::path folder = dir.path() / "data/mur_NDC_fichiers";
+    int faces = 0;
+    double worst = 0.0;
+    for (const std::string suffix : {"", "_Seisme_Asc", "_Seisme_Dsc"}) {
+        // Compressed steel is counted here at the ultimate state only.
+        if (w.compressed && suffix.empty()) continue;
+        SCOPED_TRACE("note" + suffix);
+        const fs::path note = folder / ("mur_NDC_Aciers" + suffix + ".txt");
+        ASSERT_TRUE(fs::exists(note));
+        const auto sections = read_steel_note(note.string());
+        const auto real_n = real_normal_forces((folder / ("mur_NDC_Sections" + suffix + ".txt")).string());
+        ASSERT_EQ(real_n.size(), sections.size());
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            const printed_section& s = sections[k];
+            SCOPED_TRACE("section " + std::to_string(k + 1));
+            ASSERT_EQ(real_n[k].size(), s.forces.size());
+            const double h = k == 1 || k == 2 ? s.thickness : w.e;
+            for (const bool face_10 : {true, false}) {
+                const double calc = face_10 ? s.calc_upstream_lower : s.calc_downstream_upper;
+                if (calc == 0.0) continue;
+                ++faces;
+                const double other = face_10 ? s.as_downstream_upper : s.as_upstream_lower;
+                // Whether A cm2/m on this face carries every row, to a
+                // thousandth: the two models integrate the block apart.
+                const auto holds = [&](double a) {
+                    rc_section rc{mat.block, h, mat.c + mat.phi / 2.0, (face_10 ? a : other) * 1e-4 * mat.block,
+                                  (face_10 ? other : a) * 1e-4 * mat.block};
+                    rc.compressed = w.compressed;
+                    for (std::size_t row = 0; row < s.forces.size(); ++row) {
+                        const force_row& r = s.forces[row];
+                        if (r.m == 0.0) continue;
+                        std::string why;
+                        if (!carries(rc, mat, r, !r.uls && r.limit == "ELS Cara", !r.uls && r.limit == "ELS Q-Perm",
+                                     r.n * to_mn, real_n[k][row] * to_mn, r.m * to_mn, 1e-3, why))
+                            return false;
+                    }
+                    return true;
+                };
+                // The printed steel holds, to print precision.
+                const double printed = (face_10 ? s.as_upstream_lower : s.as_downstream_upper) + 0.005;
+                ASSERT_TRUE(holds(printed)) << "face " << (face_10 ? 10 : 20) << " " << printed;
+                // At or near the rules' least steel nothing more to find.
+                if (calc <= 1.03 * s.least_rule + 0.005) continue;
+                double lo = 0.0, hi = printed;
+                for (int it = 0; it < 24; ++it) {
+                    const double mid = 0.5 * (lo + hi);
+                    (holds(mid) ? hi : lo) = mid;
+                }
+                const double reference = std::max(hi, s.least_rule);
+                worst = std::max(worst, calc / reference);
+                EXPECT_LE(calc, 1.03 * reference + 0.005)
+                    << "face " << (face_10 ? 10 : 20) << ": printed " << calc << ", least that holds " << hi
+                    << ", least of the rules " << s.least_rule;
+            }
+        }
+    }
+    std::printf("%s: %d faces with calculated steel, largest printed / least %.4f\n", w.what, faces,
+                worst);
+    EXPECT_GT(faces, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, LeastSteelThatHolds,
+    ::testing::Values(least_case{"stem_013", 0.13, false, false, false}, least_case{"stem_014", 0.14, false, false, false},
+                      least_case{"stem_015", 0.15, false, false, false}, least_case{"stem_018", 0.18, false, false, false},
+                      least_case{"stem_014_tonnes", 0.14, false, false, true},
+                      least_case{"seismic_041", 0.41, true, false, false},
+                      least_case{"seismic_041_compressed", 0.41, true, true, false},
+                      least_case{"seismic_041_compressed_tonnes", 0.41, true, true, true}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace kob::test_support

@@ -80,7 +80,49 @@ const std::string mononobe =
     "Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
 const std::string tau_missing = "Sol frottant mais Tau_cy_u non défini pour le seisme";
 
+// mur_te_eurocodes (5 m stem from 0.45 m at its base, on a 0.6 m footing,
+// sections at 2.0 and 4.0 m; 5 cm cover): two layers of bars that do not fit
+// in its thinnest computed section. A stem 0.12 m at its top with a section
+// at 5.5 m: 0.45 + 4.9 x (0.12 - 0.45) / 5 = 0.1266 m there, less than
+// 2 x (0.05 + 0.016) = 0.132 m.
+const std::vector<edit> thin_stem_section{
+    {"EPAISSEUR", "HAUT", "0.12"}, {"", "", "<ORDONNEE>5.5</ORDONNEE>", "<ORDONNEE>4.0</ORDONNEE>"},
+    {"ACIERPASSIF", "DIAMETREARMATURE", "0.016"}};
+// A 0.10 m footing (the stem 0.5 m higher, so that the wall's top stays at
+// the backfill's) with 32 mm bars: even the least cover accepted (above
+// 0.02 m) is too much, 0.05 - 0.032 = 0.018 m.
+const std::vector<edit> thin_footing{{"VOILE", "HAUTEUR", "5.5"},
+                                     {"SEMELLE", "SOUSVOILE", "0.10"},
+                                     {"SEMELLE", "AVANTPATIN", "0.10"},
+                                     {"SEMELLE", "ARRIERETALON", "0.10"},
+                                     {"ACIERPASSIF", "DIAMETREARMATURE", "0.032"}};
+
 const refusal_case cases[] = {
+    {"bars that do not fit in a stem section", "mur_te_eurocodes", thin_stem_section,
+     [] {
+         return std::vector<std::string>{
+             "Enrobage trop eleve",
+             "section du voile à l'ordonnée 5.50 m (KOB/SECTIONSCALCUL/ORDONNEE[2]) : épaisseur 0.127 m",
+             "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.016) = 0.132 m > 0.127 m",
+             "ENROBAGE au plus 0.127/2 - 0.016 = 0.0473 m"};
+     }},
+    {"bars that do not fit in a stem section, English", "mur_te_eurocodes", thin_stem_section,
+     [] {
+         return std::vector<std::string>{"Cover is too high",
+                                         "stem section at ordinate 5.50 m (KOB/SECTIONSCALCUL/ORDONNEE[2]) : thickness "
+                                         "0.127 m",
+                                         "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.016) = 0.132 m > 0.127 m",
+                                         "ENROBAGE at most 0.127/2 - 0.016 = 0.0473 m"};
+     },
+     code_langue::english},
+    {"bars that do not fit in the footing", "mur_te_eurocodes", thin_footing,
+     [] {
+         return std::vector<std::string>{
+             "Enrobage trop eleve", "semelle sous le voile (KOB/SEMELLE/HAUTEUR/SOUSVOILE) : épaisseur 0.100 m",
+             "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.032) = 0.164 m > 0.100 m",
+             "ENROBAGE au plus 0.100/2 - 0.032 = 0.018 m, sous son minimum : épaissir la section ou réduire "
+             "DIAMETREARMATURE"};
+     }},
     {"seismic slope of a T-wall", "mur_te_sismique", seismic_slope,
      [] { return seismic_slope_lines(mononobe, "Séisme ascendant, segment de remblai"); }},
     {"seismic slope of a T-wall, English", "mur_te_sismique", seismic_slope,

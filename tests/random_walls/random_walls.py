@@ -108,6 +108,11 @@ class Wall:
             top = h
             low = 0.0
         ords = sorted(round(rng.uniform(low + 0.05, top - 0.05), 2) for _ in range(rng.randint(0, 3)))
+        # The thinnest section the T-wall's design computes: the stem base,
+        # the footing under the stem, the stem at each ordinate listed.
+        self.e_thin = None
+        if self.te:
+            self.e_thin = min([e_bot, hs] + [e_bot + (y - hs) * (e_top - e_bot) / h for y in ords])
         if ords:
             kob.append(("SECTIONSCALCUL", [("ORDONNEE", o) for o in ords]))
         self.kob = kob
@@ -214,10 +219,18 @@ class Wall:
             ponderation.append(("ISPERSONNALISE", "false"))
         self.ponderation = ponderation
 
+        beton = [("FCK", (r(rng, 20.0, 50.0, 0), "s")), ("POIDSVOLUMIQUE", (r(rng, 22.0, 25.0, 1), "f"))]
+        fyk = rng.choice([400.0, 500.0])
+        cover = r(rng, 0.03, 0.07, 3)
+        phi = rng.choice([0.010, 0.012, 0.016, 0.020, 0.025, 0.032])
+        # Valid walls only: two layers of bars fit in the thinnest section
+        # (the cover lowered to the largest that fits, the draws unchanged).
+        if self.e_thin is not None and 2.0 * (cover + phi) > self.e_thin + 1e-9:
+            cover = math.floor((self.e_thin / 2.0 - phi) * 1000.0 + 1e-9) / 1000.0
         self.materiaux = [
-            ("BETON", [("FCK", (r(rng, 20.0, 50.0, 0), "s")), ("POIDSVOLUMIQUE", (r(rng, 22.0, 25.0, 1), "f"))]),
-            ("ACIERPASSIF", [("FYK", (rng.choice([400.0, 500.0]), "s")), ("ENROBAGE", r(rng, 0.03, 0.07, 3)),
-                             ("DIAMETREARMATURE", rng.choice([0.010, 0.012, 0.016, 0.020, 0.025, 0.032])),
+            ("BETON", beton),
+            ("ACIERPASSIF", [("FYK", (fyk, "s")), ("ENROBAGE", cover),
+                             ("DIAMETREARMATURE", phi),
                              ("CRITEREFATIGUE", (r(rng, 150.0, 300.0, 0), "s")),
                              ("OUVERTUREFISSURE", r(rng, 0.2, 0.4))])]
         self.avances = [("NOMBREPOINTSCULLMAN", rng.randint(2, 20)), ("LARGEURIMPACT", r(rng, 0.0, 2.0)),
