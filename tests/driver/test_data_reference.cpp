@@ -296,7 +296,9 @@ const std::map<std::string, getter>& getters() {
         const std::pair<const char*, reader> states[] = {{"ELS", KOB_AB_GAMMA_COMB_PONDERATION_ELS},
                                                           {"ELU", KOB_AB_GAMMA_COMB_PONDERATION_ELU},
                                                           {"ELUSISMIQUE", KOB_AB_GAMMA_COMB_PONDERATION_ELU_SISMIQUE}};
-        for (const auto& [state, read] : states) {
+        for (const auto& s : states) {
+            const reader read = s.second;
+            const std::string state = s.first;
             for (int k = 0; k < 6; ++k) {
                 m[std::string("PONDERATION/") + state + "/COMBINAISON/" + factors[k]] = pick([read, k] {
                     GAMMAS_COMBINAISON g;
