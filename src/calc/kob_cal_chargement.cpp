@@ -371,6 +371,7 @@ void donner_parement(int cas, const contour_kob& c, double& THETA, double& DELTA
     }
     const int densite = densite_points(longueurs, 0, wall::NB_PTS_PAREM_MAX, ERR_NB_PTS_PAREM, ierr);
     if (densite == 0) return;
+    KOB_AB_NOTER_POINTS_CULLMAN_PRIS(densite, false);
     // The segment ending at the heel end carries the obliquity of the
     // virtual back; every other segment the wall's.
     for (int j = 1; j <= nf; ++j) {

@@ -229,6 +229,8 @@ void KOB_CAL_PROFIL_KOB_ET_TERRE(int CAS_CALCUL, int& ierr, const KOB_CAL_DIMENS
     const int autres = 2 * (c.dernier_point - c.premier_point + 1 - c.nb_segments_nature);
     const int densite = densite_points(longueurs, autres, wall::NB_PTS_CULLMAN_MAX, ERR_NB_PTS_KOB, ierr);
     if (densite == 0) return;
+    // The recall and the warnings state the density the run took.
+    KOB_AB_NOTER_POINTS_CULLMAN_PRIS(densite, true);
     for (int s = 0; s < c.nb_segments_nature; ++s) {
         KOB_KOB_GEOM_CREER_NATURE_SEGMENT_KOB(c.premier_segment_nature + s, r.delta0,
                                               nombre_points_pression(densite, longueurs[static_cast<std::size_t>(s)]),

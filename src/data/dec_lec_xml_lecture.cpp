@@ -139,11 +139,14 @@ bool tonnes_lues = false;
 // its parent and name: said after an unknown element that misspells it. A
 // required child is not listed: its absence stops the run by name. Texts
 // with a French word go through T_; figures and symbols are shown as they
-// stand. TONNES, where given, is the text in METRE_TONNE.
+// stand. TONNES, where given, is the text in METRE_TONNE. ASCENDANT, where
+// given, is the parent's own parent the row holds for (a row without it
+// holds for any other).
 struct absence {
     std::string_view parent, enfant, sens;
     std::string_view tonnes{};
     bool traduire = true;
+    std::string_view ascendant{};
 };
 constexpr absence absences[] = {
     {"affaire", "ADMINISTRATIF", latin1<"titres en blanc, société et responsables non connus">},
@@ -206,6 +209,19 @@ constexpr absence absences[] = {
     {"PONDERATION", "REGLEMENT", latin1<"règles d'ACCUEIL/REGLEMENT">},
     {"PONDERATION", "ISPERSONNALISE", latin1<"false : combinaisons générées">},
     {"COMBINAISON", "TITRE", latin1<"titre par défaut">},
+    // A custom combination's factors, as the combination readers default them.
+    {"COMBINAISON", "GAMMAS3", "1.0", {}, false},
+    {"COMBINAISON", "GAMMAPOIDSKOB", "1.0", {}, false},
+    {"COMBINAISON", "GAMMAPOIDSTERRE", "1.0", {}, false},
+    {"COMBINAISON", "GAMMAPOUSSEETERRE", "1.0", {}, false},
+    {"COMBINAISON", "GAMMAEAU", "1.0", {}, false},
+    {"COMBINAISON", "GAMMACHARGEAVAL", "0", {}, false},
+    {"COMBINAISON", "GAMMACHARGEMENTREMBLAIAMONT", "1.0 pour chaque chargement PERMANENT, 0 pour chaque VARIABLE", {},
+     true, "ELS"},
+    {"COMBINAISON", "GAMMACHARGEMENTREMBLAIAMONT", "0 pour chaque chargement"},
+    {"COMBINAISON", "GAMMACHARGEMENTTETEVOILE", "1.0 pour chaque chargement PERMANENT, 0 pour chaque VARIABLE", {},
+     true, "ELS"},
+    {"COMBINAISON", "GAMMACHARGEMENTTETEVOILE", "0 pour chaque chargement"},
     {"MATERIAUX", "BETON", latin1<"béton par défaut">},
     {"MATERIAUX", "ACIERPASSIF", latin1<"aciers par défaut">},
     {"BETON", "FCK", "fck = 35 MPa", latin1<"fck = 3500 t/m²">, false},
@@ -257,7 +273,8 @@ constexpr absence absences[] = {
     {"SEISME", "PARAMETRESOL", "S = 1.0", {}, false},
     {"SEISME", "N_MAX", latin1<"0 : Nmax calculé">},
     {"SEISME", "ANNEXE_F", "false", {}, false},
-    {"PARAMETRESAVANCES", "NOMBREPOINTSCULLMAN", latin1<"10 points par mètre">},
+    // Said as the calculation takes it once known (points_cullman_dits).
+    {"PARAMETRESAVANCES", "NOMBREPOINTSCULLMAN", latin1<"10 points par mètre (moins si le parement en passe 250)">},
     {"PARAMETRESAVANCES", "LARGEURIMPACT", "0 m", {}, false},
     {"PARAMETRESAVANCES", "ABCISSECURVILIGNEIMPACT", "0.5", {}, false},
     {"PARAMETRESAVANCES", "POIDSVOLUMIQUEEAU", latin1<"10 kN/m³">, latin1<"1 t/m³">, false},
@@ -267,6 +284,36 @@ constexpr absence absences[] = {
     {"PARAMETRESAVANCES", "FERRAILLAGEPEAU", latin1<"3.0 cm²/m">, {}, false},
 };
 
+// What is lost with a misspelt copy of an element that may repeat while the
+// file gives the element too, by its parent and name; the rows hold as in
+// ABSENCES.
+constexpr absence copies_perdues[] = {
+    {"GEOMETRIEREMBLAIAMONT", "SEGMENTREMBLAI", "ce segment n'est pas lu"},
+    {"SECTIONSCALCUL", "ORDONNEE", latin1<"cette section n'est pas calculée">},
+    {"REMBLAIAMONT", "SURCHARGE", "cette surcharge n'est pas lue"},
+    {"CHARGEMENTS", "REMBLAIAMONT", "ce chargement n'est pas lu"},
+    {"CHARGEMENTS", "TETEVOILE", "ce chargement n'est pas lu"},
+    {"ELS", "COMBINAISON", latin1<"cette combinaison n'est pas calculée">},
+    {"ELU", "COMBINAISON", latin1<"cette combinaison n'est pas calculée">},
+    {"ELUSISMIQUE", "COMBINAISON", latin1<"cette combinaison n'est pas calculée">},
+    // The factors are taken by rank: the ones after a lost copy move up.
+    {"COMBINAISON", "GAMMACHARGEMENTREMBLAIAMONT",
+     "ce facteur n'est pas lu : ceux qui le suivent passent au chargement d'avant"},
+    {"COMBINAISON", "GAMMACHARGEMENTTETEVOILE",
+     "ce facteur n'est pas lu : ceux qui le suivent passent au chargement d'avant"},
+};
+
+// The Culmann density the run takes when the data give none, and the one
+// the warnings state: the default until a calculation has taken its own.
+constexpr int points_cullman_defaut = 10;
+int points_cullman_dits = 0;
+bool points_cullman_redits = false;
+
+// True for an unknown element that misspells the Culmann density.
+bool LOC_DENSITE_CULLMAN(const M_ERR_ELEMENT_INCONNU& inconnu) {
+    return inconnu.parent == "PARAMETRESAVANCES" && inconnu.proche == "NOMBREPOINTSCULLMAN";
+}
+
 // An unknown element with its parent: "SEISMES dans affaire".
 std::string LOC_ELEMENT_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
     return inconnu.element + " " + T_("dans") + " " + inconnu.parent;
@@ -274,18 +321,39 @@ std::string LOC_ELEMENT_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
 
 // The child an unknown element most likely misspells and what the run takes
 // without it, in the run's language ("SEGMENTREMBLAI voulu ? aucun segment
-// lu : un segment horizontal de 10 m"); the child alone where it is
-// required; empty when the element misspells no child the file lacks.
+// lu : un segment horizontal de 10 m"), or what is lost with a copy of a
+// child that may repeat ("SEGMENTREMBLAI voulu ? ce segment n'est pas lu");
+// the child alone where it is required; empty when the element misspells
+// no child.
 std::string LOC_SENS_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
     if (inconnu.proche.empty()) return {};
     std::string sens = inconnu.proche + " " + T_("voulu ?");
-    for (const absence& a : absences) {
+    const std::span<const absence> table =
+        inconnu.copie ? std::span<const absence>(copies_perdues) : std::span<const absence>(absences);
+    if (!inconnu.copie && LOC_DENSITE_CULLMAN(inconnu) && points_cullman_dits > 0) {
+        sens += " " + std::to_string(points_cullman_dits) + " " + T_(latin1<"points par mètre">);
+        if (points_cullman_dits < points_cullman_defaut) {
+            sens += " " + T_(latin1<"(10 en donnent plus de 250 sur le parement)">);
+        }
+        return sens;
+    }
+    for (const absence& a : table) {
         if (a.parent != inconnu.parent || a.enfant != inconnu.proche) continue;
+        if (!a.ascendant.empty() && a.ascendant != inconnu.grand_parent) continue;
         const std::string_view texte = tonnes_lues && !a.tonnes.empty() ? a.tonnes : a.sens;
         sens += " " + (a.traduire ? T_(texte) : std::string(texte));
         break;
     }
     return sens;
+}
+
+// The warning line of an unknown element.
+std::string LOC_LIGNE_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
+    std::string ligne =
+        " " + T_(latin1<"élément inconnu">) + " " + LOC_ELEMENT_INCONNU(inconnu) + ", " + T_(latin1<"ignoré">);
+    const std::string sens = LOC_SENS_INCONNU(inconnu);
+    if (!sens.empty()) ligne += " " + T_(":") + " " + sens;
+    return ligne;
 }
 
 // One warning of the data reading: on the console, in the log, and kept for
@@ -346,13 +414,7 @@ namespace {
 // Elements of the file that the loader does not know, one line each on the
 // console and in the log: the run goes on without them.
 void LOC_SIGNALER_ELEMENTS_INCONNUS() {
-    for (const M_ERR_ELEMENT_INCONNU& inconnu : M_ERR_ELEMENTS_INCONNUS()) {
-        std::string ligne =
-            " " + T_(latin1<"élément inconnu">) + " " + LOC_ELEMENT_INCONNU(inconnu) + ", " + T_(latin1<"ignoré">);
-        const std::string sens = LOC_SENS_INCONNU(inconnu);
-        if (!sens.empty()) ligne += " " + T_(":") + " " + sens;
-        LOC_SIGNALER(ligne);
-    }
+    for (const M_ERR_ELEMENT_INCONNU& inconnu : M_ERR_ELEMENTS_INCONNUS()) LOC_SIGNALER(LOC_LIGNE_INCONNU(inconnu));
     for (const M_ERR_ELEMENT_INCONNU& repete : M_ERR_ELEMENTS_REPETES()) {
         const std::string ligne = " " + T_(latin1<"élément">) + " " + repete.element + " " +
                                   T_(latin1<"donné deux fois dans">) + " " + repete.parent + " " + T_(":") + " " +
@@ -436,6 +498,23 @@ std::string DEC_LEC_XML_LIGNE_INCONNUS() {
     return ligne;
 }
 
+void DEC_LEC_XML_NOTER_POINTS_CULLMAN_PRIS(int densite) {
+    if (densite == points_cullman_dits) return;
+    if (densite != points_cullman_defaut) points_cullman_redits = true;
+    for (const M_ERR_ELEMENT_INCONNU& inconnu : M_ERR_ELEMENTS_INCONNUS()) {
+        if (inconnu.copie || !LOC_DENSITE_CULLMAN(inconnu)) continue;
+        const std::string avant = LOC_LIGNE_INCONNU(inconnu);
+        points_cullman_dits = densite;
+        restate_data_reading_warning(avant, LOC_LIGNE_INCONNU(inconnu));
+        points_cullman_redits = true;
+    }
+    points_cullman_dits = densite;
+}
+
+int DEC_LEC_XML_POINTS_CULLMAN_PRIS() { return points_cullman_dits; }
+
+bool DEC_LEC_XML_POINTS_CULLMAN_REDITS() { return points_cullman_redits; }
+
 const AFFAIRE& DEC_LEC_XML_AFFAIRE() { return affaire_chargee(); }
 
 void DEC_LEC_XML_RESET_ETAT() {
@@ -443,6 +522,8 @@ void DEC_LEC_XML_RESET_ETAT() {
     M_ERR_OUBLIER_ELEMENTS_INCONNUS();
     reset_data_reading_warnings();
     tonnes_lues = false;
+    points_cullman_dits = 0;
+    points_cullman_redits = false;
     ++version_affaire;
 }
 

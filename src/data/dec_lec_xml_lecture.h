@@ -46,6 +46,16 @@ void DEC_LEC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage);
 // affaire (SEISME voulu ? aucun cas sismique calculé), ..."), each with the
 // child it misspells and what the run took without it; empty when none.
 std::string DEC_LEC_XML_LIGNE_INCONNUS();
+// The Culmann points per metre that the calculation took last where the
+// data give no density (the default, or less where the facing cannot hold
+// it): a misspelt NOMBREPOINTSCULLMAN is then said to default to it, its
+// kept warning restated (restate_data_reading_warning) and the end-of-run
+// line naming it too. 0 before any calculation of the file read last.
+void DEC_LEC_XML_NOTER_POINTS_CULLMAN_PRIS(int densite);
+int DEC_LEC_XML_POINTS_CULLMAN_PRIS();
+// True once a density other than the default was noted or a kept warning
+// was restated: a recall written before says otherwise.
+bool DEC_LEC_XML_POINTS_CULLMAN_REDITS();
 // The loaded record (an empty one when none is loaded).
 const AFFAIRE& DEC_LEC_XML_AFFAIRE();
 // Drops the loaded record.

@@ -1,5 +1,6 @@
 #include "kob_ab_donnees.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -581,6 +582,16 @@ bool KOB_AB_POINTS_CULLMAN_DONNES() {
     }
     return entier_donnees(DEC_LEC_XML_AFFAIRE().PARAMETRESAVANCES.NOMBREPOINTSCULLMAN) != 0;
 }
+
+void KOB_AB_NOTER_POINTS_CULLMAN_PRIS(int densite, bool nouveau) {
+    if (KOB_AB_POINTS_CULLMAN_DONNES()) return;
+    const int avant = DEC_LEC_XML_POINTS_CULLMAN_PRIS();
+    DEC_LEC_XML_NOTER_POINTS_CULLMAN_PRIS(nouveau || avant == 0 ? densite : std::min(avant, densite));
+}
+
+int KOB_AB_POINTS_CULLMAN_PRIS() { return DEC_LEC_XML_POINTS_CULLMAN_PRIS(); }
+
+bool KOB_AB_POINTS_CULLMAN_REDITS() { return DEC_LEC_XML_POINTS_CULLMAN_REDITS(); }
 
 namespace {
 

@@ -77,6 +77,17 @@ void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact,
 inline constexpr double tangente_diffusion_non_donnee = 1.234578e66;
 // True when the data give the Culmann points per metre (0 reads as not given).
 bool KOB_AB_POINTS_CULLMAN_DONNES();
+// The calculation notes the Culmann points per metre it takes on a facing
+// when the data give no density (10, or less where the facing cannot hold
+// 10): NOUVEAU for the first facing of a calculation, the least of its
+// facings being kept. The recall and the warnings then state it. Nothing
+// when the data give the density.
+void KOB_AB_NOTER_POINTS_CULLMAN_PRIS(int densite, bool nouveau);
+// The density noted last; 0 before any calculation or when the data give it.
+int KOB_AB_POINTS_CULLMAN_PRIS();
+// True when what was noted changes what a recall written before the
+// calculation states (a lowered default, a warning restated).
+bool KOB_AB_POINTS_CULLMAN_REDITS();
 // Also sets GLB_SEISME to the seismic switch, whatever the checks give.
 void KOB_AB_SEISME(double& kh, double& kv, double& ag, double& s, bool& seisme, double& n_max, bool& annexe_f,
                    int* ierr = nullptr);

@@ -414,6 +414,19 @@ void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, optim
     if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
+// The recall written again from the start of its files once the first
+// calculation has taken a Culmann density other than the one it stated
+// (a default lowered on a long facing). IERR set at a failure, its line
+// written.
+void rappel_densite_prise(std::string_view nom_base, int type_exec, int& ierr) {
+    LOC_OUVRIR_FICHIER(unite_rap_txt, files.rap_txt, err_fichier_rap_txt, ierr);
+    if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_html, files.rap_html, err_fichier_rap_html, ierr);
+    if (ierr == 0) KOB_RAP_RAPPELLER(nom_base, type_exec, ierr);
+    units::close(unite_rap_txt);
+    units::close(unite_rap_html);
+    if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
+}
+
 // A failed optimisation: the recall written before the search is written
 // again saying that the search failed. The run's error stands; a failure
 // here leaves the first recall in place.
@@ -481,6 +494,9 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         }
         if (optimise && cas == 1) {
             rappel_et_dessins_optimises(nom_base, type_exec, type, dim, ierr);
+            if (ierr != 0) return;
+        } else if (cas == 1 && KOB_AB_POINTS_CULLMAN_REDITS()) {
+            rappel_densite_prise(nom_base, type_exec, ierr);
             if (ierr != 0) return;
         }
         KOB_NDC_ECRIRE_INITIALISATION_GLB(cas);

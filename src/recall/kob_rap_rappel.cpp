@@ -787,6 +787,8 @@ void KOB_RAP_PARAMETRE_AVANCE_CALCUL(int& ierr) {
     KOB_AB_PARAMETRE_AVANCE_CALCUL(points, largeur, abscisse, poids_eau, peau, comprimes, composee, fatigue,
                                    &ierr);
     if (ierr != 0) return;
+    // Without a density in the data: the one the calculation took, once known.
+    if (const int pris = KOB_AB_POINTS_CULLMAN_PRIS(); pris > 0) points = pris;
     integer_line("Nombre de points de calcul sur le parement pour Cullman :", points, 4);
     value_line("Largeur de l'impact                                     :", largeur, 8, 3);
     value_line("Abscisse curviligne du point d'impact                   :", abscisse, 8, 3);

@@ -20,6 +20,15 @@ void warn_data_reading(const std::string& line) {
     kept().push_back(line);
 }
 
+void restate_data_reading_warning(const std::string& before, const std::string& after) {
+    for (std::string& line : kept()) {
+        if (line == before) {
+            line = after;
+            return;
+        }
+    }
+}
+
 const std::vector<std::string>& data_reading_warnings() { return kept(); }
 
 void reset_data_reading_warnings() { kept().clear(); }

@@ -100,8 +100,11 @@ void charger_enfants(const XML_FILE& copie, T& record, std::span<const ENFANT<T>
     record.ABSENT = false;
     // Elements no loader reads are ignored, but named to the caller: a
     // misspelt element must not vanish without a word.
-    std::vector<std::string_view> noms;
-    for (const auto& enfant : enfants) noms.push_back(enfant.nom);
+    std::vector<std::string_view> noms, repetes;
+    for (const auto& enfant : enfants) {
+        noms.push_back(enfant.nom);
+        if (enfant.repete) repetes.push_back(enfant.nom);
+    }
     noter_elements_inconnus(
         copie,
         [enfants](std::string_view nom) {
@@ -110,7 +113,7 @@ void charger_enfants(const XML_FILE& copie, T& record, std::span<const ENFANT<T>
             }
             return enfant_connu::non;
         },
-        noms);
+        noms, repetes);
     // Only the first copy of an element read once counts: the others are
     // named, as unknown elements are.
     for (const auto& enfant : enfants) {

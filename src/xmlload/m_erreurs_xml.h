@@ -85,8 +85,15 @@ struct M_ERR_ELEMENT_INCONNU {
     // close to the element's (a misspelling of it): the caller says what its
     // absence means. Empty when there is none.
     std::string proche{};
+    // PROCHE may repeat and the file gives it too: the element is a copy of
+    // it that is lost, not a child the file lacks.
+    bool copie = false;
+    // The parent's own parent ("ELS" above a COMBINAISON): some defaults
+    // depend on it.
+    std::string grand_parent{};
 };
-void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent, std::string_view proche = {});
+void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent, std::string_view proche = {},
+                                 bool copie = false, std::string_view grand_parent = {});
 const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_INCONNUS();
 void M_ERR_OUBLIER_ELEMENTS_INCONNUS();
 // The elements read once that the file gives more than once, with their

@@ -784,26 +784,32 @@ std::size_t name_distance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-// The known child of PARENT that NAME most likely misspells: absent from
-// PARENT, within one edit per four letters of its name (at least one), and
-// the only one that close. Empty when there is none.
+// The known child of PARENT that NAME most likely misspells: within one edit
+// per four letters of its name (at least one), the only one that close, and
+// absent from PARENT unless it may repeat (the element is then a lost copy
+// of it, COPIE set). Empty when there is none.
 std::string_view misspelt_child(const pugi::xml_node& parent, std::string_view name,
-                                const std::vector<std::string_view>& known) {
+                                const std::vector<std::string_view>& known,
+                                const std::vector<std::string_view>& repeated, bool& copie) {
     std::string_view best;
     std::size_t best_distance = 0;
     bool tie = false;
+    bool best_present = false;
     for (const std::string_view candidate : known) {
-        if (parent.child(std::string(candidate).c_str())) continue;
+        const bool present = static_cast<bool>(parent.child(std::string(candidate).c_str()));
+        if (present && std::find(repeated.begin(), repeated.end(), candidate) == repeated.end()) continue;
         const std::size_t d = name_distance(name, candidate);
         if (d > std::max<std::size_t>(1, candidate.size() / 4)) continue;
         if (best.empty() || d < best_distance) {
             best = candidate;
             best_distance = d;
+            best_present = present;
             tie = false;
         } else if (d == best_distance) {
             tie = true;
         }
     }
+    copie = !tie && best_present;
     return tie ? std::string_view{} : best;
 }
 
@@ -821,16 +827,23 @@ std::string xml_detail::chemin_enfant(const XML_FILE& fichier, std::string_view 
 
 void xml_detail::noter_elements_inconnus(const XML_FILE& fichier,
                                          const std::function<enfant_connu(std::string_view)>& connu,
-                                         const std::vector<std::string_view>& noms_connus) {
+                                         const std::vector<std::string_view>& noms_connus,
+                                         const std::vector<std::string_view>& noms_repetes) {
     const pugi::xml_node parent = current(fichier);
     if (!parent) return;
     for (auto child = parent.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
         switch (connu(child.name())) {
-            case enfant_connu::non:
-                M_ERR_NOTER_ELEMENT_INCONNU(single_byte_name(child), single_byte_name(parent),
-                                            misspelt_child(parent, single_byte_name(child), noms_connus));
+            case enfant_connu::non: {
+                bool copie = false;
+                const std::string_view proche =
+                    misspelt_child(parent, single_byte_name(child), noms_connus, noms_repetes, copie);
+                const pugi::xml_node grand_parent = parent.parent();
+                M_ERR_NOTER_ELEMENT_INCONNU(single_byte_name(child), single_byte_name(parent), proche, copie,
+                                            grand_parent.type() == pugi::node_element ? single_byte_name(grand_parent)
+                                                                                      : std::string());
                 break;
+            }
             case enfant_connu::valeur: note_elements_inside_value(child); break;
             case enfant_connu::record: break;
         }

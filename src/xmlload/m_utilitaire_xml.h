@@ -232,9 +232,11 @@ enum class enfant_connu { non, record, valeur };
 // a known value child, each with the name of its parent. An unknown element
 // is named alone, not its contents.
 // NOMS_CONNUS lists the children the loader knows: an unknown element close
-// to one of them that the file lacks is noted with it (its misspelling).
+// to one of them that the file lacks is noted with it (its misspelling); so
+// is one close to a child of NOMS_REPETES that the file gives, as a lost copy.
 void noter_elements_inconnus(const XML_FILE& fichier, const std::function<enfant_connu(std::string_view)>& connu,
-                             const std::vector<std::string_view>& noms_connus = {});
+                             const std::vector<std::string_view>& noms_connus = {},
+                             const std::vector<std::string_view>& noms_repetes = {});
 // The path below the root of the occurrence-th child NOM of the current
 // element, "SOLS/CARAFONDATION/PHI", a step of several siblings of one name
 // with its rank ("REMBLAIAMONT[2]"): what a refusal names.

@@ -4,6 +4,7 @@
 #include "data_warnings.h"
 #include "dec_lec_xml_lecture.h"
 #include "kob_00_err_erreurs.h"
+#include "kob_ab_donnees.h"
 #include "run_units.h"
 #include "text.h"
 #include "text_units.h"
@@ -389,6 +390,47 @@ TEST_F(DataTest, MisspeltElementsSayTheDefaultTheRunTakes) {
             EXPECT_EQ(data_reading_warnings().front(), line);
         }
     }
+}
+
+// A misspelt Culmann density is said, when read, to default to 10 or less;
+// once a calculation has taken its density (the least over its facings),
+// the kept warning and the end-of-run line give that one, while the line
+// already written stays. A density the data give is never restated.
+TEST_F(DataTest, MisspeltDensityIsStatedAsTheCalculationTookIt) {
+    const std::string said(latin1<" élément inconnu NOMBREPOINTSCULMAN dans PARAMETRESAVANCES, ignoré : "
+                                    "NOMBREPOINTSCULLMAN voulu ? 10 points par mètre (moins si le parement en passe 250)">);
+    const std::string taken(latin1<"NOMBREPOINTSCULLMAN voulu ? 6 points par mètre (10 en donnent plus de 250 sur le "
+                                     "parement)">);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(load({{"PARAMETRESAVANCES/NOMBREPOINTSCULMAN", "10"}}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), said + "\n");
+    EXPECT_EQ(KOB_AB_POINTS_CULLMAN_PRIS(), 0);
+    EXPECT_FALSE(KOB_AB_POINTS_CULLMAN_REDITS());
+
+    testing::internal::CaptureStdout();
+    KOB_AB_NOTER_POINTS_CULLMAN_PRIS(10, true);  // the wall's facing
+    KOB_AB_NOTER_POINTS_CULLMAN_PRIS(6, false);  // the virtual back
+    KOB_AB_NOTER_POINTS_CULLMAN_PRIS(9, false);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(KOB_AB_POINTS_CULLMAN_PRIS(), 6);
+    EXPECT_TRUE(KOB_AB_POINTS_CULLMAN_REDITS());
+    ASSERT_EQ(data_reading_warnings().size(), 1u);
+    EXPECT_EQ(data_reading_warnings().front(),
+              std::string(latin1<" élément inconnu NOMBREPOINTSCULMAN dans PARAMETRESAVANCES, ignoré : ">) + taken);
+    EXPECT_EQ(DEC_LEC_XML_LIGNE_INCONNUS(),
+              std::string(latin1<" élément inconnu ignoré : NOMBREPOINTSCULMAN dans PARAMETRESAVANCES (">) + taken +
+                  ")");
+    // The next calculation starts afresh: a wall that holds 10 takes 10.
+    KOB_AB_NOTER_POINTS_CULLMAN_PRIS(10, true);
+    KOB_AB_NOTER_POINTS_CULLMAN_PRIS(10, false);
+    EXPECT_EQ(data_reading_warnings().front(),
+              std::string(latin1<" élément inconnu NOMBREPOINTSCULMAN dans PARAMETRESAVANCES, ignoré : "
+                                 "NOMBREPOINTSCULLMAN voulu ? 10 points par mètre">));
+
+    ASSERT_EQ(load({{"PARAMETRESAVANCES/NOMBREPOINTSCULLMAN", "12"}}), 0);
+    KOB_AB_NOTER_POINTS_CULLMAN_PRIS(6, true);
+    EXPECT_EQ(KOB_AB_POINTS_CULLMAN_PRIS(), 0);
+    EXPECT_FALSE(KOB_AB_POINTS_CULLMAN_REDITS());
 }
 
 TEST_F(DataTest, MoreThanTwentyLoadingsAreRefused) {

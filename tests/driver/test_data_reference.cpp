@@ -289,6 +289,26 @@ const std::map<std::string, getter>& getters() {
                             "GAMMAGLISSEMENTRHELUACCI"};
         for (int k = 0; k < nombre_coeff_ec; ++k)
             m[std::string("JUSTIFICATION/COEFFSECURITEEC/") + ec[k]] = pick([k] { return coeff_ec_at(k); });
+        // The factors of the first given combination of each limit state.
+        const char* factors[] = {"GAMMAS3", "GAMMAPOIDSKOB", "GAMMAPOIDSTERRE", "GAMMAPOUSSEETERRE", "GAMMAEAU",
+                                 "GAMMACHARGEAVAL"};
+        using reader = void (*)(int, GAMMAS_COMBINAISON&, int*);
+        const std::pair<const char*, reader> states[] = {{"ELS", KOB_AB_GAMMA_COMB_PONDERATION_ELS},
+                                                          {"ELU", KOB_AB_GAMMA_COMB_PONDERATION_ELU},
+                                                          {"ELUSISMIQUE", KOB_AB_GAMMA_COMB_PONDERATION_ELU_SISMIQUE}};
+        for (const auto& s : states) {
+            const reader read = s.second;
+            const std::string state = s.first;
+            for (int k = 0; k < 6; ++k) {
+                m[std::string("PONDERATION/") + state + "/COMBINAISON/" + factors[k]] = pick([read, k] {
+                    GAMMAS_COMBINAISON g;
+                    read(1, g, nullptr);
+                    const double v[6] = {g.GAMMAS3,  g.GAMMAPOIDSKOB,  g.GAMMAPOIDSTERRE, g.GAMMAPOUSSEETERRE,
+                                         g.GAMMAEAU, g.GAMMACHARGEAVAL};
+                    return v[k];
+                });
+            }
+        }
         const char* outputs[] = {"SORTIRRAPPELDONNEE",
                                  "SORTIRPAGEGARDE",
                                  "SORTIRRESULTATSOLLICITATION",
@@ -354,7 +374,8 @@ const std::map<std::string, getter>& getters() {
 std::string example_of(const std::string& path) {
     const bool gravity = path.rfind("KOB/POINTINTERMEDIAIRE", 0) == 0 || path == "KOB/VOILE/DENIVELEARRIERE" ||
                          path.rfind("JUSTIFICATION/COEFFSECURITEFR", 0) == 0;
-    const std::string name = gravity ? "mur_poids_francais" : "mur_te_eurocodes";
+    const bool custom = path.find("/COMBINAISON/") != std::string::npos;
+    const std::string name = gravity ? "mur_poids_francais" : custom ? "mur_te_personnalise" : "mur_te_eurocodes";
     std::string data = read_file(examples + "/" + name + "/" + name + ".kob");
     // A flat rear segment leaves the intermediate point's depth free down to 0.
     const std::string rear = "<DENIVELEARRIERE>-0.05</DENIVELEARRIERE>";
@@ -491,8 +512,8 @@ TEST(DataReference, EveryDocumentedDefaultIsTheProgramsOwn) {
 // the warning names it as the element meant, then the default the run takes,
 // holding the documented figure in the file's unit system; a required element
 // is named alone, its absence stopping the run by name. The given
-// combinations (read only for a custom list, whose factors are refused when
-// missing) are left aside.
+// combinations (read only for a custom list, whose defaults depend on the
+// limit state) are left aside: tests/e2e/unknown_elements.sh runs them.
 TEST(DataReference, EveryMisspeltElementSaysTheDocumentedDefault) {
     using namespace kob::literals;
     int checked = 0;

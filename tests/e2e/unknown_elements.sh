@@ -151,6 +151,108 @@ for label in segments kh butee; do
     fail "$label: the misspelling moves no criterion of the fixture"
 done
 
+# A misspelt copy of an element that may repeat, beside correct copies: the
+# line says what is lost and the run is that of the file without the copy.
+# A misspelt factor of a given combination: the line gives the value taken
+# and the run is that of the file with that value written. Each element of
+# the fixture stands on one line.
+base="$DATA/repetes_personnalise.kob"
+mkdir -p "$work/base2" && cp "$base" "$work/base2/m.kob" && run_kob "$work/base2" m.kob fr
+check "repeated elements fixture: status" 0 "$status"
+lost() {  # <label> <sed address of the copy's line> <sed: misspell it> <French line> <English line>
+  misspelling "$1" "$2{$3}" "$2d" "$4" "$5"
+}
+lost segment '/<LONGUEUR>6.0</' 's/SEGMENTREMBLAI>/SEGMENTREMBLAIS>/g' \
+  "SEGMENTREMBLAIS dans GEOMETRIEREMBLAIAMONT, ignoré : SEGMENTREMBLAI voulu ? ce segment n'est pas lu" \
+  "SEGMENTREMBLAIS in GEOMETRIEREMBLAIAMONT, ignored : SEGMENTREMBLAI meant? this segment is not read"
+lost section '/<ORDONNEE>1.5</' 's/ORDONNEE>/ORDONNE>/g' \
+  "ORDONNE dans SECTIONSCALCUL, ignoré : ORDONNEE voulu ? cette section n'est pas calculée" \
+  "ORDONNE in SECTIONSCALCUL, ignored : ORDONNEE meant? this section is not calculated"
+lost strip '/<ABSCISSEDEBUT>2.0</' 's/SURCHARGE>/SURCHARGES>/g' \
+  "SURCHARGES dans REMBLAIAMONT, ignoré : SURCHARGE voulu ? cette surcharge n'est pas lue" \
+  "SURCHARGES in REMBLAIAMONT, ignored : SURCHARGE meant? this strip load is not read"
+lost loading '/<NUMERO>1<\/NUMERO><TYPECHARGEMENT>/' 's/REMBLAIAMONT>/REMBLAIAMONTS>/g' \
+  "REMBLAIAMONTS dans CHARGEMENTS, ignoré : REMBLAIAMONT voulu ? ce chargement n'est pas lu" \
+  "REMBLAIAMONTS in CHARGEMENTS, ignored : REMBLAIAMONT meant? this loading is not read"
+lost combination '/<NUMERO>201</' 's|<COMBINAISON>|<COMBINAISONS>|;s|</COMBINAISON>|</COMBINAISONS>|' \
+  "COMBINAISONS dans ELU, ignoré : COMBINAISON voulu ? cette combinaison n'est pas calculée" \
+  "COMBINAISONS in ELU, ignored : COMBINAISON meant? this combination is not calculated"
+# The factors go by rank: without the first, the second applies to loading 1.
+copy='<GAMMACHARGEMENTREMBLAIAMONT>1.35</GAMMACHARGEMENTREMBLAIAMONT>'
+misspelling factor_copy "/<NUMERO>201</s|$copy|<GAMMACHARGEMENTREMBLAIAMON>1.35</GAMMACHARGEMENTREMBLAIAMON>|" \
+  "/<NUMERO>201</s|$copy||" \
+  "GAMMACHARGEMENTREMBLAIAMON dans COMBINAISON, ignoré : GAMMACHARGEMENTREMBLAIAMONT voulu ? ce facteur n'est pas lu : ceux qui le suivent passent au chargement d'avant" \
+  "GAMMACHARGEMENTREMBLAIAMON in COMBINAISON, ignored : GAMMACHARGEMENTREMBLAIAMONT meant? this factor is not read : those after it move to the loading before"
+
+# factor <label> <element> <misspelt> <line of the combination> <value written in the reference> <FR default> <EN default>
+factor() {
+  local el=$2 bad=$3 at=$4 v=$5
+  misspelling "$1" "$at s|<$el>\\([^<]*\\)</$el>|<$bad>\\1</$bad>|g" "$at s|<$el>[^<]*</$el>|<$el>$v</$el>|g" \
+    "$bad dans COMBINAISON, ignoré : $el voulu ? $6" "$bad in COMBINAISON, ignored : $el meant? $7"
+}
+for f in GAMMAS3:GAMMAS33 GAMMAPOIDSKOB:GAMMAPOIDKOB GAMMAPOIDSTERRE:GAMMAPOIDSTERRES \
+         GAMMAPOUSSEETERRE:GAMMAPOUSEETERRE GAMMAEAU:GAMMAEAUX GAMMACHARGEAVAL:GAMMACHARGEAVALE; do
+  el=${f%%:*}; d=1.0; [ "$el" = GAMMACHARGEAVAL ] && d=0
+  factor "$el" "$el" "${f##*:}" '/<NUMERO>201</' "$d" "$d" "$d"
+done
+factor loading_factors_elu GAMMACHARGEMENTREMBLAIAMONT GAMMACHARGEMENTREMBLAIAMON '/<NUMERO>201</' 0 \
+  "0 pour chaque chargement" "0 for each loading"
+# In a serviceability combination the PERMANENT loading 1 keeps 1.0.
+misspelling loading_factors_els \
+  '/<NUMERO>101</s/GAMMACHARGEMENTREMBLAIAMONT>/GAMMACHARGEMENTREMBLAIAMON>/g' \
+  '/<NUMERO>101</s|>0.8<|>1.0<|;/<NUMERO>101</s|>0.7<|>0<|' \
+  "GAMMACHARGEMENTREMBLAIAMON dans COMBINAISON, ignoré : GAMMACHARGEMENTREMBLAIAMONT voulu ? 1.0 pour chaque chargement PERMANENT, 0 pour chaque VARIABLE" \
+  "GAMMACHARGEMENTREMBLAIAMON in COMBINAISON, ignored : GAMMACHARGEMENTREMBLAIAMONT meant? 1.0 for each PERMANENT loading, 0 for each VARIABLE one"
+
+# Each of them matters: the fixture as written gets other notes.
+for label in segment section strip loading combination factor_copy GAMMAS3 GAMMAPOIDSKOB GAMMAPOIDSTERRE \
+             GAMMAPOUSSEETERRE GAMMAEAU GAMMACHARGEAVAL loading_factors_elu loading_factors_els; do
+  ! diff -rq -x 'm_RAP.*' "$work/base2/m_NDC_fichiers" "$work/$label-fr/m_NDC_fichiers" >/dev/null ||
+    fail "$label: the misspelling moves no figure of the fixture"
+done
+
+# The Culmann density of a 30 m stem: 10 a metre would pass 250 points and
+# the default is lowered. A misspelt density is said, when read, to default
+# to 10 or less; once calculated, the recall, its list and the end-of-run
+# line give the density taken, and the run is that of the file giving it.
+tall="0,/<HAUTEUR>4.0</s|<HAUTEUR>4.0<|<HAUTEUR>30.0<|;s|<AMONT>4.5<|<AMONT>30.5<|;s|<PATIN>0.8<|<PATIN>8<|"
+tall="$tall;s|<TALON>1.8<|<TALON>14<|;s|<LONGUEUR>10.0</LONGUEUR>|<LONGUEUR>60.0</LONGUEUR>|"
+sed "$tall;s/NOMBREPOINTSCULLMAN>/NOMBREPOINTSCULMAN>/g" "$EXAMPLES/mur_te/mur_te.kob" > "$work/tall-wrong.kob"
+sed "$tall;/NOMBREPOINTSCULLMAN/d" "$EXAMPLES/mur_te/mur_te.kob" > "$work/tall-without.kob"
+sed "$tall;s|<NOMBREPOINTSCULLMAN>10<|<NOMBREPOINTSCULLMAN>5<|" "$EXAMPLES/mur_te/mur_te.kob" > "$work/tall-5.kob"
+recall_density() { iconv -f latin1 -t utf-8 "$1/m_NDC_fichiers/m_RAP.txt" | grep -a 'points de calcul sur le parement\|calculation point on the facing' | grep -ao '[0-9]*$'; }
+for lang in fr en; do
+  if [ $lang = fr ]; then
+    said="élément inconnu NOMBREPOINTSCULMAN dans PARAMETRESAVANCES, ignoré : NOMBREPOINTSCULLMAN voulu ? 10 points par mètre (moins si le parement en passe 250)"
+    taken="NOMBREPOINTSCULLMAN voulu ? 5 points par mètre (10 en donnent plus de 250 sur le parement)"
+    stated="élément inconnu NOMBREPOINTSCULMAN dans PARAMETRESAVANCES, ignoré : $taken"
+  else
+    said="unknown element NOMBREPOINTSCULMAN in PARAMETRESAVANCES, ignored : NOMBREPOINTSCULLMAN meant? 10 points per metre (fewer if the facing passes 250)"
+    taken="NOMBREPOINTSCULLMAN meant? 5 points per metre (10 give more than 250 on the facing)"
+    stated="unknown element NOMBREPOINTSCULMAN in PARAMETRESAVANCES, ignored : $taken"
+  fi
+  for v in without 5 wrong; do
+    d="$work/tall-$v-$lang"; mkdir -p "$d"; cp "$work/tall-$v.kob" "$d/m.kob"; run_kob "$d" m.kob $lang
+    check "tall $v $lang: status" 0 "$status"
+    check "tall $v $lang: the recall gives the density taken" 5 "$(recall_density "$d")"
+  done
+  d="$work/tall-wrong-$lang"
+  out=$(iconv -f latin1 -t utf-8 <<<"$out"); log=$(iconv -f latin1 -t utf-8 "$d/m.LOG")
+  named "tall $lang" "$said"
+  check "tall $lang: recall line" 1 "$(recall_paragraphs "$d/m_NDC_fichiers/m_RAP.html" | grep -cxF -- "  $stated")"
+  contains "tall $lang: end-of-run line" "NOMBREPOINTSCULMAN" "$(tail -n 1 <<<"$log")"
+  contains "tall $lang: end-of-run line" "($taken)" "$(tail -n 1 <<<"$log")"
+  diff -r -x 'm_RAP.*' "$work/tall-5-$lang/m_NDC_fichiers" "$d/m_NDC_fichiers" >/dev/null ||
+    fail "tall $lang: the notes are not those of the file giving 5 a metre"
+done
+# A wall that holds 10 a metre is said, once calculated, to take 10.
+sed 's/NOMBREPOINTSCULLMAN>/NOMBREPOINTSCULMAN>/g' "$EXAMPLES/mur_te/mur_te.kob" > "$work/short.kob"
+run_copy short "$work/short.kob"
+check "short wall: recall line" 1 "$(recall_paragraphs "$d/m_NDC_fichiers/m_RAP.html" | grep -cxF -- \
+  "  élément inconnu NOMBREPOINTSCULMAN dans PARAMETRESAVANCES, ignoré : NOMBREPOINTSCULLMAN voulu ? 10 points par mètre")"
+
+base="$DATA/talus_sismique.kob"
+
 # With the recall switched off, the general note lists the warnings itself.
 d="$work/no-recall"; mkdir -p "$d"
 sed -e 's|</affaire>|<EDITIONRESULTATS><SORTIRRESULTATGLISSEMENT>true</SORTIRRESULTATGLISSEMENT></EDITIONRESULTATS></affaire>|' \

@@ -526,6 +526,45 @@ TEST_F(WholeFile, UnknownElementsAreMatchedToTheChildTheyMisspell) {
     }
 }
 
+// An element that may repeat is matched even where the file gives it: the
+// unknown one is then a lost copy of it. An element read once that the file
+// gives is not (the SEISMES row above). The parent's parent is kept.
+TEST_F(WholeFile, MisspeltCopiesOfRepeatedElementsAreMatched) {
+    const struct {
+        const char* sections;
+        const char* unknown;
+        const char* misspelt;
+        bool copie;
+        const char* grand_parent;
+    } cases[] = {
+        {"<SOLS><GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAIS/><SEGMENTREMBLAI/></GEOMETRIEREMBLAIAMONT></SOLS>",
+         "SEGMENTREMBLAIS", "SEGMENTREMBLAI", true, "SOLS"},
+        {"<SOLS><GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAIS/></GEOMETRIEREMBLAIAMONT></SOLS>", "SEGMENTREMBLAIS",
+         "SEGMENTREMBLAI", false, "SOLS"},
+        {"<KOB><SECTIONSCALCUL><ORDONNEE>1</ORDONNEE><ORDONNE>2</ORDONNE></SECTIONSCALCUL></KOB>", "ORDONNE",
+         "ORDONNEE", true, "KOB"},
+        {"<CHARGEMENTS><REMBLAIAMONT/><REMBLAIAMONTS/></CHARGEMENTS>", "REMBLAIAMONTS", "REMBLAIAMONT", true,
+         "affaire"},
+        {"<PONDERATION><ELU><COMBINAISON><GAMMAEAUX>1</GAMMAEAUX></COMBINAISON></ELU></PONDERATION>", "GAMMAEAUX",
+         "GAMMAEAU", false, "ELU"},
+        {"<PONDERATION><ELS><COMBINAISON><GAMMACHARGEMENTTETEVOILE>1</GAMMACHARGEMENTTETEVOILE>"
+         "<GAMMACHARGEMENTTETEVOIL>1</GAMMACHARGEMENTTETEVOIL></COMBINAISON></ELS></PONDERATION>",
+         "GAMMACHARGEMENTTETEVOIL", "GAMMACHARGEMENTTETEVOILE", true, "ELS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sections);
+        int ierr = -1;
+        load_text(std::string("<affaire>") + c.sections + "</affaire>", ierr);
+        EXPECT_EQ(ierr, 0);
+        ASSERT_EQ(M_ERR_ELEMENTS_INCONNUS().size(), 1u);
+        const M_ERR_ELEMENT_INCONNU& u = M_ERR_ELEMENTS_INCONNUS().front();
+        EXPECT_EQ(u.element, c.unknown);
+        EXPECT_EQ(u.proche, c.misspelt);
+        EXPECT_EQ(u.copie, c.copie);
+        EXPECT_EQ(u.grand_parent, c.grand_parent);
+    }
+}
+
 // The shipped examples and the data files of the tests hold no element that
 // the loader does not know.
 TEST_F(WholeFile, ShippedAndTestDataFilesHoldNoUnknownElement) {
