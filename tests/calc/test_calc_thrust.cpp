@@ -214,7 +214,7 @@ TEST_F(LimitSlope, SlopeAtPhiRunsAndBeyondIsRefused) {
     EXPECT_NE(beyond.ierr, 0);
     EXPECT_EQ(KOB1_ERR_CODE_ERREUR(), 2200125);
     EXPECT_EQ(rtrim(KOB_00_ERR_CH_MESSAGE(2200125)),
-              "Pente d'un segment de remblai superieure a Phi : la reduire au plus a l'angle de frottement interne du "
+              "Pente d'un segment de remblai supérieure à Phi : la réduire au plus à l'angle de frottement interne du "
               "remblai");
 
     // delta0 = phi runs; beyond phi the data check refuses it.

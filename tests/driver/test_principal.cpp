@@ -325,7 +325,7 @@ TEST_F(SeismicRun, SlopeBeyondTheSeismicLimitStopsTheRunBeforeTheStaticCase) {
     const fs::path notes = r.folder / "mur_NDC_fichiers";
     EXPECT_EQ(r.outcome, run_outcome::ended_with_error);
     const std::string line =
-        "ERREUR : Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
+        "ERREUR : Inclinaison du remblai trop élevée (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
     EXPECT_NE(r.console.find(" " + line + "\n"), std::string::npos) << r.console;
     EXPECT_EQ(r.console.find("Situation de calcul"), std::string::npos) << r.console;
     for (const auto& entry : fs::directory_iterator(notes))
