@@ -80,12 +80,12 @@ inline std::pair<std::string, std::string> refusal_figures(double value, double 
 }
 
 // The error line followed by one blank and `more`, the line's trailing blanks
-// dropped first, the result cut to `width`.
-inline std::string extend_error_line(std::string_view line, std::string_view more, std::size_t width) {
+// dropped first. Never cut: a long line wraps where it is shown.
+inline std::string extend_error_line(std::string_view line, std::string_view more) {
     std::string out(rtrim(line));
     out += ' ';
     out += more;
-    return std::string(cut(out, width));
+    return out;
 }
 
 }  // namespace kob

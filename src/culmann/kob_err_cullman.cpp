@@ -6,12 +6,17 @@
 
 #include "error_family.h"
 #include "kob_cullman_interne.h"
+#include "text.h"
 
 namespace kob {
 namespace {
 
+using namespace kob::literals;
+
 // The texts as the engine stores them: unaccented, the double blank after
-// "Echec" and the lower-case start of 2200113 included.
+// "Echec" and the lower-case start of 2200113 included; but the refusals of
+// a backfill slope, which a user meets as data refusals next to the
+// kernel's accented lines, are accented.
 constexpr std::pair<int, std::string_view> catalogue[] = {
     {0, "Aucune erreur detectee"},
     {2200101, "Le numero d'un segment remblai est incorrect"},
@@ -36,9 +41,9 @@ constexpr std::pair<int, std::string_view> catalogue[] = {
     {2200120, "Indice de prise en compte d'effet sismique sur l'eau incorrect"},
     {2200121, "Indice de prise en compte de la situation de calcul incorrect"},
     {2200122, "Le poids volumique de l'eau doit etre positif"},
-    {2200123, "Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe"},
-    {2200125, "Pente d'un segment de remblai superieure a Phi : la reduire au plus a l'angle de frottement interne du remblai"},
-    {2200126, "Coefficient sismique trop eleve (Theta > Phi'd) : reduire kh pour appliquer la formule de Mononobe Okabe"},
+    {2200123, latin1<"Inclinaison du remblai trop élevée (> Phi - Theta) non valable avec la formule de Mononobe Okabe">},
+    {2200125, latin1<"Pente d'un segment de remblai supérieure à Phi : la réduire au plus à l'angle de frottement interne du remblai">},
+    {2200126, latin1<"Coefficient sismique trop élevé (Theta > Phi'd) : réduire kh pour appliquer la formule de Mononobe Okabe">},
     {2200201, "Le numero d'un segment parement est incorrect"},
     {2200202, "Le nombre de segments parement est trop eleve"},
     {2200203, "L'ordonnee d'un segment parement est trop elevee"},

@@ -66,34 +66,53 @@ int taille(const TABLEAU<T>& tableau) {
     return tableau ? static_cast<int>(tableau->size()) : 0;
 }
 
-// Room left on an error line around DEBUT and FIN for the value read.
-std::size_t LOC_PLACE_VALEUR(const std::string& debut, const std::string& fin) {
-    const std::size_t autour = T_("ERREUR :").size() + 1 + debut.size() + fin.size();
-    return autour < largeur_ligne_erreur ? largeur_ligne_erreur - autour : 0;
+// DEBUT, the value read and FIN as one refusal, the value whole: the error
+// line wraps where it is shown.
+std::string LOC_LIGNE_AVEC_VALEUR(const std::string& debut, std::string_view valeur, const std::string& fin) {
+    return debut + std::string(valeur) + fin;
 }
 
-// DEBUT, the value read and FIN as one refusal, the value cut (keeping the
-// line's end) so that the error line stays within its width.
-std::string LOC_LIGNE_AVEC_VALEUR(const std::string& debut, std::string_view valeur, const std::string& fin) {
-    const std::size_t place = LOC_PLACE_VALEUR(debut, fin);
-    std::string texte(valeur);
-    if (texte.size() > place) texte = place > 3 ? texte.substr(0, place - 3) + "..." : std::string();
-    return debut + texte + fin;
+// The characters of VALEUR that a reader cannot see (a non-breaking space
+// copied from a spreadsheet, a tab, a control character), each kind named
+// once with its code and its first position: " : espace insécable (U+00A0)
+// en position 4"; empty when there is none.
+std::string LOC_INVISIBLES(std::string_view valeur) {
+    std::string noms;
+    std::vector<std::string> vus;
+    for (std::size_t i = 0; i < valeur.size(); ++i) {
+        const auto c = static_cast<unsigned char>(valeur[i]);
+        std::string nom;
+        if (c == 0xA0) {
+            nom = T_(latin1<"espace insécable">);
+        } else if (c == '\t') {
+            nom = T_("tabulation");
+        } else if (c == 0xAD) {
+            nom = T_(latin1<"trait d'union conditionnel">);
+        } else if (c < 0x20 || c == 0x7F) {
+            nom = T_(latin1<"caractère de contrôle">);
+        } else {
+            continue;
+        }
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        nom += std::string(" (") + code + ")";
+        if (std::find(vus.begin(), vus.end(), nom) != vus.end()) continue;
+        vus.push_back(nom);
+        noms += (noms.empty() ? "" : ", ") + nom + " " + T_("en position") + " " + std::to_string(i + 1);
+    }
+    return noms.empty() ? noms : " " + T_(":") + " " + noms;
 }
 
 // Where and why the data file is not well-formed XML; the reason alone for
 // a file that could not be read. A refused encoding is named as written, with
-// the encodings accepted, on a line of their own when the one line would cut
-// them; a long name is cut keeping its closing guillemet.
+// the encodings accepted.
 std::vector<std::string> LOC_LIGNES_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
     if (!echec.encodage_refuse.empty()) {
         const std::string debut = T_(latin1<"Encodage du fichier de données non pris en charge">) + " " + T_(":") +
                                   " " + std::string(latin1<"« ">);
         const std::string admis =
             T_(latin1<"encodages acceptés">) + " " + T_(":") + " " + std::string(xml_detail::accepted_encodings);
-        const std::string fin = std::string(latin1<" » ; ">) + admis;
-        if (echec.encodage_refuse.size() <= LOC_PLACE_VALEUR(debut, fin)) return {debut + echec.encodage_refuse + fin};
-        return {LOC_LIGNE_AVEC_VALEUR(debut, echec.encodage_refuse, std::string(latin1<" »">)), admis};
+        return {debut + echec.encodage_refuse + std::string(latin1<" » ; ">) + admis};
     }
     if (echec.sans_balise) {
         return {T_("Fichier qui n'est pas au format XML") + " " + T_(":") + " " +
@@ -105,31 +124,28 @@ std::vector<std::string> LOC_LIGNES_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
 }
 
 // The lines naming a value the loader refused: the element by its path, the
-// text read and, for a word, a logical, an integer or a text, what is accepted (on a line of their own when
-// the one line would cut them).
+// text read whole and, for a word, a logical, an integer or a text, what is
+// accepted; characters a reader cannot see in the text are named.
 std::vector<std::string> LOC_LIGNES_REFUS(const M_ERR_MOT_REFUSE& refus) {
     const std::string& element = refus.chemin.empty() ? refus.element : refus.chemin;
     if (refus.vide) return {T_(latin1<"élément vide">) + " " + T_(":") + " " + element};
     const std::string debut = T_(latin1<"Valeur refusée pour l'élément">) + " " + element + " " + T_(":") + " ";
+    const std::string invisibles = LOC_INVISIBLES(refus.valeur);
     if (refus.nombre) {
-        const std::string fin = std::string(latin1<" » ">) + T_(latin1<"n'est pas un nombre (séparateur décimal : point)">);
+        const std::string fin =
+            std::string(latin1<" » ">) + T_(latin1<"n'est pas un nombre (séparateur décimal : point)">) + invisibles;
         return {LOC_LIGNE_AVEC_VALEUR(debut + std::string(latin1<"« ">), refus.valeur, fin)};
     }
     if (!refus.raison.empty()) {
         // A logical, integer or text of another kind: what is accepted.
         std::string fin = std::string(latin1<" » ">) + T_(":") + " " + std::string(rtrim(T_(refus.raison)));
         if (!refus.precision.empty()) fin += " " + refus.precision;
-        return {LOC_LIGNE_AVEC_VALEUR(debut + std::string(latin1<"« ">), refus.valeur, fin)};
+        return {LOC_LIGNE_AVEC_VALEUR(debut + std::string(latin1<"« ">), refus.valeur, fin + invisibles)};
     }
     std::string admis;
     for (const std::string& mot : refus.admis) admis += (admis.empty() ? "" : ", ") + mot;
-    if (admis.empty()) return {LOC_LIGNE_AVEC_VALEUR(debut + "\"", refus.valeur, "\"")};
-    admis = T_("valeurs admises") + " " + T_(":") + " " + admis;
-    const std::string fin_admis = "\", " + admis;
-    if (refus.valeur.size() <= LOC_PLACE_VALEUR(debut + "\"", fin_admis)) {
-        return {debut + "\"" + refus.valeur + fin_admis};
-    }
-    return {LOC_LIGNE_AVEC_VALEUR(debut + "\"", refus.valeur, "\""), admis};
+    if (admis.empty()) return {LOC_LIGNE_AVEC_VALEUR(debut + "\"", refus.valeur, "\"" + invisibles)};
+    return {debut + "\"" + refus.valeur + "\", " + T_("valeurs admises") + " " + T_(":") + " " + admis + invisibles};
 }
 
 // The unit system of the file read last: some defaults are figures in it.

@@ -27,6 +27,7 @@ namespace kob {
 namespace {
 
 using namespace donnees_detail;
+using namespace kob::literals;
 
 using namespace generation;
 
@@ -38,6 +39,8 @@ constexpr int err_aucune_combinaison = 1011050;
 constexpr int err_rang = err_rang_genere;
 constexpr int err_regle = err_regle_generation;
 constexpr int err_sismique_francais = 1011280;
+constexpr int err_type_els = 1011260;
+constexpr int err_type_elu = 1011270;
 
 // The facts a combination depends on.
 CONTEXTE lire_contexte() {
@@ -115,6 +118,28 @@ const TABLEAU<COMBINAISON>& liste(etat_limite e) {
 int taille_liste(etat_limite e) {
     const TABLEAU<COMBINAISON>& l = liste(e);
     return l ? static_cast<int>(l->size()) : 0;
+}
+
+// A custom combination whose type does not fit its list (missing, or of the
+// other limit state) would only be refused by the calculation: refused here,
+// by its path, with the words its list accepts as the file spells them.
+bool verifier_type(etat_limite e, int rang, const COMBINAISON& c, int type) {
+    const bool els = e == etat_limite::els;
+    const bool convient = els ? type == code_mot::CARA || type == code_mot::QPERM || type == code_mot::FREQ
+                              : type == code_mot::FOND || type == code_mot::ACCI;
+    if (convient) return true;
+    const std::string_view etat = els ? "ELS" : e == etat_limite::elu ? "ELU" : "ELUSISMIQUE";
+    const std::string chemin = "PONDERATION/" + std::string(etat) + "/COMBINAISON" +
+                               (taille_liste(e) > 1 ? "[" + std::to_string(rang) + "]" : std::string()) +
+                               "/TYPECOMBINAISON";
+    const std::string lu = c.TYPECOMBINAISON.ABSENT ? T_(latin1<"valeur non définie">)
+                                                    : "\"" + std::string(c.TYPECOMBINAISON.VALEUR.c_str()) + "\"";
+    const std::string deux_points = " " + T_(":") + " ";
+    KOB_00_ERR_ACTU_EDIT(els ? err_type_els : err_type_elu, nullptr,
+                         T_(els ? "Type de combinaison ELS non valide" : "Type de combinaison ELU non valide") +
+                             deux_points + chemin + deux_points + lu + ", " + T_("valeurs admises") + deux_points +
+                             (els ? "CARACTERISTIQUE, FREQUENTE, QUASI-PERMANENT" : "FONDAMENTALE, ACCIDENTELLE"));
+    return false;
 }
 
 }  // namespace
@@ -411,7 +436,7 @@ void num_titre(etat_limite e, int rang, int& numero, int& type, std::string& tit
             numero = entier_donnees(c.NUMERO);
             type = code_enumeration(c.TYPECOMBINAISON);
             titre = texte_donnees(c.TITRE);
-            sans_erreur = true;
+            sans_erreur = verifier_type(e, rang, c, type);
         }
     } else if (generation_possible(e, x)) {
         // The rank is checked before the number is made from it: a huge

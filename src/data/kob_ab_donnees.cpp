@@ -20,6 +20,7 @@
 #include "kob_ab_format.h"
 #include "kob_ab_interne.h"
 #include "kob_ab_source.h"
+#include "m_utilitaire_xml.h"
 #include "data_warnings.h"
 #include "text_units.h"
 #include "run_switches.h"
@@ -233,6 +234,13 @@ void manque(int code, std::string_view chemin, std::string_view mot_cle = {}, st
     }
 }
 
+// The name of a value in a refusal: its path in the XML file; in a keyword
+// run, without the wall's section, which no block stands for.
+std::string nom_donnee(std::string_view chemin_xml) {
+    if (donnees_mots_cles && chemin_xml.starts_with("KOB/")) chemin_xml.remove_prefix(4);
+    return std::string(chemin_xml);
+}
+
 // A section the data need: its absence recorded as `manque` says.
 void section_requise(bool presente, int code, std::string_view chemin) {
     if (!presente) manque(code, chemin);
@@ -268,19 +276,27 @@ constexpr std::string_view texte_rang_amont = "rang de chargement sur remblai am
 constexpr std::string_view texte_rang_tete = "rang de chargement en tete de voile incorrect :";
 
 // Number checks of a list of loadings or of surcharges, stopping at the first
-// fault: below 1, or already seen.
+// fault: below 1 (or not given), or already seen; the number named by its
+// path under CHEMIN, with the rank of its step among several.
 template <class T>
-void verifier_numeros(const TABLEAU<T>& liste, int code_inferieur, int code_double) {
+void verifier_numeros(const TABLEAU<T>& liste, int code_inferieur, int code_double, const std::string& chemin) {
     if (!liste) return;
     std::set<int> vus;
-    for (const T& e : *liste) {
+    for (std::size_t k = 0; k < liste->size(); ++k) {
+        const T& e = (*liste)[k];
+        const std::string qui =
+            chemin + (liste->size() > 1 ? "[" + std::to_string(k + 1) + "]" : std::string()) + "/NUMERO";
         const int numero = entier_donnees(e.NUMERO);
+        if (e.NUMERO == ENTIER_VIDE) {
+            si(true, code_inferieur, qui + " " + T_(":") + " " + T_(latin1<"valeur non définie">));
+            return;
+        }
         if (numero < 1) {
-            KOB_00_ERR_ACTUALISER(code_inferieur);
+            si(true, code_inferieur, qui + " " + T_(":") + " " + std::to_string(numero) + " < 1");
             return;
         }
         if (!vus.insert(numero).second) {
-            KOB_00_ERR_ACTUALISER(code_double);
+            si(true, code_double, qui + " " + T_(":") + " " + std::to_string(numero));
             return;
         }
     }
@@ -706,10 +722,17 @@ void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
         double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
         SRC_SEMELLE(voile, p, t, hs, hp, ht);
         const double hauteur_limite = rapport_beche * (p + eb + t);
-        si(hauteur <= 0, 1005270, refus(hauteur, "<=", 0, "m"));
-        si(largeur <= 0, 1005290, refus(largeur, "<=", 0, "m"));
-        si(!below_limit(hauteur, hauteur_limite), 1005280, refus(hauteur, ">=", hauteur_limite, "m"));
-        si(!below_limit(largeur, t), 1005300, refus(largeur, ">=", t, "m"));
+        // A dimension the file leaves out (a misspelt element) reads as 0:
+        // the refusal says it is not given.
+        const ATTRIBUTKOBSUPPLEMENTAIRE* lue = donnees_mots_cles ? nullptr : &DEC_LEC_XML_AFFAIRE().KOB.BECHE;
+        const double hauteur_lue = lue != nullptr && lue->HAUTEUR == VALEUR_VIDE ? VALEUR_VIDE : hauteur;
+        const double largeur_lue = lue != nullptr && lue->LARGEUR == VALEUR_VIDE ? VALEUR_VIDE : largeur;
+        const std::string nom_hauteur = nom_donnee("KOB/BECHE/HAUTEUR");
+        const std::string nom_largeur = nom_donnee("KOB/BECHE/LARGEUR");
+        si(hauteur <= 0, 1005270, refus(hauteur_lue, "<=", 0, "m", nom_hauteur));
+        si(largeur <= 0, 1005290, refus(largeur_lue, "<=", 0, "m", nom_largeur));
+        si(!below_limit(hauteur, hauteur_limite), 1005280, refus(hauteur, ">=", hauteur_limite, "m", nom_hauteur));
+        si(!below_limit(largeur, t), 1005300, refus(largeur, ">=", t, "m", nom_largeur));
     }
     rendre(ierr);
 }
@@ -753,8 +776,18 @@ void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse
         bool voile = false;
         double h = 0, plot = 0, e = 0, base = 0, denivele = 0, fruit = 0;
         SRC_VOILE(voile, h, plot, e, base, denivele, fruit);
-        if (abscisse > 0.0 && base - abscisse > 0.0)
-            si(denivele / (base - abscisse) < -hauteur / abscisse - pente_tolerance, 1005430);
+        if (abscisse > 0.0 && base - abscisse > 0.0 &&
+            denivele / (base - abscisse) < -hauteur / abscisse - pente_tolerance) {
+            // Slopes downwards to the rear, in %, and the lowest rear end
+            // that keeps the rear segment no steeper than the front one.
+            const double pente_avant = 100.0 * hauteur / abscisse;
+            const double pente_arriere = -100.0 * denivele / (base - abscisse);
+            const double denivele_limite = -hauteur * (base - abscisse) / abscisse;
+            si(true, 1005430,
+               refus(denivele, "<", denivele_limite, "m", nom_donnee("KOB/VOILE/DENIVELEARRIERE")).texte() + " (" +
+                   T_(latin1<"pente après">) + " " + nom_donnee("KOB/POINTINTERMEDIAIRE") + " " +
+                   chiffre(pente_arriere) + " % > " + T_("pente avant") + " " + chiffre(pente_avant) + " %)");
+        }
     }
     rendre(ierr);
 }
@@ -980,7 +1013,7 @@ void KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(int& n, int* ierr) {
         DEC_LEC_NBRE_CHARGEMENT_REMBLAI_AMONT(n);
     } else {
         n = DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT();
-        verifier_numeros(DEC_LEC_XML_AFFAIRE().CHARGEMENTS.REMBLAIAMONT, 1009030, 1009040);
+        verifier_numeros(DEC_LEC_XML_AFFAIRE().CHARGEMENTS.REMBLAIAMONT, 1009030, 1009040, "CHARGEMENTS/REMBLAIAMONT");
     }
     rendre(ierr);
 }
@@ -990,7 +1023,7 @@ void KOB_AB_NBRE_CHARGEMENT_TETE_VOILE(int& n, int* ierr) {
         DEC_LEC_NBRE_CHARGEMENT_TETE_VOILE(n);
     } else {
         n = DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE();
-        verifier_numeros(DEC_LEC_XML_AFFAIRE().CHARGEMENTS.TETEVOILE, 1009030, 1009040);
+        verifier_numeros(DEC_LEC_XML_AFFAIRE().CHARGEMENTS.TETEVOILE, 1009030, 1009040, "CHARGEMENTS/TETEVOILE");
     }
     rendre(ierr);
 }
@@ -1078,9 +1111,10 @@ void KOB_AB_NBRE_CHARGES(int rang, int& m, int* ierr) {
         const TABLEAU<SURCHARGE>& s = DEC_LEC_XML_CHARGEMENT_REMBLAI_AMONT(rang)->SURCHARGE;
         m = s ? static_cast<int>(s->size()) : 0;
         const int n = DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT();
-        si(m == 0, 1009050,
-           "CHARGEMENTS/REMBLAIAMONT" + (n > 1 ? "[" + std::to_string(rang) + "]" : std::string()) + "/SURCHARGE");
-        verifier_numeros(s, 1009060, 1009070);
+        const std::string chargement =
+            "CHARGEMENTS/REMBLAIAMONT" + (n > 1 ? "[" + std::to_string(rang) + "]" : std::string());
+        si(m == 0, 1009050, chargement + "/SURCHARGE");
+        verifier_numeros(s, 1009060, 1009070, chargement + "/SURCHARGE");
     }
     rendre(ierr);
 }
@@ -1234,7 +1268,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
             avant.insert(avant.end(), b.begin(), b.end());
         }
         // The second edge's loading is named when it is another one; the
-        // figures in full, the error line holding 150 characters.
+        // edges' figures in full.
         const auto bord = [](const bande_gardee& b, bool debut, bool chargement) {
             return (chargement ? T_("chargement") + " " + std::to_string(b.chargement) + ", " : std::string()) +
                    T_("surcharge") + " " + std::to_string(b.surcharge) + ", " +

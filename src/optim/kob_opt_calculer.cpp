@@ -236,7 +236,7 @@ void noter_echec(const verification& v, std::size_t rang, int cas) {
 // wrap (the file breaks a line wider than its page at a blank).
 bool tient_sur_une_ligne(const std::string& texte) {
     const auto page = static_cast<std::size_t>(std::max(UTL_02_OPTIONS().LARGEUR_PAGE - 2, 1));
-    return T_("ERREUR :").size() + 1 + texte.size() <= std::min(largeur_ligne_erreur, page);
+    return T_("ERREUR :").size() + 1 + texte.size() <= page;
 }
 
 // Every flag VALIDE of combination NUMERO (1-based) of design case CAS, in

@@ -28,12 +28,9 @@ struct error_state {
 
 error_state state;
 
-// Every assignment of the line keeps its first 150 characters.
-void set_line(std::string_view text) { state.GLB_LIGNE_ERREUR = std::string(cut(text, largeur_ligne_erreur)); }
+void set_line(std::string_view text) { state.GLB_LIGNE_ERREUR = std::string(text); }
 
-void extend_line(std::string_view more) {
-    state.GLB_LIGNE_ERREUR = extend_error_line(state.GLB_LIGNE_ERREUR, more, largeur_ligne_erreur);
-}
+void extend_line(std::string_view more) { state.GLB_LIGNE_ERREUR = extend_error_line(state.GLB_LIGNE_ERREUR, more); }
 
 // The line to every unit that receives it, and to the log and the console.
 void write_error_line() {
@@ -43,7 +40,7 @@ void write_error_line() {
         if (unit > 0) UTL_02_ECRIRE_TEXTE_TXT(line, unit);
     }
     for (const int unit : {u[6], u[7]}) {
-        if (unit > 0) UTL_02_ECRIRE_TEXTE_HTML(line, {.unite = unit});
+        if (unit > 0) UTL_02_ECRIRE_TEXTE_HTML(line, {.unite = unit, .entier = true});
     }
     if (state.GLB_ECHO_LOG) {
         units::write_line(run_units::unite_log, line);
@@ -99,8 +96,8 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
     // The wall library's figures follow its catalogue text, on the same line
     // when they fit in it, else on a line of their own so that none is cut;
     // each further line of them (after a line feed) gets a line of its own.
-    // The text error file wraps a line wider than its page at a blank, which
-    // could part a name from its figure: the line must fit the page too.
+    // A line wider than the text error file's page wraps there: the figures
+    // keep a line of their own when the one line would not fit it.
     const std::string detail = o.texte_1 || o.texte_2 ? std::string() : KOB2_ERR_DETAIL(code);
     const std::string_view suite(detail);
     const std::size_t fin = std::min(suite.find('\n'), suite.size());
@@ -109,7 +106,7 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
         const std::string complete =
             std::string(rtrim(state.GLB_LIGNE_ERREUR)) + " " + T_(":") + " " + std::string(premiere);
         const auto page = static_cast<std::size_t>(std::max(UTL_02_OPTIONS().LARGEUR_PAGE - 2, 1));
-        if (complete.size() <= std::min(largeur_ligne_erreur, page)) {
+        if (complete.size() <= page) {
             set_line(complete);
         } else {
             write_error_line();

@@ -12,8 +12,8 @@
 
 namespace kob {
 
-// Width of the error line (GLB_LIGNE_ERREUR) and of a catalogue message.
-inline constexpr std::size_t largeur_ligne_erreur = 150;
+// Width of a catalogue message. The error line (GLB_LIGNE_ERREUR) has none:
+// it keeps every figure and value and wraps where it is shown.
 inline constexpr std::size_t largeur_message_erreur = 180;
 
 // Stores the twelve units (error file text, general note text, four partial

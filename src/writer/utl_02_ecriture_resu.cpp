@@ -157,6 +157,24 @@ bool LOC_BLANC_AVANT_UNITE(std::string_view text, std::size_t pos) {
            unit.find_first_of("/.") != std::string_view::npos && unit.find_first_of("/.") <= 3;
 }
 
+// True when the blank at POS of TEXT binds what it separates: a figure to
+// its unit, a word to the figure after it, a guillemet or a spaced
+// punctuation mark to its text. A line breaks there only when it must.
+bool LOC_BLANC_LIE(std::string_view text, std::size_t pos) {
+    if (pos == 0 || pos + 1 >= text.size()) return false;
+    if (LOC_BLANC_AVANT_UNITE(text, pos)) return true;
+    const auto chiffre = [&](std::size_t i) {
+        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+    };
+    const char suivant = text[pos + 1];
+    if (chiffre(pos + 1)) return true;
+    if ((suivant == '-' || suivant == '+' || suivant == '.') && chiffre(pos + 2)) return true;
+    // Single bytes: 0xAB and 0xBB are the guillemets.
+    if (std::string_view(":;!?)\xBB").find(suivant) != std::string_view::npos) return true;
+    const char precedent = text[pos - 1];
+    return precedent == '\xAB' || precedent == '(';
+}
+
 }  // namespace
 
 std::vector<std::string_view> LOC_LIGNES_COUPEES(std::string_view texte, std::size_t largeur) {
@@ -167,11 +185,13 @@ std::vector<std::string_view> LOC_LIGNES_COUPEES(std::string_view texte, std::si
     while (text.size() - start > width) {
         const std::string_view window = text.substr(start, width);
         // The break is the last blank of the window that follows a non-blank
-        // and does not join a figure to its unit.
+        // and parts no quantity ("ordonnée 1.57 m", "« 4.5 »"); failing one,
+        // the last blank that follows a non-blank.
         const std::size_t first_word = window.find_first_not_of(' ');
         std::size_t brk = window.rfind(' ');
-        while (brk != std::string_view::npos && brk > 0 && LOC_BLANC_AVANT_UNITE(text, start + brk))
+        while (brk != std::string_view::npos && brk > 0 && LOC_BLANC_LIE(text, start + brk))
             brk = window.rfind(' ', brk - 1);
+        if (brk == std::string_view::npos || brk == 0 || brk < first_word) brk = window.rfind(' ');
         if (first_word == std::string_view::npos || brk == std::string_view::npos || brk < first_word) {
             // A word longer than the line is cut at the line width.
             lines.push_back(window);
@@ -235,7 +255,7 @@ void UTL_02_ECRIRE_CODE_MOT_HTML(std::string_view texte_html, int type_ancre, st
 
 void UTL_02_ECRIRE_TEXTE_HTML(std::string_view texte, const UTL_02_TEXTE_HTML_OPTIONS& o) {
     const int unit = LOC_UNITE_HTML(o.unite);
-    const std::string work = LOC_ECHAPPER(texte, LARGEUR_TRAVAIL_HTML);
+    const std::string work = LOC_ECHAPPER(texte, o.entier ? texte.size() : LARGEUR_TRAVAIL_HTML);
 
     const lien_html l = LOC_LIEN_HTML(o.id, o.lien_ancre);
     std::string balise;

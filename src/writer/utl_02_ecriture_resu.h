@@ -90,6 +90,7 @@ struct UTL_02_TEXTE_HTML_OPTIONS {
     std::optional<std::string> lien_fichier{};    // link file
     std::optional<char> opt_style_html{};         // one-letter style element
     std::optional<UTL_02_PLAGE> plage{};          // character range
+    bool entier = false;                          // whole text, never cut (a message)
 };
 // One HTML paragraph line (or one link line), the text escaped.
 void UTL_02_ECRIRE_TEXTE_HTML(std::string_view texte, const UTL_02_TEXTE_HTML_OPTIONS& options = {});

@@ -43,11 +43,9 @@ struct error_state {
 
 error_state state;
 
-void set_line(std::string_view text) { state.ligne = std::string(cut(text, largeur_ligne_erreur_xml)); }
+void set_line(std::string_view text) { state.ligne = std::string(text); }
 
-void extend_line(std::string_view more) {
-    state.ligne = extend_error_line(state.ligne, more, largeur_ligne_erreur_xml);
-}
+void extend_line(std::string_view more) { state.ligne = extend_error_line(state.ligne, more); }
 
 }  // namespace
 
@@ -80,9 +78,7 @@ void M_ERR_EDIT_SEULEMENT(int code, const M_ERR_EDIT_OPTIONS& o) {
 
     set_line("ERREUR :");
     if (o.num_ligne && *o.num_ligne > 0) set_line("ERREUR LIGNE " + std::to_string(*o.num_ligne) + " :");
-    // The message takes its full width before the cut, so a long second text
-    // is what the 150-character cut shortens.
-    extend_line(o.texte_1 ? std::string(*o.texte_1) : pad(M_ERR_CH_MESSAGE(code), largeur_message_erreur_xml));
+    extend_line(o.texte_1 ? std::string(*o.texte_1) : M_ERR_CH_MESSAGE(code));
     if (o.texte_2) extend_line(*o.texte_2);
 
     state.ligne = std::string(rtrim(state.ligne));

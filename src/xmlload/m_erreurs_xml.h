@@ -14,8 +14,8 @@
 
 namespace kob {
 
-// Width of the error line and of a catalogue message.
-inline constexpr std::size_t largeur_ligne_erreur_xml = 150;
+// Width of a catalogue message. The error line has none: it wraps where it
+// is shown.
 inline constexpr std::size_t largeur_message_erreur_xml = 180;
 
 // Sets the error file unit (no file when not positive) and the console echo,

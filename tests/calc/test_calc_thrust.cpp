@@ -18,6 +18,7 @@ namespace kob {
 namespace {
 
 using test_support::edits;
+using namespace kob::literals;
 
 // A gravity wall 2 m high and 1.5 m thick with a vertical smooth back, a
 // level backfill with its top, one combination per limit state with every factor 1.
@@ -214,8 +215,8 @@ TEST_F(LimitSlope, SlopeAtPhiRunsAndBeyondIsRefused) {
     EXPECT_NE(beyond.ierr, 0);
     EXPECT_EQ(KOB1_ERR_CODE_ERREUR(), 2200125);
     EXPECT_EQ(rtrim(KOB_00_ERR_CH_MESSAGE(2200125)),
-              "Pente d'un segment de remblai superieure a Phi : la reduire au plus a l'angle de frottement interne du "
-              "remblai");
+              latin1<"Pente d'un segment de remblai supérieure à Phi : la réduire au plus à l'angle de frottement interne "
+                     "du remblai">);
 
     // delta0 = phi runs; beyond phi the data check refuses it.
     EXPECT_EQ(run(0.0, "30").ierr, 0);

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "culmann_fixture.h"
+#include "text.h"
 
 using namespace kob;
+using namespace kob::literals;
 using culmann_test::Culmann;
 
 namespace {
@@ -34,7 +36,7 @@ constexpr std::pair<int, std::string_view> expected_messages[] = {
     {2200120, "Indice de prise en compte d'effet sismique sur l'eau incorrect"},
     {2200121, "Indice de prise en compte de la situation de calcul incorrect"},
     {2200122, "Le poids volumique de l'eau doit etre positif"},
-    {2200123, "Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe"},
+    {2200123, latin1<"Inclinaison du remblai trop élevée (> Phi - Theta) non valable avec la formule de Mononobe Okabe">},
     {2200201, "Le numero d'un segment parement est incorrect"},
     {2200202, "Le nombre de segments parement est trop eleve"},
     {2200203, "L'ordonnee d'un segment parement est trop elevee"},

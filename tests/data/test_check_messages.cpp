@@ -98,7 +98,7 @@ const message_case message_cases[] = {
     {"safety factor", {{"JUSTIFICATION/COEFFSECURITEEC/GAMMAEXCENTREMENTELUFOND", "31"}}, call::coeff_ec,
      "ERREUR : Gamma EXC ELU fond trop eleve : 31.00 > 30.00"},
     {"key too deep", {{"KOB/BECHE/HAUTEUR", "0.45"}, {"KOB/BECHE/LARGEUR", "0.3"}}, call::beche,
-     "ERREUR : Hauteur de la bêche dans le sol de fondation trop elevee : 0.45 >= 0.44 m"},
+     "ERREUR : Hauteur de la bêche dans le sol de fondation trop elevee : KOB/BECHE/HAUTEUR : 0.45 >= 0.44 m"},
     {"batter", {{"KOB/VOILE/FRUITAVANT", "120"}}, call::voile_te,
      "ERREUR : Fruit avant du kob incorrecte (> 100 %) : 120.00 > 100.00 %"},
     // Texts shared by several segments or loadings name theirs, by the

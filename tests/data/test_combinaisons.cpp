@@ -260,7 +260,7 @@ edits custom() {
             {els + "[1]/TITRE", "Service"},
             {els + "[1]/GAMMACHARGEAVAL", "1"},
             {els + "[1]/GAMMACHARGEMENTREMBLAIAMONT", "1"},
-            // A ULS type in the SLS list passes through; the calculation refuses it.
+            // A ULS type in the SLS list: refused by its path when read.
             {els + "[2]/TYPECOMBINAISON", "FONDAMENTALE"},
             {elu + "[1]/NUMERO", "201"},
             {elu + "[1]/TYPECOMBINAISON", "FONDAMENTALE"},
@@ -287,10 +287,16 @@ TEST_F(DataTest, CustomCombinations) {
     EXPECT_EQ(number, 101);
     EXPECT_EQ(type, 2200);
     EXPECT_EQ(title, "Service");
-    KOB_AB_NUM_TITRE_COMB_ELS(2, number, type, title);
+    KOB_AB_NUM_TITRE_COMB_ELS(2, number, type, title, &ierr);
     EXPECT_EQ(number, 0);
     EXPECT_EQ(type, 2230);
     EXPECT_EQ(title, "Titre combinaison non renseigne.");
+    EXPECT_EQ(ierr, 1011260);
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Type de combinaison ELS non valide : PONDERATION/ELS/COMBINAISON[2]/"
+                                  "TYPECOMBINAISON : \"FONDAMENTALE\", valeurs admises : CARACTERISTIQUE, FREQUENTE, "
+                                  "QUASI-PERMANENT");
+    KOB_00_ERR_RAZ_ERREUR();
+    ierr = -1;
 
     GAMMAS_COMBINAISON g;
     // SLS: unlisted PERMANENT loadings stay at 1.0.

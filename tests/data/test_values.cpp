@@ -112,11 +112,11 @@ TEST_F(DataTest, NumbersThatDoNotReadWholeAreRefusedByName) {
     KOB_AB_SEMELLE(patin, talon, a, b, c);
     EXPECT_EQ(talon, 2.4);
 
-    // A long text is cut so that the line keeps its end, within 150 characters.
+    // A long text is kept whole, as typed.
     EXPECT_EQ(load({{"KOB/VOILE/HAUTEUR", std::string(200, '4') + ",5"}}), 1003070);
-    const std::string line = KOB_00_ERR_LIGNE();
-    EXPECT_LE(line.size(), 150u);
-    EXPECT_TRUE(line.ends_with(latin1<"444... » n'est pas un nombre (séparateur décimal : point)">)) << line;
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), std::string(latin1<"ERREUR : Valeur refusée pour l'élément KOB/VOILE/HAUTEUR : « ">) +
+                                      std::string(200, '4') +
+                                      std::string(latin1<",5 » n'est pas un nombre (séparateur décimal : point)">));
 
     set_glb_code_langue(code_langue::english);
     EXPECT_EQ(load({{"KOB/SEMELLE/LONGUEUR/TALON", "2,4"}}), 1003070);
@@ -193,22 +193,20 @@ TEST_F(DataTest, EmptyElementsAndRefusedWordsAreNamedByTheirPath) {
         }
     }
 
-    // A word whose line would cut the accepted words gives them a line of
-    // their own.
+    // A word is named whole, with the words accepted, on one line however
+    // long.
     set_glb_code_langue(code_langue::french);
     testing::internal::CaptureStdout();
     EXPECT_EQ(load({{"PONDERATION/ELUSISMIQUE/COMBINAISON[2]/TYPECOMBINAISON", "ACCIDENTEL"}}), 1003070);
     EXPECT_EQ(latin1_to_utf8(testing::internal::GetCapturedStdout()),
               " ERREUR : Valeur refusée pour l'élément PONDERATION/ELUSISMIQUE/COMBINAISON[2]/TYPECOMBINAISON : "
-              "\"ACCIDENTEL\"\n"
-              " ERREUR : valeurs admises : CARACTERISTIQUE, FREQUENTE, QUASI-PERMANENT, FONDAMENTALE, ACCIDENTELLE\n");
-    // A long word is cut on its line, and the words accepted stay whole.
+              "\"ACCIDENTEL\", valeurs admises : CARACTERISTIQUE, FREQUENTE, QUASI-PERMANENT, FONDAMENTALE, "
+              "ACCIDENTELLE\n");
     testing::internal::CaptureStdout();
     EXPECT_EQ(load({{"ACCUEIL/TYPEPROGRAMME", std::string(100, 'K')}}), 1003070);
-    // 65 characters around the word, 82 of it and "...": the line's 150.
     EXPECT_EQ(latin1_to_utf8(testing::internal::GetCapturedStdout()),
-              " ERREUR : Valeur refusée pour l'élément ACCUEIL/TYPEPROGRAMME : \"" + std::string(82, 'K') +
-                  "...\"\n ERREUR : valeurs admises : KOB_TE, KOB_POIDS\n");
+              " ERREUR : Valeur refusée pour l'élément ACCUEIL/TYPEPROGRAMME : \"" + std::string(100, 'K') +
+                  "\", valeurs admises : KOB_TE, KOB_POIDS\n");
 }
 
 // The lines of the decoding name the encoding the bytes were read in and a
@@ -257,10 +255,9 @@ TEST_F(DataTest, DecodingLinesNameTheEncodingRead) {
         {"a title with ×", file(utf8, "x", "Poids \xC3\x97" "2"),
          " Fichier de données : caractère U+00D7 ligne 24 non représentable, remplacé par un blanc\n",
          " Data file : character U+00D7 line 24 not representable, replaced by a blank\n"},
-        // XML names hold no blank: refused, shown as written. The French
-        // line would cut the list: it has a line of its own.
+        // XML names hold no blank: refused, shown as written.
         {"blanks around the name", file("<?xml version=\"1.0\" encoding=\" utf-8 \"?>", "x", "t"),
-         " ERREUR : Encodage du fichier de données non pris en charge : «  utf-8  »\n ERREUR : encodages acceptés : " +
+         " ERREUR : Encodage du fichier de données non pris en charge : «  utf-8  » ; encodages acceptés : " +
              accepted + "\n",
          " ERROR : Data file encoding not supported : «  utf-8  » ; accepted encodings : " + accepted + "\n"},
         {"a declaration without its end", file("<?xml version=\"1.0\" encoding=\"UTF-8\"", "encoding=\"x\" ?>", "t"),
@@ -286,14 +283,12 @@ TEST_F(DataTest, DecodingLinesNameTheEncodingRead) {
     }
     set_glb_code_langue(code_langue::french);
 
-    // A name of 1000 characters is cut, its closing guillemet and the list kept.
+    // A name of 1000 characters is kept whole, with the list, on one line.
     testing::internal::CaptureStdout();
     EXPECT_EQ(load_text(file("<?xml version=\"1.0\" encoding=\"" + std::string(1000, 'u') + "\"?>", "x", "t")), 1003070);
     const std::string line = latin1_to_utf8(testing::internal::GetCapturedStdout());
-    EXPECT_TRUE(line.ends_with("uuu... »\n ERREUR : encodages acceptés : " + accepted + "\n")) << line;
-    // The first line fills the error line's 150 characters.
-    const std::string first = line.substr(1, line.find('\n') - 1);
-    EXPECT_EQ(std::count_if(first.begin(), first.end(), [](char c) { return (c & 0xC0) != 0x80; }), 150) << line;
+    EXPECT_EQ(line, " ERREUR : Encodage du fichier de données non pris en charge : « " + std::string(1000, 'u') +
+                        " » ; encodages acceptés : " + accepted + "\n");
 }
 
 // An element the loader does not know is named on the console and in the

@@ -77,7 +77,7 @@ std::vector<std::string> water_lines(bool english, double water, const std::vect
 }
 
 const std::string mononobe =
-    "Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
+    "Inclinaison du remblai trop élevée (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
 const std::string tau_missing = "Sol frottant mais Tau_cy_u non défini pour le seisme";
 
 // mur_te_eurocodes (5 m stem from 0.45 m at its base, on a 0.6 m footing,
@@ -147,7 +147,7 @@ const refusal_case cases[] = {
      gravity_fruit_search("5.0"),
      [] {
          return std::vector<std::string>{
-             "Pente d'un segment de remblai superieure a Phi : la reduire au plus a l'angle de frottement interne du "
+             "Pente d'un segment de remblai supérieure à Phi : la réduire au plus à l'angle de frottement interne du "
              "remblai",
              "segment de remblai 2 : beta = " + angle(std::atan(5.0 / 8.0) * deg) + " > phi = 30.00°"};
      }},
@@ -166,7 +166,7 @@ const refusal_case cases[] = {
          const double ratio = (11.0 + 10.0) / 11.0;
          const double theta = std::atan(ratio * 0.5 / (1.0 - 0.06)) * deg;
          return std::vector<std::string>{
-             "Coefficient sismique trop eleve (Theta > Phi'd) : reduire kh pour appliquer la formule de Mononobe Okabe",
+             "Coefficient sismique trop élevé (Theta > Phi'd) : réduire kh pour appliquer la formule de Mononobe Okabe",
              "Séisme ascendant, segment de remblai 1 : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32)),
              "phi'd = atan(tan 32.00°/1.25) = " + angle(phi_d(32)) + ", theta = atan(kh/(1-kv) x r) = " + angle(theta),
              "kh = 0.50, kv = 0.06, r = (gamma'+gamma_w)/gamma' = " + f2(ratio)};

@@ -325,7 +325,7 @@ TEST_F(SeismicRun, SlopeBeyondTheSeismicLimitStopsTheRunBeforeTheStaticCase) {
     const fs::path notes = r.folder / "mur_NDC_fichiers";
     EXPECT_EQ(r.outcome, run_outcome::ended_with_error);
     const std::string line =
-        "ERREUR : Inclinaison du remblai trop elevee (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
+        std::string(latin1<"ERREUR : Inclinaison du remblai trop élevée (> Phi - Theta) non valable avec la formule de Mononobe Okabe">);
     EXPECT_NE(r.console.find(" " + line + "\n"), std::string::npos) << r.console;
     EXPECT_EQ(r.console.find("Situation de calcul"), std::string::npos) << r.console;
     for (const auto& entry : fs::directory_iterator(notes))
@@ -648,8 +648,8 @@ TEST_P(FailedOpening, EndsTheRunWithItsLine) {
     units::close(run_units::unite_log);
 
     EXPECT_EQ(outcome, run_outcome::ended_with_error);
-    // The error line is cut at its width of 150.
-    const std::string line(cut(std::string("ERREUR : ") + c.message + " " + blocked.string(), 150));
+    // The error line is whole, the folder's full path included.
+    const std::string line(std::string("ERREUR : ") + c.message + " " + blocked.string());
     EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
     EXPECT_NE(read_file((d / "mur.LOG").string()).find(line), std::string::npos);
     const std::string err_txt = read_file((notes / "mur_ERR.txt").string());

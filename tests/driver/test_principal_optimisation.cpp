@@ -17,6 +17,7 @@ namespace kob::test_support {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace kob::literals;
 
 // Where the scripted search leaves the run's files: "data" the data folder.
 struct failure_case {
@@ -118,7 +119,7 @@ TEST_F(BranchFailure, DataRefusalComesBeforeTheSearch) {
 
     EXPECT_EQ(outcome, run_outcome::ended_with_error);
     EXPECT_EQ(optimisation_scriptee().appels, 0);
-    EXPECT_NE(console.find(" ERREUR : Inclinaison du remblai trop elevee (> Phi - Theta)"), std::string::npos)
+    EXPECT_NE(console.find(latin1<" ERREUR : Inclinaison du remblai trop élevée (> Phi - Theta)">), std::string::npos)
         << console;
     EXPECT_EQ(console.find("Lancement Calcul Complet"), std::string::npos) << console;
 }

@@ -36,9 +36,7 @@ row xml-cut "$KOB" "$work/cut.kob" \
 # The line that names the fault is the only one: no generic line after it.
 row xml-cut-closing "$KOB" "$work/cut.kob" "ERREUR : Problème de chargement des classes" 0
 row xml-refused-word "$KOB" "$work/rocheux.kob" \
-  "ERREUR : Valeur refusée pour l'élément SOLS/CARAFONDATION/TYPESOLFONDATION : \"SOL_ROCHEUX\"" 1
-row xml-refused-word-accepted "$KOB" "$work/rocheux.kob" \
-  "ERREUR : valeurs admises : SOL_FROTTANT, SOL_COHERENT, SOL_COHERENT_FROTTANT" 1
+  "ERREUR : Valeur refusée pour l'élément SOLS/CARAFONDATION/TYPESOLFONDATION : \"SOL_ROCHEUX\", valeurs admises : SOL_FROTTANT, SOL_COHERENT, SOL_COHERENT_FROTTANT" 1
 
 # A file of the other format, or with another root element, says so.
 sed 's|<affaire>|<AFFAIRE>|; s|</affaire>|</AFFAIRE>|' "$xml" > "$work/racine.kob"

@@ -14,6 +14,9 @@ te="$EXAMPLES/mur_te_eurocodes/mur_te_eurocodes.kob"
 sismique="$EXAMPLES/mur_te_sismique/mur_te_sismique.kob"
 poids="$EXAMPLES/mur_poids_francais/mur_poids_francais.kob"
 
+# The lines read as one text, blanks squeezed.
+joined() { tr '\n' ' ' | tr -s ' ' | sed 's/^ //; s/ $//'; }
+
 # mistaken <label> <data> <sed program> <language> <status> <line>...: runs
 # the changed data and compares, in UTF-8, the lines the run printed about
 # its data (errors and unknown elements) with LINES, the log with the same
@@ -54,7 +57,16 @@ mistaken() {
       expected_log=$(head -n -1 <<<"$as_logged")$'\n'"$message"$'\n'" $d/m_NDC_fichiers/m_ERR.html"$'\n'" ${*: -1}"
     fi
     check "$label: log" "$expected_log" "$log"
-    check "$label: error file" "$errors"$'\n'"$abandon" "$(iconv -f latin1 -t utf-8 "$d/m_NDC_fichiers/m_ERR.txt")"
+    local file="$d/m_NDC_fichiers/m_ERR.txt"
+    if LC_ALL=C awk 'length($0) > 128 { long = 1 } END { exit !long }' <(iconv -f utf-8 -t latin1 <<<"$errors"); then
+      # A line wider than the page wraps there: the same words in the same
+      # order, no line wider than the page (130, the first line's indent
+      # included).
+      check "$label: error file" "$(joined <<<"$errors"$'\n'"$abandon")" "$(iconv -f latin1 -t utf-8 "$file" | joined)"
+      LC_ALL=C awk 'length($0) > 130 { exit 1 }' "$file" || fail "$label: error file wider than its page"
+    else
+      check "$label: error file" "$errors"$'\n'"$abandon" "$(iconv -f latin1 -t utf-8 "$file")"
+    fi
     local html
     html=$(grep -c '^<p>' "$d/m_NDC_fichiers/m_ERR.html")
     check "$label: HTML error file lines" "$(($(wc -l <<<"$errors") + 1))" "$html"
@@ -142,5 +154,47 @@ mistaken virgule-fr "$te" '/<CARAREMBLAIS>/,/<\/CARAREMBLAIS>/s|<PHI>32.0<|<PHI>
   "ERREUR : Valeur refusée pour l'élément SOLS/CARAREMBLAIS/PHI : « 33,0 » n'est pas un nombre (séparateur décimal : point)"
 mistaken virgule-en "$te" '/<CARAREMBLAIS>/,/<\/CARAREMBLAIS>/s|<PHI>32.0<|<PHI>33,0<|' en 1 \
   "ERROR : Value refused for the element SOLS/CARAREMBLAIS/PHI : « 33,0 » is not a number (decimal separator: point)"
+
+# Refusals longer than a line: every figure and the value as typed, whole on
+# the console and in the log, wrapped in the text error file. Then refusals
+# that name their element, the value read and what is accepted.
+# label|data|sed program|French line|English line
+personnalise="$EXAMPLES/mur_te_personnalise/mur_te_personnalise.kob"
+beche="$EXAMPLES/mur_te_semelle_beche/mur_te_semelle_beche.kob"
+named=(
+  "strips-apart|$te|s#<ABSCISSEDEBUT>6.0<#<ABSCISSEDEBUT>5.000044<#|Surcharges trop proches : chargement 2, surcharge 1, ABSCISSEDEBUT 5.000044 et chargement 1, surcharge 1, ABSCISSEDEBUT 5 : 4.4e-05 < 0.0001 m|Strips too close together : loading 2, strip 1, ABSCISSEDEBUT 5.000044 and loading 1, strip 1, ABSCISSEDEBUT 5 : 4.4e-05 < 0.0001 m"
+  "longest-path|$te|0,/<LONGUEUR>10.0</s#<LONGUEUR>10.0<#<LONGUEUR>12,5<#|Valeur refusée pour l'élément SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[3]/LONGUEUR : « 12,5 » n'est pas un nombre (séparateur décimal : point)|Value refused for the element SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[3]/LONGUEUR : « 12,5 » is not a number (decimal separator: point)"
+  "type-missing|$personnalise|/<NUMERO>202</,/<\/COMBINAISON>/{/TYPECOMBINAISON/d}|Type de combinaison ELU non valide : PONDERATION/ELU/COMBINAISON[2]/TYPECOMBINAISON : valeur non définie, valeurs admises : FONDAMENTALE, ACCIDENTELLE|ULS combination type is not valid : PONDERATION/ELU/COMBINAISON[2]/TYPECOMBINAISON : value not given, accepted values : FONDAMENTALE, ACCIDENTELLE"
+  "type-other-list|$personnalise|/<NUMERO>101</,/<\/COMBINAISON>/{s#>QUASI-PERMANENT<#>ACCIDENTELLE<#}|Type de combinaison ELS non valide : PONDERATION/ELS/COMBINAISON[1]/TYPECOMBINAISON : \"ACCIDENTELLE\", valeurs admises : CARACTERISTIQUE, FREQUENTE, QUASI-PERMANENT|SLS combination type is not valid : PONDERATION/ELS/COMBINAISON[1]/TYPECOMBINAISON : \"ACCIDENTELLE\", accepted values : CARACTERISTIQUE, FREQUENTE, QUASI-PERMANENT"
+  "loading-number|$te|s#^      <NUMERO>2</NUMERO>##|Numero de chargement inferieur a 1 : CHARGEMENTS/REMBLAIAMONT[2]/NUMERO : valeur non définie|Loading number lower than 1 : CHARGEMENTS/REMBLAIAMONT[2]/NUMERO : value not given"
+  "strip-number|$te|s#^        <NUMERO>2</NUMERO>#        <NUMERO>0</NUMERO>#|Numero de charge inferieur a 1 : CHARGEMENTS/REMBLAIAMONT[2]/SURCHARGE[2]/NUMERO : 0 < 1|Load number lower than 1 : CHARGEMENTS/REMBLAIAMONT[2]/SURCHARGE[2]/NUMERO : 0 < 1"
+  "no-break-space|$te|/<CARAREMBLAIS>/,/<\/CARAREMBLAIS>/s#<PHI>32.0<#<PHI>32.0\xc2\xa0<#|Valeur refusée pour l'élément SOLS/CARAREMBLAIS/PHI : « 32.0\xc2\xa0 » n'est pas un nombre (séparateur décimal : point) : espace insécable (U+00A0) en position 5|Value refused for the element SOLS/CARAREMBLAIS/PHI : « 32.0\xc2\xa0 » is not a number (decimal separator: point) : non-breaking space (U+00A0) at position 5"
+  "base-slope|$poids|s#<DENIVELEARRIERE>-0.05<#<DENIVELEARRIERE>-0.3<#|Semelle plus inclinee apres le point intermediaire qu'avant : pente arriere trop forte : KOB/VOILE/DENIVELEARRIERE : -0.30 < -0.20 m (pente après KOB/POINTINTERMEDIAIRE 30.00 % > pente avant 20.00 %)|Footing steeper after the intermediate point than before it: rear slope too steep : KOB/VOILE/DENIVELEARRIERE : -0.30 < -0.20 m (slope after KOB/POINTINTERMEDIAIRE 30.00 % > slope before 20.00 %)"
+)
+for row in "${named[@]}"; do
+  IFS='|' read -r label data program french english <<<"$row"
+  program=$(printf '%b' "$program")
+  french=$(printf '%b' "$french")
+  english=$(printf '%b' "$english")
+  mistaken "$label-fr" "$data" "$program" fr 1 "ERREUR : $french"
+  mistaken "$label-en" "$data" "$program" en 1 "ERROR : $english"
+done
+
+# A misspelt shear-key height: said missing, by its path; the static slope
+# refusal accented as the seismic ones.
+mistaken beche-hauteur-fr "$beche" '/<BECHE>/,/<\/BECHE>/s|HAUTEUR>|HAUTEUUR>|g' fr 1 \
+  "élément inconnu HAUTEUUR dans BECHE, ignoré : HAUTEUR voulu ? 0 m" \
+  "ERREUR : Hauteur de la bêche dans le sol de fondation trop faible : KOB/BECHE/HAUTEUR : valeur non définie" \
+  "élément inconnu ignoré : HAUTEUUR dans BECHE (HAUTEUR voulu ? 0 m)"
+mistaken beche-hauteur-en "$beche" '/<BECHE>/,/<\/BECHE>/s|HAUTEUR>|HAUTEUUR>|g' en 1 \
+  "unknown element HAUTEUUR in BECHE, ignored : HAUTEUR meant? 0 m" \
+  "ERROR : Spade height in the foundation soil is too low : KOB/BECHE/HAUTEUR : value not given" \
+  "unknown element ignored : HAUTEUUR in BECHE (HAUTEUR meant? 0 m)"
+mistaken static-slope-fr "$te" '0,/<HAUTEUR>1.5</s|<HAUTEUR>1.5<|<HAUTEUR>2.5<|' fr 1 \
+  "ERREUR : Pente d'un segment de remblai supérieure à Phi : la réduire au plus à l'angle de frottement interne du remblai" \
+  "ERREUR : segment de remblai 1 : beta = 39.81° > phi = 32.00°"
+mistaken static-slope-en "$te" '0,/<HAUTEUR>1.5</s|<HAUTEUR>1.5<|<HAUTEUR>2.5<|' en 1 \
+  "ERROR : Slope of a backfill segment above Phi : reduce it at most to the backfill's internal friction angle" \
+  "ERROR : backfill segment 1 : beta = 39.81° > phi = 32.00°"
 
 finish "mistaken data"

@@ -175,7 +175,7 @@ slope='s|<OPTIMISATION>SEMELLE</OPTIMISATION>|<OPTIMISATION>TALON</OPTIMISATION>
 for kind in TALON AUCUNE; do
   failed_run "slope-$kind" "$EXAMPLES/mur_te_semelle_beche/mur_te_semelle_beche.kob" \
     "$slope; s|<OPTIMISATION>TALON</OPTIMISATION>|<OPTIMISATION>$kind</OPTIMISATION>|"
-  contains "slope $kind: its own message" "ERREUR : Inclinaison du remblai trop elevee (> Phi - Theta)" "$out"
+  contains "slope $kind: its own message" "ERREUR : Inclinaison du remblai trop élevée (> Phi - Theta)" "$out"
   lacks "slope $kind: no width message" "Largeur maximale" "$out"
 done
 

@@ -206,7 +206,7 @@ TEST_F(Recall, CustomCombinationTables) {
     ASSERT_EQ(load(seismic_on + edits{{"PONDERATION/ISPERSONNALISE", "true"},
                                       {els + "[1]/TYPECOMBINAISON", "CARACTERISTIQUE"},
                                       {els + "[1]/TITRE", "Service"},
-                                      {els + "[2]/TYPECOMBINAISON", "FONDAMENTALE"},
+                                      {els + "[2]/TYPECOMBINAISON", "FREQUENTE"},
                                       {els + "[2]/TITRE", "Mal typée"},
                                       {els + "[2]/GAMMAS3", "1.35"},
                                       {elu + "[1]/TYPECOMBINAISON", "FONDAMENTALE"},
@@ -221,7 +221,7 @@ TEST_F(Recall, CustomCombinationTables) {
     EXPECT_EQ(count_of(all, "PONDÉRATIONS DES COMBINAISONS À L'ELU : Règles personnalisées"), 2);
     EXPECT_FALSE(contains(all, "SISMIQUE"));
     EXPECT_TRUE(has_line(txt, "       Service |        CARA       1.00        1.00           1.00             1.00       1.00                     0.00"));
-    EXPECT_TRUE(has_line(txt, "     Mal typée |                   1.35        1.00           1.00             1.00       1.00                     0.00"));
+    EXPECT_TRUE(has_line(txt, "     Mal typée |        FREQ       1.35        1.00           1.00             1.00       1.00                     0.00"));
     EXPECT_TRUE(has_line(txt, "        Ultime |        FOND      1.350       1.000          1.000            1.000      1.000                    0.000"));
     EXPECT_TRUE(has_line(txt, "        Séisme |        ACCI      1.000       1.000          1.000            1.000      1.000                    0.000"));
 }

@@ -128,17 +128,32 @@ TEST_F(ErrorState, LineForms) {
                            }));
 }
 
-TEST_F(ErrorState, LineIsCutAt150Characters) {
-    open_all_units(false);
-    KOB_00_ERR_EDIT_SEULEMENT(1001020, {.texte_2 = std::string(200, 'n')});
-    const std::string expected =
-        std::string("ERREUR : Impossible d'ouvrir le fichier de donnees XML : ") + std::string(150 - 57, 'n');
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), expected);
-    // The text file breaks a line longer than 128 characters at a blank.
+// A line of any length keeps all it says: whole on the console, in the log
+// and in the HTML files; wrapped at the text files' page, at a blank that
+// parts no figure from its name or unit.
+TEST_F(ErrorState, LongLineIsKeptWholeAndWrappedInTheTextFiles) {
+    open_all_units();
+    const std::string valeur(600, 'n');
+    const std::string detail = "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[12]/LONGUEUR : " + valeur +
+                               " ; chargement 2, surcharge 1, ABSCISSEDEBUT 5.000044 : 4.4e-05 < 0.001 m";
+    ::testing::internal::CaptureStdout();
+    KOB_00_ERR_EDIT_SEULEMENT(1001020, {.texte_2 = detail});
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    const std::string line = "ERREUR : Impossible d'ouvrir le fichier de donnees XML : " + detail;
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), line);
+    EXPECT_EQ(console, " " + line + "\n");
+    EXPECT_EQ(written(99), lines{line});
+    const lines html = written(21);
+    ASSERT_EQ(html.size(), 1u);
+    EXPECT_NE(html[0].find(valeur + " ; chargement 2, surcharge 1, ABSCISSEDEBUT 5.000044 : 4.4e-05 &#60; 0.001 m</p>"),
+              std::string::npos);
     const lines text = written(11);
-    ASSERT_EQ(text.size(), 2u);
-    EXPECT_EQ(text[0], "  ERREUR : Impossible d'ouvrir le fichier de donnees XML :");
-    EXPECT_EQ(text[1], std::string(93, 'n'));
+    EXPECT_EQ(text, (lines{"  ERREUR : Impossible d'ouvrir le fichier de donnees XML : "
+                           "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[12]/LONGUEUR :",
+                           valeur.substr(0, 128),
+                           valeur.substr(128, 128), valeur.substr(256, 128), valeur.substr(384, 128),
+                           valeur.substr(512) + " ; chargement 2, surcharge 1,",
+                           "ABSCISSEDEBUT 5.000044 : 4.4e-05 < 0.001 m"}));
 }
 
 TEST_F(ErrorState, UnitsNotOpenAreSkipped) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text.h"
@@ -20,6 +21,20 @@ class Paragraphs : public test_support::writer_test {};
 std::string words(int count, int n) {
     std::string out;
     for (int i = 0; i < count; ++i) out += std::string(static_cast<std::size_t>(n), static_cast<char>('a' + i % 26)) + " ";
+    return out;
+}
+
+// The single bytes of a UTF-8 text of Latin-1 letters.
+std::string latin1_of(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+            out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
     return out;
 }
 
@@ -87,24 +102,33 @@ TEST_F(Paragraphs, WordLongerThanTheLineIsCut) {
     EXPECT_EQ(text_lines(), (lines{"  " + std::string(128, 'w'), std::string(72, 'w') + " end"}));
 }
 
-// A figure and its unit stay on one line: the break moves to the blank
-// before the figure. A figure followed by a word breaks as any text.
-TEST_F(Paragraphs, FigureAndItsUnitAreNeverSplit) {
+// A quantity stays on one line: a figure with its unit, with the word that
+// names it, with the punctuation and guillemets around it. The break moves
+// to the blank before; a text with no other blank breaks at its last one.
+TEST_F(Paragraphs, QuantitiesAreNeverSplit) {
     const struct {
         const char* text;
         lines expected;
     } cases[] = {
-        {"la pression vaut 167.067 kN/m2 ici", {"  la pression vaut", "167.067 kN/m2 ici"}},
-        {"cote terre : 4.504 > 4.500 m", {"  cote terre : 4.504 >", "4.500 m"}},
-        {"moment de calcul 12.5 kN.m/m", {"  moment de calcul", "12.5 kN.m/m"}},
-        {"angle du talus vaut 30.004 %", {"  angle du talus vaut", "30.004 %"}},
+        {"la pression vaut 167.067 kN/m2 ici", {"  la pression", "vaut 167.067 kN/m2 ici"}},
+        {"cote terre : 4.504 > 4.500 m", {"  cote terre : 4.504", "> 4.500 m"}},
+        {"moment de calcul 12.5 kN.m/m", {"  moment de", "calcul 12.5 kN.m/m"}},
+        {"angle du talus vaut 30.004 %", {"  angle du talus", "vaut 30.004 %"}},
         {"dans la combinaison 12 puis 4", {"  dans la combinaison 12", "puis 4"}},
+        {"arrêt de la section 03, ordonnée 1.57 m", {"  arrêt de la section 03,", "ordonnée 1.57 m"}},
+        {"écart des deux bords : 4.4e-05 m", {"  écart des deux", "bords : 4.4e-05 m"}},
+        {"surcharge 1, ABSCISSEFIN -0.25 m", {"  surcharge 1,", "ABSCISSEFIN -0.25 m"}},
+        {"la valeur lue « 4.5 » refusée", {"  la valeur lue « 4.5 »", "refusée"}},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14", {"  1 2 3 4 5 6 7 8 9 10 11 12", "13 14"}},
     };
     for (const auto& c : cases) {
         reopen();
         UTL_02_INITIALISER({.unite_txt = txt, .largeur_page = 29});
-        UTL_02_ECRIRE_TEXTE_TXT(c.text);
-        EXPECT_EQ(text_lines(), c.expected) << c.text;
+        const std::string text(latin1_of(c.text));
+        UTL_02_ECRIRE_TEXTE_TXT(text);
+        lines expected;
+        for (const auto& line : c.expected) expected.push_back(latin1_of(line));
+        EXPECT_EQ(text_lines(), expected) << c.text;
     }
 }
 

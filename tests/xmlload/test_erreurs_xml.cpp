@@ -86,15 +86,14 @@ TEST_F(LoaderErrors, LineForms) {
     EXPECT_EQ(M_ERR_LIGNE(), "ERREUR LIGNE 12 : Impossible de charger un noeud");
     M_ERR_EDIT_SEULEMENT(11090, {.num_ligne = 0, .texte_1 = "A", .texte_2 = "B"});
     EXPECT_EQ(M_ERR_LIGNE(), "ERREUR : A B");
-    // The 180-character message and what follows it are cut at 150.
+    // The message and what follows it, however long, are kept whole.
     M_ERR_EDIT_SEULEMENT(11050, {.texte_2 = std::string(200, 'X')});
-    const std::string cut_line = M_ERR_LIGNE();
+    const std::string long_line = M_ERR_LIGNE();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // echo off
 
-    EXPECT_EQ(cut_line.size(), 150u);
-    EXPECT_EQ(cut_line.substr(0, 52), "ERREUR : Impossible de charger la valeur (DP) de : X");
+    EXPECT_EQ(long_line, "ERREUR : Impossible de charger la valeur (DP) de : " + std::string(200, 'X'));
     units::close(40);
     const auto lines = test_support::read_lines(path);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2], cut_line);
+    EXPECT_EQ(lines[2], long_line);
 }
