@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <limits>
+#include <string>
 
 #include "kob_cullman_interne.h"
 #include "kob_cullman_math.h"
@@ -219,6 +222,7 @@ void KOB_CULL2_MATH_RECHERCHE_RACINE(int degre, std::span<const double> poly1, d
 namespace {
 
 inline constexpr int ERR_INSTABLE = 2200403;
+inline constexpr int ERR_PAS_MAX = 2200408;
 // Tolerance on the listed points of the interval walk: at least EPS_GEOM
 // squared, and EPS_REL of the walk's lengths, since a computed root carries the
 // rounding of its polynomial's terms: a root at x lands a hair on either side
@@ -231,12 +235,27 @@ inline constexpr double ETA_MAX = 0.01 * EPS_GEOM;
 inline constexpr double DELTA = 1e-6;
 inline constexpr double MIDPOINT = 0.5;
 inline constexpr int HALVINGS_MAX = 1000;
+// Part of the abscissa below which no step of the walk goes: far along the
+// infinite segment (a pole 1e9 m away) EPS_GEOM or DELTA no longer moves a
+// double, and a step must still pass its point by some 16 ulp.
+inline constexpr double STEP_REL = 16.0 * std::numeric_limits<double>::epsilon();
+// Part of the abscissa below which no sampling or scan step goes: 0.01 m up
+// to 1 km, then 1e-5 of the abscissa, so that a piece reaching a pole far
+// away is sampled in a bounded number of steps.
+inline constexpr double SCAN_REL = 1e-5;
+// Steps of one walk (pieces and sub-pieces), and samples of one scan, past
+// which the search stops with ERR_PAS_MAX rather than run on: a walk cuts its
+// pieces at some twenty listed points, and a scan of any finite piece takes
+// fewer than 1e5 samples below 1 km and 7e7 beyond.
+inline constexpr int STEPS_MAX = 10000;
+inline constexpr int SAMPLES_MAX = 100'000'000;
 // Abscissa of a value reached at infinity, and the bound when none was met.
 inline constexpr double AT_INFINITY = 1e33;
 inline constexpr double NO_BOUND = 1e33;
 inline constexpr double NO_UPPER_END = -1.0;
 inline constexpr double SCAN_STEP = 0.01;
-// A scan abscissa within a step of the end is brought back onto it.
+// A scan abscissa within a step of the end is brought back onto it (within
+// this part of SCAN_STEP, scaled as the step is).
 inline constexpr double SCAN_EXIT = 0.0099999;
 inline constexpr double REFINE_HALF_WIDTH = 0.01;
 
@@ -252,6 +271,12 @@ struct call_failed {
 void check(int err) {
     if (err != 0) throw call_failed{err};
 }
+
+// Step from X: LENGTH, or the part STEP_REL of |X| where that is longer.
+double step_from(double x, double length) { return std::max(length, STEP_REL * std::abs(x)); }
+
+// Step of a sampling or a scan from T.
+double scan_step(double t) { return std::max(SCAN_STEP, SCAN_REL * std::abs(t)); }
 
 double value(int type_point, int degre, std::span<const double> coef, double t) {
     double v = 0.0;
@@ -301,6 +326,26 @@ void record_unstable(int p, double s, int j, double u) {
     }
     KOB_ERR_CULLMAN_SIGNALER_ERREUR(ERR_INSTABLE);
     KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, p, s, j, u);
+}
+
+// A search that took more steps than it may: it stops, naming the facing
+// point (P, S) and the abscissa U it reached on backfill segment J (the
+// infinite segment named on segment n, as record_unstable does).
+[[noreturn]] void too_many_steps(int p, double s, int j, double u) {
+    const int n = nb_backfill_segments();
+    if (j == n + 1) {
+        double l_n = 0, beta = 0;
+        int err = 0;
+        KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta, err);
+        check(err);
+        j = n;
+        u += l_n;
+    }
+    char texte[160];
+    std::snprintf(texte, sizeof texte, "parement %d, s = %.4f m -> remblai %d, t = %.6g m", p, s, j, u);
+    int code = 0;
+    echec(ERR_PAS_MAX, code, texte);
+    throw call_failed{code};
 }
 
 // Real roots of a polynomial of degree 0..3.
@@ -428,6 +473,7 @@ public:
         checked_ = polynomials_valid();
         length_ = std::max(std::abs(f[0].pd[0]), std::abs(f[1].pd[0]));
         span_ = length_ + std::abs(a) + (bounded_ ? std::abs(b) : 0.0);
+        steps_ = 0;
         while ((bounded_ ? x_ <= b + EPS_GEOM : more_ != 0) && outcome_ == 0) {
             const double n1 = numerator(0, x_);
             const double n2 = numerator(1, x_);
@@ -451,6 +497,7 @@ private:
     double& bound_at_;
     bool bounded_ = true;
     double step_ = EPS_GEOM;
+    int steps_ = 0;  // pieces and sub-pieces walked
     double x_ = 0.0;
     int outcome_ = 0;
     int more_ = 1;
@@ -509,6 +556,14 @@ private:
         record_unstable(p, s, j, u);
     }
 
+    // The next abscissa past X, counted against the walk's bound.
+    double past(double x) {
+        if (++steps_ > STEPS_MAX) too_many_steps(p, s, j, x);
+        return x + step_from(x, step_);
+    }
+    // X less the start of a search ahead, below the tolerance at X.
+    static double before(double x) { return x - step_from(x, DELTA); }
+
     void thrust_candidate(double v, double t) {
         if (v > thrust_) {
             thrust_ = v;
@@ -553,7 +608,7 @@ private:
             reduce(f[1].roots, x_, eta_x, xsup, eta_x);
         } else {
             more_ = 0;
-            xsup = x_ - DELTA;
+            xsup = before(x_);
             more_ += ahead(f[0].roots, x_, eta_x, xsup);
             more_ += ahead(f[1].roots, x_, eta_x, xsup);
         }
@@ -573,14 +628,14 @@ private:
             }
         }
         bound_over_piece({true, true}, xsup, false);
-        x_ = xsup + step_;
+        x_ = past(xsup);
     }
 
     // Bisects [x, m] down to where a numerator leaves the zero band.
     void shorten_zero_band(double m, double& xsup) {
         xsup = m;
         int halvings = 0;
-        while (std::abs(xsup - x_) > EPS_GEOM && halvings <= HALVINGS_MAX) {
+        while (std::abs(xsup - x_) > step_from(x_, EPS_GEOM) && halvings <= HALVINGS_MAX) {
             const double mid = MIDPOINT * (x_ + xsup);
             const double v1 = numerator(0, mid);
             const double v2 = numerator(1, mid);
@@ -623,14 +678,14 @@ private:
             reduce(zone_roots, x_, eta_x, xsup, -eta_x);
         } else {
             more_ = 0;
-            xsup = x_ - DELTA;
+            xsup = before(x_);
             more_ += ahead(g.roots, x_, -eta_x, xsup);
             more_ += ahead(sw, x_, eta_x, xsup);
             x0 = std::max(x_, xsup);
             more_ += ahead(g.poles, x_, eta_x, xsup);
             xsup = std::max(xsup, x_);
             if (std::abs(xsup - x0) > EPS_GEOM) unstable(xsup);
-            if (xsup == x_) xsup = x_ - DELTA;
+            if (xsup == x_) xsup = before(x_);
             more_ += ahead(zone_roots, x_, eta_x, xsup);
         }
         xsup = std::max(xsup, x_);
@@ -666,7 +721,7 @@ private:
         std::array<bool, 2> other{true, true};
         other[static_cast<std::size_t>(k)] = false;
         bound_over_piece(other, xsup, true);
-        x_ = xsup + step_;
+        x_ = past(xsup);
     }
 
     // The instability bound of the functions WHICH over [x, xsup], in
@@ -684,7 +739,7 @@ private:
                 for (std::size_t k = 0; k < 2; ++k)
                     if (which[k]) reduce(f[k].poles, xa, eta_x, xs, eta_x);
             } else {
-                xs = xa - DELTA;
+                xs = before(xa);
                 int nb = 0;
                 for (std::size_t k = 0; k < 2; ++k)
                     if (which[k]) nb += ahead(f[k].poles, xa, eta_x, xs);
@@ -702,7 +757,7 @@ private:
 
             const bool unstable_now = sampling ? bound_ < thrust_ : bound_ - thrust_ < -EPS_THRUST * thrust_;
             if (unstable_now && instability_judged()) unstable(bound_at_);
-            xa = xs + step_;
+            xa = past(xs);
             go_on = open_end ? false : (unbounded() ? true : xa <= xsup + EPS_GEOM);
         }
     }
@@ -738,7 +793,14 @@ private:
         return true;
     }
 
-    // Samples every 0.01 m of [xa, xs]: in case A each qualified function's
+    // The next sample past T, the COUNT taken so far counted against the bound.
+    double next_sample(double t, int& count) const {
+        if (++count > SAMPLES_MAX) too_many_steps(p, s, j, t);
+        return t + scan_step(t);
+    }
+
+    // Samples every 0.01 m of [xa, xs] (beyond 1 km, every 1e-5 of the
+    // abscissa): in case A each qualified function's
     // bound in turn, in cases B and C the governing thrust together with the
     // other function's bound; each stops once the expected turns are met.
     void sample_sub_piece(std::array<bool, 2> which, std::array<bool, 2> qualifies, double xa, double xs,
@@ -748,7 +810,8 @@ private:
             for (int k : {1, 0}) {
                 const auto u = static_cast<std::size_t>(k);
                 if (!which[u] || !qualifies[u]) continue;
-                for (double t = xa + SCAN_STEP; t < end; t += SCAN_STEP) {
+                int count = 0;
+                for (double t = next_sample(xa, count); t < end; t = next_sample(t, count)) {
                     const double v = std::abs(numerator(k, t) / denominator(k, t));
                     bound_candidate(v, t);
                     bound_turns_[u].add(v);
@@ -761,7 +824,8 @@ private:
         const int k = 1 - other;
         const fraction& o = f[static_cast<std::size_t>(other)];
         turn_counter& bound_turns = bound_turns_[static_cast<std::size_t>(other)];
-        for (double t = xa + SCAN_STEP; t < end; t += SCAN_STEP) {
+        int count = 0;
+        for (double t = next_sample(xa, count); t < end; t = next_sample(t, count)) {
             const double v = function(k, t);
             thrust_candidate(v, t);
             thrust_turns_.add(v);
@@ -1004,7 +1068,8 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3(int p, double s, double r_n, double 
         thrust_record r;
         r.build(p, s, 1, r_n, omega_n, j);
         // Abscissae by repeated addition of the step.
-        for (double t = a; t - b < SCAN_EXIT && status == 0; t += SCAN_STEP) {
+        int count = 0;
+        for (double t = a, step = SCAN_STEP; t - b < SCAN_EXIT * (step / SCAN_STEP) && status == 0;) {
             if (t > b) t = b;
             const double n1 = value(1, r.deg1, r.prf1, t);
             const double n2 = value(1, r.deg2, r.prf2, t);
@@ -1042,6 +1107,9 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3(int p, double s, double r_n, double 
             }
             if (status != 0) record_unstable(p, s, j, t);
             ierr = status;
+            if (++count > SAMPLES_MAX) too_many_steps(p, s, j, t);
+            step = scan_step(t);
+            t += step;
         }
         if (ierr == 0 && poussee > 0.0) refine(1, r, a, b, poussee, abscisse);
     } catch (const call_failed& failure) {
