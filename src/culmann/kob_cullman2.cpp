@@ -919,6 +919,95 @@ std::span<const double> roots_span(int degre, std::span<const double> coef, std:
     return std::span<const double>(roots).first(static_cast<std::size_t>(roots_of(degre, coef, roots)));
 }
 
+// Real roots of the polynomial C of degree DEG (0..3, C[DEG] not 0) with no
+// absolute threshold: a quadratic by the formula that keeps both roots
+// exact, a cubic by bisection of each monotone piece between its turning
+// points and the bound 1 + max |C[k] / C[3]| on its roots. Roots in ascending
+// order; returns their count.
+int roots_without_threshold(int deg, std::span<const double> c, std::span<double, 3> roots) {
+    const auto quadratic = [](double a, double b, double c0, double* out) {
+        const double disc = b * b - 4.0 * a * c0;
+        if (disc < 0.0) return 0;
+        const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+        if (q == 0.0) {
+            out[0] = 0.0;
+            out[1] = 0.0;
+            return 2;
+        }
+        out[0] = std::min(q / a, c0 / q);
+        out[1] = std::max(q / a, c0 / q);
+        return 2;
+    };
+    if (deg == 1) {
+        roots[0] = -c[0] / c[1];
+        return 1;
+    }
+    if (deg == 2) return quadratic(c[2], c[1], c[0], roots.data());
+    if (deg != 3) return 0;
+    const auto f = [&](double t) { return ((c[3] * t + c[2]) * t + c[1]) * t + c[0]; };
+    double bound = 0.0;
+    for (int k = 0; k < 3; ++k) bound = std::max(bound, std::abs(c[static_cast<std::size_t>(k)] / c[3]));
+    bound += 1.0;
+    std::array<double, 4> ends{-bound, 0.0, 0.0, bound};
+    std::array<double, 2> turns{};
+    int nb_ends = 2;
+    if (quadratic(3.0 * c[3], 2.0 * c[2], c[1], turns.data()) == 2) {
+        ends = {-bound, std::clamp(turns[0], -bound, bound), std::clamp(turns[1], -bound, bound), bound};
+        nb_ends = 4;
+    } else {
+        ends[1] = bound;
+    }
+    int nb = 0;
+    for (int e = 0; e + 1 < nb_ends && nb < 3; ++e) {
+        double lo = ends[static_cast<std::size_t>(e)];
+        double hi = ends[static_cast<std::size_t>(e + 1)];
+        double f_lo = f(lo);
+        if (f_lo == 0.0) {
+            if (nb == 0 || roots[static_cast<std::size_t>(nb - 1)] != lo) roots[static_cast<std::size_t>(nb++)] = lo;
+            continue;
+        }
+        const double f_hi = f(hi);
+        if (f_hi == 0.0 || (f_lo < 0.0) == (f_hi < 0.0)) continue;
+        // Down to adjacent doubles: some 2100 halvings at most.
+        for (int k = 0; k < 2200; ++k) {
+            const double mid = 0.5 * (lo + hi);
+            if (mid <= lo || mid >= hi) break;
+            const double f_mid = f(mid);
+            if ((f_mid < 0.0) == (f_lo < 0.0)) {
+                lo = mid;
+                f_lo = f_mid;
+            } else {
+                hi = mid;
+            }
+        }
+        roots[static_cast<std::size_t>(nb++)] = 0.5 * (lo + hi);
+    }
+    if (nb < 3 && f(bound) == 0.0) roots[static_cast<std::size_t>(nb++)] = bound;
+    return nb;
+}
+
+// Stationary points of a dry thrust function: the real roots of DE, the
+// numerator of its derivative, of degree DEG. The closed forms lower a degree
+// at a leading coefficient below 1e-7 in magnitude; a slope a hair below its
+// bound makes that coefficient small in any unit, yet it decides where the
+// function turns, far along the segment. Where the degree taken relative to
+// the wedge's LENGTH is higher, the roots are found without that threshold.
+std::span<const double> stationary_points(int deg, std::span<const double> de, double length,
+                                          std::span<double, 3> roots) {
+    const auto d = [&](int k) { return de[static_cast<std::size_t>(k)]; };
+    int closed = 0;
+    if (std::abs(d(3)) >= EPS_GEOM && deg >= 3) closed = 3;
+    else if (std::abs(d(2)) > EPS_GEOM && deg >= 2) closed = 2;
+    else if (std::abs(d(1)) > EPS_GEOM && deg >= 1) closed = 1;
+    int relative = deg;
+    const double scale = polynomial_scale(0, deg, de, 0.0, length);
+    while (relative > closed && (d(relative) == 0.0 || term_within(d(relative), length, relative, EPS_REL * scale)))
+        --relative;
+    if (relative <= closed) return roots_span(deg, de, roots);
+    const int nb = roots_without_threshold(relative, de, roots);
+    return std::span<const double>(roots).first(static_cast<std::size_t>(nb));
+}
+
 // Bisection of the best admissible thrust around its abscissa, within [a, b].
 // The bracket always holds the abscissa: a scan that started beyond its end
 // evaluated the end only, and is not refined outside [a, b].
@@ -1000,8 +1089,8 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1(int p, double s, double r_n, double 
         // Taken with the reduced degree of its numerator, the derivative drops
         // the terms the reduction made negligible.
         std::array<double, 3> trde1{}, trde2{};
-        const auto stationary1 = roots_span(r.deg1, de1, trde1);
-        const auto stationary2 = roots_span(r.deg2, de2, trde2);
+        const auto stationary1 = stationary_points(r.deg1, de1, r_n, trde1);
+        const auto stationary2 = stationary_points(r.deg2, de2, r_n, trde2);
         record_roots roots(r);
         roots.walk(p, s, 0, j, a, b, r, stationary1, stationary2, poussee, abscisse, borne, abscisse_borne, ierr);
     } catch (const call_failed& failure) {
