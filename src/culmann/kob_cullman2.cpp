@@ -613,10 +613,12 @@ private:
             more_ += ahead(f[1].roots, x_, eta_x, xsup);
         }
         xsup = std::max(xsup, x_);
-        // On a root, a numerator may turn positive before the next listed root.
+        // On a root, a numerator may turn positive before the next listed root;
+        // past the last root of an unbounded piece, a length of the walk beyond
+        // (a root whose band of rounding is wider than the step past it).
         const double eps = eps_numerators(x_);
         if (std::abs(n1) <= eps || std::abs(n2) <= eps) {
-            const double m = MIDPOINT * (x_ + xsup);
+            const double m = unbounded() ? x_ + span_ + std::abs(x_) : MIDPOINT * (x_ + xsup);
             const double eps_m = eps_numerators(m);
             if (numerator(0, m) > eps_m || numerator(1, m) > eps_m) {
                 if (sampling) {
