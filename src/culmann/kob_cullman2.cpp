@@ -1001,6 +1001,7 @@ std::span<const double> stationary_points(int deg, std::span<const double> de, d
     if (std::abs(d(3)) >= EPS_GEOM && deg >= 3) closed = 3;
     else if (std::abs(d(2)) > EPS_GEOM && deg >= 2) closed = 2;
     else if (std::abs(d(1)) > EPS_GEOM && deg >= 1) closed = 1;
+    if (closed >= deg) return roots_span(deg, de, roots);
     int relative = deg;
     const double scale = polynomial_scale(0, deg, de, 0.0, length);
     while (relative > closed && (d(relative) == 0.0 || term_within(d(relative), length, relative, EPS_REL * scale)))
