@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <limits>
+#include <string>
 
 #include "kob_cullman_interne.h"
 #include "kob_cullman_math.h"
@@ -219,6 +222,7 @@ void KOB_CULL2_MATH_RECHERCHE_RACINE(int degre, std::span<const double> poly1, d
 namespace {
 
 inline constexpr int ERR_INSTABLE = 2200403;
+inline constexpr int ERR_PAS_MAX = 2200408;
 // Tolerance on the listed points of the interval walk: at least EPS_GEOM
 // squared, and EPS_REL of the walk's lengths, since a computed root carries the
 // rounding of its polynomial's terms: a root at x lands a hair on either side
@@ -231,12 +235,27 @@ inline constexpr double ETA_MAX = 0.01 * EPS_GEOM;
 inline constexpr double DELTA = 1e-6;
 inline constexpr double MIDPOINT = 0.5;
 inline constexpr int HALVINGS_MAX = 1000;
+// Part of the abscissa below which no step of the walk goes: far along the
+// infinite segment (a pole 1e9 m away) EPS_GEOM or DELTA no longer moves a
+// double, and a step must still pass its point by some 16 ulp.
+inline constexpr double STEP_REL = 16.0 * std::numeric_limits<double>::epsilon();
+// Part of the abscissa below which no sampling or scan step goes: 0.01 m up
+// to 1 km, then 1e-5 of the abscissa, so that a piece reaching a pole far
+// away is sampled in a bounded number of steps.
+inline constexpr double SCAN_REL = 1e-5;
+// Steps of one walk (pieces and sub-pieces), and samples of one scan, past
+// which the search stops with ERR_PAS_MAX rather than run on: a walk cuts its
+// pieces at some twenty listed points, and a scan of any finite piece takes
+// fewer than 1e5 samples below 1 km and 7e7 beyond.
+inline constexpr int STEPS_MAX = 10000;
+inline constexpr int SAMPLES_MAX = 100'000'000;
 // Abscissa of a value reached at infinity, and the bound when none was met.
 inline constexpr double AT_INFINITY = 1e33;
 inline constexpr double NO_BOUND = 1e33;
 inline constexpr double NO_UPPER_END = -1.0;
 inline constexpr double SCAN_STEP = 0.01;
-// A scan abscissa within a step of the end is brought back onto it.
+// A scan abscissa within a step of the end is brought back onto it (within
+// this part of SCAN_STEP, scaled as the step is).
 inline constexpr double SCAN_EXIT = 0.0099999;
 inline constexpr double REFINE_HALF_WIDTH = 0.01;
 
@@ -252,6 +271,12 @@ struct call_failed {
 void check(int err) {
     if (err != 0) throw call_failed{err};
 }
+
+// Step from X: LENGTH, or the part STEP_REL of |X| where that is longer.
+double step_from(double x, double length) { return std::max(length, STEP_REL * std::abs(x)); }
+
+// Step of a sampling or a scan from T.
+double scan_step(double t) { return std::max(SCAN_STEP, SCAN_REL * std::abs(t)); }
 
 double value(int type_point, int degre, std::span<const double> coef, double t) {
     double v = 0.0;
@@ -301,6 +326,26 @@ void record_unstable(int p, double s, int j, double u) {
     }
     KOB_ERR_CULLMAN_SIGNALER_ERREUR(ERR_INSTABLE);
     KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, p, s, j, u);
+}
+
+// A search that took more steps than it may: it stops, naming the facing
+// point (P, S) and the abscissa U it reached on backfill segment J (the
+// infinite segment named on segment n, as record_unstable does).
+[[noreturn]] void too_many_steps(int p, double s, int j, double u) {
+    const int n = nb_backfill_segments();
+    if (j == n + 1) {
+        double l_n = 0, beta = 0;
+        int err = 0;
+        KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta, err);
+        check(err);
+        j = n;
+        u += l_n;
+    }
+    char texte[160];
+    std::snprintf(texte, sizeof texte, "parement %d, s = %.4f m -> remblai %d, t = %.6g m", p, s, j, u);
+    int code = 0;
+    echec(ERR_PAS_MAX, code, texte);
+    throw call_failed{code};
 }
 
 // Real roots of a polynomial of degree 0..3.
@@ -428,6 +473,7 @@ public:
         checked_ = polynomials_valid();
         length_ = std::max(std::abs(f[0].pd[0]), std::abs(f[1].pd[0]));
         span_ = length_ + std::abs(a) + (bounded_ ? std::abs(b) : 0.0);
+        steps_ = 0;
         while ((bounded_ ? x_ <= b + EPS_GEOM : more_ != 0) && outcome_ == 0) {
             const double n1 = numerator(0, x_);
             const double n2 = numerator(1, x_);
@@ -451,6 +497,7 @@ private:
     double& bound_at_;
     bool bounded_ = true;
     double step_ = EPS_GEOM;
+    int steps_ = 0;  // pieces and sub-pieces walked
     double x_ = 0.0;
     int outcome_ = 0;
     int more_ = 1;
@@ -509,6 +556,14 @@ private:
         record_unstable(p, s, j, u);
     }
 
+    // The next abscissa past X, counted against the walk's bound.
+    double past(double x) {
+        if (++steps_ > STEPS_MAX) too_many_steps(p, s, j, x);
+        return x + step_from(x, step_);
+    }
+    // X less the start of a search ahead, below the tolerance at X.
+    static double before(double x) { return x - step_from(x, DELTA); }
+
     void thrust_candidate(double v, double t) {
         if (v > thrust_) {
             thrust_ = v;
@@ -553,15 +608,17 @@ private:
             reduce(f[1].roots, x_, eta_x, xsup, eta_x);
         } else {
             more_ = 0;
-            xsup = x_ - DELTA;
+            xsup = before(x_);
             more_ += ahead(f[0].roots, x_, eta_x, xsup);
             more_ += ahead(f[1].roots, x_, eta_x, xsup);
         }
         xsup = std::max(xsup, x_);
-        // On a root, a numerator may turn positive before the next listed root.
+        // On a root, a numerator may turn positive before the next listed root;
+        // past the last root of an unbounded piece, a length of the walk beyond
+        // (a root whose band of rounding is wider than the step past it).
         const double eps = eps_numerators(x_);
         if (std::abs(n1) <= eps || std::abs(n2) <= eps) {
-            const double m = MIDPOINT * (x_ + xsup);
+            const double m = unbounded() ? x_ + span_ + std::abs(x_) : MIDPOINT * (x_ + xsup);
             const double eps_m = eps_numerators(m);
             if (numerator(0, m) > eps_m || numerator(1, m) > eps_m) {
                 if (sampling) {
@@ -573,14 +630,14 @@ private:
             }
         }
         bound_over_piece({true, true}, xsup, false);
-        x_ = xsup + step_;
+        x_ = past(xsup);
     }
 
     // Bisects [x, m] down to where a numerator leaves the zero band.
     void shorten_zero_band(double m, double& xsup) {
         xsup = m;
         int halvings = 0;
-        while (std::abs(xsup - x_) > EPS_GEOM && halvings <= HALVINGS_MAX) {
+        while (std::abs(xsup - x_) > step_from(x_, EPS_GEOM) && halvings <= HALVINGS_MAX) {
             const double mid = MIDPOINT * (x_ + xsup);
             const double v1 = numerator(0, mid);
             const double v2 = numerator(1, mid);
@@ -623,14 +680,14 @@ private:
             reduce(zone_roots, x_, eta_x, xsup, -eta_x);
         } else {
             more_ = 0;
-            xsup = x_ - DELTA;
+            xsup = before(x_);
             more_ += ahead(g.roots, x_, -eta_x, xsup);
             more_ += ahead(sw, x_, eta_x, xsup);
             x0 = std::max(x_, xsup);
             more_ += ahead(g.poles, x_, eta_x, xsup);
             xsup = std::max(xsup, x_);
             if (std::abs(xsup - x0) > EPS_GEOM) unstable(xsup);
-            if (xsup == x_) xsup = x_ - DELTA;
+            if (xsup == x_) xsup = before(x_);
             more_ += ahead(zone_roots, x_, eta_x, xsup);
         }
         xsup = std::max(xsup, x_);
@@ -666,7 +723,7 @@ private:
         std::array<bool, 2> other{true, true};
         other[static_cast<std::size_t>(k)] = false;
         bound_over_piece(other, xsup, true);
-        x_ = xsup + step_;
+        x_ = past(xsup);
     }
 
     // The instability bound of the functions WHICH over [x, xsup], in
@@ -684,7 +741,7 @@ private:
                 for (std::size_t k = 0; k < 2; ++k)
                     if (which[k]) reduce(f[k].poles, xa, eta_x, xs, eta_x);
             } else {
-                xs = xa - DELTA;
+                xs = before(xa);
                 int nb = 0;
                 for (std::size_t k = 0; k < 2; ++k)
                     if (which[k]) nb += ahead(f[k].poles, xa, eta_x, xs);
@@ -702,7 +759,7 @@ private:
 
             const bool unstable_now = sampling ? bound_ < thrust_ : bound_ - thrust_ < -EPS_THRUST * thrust_;
             if (unstable_now && instability_judged()) unstable(bound_at_);
-            xa = xs + step_;
+            xa = past(xs);
             go_on = open_end ? false : (unbounded() ? true : xa <= xsup + EPS_GEOM);
         }
     }
@@ -738,7 +795,14 @@ private:
         return true;
     }
 
-    // Samples every 0.01 m of [xa, xs]: in case A each qualified function's
+    // The next sample past T, the COUNT taken so far counted against the bound.
+    double next_sample(double t, int& count) const {
+        if (++count > SAMPLES_MAX) too_many_steps(p, s, j, t);
+        return t + scan_step(t);
+    }
+
+    // Samples every 0.01 m of [xa, xs] (beyond 1 km, every 1e-5 of the
+    // abscissa): in case A each qualified function's
     // bound in turn, in cases B and C the governing thrust together with the
     // other function's bound; each stops once the expected turns are met.
     void sample_sub_piece(std::array<bool, 2> which, std::array<bool, 2> qualifies, double xa, double xs,
@@ -748,7 +812,8 @@ private:
             for (int k : {1, 0}) {
                 const auto u = static_cast<std::size_t>(k);
                 if (!which[u] || !qualifies[u]) continue;
-                for (double t = xa + SCAN_STEP; t < end; t += SCAN_STEP) {
+                int count = 0;
+                for (double t = next_sample(xa, count); t < end; t = next_sample(t, count)) {
                     const double v = std::abs(numerator(k, t) / denominator(k, t));
                     bound_candidate(v, t);
                     bound_turns_[u].add(v);
@@ -761,7 +826,8 @@ private:
         const int k = 1 - other;
         const fraction& o = f[static_cast<std::size_t>(other)];
         turn_counter& bound_turns = bound_turns_[static_cast<std::size_t>(other)];
-        for (double t = xa + SCAN_STEP; t < end; t += SCAN_STEP) {
+        int count = 0;
+        for (double t = next_sample(xa, count); t < end; t = next_sample(t, count)) {
             const double v = function(k, t);
             thrust_candidate(v, t);
             thrust_turns_.add(v);
@@ -855,6 +921,96 @@ std::span<const double> roots_span(int degre, std::span<const double> coef, std:
     return std::span<const double>(roots).first(static_cast<std::size_t>(roots_of(degre, coef, roots)));
 }
 
+// Real roots of the polynomial C of degree DEG (0..3, C[DEG] not 0) with no
+// absolute threshold: a quadratic by the formula that keeps both roots
+// exact, a cubic by bisection of each monotone piece between its turning
+// points and the bound 1 + max |C[k] / C[3]| on its roots. Roots in ascending
+// order; returns their count.
+int roots_without_threshold(int deg, std::span<const double> c, std::span<double, 3> roots) {
+    const auto quadratic = [](double a, double b, double c0, double* out) {
+        const double disc = b * b - 4.0 * a * c0;
+        if (disc < 0.0) return 0;
+        const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+        if (q == 0.0) {
+            out[0] = 0.0;
+            out[1] = 0.0;
+            return 2;
+        }
+        out[0] = std::min(q / a, c0 / q);
+        out[1] = std::max(q / a, c0 / q);
+        return 2;
+    };
+    if (deg == 1) {
+        roots[0] = -c[0] / c[1];
+        return 1;
+    }
+    if (deg == 2) return quadratic(c[2], c[1], c[0], roots.data());
+    if (deg != 3) return 0;
+    const auto f = [&](double t) { return ((c[3] * t + c[2]) * t + c[1]) * t + c[0]; };
+    double bound = 0.0;
+    for (int k = 0; k < 3; ++k) bound = std::max(bound, std::abs(c[static_cast<std::size_t>(k)] / c[3]));
+    bound += 1.0;
+    std::array<double, 4> ends{-bound, 0.0, 0.0, bound};
+    std::array<double, 2> turns{};
+    int nb_ends = 2;
+    if (quadratic(3.0 * c[3], 2.0 * c[2], c[1], turns.data()) == 2) {
+        ends = {-bound, std::clamp(turns[0], -bound, bound), std::clamp(turns[1], -bound, bound), bound};
+        nb_ends = 4;
+    } else {
+        ends[1] = bound;
+    }
+    int nb = 0;
+    for (int e = 0; e + 1 < nb_ends && nb < 3; ++e) {
+        double lo = ends[static_cast<std::size_t>(e)];
+        double hi = ends[static_cast<std::size_t>(e + 1)];
+        double f_lo = f(lo);
+        if (f_lo == 0.0) {
+            if (nb == 0 || roots[static_cast<std::size_t>(nb - 1)] != lo) roots[static_cast<std::size_t>(nb++)] = lo;
+            continue;
+        }
+        const double f_hi = f(hi);
+        if (f_hi == 0.0 || (f_lo < 0.0) == (f_hi < 0.0)) continue;
+        // Down to adjacent doubles: some 2100 halvings at most.
+        for (int k = 0; k < 2200; ++k) {
+            const double mid = 0.5 * (lo + hi);
+            if (mid <= lo || mid >= hi) break;
+            const double f_mid = f(mid);
+            if ((f_mid < 0.0) == (f_lo < 0.0)) {
+                lo = mid;
+                f_lo = f_mid;
+            } else {
+                hi = mid;
+            }
+        }
+        roots[static_cast<std::size_t>(nb++)] = 0.5 * (lo + hi);
+    }
+    if (nb < 3 && f(bound) == 0.0) roots[static_cast<std::size_t>(nb++)] = bound;
+    return nb;
+}
+
+// Stationary points of a dry thrust function: the real roots of DE, the
+// numerator of its derivative, of degree DEG. The closed forms lower a degree
+// at a leading coefficient below 1e-7 in magnitude; a slope a hair below its
+// bound makes that coefficient small in any unit, yet it decides where the
+// function turns, far along the segment. Where the degree taken relative to
+// the wedge's LENGTH is higher, the roots are found without that threshold.
+std::span<const double> stationary_points(int deg, std::span<const double> de, double length,
+                                          std::span<double, 3> roots) {
+    const auto d = [&](int k) { return de[static_cast<std::size_t>(k)]; };
+    int closed = 0;
+    if (std::abs(d(3)) >= EPS_GEOM && deg >= 3) closed = 3;
+    else if (std::abs(d(2)) > EPS_GEOM && deg >= 2) closed = 2;
+    else if (std::abs(d(1)) > EPS_GEOM && deg >= 1) closed = 1;
+    if (closed >= deg) return roots_span(deg, de, roots);
+    int relative = deg;
+    const double scale = polynomial_scale(0, deg, de, 0.0, length);
+    while (relative > closed && (d(relative) == 0.0 || term_within(d(relative), length, relative, EPS_REL * scale)))
+        --relative;
+    if (relative <= closed) return roots_span(deg, de, roots);
+    const int nb = roots_without_threshold(relative, de, roots);
+    return std::span<const double>(roots).first(static_cast<std::size_t>(nb));
+}
+
 // Bisection of the best admissible thrust around its abscissa, within [a, b].
 // The bracket always holds the abscissa: a scan that started beyond its end
 // evaluated the end only, and is not refined outside [a, b].
@@ -936,8 +1092,8 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE1(int p, double s, double r_n, double 
         // Taken with the reduced degree of its numerator, the derivative drops
         // the terms the reduction made negligible.
         std::array<double, 3> trde1{}, trde2{};
-        const auto stationary1 = roots_span(r.deg1, de1, trde1);
-        const auto stationary2 = roots_span(r.deg2, de2, trde2);
+        const auto stationary1 = stationary_points(r.deg1, de1, r_n, trde1);
+        const auto stationary2 = stationary_points(r.deg2, de2, r_n, trde2);
         record_roots roots(r);
         roots.walk(p, s, 0, j, a, b, r, stationary1, stationary2, poussee, abscisse, borne, abscisse_borne, ierr);
     } catch (const call_failed& failure) {
@@ -1004,7 +1160,8 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3(int p, double s, double r_n, double 
         thrust_record r;
         r.build(p, s, 1, r_n, omega_n, j);
         // Abscissae by repeated addition of the step.
-        for (double t = a; t - b < SCAN_EXIT && status == 0; t += SCAN_STEP) {
+        int count = 0;
+        for (double t = a, step = SCAN_STEP; t - b < SCAN_EXIT * (step / SCAN_STEP) && status == 0;) {
             if (t > b) t = b;
             const double n1 = value(1, r.deg1, r.prf1, t);
             const double n2 = value(1, r.deg2, r.prf2, t);
@@ -1042,6 +1199,9 @@ void KOB_CULL2_MATH_CALCUL_POUSSEE_METHODE3(int p, double s, double r_n, double 
             }
             if (status != 0) record_unstable(p, s, j, t);
             ierr = status;
+            if (++count > SAMPLES_MAX) too_many_steps(p, s, j, t);
+            step = scan_step(t);
+            t += step;
         }
         if (ierr == 0 && poussee > 0.0) refine(1, r, a, b, poussee, abscisse);
     } catch (const call_failed& failure) {

@@ -66,6 +66,7 @@ constexpr std::pair<int, std::string_view> catalogue[] = {
     {2200405, "Type de point incorrect (= 0 zone seche, = 1 zone humide)"},
     {2200406, "Obliquite incorrecte: non respect de la courbe intrinseque d'une interface sol-kob"},
     {2200407, "Ligne de glissement remblai-remblai instable"},
+    {2200408, "Recherche de poussee interrompue : trop de pas le long du remblai"},
 };
 
 // COM_CULL_ERR1: the error state of the family.

@@ -734,3 +734,25 @@ TEST_F(Culmann, Method3UnstableAfterAdmissiblePoints) {
     EXPECT_NEAR(o.thrust, best, 1e-9 * best);
     EXPECT_NEAR(o.at, 8.69, 1e-9);
 }
+
+// A slope a hair below its bound puts a pole of the other function some 1e9 m
+// along the infinite segment: a step of 1e-7 m no longer moves an abscissa
+// that large, yet the walk passes the pole and ends with the thrust it has.
+TEST_F(Walk, PassesAPoleFarAlongTheInfiniteSegment) {
+    for (const double pole : {1.118265105e9, 3e9, 1e12, 1e15}) {
+        SCOPED_TRACE(pole);
+        walk_case c;
+        c.deg1 = 0;
+        c.prf1 = {100};
+        c.pd1 = {1, 0};
+        // Function 2 never drives the wedge, and pushes it back past its pole.
+        c.prf2 = {-100};
+        c.pd2 = {-1, 1 / pole};
+        c.poles2 = {pole};
+        const outcome o = walk(c, 2, 0, -1);
+        EXPECT_EQ(o.ierr, 0);
+        EXPECT_DOUBLE_EQ(o.thrust, 100);
+        EXPECT_EQ(o.at, 0);
+        EXPECT_GT(o.bound, 100);
+    }
+}

@@ -59,6 +59,7 @@ constexpr std::pair<int, std::string_view> expected_messages[] = {
     {2200405, "Type de point incorrect (= 0 zone seche, = 1 zone humide)"},
     {2200406, "Obliquite incorrecte: non respect de la courbe intrinseque d'une interface sol-kob"},
     {2200407, "Ligne de glissement remblai-remblai instable"},
+    {2200408, "Recherche de poussee interrompue : trop de pas le long du remblai"},
 };
 
 struct slip_line {
@@ -99,7 +100,7 @@ TEST_F(Culmann, CatalogueHoldsExactlyItsCodes) {
     int known = 0;
     for (int code = 2200000; code <= 2209999; ++code)
         if (!KOB_ERR_CULLMAN_MESSAGE(code).empty()) ++known;
-    EXPECT_EQ(known, 47);
+    EXPECT_EQ(known, 48);
     for (int code : {2200124, 2200100, 2200000, 1001010, 2300101, -2200101}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(KOB_ERR_CULLMAN_MESSAGE(code), "");

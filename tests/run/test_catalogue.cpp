@@ -176,7 +176,7 @@ TEST_F(Catalogue, EveryWallModelAndCullmanMessageHasItsEnglish) {
         }
     }
     // The two catalogues, the code 0 of each left out.
-    EXPECT_EQ(found, 82 + 47);
+    EXPECT_EQ(found, 82 + 48);
 
     set_glb_code_langue(code_langue::english);
     KOB_00_ERR_RESET_ETAT();
