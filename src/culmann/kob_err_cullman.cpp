@@ -154,6 +154,8 @@ void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code, std::string_view detail) {
 
 void KOB_ERR_CULLMAN_PRECISER(int code, std::string_view detail) { error_state.complete(code, detail); }
 
+void KOB_ERR_CULLMAN_NOMMER(std::string_view qui) { error_state.name(qui); }
+
 std::string KOB_ERR_CULLMAN_DETAIL() { return error_state.detail(); }
 
 int KOB_ERR_CULLMAN_CODE_ERREUR() { return error_state.code(); }

@@ -26,6 +26,9 @@ void KOB_ERR_CULLMAN_SIGNALER_ERREUR(int code, std::string_view detail);
 // Gives DETAIL to the recorded code when it is CODE and has none yet: the
 // caller that knows the design case and the figures of a stop completes it.
 void KOB_ERR_CULLMAN_PRECISER(int code, std::string_view detail);
+// Puts QUI (the design case and combination or search the engine ran for)
+// in front of the figures kept with the recorded code.
+void KOB_ERR_CULLMAN_NOMMER(std::string_view qui);
 // The figures kept with the recorded code, empty when none.
 std::string KOB_ERR_CULLMAN_DETAIL();
 // The recorded code, 0 when none.

@@ -126,6 +126,17 @@ TEST_F(Culmann, FirstCodeWinsUntilReset) {
     EXPECT_EQ(KOB_ERR_CULLMAN_CODE_ERREUR(), 2200403);
 }
 
+// The caller that knows the case and combination names them in front of the
+// point the engine recorded, and only when something is recorded.
+TEST_F(Culmann, CallerNamesItsCaseInFrontOfTheFigures) {
+    KOB_ERR_CULLMAN_NOMMER("Cas statique");
+    EXPECT_EQ(KOB_ERR_CULLMAN_DETAIL(), "");
+    KOB_ERR_CULLMAN_SIGNALER_ERREUR(2200408, "parement 2, s = 1.0000 m -> remblai 3, t = 1.1e+09 m");
+    KOB_ERR_CULLMAN_NOMMER("Cas statique, combinaison n 11010");
+    EXPECT_EQ(KOB_ERR_CULLMAN_DETAIL(),
+              "Cas statique, combinaison n 11010 : parement 2, s = 1.0000 m -> remblai 3, t = 1.1e+09 m");
+}
+
 TEST_F(Culmann, SlipLineRecordKeepsTheLastLineAndSurvivesTheErrorReset) {
     expect_nothing_recorded(read_slip_line());
 
