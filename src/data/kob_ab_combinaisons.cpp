@@ -306,10 +306,13 @@ double& tete(GAMMAS_COMBINAISON& g, int l) { return g.G_CHGMT_TETE_VOILE[static_
 // The own factors of generated combination C (1 <= c <= count).
 void facteurs_generes(etat_limite e, const CONTEXTE& x, int c, GAMMAS_COMBINAISON& g) {
     const int na = x.na, n = x.n();
-    // Loading I of the set "upstream loadings, then stem-head loadings".
+    // Loading I of the set "upstream loadings, then stem-head loadings"; none
+    // for a rank outside the arrays, at either end, whatever the context holds.
     const auto propre = [&](int i) -> double* {
-        if (i <= na) return i <= max_chargements ? &amont(g, i) : nullptr;
-        return i - na <= max_chargements ? &tete(g, i - na) : nullptr;
+        const bool en_amont = i <= na;
+        const int rang = en_amont ? i : i - na;
+        if (rang < 1 || rang > max_chargements) return nullptr;
+        return en_amont ? &amont(g, rang) : &tete(g, rang);
     };
     if (e == etat_limite::els) {
         if (c >= 2 && c <= n + 1) {
