@@ -311,19 +311,23 @@ bool valid_segments(int p, int j, int j_max, int& ierr) {
     return true;
 }
 
-// Records the slip line from facing point (P, S) to abscissa U of backfill
-// segment J as unstable; a point of the infinite segment is named on segment
-// n, its abscissa measured from the start of segment n.
-void record_unstable(int p, double s, int j, double u) {
+// A point of the infinite segment n + 1 is named on segment n, its abscissa
+// measured from the start of segment n.
+void on_last_segment(int& j, double& u) {
     const int n = nb_backfill_segments();
-    if (j == n + 1) {
-        double l_n = 0, beta = 0;
-        int err = 0;
-        KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta, err);
-        check(err);
-        j = n;
-        u += l_n;
-    }
+    if (j != n + 1) return;
+    double l_n = 0, beta = 0;
+    int err = 0;
+    KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta, err);
+    check(err);
+    j = n;
+    u += l_n;
+}
+
+// Records the slip line from facing point (P, S) to abscissa U of backfill
+// segment J as unstable.
+void record_unstable(int p, double s, int j, double u) {
+    on_last_segment(j, u);
     KOB_ERR_CULLMAN_SIGNALER_ERREUR(ERR_INSTABLE);
     KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(1, p, s, j, u);
 }
@@ -332,15 +336,7 @@ void record_unstable(int p, double s, int j, double u) {
 // point (P, S) and the abscissa U it reached on backfill segment J (the
 // infinite segment named on segment n, as record_unstable does).
 [[noreturn]] void too_many_steps(int p, double s, int j, double u) {
-    const int n = nb_backfill_segments();
-    if (j == n + 1) {
-        double l_n = 0, beta = 0;
-        int err = 0;
-        KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta, err);
-        check(err);
-        j = n;
-        u += l_n;
-    }
+    on_last_segment(j, u);
     char texte[160];
     std::snprintf(texte, sizeof texte, "parement %d, s = %.4f m -> remblai %d, t = %.6g m", p, s, j, u);
     int code = 0;
