@@ -28,10 +28,8 @@ cmake -S "$here" -B "$here/build-clang" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUI
 cmake --build "$here/build-clang" --target kob test_i18n -j "$(nproc)"
 "$here/build-clang/tests/i18n/test_i18n" --gtest_brief=1
 
-# Line tables only: a sanitizer's report still names file and line. -O1, as
-# the sanitizers' own guide advises for reasonable speed: the instrumented
-# tests are the longest step of the command on two cores.
-bash "$here/scripts/build.sh" build-asan -DKOB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
+# Line tables only: a sanitizer's report still names file and line.
+bash "$here/scripts/build.sh" build-asan -DKOB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)"
 
