@@ -12,7 +12,11 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 unset LC_ALL LC_CTYPE
 bash "$here/scripts/install_deps.sh" --tests
 
-bash "$here/scripts/build.sh" build -DCMAKE_BUILD_TYPE=Release -DKOB_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The test sources of each test program are built joined in batches (the
+# program's own sources one by one, as the first command builds them): far
+# quicker on a small machine.
+bash "$here/scripts/build.sh" build -DCMAKE_BUILD_TYPE=Release -DKOB_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  -DCMAKE_UNITY_BUILD=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
 
 # The README's first command as written: the full run of mur_te, which ends
@@ -28,8 +32,10 @@ cmake -S "$here" -B "$here/build-clang" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUI
 cmake --build "$here/build-clang" --target kob test_i18n -j "$(nproc)"
 "$here/build-clang/tests/i18n/test_i18n" --gtest_brief=1
 
-# Line tables only: a sanitizer's report still names file and line.
-bash "$here/scripts/build.sh" build-asan -DKOB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
+# Line tables only: a sanitizer's report still names file and line. The
+# program's sources are built at -O1 there (see CMakeLists.txt).
+bash "$here/scripts/build.sh" build-asan -DKOB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DCMAKE_UNITY_BUILD=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)"
 
