@@ -247,6 +247,10 @@ std::string_view case_name(int cas);
 // "combinaison n° NUMERO (TITRE)" in the run's language, the title's
 // trailing blanks dropped, without parentheses when it is blank.
 std::string combination_name(int numero, std::string_view titre);
+// When the engine's last stop is its step bound along the backfill, puts the
+// design case CAS and WHAT (a combination, or the search it ran) in front of
+// the point the stop names.
+void name_step_bound_stop(int cas, std::string_view what);
 
 }  // namespace calc
 

@@ -19,7 +19,6 @@
 #include "kob_cal_modele_interne.h"
 #include "kob_calcul.h"
 #include "kob_chgmt.h"
-#include "kob_err_cullman.h"
 #include "kob_parem.h"
 #include "kob_solam.h"
 #include "kob_solam_seg.h"
@@ -305,12 +304,11 @@ void donner_parement(int cas, const contour_kob& c, double& THETA, double& DELTA
 
     if (c.kob_te) {
         KOB2_TETA_GEOM_CALCUL(code);
-        // The engine's search ran out of steps along the backfill while the
-        // virtual back was sought, before any combination: the case is named.
-        if (code != 0 && KOB_ERR_CULLMAN_CODE_ERREUR() == 2200408) {
+        // The virtual back is sought before any combination: a stop on the
+        // engine's step bound names the case and that search.
+        if (code != 0) {
             using namespace kob::literals;
-            KOB_ERR_CULLMAN_NOMMER(std::string(rtrim(T_(calc::case_name(cas)))) + ", " +
-                                   std::string(rtrim(T_(latin1<"recherche du dos fictif">))));
+            calc::name_step_bound_stop(cas, rtrim(T_(latin1<"recherche du dos fictif">)));
         }
         if (echec(code, ierr)) return;
         KOB2_TETA_GEOM_LECTURE(THETA, code);

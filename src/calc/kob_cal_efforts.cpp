@@ -97,6 +97,11 @@ std::string combination_name(int numero, std::string_view titre) {
     return nom;
 }
 
+void name_step_bound_stop(int cas, std::string_view what) {
+    if (KOB_ERR_CULLMAN_CODE_ERREUR() != cullman::ERR_PAS_MAX) return;
+    KOB_ERR_CULLMAN_NOMMER(std::string(rtrim(T_(case_name(cas)))) + ", " + std::string(what));
+}
+
 }  // namespace calc
 
 namespace {
@@ -218,9 +223,6 @@ std::string issues_qui_tiennent(const stability::unstable_line& l, const bande_c
 
 // The engine's code of an unstable slip line.
 constexpr int ERR_LIGNE_INSTABLE = 2200403;
-// The engine's search ran out of steps along the backfill: the case and the
-// combination go in front of the point it names.
-constexpr int ERR_PAS_MAX_CULLMAN = 2200408;
 
 // Whether change V holds at the failing point of line L (the engine as the
 // stop left it) and under every combination of the case (C): each set up
@@ -396,9 +398,8 @@ bool compute_combinations(int cas, bool elu, bool essai, combination_results& r,
                 KOB_ERR_CULLMAN_PRECISER(ierr,
                                          cal_detail::unstable_line_detail(cas, r.numero[k], r.titre[k], {}, elu, i,
                                                                           combinaisons));
-            else if (KOB_ERR_CULLMAN_CODE_ERREUR() == ERR_PAS_MAX_CULLMAN)
-                KOB_ERR_CULLMAN_NOMMER(std::string(rtrim(T_(calc::case_name(cas)))) + ", " +
-                                       calc::combination_name(r.numero[k], cut(rtrim(r.titre[k]), 60)));
+            else
+                calc::name_step_bound_stop(cas, calc::combination_name(r.numero[k], cut(rtrim(r.titre[k]), 60)));
             KOB_00_ERR_ACTUALISER(ierr);
             return false;
         }

@@ -222,7 +222,7 @@ void KOB_CULL2_MATH_RECHERCHE_RACINE(int degre, std::span<const double> poly1, d
 namespace {
 
 inline constexpr int ERR_INSTABLE = 2200403;
-inline constexpr int ERR_PAS_MAX = 2200408;
+using cullman::ERR_PAS_MAX;
 // Tolerance on the listed points of the interval walk: at least EPS_GEOM
 // squared, and EPS_REL of the walk's lengths, since a computed root carries the
 // rounding of its polynomial's terms: a root at x lands a hair on either side

@@ -16,6 +16,8 @@ namespace kob {
 namespace cullman {
 // Width of the family's message text.
 inline constexpr std::size_t LONGUEUR_MESSAGE = 180;
+// The thrust search ran out of steps along the backfill.
+inline constexpr int ERR_PAS_MAX = 2200408;
 }  // namespace cullman
 
 // Records CODE when it is positive and nothing is recorded yet.
