@@ -388,10 +388,12 @@ void DEC_LEC_SIGNALER_DECODAGE(const XML_DECODAGE& decodage) {
     }
     const std::string debut = " " + T_(latin1<"Fichier de données">) + " " + T_(":") + " ";
     if (decodage.ligne_sequence_etrangere > 0) {
-        // Every byte valid UTF-8, yet no sequence a windows-1252 character.
+        // Every byte valid UTF-8, yet no sequence a windows-1252 character:
+        // a UTF-8 file read so is read as such with its mark.
         LOC_SIGNALER(debut + T_(latin1<"séquence UTF-8 hors de windows-1252">) + " " + T_("ligne") + " " +
                      std::to_string(decodage.ligne_sequence_etrangere) + " " + T_(":") + " " +
-                     T_("fichier lu en windows-1252"));
+                     T_("fichier lu en windows-1252") + " ; " +
+                     T_(latin1<"s'il est en UTF-8, l'enregistrer avec sa marque d'ordre des octets (BOM)">));
     }
     if (decodage.ligne_octet_invalide > 0) {
         const std::string& encodage = decodage.encodage_lu;

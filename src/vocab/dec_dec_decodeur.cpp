@@ -243,7 +243,7 @@ bool LOC_DECODER(int unite, fichier_decode& lu, XML_DECODAGE& decodage) {
     const std::string chemin = units::path(unite);
     std::string texte;
     // The unit must be open for reading, whatever the file holds.
-    if (!units::rewind(unite) || !UTIL_XML_DECODER_FICHIER(chemin, texte, decodage, lu.encodage_refuse)) {
+    if (!units::rewind(unite) || !UTIL_XML_DECODER_FICHIER(chemin, texte, decodage, lu.encodage_refuse, true)) {
         KOB_00_ERR_ACTU_EDIT(err_ouverture_donnees, nullptr, std::nullopt, chemin);
         return false;
     }

@@ -126,32 +126,122 @@ std::string windows_1252_text(std::string_view bytes) {
     return text;
 }
 
-// Whether both bytes of a two-byte sequence have a windows-1252 character:
-// then the pair may be an accented capital followed by a sign.
+// Whether a two-byte UTF-8 sequence is, read as windows-1252, an accented
+// capital followed by a sign that may follow one: a non-breaking space, «, »,
+// °, ’ or – ("PRÉ :" is C9 A0, U+0260). Another sequence, such as a Greek or
+// Polish letter (φ: CF 86, ł: C5 82), is a letter typed in UTF-8.
 bool windows_1252_pair(std::string_view pair) {
-    return pair.size() == 2 && windows_1252::character(static_cast<unsigned char>(pair[0])) &&
-           windows_1252::character(static_cast<unsigned char>(pair[1]));
+    if (pair.size() != 2) return false;
+    const auto capital = static_cast<unsigned char>(pair[0]);
+    const auto sign = static_cast<unsigned char>(pair[1]);
+    // The capitals with an accent (a base letter and a combining mark) that
+    // can lead a two-byte sequence: C2-C5 Â-Å, C7 Ç, C8-CF È-Ï, D1 Ñ, D2-D6
+    // Ò-Ö, D9-DD Ù-Ý; Æ Ð × Ø Þ ß are no accented capitals.
+    const bool accented = (capital >= 0xC2 && capital <= 0xC5) || (capital >= 0xC7 && capital <= 0xCF) ||
+                          (capital >= 0xD1 && capital <= 0xD6) || (capital >= 0xD9 && capital <= 0xDD);
+    return accented &&
+           (sign == 0xA0 || sign == 0xAB || sign == 0xBB || sign == 0xB0 || sign == 0x92 || sign == 0x96);
 }
+
+// Follows, byte by byte, whether the bytes of a data file lie in a comment
+// (XML "<!-- -->"; "#" opening a term of a keyword line, to its end). Only
+// ASCII bytes move it, so a UTF-8 sequence is passed by its first byte.
+class comment_tracker {
+public:
+    explicit comment_tracker(data_file_syntax syntax) : syntax_(syntax) {}
+
+    // Whether the byte at POS of BYTES lies in a comment, POS growing.
+    bool at(std::string_view bytes, std::size_t pos) {
+        return syntax_ == data_file_syntax::xml ? xml(bytes, pos) : keyword(bytes[pos]);
+    }
+
+private:
+    enum class state { text, comment, cdata, term_start, word, quoted };
+
+    bool xml(std::string_view bytes, std::size_t pos) {
+        const char c = bytes[pos];
+        const auto closes = [&](std::string_view end, std::size_t from) {
+            return pos + 1 >= from + end.size() && bytes.substr(pos + 1 - end.size(), end.size()) == end;
+        };
+        switch (state_) {
+            case state::comment:
+                // "-->" after "<!--", not sharing its dashes.
+                if (c == '>' && closes("-->", opened_ + 4)) state_ = state::text;
+                return true;
+            case state::cdata:
+                if (c == '>' && closes("]]>", opened_ + 9)) state_ = state::text;
+                return false;
+            default:
+                if (c != '<') return false;
+                opened_ = pos;
+                if (bytes.substr(pos, 4) == "<!--") {
+                    state_ = state::comment;
+                    return true;
+                }
+                // A CDATA section is text: a "<!--" there opens no comment.
+                if (bytes.substr(pos, 9) == "<![CDATA[") state_ = state::cdata;
+                return false;
+        }
+    }
+
+    // A keyword line's terms as its reader finds them: a quoted string runs
+    // to the next quote, a word to the next blank or control character (a tab
+    // aside), and "#" opening a term makes the rest of the line a comment.
+    bool keyword(char c) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            state_ = state::term_start;
+            return false;
+        }
+        const bool blank = b == ' ' || (b < 0x20 && b != '\t') || b == 0x7F;
+        switch (state_) {
+            case state::comment: return true;
+            case state::quoted:
+                if (c == '"') state_ = state::term_start;
+                return false;
+            case state::word:
+                if (blank) state_ = state::term_start;
+                return false;
+            default:
+                if (blank) return false;
+                state_ = c == '#' ? state::comment : c == '"' ? state::quoted : state::word;
+                return state_ == state::comment;
+        }
+    }
+
+    data_file_syntax syntax_;
+    state state_ = syntax_ == data_file_syntax::xml ? state::text : state::term_start;
+    std::size_t opened_ = 0;  // the "<" of the comment or CDATA section open
+};
 
 // BYTES as UTF-8, sequence by sequence: each valid one in ENCODING, each
 // invalid byte as its windows-1252 character ("?" where it has none). OUT
-// receives the text and the invalid bytes' count and first line. Read as
-// UTF-8, a file none of whose sequences gives a windows-1252 character is a
-// windows-1252 file whose letters happened to form sequences ("PRÉ :" with a
-// non-breaking space is C9 A0, U+0260): it is read whole as windows-1252 when
-// it also holds an invalid byte, or, without a UTF-8 mark to say otherwise,
-// when each of its sequences is such a pair of windows-1252 characters. A
-// symbol typed in UTF-8 (a check mark, three bytes) keeps the file UTF-8.
-void decode_bytes(std::string_view bytes, byte_encoding encoding, bool utf8_mark, decoded_data_file& out) {
+// receives the text and the invalid bytes' count and first line. A comment
+// may hold any character: what it holds decides nothing and names no line of
+// the file's reading as windows-1252. Read as UTF-8, a file none of whose
+// sequences outside comments gives a windows-1252 character is a windows-1252
+// file whose letters happened to form sequences: it is read whole as
+// windows-1252 when it holds an invalid byte outside comments, or, without a
+// UTF-8 mark to say otherwise, when each of its sequences there is an
+// accented capital followed by a sign (windows_1252_pair). A Greek or Polish
+// letter, or a symbol typed in UTF-8 (a check mark, three bytes), keeps the
+// file UTF-8. A file declared ISO-8859-1 or US-ASCII holding an invalid byte
+// outside comments is read as windows-1252 too.
+void decode_bytes(std::string_view bytes, byte_encoding encoding, bool utf8_mark, data_file_syntax syntax,
+                  decoded_data_file& out) {
     std::string& text = out.text;
     text.reserve(bytes.size() + bytes.size() / 8);
+    comment_tracker comments(syntax);
     int line = 1;
+    // What the bytes outside comments say of the encoding.
     bool multibyte = false;      // a valid UTF-8 sequence beyond ASCII was met
     bool held = false;           // one of them gives a windows-1252 character
-    bool pairs_only = true;      // each of them is two windows-1252 characters
-    int foreign_line = 0;        // line of the first one outside windows-1252
+    bool pairs_only = true;      // each of the others is a windows-1252 pair
+    int pair_line = 0;           // line of the first of the others
+    int invalid_line = 0;        // line of the first invalid byte
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
+        const bool in_comment = comments.at(bytes, i);
         if (b < 0x80) {
             if (b == '\n') ++line;
             text += static_cast<char>(b);
@@ -167,11 +257,12 @@ void decode_bytes(std::string_view bytes, byte_encoding encoding, bool utf8_mark
                 const std::string_view sequence = bytes.substr(i, taken);
                 text.append(sequence);
                 i += taken;
+                if (in_comment) continue;
                 multibyte = true;
                 if (windows_1252::byte_of(c)) {
                     held = true;
                 } else {
-                    if (foreign_line == 0) foreign_line = line;
+                    if (pair_line == 0) pair_line = line;
                     pairs_only = pairs_only && windows_1252_pair(sequence);
                 }
                 continue;
@@ -182,23 +273,31 @@ void decode_bytes(std::string_view bytes, byte_encoding encoding, bool utf8_mark
         }
         if (!code) {
             if (out.invalid_bytes++ == 0) out.invalid_line = line;
+            if (!in_comment && invalid_line == 0) invalid_line = line;
             code = windows_1252::character(b).value_or(U'?');
         }
         windows_1252::append_utf8(*code, text);
         i += taken;
     }
-    if (encoding == byte_encoding::utf8 && multibyte && !held &&
-        (out.invalid_bytes > 0 || (!utf8_mark && pairs_only))) {
+    if (encoding == byte_encoding::utf8 && !held && (invalid_line > 0 || (!utf8_mark && multibyte && pairs_only))) {
         text = windows_1252_text(bytes);
         out.fallback = true;
-        if (out.invalid_bytes == 0) out.foreign_line = foreign_line;
+        if (invalid_line > 0) {
+            out.invalid_line = invalid_line;
+        } else {
+            // The bytes a comment held are windows-1252 characters too.
+            out.invalid_line = 0;
+            out.invalid_bytes = 0;
+            out.foreign_line = pair_line;
+        }
         return;
     }
     if (out.invalid_bytes == 0) return;
-    // Reading ISO-8859-1 or ASCII, or UTF-8 without one valid sequence, with
-    // windows-1252 for the invalid bytes is reading the file as windows-1252.
-    out.fallback = encoding == byte_encoding::latin1 || encoding == byte_encoding::ascii ||
-                   (encoding == byte_encoding::utf8 && !multibyte);
+    // Reading ISO-8859-1 or ASCII with windows-1252 for the invalid bytes is
+    // reading the file as windows-1252: the first one outside comments is
+    // named. Stray bytes otherwise change themselves only, wherever they lie.
+    out.fallback = (encoding == byte_encoding::latin1 || encoding == byte_encoding::ascii) && invalid_line > 0;
+    if (out.fallback) out.invalid_line = invalid_line;
     out.bytes_alone = !out.fallback && encoding != byte_encoding::windows_1252;
 }
 
@@ -257,7 +356,7 @@ std::size_t utf8_sequence(std::string_view text, std::size_t pos, char32_t& code
     return length;
 }
 
-decoded_data_file decode_data_file(std::string_view bytes) {
+decoded_data_file decode_data_file(std::string_view bytes, data_file_syntax syntax) {
     using namespace std::string_view_literals;
     decoded_data_file out;
     const auto starts = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
@@ -299,7 +398,7 @@ decoded_data_file decode_data_file(std::string_view bytes) {
         // read, and named, as UTF-8.
         if (lower_case(out.declared) != "utf-16") out.read_as = out.declared;
     }
-    decode_bytes(bytes, encoding, utf8_mark, out);
+    decode_bytes(bytes, encoding, utf8_mark, syntax, out);
     return out;
 }
 

@@ -16,8 +16,8 @@ struct decoded_data_file {
     std::string text;        // UTF-8, without byte-order mark
     std::string declared;    // the declaration's encoding name as written; empty when none
     int invalid_line = 0;    // line of the first byte not valid in the encoding read; 0: none
-    // Read as windows-1252 without an invalid byte: line of the first UTF-8
-    // sequence giving a character outside windows-1252; 0 otherwise.
+    // Read as windows-1252 for its UTF-8 sequences alone (no invalid byte
+    // outside comments): line of the first; 0 otherwise.
     int foreign_line = 0;
     bool fallback = false;   // the file was read as windows-1252 in place of its encoding
     bool unsupported = false;  // DECLARED names an encoding the program does not read
@@ -38,19 +38,24 @@ struct decoded_data_file {
 inline constexpr std::string_view accepted_encodings =
     "UTF-8, UTF-16, ISO-8859-1, ISO-8859-15, windows-1252, US-ASCII";
 
+// The syntax of a data file, for where its comments lie.
+enum class data_file_syntax { xml, keyword };
+
 // Reads BYTES in the encoding their byte-order mark or XML declaration gives
 // (UTF-8 when neither does): UTF-8, ISO-8859-1, ISO-8859-15, windows-1252
 // (cp1252) or US-ASCII, names in any letter case, and UTF-16 with its mark.
 // Each byte not valid in that encoding (C1 controls 0x80-0x9F in ISO 8859, a
 // byte outside a well-formed UTF-8 sequence) is read as its windows-1252
 // character and every valid sequence as the encoding says, so one stray byte
-// changes that byte only; INVALID_LINE names the first line holding one. An
-// ISO-8859-1 or US-ASCII file holding such a byte is thus a windows-1252 file
-// (FALLBACK), and so is a UTF-8 one none of whose sequences gives a
-// windows-1252 character, when it holds an invalid byte or, without a UTF-8
-// mark, when each sequence is two bytes that windows-1252 defines
-// (FOREIGN_LINE then names the first). A byte windows-1252 leaves undefined
-// gives "?".
-decoded_data_file decode_data_file(std::string_view bytes);
+// changes that byte only; INVALID_LINE names the first line holding one. What
+// the comments of SYNTAX hold decides nothing of what follows. An ISO-8859-1
+// or US-ASCII file holding such a byte outside comments is a windows-1252
+// file (FALLBACK, INVALID_LINE naming that byte's line), and so is a UTF-8
+// one none of whose sequences outside comments gives a windows-1252
+// character, when it holds an invalid byte there or, without a UTF-8 mark,
+// when each sequence there is an accented capital followed by a non-breaking
+// space, «, », °, ’ or – read as UTF-8 (FOREIGN_LINE then names the first).
+// A byte windows-1252 leaves undefined gives "?".
+decoded_data_file decode_data_file(std::string_view bytes, data_file_syntax syntax = data_file_syntax::xml);
 
 }  // namespace kob::xml_detail

@@ -559,14 +559,15 @@ void UTIL_XML_LIRE_FICHIER(std::string_view nom_fichier, XML_FILE& fichier, int&
 }
 
 bool UTIL_XML_DECODER_FICHIER(std::string_view nom_fichier, std::string& texte, XML_DECODAGE& decodage,
-                              std::string& encodage_refuse) {
+                              std::string& encodage_refuse, bool mots_cles) {
     texte.clear();
     decodage = XML_DECODAGE{};
     encodage_refuse.clear();
     std::ifstream in(std::string(rtrim(nom_fichier)), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.is_open() || in.bad()) return false;
-    xml_detail::decoded_data_file decoded = xml_detail::decode_data_file(bytes);
+    xml_detail::decoded_data_file decoded = xml_detail::decode_data_file(
+        bytes, mots_cles ? xml_detail::data_file_syntax::keyword : xml_detail::data_file_syntax::xml);
     bytes = std::string();
     if (decoded.unterminated_declaration) {
         decodage.declaration_sans_fin = true;

@@ -117,8 +117,9 @@ void UTIL_XML_LETTRES_BLANCHIES(const XML_FILE& fichier, XML_DECODAGE& decodage)
 // the file cannot be read; true with an empty ENCODAGE_REFUSE when it declares
 // an encoding the program reads (ENCODAGE_REFUSE holds the name as written
 // otherwise), or with DECODAGE.DECLARATION_SANS_FIN and an empty TEXTE.
+// MOTS_CLES: a keyword data file, whose comments open with "#".
 bool UTIL_XML_DECODER_FICHIER(std::string_view nom_fichier, std::string& texte, XML_DECODAGE& decodage,
-                              std::string& encodage_refuse);
+                              std::string& encodage_refuse, bool mots_cles = false);
 // Counts into DECODAGE the characters of TEXTE (UTF-8, starting on file line
 // LIGNE) that its cleaning loses: no single byte, or, in a free text
 // (LIBRE), a letter the letter table blanks.

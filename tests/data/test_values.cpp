@@ -233,8 +233,8 @@ TEST_F(DataTest, DecodingLinesNameTheEncodingRead) {
          "all\n"},
         {"a UTF-8 mark declaring ISO-8859-1", "\xEF\xBB\xBF" + file("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
                                                                   "pos\xE9", "\xE9t\xE9"),
-         " Fichier de données : octet non valide en UTF-8 ligne 2 : fichier lu en windows-1252\n",
-         " Data file : byte not valid in UTF-8 line 2 : file read as windows-1252\n"},
+         " Fichier de données : octet non valide en UTF-8 ligne 24 : fichier lu en windows-1252\n",
+         " Data file : byte not valid in UTF-8 line 24 : file read as windows-1252\n"},
         {"a windows-1252 dash in ISO-8859-15", file("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", "\x96", "\xA4"),
          " Fichier de données : octet non valide en ISO-8859-15 ligne 2 : lu en windows-1252, le reste en "
          "ISO-8859-15\n",
@@ -245,8 +245,21 @@ TEST_F(DataTest, DecodingLinesNameTheEncodingRead) {
          " Fichier de données : octet non valide en UTF-8 ligne 24 : fichier lu en windows-1252\n",
          " Data file : byte not valid in UTF-8 line 24 : file read as windows-1252\n"},
         {"RUE DU PRÉ : MUR in windows-1252, every byte valid UTF-8", file(utf8, "x", "RUE DU PR\xC9\xA0: MUR"),
-         " Fichier de données : séquence UTF-8 hors de windows-1252 ligne 24 : fichier lu en windows-1252\n",
-         " Data file : UTF-8 sequence outside windows-1252 line 24 : file read as windows-1252\n"},
+         " Fichier de données : séquence UTF-8 hors de windows-1252 ligne 24 : fichier lu en windows-1252 ; s'il est "
+         "en UTF-8, l'enregistrer avec sa marque d'ordre des octets (BOM)\n",
+         " Data file : UTF-8 sequence outside windows-1252 line 24 : file read as windows-1252 ; if it is UTF-8, save "
+         "it with its byte-order mark (BOM)\n"},
+        // A φ typed in UTF-8 in the comment: the title decides, and is named.
+        {"RUE DU PRÉ : MUR, a φ in the comment", file("", "\xCF\x86", "RUE DU PR\xC9\xA0: MUR"),
+         " Fichier de données : séquence UTF-8 hors de windows-1252 ligne 24 : fichier lu en windows-1252 ; s'il est "
+         "en UTF-8, l'enregistrer avec sa marque d'ordre des octets (BOM)\n",
+         " Data file : UTF-8 sequence outside windows-1252 line 24 : file read as windows-1252 ; if it is UTF-8, save "
+         "it with its byte-order mark (BOM)\n"},
+        // Greek letters typed in UTF-8: the file is UTF-8, each letter a "?".
+        {"a Greek title", file(utf8, "x", "Remblai \xCF\x86=30 \xCE\xB4=20"),
+         " Fichier de données : caractère U+03C6 ligne 24 non représentable, remplacé par « ? » ; 2 caractères "
+         "remplacés en tout\n",
+         " Data file : character U+03C6 line 24 not representable, replaced by « ? » ; 2 characters replaced in all\n"},
         // Without its mark, a file declaring UTF-16 is read as UTF-8.
         {"stray bytes declared UTF-16", file("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", "pos\xE9", "Fa\xC3\xA7" "ade"),
          " Fichier de données : octet non valide en UTF-8 ligne 2 : lu en windows-1252, le reste en UTF-8\n",

@@ -20,6 +20,11 @@ title_cp1252=$(printf '%s' "$title_utf8" | iconv -f utf-8 -t windows-1252)
 as_declared() { if [ -z "$1" ]; then sed 1d "$2"; else sed "1s/\"UTF-8\"/\"$1\"/" "$2"; fi; }
 # first_line <byte class> <file>: line of the first byte of that class (C locale).
 first_line() { LC_ALL=C grep -naP -m1 "$1" "$2" | cut -d: -f1; }
+# first_text_line <byte class> <file>: the same outside comments, which decide
+# nothing of the file's encoding (each comment kept as its line breaks).
+first_text_line() {
+  LC_ALL=C perl -0777 -pe 's{<!--.*?-->}{$& =~ tr/\n//cdr}gse' "$2" | first_line "$1" -
+}
 
 # recall_run <label> <bytes file>: the recall of the data, run in a folder of
 # its own; sets d, status, out and log (both read as windows-1252, in UTF-8).
@@ -70,7 +75,7 @@ while IFS='|' read -r label source declared bytes invalid named; do
     check "$label: no line on the reading in the log" 0 "$(warning_count "$log")"
   else
     encoding=${named:-${declared:-UTF-8}}
-    line=$(first_line "$invalid" "$file")
+    line=$(first_text_line "$invalid" "$file")
     expected=" Fichier de données : octet non valide en $encoding ligne $line : fichier lu en windows-1252"
     contains "$label: the reading named" "$expected" "$out"
     contains "$label: the reading named in the log" "$expected" "$log"
@@ -120,9 +125,11 @@ check "stray bytes: one line" 1 "$(warning_count "$out")"
 grep -qaF "$title_cp1252" "$work/reference_riviere/riviere_NDC_fichiers/riviere_RAP.txt" ||
   fail "the recall holds the title's windows-1252 bytes"
 # The undeclared windows-1252 file's first byte beyond ASCII is in its
-# comment (line 1 once the declaration is gone), not in the title.
+# comment (line 1 once the declaration is gone): the line named is a later one.
 check "undeclared windows-1252: the first line holding such a byte" 1 \
   "$(first_line '[\x80-\xFF]' "$work/cp1252_undeclared.kob")"
+check "undeclared windows-1252: the first such line outside comments" 9 \
+  "$(first_text_line '[\x80-\xFF]' "$work/cp1252_undeclared.kob")"
 
 # The console in the terminal's character set. A refused number: its
 # guillemets and accents, the same text in each character set.

@@ -426,6 +426,12 @@ TEST_F(KeywordFile, BytesDecodedAsTheXmlDataFile) {
         {"UTF-8, check marks in a comment and a string",
          "# \xE2\x9C\x93\nBLOC PROJET \"a \xE2\x9C\x93 b \xE2\x9C\x93\" # \xE2\x9C\x93\nFIN\n", 0, 2, 2, "a ? b ?"},
         {"UTF-16 with its mark", utf16le("BLOC PROJET \"\xE9\"\nFIN\n"), 0, 0, 0, "\xE9"},
+        // A comment decides nothing: λ (CE BB, the bytes of Î») there leaves
+        // the file as its strings say.
+        {"a \xCE\xBB in a comment", "# \xCE\xBB\nBLOC PROJET \"Mur\" # \xCE\xBB\nFIN\n", 0, 0, 0, "Mur"},
+        {"RUE DU PR\xC9 : MUR, a \xCF\x86 in a comment", "# \xCF\x86\nBLOC PROJET \"RUE DU PR\xC9\xA0: MUR\"\nFIN\n", 0,
+         0, 0, "RUE DU PR\xC9\xA0: MUR", 2},
+        {"a Greek letter in a string", "BLOC PROJET \"\xCF\x86=30\"\nFIN\n", 0, 1, 1, "?=30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

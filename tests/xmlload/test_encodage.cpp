@@ -9,6 +9,7 @@
 #include "data_file_encoding.h"
 #include "m_erreurs_xml.h"
 #include "m_utilitaire_xml.h"
+#include "windows_1252.h"
 #include "xml_fixture.h"
 
 using namespace kob;
@@ -32,11 +33,37 @@ std::string encoded(const std::string& text, const char* encoding) {
     return out;
 }
 
+// Whether TEXT (UTF-8) has a windows-1252 form, by the C library.
+bool in_windows_1252(const std::string& text) {
+    iconv_t cd = iconv_open("WINDOWS-1252", "UTF-8");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::string in = text;
+    std::string out(8, '\0');
+    char* in_ptr = in.data();
+    char* out_ptr = out.data();
+    std::size_t in_left = in.size();
+    std::size_t out_left = out.size();
+    const bool converted = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    return converted;
+}
+
 // Line of the first byte of BYTES for which BAD holds; 0 when none.
 template <class Bad>
 int first_line(const std::string& bytes, Bad bad) {
     const auto at = std::find_if(bytes.begin(), bytes.end(), [&](char c) { return bad(static_cast<unsigned char>(c)); });
     return at == bytes.end() ? 0 : 1 + static_cast<int>(std::count(bytes.begin(), at, '\n'));
+}
+
+// The same outside comments, which decide nothing of the encoding.
+template <class Bad>
+int first_text_line(std::string bytes, Bad bad) {
+    for (std::size_t at = bytes.find("<!--"); at != std::string::npos; at = bytes.find("<!--", at)) {
+        const std::size_t end = std::min(bytes.find("-->", at + 4), bytes.size());
+        std::replace_if(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(end),
+                        [](char c) { return c != '\n'; }, ' ');
+    }
+    return first_line(bytes, bad);
 }
 
 const std::string titre = "Mur poids – soutènement côté rivière";
@@ -98,9 +125,10 @@ TEST_F(Encodings, SameTextsWhateverTheEncoding) {
         {"windows-1252 declared", cp1252, titre, note, "windows-1252", 0, false},
         {"cp1252 in upper case", encoded(data_file("CP1252", titre, note), "WINDOWS-1252"), titre, note, "CP1252", 0,
          false},
-        {"windows-1252 undeclared", cp1252_undeclared, titre, note, "", first_line(cp1252_undeclared, high), true},
+        {"windows-1252 undeclared", cp1252_undeclared, titre, note, "", first_text_line(cp1252_undeclared, high),
+         true},
         {"windows-1252 bytes declared ISO-8859-1", cp1252_as_latin1, titre, note, "ISO-8859-1",
-         first_line(cp1252_as_latin1, c1), true},
+         first_text_line(cp1252_as_latin1, c1), true},
         {"ISO-8859-15", latin9, "soutènement côté rivière", latin9_note, "iso-8859-15", 0, false},
         {"ISO-8859-1", latin1, "soutènement côté rivière", latin1_note, "Latin1", 0, false},
         {"UTF-16 with its mark", utf16, titre, note, "UTF-16", 0, false},
@@ -119,7 +147,9 @@ TEST_F(Encodings, SameTextsWhateverTheEncoding) {
         EXPECT_EQ(text_of(f, "TITRE"), encoded(c.first, "WINDOWS-1252"));
         EXPECT_EQ(text_of(f, "NOTE"), encoded(c.second, "WINDOWS-1252"));
     }
-    EXPECT_GT(first_line(cp1252_undeclared, high), 1);
+    // The first such byte stands in the comment, the line named after it.
+    EXPECT_EQ(first_line(cp1252_undeclared, high), 2);
+    EXPECT_EQ(first_text_line(cp1252_undeclared, high), 3);
 }
 
 // Each invalid byte is read as its windows-1252 character and every valid
@@ -266,6 +296,121 @@ TEST_F(Encodings, AFileWithoutWindows1252SequencesIsReadWhole) {
         if (c.fallback) {
             EXPECT_EQ(decodage.caracteres_remplaces, 0);
         }
+    }
+}
+
+// Every two-byte UTF-8 sequence as the only letter of a title: the file is
+// windows-1252 only when the sequence, outside windows-1252, is an accented
+// capital followed by a sign that follows one in French text.
+TEST(Windows1252Pairs, OnlyAnAccentedCapitalAndASignMakeAWindows1252File) {
+    // The capitals that decompose into a letter and an accent, and the signs.
+    const std::string capitals = encoded("ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝ", "WINDOWS-1252");
+    const std::string signs = encoded("\u00A0«»°’–", "WINDOWS-1252");
+    int pairs = 0;
+    for (unsigned lead = 0xC2; lead <= 0xDF; ++lead) {
+        for (unsigned next = 0x80; next <= 0xBF; ++next) {
+            const std::string sequence{static_cast<char>(lead), static_cast<char>(next)};
+            const bool pair = !in_windows_1252(sequence) && capitals.find(sequence[0]) != std::string::npos &&
+                              signs.find(sequence[1]) != std::string::npos;
+            pairs += pair ? 1 : 0;
+            const auto decoded = xml_detail::decode_data_file("<r>\n<TITRE>" + sequence + "</TITRE>\n</r>\n");
+            SCOPED_TRACE(std::to_string(lead) + " " + std::to_string(next));
+            EXPECT_EQ(decoded.fallback, pair);
+            EXPECT_EQ(decoded.foreign_line, pair ? 2 : 0);
+            const std::size_t from = decoded.text.find("<TITRE>") + 7;
+            EXPECT_EQ(decoded.text.substr(from, decoded.text.find("</TITRE>") - from),
+                      pair ? windows_1252::to_utf8(sequence) : sequence);
+        }
+    }
+    // 22 capitals leading a sequence outside windows-1252 (Ä-Å, Ç-Ï, Ñ-Ö,
+    // Ù-Ý) by 6 signs, less Š and Œ, plus the C1 controls Â’ and Â–.
+    EXPECT_EQ(pairs, 22 * 6 - 2 + 2);
+}
+
+// A letter typed in UTF-8 outside windows-1252 keeps the file UTF-8, and is
+// read as "?" named by its code point; a comment decides nothing.
+TEST_F(Encodings, LettersBeyondWindows1252KeepTheFileUtf8) {
+    const std::string nbsp = "\xC2\xA0";
+    const auto cp1252 = [](const std::string& text) { return encoded(text, "WINDOWS-1252"); };
+    const std::string pre = cp1252("RUE DU PRÉ" + nbsp + ": MUR");  // C9 A0: U+0260
+    // A comment on line 2 or 3, the title on the next line.
+    const auto titled = [](const std::string& declared, const std::string& comment, const std::string& text) {
+        const std::string head = declared.empty() ? "" : "<?xml version=\"1.0\" encoding=\"" + declared + "\"?>\n";
+        return head + "<r>\n<!-- " + comment + " -->\n<TITRE>" + text + "</TITRE>\n</r>\n";
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string titre;  // as read, in the program's single bytes
+        int foreign_line, invalid_line;
+        bool fallback;
+        int replaced;           // characters read as "?"
+        char32_t first_replaced;
+    } cases[] = {
+        {"Greek, declared", titled("UTF-8", "x", "Remblai φ=30 δ=20"), "Remblai ?=30 ?=20", 0, 0, false, 2, U'φ'},
+        {"Greek, undeclared", titled("", "x", "Remblai φ=30 δ=20"), "Remblai ?=30 ?=20", 0, 0, false, 2, U'φ'},
+        {"Polish, declared", titled("utf-8", "x", "Wrocław"), "Wroc?aw", 0, 0, false, 1, U'ł'},
+        {"Polish, undeclared", titled("", "x", "Wrocław, żółć"), "Wroc?aw, ?\xF3??", 0, 0, false, 4, U'ł'},
+        {"Romanian and Turkish", titled("", "x", "Timișoara, Şişli"), "Timi?oara, ?i?li", 0, 0, false, 3, U'ș'},
+        // Î» is no French text: the rule cannot tell λ alone from it.
+        {"λ alone", titled("", "x", "λ"), cp1252("Î»"), 3, 0, true, 0, 0},
+        {"λ beside φ", titled("", "x", "λ φ"), "? ?", 0, 0, false, 2, U'λ'},
+        // The pairs that stay windows-1252: the title decides.
+        {"PRÉ :", titled("", "x", pre), pre, 3, 0, true, 0, 0},
+        {"PRÉ :, a φ in the comment", titled("", "φ", pre), pre, 3, 0, true, 0, 0},
+        {"PRÉ :, a UTF-8 é in the comment", titled("UTF-8", "été", pre), pre, 4, 0, true, 0, 0},
+        {"PRÉ :, a windows-1252 é in the comment", titled("", cp1252("été"), pre), pre, 3, 0, true, 0, 0},
+        {"« CÔTÉ », a φ in the comment", titled("", "φ", cp1252("«" + nbsp + "CÔTÉ" + nbsp + "»")),
+         cp1252("«" + nbsp + "CÔTÉ" + nbsp + "»"), 0, 3, true, 0, 0},
+        // A φ or a λ in a comment leaves an ASCII file as it is.
+        {"φ in a comment", titled("", "φ = 30°", "Mur"), "Mur", 0, 0, false, 0, 0},
+        {"λ in a comment", titled("", "λ", "Mur"), "Mur", 0, 0, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XML_DECODAGE decodage;
+        int ierr = -1;
+        const XML_FILE f = read(c.bytes, decodage, ierr);
+        ASSERT_EQ(ierr, 0);
+        EXPECT_EQ(text_of(f, "TITRE"), c.titre);
+        EXPECT_EQ(decodage.ligne_sequence_etrangere, c.foreign_line);
+        EXPECT_EQ(decodage.ligne_octet_invalide, c.invalid_line);
+        EXPECT_EQ(decodage.lu_en_windows_1252, c.fallback);
+        EXPECT_EQ(decodage.caracteres_remplaces, c.replaced);
+        if (c.replaced > 0) {
+            EXPECT_EQ(decodage.caractere_remplace, c.first_replaced);
+            EXPECT_EQ(decodage.ligne_caractere_remplace, c.bytes.starts_with("<?xml") ? 4 : 3);
+        }
+    }
+}
+
+// The comments of either syntax, and only they, are passed over.
+TEST(CommentsDecideNothing, EitherSyntax) {
+    using xml_detail::data_file_syntax;
+    const std::string lambda = "\xCE\xBB";  // Î» in windows-1252
+    const struct {
+        const char* name;
+        std::string bytes;
+        data_file_syntax syntax;
+        int foreign_line;  // 0: read as UTF-8
+    } cases[] = {
+        {"XML comment", "<r>\n<!-- " + lambda + " -->\n</r>\n", data_file_syntax::xml, 0},
+        {"XML text after a comment", "<r><!-- a -->\n<T>" + lambda + "</T></r>", data_file_syntax::xml, 2},
+        {"dashes shared with the opening", "<r><!--->\n<T>" + lambda + "</T> --></r>", data_file_syntax::xml, 0},
+        {"a comment's opening in a CDATA section", "<r><![CDATA[<!--]]>\n<T>" + lambda + "</T></r>",
+         data_file_syntax::xml, 2},
+        {"keyword comment", "BLOC A\n  HAUTEUR 5.0 # " + lambda + "\nFIN\n", data_file_syntax::keyword, 0},
+        {"keyword comment after a string", "TITRE \"a\"#" + lambda + "\n", data_file_syntax::keyword, 0},
+        {"keyword string", "TITRE \"# " + lambda + "\"\n", data_file_syntax::keyword, 1},
+        {"# inside a keyword word", "A#" + lambda + "\n", data_file_syntax::keyword, 1},
+        {"keyword line after a comment", "# a\nTITRE \"" + lambda + "\"\n", data_file_syntax::keyword, 2},
+        {"<!-- in a keyword file", "TITRE \"<!--\"\n\"" + lambda + "\" -->\n", data_file_syntax::keyword, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto decoded = xml_detail::decode_data_file(c.bytes, c.syntax);
+        EXPECT_EQ(decoded.foreign_line, c.foreign_line);
+        EXPECT_EQ(decoded.fallback, c.foreign_line > 0);
     }
 }
 
