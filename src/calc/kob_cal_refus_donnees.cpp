@@ -7,6 +7,7 @@
 // the engine and the criteria as a safety net.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -262,12 +263,34 @@ bool resistances_sismiques(const contour_kob& c, int& ierr) {
     return false;
 }
 
+// The reader's bounds: a cover above 0.02 m, a bar of 5 mm at least.
+constexpr double enrobage_minimal = 0.02;
+constexpr double diametre_minimal = 0.005;
+
+// A length in m of whole millimetres, as "0.021".
+std::string millimetres(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+// VALUE (> 0) rounded down to the digits refusal_figure prints with EXTRA
+// more: the figure printed is then never above VALUE.
+double figure_par_defaut(double value, int extra) {
+    if (value <= 0.0) return value;
+    const int decimales = (value >= 0.1 ? 2 : 2 - static_cast<int>(std::floor(std::log10(value)))) + extra;
+    const double echelle = std::pow(10.0, decimales);
+    // A value that is a printed figure up to its last bit stays that figure.
+    return std::floor(value * echelle + 1e-6) / echelle;
+}
+
 // The two layers of bars of a T-wall, each at its cover plus one bar from
 // its face, must fit in every section the design computes: 2 (c + phi) <= e
 // in the thinnest of them (the stem base, the footing under the stem that
 // the toe and heel sections take, the stem sections listed). Past mid-
-// thickness the layers would cross and no bar could be placed; the line
-// names that section, its thickness, and the largest cover that fits.
+// thickness the layers would cross and no bar could be placed; the lines
+// name that section, its thickness, the largest bar that fits under the
+// cover typed, and the largest cover that fits around the bars typed.
 bool armatures_logees(int& ierr) {
     int type = 0;
     KOB_AB_PROGRAMME_SEUL(type);
@@ -307,20 +330,34 @@ bool armatures_logees(int& ierr) {
     // Covers and bars are given to the millimetre: three decimals at least.
     std::string b = refusal_figure(besoin, 1), l = refusal_figure(e, 1);
     if (b == l) std::tie(b, l) = refusal_figures(besoin, e);
+    // The cover comes from durability: the way out named first is the largest
+    // bar that fits under the cover typed, in whole millimetres, where the
+    // reader takes it; then the largest cover, at the digits printed. Both are
+    // rounded down, so that the figure advised is one that fits.
+    std::vector<std::string> lignes = {
+        element + " : " + T_(latin1<"épaisseur">) + " " + l + " m",
+        "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (" + refusal_figure(c) + " + " + refusal_figure(phi) + ") = " + b +
+            " m > " + l + " m"};
+    const double barre = std::floor((e / 2.0 - c) * 1000.0 + 1e-6) / 1000.0;
+    const bool barre_logee = barre >= diametre_minimal;
+    if (barre_logee)
+        lignes.push_back("DIAMETREARMATURE " + T_("au plus") + " " + l + "/2 - " + refusal_figure(c) + " = " +
+                         millimetres(barre) + " m");
     const double plus_grand = e / 2.0 - phi;
-    std::string issue = "ENROBAGE " + T_("au plus") + " " + l + "/2 - " + refusal_figure(phi) + " = " +
-                        refusal_figure(plus_grand) + " m";
-    // Covers are accepted above 0.02 m only.
-    if (plus_grand <= 0.02) issue += ", " + T_(latin1<"sous son minimum : épaissir la section ou réduire DIAMETREARMATURE">);
+    int chiffres = 0;
+    double enrobage = figure_par_defaut(plus_grand, chiffres);
+    // A cover is accepted above 0.02 m only: more digits where that tells.
+    while (enrobage <= enrobage_minimal && plus_grand > enrobage_minimal && chiffres < 4)
+        enrobage = figure_par_defaut(plus_grand, ++chiffres);
+    std::string issue = (barre_logee ? T_("ou") + " " : std::string()) + "ENROBAGE " + T_("au plus") + " " + l +
+                        "/2 - " + refusal_figure(phi) + " = " + refusal_figure(enrobage, chiffres) + " m";
+    if (enrobage <= enrobage_minimal)
+        issue += ", " + T_(latin1<"sous son minimum : épaissir la section ou réduire DIAMETREARMATURE">);
+    lignes.push_back(issue);
     // The catalogue's line, then one line per figure, as the other refusals.
     KOB_00_ERR_ACTUALISER(ERR_ENROBAGE_ELEVE, &ierr);
     KOB_00_ERR_EDIT_SEULEMENT(ERR_ENROBAGE_ELEVE);
-    for (const std::string& ligne :
-         {element + " : " + T_(latin1<"épaisseur">) + " " + l + " m",
-          "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (" + refusal_figure(c) + " + " + refusal_figure(phi) + ") = " + b +
-              " m > " + l + " m",
-          issue})
-        KOB_00_ERR_EDIT_SEULEMENT(ERR_ENROBAGE_ELEVE, {.texte_1 = ligne});
+    for (const std::string& ligne : lignes) KOB_00_ERR_EDIT_SEULEMENT(ERR_ENROBAGE_ELEVE, {.texte_1 = ligne});
     KOB_00_ERR_VALEUR(&ierr);
     return false;
 }

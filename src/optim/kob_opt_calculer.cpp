@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "console.h"
+#include "error_family.h"
 #include "format_codes.h"
 #include "keyword_codes.h"
 #include "kob2_stabi.h"
@@ -73,6 +74,9 @@ bool semelle_premiere_phase = false;
 bool patin_au_plus_large = false;
 // The TALON search ended at its widest footing.
 bool talon_au_plus_large = false;
+// The search of this mode (1 PATIN, 2 TALON, 4 first phase of SEMELLE)
+// stopped at its start, already as wide as Bmax; 0 when none did.
+int mode_sans_essai = 0;
 
 constexpr std::string_view texte_dernier_essai = latin1<"dernier essai">;
 constexpr std::string_view texte_dernier_calcule = latin1<"dernier essai calculé">;
@@ -95,6 +99,7 @@ constexpr std::string_view texte_conseil_essayer_talon = latin1<"essayer TALON (
 constexpr std::string_view texte_conseil_talon_patin = latin1<"TALON garde le patin à">;
 constexpr std::string_view texte_conseil_essayer_patin = latin1<"essayer PATIN (talon donné)">;
 constexpr std::string_view texte_solution = latin1<"Solution retenue :">;
+constexpr std::string_view texte_aucun_essai = latin1<"aucun essai">;
 
 // The trial just judged was calculated: it stands for the search when a
 // later trial breaks a rule of the data.
@@ -150,6 +155,7 @@ int commencer(const optim::result_arrays& a, int& ierr) {
     semelle_premiere_phase = false;
     patin_au_plus_large = false;
     talon_au_plus_large = false;
+    mode_sans_essai = 0;
     ierr = 0;
     int code = 0;
     KOB_AB_OPTIMISATION(code);
@@ -303,14 +309,15 @@ int verifier_arguments(int N, const optim::result_arrays& a) {
 // last trial's dimensions, then the check that failed at that trial (or the
 // rule of the data it broke, or why no width helps), each on an error line
 // of its own.
-void ecrire_arret_dimensions(int code) {
+// BORNE, when given, follows the message: the bound the search passed.
+void ecrire_arret_dimensions(int code, const std::string& borne = {}) {
     KOB_00_ERR_ACTUALISER(code);
     const bool calcule = !essai_courant.calcule && essai_calcule.calcule;
     const dernier_essai& essai = calcule ? essai_calcule : essai_courant;
     std::string texte = KOB_00_ERR_CH_MESSAGE(code);
     if (!essai.dimensions.empty())
-        texte = fmt::format("{} : {} {}", rtrim(texte), T_(calcule ? texte_dernier_calcule : texte_dernier_essai),
-                            essai.dimensions);
+        texte = fmt::format("{}{} : {} {}", rtrim(texte), borne,
+                            T_(calcule ? texte_dernier_calcule : texte_dernier_essai), essai.dimensions);
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
     if (essai.echec.empty()) return;
     const std::string premier = std::string(rtrim(T_(texte_premier_echec))) + " ";
@@ -371,13 +378,24 @@ bool recherche_possible(int mode) {
                      : optim::broken_key_rule(patin, b_max - E - patin) == 0;
 }
 
+// What a stop of SEMELLE suggests: PATIN, TALON or both, those that can try
+// a footing; empty when neither can.
+std::string essais_possibles_semelle() {
+    const bool patin = recherche_possible(1);
+    const bool talon = recherche_possible(2);
+    if (patin && talon) return T_(texte_conseil_essayer);
+    if (patin) return T_(texte_conseil_essayer_patin);
+    if (talon) return T_(texte_conseil_essayer_talon);
+    return {};
+}
+
 // After a stop of the first phase of SEMELLE at its widest footing: that
 // phase never moves the toe from its minimum, where another search may find
 // a footing.
 // After a stop of PATIN at its widest footing: the heel was held at the
 // data's, where growing the heel, which carries the backfill, may hold; and
 // the other way round after a stop of TALON, the toe held at the data's.
-// Each suggests the other search only where that one can try a footing.
+// Each suggests another search only where that one can try a footing.
 void ecrire_conseil_semelle(int code) {
     const bool patin_ou_talon = patin_au_plus_large || talon_au_plus_large;
     if ((!semelle_premiere_phase && !patin_ou_talon) || compteur_essais == 0 ||
@@ -398,9 +416,77 @@ void ecrire_conseil_semelle(int code) {
         KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = conseil});
         return;
     }
+    const std::string essayer = essais_possibles_semelle();
+    if (essayer.empty()) return;
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m : {}",
                                                             T_(texte_conseil_patin), longueur_minimale,
-                                                            T_(texte_conseil_talon), h + hs, T_(texte_conseil_essayer))});
+                                                            T_(texte_conseil_talon), h + hs, essayer)});
+}
+
+// Why the search of MODE (1 PATIN, 2 TALON, 4 first phase of SEMELLE) made
+// no trial: its start was already as wide as Bmax = H + hs. Either the key's
+// height asks a footing wider than hk / 0.15, which no search can build
+// within Bmax, or the length the search keeps, the stem and the key's width
+// (a heel must pass it) add up to Bmax. Each figure after its element.
+std::string raison_sans_essai(int mode) {
+    using bornes_donnees::rapport_beche;
+    double H = 0, plot = 0, eh = 0, E = 0, f = 0;
+    KOB_AB_VOILE_KOB_TE(H, plot, eh, E, f);
+    double p0 = 0, t0 = 0, hs = 0, hp = 0, ht = 0;
+    KOB_AB_SEMELLE(p0, t0, hs, hp, ht);
+    bool beche = false;
+    double hk = 0, wk = 0;
+    KOB_AB_BECHE(beche, hk, wk);
+    const double b_max = H + hs;
+    const auto contre_bmax = [&](double largeur) {
+        const auto [l, b] = refusal_figures(largeur, b_max);
+        return " = " + l + " m >= Bmax = H + hs = " + b + " m";
+    };
+    if (mode != 1 && beche && hk / rapport_beche >= b_max - tolerance_largeur)
+        return "KOB/BECHE/HAUTEUR " + refusal_figure(hk) + " / " + refusal_figure(rapport_beche) +
+               contre_bmax(hk / rapport_beche);
+    const std::string voile = " + KOB/VOILE/EPAISSEUR/BAS " + refusal_figure(E);
+    const std::string largeur_beche = beche ? " + KOB/BECHE/LARGEUR " + refusal_figure(wk) : std::string();
+    const double wk_compte = beche ? wk : 0.0;
+    if (mode == 1) return "KOB/SEMELLE/LONGUEUR/TALON " + refusal_figure(t0) + voile + contre_bmax(t0 + E);
+    if (mode == 2)
+        return "KOB/SEMELLE/LONGUEUR/PATIN " + refusal_figure(p0) + voile + largeur_beche +
+               contre_bmax(p0 + E + wk_compte);
+    return refusal_figure(longueur_minimale) + voile + largeur_beche + contre_bmax(longueur_minimale + E + wk_compte);
+}
+
+// The stop of a T-wall search that made no trial: the code's message, why
+// (the figures against Bmax), and the search to try instead where one can.
+void ecrire_arret_sans_essai_te(int code, int mode) {
+    KOB_00_ERR_ACTUALISER(code);
+    KOB_00_ERR_EDIT_SEULEMENT(
+        code, {.texte_1 = fmt::format("{} : {}", rtrim(KOB_00_ERR_CH_MESSAGE(code)), T_(texte_aucun_essai))});
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = raison_sans_essai(mode)});
+    double p0 = 0, t0 = 0, hs = 0, hp = 0, ht = 0;
+    KOB_AB_SEMELLE(p0, t0, hs, hp, ht);
+    std::string conseil;
+    if (mode == 1 && recherche_possible(2))
+        conseil = fmt::format("{} {:.2f} m : {}", T_(texte_conseil_patin_talon), t0, T_(texte_conseil_essayer_talon));
+    if (mode == 2 && recherche_possible(1))
+        conseil = fmt::format("{} {:.2f} m : {}", T_(texte_conseil_talon_patin), p0, T_(texte_conseil_essayer_patin));
+    if (mode == 4) {
+        const std::string essayer = essais_possibles_semelle();
+        if (!essayer.empty())
+            conseil = fmt::format("{} {:.2f} m : {}", T_(texte_conseil_patin), longueur_minimale, essayer);
+    }
+    if (!conseil.empty()) KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = conseil});
+}
+
+// The stop of a gravity search that made no trial: the data's base is
+// already wider than the wall height, the largest base.
+void ecrire_arret_sans_essai_poids(int code) {
+    double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
+    KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
+    const auto [b, h] = refusal_figures(B0, H);
+    KOB_00_ERR_ACTUALISER(code);
+    KOB_00_ERR_EDIT_SEULEMENT(
+        code, {.texte_1 = fmt::format("{} : {}", rtrim(KOB_00_ERR_CH_MESSAGE(code)), T_(texte_aucun_essai))});
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = "KOB/VOILE/EPAISSEUR/BAS " + b + " m > Bmax = H = " + h + " m"});
 }
 
 // The stop line of a search ended at its bound; a code whose line was already
@@ -422,6 +508,7 @@ void KOB_OPT_RESET_ETAT() {
     semelle_premiere_phase = false;
     patin_au_plus_large = false;
     talon_au_plus_large = false;
+    mode_sans_essai = 0;
 }
 
 namespace optim {
@@ -603,6 +690,16 @@ void KOB_OPT_CALCUL_KOB_POIDS(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESU
         ecrire_arret_dimensions(ierr);
         return;
     }
+    if (ierr == ERR_OPT_BASE_MAX && !KOB_00_ERR_LIGNE_ECRITE()) {
+        if (compteur_essais == 0) {
+            ecrire_arret_sans_essai_poids(ierr);
+            return;
+        }
+        double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
+        KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
+        ecrire_arret_dimensions(ierr, fmt::format(" (H = {:.2f} m)", H));
+        return;
+    }
     ecrire_arret(ierr);
 }
 
@@ -678,14 +775,20 @@ void calcul_kob_te(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFOR
                                    TAB_RESULTATS_CRITERES, TAB_RESULTATS_SECTIONS, THETA, DELTA, patin, talon, largeur,
                                    ierr);
     };
+    // A search stopped at its start, already as wide as Bmax.
+    const auto sans_essai = [&](int mode) {
+        if (ierr == ERR_OPT_LARGEUR_MAX && compteur_essais == 0) mode_sans_essai = mode;
+    };
     if (code == code_mot::PATIN) {
         rechercher(1);
         patin_au_plus_large = ierr != 0;
+        sans_essai(1);
         return;
     }
     if (code == code_mot::TALON) {
         rechercher(2);
         talon_au_plus_large = ierr != 0;
+        sans_essai(2);
         return;
     }
     if (code != code_mot::SEMELLE) return;
@@ -695,6 +798,7 @@ void calcul_kob_te(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFOR
     rechercher(4);
     if (ierr != 0) {
         semelle_premiere_phase = true;
+        sans_essai(4);
         return;
     }
 
@@ -770,6 +874,10 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTA
         return;
     }
     const bool ecrite = KOB_00_ERR_LIGNE_ECRITE();
+    if (ierr == ERR_OPT_LARGEUR_MAX && mode_sans_essai != 0 && !ecrite) {
+        ecrire_arret_sans_essai_te(ierr, mode_sans_essai);
+        return;
+    }
     ecrire_arret(ierr);
     if (!ecrite) ecrire_conseil_semelle(ierr);
 }

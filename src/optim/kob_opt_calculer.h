@@ -13,9 +13,12 @@
 // and KOB_OPT_CALCUL_KOB_POIDS record a stop at a bound (1013030 to 1013060)
 // and write its error lines: the message with the last trial's dimensions,
 // then the first check that failed at that trial with its combination,
-// computed and admissible values. A gravity search that finds no
-// soil-reaction solution at the largest batter (2400218) says so in its
-// line. Other codes are left for the caller to report.
+// computed and admissible values; a stop on the base width gives its bound
+// H. A search that could make no trial, its start already at its bound,
+// says so with the figures that put it there. A T-wall stop at Bmax then
+// suggests another search where that one can try a footing. A gravity search
+// that finds no soil-reaction solution at the largest batter (2400218) says
+// so in its line. Other codes are left for the caller to report.
 
 #include <span>
 #include <string>

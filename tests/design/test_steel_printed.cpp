@@ -1251,7 +1251,8 @@ TEST(ThinStemLeastSteel, NamedWhereTheLeastSteelPassesTheMaximumDesignedWhereItF
 // Two layers of bars, each at its cover plus one bar from its face, placed
 // in the 2 m wall's stem (5 cm cover): where 2 (c + phi) passes the
 // thickness the run is refused at reading, before any case, by the cover,
-// the bar, the stem base and its thickness, and the largest cover that fits
+// the bar, the stem base and its thickness, the largest bar that fits under
+// the cover (e / 2 - c, whole millimetres) and the largest cover that fits
 // (e / 2 - phi); at the bound itself the stem is designed. French and
 // English, kN and tonnes.
 
@@ -1266,17 +1267,20 @@ TEST(BarsInTheStem, RefusedAtReadingWhereTwoLayersDoNotFitDesignedAtTheBound) {
         {0.11, 0.012, false, false,
          {"ERREUR : Enrobage trop eleve", "ERREUR : base du voile (KOB/VOILE/EPAISSEUR/BAS) : épaisseur 0.110 m",
           "ERREUR : 2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.012) = 0.124 m > 0.110 m",
-          "ERREUR : ENROBAGE au plus 0.110/2 - 0.012 = 0.043 m"}},
+          "ERREUR : DIAMETREARMATURE au plus 0.110/2 - 0.05 = 0.005 m",
+          "ERREUR : ou ENROBAGE au plus 0.110/2 - 0.012 = 0.043 m"}},
         {0.11, 0.012, true, true,
          {"ERROR : Cover is too high", "ERROR : stem base (KOB/VOILE/EPAISSEUR/BAS) : thickness 0.110 m",
           "ERROR : 2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.012) = 0.124 m > 0.110 m",
-          "ERROR : ENROBAGE at most 0.110/2 - 0.012 = 0.043 m"}},
+          "ERROR : DIAMETREARMATURE at most 0.110/2 - 0.05 = 0.005 m",
+          "ERROR : or ENROBAGE at most 0.110/2 - 0.012 = 0.043 m"}},
         {0.124, 0.012, false, false, {}},
         {0.124, 0.012, true, false, {}},
         {0.12, 0.016, true, false,
          {"ERREUR : Enrobage trop eleve", "ERREUR : base du voile (KOB/VOILE/EPAISSEUR/BAS) : épaisseur 0.120 m",
           "ERREUR : 2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.016) = 0.132 m > 0.120 m",
-          "ERREUR : ENROBAGE au plus 0.120/2 - 0.016 = 0.044 m"}},
+          "ERREUR : DIAMETREARMATURE au plus 0.120/2 - 0.05 = 0.010 m",
+          "ERREUR : ou ENROBAGE au plus 0.120/2 - 0.016 = 0.044 m"}},
         {0.132, 0.016, false, false, {}},
     };
     for (const bars_in_stem& w : walls) {

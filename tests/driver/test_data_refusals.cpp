@@ -97,6 +97,22 @@ const std::vector<edit> thin_footing{{"VOILE", "HAUTEUR", "5.5"},
                                      {"SEMELLE", "ARRIERETALON", "0.10"},
                                      {"ACIERPASSIF", "DIAMETREARMATURE", "0.032"}};
 
+// The stem tapering to 0.12 m with a section at 5.55 m, 0.45 + 4.95 x (0.12
+// - 0.45) / 5 = 0.1233 m thick, under the default cover and bars (0.04 m,
+// 32 mm): 2 x 0.072 = 0.144 m. The largest bar under that cover is 21 mm
+// (0.06165 - 0.04), the largest cover around 32 mm bars 0.0296 m (0.02965,
+// rounded down).
+const std::vector<edit> tapered_stem_default_steel{
+    {"EPAISSEUR", "HAUT", "0.12"},
+    {"", "", "<ORDONNEE>5.55</ORDONNEE>", "<ORDONNEE>4.0</ORDONNEE>"},
+    {"", "", "", "<ENROBAGE>0.05</ENROBAGE>"},
+    {"", "", "", "<DIAMETREARMATURE>0.02</DIAMETREARMATURE>"}};
+// A uniform stem of 0.13191 m with 16 mm bars under 5 cm: the largest cover
+// is 0.049955 m, which three significant digits round up to 0.0500, the
+// cover refused; rounded down it is 0.0499.
+const std::vector<edit> stem_a_hair_too_thin{
+    {"EPAISSEUR", "HAUT", "0.13191"}, {"EPAISSEUR", "BAS", "0.13191"}, {"ACIERPASSIF", "DIAMETREARMATURE", "0.016"}};
+
 const refusal_case cases[] = {
     {"bars that do not fit in a stem section", "mur_te_eurocodes", thin_stem_section,
      [] {
@@ -104,7 +120,7 @@ const refusal_case cases[] = {
              "Enrobage trop eleve",
              "section du voile à l'ordonnée 5.50 m (KOB/SECTIONSCALCUL/ORDONNEE[2]) : épaisseur 0.127 m",
              "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.016) = 0.132 m > 0.127 m",
-             "ENROBAGE au plus 0.127/2 - 0.016 = 0.0473 m"};
+             "DIAMETREARMATURE au plus 0.127/2 - 0.05 = 0.013 m", "ou ENROBAGE au plus 0.127/2 - 0.016 = 0.0473 m"};
      }},
     {"bars that do not fit in a stem section, English", "mur_te_eurocodes", thin_stem_section,
      [] {
@@ -112,9 +128,25 @@ const refusal_case cases[] = {
                                          "stem section at ordinate 5.50 m (KOB/SECTIONSCALCUL/ORDONNEE[2]) : thickness "
                                          "0.127 m",
                                          "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.016) = 0.132 m > 0.127 m",
-                                         "ENROBAGE at most 0.127/2 - 0.016 = 0.0473 m"};
+                                         "DIAMETREARMATURE at most 0.127/2 - 0.05 = 0.013 m",
+                                         "or ENROBAGE at most 0.127/2 - 0.016 = 0.0473 m"};
      },
      code_langue::english},
+    {"default cover and bars in a tapered stem", "mur_te_eurocodes", tapered_stem_default_steel,
+     [] {
+         return std::vector<std::string>{
+             "Enrobage trop eleve",
+             "section du voile à l'ordonnée 5.55 m (KOB/SECTIONSCALCUL/ORDONNEE[2]) : épaisseur 0.123 m",
+             "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.04 + 0.032) = 0.144 m > 0.123 m",
+             "DIAMETREARMATURE au plus 0.123/2 - 0.04 = 0.021 m", "ou ENROBAGE au plus 0.123/2 - 0.032 = 0.0296 m"};
+     }},
+    {"a largest cover that rounds up to the cover typed", "mur_te_eurocodes", stem_a_hair_too_thin,
+     [] {
+         return std::vector<std::string>{
+             "Enrobage trop eleve", "base du voile (KOB/VOILE/EPAISSEUR/BAS) : épaisseur 0.1319 m",
+             "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.016) = 0.1320 m > 0.1319 m",
+             "DIAMETREARMATURE au plus 0.1319/2 - 0.05 = 0.015 m", "ou ENROBAGE au plus 0.1319/2 - 0.016 = 0.0499 m"};
+     }},
     {"bars that do not fit in the footing", "mur_te_eurocodes", thin_footing,
      [] {
          return std::vector<std::string>{
@@ -243,6 +275,81 @@ TEST_P(DataRefusals, StopTheRunBeforeAnyCaseWithTheirFigures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, DataRefusals, ::testing::ValuesIn(cases), refusal_test_name);
+
+// The cover refusal's two ways out taken, each in turn: the bar it names
+// under the cover typed, or the cover it names around the bars typed, lets
+// the run past the data check into its first case; one millimetre more bar,
+// or 0.1 mm more cover, is refused again. The figures are the largest whole
+// millimetre and the largest cover of three significant digits within half
+// the section, counted here in micrometres. In kN and in tonnes.
+class CoverRefusalAdvice : public driver_run<::testing::Test> {
+protected:
+    temp_dir dir;
+};
+
+TEST_F(CoverRefusalAdvice, AdvisedBarOrCoverPassesTheDataCheck) {
+    const struct {
+        const char* name;
+        std::vector<edit> data;
+        double e, cover, bar;
+    } rows[] = {
+        {"tapered stem", tapered_stem_default_steel, 0.45 + 4.95 * (0.12 - 0.45) / 5.0, 0.04, 0.032},
+        {"stem of 0.13191 m", stem_a_hair_too_thin, 0.13191, 0.05, 0.016},
+    };
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string shipped = read_file(examples + "/mur_te_eurocodes/mur_te_eurocodes.kob");
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Half the section less the cover or the bar, in micrometres.
+        const long long bar_room = std::llround((row.e / 2.0 - row.cover) * 1e6);
+        const long long cover_room = std::llround((row.e / 2.0 - row.bar) * 1e6);
+        char bar[16], cover[16], bar_up[16], cover_up[16];
+        std::snprintf(bar, sizeof bar, "%.3f", static_cast<double>(bar_room / 1000) / 1e3);
+        std::snprintf(bar_up, sizeof bar_up, "%.3f", static_cast<double>(bar_room / 1000 + 1) / 1e3);
+        // Covers between 0.01 and 0.1 m: three significant digits are tenths of a millimetre.
+        ASSERT_GE(cover_room, 10000);
+        std::snprintf(cover, sizeof cover, "%.4f", static_cast<double>(cover_room / 100) / 1e4);
+        std::snprintf(cover_up, sizeof cover_up, "%.4f", static_cast<double>(cover_room / 100 + 1) / 1e4);
+
+        const std::string refused = edited(shipped, row.data);
+        reset_driver_state();
+        const auto [outcome, console] = run_data_in(dir.path() / std::to_string(n++), refused);
+        fs::current_path(dir.path());
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        EXPECT_NE(console.find("DIAMETREARMATURE au plus "), std::string::npos) << console;
+        EXPECT_NE(console.find(std::string(" = ") + bar + " m\n"), std::string::npos) << bar << "\n" << console;
+        // The cover line prints no trailing zero.
+        std::string printed_cover = cover;
+        while (printed_cover.back() == '0') printed_cover.pop_back();
+        EXPECT_NE(console.find(" = " + printed_cover + " m\n"), std::string::npos) << cover << "\n" << console;
+
+        // Tags typed or, for the defaults, added to ACIERPASSIF.
+        const auto with = [&](const char* tag, const char* value) {
+            const std::string open = std::string("<") + tag + ">";
+            if (refused.find(open) != std::string::npos) return edited(refused, {{"ACIERPASSIF", tag, value}});
+            return edited(refused, {{"", "", "<ACIERPASSIF>" + open + value + "</" + tag + ">", "<ACIERPASSIF>"}});
+        };
+        const struct {
+            std::string data;
+            bool fits;
+        } runs[] = {{with("DIAMETREARMATURE", bar), true},
+                    {with("ENROBAGE", cover), true},
+                    {with("DIAMETREARMATURE", bar_up), false},
+                    {with("ENROBAGE", cover_up), false}};
+        for (const auto& run : runs) {
+            for (const std::string& data : {run.data, other_units(run.data)}) {
+                SCOPED_TRACE(::testing::Message() << (run.fits ? "advised" : "one digit up")
+                                                  << (data == run.data ? ", kN" : ", tonnes"));
+                reset_driver_state();
+                const std::string text = run_data_in(dir.path() / std::to_string(n++), data).console;
+                fs::current_path(dir.path());
+                EXPECT_EQ(text.find("Enrobage trop eleve") == std::string::npos, run.fits) << text;
+                EXPECT_EQ(text.find("Situation de calcul") != std::string::npos, run.fits) << text;
+            }
+        }
+    }
+}
 
 class SlopeAtTheSeismicBound : public driver_run<::testing::Test> {
 protected:

@@ -402,15 +402,17 @@ TEST_F(GravityOptimisation, CalculatesRecallsAndDrawsTheWallFound) {
 }
 
 TEST_F(GravityOptimisation, FailedSearchEndsTheRunBeforeAnyCalculation) {
-    // A first base wider than the 3 m wall: no trial, the base bound at once.
+    // A first base wider than the 3 m wall: no trial, the base bound at once,
+    // said with the base against that bound.
     const optimised_run r = run_optimisation("3.2");
     EXPECT_EQ(r.outcome, run_outcome::ended_with_error);
-    const std::string line = "ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte";
+    const std::string line = "ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte : aucun essai\n"
+                             " ERREUR : KOB/VOILE/EPAISSEUR/BAS 3.20 m > Bmax = H = 3.00 m";
     EXPECT_NE(r.console.find(" " + line + "\n"), std::string::npos) << r.console;
     EXPECT_EQ(r.console.find("Itération n°"), std::string::npos);
     EXPECT_EQ(r.console.find("Lancement Calcul Complet"), std::string::npos);
     EXPECT_EQ(r.console.find("Situation de calcul"), std::string::npos);
-    // No note of case 1; the general note holds the error line only; the
+    // No note of case 1; the general note holds the error lines only; the
     // recall keeps the data's wall.
     const fs::path notes = r.folder / "mur_NDC_fichiers";
     for (const std::string kind : {"Efforts", "Criteres", "Sections"})

@@ -164,5 +164,61 @@ TEST_F(SearchAdvice, TalonStopSuggestsPatinWhichHolds) {
         toe_search, "Solution retenue : patin 2.600, talon 1.200, semelle 4.150 m");
 }
 
+// A search that can make no trial, its start already as wide as Bmax, says
+// so with the lengths that fill Bmax and names the other search, which on the
+// same data finds a footing. The toe search (PATIN) of the 3.64 m stem on a
+// 0.40 m footing (Bmax = 4.04 m) holds the data's heel of 3.82 m, which with
+// the 0.32 m stem passes Bmax; the heel search keeps the 0.38 m toe.
+TEST_F(SearchAdvice, PatinWithoutTrialSuggestsTalonWhichHolds) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string shipped = read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob");
+    const std::string heel_search =
+        edited(shipped, {{"VOILE", "HAUTEUR", "3.64"},
+                         {"EPAISSEUR", "BAS", "0.32"},
+                         {"SEMELLE", "PATIN", "0.38"},
+                         {"SEMELLE", "TALON", "3.82"},
+                         {"SEMELLE", "SOUSVOILE", "0.40"},
+                         {"SEMELLE", "AVANTPATIN", "0.40"},
+                         {"SEMELLE", "ARRIERETALON", "0.40"},
+                         {"COTETERRE", "AMONT", "4.04"}});
+    const std::string toe_search = edited(heel_search, {{"ACCUEIL", "OPTIMISATION", "PATIN"}});
+    const std::vector<std::string> french = {
+        "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : aucun essai",
+        "ERREUR : KOB/SEMELLE/LONGUEUR/TALON 3.82 + KOB/VOILE/EPAISSEUR/BAS 0.32 = 4.14 m >= Bmax = H + hs = 4.04 m",
+        "ERREUR : PATIN garde le talon à 3.82 m : essayer TALON (patin donné)"};
+    stop_then_advice(
+        toe_search,
+        {{false, code_langue::french, french},
+         {true, code_langue::french, french},
+         {false, code_langue::english,
+          {"ERROR : Optimisation problem : Maximum base footing width reached : no trial",
+           "ERROR : KOB/SEMELLE/LONGUEUR/TALON 3.82 + KOB/VOILE/EPAISSEUR/BAS 0.32 = 4.14 m >= Bmax = H + hs = 4.04 m",
+           "ERROR : PATIN holds the heel at 3.82 m : try TALON (given toe)"}}},
+        heel_search, "Solution retenue : patin 0.380, talon 1.250, semelle 1.950 m");
+}
+
+// The other way round: a heel search (TALON) behind a data toe of 4.20 m,
+// which with the 0.35 m stem passes Bmax = 4.50 m, suggests the toe search,
+// which keeps the data's 1.20 m heel and holds.
+TEST_F(SearchAdvice, TalonWithoutTrialSuggestsPatinWhichHolds) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string shipped = read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob");
+    const std::string heel_search = edited(shipped, {{"SEMELLE", "PATIN", "4.2"}});
+    const std::string toe_search = edited(heel_search, {{"ACCUEIL", "OPTIMISATION", "PATIN"}});
+    const std::vector<std::string> french = {
+        "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : aucun essai",
+        "ERREUR : KOB/SEMELLE/LONGUEUR/PATIN 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs = 4.50 m",
+        "ERREUR : TALON garde le patin à 4.20 m : essayer PATIN (talon donné)"};
+    stop_then_advice(
+        heel_search,
+        {{false, code_langue::french, french},
+         {true, code_langue::french, french},
+         {false, code_langue::english,
+          {"ERROR : Optimisation problem : Maximum base footing width reached : no trial",
+           "ERROR : KOB/SEMELLE/LONGUEUR/PATIN 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs = 4.50 m",
+           "ERROR : TALON holds the toe at 4.20 m : try PATIN (given heel)"}}},
+        toe_search, "Solution retenue : patin 0.700, talon 1.200, semelle 2.250 m");
+}
+
 }  // namespace
 }  // namespace kob::test_support

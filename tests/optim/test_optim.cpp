@@ -486,19 +486,80 @@ TEST_F(OptimTest, BatterThatNeverPassesEndsOnItsBound) {
                                   "calculé 0.000 kN, admissible 0.000 kN"}));
 }
 
-// A data base above the wall height: no trial, only the stop line, either
-// mode.
+// The error lines of a console, UTF-8, without their leading blank.
+lines error_lines_of(const console_record& console) {
+    lines out;
+    for (const auto& line : console.all)
+        if (line.starts_with(" ERREUR") || line.starts_with(" ERROR")) out.push_back(latin1_to_utf8(line.substr(1)));
+    return out;
+}
+
+// A data base above the wall height: no trial, only the stop lines, which
+// say that no trial was made and give the base against its bound, either
+// mode, French and English.
 TEST_F(OptimTest, BaseAboveHeightEndsBeforeAnyTrial) {
-    for (const char* mode : {"BASE", "FRUIT"}) {
-        SCOPED_TRACE(mode);
-        load_wall(mode, "3.2");
+    const struct {
+        const char* mode;
+        int langue;
+        lines expected;
+    } rows[] = {
+        {"BASE", code_langue::french,
+         {"ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte : aucun essai",
+          "ERREUR : KOB/VOILE/EPAISSEUR/BAS 3.20 m > Bmax = H = 3.00 m"}},
+        {"FRUIT", code_langue::french,
+         {"ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte : aucun essai",
+          "ERREUR : KOB/VOILE/EPAISSEUR/BAS 3.20 m > Bmax = H = 3.00 m"}},
+        {"BASE", code_langue::english,
+         {"ERROR : Optimisation problem : Maximum base width reached : no trial",
+          "ERROR : KOB/VOILE/EPAISSEUR/BAS 3.20 m > Bmax = H = 3.00 m"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.mode << " " << row.langue);
+        KOB_00_ERR_RESET_ETAT();
+        set_glb_code_langue(row.langue);
+        load_wall(row.mode, "3.2");
         const search_result r = optimise();
         EXPECT_EQ(r.ierr, 1013050);
         EXPECT_EQ(r.base, 3.2);
         EXPECT_EQ(r.top, 0.5);
-        ASSERT_EQ(r.console.all.size(), 1u);
-        EXPECT_NE(r.console.all[0].find(rtrim(KOB_00_ERR_CH_MESSAGE(1013050))), std::string::npos);
+        EXPECT_EQ(r.console.all.size(), 2u);
+        EXPECT_EQ(error_lines_of(r.console), row.expected);
         EXPECT_TRUE(stand_in::cases_run().empty());
+    }
+}
+
+// The 3 m wall whose base search never holds: its last trial,
+// 3.05 m, is a step past the bound the loop tests before stepping; the stop
+// line gives that bound beside it.
+TEST_F(OptimTest, BaseStopGivesItsBound) {
+    const struct {
+        int langue;
+        lines expected;
+    } rows[] = {
+        {code_langue::french,
+         {"ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte (H = 3.00 m) : dernier essai "
+          "f = 0.00 %, B = 3.05 m",
+          "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, "
+          "admissible 10.000 kN"}},
+        {code_langue::english,
+         {"ERROR : Optimisation problem : Maximum base width reached (H = 3.00 m) : last trial f = 0.00 %, "
+          "B = 3.05 m",
+          "ERROR : First check not satisfied : ULS sliding, combination 1 : computed 12.500 kN, allowable 10.000 kN"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.langue);
+        stand_in::reset();
+        KOB_00_ERR_RESET_ETAT();
+        set_glb_code_langue(row.langue);
+        load_wall("BASE", "2.0");
+        stand_in::set_behaviour([](int, const KOB_CAL_DIMENSIONS&, KOB_00_TYPE_RESU_CRITERE& out) {
+            return scripted({.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0}, out);
+        });
+        const search_result r = optimise();
+        EXPECT_EQ(r.ierr, 1013050);
+        EXPECT_EQ(r.console.counters, one_to(21));
+        EXPECT_NEAR(r.base, 3.05, 1e-9);
+        EXPECT_EQ(error_lines_of(r.console), row.expected);
     }
 }
 
@@ -885,26 +946,65 @@ TEST_F(TWallTest, TrialLinesAndCounterAcrossPhases) {
     EXPECT_EQ(optimise_te().console.counters, one_to(130));
 }
 
-// A start already wider than H + hs ends at once with 1013040 and its
-// stop line alone.
+// A start already as wide as H + hs ends at once with 1013040, without a
+// trial: the stop says so, gives the lengths that fill Bmax (the length the
+// search keeps, the stem and a key's width, or the key height's bound, which
+// no search can build within Bmax), and names the other search where that
+// one can try a footing, in French and English.
 TEST_F(TWallTest, StartWiderThanBoundMakesNoTrial) {
+    const std::string stop = "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : aucun essai";
+    const std::string tall_key = "ERREUR : KOB/BECHE/HAUTEUR 0.70 / 0.15 = 4.67 m >= Bmax = H + hs = 4.50 m";
     const struct {
         const char* name;
         const char* keyword;
         key_data key;
         edits data;
+        lines expected;
+        int langue = code_langue::french;
     } rows[] = {
-        {"PATIN behind a long heel", "PATIN", no_key, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.2"}}},
-        {"TALON behind a tall key", "TALON", {true, 0.7, 0.2}, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.0"}}},
-        {"SEMELLE behind a tall key", "SEMELLE", {true, 0.7, 0.2}, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.0"}}},
+        {"PATIN behind a long heel", "PATIN", no_key, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.2"}},
+         {stop, "ERREUR : KOB/SEMELLE/LONGUEUR/TALON 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs "
+                "= 4.50 m",
+          "ERREUR : PATIN garde le talon à 4.20 m : essayer TALON (patin donné)"}},
+        {"PATIN behind a long heel, English", "PATIN", no_key, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.2"}},
+         {"ERROR : Optimisation problem : Maximum base footing width reached : no trial",
+          "ERROR : KOB/SEMELLE/LONGUEUR/TALON 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs = 4.50 m",
+          "ERROR : PATIN holds the heel at 4.20 m : try TALON (given toe)"},
+         code_langue::english},
+        // The heel filling Bmax to the bit: the same stop.
+        {"PATIN behind a heel that just fills Bmax", "PATIN", no_key, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.15"}},
+         {stop, "ERREUR : KOB/SEMELLE/LONGUEUR/TALON 4.15 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.50 m >= Bmax = H + hs "
+                "= 4.50 m",
+          "ERREUR : PATIN garde le talon à 4.15 m : essayer TALON (patin donné)"}},
+        {"TALON behind a long toe", "TALON", no_key, {{"KOB/SEMELLE/LONGUEUR/PATIN", "4.2"}},
+         {stop, "ERREUR : KOB/SEMELLE/LONGUEUR/PATIN 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs "
+                "= 4.50 m",
+          "ERREUR : TALON garde le patin à 4.20 m : essayer PATIN (talon donné)"}},
+        {"TALON behind a toe and a wide key", "TALON", {true, 0.1, 3.5}, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.0"}},
+         {stop, "ERREUR : KOB/SEMELLE/LONGUEUR/PATIN 0.80 + KOB/VOILE/EPAISSEUR/BAS 0.35 + KOB/BECHE/LARGEUR 3.50 = "
+                "4.65 m >= Bmax = H + hs = 4.50 m",
+          "ERREUR : TALON garde le patin à 0.80 m : essayer PATIN (talon donné)"}},
+        // Neither search can try: no advice.
+        {"PATIN and TALON both filled", "PATIN", no_key,
+         {{"KOB/SEMELLE/LONGUEUR/TALON", "4.2"}, {"KOB/SEMELLE/LONGUEUR/PATIN", "4.2"}},
+         {stop, "ERREUR : KOB/SEMELLE/LONGUEUR/TALON 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs "
+                "= 4.50 m"}},
+        {"TALON behind a tall key", "TALON", {true, 0.7, 0.2}, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.0"}},
+         {stop, tall_key}},
+        {"SEMELLE behind a tall key", "SEMELLE", {true, 0.7, 0.2}, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.0"}},
+         {stop, tall_key}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
+        stand_in::reset();
+        KOB_00_ERR_RESET_ETAT();
+        set_glb_code_langue(r.langue);
         load_te(r.keyword, r.key, r.data);
         const te_result out = optimise_te();
         EXPECT_EQ(out.ierr, 1013040);
-        ASSERT_EQ(out.console.all.size(), 1u);
-        EXPECT_NE(out.console.all[0].find(rtrim(KOB_00_ERR_CH_MESSAGE(1013040))), std::string::npos);
+        EXPECT_TRUE(out.console.counters.empty());
+        EXPECT_EQ(error_lines_of(out.console), r.expected);
+        EXPECT_EQ(out.console.all.size(), r.expected.size());
         EXPECT_TRUE(stand_in::cases_run().empty());
     }
 }
@@ -1023,6 +1123,27 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
         {"TALON without soil reaction at the widest footing", "TALON", 1, {}, {.ierr = no_solution},
          {"ERREUR : Il n'existe pas de solution au probleme : dernier essai P = 0.80, T = 3.35, B = 4.50 m",
           failed + "la résultante sort de la base même à la plus grande largeur de semelle", talon_advice}},
+        // SEMELLE names only the searches that can try a footing.
+        {"SEMELLE beside a toe that leaves TALON no width", "SEMELLE", 1, {{"KOB/SEMELLE/LONGUEUR/PATIN", "4.15"}},
+         {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
+         {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, "
+          "T = 4.14, B = 4.50 m",
+          sliding,
+          "ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs = 4.50 m : essayer PATIN "
+          "(talon donné)"}},
+        {"SEMELLE beside a heel that leaves PATIN no width", "SEMELLE", 1, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.15"}},
+         {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
+         {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, "
+          "T = 4.14, B = 4.50 m",
+          sliding,
+          "ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs = 4.50 m : essayer TALON "
+          "(patin donné)"}},
+        {"SEMELLE beside a toe and a heel that leave no width", "SEMELLE", 1,
+         {{"KOB/SEMELLE/LONGUEUR/PATIN", "4.15"}, {"KOB/SEMELLE/LONGUEUR/TALON", "4.15"}},
+         {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
+         {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, "
+          "T = 4.14, B = 4.50 m",
+          sliding}},
         // The other search could try no footing: no advice.
         {"TALON behind a heel that leaves PATIN no width", "TALON", 1, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.15"}},
          {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
