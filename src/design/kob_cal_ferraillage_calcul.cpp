@@ -688,6 +688,16 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             const double excess = *std::max_element(ctl.depassement.begin(), ctl.depassement.end());
             return excess <= 1.0 ? 0.0 : excess;
         };
+        // The N under which case j is checked: the N of the check and, where
+        // a compression was dropped, the N of the design too, since the
+        // steel was designed without it and must hold there as well.
+        const auto deux_n = [&](std::size_t j) { return cas.efforts[3 * j] != cas.efforts_reels[3 * j]; };
+        // How far case j fails under the steel imposed, the worse of its N.
+        const auto exces_tout = [&](std::size_t j) {
+            const double x = exces_cas(j);
+            if (ierr != 0 || !deux_n(j)) return x;
+            return std::max(x, exces_cas(j, true));
+        };
         const auto fixer_acier = [&](double a10, double a20) {
             SC2_FIXER_C_REMPLISSAGE(i, zone_acier_10, a10 / l_ref, statut);
             if (echec(statut, ierr)) return;
@@ -705,7 +715,7 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             fixer_acier(a10, a20);
             if (ierr != 0) return;
             for (std::size_t j = 0; j < nc; ++j) {
-                b.exces[j] = exces_cas(j);
+                b.exces[j] = exces_tout(j);
                 if (ierr != 0) return;
                 if (b.exces[j] > 0.0) b.tient = false;
             }
@@ -776,7 +786,7 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
                         const double a10 = gauche + (droite - gauche) * s / pas_affinage;
                         fixer_acier(a10, as_max - a10);
                         if (ierr != 0) return;
-                        const double x = exces_cas(j);
+                        const double x = exces_tout(j);
                         if (ierr != 0) return;
                         if (x < pire) {
                             pire = x;
@@ -822,7 +832,9 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         // need a raise much smaller than itself: its raise is a tenth of
         // the excess, and the passes repeat it while the case fails. The
         // passes stop at the maximum steel of the section, or at a case
-        // whose equilibrium is not found.
+        // whose equilibrium is not found. Each case is judged, here and
+        // below, at the N of the check and, where a compression was
+        // dropped, at the N of the design: the steel must hold at both.
         constexpr int passes_correction = 20;
         bool tient = false;
         for (int passe = 0; passe < passes_correction; ++passe) {
@@ -831,25 +843,30 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             double facteur_10 = 1.0, facteur_20 = 1.0;
             bool sans_plan = false;
             for (std::size_t j = 0; j < nc && !sans_plan; ++j) {
-                controle ctl;
-                controler(j, ctl);
-                if (ierr != 0) return;
-                sans_plan = ctl.sans_equilibre;
-                if (sans_plan) break;
-                // Points 2 and 3 are the steel of faces 20 and 10.
-                const bool tendue_10 = ctl.eps[3] < 0.0, tendue_20 = ctl.eps[2] < 0.0;
-                const bool service = cas.etat_lim[j] != code_mot::FOND && cas.etat_lim[j] != code_mot::ACCI;
-                double facteur = 1.0;
-                for (std::size_t k = 0; k < points.size(); ++k) {
-                    if (ctl.depassement[k] <= 1.0) continue;
-                    if (k >= 2) facteur = std::max(facteur, ctl.depassement[k]);
-                    else if (service) facteur = std::max(facteur, std::pow(ctl.depassement[k], 4));
-                    else facteur = std::max(facteur, facteur_ultime(ctl.depassement[k]));
+                for (const bool de_calcul : {false, true}) {
+                    if (de_calcul && !deux_n(j)) continue;
+                    controle ctl;
+                    controler(j, ctl, de_calcul);
+                    if (ierr != 0) return;
+                    sans_plan = ctl.sans_equilibre;
+                    if (sans_plan) break;
+                    // Points 2 and 3 are the steel of faces 20 and 10.
+                    const bool tendue_10 = ctl.eps[3] < 0.0, tendue_20 = ctl.eps[2] < 0.0;
+                    const bool service = cas.etat_lim[j] != code_mot::FOND && cas.etat_lim[j] != code_mot::ACCI;
+                    double facteur = 1.0;
+                    for (std::size_t k = 0; k < points.size(); ++k) {
+                        if (ctl.depassement[k] <= 1.0) continue;
+                        if (k >= 2) facteur = std::max(facteur, ctl.depassement[k]);
+                        else if (service) facteur = std::max(facteur, std::pow(ctl.depassement[k], 4));
+                        else facteur = std::max(facteur, facteur_ultime(ctl.depassement[k]));
+                    }
+                    if (facteur <= 1.0) continue;
+                    facteur = std::min(facteur * (1.0 + 1e-6), 1.5);
+                    if (tendue_10 && (!tendue_20 || ctl.eps[3] <= ctl.eps[2]))
+                        facteur_10 = std::max(facteur_10, facteur);
+                    else if (tendue_20)
+                        facteur_20 = std::max(facteur_20, facteur);
                 }
-                if (facteur <= 1.0) continue;
-                facteur = std::min(facteur * (1.0 + 1e-6), 1.5);
-                if (tendue_10 && (!tendue_20 || ctl.eps[3] <= ctl.eps[2])) facteur_10 = std::max(facteur_10, facteur);
-                else if (tendue_20) facteur_20 = std::max(facteur_20, facteur);
             }
             if (sans_plan) break;
             if (facteur_10 == 1.0 && facteur_20 == 1.0) {
@@ -917,11 +934,8 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             const auto tient_tout = [&](double a10, double a20) {
                 fixer_acier(a10, a20);
                 if (ierr != 0) return false;
-                for (std::size_t j = 0; j < nc; ++j) {
-                    if (exces_cas(j) > 0.0 || ierr != 0) return false;
-                    const bool meme_n = cas.efforts[3 * j] == cas.efforts_reels[3 * j];
-                    if (!meme_n && (exces_cas(j, true) > 0.0 || ierr != 0)) return false;
-                }
+                for (std::size_t j = 0; j < nc; ++j)
+                    if (exces_tout(j) > 0.0 || ierr != 0) return false;
                 return true;
             };
             constexpr double marge_moindre = 1.03, precision_moindre = 0.002;
@@ -993,9 +1007,21 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
         for (std::size_t j = 0; j < nc && !gouvernant; ++j) {
             controler(j, controles[j]);
             if (ierr != 0) return;
-            const auto& m = controles[j].messages;
-            sans_plan = controles[j].sans_equilibre;
-            if (sans_plan || std::any_of(m.begin(), m.end(), [](auto t) { return !t.empty(); })) gouvernant = j;
+            const auto echoue = [&](const controle& ctl) {
+                sans_plan = ctl.sans_equilibre;
+                const auto& m = ctl.messages;
+                return sans_plan || std::any_of(m.begin(), m.end(), [](auto t) { return !t.empty(); });
+            };
+            if (echoue(controles[j])) {
+                gouvernant = j;
+            } else if (deux_n(j)) {
+                // The printed stresses are those of the real N; the steel
+                // must hold at the N of its design all the same.
+                controle de_calcul;
+                controler(j, de_calcul, true);
+                if (ierr != 0) return;
+                if (echoue(de_calcul)) gouvernant = j;
+            }
         }
         if (gouvernant) {
             non_ferraillable(sans_plan ? raison_equilibre : raison_plafond, gouvernant);

@@ -237,4 +237,57 @@ void expect_records_carried(int n_sls, int n_uls, int n_sections, Record record,
     }
 }
 
+// The stresses of both steel lines (MPa, tension positive) of a cracked
+// b x h section under (N, M) (MN, m; N positive in compression, M >= 0
+// shortening the fibre at depth 0, about mid-depth). A line at depth y
+// counts n A when stretched and (n - 1) A when shortened (it takes its
+// place out of the concrete). The neutral axis depth x makes the first
+// moment of the transformed section about the line of action of N vanish:
+//   b [N (x^3/6 - h x^2/4) + M x^2/2] + sum n_i A_i (x - y_i) (N (y_i - h/2) + M) = 0,
+// which at N = 0 is the first moment about the neutral axis, a quadratic
+// solved in closed form. Then the concrete stress at the fibre is
+// (M + (x - h/2) N) x / I about the neutral axis. False when no neutral
+// axis lies within the section.
+struct two_line_stresses {
+    double far = 0.0, near = 0.0;  // lines at depths h - dp and dp
+};
+
+inline bool cracked_first_moment(double b, double h, double dp, double a_far, double a_near, double n_ratio, double n,
+                          double m, two_line_stresses& out) {
+    const double y_far = h - dp, y_near = dp;
+    const auto ratio = [&](double x, double y) { return x > y ? n_ratio - 1.0 : n_ratio; };
+    double x = 0.0;
+    if (n == 0.0) {
+        // b x^2 / 2 + B x - C = 0 with B = sum n_i A_i, C = sum n_i A_i y_i;
+        // the near line first taken as shortened, stretched if x says so.
+        for (const double r_near : {n_ratio - 1.0, n_ratio}) {
+            const double bb = n_ratio * a_far + r_near * a_near, cc = n_ratio * a_far * y_far + r_near * a_near * y_near;
+            x = (-bb + std::sqrt(bb * bb + 2.0 * b * cc)) / b;
+            if ((x > y_near) == (r_near == n_ratio - 1.0)) break;
+        }
+    } else {
+        const auto first_moment = [&](double t) {
+            double f = b * (n * (t * t * t / 6.0 - h * t * t / 4.0) + m * t * t / 2.0);
+            for (const auto& [a, y] : {std::pair{a_far, y_far}, std::pair{a_near, y_near}})
+                f += ratio(t, y) * a * (t - y) * (n * (y - h / 2.0) + m);
+            return f;
+        };
+        double lo = 1e-9 * h, hi = h;
+        if (first_moment(lo) * first_moment(hi) > 0.0) return false;
+        for (int it = 0; it < 200; ++it) {
+            const double mid = 0.5 * (lo + hi);
+            ((first_moment(mid) > 0.0) == (first_moment(lo) > 0.0) ? lo : hi) = mid;
+        }
+        x = 0.5 * (lo + hi);
+    }
+    if (!(x > 0.0 && x <= h)) return false;
+    double inertia = b * x * x * x / 3.0;
+    for (const auto& [a, y] : {std::pair{a_far, y_far}, std::pair{a_near, y_near}})
+        inertia += ratio(x, y) * a * (x - y) * (x - y);
+    const double sigma_c = (m + (x - h / 2.0) * n) * x / inertia;
+    out.far = n_ratio * sigma_c * (y_far - x) / x;
+    out.near = n_ratio * sigma_c * (y_near - x) / x;
+    return true;
+}
+
 }  // namespace kob::test_support

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <ostream>
@@ -18,6 +19,7 @@
 #include "kob_00_ec2_utilitaires.h"
 #include "kob_cal_ferraillage.h"
 #include "sc2_sections.h"
+#include "section_check.h"
 #include "text.h"
 
 namespace kob {
@@ -409,6 +411,40 @@ TEST_F(Ferraillage, SteelAdoptedAsDesignedIsVerified) {
     EXPECT_DOUBLE_EQ(r.sls(1, 1).AS_AMONT_SUP, r.sls(1, 1).AS_CALCUL_AMONT_SUP);
     EXPECT_NEAR(r.sls(2, 1).SIGMA_ACIER_AMONT_INF, -300.0, 0.5);
     EXPECT_EQ(comment(r.sls(2, 1)), "");
+}
+
+// Bending alone with the steel counted in compression: the steel was
+// designed at N = 0, so it must hold there as well as at the real N (a
+// compression of 28.49 kN that eases it). A 0.16 m stem of C30 whose steel
+// limit is the fatigue stress, 250 MPa (20 mm bars under 3 cm of cover, the
+// other face at its spacing minimum, 15.71 cm2/m): the stretched steel's
+// stress at both N by the cracked elastic section of two steel lines.
+TEST_F(Ferraillage, BendingAloneSteelHoldsAtZeroAndAtTheRealNormalForce) {
+    ASSERT_EQ(load({{"MATERIAUX/BETON/FCK", "30"},
+                    {"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.02"},
+                    {"MATERIAUX/ACIERPASSIF/ENROBAGE", "0.03"},
+                    {"MATERIAUX/ACIERPASSIF/CRITEREFATIGUE", "250"},
+                    {"PARAMETRESAVANCES/ACIERSCOMPRIMES", "true"},
+                    {"PARAMETRESAVANCES/FLEXIONCOMPOSEE", "false"}}),
+              0);
+    records r({{cara, 48.52, 28.49}}, {}, 1, 0.16);
+    ASSERT_EQ(r.run(), 0);
+    const SEC& rec = r.sls(1, 1);
+    EXPECT_EQ(comment(rec), "");
+    expect_rel(rec.AS_AVAL_INF, 15.708, "the other face at its minimum");
+    const double n_ratio = 200000.0 / KOB_00_EC2_ECV_DE_FCK(30);
+    for (const double n : {0.0, 0.02849}) {
+        test_support::two_line_stresses st;
+        ASSERT_TRUE(test_support::cracked_first_moment(1.0, 0.16, 0.04, rec.AS_AMONT_SUP * 1e-4,
+                                                       rec.AS_AVAL_INF * 1e-4, n_ratio, n, 0.04852, st));
+        EXPECT_LE(st.far, 250.0 * (1.0 + 1e-5)) << "N " << n << " As " << rec.AS_AMONT_SUP;
+        // No more steel than the least that holds at N = 0, within the
+        // stage's 3 % margin.
+        if (n == 0.0) {
+            EXPECT_GE(st.far, 250.0 / 1.03);
+        }
+        std::printf("N %.5f MN: As %.2f / %.2f cm2/m, steel %.2f MPa\n", n, rec.AS_AMONT_SUP, rec.AS_AVAL_INF, st.far);
+    }
 }
 
 // The largest k for which a b x e section carries k (N, M) when its concrete

@@ -1426,5 +1426,78 @@ INSTANTIATE_TEST_SUITE_P(
                       least_case{"seismic_041_compressed_tonnes", 0.41, true, true, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// ---------------------------------------------------------------------------
+// A 3.5 m T-wall whose thin stem (0.16 m, C30, 20 mm bars under 3 cm of
+// cover) counts its steel in compression, in bending alone: the steel is
+// designed at N = 0, the concrete checked at the real N. Every section of
+// the steel note holds the service steel limits (250 MPa characteristic,
+// from the fatigue stress; 300 MPa frequent, from 0.3 mm cracks) with its
+// printed steel both at N = 0 and at the real N of the sections note, by
+// the cracked elastic section of two steel lines solved from its first
+// moment (section_check.h). Figures are read at print precision, each
+// rounded in the section's favour.
+
+class ThinStemCompressedSteel : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ThinStemCompressedSteel, PrintedSteelHoldsAtZeroAndAtTheRealNormalForce) {
+    const bool tonnes = GetParam();
+    const double to_mn = tonnes ? 0.01 : 0.001;
+    constexpr double fck = 30.0, cover = 0.03, phi = 0.02, block = 1.0;
+    const double n_ratio = 200000.0 / ec_long_term(fck);
+    std::string text = read_file(std::string(KOB_DESIGN_DATA_DIR) + "/mur_te_voile_mince_aciers_comprimes.kob");
+    if (tonnes) text = other_units(text);
+    temp_dir dir;
+    std::string console;
+    ASSERT_EQ(run_in(dir, text, "mur", console), run_outcome::ended_without_error) << console;
+    const fs::path folder = dir.path() / "data/mur_NDC_fichiers";
+    const auto sections = read_steel_note((folder / "mur_NDC_Aciers.txt").string());
+    const auto real_n = real_normal_forces((folder / "mur_NDC_Sections.txt").string());
+    ASSERT_EQ(sections.size(), 5u);
+    ASSERT_EQ(real_n.size(), sections.size());
+    // Half a unit of the printed figures (cm2/m, kN or t).
+    const double half = 0.005;
+    int rows_at_zero = 0;
+    double worst = 0.0;
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        const printed_section& s = sections[k];
+        SCOPED_TRACE("section " + std::to_string(k + 1));
+        ASSERT_EQ(real_n[k].size(), s.forces.size());
+        for (std::size_t row = 0; row < s.forces.size(); ++row) {
+            const force_row& r = s.forces[row];
+            // The steel limits of service: none under the quasi-permanent
+            // combinations.
+            const double limit = r.limit == "ELS Cara" ? 250.0 : (r.limit == "ELS Freq" ? 300.0 : 0.0);
+            if (r.uls || limit == 0.0 || std::abs(r.m) <= half) continue;
+            // A positive moment stretches face 10 (Amont/Inf).
+            const double a_far = (r.m > 0.0 ? s.as_upstream_lower : s.as_downstream_upper) + half;
+            const double a_near = (r.m > 0.0 ? s.as_downstream_upper : s.as_upstream_lower) + half;
+            const double m = (std::abs(r.m) - half) * to_mn;
+            std::vector<double> normal_forces{(real_n[k][row] + half) * to_mn};
+            if (r.simple_bending) {
+                normal_forces.push_back(0.0);
+                ++rows_at_zero;
+            }
+            for (const double n : normal_forces) {
+                two_line_stresses st;
+                ASSERT_TRUE(cracked_first_moment(block, s.thickness, cover + phi / 2.0, a_far * 1e-4 * block,
+                                                 a_near * 1e-4 * block, n_ratio, n, m, st))
+                    << "row " << row + 1 << " N " << n;
+                const double ratio = std::max(st.far, std::abs(st.near)) / limit;
+                worst = std::max(worst, ratio);
+                EXPECT_LE(ratio, 1.0 + 1e-4) << "row " << row + 1 << " (" << r.limit << ") N " << n / to_mn << " M "
+                                              << r.m << ": steel " << st.far << " / " << st.near << " MPa, As "
+                                              << a_far << " / " << a_near << " cm2/m";
+            }
+        }
+    }
+    std::printf("thin stem, steel in compression (%s): %d rows checked at N = 0, largest steel stress / limit %.4f\n",
+                tonnes ? "t" : "kN", rows_at_zero, worst);
+    // The stem's compressions were dropped: their rows were checked at both N.
+    EXPECT_GE(rows_at_zero, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ThinStemCompressedSteel, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tonnes" : "Kilonewtons"; });
+
 }  // namespace
 }  // namespace kob::test_support
