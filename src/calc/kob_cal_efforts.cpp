@@ -4,6 +4,7 @@
 // stability criteria, handed to the packing of the result records.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -109,24 +110,17 @@ namespace {
 // A length of the stop: below the slivers' 1e-4 m it is 0.
 std::string longueur(double x) { return refusal_figure(std::abs(x) < 1e-4 ? 0.0 : x); }
 
-// The upstream strip whose start is nearest the failing line's end (at
-// ABSCISSA from the backfill origin), among the loadings that combination
-// RANG of the limit state weights: the thrust a strip adds beyond an
-// unloaded wedge is what such a line fails under. Its loading and strip
-// numbers and its start; none when the combination weights no strip.
+// An upstream strip of the data: the rank of its loading, its loading and
+// strip numbers, its extent and density.
 struct bande_chargee {
-    int chargement = 0, surcharge = 0;
-    double debut = 0.0, fin = 0.0;
+    int rang = 0, chargement = 0, surcharge = 0;
+    double debut = 0.0, fin = 0.0, densite = 0.0;
 };
-std::optional<bande_chargee> bande_de_la_rupture(int cas, bool elu, int rang, double abscisse) {
-    if (rang < 1) return std::nullopt;
-    const GAMMAS_COMBINAISON g = calc::combination_factors(cas, elu, rang);
+std::vector<bande_chargee> bandes_amont() {
     int na = 0;
     KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(na);
-    std::optional<bande_chargee> trouvee;
-    for (int j = 1; j <= std::min(na, static_cast<int>(g.G_CHGMT_RMB_AMONT.size())); ++j) {
-        const double f = g.G_CHGMT_RMB_AMONT[static_cast<std::size_t>(j - 1)];
-        if (!(f > 0.0)) continue;
+    std::vector<bande_chargee> bandes;
+    for (int j = 1; j <= na; ++j) {
         int numero = 0, m = 0;
         KOB_AB_NUM_CHARGEMENT_REMBLAI_AMONT(j, numero);
         KOB_AB_NBRE_CHARGES(j, m);
@@ -134,14 +128,53 @@ std::optional<bande_chargee> bande_de_la_rupture(int cas, bool elu, int rang, do
         std::vector<int> numeros(taille);
         std::vector<double> x_deb(taille), x_fin(taille), q(taille), alpha(taille);
         KOB_AB_CHARGE(j, numeros, x_deb, x_fin, q, alpha);
-        for (std::size_t k = 0; k < taille; ++k) {
-            if (!(q[k] > 0.0)) continue;
-            if (!trouvee || std::abs(x_deb[k] - abscisse) < std::abs(trouvee->debut - abscisse))
-                trouvee = bande_chargee{numero, numeros[k], x_deb[k], x_fin[k]};
-        }
+        for (std::size_t k = 0; k < taille; ++k)
+            if (q[k] > 0.0) bandes.push_back(bande_chargee{j, numero, numeros[k], x_deb[k], x_fin[k], q[k]});
     }
-    return trouvee;
+    return bandes;
 }
+
+// The density strip B weighs with in a combination of factors G, 0 when
+// the combination does not weight it.
+double poids_dans(const GAMMAS_COMBINAISON& g, const bande_chargee& b) {
+    const auto j = static_cast<std::size_t>(b.rang - 1);
+    if (j >= g.G_CHGMT_RMB_AMONT.size() || !(g.G_CHGMT_RMB_AMONT[j] > 0.0)) return 0.0;
+    return g.G_CHGMT_RMB_AMONT[j] * b.densite;
+}
+
+// Strip B's share of the weighted density of the strips of TOUTES starting
+// where it starts (within the slivers' 1e-4 m, one start to the engine),
+// in combination RANG of the limit state; 0 when it is not weighted there.
+double part_dans(int cas, bool elu, int rang, const bande_chargee& b, const std::vector<bande_chargee>& toutes) {
+    const GAMMAS_COMBINAISON g = calc::combination_factors(cas, elu, rang);
+    const double propre = poids_dans(g, b);
+    if (!(propre > 0.0)) return 0.0;
+    double ensemble = 0.0;
+    for (const bande_chargee& autre : toutes)
+        if (std::abs(autre.debut - b.debut) < 1e-4) ensemble += poids_dans(g, autre);
+    return std::min(1.0, propre / ensemble);
+}
+
+// The strips of TOUTES that combination RANG of the limit state weights,
+// nearest start to the failing line's end (at ABSCISSA from the backfill
+// origin) first: the thrust a strip adds beyond an unloaded wedge is what
+// such a line fails under.
+std::vector<bande_chargee> bandes_de_la_rupture(int cas, bool elu, int rang, double abscisse,
+                                                const std::vector<bande_chargee>& toutes) {
+    if (rang < 1) return {};
+    const GAMMAS_COMBINAISON g = calc::combination_factors(cas, elu, rang);
+    std::vector<bande_chargee> bandes;
+    for (const bande_chargee& b : toutes)
+        if (poids_dans(g, b) > 0.0) bandes.push_back(b);
+    std::stable_sort(bandes.begin(), bandes.end(), [abscisse](const bande_chargee& a, const bande_chargee& b) {
+        return std::abs(a.debut - abscisse) < std::abs(b.debut - abscisse);
+    });
+    return bandes;
+}
+
+// A change of the data as each combination (rank, ELU) takes it; none
+// where it changes nothing.
+using variante_par_combinaison = std::function<std::optional<KOB_CULL1_VARIANTE>(int rang, bool elu)>;
 
 }  // namespace
 
@@ -162,48 +195,64 @@ constexpr int debut_rond_le_plus_loin = 3000;
 int debut_rond_suivant(int centiemes) { return centiemes + (centiemes < 100 ? 5 : centiemes < 500 ? 25 : 100); }
 
 // The ways out of a facing-backfill stop at the failing point of line L,
-// each judged by TIENT: under strip B (when given) the strip from the facing
-// (the backfill origin being the facing's top) and the nearest round start
-// further out that holds, then the largest whole DELTA0 that holds. Empty
-// when none holds.
+// each judged by TIENT: under each strip B the combination weights, the
+// strip from the facing (the backfill origin being the facing's top) and
+// the nearest round start further out that holds, then the largest whole
+// DELTA0 that holds. The text is empty when none holds.
+struct issues_trouvees {
+    std::string texte;
+    bool delta0 = false;  // a lower DELTA0 holds
+};
 template <class Juge>
-std::string issues_qui_tiennent(const stability::unstable_line& l, const bande_chargee* b, Juge tient) {
+issues_trouvees issues_qui_tiennent(const stability::unstable_line& l, int cas, const std::vector<bande_chargee>& bandes,
+                                    const std::vector<bande_chargee>& toutes, Juge tient) {
     using namespace kob::literals;
     const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
     // Lengths of the data against the engine's frame, to a tenth of a millimetre.
     constexpr double pres = 1e-4;
-    std::vector<std::string> debuts;
-    if (b != nullptr) {
-        const double x_debut = b->debut - l.origin;
-        if (std::abs(l.origin) < pres && x_debut > pres &&
-            tient({.deplacer_bande = true, .x_debut = x_debut, .x_nouveau = 0.0}))
-            debuts.push_back(longueur(0.0));
+    std::vector<std::string> issues;
+    for (const bande_chargee& b : bandes) {
+        std::vector<std::string> debuts;
+        const double x_debut = b.debut - l.origin;
+        // The strip moves in each combination that weights it, by its share
+        // of the step at its start there: strips starting with it stay.
+        const auto deplacee = [&](double x_nouveau) -> variante_par_combinaison {
+            return [&, x_debut, x_nouveau](int rang, bool elu) -> std::optional<KOB_CULL1_VARIANTE> {
+                const double part = part_dans(cas, elu, rang, b, toutes);
+                if (!(part > 0.0)) return std::nullopt;
+                return KOB_CULL1_VARIANTE{
+                    .deplacer_bande = true, .x_debut = x_debut, .x_nouveau = x_nouveau, .part_bande = part};
+            };
+        };
+        if (std::abs(l.origin) < pres && x_debut > pres && tient(deplacee(0.0))) debuts.push_back(longueur(0.0));
         // Holding need not grow with the start: each is tried in turn from
         // the nearest, so that the one named is the first that holds.
-        for (int c = debut_rond_suivant(0); c <= debut_rond_le_plus_loin && c / 100.0 < b->fin - pres;
+        for (int c = debut_rond_suivant(0); c <= debut_rond_le_plus_loin && c / 100.0 < b.fin - pres;
              c = debut_rond_suivant(c)) {
             const double d = c / 100.0;
-            if (d <= b->debut + pres) continue;
-            if (tient({.deplacer_bande = true, .x_debut = x_debut, .x_nouveau = d - l.origin})) {
+            if (d <= b.debut + pres) continue;
+            if (tient(deplacee(d - l.origin))) {
                 debuts.push_back(longueur(d));
                 break;
             }
         }
-    }
-    std::vector<std::string> issues;
-    if (!debuts.empty()) {
+        if (debuts.empty()) continue;
         std::string texte = "ABSCISSEDEBUT " + debuts.front();
         if (debuts.size() > 1) texte += " " + tr("ou") + " " + debuts.back();
-        texte += " m (" + tr("chargement") + " " + std::to_string(b->chargement) + ", " + tr("surcharge") + " " +
-                 std::to_string(b->surcharge) + ")";
+        texte += " m (" + tr("chargement") + " " + std::to_string(b.chargement) + ", " + tr("surcharge") + " " +
+                 std::to_string(b.surcharge) + ")";
         issues.push_back(texte);
     }
+    issues_trouvees r;
     // DELTA0 reaches the engine as itself, or reduced through its tangent in
     // a seismic case: a ratio of tangents carries over either way.
     double phi = 0, gamma = 0, gamma_p = 0, gamma_d = 0, delta0 = 0, kp = 0, k = 0;
     KOB_AB_CARA_REMBLAIS(phi, gamma, gamma_p, gamma_d, delta0, kp, k);
     const auto tan_deg = [](double a) { return std::tan(a * cal_detail::PI / 180.0); };
-    const auto avec_delta0 = [&](double d) { return tient({.facteur_tan_delta = tan_deg(d) / tan_deg(delta0)}); };
+    const auto avec_delta0 = [&](double d) {
+        const KOB_CULL1_VARIANTE v{.facteur_tan_delta = tan_deg(d) / tan_deg(delta0)};
+        return tient([v](int, bool) { return std::optional<KOB_CULL1_VARIANTE>(v); });
+    };
     if (delta0 >= 1.0 && delta0 < 90.0 && avec_delta0(0.0)) {
         // Bisection over whole degrees: TIENT_A always holds, CEDE_A (DELTA0
         // itself, then a whole degree) fails, so the one named holds and the
@@ -214,25 +263,29 @@ std::string issues_qui_tiennent(const stability::unstable_line& l, const bande_c
             (avec_delta0(milieu) ? tient_a : cede_a) = milieu;
         }
         issues.push_back("DELTA0 " + refusal_figure(tient_a) + std::string(degree_sign));
+        r.delta0 = true;
     }
-    if (issues.empty()) return {};
-    std::string texte = tr(latin1<"le point tient avec :">) + " " + issues.front();
-    for (std::size_t n = 1; n < issues.size(); ++n) texte += ", " + tr("ou") + " " + issues[n];
-    return texte;
+    if (issues.empty()) return r;
+    r.texte = tr(latin1<"le point tient avec :">) + " " + issues.front();
+    for (std::size_t n = 1; n < issues.size(); ++n) r.texte += ", " + tr("ou") + " " + issues[n];
+    return r;
 }
 
-// The engine's code of an unstable slip line.
+// The engine's codes of an unstable slip line from the facing, and of one
+// from the backfill's surface.
 constexpr int ERR_LIGNE_INSTABLE = 2200403;
+constexpr int ERR_REMBLAI_INSTABLE = 2200407;
 
 // Whether change V holds at the failing point of line L (the engine as the
 // stop left it) and under every combination of the case (C): each set up
-// again with V applied to every engine run, none may meet an unstable
-// facing-backfill line. The combination that stopped (ELU, RANG) comes
-// first and is set up again last, without V, and the engine's family is
-// left as the stop left it.
-bool tient_partout(const stability::unstable_line& l, const KOB_CULL1_VARIANTE& v, bool elu, int rang,
+// again with V as it takes it applied to every engine run, none may meet
+// an unstable facing-backfill line. The combination that stopped (ELU,
+// RANG) comes first and is set up again last, without V, and the engine's
+// family is left as the stop left it.
+bool tient_partout(const stability::unstable_line& l, const variante_par_combinaison& v, bool elu, int rang,
                    const cal_detail::combinaisons_du_cas& c) {
-    if (!KOB_CULL1_MATH_TIENT_AVEC(l.facing_segment, l.along, v)) return false;
+    if (!KOB_CULL1_MATH_TIENT_AVEC(l.facing_segment, l.along, v(rang, elu).value_or(KOB_CULL1_VARIANTE{})))
+        return false;
     if (!c.calculer || rang < 1) return true;
     const int code = KOB_ERR_CULLMAN_CODE_ERREUR();
     const std::string detail = KOB_ERR_CULLMAN_DETAIL();
@@ -246,9 +299,9 @@ bool tient_partout(const stability::unstable_line& l, const KOB_CULL1_VARIANTE& 
         for (int k = 1; k <= (e ? c.n_elu : c.n_els); ++k)
             if (k != rang || e != elu) ordre.emplace_back(k, e);
     bool tient = true;
-    KOB_CULL1_MATH_CREER_VARIANTE(v);
     for (const auto& [k, e] : ordre) {
         oublier();
+        KOB_CULL1_MATH_CREER_VARIANTE(v(k, e));
         const int ierr = c.calculer(k, e);
         tient = ierr == 0 && KOB_ERR_CULLMAN_CODE_ERREUR() != ERR_LIGNE_INSTABLE &&
                 KOB_CULL1_MATH_NOMBRE_VARIANTES_REFUSEES() == 0;
@@ -309,32 +362,129 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     if (dos_fictif && KOB2_TETA_MATH_AUCUN_DOS_NE_TIENT())
         detail += tr(latin1<"dos fictif : aucun angle d'essai ni aucune obliquité de phi à 0° ne tient sous les charges du cas">) +
                   "\n";
-    // An obliquity above 2/3 phi is what the designer chose and can lower;
-    // below it the wedge fails under the ground's slope or its load: the
-    // strip it carries is named, and the slope where there is one.
-    // Either way the ways out that hold are searched and named. DELTA0
-    // typed as 2/3 phi is rounded: it counts as 2/3 phi within the
-    // tolerance a slope typed as its limit is taken to.
+    // An obliquity above 2/3 phi is what the designer chose and may lower;
+    // below it the wedge fails under the ground's slope or its load. Either
+    // way the ways out that hold under the combination are searched and
+    // named, else what it carries. DELTA0 typed as 2/3 phi to two decimals
+    // is 2/3 phi.
+    constexpr double precision_de_saisie = 0.005;  // degrees
     const std::string pente = refusal_figure(l.slope);
     const bool en_pente = pente != refusal_figure(0.0);
-    const bool delta_au_dela = !dos_fictif && KOB_REMBLAI_PENTE_AU_DELA(std::abs(l.delta), 2.0 / 3.0 * l.phi);
-    const std::optional<bande_chargee> bande = bande_de_la_rupture(cas, elu, rang, l.abscissa);
-    const auto juge = [&](const KOB_CULL1_VARIANTE& v) { return tient_partout(l, v, elu, rang, combinaisons); };
+    const double deux_tiers_phi = 2.0 / 3.0 * l.phi;
+    const bool delta_au_dela = !dos_fictif && std::abs(l.delta) - deux_tiers_phi > precision_de_saisie;
+    const std::vector<bande_chargee> toutes = bandes_amont();
+    const std::vector<bande_chargee> bandes = bandes_de_la_rupture(cas, elu, rang, l.abscissa, toutes);
+    const auto juge = [&](const variante_par_combinaison& v) { return tient_partout(l, v, elu, rang, combinaisons); };
+    const issues_trouvees issues = issues_qui_tiennent(l, cas, bandes, toutes, juge);
     if (delta_au_dela) {
-        detail += tr(latin1<"réduire DELTA0 (delta > 2/3 phi)">);
-        if (const std::string issues = issues_qui_tiennent(l, bande ? &*bande : nullptr, juge); !issues.empty())
-            detail += "\n" + issues;
-    } else if (const std::string issues = bande ? issues_qui_tiennent(l, &*bande, juge) : std::string();
-               !issues.empty()) {
-        detail += issues;
-    } else if (bande) {
-        detail += tr(latin1<"réduire le chargement">) + " " + std::to_string(bande->chargement) + " (" + tr("surcharge") +
-                  " " + std::to_string(bande->surcharge) + " " + tr("depuis") + " " + longueur(bande->debut) + " m)";
-        if (en_pente) detail += " " + tr("ou la pente du remblai") + " (" + pente + deg + ")";
-    } else {
-        detail += tr(latin1<"réduire la pente du remblai">) + " (" + pente + deg + ") " + tr(latin1<"ou sa charge vers">) + " " +
-                  longueur(l.abscissa) + " m";
+        const auto [delta, borne] = cal_detail::poussee_et_borne(std::abs(l.delta), deux_tiers_phi);
+        // Lowering DELTA0 is advised only where a lower one holds.
+        detail += (issues.delta0 ? tr(latin1<"réduire DELTA0 (delta > 2/3 phi)">) : std::string("delta > 2/3 phi")) +
+                  " : " + delta + deg + " > " + borne + deg + "\n";
     }
+    if (!issues.texte.empty()) {
+        detail += issues.texte;
+    } else if (!bandes.empty()) {
+        const bande_chargee& b = bandes.front();
+        detail += tr(latin1<"réduire le chargement">) + " " + std::to_string(b.chargement) + " (" + tr("surcharge") +
+                  " " + std::to_string(b.surcharge) + " " + tr("depuis") + " " + longueur(b.debut) + " m)";
+        if (en_pente) detail += " " + tr("ou la pente du remblai") + " (" + pente + deg + ")";
+    } else if (en_pente) {
+        // The combination carries no load on the backfill.
+        detail += tr(latin1<"réduire la pente du remblai">) + " (" + pente + deg + ")";
+    } else {
+        detail += tr(latin1<"aucun DELTA0 entier ne tient">);
+    }
+    if (!detail.empty() && detail.back() == '\n') detail.pop_back();
+    return detail;
+}
+
+namespace {
+
+// Whether every strip on the upstream backfill bears vertically (or none
+// bears): the wedges of an unloaded or so loaded backfill then slide only
+// along a line steeper than phi, whatever their weight.
+bool charges_verticales() {
+    int na = 0;
+    KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(na);
+    for (int j = 1; j <= na; ++j) {
+        int m = 0;
+        KOB_AB_NBRE_CHARGES(j, m);
+        const auto taille = static_cast<std::size_t>(std::max(m, 0));
+        std::vector<int> numeros(taille);
+        std::vector<double> x_deb(taille), x_fin(taille), q(taille), alpha(taille);
+        KOB_AB_CHARGE(j, numeros, x_deb, x_fin, q, alpha);
+        for (std::size_t k = 0; k < taille; ++k)
+            if (q[k] != 0.0 && alpha[k] != 0.0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string cal_detail::backfill_line_detail(int cas, int numero, const std::string& titre, std::string_view section) {
+    using namespace kob::literals;
+    const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
+    std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
+    stability::backfill_line l;
+    const bool lue = stability::read_backfill_line(l);
+    const bool sismique = cas == 2 || cas == 3;
+    if (sismique && (l.passe == 1 || l.passe == 2))
+        detail += ", " + tr(l.passe == 2 ? latin1<"passe avec séisme"> : latin1<"passe sans séisme">);
+    if (!section.empty()) detail += ", " + std::string(section);
+    if (!lue) return detail;
+    const std::string deg(degree_sign);
+    detail += "\n" + tr(latin1<"ligne de glissement du remblai de l'abscisse">) + " " + longueur(l.pole) + " m " +
+              tr(latin1<"à l'abscisse">) + " " + longueur(l.end) + " m " + tr(latin1<"inclinée à">) + " " +
+              refusal_figure(l.angle) + deg;
+    int n = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+    if (n < 1) return detail;
+    const auto taille = static_cast<std::size_t>(n);
+    std::vector<double> longueurs(taille), hauteurs(taille);
+    KOB_AB_GEOM_REMBLAI(longueurs, hauteurs);
+    const auto pente_de = [&](std::size_t k) { return std::atan2(hauteurs[k], longueurs[k]) * RAD_EN_DEG; };
+    // The steepest data segment under the line, a sliver off each end (the
+    // last runs on without end); a line shorter than that, the one it ends on.
+    double bas = std::min(l.pole, l.end) + 1e-4, haut = std::max(l.pole, l.end) - 1e-4;
+    if (bas > haut) bas = haut = l.end;
+    std::size_t segment = taille - 1;
+    bool vu = false;
+    double debut = 0.0;
+    for (std::size_t k = 0; k < taille && debut <= haut; debut += longueurs[k], ++k) {
+        const bool dernier = k + 1 == taille;
+        if (!dernier && debut + longueurs[k] < bas) continue;
+        if (!vu || std::abs(pente_de(k)) > std::abs(pente_de(segment))) segment = k;
+        vu = true;
+    }
+    const std::string phi = sismique ? "phi'd" : "phi";
+    const double pente = pente_de(segment);
+    const auto [p, f] = refusal_figures(std::abs(pente), l.phi);
+    detail += "\nSEGMENTREMBLAI " + std::to_string(segment + 1) + " : " + tr("pente") + " " +
+              (pente < 0.0 ? "-" : "") + p + deg + (std::abs(pente) > l.phi ? " > " : ", ") + phi + " " + f + deg;
+    // A falling segment steeper than the run's least phi (phi'd when the
+    // run has seismic cases) is the way the wedges of such a backfill fail:
+    // the earthquake's push towards the wall holds them up the slope, and a
+    // rising segment is refused at reading beyond its bound. Brought to that
+    // phi under vertical loads alone, every segment holds in every case.
+    double phi_k = 0, gamma = 0, gamma_p = 0, gamma_d = 0, delta0 = 0, kp = 0, k_0 = 0;
+    KOB_AB_CARA_REMBLAIS(phi_k, gamma, gamma_p, gamma_d, delta0, kp, k_0);
+    double kh = 0, kv = 0, ag = 0, s = 0, n_max = 0;
+    bool seisme = false, annexe_f = false;
+    KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f);
+    const double limite = seisme ? angle_reduit_sismique(phi_k) : phi_k;
+    if (!(std::abs(pente) > l.phi) || !charges_verticales() || (l.kh != 0.0 && !(pente < 0.0))) return detail;
+    std::vector<std::string> issues;
+    for (std::size_t k = 0; k < taille; ++k) {
+        if (!(std::abs(pente_de(k)) > limite)) continue;
+        if (!(hauteurs[k] < 0.0)) return detail;
+        // Rounded towards level: the slope stays within the limit.
+        const double h = -std::floor(longueurs[k] * std::tan(limite / RAD_EN_DEG) * 100.0) / 100.0;
+        issues.push_back("SEGMENTREMBLAI " + std::to_string(k + 1) + " HAUTEUR " + refusal_figure(h) + " m");
+    }
+    if (issues.empty()) return detail;
+    detail += "\n" + tr(latin1<"le remblai tient avec :">) + " " + issues.front();
+    for (std::size_t k = 1; k < issues.size(); ++k) detail += ", " + issues[k];
     return detail;
 }
 
@@ -398,6 +548,8 @@ bool compute_combinations(int cas, bool elu, bool essai, combination_results& r,
                 KOB_ERR_CULLMAN_PRECISER(ierr,
                                          cal_detail::unstable_line_detail(cas, r.numero[k], r.titre[k], {}, elu, i,
                                                                           combinaisons));
+            else if (ierr == ERR_REMBLAI_INSTABLE)
+                KOB_ERR_CULLMAN_PRECISER(ierr, cal_detail::backfill_line_detail(cas, r.numero[k], r.titre[k]));
             else
                 calc::name_step_bound_stop(cas, calc::combination_name(r.numero[k], cut(rtrim(r.titre[k]), 60)));
             KOB_00_ERR_ACTUALISER(ierr);

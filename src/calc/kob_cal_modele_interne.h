@@ -126,5 +126,9 @@ struct combinaisons_du_cas {
 };
 std::string unstable_line_detail(int cas, int numero, const std::string& titre, std::string_view section = {},
                                  bool elu = true, int rang = 0, const combinaisons_du_cas& combinaisons = {});
+// The same for an unstable backfill-backfill line: where it lies, the data
+// segment under it with its slope against the phi the run used, and the
+// heights that hold where they can be told without a run.
+std::string backfill_line_detail(int cas, int numero, const std::string& titre, std::string_view section = {});
 
 }  // namespace kob::cal_detail

@@ -42,6 +42,7 @@ constexpr int err_largeur_impact = 2300610;
 
 // An unstable facing-backfill slip line from the stem above a cut.
 constexpr int err_ligne_instable = 2200403;
+constexpr int err_remblai_instable = 2200407;
 
 constexpr int rang_base_voile = 1;
 constexpr int rang_patin = 2;
@@ -279,11 +280,15 @@ int section_voile(int situation, const donnees_sections& d, int i, double y, dou
                 if (ierr == 0) KOB2_SECT_GEOM_CALCUL_ELS_EFFORT_O(m, ierr);
                 if (ierr == 0) KOB2_SECT_GEOM_LECTURE_ELS_EFFORT_O(m, h, v, mo, ierr);
             }
-            if (ierr == err_ligne_instable) {
+            if (ierr == err_ligne_instable || ierr == err_remblai_instable) {
                 char rang[16];
                 std::snprintf(rang, sizeof rang, " %02d", i);
                 const std::string section = std::string(rtrim(T_(latin1<"section">))) + rang + ", " +
                                             std::string(rtrim(T_(latin1<"ordonnée">))) + " " + refusal_figure(y) + " m";
+                if (ierr == err_remblai_instable) {
+                    KOB_ERR_CULLMAN_PRECISER(ierr, cal_detail::backfill_line_detail(situation, c.numero, c.titre, section));
+                    return ierr;
+                }
                 const cal_detail::combinaisons_du_cas combinaisons{
                     .n_elu = elu.lignes, .n_els = els.lignes, .calculer = [situation](int k, bool e) {
                         int code = 0;

@@ -1283,11 +1283,12 @@ bool apply_variante(const KOB_CULL1_VARIANTE& v) {
     for (int k = 1; k < n && k0 == 0; ++k)
         if (std::abs(r.GLB_RMB2_TAB_X_SEGR(k) - v.x_debut) <= tol_x) k0 = k;
     if (k0 == 0) return false;
-    const double q = uniform_density(k0 + 1) - uniform_density(k0);
-    const double tol_q = EPS_REL * std::max(1.0, uniform_density(k0 + 1)) + 1e-9 * std::abs(q);
+    const double saut = uniform_density(k0 + 1) - uniform_density(k0);
+    const double tol_q = EPS_REL * std::max(1.0, uniform_density(k0 + 1)) + 1e-9 * std::abs(saut);
     // A combination that does not weight the strip has none to move.
-    if (std::abs(q) <= tol_q) return true;
-    if (q < 0.0) return false;
+    if (std::abs(saut) <= tol_q) return true;
+    if (saut < 0.0 || !(v.part_bande > 0.0 && v.part_bande <= 1.0)) return false;
+    const double q = saut * v.part_bande;
     const int u0 = piece_holding(k0 + 1, q, tol_q);
     if (u0 == 0) return false;
     // The strip keeps its direction in the wall frame on every segment.

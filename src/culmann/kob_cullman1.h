@@ -148,6 +148,9 @@ struct KOB_CULL1_VARIANTE {
     bool deplacer_bande = false;
     double x_debut = 0.0;
     double x_nouveau = 0.0;
+    // The share of the density step at X_DEBUT that moves: one strip of
+    // several starting there.
+    double part_bande = 1.0;
 };
 // Whether facing point (I, S), S from the top of facing segment I, holds
 // with the change V applied: the engine's whole run again from its present

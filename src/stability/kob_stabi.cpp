@@ -793,6 +793,34 @@ bool stability::read_unstable_line(unstable_line& l) {
     return true;
 }
 
+bool stability::read_backfill_line(backfill_line& b) {
+    b = {};
+    b.passe = passe_du_moteur;
+    const KOB_ERR_CULLMAN_LIGNE r = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+    if (r.etat != 0) return false;
+    int ierr = 0;
+    origine_parement o;
+    if (!lire_origine_parement(o, ierr)) return false;
+    double x_b = 0.0, y_b = 0.0;
+    int iseg = 0;
+    KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(x_b, y_b, iseg, ierr);
+    if (ierr != 0) return false;
+    // Both points in the engine's frame, whose origin is the facing's top.
+    double x_p = 0.0, y_p = 0.0, x_e = 0.0, y_e = 0.0;
+    KOB_REMBLAI_MATH_COORDONNEE_POINT_SEGMENT(r.numero_1, r.abscisse_1, x_p, y_p, ierr);
+    if (ierr != 0) return false;
+    KOB_REMBLAI_MATH_COORDONNEE_POINT_SEGMENT(r.numero_2, r.abscisse_2, x_e, y_e, ierr);
+    if (ierr != 0) return false;
+    double c = 0.0, gamma = 0.0, gamma_d = 0.0, kv = 0.0, ag = 0.0, s = 0.0;
+    KOB_REMBLAI_MATH_LECTURE_NATURE(b.phi, c, gamma, gamma_d, ierr);
+    if (ierr != 0) return false;
+    KOB_REMBLAI_MATH_LECTURE_EFFET_SISMIQUE(b.kh, kv, ag, s);
+    b.pole = o.x + x_p - x_b;
+    b.end = o.x + x_e - x_b;
+    b.angle = std::atan2(y_e - y_p, x_e - x_p) * 180.0 / wall::PI;
+    return true;
+}
+
 void KOB_STABI_MATH_CALCUL_ACTION_POUSSEE_SOL_AMONT_CULLMAN(double& h, double& v, double& m, int& ierr,
                                                            const stability::options_cullman& options) {
     ierr = 0;

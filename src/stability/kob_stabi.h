@@ -211,6 +211,22 @@ struct unstable_line {
 // False when the engine's record holds no facing-backfill line or its
 // geometry cannot be read back; the pass is given even then.
 bool read_unstable_line(unstable_line& l);
+
+// Where the unstable backfill-backfill slip line of the engine's last run
+// lies, for the stop it raises: from a vertex of the surface (the pole) to
+// a point of it further on or before, as abscissae of the backfill's data,
+// with the soil and the seismic coefficient that run used.
+struct backfill_line {
+    double pole = 0.0;   // abscissa of the pole
+    double end = 0.0;    // abscissa of the line's end
+    double angle = 0.0;  // the line from the pole above the horizontal
+    double phi = 0.0;    // friction angle of the backfill, as the run used it
+    double kh = 0.0;     // horizontal seismic coefficient of the run
+    int passe = 0;       // as unstable_line's
+};
+// False when the engine's record holds no backfill-backfill line or its
+// geometry cannot be read back; the pass is given even then.
+bool read_backfill_line(backfill_line& b);
 }  // namespace stability
 
 // Action store.

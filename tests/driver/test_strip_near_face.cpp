@@ -10,10 +10,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <numbers>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver_state.h"
@@ -342,19 +344,23 @@ TEST_F(StripNearFace, EveryWayOutAStopNamesHoldsWhenAppliedToTheData) {
     }
 }
 
-// DELTA0 typed as 2/3 phi the way engineers type it (a rounding above it,
-// or 2/3 x 28.2 written 18.8 where the product is 18.799999999999997), on
-// the gravity wall under a strip from 0.1 m: every stop names ways out, the
-// same in kN and in tonnes, above 2/3 phi after the line that says to lower
-// DELTA0. Applied to the data, each runs past the check; the start named is
-// the nearest round start that does (the one before it stops), the DELTA0
-// named a whole degree that does (the next whole degree below DELTA0 stops).
+// DELTA0 typed as 2/3 phi the way engineers type it (to two decimals, a
+// few thousandths of a degree above it, or 2/3 x 28.2 written 18.8 where
+// the product is 18.799999999999997), on the gravity wall under a strip
+// from 0.1 m: every stop names ways out, the same in kN and in tonnes.
+// Only above 2/3 phi by more than the typing (17.5 against 2/3 x 26.2) does
+// a line say delta > 2/3 phi, with both figures printed apart; it says to
+// lower DELTA0 only where a lower DELTA0 is named. Applied to the data, each
+// way runs past the check; the start named is the nearest round start that
+// does (the one before it stops), the DELTA0 named a whole degree that does
+// (the next whole degree below DELTA0 stops).
 TEST_F(StripNearFace, DeltaAtTwoThirdsPhiNamesTheNearestWaysThatHold) {
     const std::string unstable = "Ligne de glissement parement-remblai instable";
     const std::string lower = "réduire DELTA0 (delta > 2/3 phi)";
+    const std::regex above_line("delta > 2/3 phi\\)? : ([0-9.]+)° > ([0-9.]+)°");
     struct pair_case {
         double phi, delta0;
-        bool above;  // above 2/3 phi by more than a rounding of the product
+        bool above;  // above 2/3 phi by more than the typing's 0.005 degree
     };
     const auto data = [](double phi, double start, double delta0, bool tonnes) {
         pugi::xml_document doc;
@@ -368,7 +374,7 @@ TEST_F(StripNearFace, DeltaAtTwoThirdsPhiNamesTheNearestWaysThatHold) {
     const auto round_before = [](double s) { return s <= 1.0 + 1e-9 ? s - 0.05 : s <= 5.0 + 1e-9 ? s - 0.25 : s - 1.0; };
     constexpr double start = 0.1;
     int n = 0;
-    for (const pair_case& c : {pair_case{28.0, 18.67, true}, pair_case{34.0, 22.67, true},
+    for (const pair_case& c : {pair_case{28.0, 18.67, false}, pair_case{34.0, 22.67, false},
                                pair_case{28.2, 18.8, false}, pair_case{30.0, 20.0, false},
                                pair_case{26.2, 17.5, true}}) {
         std::ostringstream name;
@@ -381,12 +387,25 @@ TEST_F(StripNearFace, DeltaAtTwoThirdsPhiNamesTheNearestWaysThatHold) {
         const run_result kn = run("two_thirds" + std::to_string(n++), data(c.phi, start, c.delta0, false));
         const run_result t = run("two_thirds" + std::to_string(n++), data(c.phi, start, c.delta0, true));
         ASSERT_NE(kn.errors.find(unstable), std::string::npos) << kn.errors;
-        EXPECT_EQ(kn.errors.find(lower) != std::string::npos, c.above) << kn.errors;
+        std::smatch m;
+        ASSERT_EQ(std::regex_search(kn.errors, m, above_line), c.above) << kn.errors;
         const std::size_t at = kn.errors.find("le point tient avec");
         ASSERT_NE(at, std::string::npos) << kn.errors;
         const std::string said = kn.errors.substr(at, kn.errors.find('\n', at) - at);
         EXPECT_NE(t.errors.find(said), std::string::npos) << t.errors;
         const ways_out ways = advice(kn.errors);
+        EXPECT_EQ(kn.errors.find(lower) != std::string::npos, c.above && !ways.delta0s.empty()) << kn.errors;
+        if (c.above) {
+            // Printed apart, each the figure it stands for to its last digit.
+            const std::string delta = m[1], two_thirds = m[2];
+            EXPECT_GT(std::stod(delta), std::stod(two_thirds));
+            const int decimals = static_cast<int>(delta.size() - delta.find('.') - 1);
+            std::ostringstream expected_delta, expected_two_thirds;
+            expected_delta << std::fixed << std::setprecision(decimals) << c.delta0;
+            expected_two_thirds << std::fixed << std::setprecision(decimals) << 2.0 / 3.0 * c.phi;
+            EXPECT_EQ(delta, expected_delta.str());
+            EXPECT_EQ(two_thirds, expected_two_thirds.str());
+        }
         ASSERT_EQ(ways.starts.size(), 2u) << said;
         EXPECT_EQ(ways.starts.front(), 0.0);
         for (const double s : ways.starts) EXPECT_FALSE(stops(s, c.delta0)) << "ABSCISSEDEBUT " << s;
@@ -403,6 +422,212 @@ TEST_F(StripNearFace, DeltaAtTwoThirdsPhiNamesTheNearestWaysThatHold) {
             }
         }
     }
+}
+
+// A seismic gravity wall 6.05 m high whose back leans under a backfill
+// rising 6.47 degrees (phi 26.2, DELTA0 DELTA0), kh 0.236, kv 0.078, under
+// a VARIABLE strip of 50.6 kPa from 2.27 to 2.77 m; Eurocodes.
+std::string leaning_seismic_wall(double delta0) {
+    std::ostringstream s;
+    s << R"(<affaire><ACCUEIL><TYPEPROGRAMME>KOB_POIDS</TYPEPROGRAMME><SYSTEMEUNITE>METRE_KILONEWTON</SYSTEMEUNITE>
+  <REGLEMENT>EUROCODES</REGLEMENT></ACCUEIL>
+  <KOB><VOILE><HAUTEUR>6.05</HAUTEUR><LONGUEURPLOT>1.0</LONGUEURPLOT>
+    <EPAISSEUR><HAUT>0.6</HAUT><BAS>3.2</BAS></EPAISSEUR><FRUITAVANT>0.0</FRUITAVANT>
+    <DENIVELEARRIERE>0.0</DENIVELEARRIERE></VOILE></KOB>
+  <SOLS><COTETERRE><AMONT>6.05</AMONT></COTETERRE>
+    <GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>10.0</LONGUEUR><HAUTEUR>1.134</HAUTEUR></SEGMENTREMBLAI>
+    </GEOMETRIEREMBLAIAMONT>
+    <CARAFONDATION><PHI>35.0</PHI><CONTRAINTERUPTURE>800.0</CONTRAINTERUPTURE><GAMMA_RD>1.0</GAMMA_RD>
+      <GAMMA_FONDATION>20.0</GAMMA_FONDATION></CARAFONDATION>
+    <CARAREMBLAIS><PHI>26.2</PHI><GAMMA>20.0</GAMMA><GAMMAP>10.0</GAMMAP><GAMMAD>18.0</GAMMAD>
+      <DELTA0>)" << delta0 << R"(</DELTA0></CARAREMBLAIS></SOLS>
+  <CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT>
+    <SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>2.27</ABSCISSEDEBUT><ABSCISSEFIN>2.77</ABSCISSEFIN>
+      <DENSITE>50.6</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE></REMBLAIAMONT></CHARGEMENTS>
+  <MATERIAUX><BETON><FCK>25.0</FCK><POIDSVOLUMIQUE>24.0</POIDSVOLUMIQUE></BETON></MATERIAUX>
+  <SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.236</COEFFICIENTSISMIQUEHORIZONTAL>
+    <COEFFICIENTSISMIQUEVERTICAL>0.078</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>3.0</ACCELERATIONCALCUL>
+    <PARAMETRESOL>1.2</PARAMETRESOL></SEISME></affaire>)";
+    return s.str();
+}
+
+// The advice line of a stop ("le point tient avec : ..."), empty when none.
+std::string advice_line(const std::string& errors) {
+    const std::size_t at = errors.find("le point tient avec");
+    return at == std::string::npos ? std::string() : errors.substr(at, errors.find('\n', at) - at);
+}
+
+// The wall stops with the earthquake in its combination of permanent loads
+// alone: that combination carries no strip, yet the whole DELTA0 is
+// searched there. The advice names that DELTA0 and nothing of a load, the
+// same in kN and in tonnes; applied to the data it runs past the lines from
+// the back, and the next whole degree does not.
+TEST_F(StripNearFace, StopInACombinationWithoutAStripNamesTheDelta0ThatHolds) {
+    const std::string unstable = "Ligne de glissement parement-remblai instable";
+    int n = 0;
+    std::string said_kn;
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "tonnes" : "kN");
+        const auto data = [&](double d) {
+            return tonnes ? other_units(leaning_seismic_wall(d)) : leaning_seismic_wall(d);
+        };
+        const run_result r = run("no_strip" + std::to_string(n++), data(17.5));
+        ASSERT_NE(r.errors.find(unstable), std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find("combinaison n° 12010 (EC : ELU G Sismique), passe avec séisme"), std::string::npos)
+            << r.errors;
+        EXPECT_EQ(r.errors.find("charge"), std::string::npos) << r.errors;
+        const std::string said = advice_line(r.errors);
+        if (!tonnes) said_kn = said;
+        EXPECT_EQ(said, said_kn);
+        const ways_out ways = advice(r.errors);
+        EXPECT_TRUE(ways.starts.empty()) << said;
+        ASSERT_EQ(ways.delta0s.size(), 1u) << r.errors;
+        const double d = ways.delta0s.front();
+        EXPECT_EQ(d, std::floor(d));
+        EXPECT_EQ(run("no_strip" + std::to_string(n++), data(d)).errors.find(unstable), std::string::npos)
+            << "DELTA0 " << d;
+        EXPECT_NE(run("no_strip" + std::to_string(n++), data(d + 1.0)).errors.find(unstable), std::string::npos)
+            << "DELTA0 " << d + 1.0;
+    }
+}
+
+// The gravity wall of gravity_wall (DELTA0 28) under two VARIABLE strips
+// starting together at 0.6 m: 90 kPa to 10 m (loading 1) and 40 kPa to 6 m
+// (loading 2), starting at START_1 and START_2.
+std::string two_strips_wall(double start_1, double start_2, double delta0) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(gravity_wall(start_1, 90.0, "VARIABLE", false, 10, delta0).c_str()));
+    pugi::xml_node loads = doc.child("affaire").child("CHARGEMENTS");
+    pugi::xml_node second = loads.append_copy(loads.child("REMBLAIAMONT"));
+    second.child("NUMERO").text().set(2);
+    pugi::xml_node strip = second.child("SURCHARGE");
+    strip.child("ABSCISSEDEBUT").text().set(start_2);
+    strip.child("ABSCISSEFIN").text().set(6.0);
+    strip.child("DENSITE").text().set(40.0);
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+}
+
+// Strips that start at one distance are each moved alone: the advice names
+// the start of the one whose move holds (loading 1, from the face or from
+// the nearest round start beyond), not the other's, whose move alone does
+// not hold; each way named, applied to the data, runs past the lines from
+// the back, the round start before the one named and the loading 2 strip
+// from the face do not. In kN and in tonnes.
+TEST_F(StripNearFace, StripsStartingTogetherAreEachMovedAlone) {
+    const std::string unstable = "Ligne de glissement parement-remblai instable";
+    int n = 0;
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "tonnes" : "kN");
+        const auto stops = [&](double s1, double s2, double d) {
+            const std::string data = two_strips_wall(s1, s2, d);
+            const run_result r = run("together" + std::to_string(n++), tonnes ? other_units(data) : data);
+            return r.errors.find(unstable) != std::string::npos;
+        };
+        const std::string data = two_strips_wall(0.6, 0.6, 28.0);
+        const run_result r = run("together" + std::to_string(n++), tonnes ? other_units(data) : data);
+        ASSERT_NE(r.errors.find(unstable), std::string::npos) << r.errors;
+        const std::string said = advice_line(r.errors);
+        EXPECT_NE(said.find("(chargement 1, surcharge 1)"), std::string::npos) << said;
+        EXPECT_EQ(said.find("chargement 2"), std::string::npos) << said;
+        const ways_out ways = advice(r.errors);
+        ASSERT_EQ(ways.starts.size(), 2u) << said;
+        ASSERT_EQ(ways.delta0s.size(), 1u) << said;
+        EXPECT_EQ(ways.starts.front(), 0.0);
+        for (const double s : ways.starts) EXPECT_FALSE(stops(s, 0.6, 28.0)) << "ABSCISSEDEBUT " << s;
+        EXPECT_TRUE(stops(ways.starts.back() - 0.05, 0.6, 28.0)) << "ABSCISSEDEBUT " << ways.starts.back() - 0.05;
+        EXPECT_TRUE(stops(0.6, 0.0, 28.0));
+        EXPECT_FALSE(stops(0.6, 0.6, ways.delta0s.front())) << "DELTA0 " << ways.delta0s.front();
+    }
+}
+
+// The shipped EXAMPLE on the backfill SEGMENTS (length, height), its strips
+// made vertical when VERTICAL; in kN or tonnes.
+std::string falling_segment(const std::string& name, const std::vector<std::pair<double, double>>& segments,
+                            bool vertical, bool tonnes) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file((examples + "/" + name + "/" + name + ".kob").c_str()));
+    pugi::xml_node affaire = doc.child("affaire");
+    pugi::xml_node geometry = affaire.child("SOLS").child("GEOMETRIEREMBLAIAMONT");
+    while (geometry.child("SEGMENTREMBLAI")) geometry.remove_child("SEGMENTREMBLAI");
+    for (const auto& [length, height] : segments) {
+        pugi::xml_node segment = geometry.append_child("SEGMENTREMBLAI");
+        segment.append_child("LONGUEUR").text().set(length);
+        segment.append_child("HAUTEUR").text().set(height);
+    }
+    if (vertical)
+        for (pugi::xml_node l : affaire.child("CHARGEMENTS").children("REMBLAIAMONT"))
+            for (pugi::xml_node strip : l.children("SURCHARGE")) strip.child("INCLINAISON").text().set(0.0);
+    std::ostringstream out;
+    doc.save(out);
+    return tonnes ? other_units(out.str()) : out.str();
+}
+
+// A falling middle segment steeper than phi (60 degrees behind the shipped
+// T-wall, phi 30) or than phi'd alone (31.999 degrees behind the seismic
+// one, phi 32, phi'd = atan(tan 32 / 1.25) = 26.57) stops on the
+// backfill's own slip lines: the stop names the case, the combination,
+// the pass, the segment and its slope against phi or phi'd, and the height
+// that brings it to that angle (L tan phi, rounded towards level), with
+// which the run goes past the backfill's check. In kN and in tonnes, French
+// and English. Under a strip that does not bear vertically no height is
+// told.
+TEST_F(StripNearFace, FallingMiddleSegmentStopNamesItsSegmentAndAHeightThatHolds) {
+    constexpr double deg = std::numbers::pi / 180.0;
+    const std::string unstable = "Ligne de glissement remblai-remblai instable";
+    struct fall_case {
+        const char* name;
+        double length, slope;  // of the falling segment
+        double limit;          // phi or phi'd
+        std::vector<std::pair<double, double>> before, after;
+        std::string head, segment, segment_en;
+    };
+    const double phi_d = std::atan(std::tan(32.0 * deg) / 1.25) / deg;
+    const fall_case cases[] = {
+        {"mur_te", 1.0, 60.0, 30.0, {{2.0, 0.0}}, {{10.0, 0.0}},
+         "Cas statique, combinaison n° 12010 (EC : ELU Gmin (Wmin))", "SEGMENTREMBLAI 2 : pente -60.00° > phi 30.00°",
+         "SEGMENTREMBLAI 2 : slope -60.00° > phi 30.00°"},
+        {"mur_te_sismique", 2.0, 31.999, phi_d, {{3.0, 0.6}}, {{10.0, 0.0}},
+         "Séisme ascendant, combinaison n° 12010 (EC : ELU G Sismique), passe sans séisme",
+         "SEGMENTREMBLAI 2 : pente -32.00° > phi'd 26.56°", "SEGMENTREMBLAI 2 : slope -32.00° > phi'd 26.56°"},
+    };
+    int n = 0;
+    for (const fall_case& c : cases) {
+        const auto segments = [&](double drop) {
+            auto all = c.before;
+            all.emplace_back(c.length, -drop);
+            all.insert(all.end(), c.after.begin(), c.after.end());
+            return all;
+        };
+        const double drop = c.length * std::tan(c.slope * deg);
+        const double holding = std::floor(c.length * std::tan(c.limit * deg) * 100.0) / 100.0;
+        std::ostringstream height;
+        height << std::fixed << std::setprecision(2) << -holding;
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (tonnes ? ", tonnes" : ", kN"));
+            const std::string data = falling_segment(c.name, segments(drop), true, tonnes);
+            const run_result fr = run("fall" + std::to_string(n++), data);
+            EXPECT_NE(fr.status, 0);
+            EXPECT_NE(fr.errors.find(unstable), std::string::npos) << fr.errors;
+            EXPECT_NE(fr.errors.find(c.head), std::string::npos) << fr.errors;
+            EXPECT_NE(fr.errors.find(c.segment + "\n"), std::string::npos) << fr.errors;
+            const std::string way = "SEGMENTREMBLAI 2 HAUTEUR " + height.str() + " m\n";
+            EXPECT_NE(fr.errors.find("le remblai tient avec : " + way), std::string::npos) << fr.errors;
+            const run_result en = run("fall" + std::to_string(n++), data, "en");
+            EXPECT_NE(en.errors.find(c.segment_en + "\n"), std::string::npos) << en.errors;
+            EXPECT_NE(en.errors.find("the backfill holds with : " + way), std::string::npos) << en.errors;
+            const run_result held = run("fall" + std::to_string(n++),
+                                        falling_segment(c.name, segments(holding), true, tonnes));
+            EXPECT_EQ(held.errors.find(unstable), std::string::npos) << held.errors;
+        }
+    }
+    // The seismic wall as shipped, one strip bearing at 10 degrees.
+    const run_result r = run("fall" + std::to_string(n++),
+                             falling_segment("mur_te_sismique", {{3.0, 0.6}, {2.0, -2.0 * std::tan(31.999 * deg)}, {10.0, 0.0}},
+                                             false, false));
+    EXPECT_NE(r.errors.find("SEGMENTREMBLAI 2 : pente -32.00° > phi'd 26.56°"), std::string::npos) << r.errors;
+    EXPECT_EQ(r.errors.find("le remblai tient avec"), std::string::npos) << r.errors;
 }
 
 }  // namespace

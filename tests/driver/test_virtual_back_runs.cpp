@@ -314,7 +314,8 @@ void expect_stop(const fs::path& d, run_outcome outcome, const std::vector<std::
 // last 1.5 % below). The wall has no search to drop it; the run stops, in
 // kN and in tonnes, naming the case, the combination, the point (the last
 // found failing), the line, the figures that the planar wedge of that point
-// gives again, and what to change.
+// gives again, and the whole DELTA0 that holds (the wall carries no strip):
+// 23 and 17, with which the run goes on, where 24 and 18 stop.
 TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
     const auto wall = [](double delta0, double rise) {
         std::ostringstream s;
@@ -354,31 +355,35 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
           "ERREUR : point du parement à 3.00 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
           "0.44 m inclinée à 120.30°",
           "ERREUR : poussée 102.38 kN > borne 79.36 kN, delta 28.17°, phi 29.30°",
-          "ERREUR : réduire DELTA0 (delta > 2/3 phi)"}},
+          "ERREUR : réduire DELTA0 (delta > 2/3 phi) : 28.17° > 19.53°",
+          "ERREUR : le point tient avec : DELTA0 23.00°"}},
         {28.17, 0.8, 3.0, 102.38, 79.36, 0.44, 120.30, true, code_langue::french,
          {head_fr,
           "ERREUR : point du parement à 3.00 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
           "0.44 m inclinée à 120.30°",
           "ERREUR : poussée 10.24 t > borne 7.94 t, delta 28.17°, phi 29.30°",
-          "ERREUR : réduire DELTA0 (delta > 2/3 phi)"}},
+          "ERREUR : réduire DELTA0 (delta > 2/3 phi) : 28.17° > 19.53°",
+          "ERREUR : le point tient avec : DELTA0 23.00°"}},
         {28.17, 0.8, 3.0, 102.38, 79.36, 0.44, 120.30, false, code_langue::english,
          {head_en, "ERROR : facing point at 3.00 m below its top, slip line up to abscissa 0.44 m at 120.30°",
           "ERROR : thrust 102.38 kN > bound 79.36 kN, delta 28.17°, phi 29.30°",
-          "ERROR : lower DELTA0 (delta > 2/3 phi)"}},
+          "ERROR : lower DELTA0 (delta > 2/3 phi) : 28.17° > 19.53°",
+          "ERROR : the point holds with : DELTA0 23.00°"}},
         {28.17, 0.8, 3.0, 102.38, 79.36, 0.44, 120.30, true, code_langue::english,
          {head_en, "ERROR : facing point at 3.00 m below its top, slip line up to abscissa 0.44 m at 120.30°",
           "ERROR : thrust 10.24 t > bound 7.94 t, delta 28.17°, phi 29.30°",
-          "ERROR : lower DELTA0 (delta > 2/3 phi)"}},
+          "ERROR : lower DELTA0 (delta > 2/3 phi) : 28.17° > 19.53°",
+          "ERROR : the point holds with : DELTA0 23.00°"}},
         {18.0, 1.1, 4 * 3.0 / 36.0, 2.25, 2.22, 0.20, 96.38, false, code_langue::french,
          {head_fr,
           "ERREUR : point du parement à 0.33 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
           "0.20 m inclinée à 96.38°",
           "ERREUR : poussée 2.25 kN > borne 2.22 kN, delta 18.00°, phi 29.30°",
-          "ERREUR : réduire la pente du remblai (28.81°) ou sa charge vers 0.20 m"}},
+          "ERREUR : le point tient avec : DELTA0 17.00°"}},
         {18.0, 1.1, 4 * 3.0 / 36.0, 2.25, 2.22, 0.20, 96.38, true, code_langue::english,
          {head_en, "ERROR : facing point at 0.33 m below its top, slip line up to abscissa 0.20 m at 96.38°",
           "ERROR : thrust 0.23 t > bound 0.22 t, delta 18.00°, phi 29.30°",
-          "ERROR : reduce the backfill slope (28.81°) or its load near 0.20 m"}},
+          "ERROR : the point holds with : DELTA0 17.00°"}},
     };
     int n = 0;
     for (const stop_case& c : cases) {
