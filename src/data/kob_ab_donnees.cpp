@@ -72,7 +72,7 @@ double ou_zero(double v) { return v == VALEUR_VIDE ? 0.0 : v; }
 // A value above LIMIT within the geometric tolerance becomes the limit
 // itself: the wall model compares the levels and abscissae of its backfill
 // to 1e-7 m, and would refuse a level the checks accepted as equal to the
-// stem head, or a load ending past the backfill it lies on.
+// stem head.
 double ramener_a(double valeur, double limite) {
     return valeur > limite && !above_limit(valeur, limite) ? limite : valeur;
 }
@@ -1162,7 +1162,7 @@ std::vector<bande_gardee> bandes_gardees(int rang, double total) {
         if (x0[i] == VALEUR_VIDE || x1[i] == VALEUR_VIDE) continue;
         double debut = x0[i];
         if (debut > 0.0 && below_limit(debut, bornes_donnees::ecart_parement_minimal)) debut = 0.0;
-        bandes.push_back({numero_chargement, numeros[i], debut, ramener_a(x1[i], total)});
+        bandes.push_back({numero_chargement, numeros[i], debut, bornes_donnees::onto_limit(x1[i], total)});
     }
     return bandes;
 }
@@ -1237,7 +1237,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         const auto ouvert = [] { return " " + T_(latin1<"hors de l'intervalle ouvert ]-90 ; 90[ (degrés)">); };
         if (a != VALEUR_VIDE && a <= -90) si(true, 1009170, refus(a, "<=", -90, degre, qui).texte() + ouvert());
         if (a != VALEUR_VIDE && a >= 90) si(true, 1009180, refus(a, ">=", 90, degre, qui).texte() + ouvert());
-        if (x1 != VALEUR_VIDE) x_fin[i] = ramener_a(x1, total);
+        if (x1 != VALEUR_VIDE) x_fin[i] = bornes_donnees::onto_limit(x1, total);
     }
     std::vector<std::string> lignes;
     for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {

@@ -145,6 +145,12 @@ inline double geometric_slack(double value, double limit) {
 inline bool above_limit(double value, double limit) { return value - limit > geometric_slack(value, limit); }
 // VALUE lies below LIMIT by more than the tolerance.
 inline bool below_limit(double value, double limit) { return limit - value > geometric_slack(value, limit); }
+// VALUE within the tolerance of LIMIT, on either side, becomes LIMIT: a
+// strip end typed a rounding away from the backfill's end is that end, and
+// its load goes on beyond it rather than stopping a hair short.
+inline double onto_limit(double value, double limit) {
+    return std::abs(value - limit) <= geometric_slack(value, limit) ? limit : value;
+}
 }  // namespace bornes_donnees
 void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& largeur_base,
                             double& denivele, double& fruit, int* ierr = nullptr);
@@ -180,7 +186,9 @@ void KOB_AB_NBRE_CHARGES(int rang, int& m, int* ierr = nullptr);
 // Every array must hold at least the count of KOB_AB_NBRE_CHARGES. A strip
 // starting less than bornes_donnees::ecart_parement_minimal behind the face
 // is given from 0, said once per data file as a warning of the data reading
-// (warn_data_reading: console, log, and the recall and general note).
+// (warn_data_reading: console, log, and the recall and general note); an end
+// within the tolerance of the backfill's end, on either side, is given as
+// that end.
 void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, std::span<double> x_fin,
                    std::span<double> densite, std::span<double> inclinaison, int* ierr = nullptr);
 // The lines saying which strips of the loading of rank RANG are applied from

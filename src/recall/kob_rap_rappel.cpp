@@ -202,7 +202,7 @@ void LOC_RAPPEL_CHARGE(int rang, int& ierr) {
     double fin_remblai = 0.0;
     for (const double l : longueurs) fin_remblai += l;
     const auto atteint_la_fin = [&](std::size_t k) {
-        return densite[k] != 0.0 && x_fin[k] > x_debut[k] && x_fin[k] >= fin_remblai - 1e-7;
+        return densite[k] != 0.0 && x_fin[k] > x_debut[k] && !bornes_donnees::below_limit(x_fin[k], fin_remblai);
     };
     for (std::size_t k = 0; k < numeros.size(); ++k) {
         if (!atteint_la_fin(k)) continue;

@@ -187,6 +187,31 @@ TEST_F(DataTest, SurchargeChecksInOrder) {
     }
 }
 
+// An end within the tolerance of the 10 m backfill's end (1e-6 m there), on
+// either side, is given as that end; one beyond it below is kept as typed,
+// above refused.
+TEST_F(DataTest, SurchargeEndNearTheBackfillEnd) {
+    struct end_case {
+        std::string typed;
+        double given;
+        int expected;
+    } const cases[] = {
+        {"10", 10.0, 0},         {"9.9999991", 10.0, 0},       {"10.0000009", 10.0, 0},
+        {"9.999995", 9.999995, 0}, {"10.000005", 0.0, 1009130},
+    };
+    for (const end_case& c : cases) {
+        ASSERT_EQ(load({{s1 + "ABSCISSEFIN", c.typed}}), 0);
+        std::vector<int> numeros(2);
+        std::vector<double> x0(2), x1(2), q(2), a(2);
+        int ierr = -1;
+        KOB_AB_CHARGE(1, numeros, x0, x1, q, a, &ierr);
+        EXPECT_EQ(ierr, c.expected) << c.typed;
+        if (c.expected == 0) {
+            EXPECT_EQ(x1[0], c.given) << c.typed;
+        }
+    }
+}
+
 TEST_F(DataTest, SurchargeValuesInFileOrder) {
     ASSERT_EQ(load({{amont + "/SURCHARGE[2]/NUMERO", "9"},
                     {amont + "/SURCHARGE[2]/ABSCISSEDEBUT", "2.5"},
