@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -150,6 +151,12 @@ std::vector<std::string> LOC_LIGNES_REFUS(const M_ERR_MOT_REFUSE& refus) {
 
 // The unit system of the file read last: some defaults are figures in it.
 bool tonnes_lues = false;
+
+// The misspelt copies of a loading (by element name) that took their factors
+// out of the given combinations: their line says so.
+std::vector<std::string> chargements_sans_facteurs;
+constexpr std::string_view sens_chargement_sans_facteurs =
+    latin1<"ce chargement n'est pas lu, ni ses facteurs des combinaisons données">;
 
 // What the run takes in place of an optional child that the file lacks, by
 // its parent and name: said after an unknown element that misspells it. A
@@ -353,6 +360,10 @@ std::string LOC_SENS_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
         }
         return sens;
     }
+    if (inconnu.copie && inconnu.parent == "CHARGEMENTS" &&
+        std::ranges::find(chargements_sans_facteurs, inconnu.element) != chargements_sans_facteurs.end()) {
+        return sens + " " + T_(sens_chargement_sans_facteurs);
+    }
     for (const absence& a : table) {
         if (a.parent != inconnu.parent || a.enfant != inconnu.proche) continue;
         if (!a.ascendant.empty() && a.ascendant != inconnu.grand_parent) continue;
@@ -441,6 +452,106 @@ void LOC_SIGNALER_ELEMENTS_INCONNUS() {
     }
 }
 
+// The loadings of one kind and their factors in a combination.
+struct famille_chargements {
+    std::string_view nom;
+    std::string_view facteur;
+    TABLEAU<double> COMBINAISON::*facteurs;
+};
+constexpr famille_chargements familles_chargements[] = {
+    {"REMBLAIAMONT", "GAMMACHARGEMENTREMBLAIAMONT", &COMBINAISON::GAMMACHARGEMENTREMBLAIAMONT},
+    {"TETEVOILE", "GAMMACHARGEMENTTETEVOILE", &COMBINAISON::GAMMACHARGEMENTTETEVOILE},
+};
+
+// A loading lost as a misspelt copy takes its factor out of every given
+// combination: the factors go by the loadings' rank in the file, and the
+// ones after it would pass to the loading before. The copies' ranks count
+// the lost ones, so each is the rank its factor was written at.
+void LOC_OTER_FACTEURS_PERDUS(AFFAIRE& lue) {
+    chargements_sans_facteurs.clear();
+    PONDERATION& p = lue.PONDERATION;
+    for (const famille_chargements& f : familles_chargements) {
+        std::vector<int> rangs;
+        for (const M_ERR_ELEMENT_INCONNU& inconnu : M_ERR_ELEMENTS_INCONNUS()) {
+            if (!inconnu.copie || inconnu.parent != "CHARGEMENTS" || inconnu.proche != f.nom) continue;
+            bool ote = false;
+            for (COEFFPONDERATION* etat : {&p.ELS, &p.ELU, &p.ELUSISMIQUE}) {
+                if (!etat->COMBINAISON) continue;
+                for (const COMBINAISON& c : *etat->COMBINAISON) {
+                    const TABLEAU<double>& liste = c.*f.facteurs;
+                    for (const int r : inconnu.rangs) ote = ote || (liste && r <= static_cast<int>(liste->size()));
+                }
+            }
+            if (ote && p.ISPERSONNALISE) chargements_sans_facteurs.push_back(inconnu.element);
+            rangs.insert(rangs.end(), inconnu.rangs.begin(), inconnu.rangs.end());
+        }
+        if (rangs.empty()) continue;
+        // From the last rank back, so that each rank still names its factor.
+        std::ranges::sort(rangs, std::ranges::greater{});
+        for (COEFFPONDERATION* etat : {&p.ELS, &p.ELU, &p.ELUSISMIQUE}) {
+            if (!etat->COMBINAISON) continue;
+            for (COMBINAISON& c : *etat->COMBINAISON) {
+                TABLEAU<double>& liste = c.*f.facteurs;
+                if (!liste) continue;
+                for (const int r : rangs) {
+                    if (r >= 1 && r <= static_cast<int>(liste->size())) liste->erase(liste->begin() + (r - 1));
+                }
+            }
+        }
+    }
+}
+
+// A step of a path: NOM, with its rank where its parent holds several.
+std::string LOC_ETAPE(std::string_view nom, std::size_t rang, std::size_t nombre) {
+    return std::string(nom) + (nombre > 1 ? "[" + std::to_string(rang) + "]" : std::string());
+}
+
+// A given ultimate combination takes a loading it lists no factor for at 0,
+// whatever its kind: said for a PERMANENT loading, a load that the
+// combination drops unless the user meant it. The seismic combinations count
+// when the seismic situation is calculated.
+void LOC_SIGNALER_PERMANENTS_SANS_FACTEUR(const AFFAIRE& lue) {
+    const PONDERATION& p = lue.PONDERATION;
+    if (!p.ISPERSONNALISE) return;
+    struct etat_ultime {
+        const COEFFPONDERATION& liste;
+        std::string_view element;
+        std::string_view nom;
+        bool calcule;
+    };
+    const etat_ultime etats[] = {{p.ELU, "ELU", "Combinaison ELU", true},
+                                 {p.ELUSISMIQUE, "ELUSISMIQUE", "Combinaison ELU sismique", lue.SEISME.SEISME}};
+    const std::string deux_points = " " + T_(":") + " ";
+    for (const etat_ultime& e : etats) {
+        if (!e.calcule || !e.liste.COMBINAISON) continue;
+        const std::vector<COMBINAISON>& combinaisons = *e.liste.COMBINAISON;
+        for (std::size_t c = 0; c < combinaisons.size(); ++c) {
+            const COMBINAISON& comb = combinaisons[c];
+            const int numero = entier_donnees(comb.NUMERO);
+            const std::string qui =
+                " " + T_(e.nom) + (numero != 0 ? " " + std::to_string(numero) : std::string()) + " (PONDERATION/" +
+                std::string(e.element) + "/" + LOC_ETAPE("COMBINAISON", c + 1, combinaisons.size()) + ")";
+            for (const famille_chargements& f : familles_chargements) {
+                const TABLEAU<double>& facteurs = comb.*f.facteurs;
+                const std::size_t donnes = facteurs ? facteurs->size() : 0;
+                std::vector<const TYPECHARGEMENT*> types;
+                if (f.nom == "REMBLAIAMONT" && lue.CHARGEMENTS.REMBLAIAMONT) {
+                    for (const REMBLAIAMONT& r : *lue.CHARGEMENTS.REMBLAIAMONT) types.push_back(&r.TYPECHARGEMENT);
+                } else if (f.nom == "TETEVOILE" && lue.CHARGEMENTS.TETEVOILE) {
+                    for (const TETEVOILE& t : *lue.CHARGEMENTS.TETEVOILE) types.push_back(&t.TYPECHARGEMENT);
+                }
+                for (std::size_t k = donnes; k < types.size(); ++k) {
+                    if (type_chargement(*types[k]) != code_mot::PERMANENT) continue;
+                    LOC_SIGNALER(qui + deux_points + std::string(f.facteur) + " " +
+                                 T_(latin1<"non donné pour le chargement PERMANENT">) + " CHARGEMENTS/" +
+                                 LOC_ETAPE(f.nom, k + 1, types.size()) + deux_points +
+                                 T_(latin1<"facteur pris égal à 0">));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
@@ -478,7 +589,9 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
         // Only the texts read say whether a letter became a blank.
         UTIL_XML_LETTRES_BLANCHIES(fichier, decodage);
         DEC_LEC_SIGNALER_DECODAGE(decodage);
+        LOC_OTER_FACTEURS_PERDUS(lue);
         LOC_SIGNALER_ELEMENTS_INCONNUS();
+        if (statut == 0) LOC_SIGNALER_PERMANENTS_SANS_FACTEUR(lue);
         if (statut != 0) {
             // A refused word, number, logical, integer or text and an empty
             // element are named with their element's path; any other failure
@@ -539,6 +652,7 @@ void DEC_LEC_XML_RESET_ETAT() {
     affaire_chargee() = AFFAIRE{};
     M_ERR_OUBLIER_ELEMENTS_INCONNUS();
     reset_data_reading_warnings();
+    chargements_sans_facteurs.clear();
     tonnes_lues = false;
     points_cullman_dits = 0;
     points_cullman_redits = false;

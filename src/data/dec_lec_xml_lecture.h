@@ -25,8 +25,10 @@ namespace kob {
 inline constexpr std::size_t longueur_texte_donnees = 100;
 
 // Reads the data file: keyword table, then the loader. Its warnings (the
-// decoding, unknown elements, elements given twice) go through
-// warn_data_reading. IERR: 0; the keyword table's code; 1003070 when the file
+// decoding, unknown elements, elements given twice, a PERMANENT loading that
+// a given ultimate combination gives no factor for) go through
+// warn_data_reading. A misspelt copy of a loading is not read, and its factor
+// is taken out of every given combination with it. IERR: 0; the keyword table's code; 1003070 when the file
 // is not a well-formed XML document, its root is not "affaire" or the loader
 // refuses it. The line is written at once: the parser's line, column and
 // reason (for a text that opens with no markup, that this program reads XML

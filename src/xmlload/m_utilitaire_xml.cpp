@@ -832,17 +832,28 @@ void xml_detail::noter_elements_inconnus(const XML_FILE& fichier,
                                          const std::vector<std::string_view>& noms_repetes) {
     const pugi::xml_node parent = current(fichier);
     if (!parent) return;
+    // Copies of each child that may repeat met so far, read or lost: a lost
+    // copy's rank among them.
+    std::vector<int> copies(noms_repetes.size(), 0);
+    const auto compter = [&](std::string_view nom) {
+        const auto it = std::find(noms_repetes.begin(), noms_repetes.end(), nom);
+        return it == noms_repetes.end() ? 0 : ++copies[static_cast<std::size_t>(it - noms_repetes.begin())];
+    };
     for (auto child = parent.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
-        switch (connu(child.name())) {
+        const enfant_connu genre = connu(child.name());
+        if (genre != enfant_connu::non) compter(child.name());
+        switch (genre) {
             case enfant_connu::non: {
                 bool copie = false;
                 const std::string_view proche =
                     misspelt_child(parent, single_byte_name(child), noms_connus, noms_repetes, copie);
+                const int rang = copie ? compter(proche) : 0;
                 const pugi::xml_node grand_parent = parent.parent();
                 M_ERR_NOTER_ELEMENT_INCONNU(single_byte_name(child), single_byte_name(parent), proche, copie,
                                             grand_parent.type() == pugi::node_element ? single_byte_name(grand_parent)
-                                                                                      : std::string());
+                                                                                      : std::string(),
+                                            rang);
                 break;
             }
             case enfant_connu::valeur: note_elements_inside_value(child); break;

@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "data_fixture.h"
+#include "data_warnings.h"
+#include "dec_lec_xml_lecture.h"
+#include "text.h"
 
 namespace kob::test_support {
 namespace {
+
+using namespace kob::literals;
 
 const std::string amont = "CHARGEMENTS/REMBLAIAMONT";
 const std::string tete = "CHARGEMENTS/TETEVOILE";
@@ -405,6 +410,158 @@ TEST_F(DataTest, UnlistedLoadingsOfACustomSeismicCombinationAreZero) {
     EXPECT_EQ(g.GAMMAPOIDSKOB, 1.0);
     EXPECT_EQ(g.G_CHGMT_RMB_AMONT, GAMMAS_CHARGEMENTS{});
     EXPECT_EQ(g.G_CHGMT_TETE_VOILE, GAMMAS_CHARGEMENTS{});
+}
+
+// TEXT with the RANK-th copy of element NAME renamed AS, tags and all.
+std::string renamed(std::string text, const std::string& name, int rank, const std::string& as) {
+    std::size_t at = 0;
+    for (int k = 0; k < rank; ++k) at = text.find("<" + name + ">", k == 0 ? 0 : at + 1);
+    const std::size_t end = text.find("</" + name + ">", at);
+    text.replace(end, name.size() + 3, "</" + as + ">");
+    text.replace(at, name.size() + 2, "<" + as + ">");
+    return text;
+}
+
+// The factors of the upstream and stem-head loadings that an accessor hands
+// out, as far as there are loadings.
+std::pair<std::vector<double>, std::vector<double>> loading_factors(state s, int rank) {
+    GAMMAS_COMBINAISON g;
+    int ierr = -1;
+    gamma(s, rank, g, &ierr);
+    EXPECT_EQ(ierr, 0);
+    const auto n = [](int count) { return static_cast<std::ptrdiff_t>(count); };
+    return {{g.G_CHGMT_RMB_AMONT.begin(), g.G_CHGMT_RMB_AMONT.begin() + n(DEC_LEC_XML_NBRE_CHARGEMENT_REMBLAI_AMONT())},
+            {g.G_CHGMT_TETE_VOILE.begin(), g.G_CHGMT_TETE_VOILE.begin() + n(DEC_LEC_XML_NBRE_CHARGEMENT_TETE_VOILE())}};
+}
+
+// A misspelt copy of a loading is not read, and takes its factors with it:
+// every other loading keeps, in each given combination, the factor written
+// for it, whatever the rank of the lost copy; the line says so.
+TEST_F(DataTest, ALostLoadingTakesItsFactorsOutOfTheGivenCombinations) {
+    // Upstream loadings 1 VARIABLE, 2 PERMANENT, 3 VARIABLE; two VARIABLE
+    // stem-head loadings. The SLS combination lists one upstream factor.
+    edits changes = three_loadings("EUROCODES");
+    changes.insert(changes.end(), {{amont + "[3]/NUMERO", "3"},
+                                   {amont + "[3]/SURCHARGE/NUMERO", "1"},
+                                   {tete + "[2]/NUMERO", "2"},
+                                   {tete + "[2]/FORCEVERTICALE", "5"},
+                                   {"PONDERATION/ISPERSONNALISE", "true"},
+                                   {"SEISME/SEISME", "true"},
+                                   {"PONDERATION/ELS/COMBINAISON/TYPECOMBINAISON", "CARACTERISTIQUE"},
+                                   {"PONDERATION/ELS/COMBINAISON/GAMMACHARGEMENTREMBLAIAMONT", "0.5"}});
+    for (const std::string c : {"PONDERATION/ELU/COMBINAISON/", "PONDERATION/ELUSISMIQUE/COMBINAISON/"}) {
+        changes.push_back({c + "TYPECOMBINAISON", c.find("SISMIQUE") != std::string::npos ? "ACCIDENTELLE" : "FONDAMENTALE"});
+        changes.push_back({c + "GAMMACHARGEMENTREMBLAIAMONT[1]", "1.1"});
+        changes.push_back({c + "GAMMACHARGEMENTREMBLAIAMONT[2]", "1.2"});
+        changes.push_back({c + "GAMMACHARGEMENTREMBLAIAMONT[3]", "1.3"});
+        changes.push_back({c + "GAMMACHARGEMENTTETEVOILE[1]", "2.1"});
+        changes.push_back({c + "GAMMACHARGEMENTTETEVOILE[2]", "2.2"});
+    }
+    const std::string file = edited(t_wall, changes);
+    const std::string lost = std::string(latin1<" élément inconnu REMBLAIMONT dans CHARGEMENTS, ignoré : REMBLAIAMONT voulu ? "
+                                    "ce chargement n'est pas lu, ni ses facteurs des combinaisons données">);
+    struct lost_case {
+        const char* what;
+        std::string text;
+        std::vector<double> upstream, head, sls;
+        std::string line;
+    } const cases[] = {
+        {"first upstream", renamed(file, "REMBLAIAMONT", 1, "REMBLAIMONT"), {1.2, 1.3}, {2.1, 2.2}, {1.0, 0.0}, lost},
+        {"last upstream", renamed(file, "REMBLAIAMONT", 3, "REMBLAIMONT"), {1.1, 1.2}, {2.1, 2.2}, {0.5, 1.0}, lost},
+        // Two copies misspelt alike: one line, both factors out.
+        {"first and last upstream",
+         renamed(renamed(file, "REMBLAIAMONT", 3, "REMBLAIMONT"), "REMBLAIAMONT", 1, "REMBLAIMONT"),
+         {1.2},
+         {2.1, 2.2},
+         {1.0},
+         lost},
+        {"first stem head", renamed(file, "TETEVOILE", 1, "TETEVOIL"), {1.1, 1.2, 1.3}, {2.2}, {0.5, 1.0, 0.0},
+         std::string(latin1<" élément inconnu TETEVOIL dans CHARGEMENTS, ignoré : TETEVOILE voulu ? ce chargement n'est pas lu, "
+                "ni ses facteurs des combinaisons données">)},
+    };
+    for (const lost_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(load_text(c.text), 0);
+        for (const state s : {state::elu, state::sismique}) {
+            EXPECT_EQ(loading_factors(s, 1), std::make_pair(c.upstream, c.head));
+        }
+        // Past the one factor it lists, the SLS combination keeps its default.
+        EXPECT_EQ(loading_factors(state::els, 1).first, c.sls);
+        EXPECT_EQ(data_reading_warnings(), std::vector<std::string>{c.line});
+    }
+
+    // The English twin, and the line of a file whose combinations are
+    // generated: its given lists are not used, nothing to say of them.
+    set_glb_code_langue(code_langue::english);
+    ASSERT_EQ(load_text(cases[0].text), 0);
+    EXPECT_EQ(data_reading_warnings(),
+              std::vector<std::string>{" unknown element REMBLAIMONT in CHARGEMENTS, ignored : REMBLAIAMONT meant? this "
+                                       "loading is not read, nor its factors in the given combinations"});
+    set_glb_code_langue(code_langue::french);
+    const std::size_t at = cases[0].text.find("<ISPERSONNALISE>true");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(load_text(std::string(cases[0].text).replace(at, 20, "<ISPERSONNALISE>false")), 0);
+    EXPECT_EQ(data_reading_warnings(),
+              std::vector<std::string>{std::string(latin1<" élément inconnu REMBLAIMONT dans CHARGEMENTS, ignoré : REMBLAIAMONT "
+                                              "voulu ? ce chargement n'est pas lu">)});
+}
+
+// A given ultimate combination takes a PERMANENT loading it gives no factor
+// for at 0, as every loading it leaves out, and says so by a line naming the
+// combination, the loading and the factor taken; a VARIABLE loading left out,
+// or a serviceability combination (which takes 1.0), says nothing. The
+// seismic list counts when the seismic situation is calculated.
+TEST_F(DataTest, APermanentLoadingLeftOutOfAGivenUltimateCombinationIsNamed) {
+    // Upstream loading 1 VARIABLE, 2 PERMANENT; stem-head loading 1 PERMANENT.
+    const std::string elu = "PONDERATION/ELU/COMBINAISON";
+    edits changes = three_loadings("EUROCODES", "PERMANENT");
+    changes.insert(changes.end(), {{"PONDERATION/ISPERSONNALISE", "true"},
+                                   {"PONDERATION/ELS/COMBINAISON/TYPECOMBINAISON", "CARACTERISTIQUE"},
+                                   {elu + "[1]/NUMERO", "201"},
+                                   {elu + "[1]/TYPECOMBINAISON", "FONDAMENTALE"},
+                                   {elu + "[1]/GAMMACHARGEMENTREMBLAIAMONT", "1.5"},
+                                   {elu + "[1]/GAMMACHARGEMENTTETEVOILE", "1.35"},
+                                   {elu + "[2]/NUMERO", "202"},
+                                   {elu + "[2]/TYPECOMBINAISON", "FONDAMENTALE"},
+                                   {elu + "[2]/GAMMACHARGEMENTREMBLAIAMONT[1]", "0"},
+                                   {elu + "[2]/GAMMACHARGEMENTREMBLAIAMONT[2]", "1.35"},
+                                   {"PONDERATION/ELUSISMIQUE/COMBINAISON/NUMERO", "301"},
+                                   {"PONDERATION/ELUSISMIQUE/COMBINAISON/TYPECOMBINAISON", "ACCIDENTELLE"}});
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        set_glb_code_langue(english ? code_langue::english : code_langue::french);
+        ASSERT_EQ(load(changes), 0);
+        const std::vector<std::string> expected =
+            english ? std::vector<std::string>{" ULS combination 201 (PONDERATION/ELU/COMBINAISON[1]) : "
+                                               "GAMMACHARGEMENTREMBLAIAMONT not given for the PERMANENT loading "
+                                               "CHARGEMENTS/REMBLAIAMONT[2] : factor taken as 0",
+                                               " ULS combination 202 (PONDERATION/ELU/COMBINAISON[2]) : "
+                                               "GAMMACHARGEMENTTETEVOILE not given for the PERMANENT loading "
+                                               "CHARGEMENTS/TETEVOILE : factor taken as 0"}
+                    : std::vector<std::string>{std::string(latin1<" Combinaison ELU 201 (PONDERATION/ELU/COMBINAISON[1]) : "
+                                                      "GAMMACHARGEMENTREMBLAIAMONT non donné pour le chargement "
+                                                      "PERMANENT CHARGEMENTS/REMBLAIAMONT[2] : facteur pris égal à 0">),
+                                               std::string(latin1<" Combinaison ELU 202 (PONDERATION/ELU/COMBINAISON[2]) : "
+                                                      "GAMMACHARGEMENTTETEVOILE non donné pour le chargement "
+                                                      "PERMANENT CHARGEMENTS/TETEVOILE : facteur pris égal à 0">)};
+        EXPECT_EQ(data_reading_warnings(), expected);
+    }
+    // The factor taken is the one the line gives.
+    EXPECT_EQ(loading_factors(state::elu, 1), std::make_pair(std::vector<double>{1.5, 0.0}, std::vector<double>{1.35}));
+    EXPECT_EQ(loading_factors(state::elu, 2), std::make_pair(std::vector<double>{0.0, 1.35}, std::vector<double>{0.0}));
+    EXPECT_EQ(loading_factors(state::els, 1), std::make_pair(std::vector<double>{0.0, 1.0}, std::vector<double>{1.0}));
+
+    // With the seismic situation, the seismic combination that lists none.
+    set_glb_code_langue(code_langue::french);
+    changes.push_back({"SEISME/SEISME", "true"});
+    ASSERT_EQ(load(changes), 0);
+    ASSERT_EQ(data_reading_warnings().size(), 4u);
+    EXPECT_EQ(data_reading_warnings()[2],
+              std::string(latin1<" Combinaison ELU sismique 301 (PONDERATION/ELUSISMIQUE/COMBINAISON) : "
+                     "GAMMACHARGEMENTREMBLAIAMONT non donné pour le chargement PERMANENT "
+                     "CHARGEMENTS/REMBLAIAMONT[2] : facteur pris égal à 0">));
+    EXPECT_EQ(loading_factors(state::sismique, 1),
+              std::make_pair(std::vector<double>{0.0, 0.0}, std::vector<double>{0.0}));
 }
 
 TEST_F(DataTest, CombinationCountsAboveOneHundred) {

@@ -100,18 +100,18 @@ recall_paragraphs() {
 base="$DATA/talus_sismique.kob"
 mkdir -p "$work/base" && cp "$base" "$work/base/m.kob" && run_kob "$work/base" m.kob fr
 
-# misspelling <label> <sed: the misspelling> <sed: the defaulted file> <French
-# warning> <English warning>
-misspelling() {
-  local label=$1 wrong=$2 ref=$3 fr=$4 en=$5 lang line opening r
+# warned <label> <sed: the data as written> <sed: the file with what the run
+# took written> <French warning> <English warning> [<warnings in all, 1>]
+warned() {
+  local label=$1 wrong=$2 ref=$3 fr=$4 en=$5 count=${6:-1} lang line opening r
   sed "$wrong" "$base" > "$work/$label-wrong.kob"
   cmp -s "$base" "$work/$label-wrong.kob" && fail "$label: the misspelling changed nothing"
   sed "$ref" "$base" > "$work/$label-ref.kob"
   for lang in fr en; do
     if [ $lang = fr ]; then
-      line="élément inconnu $fr"; opening="Données lues avec des avertissements : 1, voir le rappel des données"
+      line=$fr; opening="Données lues avec des avertissements : $count, voir le rappel des données"
     else
-      line="unknown element $en"; opening="Data read with warnings : 1, see the data summary"
+      line=$en; opening="Data read with warnings : $count, see the data summary"
     fi
     r="$work/$label-$lang-ref"; mkdir -p "$r"; cp "$work/$label-ref.kob" "$r/m.kob"; run_kob "$r" m.kob $lang
     lacks "$label $lang: the defaulted file reads without warning" "avertissements" \
@@ -129,6 +129,10 @@ misspelling() {
       fail "$label $lang: the notes are not those of the defaulted data"
   done
 }
+# misspelling <label> <sed: the misspelling> <sed: the defaulted file> <French
+# warning> <English warning> [<warnings in all>], the warnings without their
+# opening words
+misspelling() { warned "$1" "$2" "$3" "élément inconnu $4" "unknown element $5" "${6:-1}"; }
 
 misspelling segments 's/SEGMENTREMBLAI>/SEGMENTREMBLAIS>/g' \
   '/<SEGMENTREMBLAI>/,/<\/GEOMETRIEREMBLAIAMONT>/c\      <SEGMENTREMBLAI><LONGUEUR>10</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>' \
@@ -171,9 +175,11 @@ lost section '/<ORDONNEE>1.5</' 's/ORDONNEE>/ORDONNE>/g' \
 lost strip '/<ABSCISSEDEBUT>2.0</' 's/SURCHARGE>/SURCHARGES>/g' \
   "SURCHARGES dans REMBLAIAMONT, ignoré : SURCHARGE voulu ? cette surcharge n'est pas lue" \
   "SURCHARGES in REMBLAIAMONT, ignored : SURCHARGE meant? this strip load is not read"
-lost loading '/<NUMERO>1<\/NUMERO><TYPECHARGEMENT>/' 's/REMBLAIAMONT>/REMBLAIAMONTS>/g' \
-  "REMBLAIAMONTS dans CHARGEMENTS, ignoré : REMBLAIAMONT voulu ? ce chargement n'est pas lu" \
-  "REMBLAIAMONTS in CHARGEMENTS, ignored : REMBLAIAMONT meant? this loading is not read"
+# A lost loading takes its factors with it: the second keeps its own.
+misspelling loading '/<NUMERO>1<\/NUMERO><TYPECHARGEMENT>/s/REMBLAIAMONT>/REMBLAIAMONTS>/g' \
+  '/<NUMERO>1<\/NUMERO><TYPECHARGEMENT>/d;s|<GAMMACHARGEMENTREMBLAIAMONT>[^<]*</GAMMACHARGEMENTREMBLAIAMONT>||' \
+  "REMBLAIAMONTS dans CHARGEMENTS, ignoré : REMBLAIAMONT voulu ? ce chargement n'est pas lu, ni ses facteurs des combinaisons données" \
+  "REMBLAIAMONTS in CHARGEMENTS, ignored : REMBLAIAMONT meant? this loading is not read, nor its factors in the given combinations"
 lost combination '/<NUMERO>201</' 's|<COMBINAISON>|<COMBINAISONS>|;s|</COMBINAISON>|</COMBINAISONS>|' \
   "COMBINAISONS dans ELU, ignoré : COMBINAISON voulu ? cette combinaison n'est pas calculée" \
   "COMBINAISONS in ELU, ignored : COMBINAISON meant? this combination is not calculated"
@@ -195,8 +201,12 @@ for f in GAMMAS3:GAMMAS33 GAMMAPOIDSKOB:GAMMAPOIDKOB GAMMAPOIDSTERRE:GAMMAPOIDST
   el=${f%%:*}; d=1.0; [ "$el" = GAMMACHARGEAVAL ] && d=0
   factor "$el" "$el" "${f##*:}" '/<NUMERO>201</' "$d" "$d" "$d"
 done
-factor loading_factors_elu GAMMACHARGEMENTREMBLAIAMONT GAMMACHARGEMENTREMBLAIAMON '/<NUMERO>201</' 0 \
-  "0 pour chaque chargement" "0 for each loading"
+# Its PERMANENT loading 1 left without a factor is said too.
+misspelling loading_factors_elu \
+  '/<NUMERO>201</s/GAMMACHARGEMENTREMBLAIAMONT>/GAMMACHARGEMENTREMBLAIAMON>/g' \
+  '/<NUMERO>201</s|<GAMMACHARGEMENTREMBLAIAMONT>[^<]*<|<GAMMACHARGEMENTREMBLAIAMONT>0<|g' \
+  "GAMMACHARGEMENTREMBLAIAMON dans COMBINAISON, ignoré : GAMMACHARGEMENTREMBLAIAMONT voulu ? 0 pour chaque chargement" \
+  "GAMMACHARGEMENTREMBLAIAMON in COMBINAISON, ignored : GAMMACHARGEMENTREMBLAIAMONT meant? 0 for each loading" 2
 # In a serviceability combination the PERMANENT loading 1 keeps 1.0.
 misspelling loading_factors_els \
   '/<NUMERO>101</s/GAMMACHARGEMENTREMBLAIAMONT>/GAMMACHARGEMENTREMBLAIAMON>/g' \
@@ -210,6 +220,66 @@ for label in segment section strip loading combination factor_copy GAMMAS3 GAMMA
   ! diff -rq -x 'm_RAP.*' "$work/base2/m_NDC_fichiers" "$work/$label-fr/m_NDC_fichiers" >/dev/null ||
     fail "$label: the misspelling moves no figure of the fixture"
 done
+
+# The example with given combinations and a second backfill loading, each
+# factor of the first marked: its first loading misspelt is not read and
+# takes its factors with it, so the run is that of the file without that
+# loading and its factors (the second loading keeps its own 0 in ELU 202, not
+# the 1.5 written for the first).
+python3 - "$EXAMPLES/mur_te_personnalise/mur_te_personnalise.kob" "$work/two_loadings.kob" <<'PY'
+import re, sys
+text = open(sys.argv[1], encoding="utf-8").read()
+second = """    <REMBLAIAMONT>
+      <NUMERO>2</NUMERO>
+      <TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT>
+      <TITRECHARGEMENT>Stockage 20 kN/m2</TITRECHARGEMENT>
+      <SURCHARGE>
+        <NUMERO>1</NUMERO>
+        <ABSCISSEDEBUT>1.0</ABSCISSEDEBUT>
+        <ABSCISSEFIN>4.0</ABSCISSEFIN>
+        <DENSITE>20.0</DENSITE>
+        <INCLINAISON>0.0</INCLINAISON>
+      </SURCHARGE>
+    </REMBLAIAMONT>
+"""
+text = text.replace("    </REMBLAIAMONT>\n", "    </REMBLAIAMONT>\n" + second, 1)
+own = iter(["0.0", "0.8", "1.35", "0.0", "0.0"])  # ELS 101, 102, ELU 201, 202, seismic 301
+def mark(m):
+    return (m.group(1) + m.group(2) + " <!-- chargement 1 -->\n" + m.group(1) +
+            "<GAMMACHARGEMENTREMBLAIAMONT>" + next(own) + "</GAMMACHARGEMENTREMBLAIAMONT>")
+text, n = re.subn(r"( *)(<GAMMACHARGEMENTREMBLAIAMONT>[^<]*</GAMMACHARGEMENTREMBLAIAMONT>)", mark, text)
+assert n == 5 and text.count("<REMBLAIAMONT>") == 2
+open(sys.argv[2], "w", encoding="utf-8").write(text)
+PY
+base="$work/two_loadings.kob"
+misspelling first_loading_misspelt '0,/<REMBLAIAMONT>/s//<REMBLAIMONT>/;0,/<\/REMBLAIAMONT>/s//<\/REMBLAIMONT>/' \
+  '0,/<\/REMBLAIAMONT>/{/<REMBLAIAMONT>/,/<\/REMBLAIAMONT>/d};/chargement 1 -->/d' \
+  "REMBLAIMONT dans CHARGEMENTS, ignoré : REMBLAIAMONT voulu ? ce chargement n'est pas lu, ni ses facteurs des combinaisons données" \
+  "REMBLAIMONT in CHARGEMENTS, ignored : REMBLAIAMONT meant? this loading is not read, nor its factors in the given combinations"
+grep -q '<REMBLAIMONT>' "$work/first_loading_misspelt-wrong.kob" && grep -c '<REMBLAIAMONT>' "$work/first_loading_misspelt-wrong.kob" |
+  grep -qx 1 || fail "first loading misspelt: not the first loading alone"
+
+# The example as shipped, its only loading misspelt: no loading is read, and
+# its factors apply to none.
+base="$EXAMPLES/mur_te_personnalise/mur_te_personnalise.kob"
+misspelling only_loading_misspelt '0,/<REMBLAIAMONT>/s//<REMBLAIMONT>/;0,/<\/REMBLAIAMONT>/s//<\/REMBLAIMONT>/' \
+  '/<REMBLAIAMONT>/,/<\/REMBLAIAMONT>/d;/GAMMACHARGEMENTREMBLAIAMONT/d' \
+  "REMBLAIMONT dans CHARGEMENTS, ignoré : REMBLAIAMONT voulu ? aucun chargement sur le remblai amont" \
+  "REMBLAIMONT in CHARGEMENTS, ignored : REMBLAIAMONT meant? no loading on the upstream backfill"
+
+# A given ultimate combination that leaves out the factor of a PERMANENT
+# loading: the line names the combination, the loading and the factor taken,
+# 0, and the run is that of the file giving 0.
+permanent='s|<TYPECHARGEMENT>VARIABLE<|<TYPECHARGEMENT>PERMANENT<|'
+warned permanent_left_out "$permanent;/<NUMERO>202</,/<\/COMBINAISON>/{/GAMMACHARGEMENTREMBLAIAMONT/d}" \
+  "$permanent;/<NUMERO>202</,/<\/COMBINAISON>/s|<GAMMACHARGEMENTREMBLAIAMONT>1.5<|<GAMMACHARGEMENTREMBLAIAMONT>0<|" \
+  "Combinaison ELU 202 (PONDERATION/ELU/COMBINAISON[2]) : GAMMACHARGEMENTREMBLAIAMONT non donné pour le chargement PERMANENT CHARGEMENTS/REMBLAIAMONT : facteur pris égal à 0" \
+  "ULS combination 202 (PONDERATION/ELU/COMBINAISON[2]) : GAMMACHARGEMENTREMBLAIAMONT not given for the PERMANENT loading CHARGEMENTS/REMBLAIAMONT : factor taken as 0"
+# The factor matters: with its 1.5 the criteria differ.
+d="$work/permanent"; mkdir -p "$d"; sed "$permanent" "$base" > "$d/m.kob"; run_kob "$d" m.kob fr
+! diff -q <(cat "$d/m_NDC_fichiers/"m_NDC_Criteres*.txt) \
+  <(cat "$work/permanent_left_out-fr-ref/m_NDC_fichiers/"m_NDC_Criteres*.txt) >/dev/null ||
+  fail "permanent left out: the factor 0 moves no criterion"
 
 # The Culmann density of a 30 m stem: 10 a metre would pass 250 points and
 # the default is lowered. A misspelt density is said, when read, to default
