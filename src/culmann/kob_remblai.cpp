@@ -363,20 +363,19 @@ double pas_coordonnees(int& ierr) {
     return cullman::input_grid_step(etendue);
 }
 
-// The last segment, which the infinite one continues, put on the rising bound
-// HAUT or the falling bound BAS (deg) when its slope lies within BAND of it,
-// on either side: a slope the check takes as on a bound is computed as on it.
-// The thrust of a wedge reaching out along a surface at its bound is a limit
+// The last segment, which the infinite one continues, put on the bound RISING
+// or FALLING (deg) when its slope lies within BAND of it, on either side: a
+// slope the check takes as on a bound is computed as on it. The thrust of a wedge reaching out along a surface at its bound is a limit
 // at infinity that a hair off the bound turns into a maximum far out (below)
 // or an unbounded growth (above), which no search finds. The end vertex
 // moves vertically, its abscissa kept.
-void snap_last_segment(int n, double haut, double bas, double band) {
+void snap_last_segment(int n, double rising, double falling, double band) {
     const double beta = backfill.GLB_RMB2_TAB_BETA_SEGR(n);
     double bound = 0.0;
-    if (std::abs(beta - haut) <= band) {
-        bound = haut;
-    } else if (std::abs(beta - bas) <= band) {
-        bound = bas;
+    if (std::abs(beta - rising) <= band) {
+        bound = rising;
+    } else if (std::abs(beta - falling) <= band) {
+        bound = falling;
     } else {
         return;
     }
