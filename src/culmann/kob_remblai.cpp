@@ -363,6 +363,34 @@ double pas_coordonnees(int& ierr) {
     return cullman::input_grid_step(etendue);
 }
 
+// The last segment, which the infinite one continues, put on the bound RISING
+// or FALLING (deg) when its slope lies within BAND of it, on either side: a
+// slope the check takes as on a bound is computed as on it. The thrust of a wedge reaching out along a surface at its bound is a limit
+// at infinity that a hair off the bound turns into a maximum far out (below)
+// or an unbounded growth (above), which no search finds. The end vertex
+// moves vertically, its abscissa kept.
+void snap_last_segment(int n, double rising, double falling, double band) {
+    const double beta = backfill.GLB_RMB2_TAB_BETA_SEGR(n);
+    double bound = 0.0;
+    if (std::abs(beta - rising) <= band) {
+        bound = rising;
+    } else if (std::abs(beta - falling) <= band) {
+        bound = falling;
+    } else {
+        return;
+    }
+    if (beta == bound) return;
+    const double x0 = n == 1 ? 0.0 : backfill.GLB_RMB2_TAB_X_SEGR(n - 1);
+    const double y0 = n == 1 ? 0.0 : backfill.GLB_RMB2_TAB_Y_SEGR(n - 1);
+    const double dx = backfill.GLB_RMB2_TAB_X_SEGR(n) - x0;
+    const double y = y0 + dx * std::tan(bound * PI / 180.0);
+    // The end stays above the water table.
+    if (has_water_zone() && y <= backfill.cote_nappe) return;
+    backfill.GLB_RMB2_TAB_Y_SEGR(n) = y;
+    backfill.GLB_RMB2_TAB_L_SEGR(n) = std::hypot(dx, y - y0);
+    backfill.GLB_RMB2_TAB_BETA_SEGR(n) = bound;
+}
+
 }  // namespace
 
 void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
@@ -408,6 +436,8 @@ void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
                                                                                             : ERR_PENTE_SISMIQUE;
         return echec(code, ierr, figures_pente_sismique(beta, beta_lim, phi, kh, kv));
     }
+
+    snap_last_segment(n, std::min(phi, beta_lim), -phi, TOLERANCE_PENTE_LIMITE + arrondi_pente(pas, l_n));
 
     KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta_n, ierr);
     if (ierr != 0) return;

@@ -83,11 +83,13 @@ void KOB_REMBLAI_MATH_CALCUL_BETA_LIM(double kh, double kv, bool eau, double gam
                                       double gamma_d, int i_eau, int i_situation, double phi, double& beta_lim);
 
 // Checks the infinite last segment and every slope against the limit slope,
-// and stores the distance along a descending infinite segment down to the
-// water table. Codes 2200101 (no segment), 2200111 (no nature), 2200113 (last
-// slope steeper than phi), 2200108 (water ratio with gamma' < 1e-7), 2200123
-// (a slope above the limit slope), 2200104 (the descending infinite segment
-// reaches the facing).
+// puts a last segment within the tolerance of a bound (the smaller of phi and
+// the limit slope rising, -phi descending), on either side, onto that bound
+// (its end vertex moved vertically), and stores the distance along a
+// descending infinite segment down to the water table. Codes 2200101 (no
+// segment), 2200111 (no nature), 2200113 (last slope steeper than phi),
+// 2200108 (water ratio with gamma' < 1e-7), 2200123 (a slope above the limit
+// slope), 2200104 (the descending infinite segment reaches the facing).
 void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr);
 
 // Rebuilds the surface TXPT/TYPT (vertex k at index k - 1, vertex 0 =

@@ -143,6 +143,50 @@ TEST_F(Engine, CoulombFiguresOfTheTable) {
     EXPECT_NEAR(mononobe_okabe_k({"M3", 0.705308, -4.0, 0.2, 0.1, 5.0, 20.0, 35.0, 20.0}), 0.500497, 1e-6);
 }
 
+// A last segment a hair off its bound (phi static, phi - theta seismic, -phi
+// descending), on either side within the check's tolerance, is computed as on
+// it: the thrust at the foot is the bound's, which at the rising bound is the
+// closed form (its root vanishes there). A hair above used to lose up to
+// two thirds of it, a hair below a few per cent.
+TEST_F(Engine, SlopeAHairOffItsBoundGivesTheBoundsThrust) {
+    struct bound_case {
+        const char* name;
+        double kh, kv, bound;  // kh = 0: static; bound in degrees
+        double closed_form;    // coefficient at the bound, 0 where not checked
+    };
+    const double phi = 32.0, delta = 21.3, gamma = 20.0, h = 6.0;
+    const double theta = std::atan(0.12 / 1.06) * 180.0 / PI;
+    const std::vector<bound_case> cases = {
+        // Vertical facing: Coulomb's cos^2 phi / cos delta, and Mononobe-Okabe's
+        // cos^2(phi - theta) / (cos theta cos(theta + delta)).
+        {"phi", 0.0, 0.0, phi, std::pow(std::cos(rad(phi)), 2) / std::cos(rad(delta))},
+        {"phi - theta", 0.12, 0.06, phi - theta,
+         std::pow(std::cos(rad(phi - theta)), 2) / (std::cos(rad(theta)) * std::cos(rad(theta + delta)))},
+        {"-phi", 0.0, 0.0, -phi, 0.0},
+    };
+    for (const bound_case& b : cases) {
+        double at_bound = 0.0;
+        for (const double hair : {0.0, 1e-10, -1e-9, 1.4e-8, 3.9e-8, 9e-8, -9e-8}) {
+            SCOPED_TRACE(::testing::Message() << b.name << " + " << hair << " deg");
+            reset_engine();
+            build(0.0, -h, b.bound + hair, gamma, phi, 0.0, delta);
+            kob::KOB_REMBLAI_MATH_CREER_EFFET_SISMIQUE(b.kh, b.kv, 0.0, 1.0);
+            ASSERT_EQ(run(), 0);
+            double l = 0.0, beta = 0.0;
+            int ierr = 0;
+            kob::KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(1, l, beta, ierr);
+            EXPECT_EQ(beta, b.bound);
+            const double p = thrust(steps());
+            if (hair == 0.0) at_bound = p;
+            EXPECT_NEAR(p, at_bound, 1e-9 * at_bound);
+            if (b.closed_form > 0.0) {
+                const double expected = 0.5 * gamma * (1.0 + b.kv) * b.closed_form * h * h;
+                EXPECT_NEAR(p, expected, 1e-6 * expected);
+            }
+        }
+    }
+}
+
 struct CohesiveCase {
     const char* name;
     double h, gamma, phi, c;

@@ -496,6 +496,48 @@ TEST_F(Culmann, LimitOfADescendingInfiniteSegment) {
     EXPECT_EQ(limit_of_infinite_segment(), -1.0);
 }
 
+// The check puts a last segment whose slope it takes as on a bound onto that
+// bound, its end moved vertically; a middle segment, and a slope off the
+// bound by more than the tolerance, are left as they are.
+TEST_F(Culmann, LastSegmentTakenAsOnABoundIsPutOnIt) {
+    struct snap_case {
+        const char* name;
+        double beta_first, beta_last, kh;
+        double expected_last;  // the slope after the check
+    };
+    const double theta = std::atan(0.1) * 180.0 / culmann_test::PI;
+    const std::vector<snap_case> cases = {
+        {"phi + 5e-8", 0, 30 + 5e-8, 0, 30},
+        {"phi - 5e-8", 0, 30 - 5e-8, 0, 30},
+        {"-phi - 5e-8", 0, -30 - 5e-8, 0, -30},
+        {"phi - theta + 5e-8", 0, 30 - theta + 5e-8, 0.1, 30 - theta},
+        {"phi - theta - 5e-8", 0, 30 - theta - 5e-8, 0.1, 30 - theta},
+        {"phi - 2e-7: below the band", 0, 30 - 2e-7, 0, 30 - 2e-7},
+        {"middle segment at phi + 5e-8", 30 + 5e-8, 0, 0, 0},
+    };
+    for (const snap_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        culmann_test::reset_engine();
+        ASSERT_EQ(add_polar(4, c.beta_first), 0);
+        ASSERT_EQ(add_polar(10, c.beta_last), 0);
+        ASSERT_EQ(set_nature(30), 0);
+        KOB_REMBLAI_MATH_CREER_EFFET_SISMIQUE(c.kh, 0, 0, 1);
+        double x_before = 0, y_before = 0, x0 = 0, y0 = 0, x = 0, y = 0, l = 0, beta = 0, l1 = 0, beta1 = 0;
+        int ierr = 0;
+        KOB_REMBLAI_MATH_LECTURE_CARTESIEN_SEGMENT(2, x_before, y_before, ierr);
+        ASSERT_EQ(check_infinite_segment(), 0);
+        KOB_REMBLAI_MATH_LECTURE_CARTESIEN_SEGMENT(1, x0, y0, ierr);
+        KOB_REMBLAI_MATH_LECTURE_CARTESIEN_SEGMENT(2, x, y, ierr);
+        KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(2, l, beta, ierr);
+        KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(1, l1, beta1, ierr);
+        EXPECT_NEAR(beta, c.expected_last, 1e-12);
+        EXPECT_EQ(beta1, c.beta_first);
+        EXPECT_EQ(x, x_before);
+        EXPECT_NEAR(std::atan2(y - y0, x - x0) * 180.0 / culmann_test::PI, c.expected_last, 1e-12);
+        EXPECT_NEAR(l, std::hypot(x - x0, y - y0), 1e-12 * l);
+    }
+}
+
 TEST_F(Culmann, BackfillMustNotCrossTheFacing) {
     struct crossing_case {
         const char* name;

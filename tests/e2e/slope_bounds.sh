@@ -93,4 +93,77 @@ bounded_run seismic_below mur_te "$seismic;$(slope_te "$(tan_height "$below" 10.
 near "seismic T-wall, 1e-8 below phi'd - theta: thrust as at the limit" "$at_limit" \
   "$(thrust seismic_below mur_te _Seisme_Asc ELU 12010)" 5e-4
 
+# --- a hair either side of a bound: the bound's figures --------------------------
+# A slope the data check takes as on a bound (within 1e-7 degree, either side)
+# is computed as on it: the thrust printed is the bound's, to the last digit,
+# and a wall that fails at the bound fails a hair off it. A hair above used to
+# lose up to two thirds of the thrust, 1e-9 degree below a few per cent.
+# Each row, its fields parted by @: label, example, sed program, notes
+# suffix, limit state, combination, the label of the run at the bound (empty
+# for the bound itself).
+rise_gravity() {  # <phi> <delta> <length> <rise>
+  echo "s|<PHI>30.0</PHI>|<PHI>$1</PHI>|g;s|<DELTA0>20.0</DELTA0>|<DELTA0>$2</DELTA0>|;s|<GEOMETRIEREMBLAIAMONT/>|<GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>$3</LONGUEUR><HAUTEUR>$4</HAUTEUR></SEGMENTREMBLAI></GEOMETRIEREMBLAIAMONT>|"
+}
+# phi 32, delta 21.3, kh 0.12, kv 0.06, no water: the limit phi'd - theta of
+# the ascending case (theta = atan(kh / (1 - kv))).
+quake='s|<SEISME>false</SEISME>|<SEISME>true</SEISME>|;s|<COEFFICIENTSISMIQUEHORIZONTAL>0.0<|<COEFFICIENTSISMIQUEHORIZONTAL>0.12<|'
+quake="$quake;s|<COEFFICIENTSISMIQUEVERTICAL>0.0<|<COEFFICIENTSISMIQUEVERTICAL>0.06<|;s|<ACCELERATIONCALCUL>0.0<|<ACCELERATIONCALCUL>1.0<|"
+quake_te="$quake;s|<PHI>30.0</PHI>|<PHI>32.0</PHI>|;s|<DELTA0>20.0</DELTA0>|<DELTA0>21.3</DELTA0>|"
+quake_limit=$(awk 'BEGIN { r = atan2(0, -1) / 180; s = sin(32 * r) / cos(32 * r) / 1.25
+  printf "%.17g", atan2(s, 1) / r - atan2(0.12, 0.94) / r }')
+quake_rise() { tan_height "$(awk -v b="$quake_limit" -v d="$1" 'BEGIN { printf "%.17g", b + d }')" 10.0; }
+# The gravity wall of the examples, base 1.35 m, under the same earthquake:
+# at the limit the ascending case fails on the resultant's eccentricity.
+quake_gravity="s|</SOLS>|</SOLS><SEISME><SEISME>true</SEISME><COEFFICIENTSISMIQUEHORIZONTAL>0.12</COEFFICIENTSISMIQUEHORIZONTAL>"
+quake_gravity="$quake_gravity<COEFFICIENTSISMIQUEVERTICAL>0.06</COEFFICIENTSISMIQUEVERTICAL><ACCELERATIONCALCUL>1.0</ACCELERATIONCALCUL></SEISME>|"
+quake_gravity="$quake_gravity;s|<BAS>1.2</BAS>|<BAS>1.35</BAS>|"
+rows=(
+  "te_bound@mur_te@$(slope_te 5.773502691896258)@@ELS@11010@"
+  "te_5.77350269@mur_te@$(slope_te 5.77350269)@@ELS@11010@te_bound"
+  "te_5.773502692@mur_te@$(slope_te 5.773502692)@@ELS@11010@te_bound"
+  "te_5.7735027@mur_te@$(slope_te 5.7735027)@@ELS@11010@te_bound"
+  "gravity36_bound@mur_poids_minimal@$(rise_gravity 36.0 18.0 7.3 "$(tan_height 36 7.3)")@@ELS@11010@"
+  "gravity36_5.30376046@mur_poids_minimal@$(rise_gravity 36.0 18.0 7.3 5.30376046)@@ELS@11010@gravity36_bound"
+  "quake_te_bound@mur_te@$quake_te;$(slope_te "$(quake_rise 0)")@_Seisme_Asc@ELU@12010@"
+  "quake_te_-1e-9@mur_te@$quake_te;$(slope_te "$(quake_rise -1e-9)")@_Seisme_Asc@ELU@12010@quake_te_bound"
+  "quake_te_+1e-9@mur_te@$quake_te;$(slope_te "$(quake_rise 1e-9)")@_Seisme_Asc@ELU@12010@quake_te_bound"
+  "quake_te_+3e-8@mur_te@$quake_te;$(slope_te "$(quake_rise 3e-8)")@_Seisme_Asc@ELU@12010@quake_te_bound"
+)
+for row in "${rows[@]}"; do
+  IFS=$'@' read -r label example program suffix state combination bound <<<"$row"
+  bounded_run "$label" "$example" "$program"
+  printed=$(thrust "$label" "$example" "$suffix" "$state" "$combination")
+  [ -n "$printed" ] || fail "$label: no thrust printed"
+  [ -z "$bound" ] || check "$label: the thrust of $bound" "$(thrust "$bound" "$example" "$suffix" "$state" "$combination")" "$printed"
+done
+# At phi itself the gravity wall's thrust is Coulomb's (beta = phi: the root
+# of the closed form vanishes).
+coulomb36=$(awk 'BEGIN { pi = atan2(0, -1); r = pi / 180
+  a = atan2(2.5, 0.8); phi = 36 * r; d = 18 * r
+  ka = sin(a + phi)^2 / (sin(a)^2 * sin(a - d)); p = 0.5 * 19 * 2.5^2 * ka
+  w = d + pi / 2 - a; printf "%.4f %.4f", -p * cos(w), -p * sin(w) }')
+near "gravity wall phi 36, rise 5.30376046 m: Coulomb's thrust" "$coulomb36" \
+  "$(thrust gravity36_5.30376046 mur_poids_minimal "" ELS 11010)" 2e-4
+# The wall that fails at the limit fails a hair above it, with the same line.
+eccentricity() {
+  local d="$work/$1"; mkdir -p "$d"
+  sed -e "$2" "$EXAMPLES/mur_poids_minimal/mur_poids_minimal.kob" > "$d/mur_poids_minimal.kob"
+  run_kob "$d" mur_poids_minimal.kob fr
+  iconv -f latin1 -t utf-8 <<<"$out" | grep -ao 'ELU G Sismique : e = .* m > B/2 = .* m' | head -1
+}
+at_limit=$(eccentricity quake_gravity_bound "$quake_gravity;$(rise_gravity 32.0 20.0 10.0 "$(quake_rise 0)")")
+[ -n "$at_limit" ] || fail "seismic gravity wall at the limit: no eccentricity refusal"
+for d in 1e-8 3e-8; do
+  check "seismic gravity wall $d degree above the limit: the limit's refusal" "$at_limit" \
+    "$(eccentricity "quake_gravity_$d" "$quake_gravity;$(rise_gravity 32.0 20.0 10.0 "$(quake_rise "$d")")")"
+done
+# A 3 m berm, then a rise at phi that goes on without end: the thrust does
+# not depend on where the last segment's typed end lies.
+berm() {  # <length>
+  echo "s|<SEGMENTREMBLAI>|<SEGMENTREMBLAI><LONGUEUR>3.0</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI><SEGMENTREMBLAI>|;s|<LONGUEUR>10.0</LONGUEUR>|<LONGUEUR>$1</LONGUEUR>|;$(slope_te "$(tan_height 30 "$1")")"
+}
+bounded_run berm_1km mur_te "$(berm 1000.0)"
+bounded_run berm_10km mur_te "$(berm 10000.0)"
+check "berm then phi: 10 km as 1 km" "$(thrust berm_1km mur_te "" ELS 11010)" "$(thrust berm_10km mur_te "" ELS 11010)"
+
 finish "slope bound"
