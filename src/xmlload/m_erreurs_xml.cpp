@@ -103,10 +103,12 @@ const std::optional<M_ERR_MOT_REFUSE>& M_ERR_MOT_REFUSE_NOTE() { return state.mo
 void M_ERR_OUBLIER_MOT_REFUSE() { state.mot_refuse.reset(); }
 
 void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent, std::string_view proche,
-                                 bool copie, std::string_view grand_parent) {
-    if (state.inconnus_vus.emplace(element, parent).second) {
+                                 bool copie, std::string_view grand_parent, int rang) {
+    // Each lost copy is told: the rank is part of what is noted once.
+    const std::string vu = rang > 0 ? std::string(element) + "[" + std::to_string(rang) + "]" : std::string(element);
+    if (state.inconnus_vus.emplace(vu, parent).second) {
         state.inconnus.push_back({std::string(element), std::string(parent), std::string(proche), copie,
-                                  std::string(grand_parent)});
+                                  std::string(grand_parent), rang});
     }
 }
 

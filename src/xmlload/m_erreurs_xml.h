@@ -91,9 +91,12 @@ struct M_ERR_ELEMENT_INCONNU {
     // The parent's own parent ("ELS" above a COMBINAISON): some defaults
     // depend on it.
     std::string grand_parent{};
+    // A lost copy's rank among the copies of PROCHE that the file gives,
+    // itself counted; 0 otherwise.
+    int rang = 0;
 };
 void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent, std::string_view proche = {},
-                                 bool copie = false, std::string_view grand_parent = {});
+                                 bool copie = false, std::string_view grand_parent = {}, int rang = 0);
 const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_INCONNUS();
 void M_ERR_OUBLIER_ELEMENTS_INCONNUS();
 // The elements read once that the file gives more than once, with their

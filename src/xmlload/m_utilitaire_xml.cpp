@@ -308,6 +308,15 @@ void to_logical(bool read, const std::string& text, const place& at, bool& value
 void to_integer(bool read, const std::string& text, const place& at, int& value, int* ierr) {
     int own = 0;
     double real = 0.0;
+    // A text that is no number is refused as an integer: the decimal
+    // separator is spoken of only where a comma stands in it.
+    if (double ignored = 0.0; read && text.find(',') == std::string::npos &&
+                              read_whole_real(text, ignored) == whole_real::invalid && !M_ERR_EXISTE()) {
+        M_ERR_NOTER_REFUS({.element = std::string(at.name),
+                           .valeur = text,
+                           .chemin = path_of(at),
+                           .raison = std::string("nombre entier attendu")});
+    }
     to_double(read, text, at, real, &own);
     if (own != 0) {
         M_ERR_ACTU_EDIT(code_entier, ierr, std::nullopt, at.name);
@@ -839,9 +848,20 @@ void xml_detail::noter_elements_inconnus(const XML_FILE& fichier,
                 const std::string_view proche =
                     misspelt_child(parent, single_byte_name(child), noms_connus, noms_repetes, copie);
                 const pugi::xml_node grand_parent = parent.parent();
+                // A lost copy is named by its place among the copies.
+                int rang = 0;
+                if (copie) {
+                    rang = 1;
+                    for (auto before = child.previous_sibling(); before; before = before.previous_sibling()) {
+                        if (before.type() != pugi::node_element) continue;
+                        const std::string name = single_byte_name(before);
+                        if (name == proche || name == single_byte_name(child)) ++rang;
+                    }
+                }
                 M_ERR_NOTER_ELEMENT_INCONNU(single_byte_name(child), single_byte_name(parent), proche, copie,
                                             grand_parent.type() == pugi::node_element ? single_byte_name(grand_parent)
-                                                                                      : std::string());
+                                                                                      : std::string(),
+                                            rang);
                 break;
             }
             case enfant_connu::valeur: note_elements_inside_value(child); break;
