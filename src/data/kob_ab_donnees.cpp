@@ -678,12 +678,12 @@ void KOB_AB_SEISME(double& kh, double& kv, double& ag, double& s, bool& seisme, 
     seisme = d.SEISME;
     n_max = ou_zero(d.N_MAX);
     annexe_f = d.ANNEXE_F;
-    si(kh < 0, 1018020, refus(kh, "<", 0, ""));
-    si(kv < 0, 1018030, refus(kv, "<", 0, ""));
-    si(ag < 0, 1018040, refus(ag, "<", 0, latin1<"m/s²">));
-    si(s < 1, 1018050, refus(s, "<", 1, ""));
-    si(s > 1.8, 1018060, refus(s, ">", 1.8, ""));
-    si(n_max < 0, 1018070, refus(n_max, "<", 0, ""));
+    si(kh < 0, 1018020, refus(kh, "<", 0, "", nom_donnee("SEISME/COEFFICIENTSISMIQUEHORIZONTAL")));
+    si(kv < 0, 1018030, refus(kv, "<", 0, "", nom_donnee("SEISME/COEFFICIENTSISMIQUEVERTICAL")));
+    si(ag < 0, 1018040, refus(ag, "<", 0, latin1<"m/s²">, nom_donnee("SEISME/ACCELERATIONCALCUL")));
+    si(s < 1, 1018050, refus(s, "<", 1, "", nom_donnee("SEISME/PARAMETRESOL")));
+    si(s > 1.8, 1018060, refus(s, ">", 1.8, "", nom_donnee("SEISME/PARAMETRESOL")));
+    si(n_max < 0, 1018070, refus(n_max, "<", 0, "", nom_donnee("SEISME/N_MAX")));
     set_glb_seisme(seisme);
     rendre(ierr);
 }
@@ -762,9 +762,9 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
     requis_positif(largeur_base, 1005090, "KOB/VOILE/EPAISSEUR/BAS");
     requis(denivele, 1005340, "KOB/VOILE/DENIVELEARRIERE", "DENIVELEARRIERE");
     const bool denivele_admis = !below_limit(denivele, -rapport_03 * bornes().largeur_base);
-    si(!denivele_admis, 1005350, refus(denivele, "<", -rapport_03 * bornes().largeur_base, "m"));
+    si(!denivele_admis, 1005350, refus(denivele, "<", -rapport_03 * bornes().largeur_base, "m", nom_donnee("KOB/VOILE/DENIVELEARRIERE")));
     si(above_limit(denivele, rapport_03 * bornes().largeur_base), 1005360,
-       refus(denivele, ">", rapport_03 * bornes().largeur_base, "m"));
+       refus(denivele, ">", rapport_03 * bornes().largeur_base, "m", nom_donnee("KOB/VOILE/DENIVELEARRIERE")));
     if (denivele_admis) denivele = rapport_au_moins(denivele, largeur_base, -pente_base_modele);
     // The footing underside never rises towards the rear.
     si(denivele > pente_tolerance * largeur_base, 1005420);
@@ -777,12 +777,12 @@ void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse
     if (hauteur == 0 && abscisse == 0) present = false;
     if (present) {
         const double b = bornes().largeur_base;
-        si(hauteur < 0, 1005370, refus(hauteur, "<", 0, "m"));
+        si(hauteur < 0, 1005370, refus(hauteur, "<", 0, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/HAUTEUR")));
         const bool hauteur_admise = !above_limit(hauteur, rapport_03 * abscisse);
         const bool abscisse_admise = !below_limit(abscisse, rapport_01 * b);
-        si(!hauteur_admise, 1005380, refus(hauteur, ">", rapport_03 * abscisse, "m"));
-        si(!abscisse_admise, 1005390, refus(abscisse, "<", rapport_01 * b, "m"));
-        si(above_limit(abscisse, rapport_09 * b), 1005400, refus(abscisse, ">", rapport_09 * b, "m"));
+        si(!hauteur_admise, 1005380, refus(hauteur, ">", rapport_03 * abscisse, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/HAUTEUR")));
+        si(!abscisse_admise, 1005390, refus(abscisse, "<", rapport_01 * b, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/LARGEUR")));
+        si(above_limit(abscisse, rapport_09 * b), 1005400, refus(abscisse, ">", rapport_09 * b, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/LARGEUR")));
         if (abscisse_admise) abscisse = rapport_au_moins(abscisse, b, rapport_point_modele);
         if (hauteur_admise) hauteur = rapport_au_plus(hauteur, abscisse, pente_base_modele);
         // The segment from the intermediate point to the rear is no steeper
@@ -1034,7 +1034,11 @@ void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, dou
     SRC_CARA_REMBLAIS(phi, gamma, gamma_dejauge, gamma_sec, delta0, coeff_butee, permeabilite);
     permeabilite *= permeabilite_unite;
     const double maximum = tonnes() ? 10.0 : 100.0;
-    const std::string remblai = T_("remblai");
+    const std::string nom_phi = nom_donnee("SOLS/CARAREMBLAIS/PHI");
+    const std::string nom_gamma = nom_donnee("SOLS/CARAREMBLAIS/GAMMA");
+    const std::string nom_gammap = nom_donnee("SOLS/CARAREMBLAIS/GAMMAP");
+    const std::string nom_gammad = nom_donnee("SOLS/CARAREMBLAIS/GAMMAD");
+    const std::string nom_delta0 = nom_donnee("SOLS/CARAREMBLAIS/DELTA0");
     const std::string_view poids = unite_poids();
     // In a keyword run the reader has already given the friction angle its
     // default of 0.
@@ -1044,23 +1048,23 @@ void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, dou
     requis(gamma_sec, 1008220, "SOLS/CARAREMBLAIS/GAMMAD", "GAMMAD");
     requis(delta0, 1008090, "SOLS/CARAREMBLAIS/DELTA0", "DELTA0");
     if (phi == VALEUR_VIDE) phi = 0.0;
-    si(phi <= 0, 1008020, refus(phi, "<=", 0, degre, remblai));
-    si(phi > 60, 1008030, refus(phi, ">", 60, degre, remblai));
-    si(gamma < 0, 1008040, refus(gamma, "<", 0, poids, remblai));
-    si(gamma >= maximum, 1008050, refus(gamma, ">=", maximum, poids, remblai));
-    si(gamma_dejauge < 0, 1008060, refus(gamma_dejauge, "<", 0, poids, remblai));
-    si(gamma_dejauge >= maximum, 1008070, refus(gamma_dejauge, ">=", maximum, poids, remblai));
-    si(gamma_dejauge > gamma, 1008080, refus(gamma_dejauge, ">", gamma, poids, remblai));
-    si(gamma_sec < 0, 1008150, refus(gamma_sec, "<", 0, poids, remblai));
-    si(gamma_sec >= maximum, 1008160, refus(gamma_sec, ">=", maximum, poids, remblai));
-    si(gamma_sec > gamma, 1008170, refus(gamma_sec, ">", gamma, poids, remblai));
-    si(delta0 < 0, 1008100, refus(delta0, "<", 0, degre, remblai));
-    si(delta0 > 60, 1008110, refus(delta0, ">", 60, degre, remblai));
+    si(phi <= 0, 1008020, refus(phi, "<=", 0, degre, nom_phi));
+    si(phi > 60, 1008030, refus(phi, ">", 60, degre, nom_phi));
+    si(gamma < 0, 1008040, refus(gamma, "<", 0, poids, nom_gamma));
+    si(gamma >= maximum, 1008050, refus(gamma, ">=", maximum, poids, nom_gamma));
+    si(gamma_dejauge < 0, 1008060, refus(gamma_dejauge, "<", 0, poids, nom_gammap));
+    si(gamma_dejauge >= maximum, 1008070, refus(gamma_dejauge, ">=", maximum, poids, nom_gammap));
+    si(gamma_dejauge > gamma, 1008080, refus(gamma_dejauge, ">", gamma, poids, nom_gammap));
+    si(gamma_sec < 0, 1008150, refus(gamma_sec, "<", 0, poids, nom_gammad));
+    si(gamma_sec >= maximum, 1008160, refus(gamma_sec, ">=", maximum, poids, nom_gammad));
+    si(gamma_sec > gamma, 1008170, refus(gamma_sec, ">", gamma, poids, nom_gammad));
+    si(delta0 < 0, 1008100, refus(delta0, "<", 0, degre, nom_delta0));
+    si(delta0 > 60, 1008110, refus(delta0, ">", 60, degre, nom_delta0));
     // A cohesionless interface carries no thrust steeper than phi.
-    si(delta0 - phi > 1e-7, 1008180, refus(delta0, ">", phi, degre, nom_donnee("SOLS/CARAREMBLAIS/DELTA0")));
-    si(coeff_butee < 0, 1008120, refus(coeff_butee, "<", 0, ""));
-    si(coeff_butee >= 10, 1008130, refus(coeff_butee, ">=", 10, ""));
-    si(permeabilite < 0, 1008140, refus(permeabilite / permeabilite_unite, "<", 0, "10^-6 m/s"));
+    si(delta0 - phi > 1e-7, 1008180, refus(delta0, ">", phi, degre, nom_delta0));
+    si(coeff_butee < 0, 1008120, refus(coeff_butee, "<", 0, "", nom_donnee("SOLS/CARAREMBLAIS/COEFFICIENTBUTEE")));
+    si(coeff_butee >= 10, 1008130, refus(coeff_butee, ">=", 10, "", nom_donnee("SOLS/CARAREMBLAIS/COEFFICIENTBUTEE")));
+    si(permeabilite < 0, 1008140, refus(permeabilite / permeabilite_unite, "<", 0, "10^-6 m/s", nom_donnee("SOLS/CARAREMBLAIS/PERMEABILITE")));
     rendre(ierr);
 }
 
@@ -1384,11 +1388,12 @@ void KOB_AB_BETON(double& fck, double& poids_volumique, int* ierr) {
     // The strength serves only the section design of the T-wall; the unit
     // weight makes the weight of both wall types.
     if (type_mur() == code_mot::KOB_TE) {
-        si(fck <= 0, 1012030, refus(fck, "<=", 0, unite_resistance()));
-        si(fck >= (t ? 20000.0 : 200.0), 1012040, refus(fck, ">=", t ? 20000.0 : 200.0, unite_resistance()));
+        si(fck <= 0, 1012030, refus(fck, "<=", 0, unite_resistance(), nom_donnee("MATERIAUX/BETON/FCK")));
+        si(fck >= (t ? 20000.0 : 200.0), 1012040, refus(fck, ">=", t ? 20000.0 : 200.0, unite_resistance(), nom_donnee("MATERIAUX/BETON/FCK")));
     }
-    si(poids_volumique <= 0, 1012050, refus(poids_volumique, "<=", 0, unite_poids()));
-    si(poids_volumique >= (t ? 10.0 : 100.0), 1012060, refus(poids_volumique, ">=", t ? 10.0 : 100.0, unite_poids()));
+    si(poids_volumique <= 0, 1012050, refus(poids_volumique, "<=", 0, unite_poids(), nom_donnee("MATERIAUX/BETON/POIDSVOLUMIQUE")));
+    si(poids_volumique >= (t ? 10.0 : 100.0), 1012060, refus(poids_volumique, ">=", t ? 10.0 : 100.0, unite_poids(),
+                                                                  nom_donnee("MATERIAUX/BETON/POIDSVOLUMIQUE")));
     rendre(ierr);
 }
 
@@ -1408,18 +1413,19 @@ void KOB_AB_ACIER_PASSIF(double& fyk, double& diametre, double& enrobage, double
     contrainte_fatigue = ou(lus[3], t ? 30000.0 : 300.0);
     ouverture_fissure = ou(lus[4], 0.3);
     const std::string_view resistance = unite_resistance();
-    si(fyk <= 0, 1012080, refus(fyk, "<=", 0, resistance));
-    si(fyk >= (t ? 100000.0 : 1000.0), 1012090, refus(fyk, ">=", t ? 100000.0 : 1000.0, resistance));
-    si(diametre < 0.005, 1012100, refus(diametre, "<", 0.005, "m"));
-    si(diametre > 0.1, 1012110, refus(diametre, ">", 0.1, "m"));
+    si(fyk <= 0, 1012080, refus(fyk, "<=", 0, resistance, nom_donnee("MATERIAUX/ACIERPASSIF/FYK")));
+    si(fyk >= (t ? 100000.0 : 1000.0), 1012090, refus(fyk, ">=", t ? 100000.0 : 1000.0, resistance, nom_donnee("MATERIAUX/ACIERPASSIF/FYK")));
+    si(diametre < 0.005, 1012100, refus(diametre, "<", 0.005, "m", nom_donnee("MATERIAUX/ACIERPASSIF/DIAMETREARMATURE")));
+    si(diametre > 0.1, 1012110, refus(diametre, ">", 0.1, "m", nom_donnee("MATERIAUX/ACIERPASSIF/DIAMETREARMATURE")));
     const std::string nom_enrobage = nom_donnee("MATERIAUX/ACIERPASSIF/ENROBAGE");
     si(enrobage <= 0.02, 1012120, refus(enrobage, "<=", 0.02, "m", nom_enrobage));
     si(enrobage >= 0.1, 1012130, refus(enrobage, ">=", 0.1, "m", nom_enrobage));
-    si(contrainte_fatigue <= 0, 1012140, refus(contrainte_fatigue, "<=", 0, resistance));
+    si(contrainte_fatigue <= 0, 1012140, refus(contrainte_fatigue, "<=", 0, resistance, nom_donnee("MATERIAUX/ACIERPASSIF/CRITEREFATIGUE")));
     si(contrainte_fatigue >= (t ? 60000.0 : 600.0), 1012150,
-       refus(contrainte_fatigue, ">=", t ? 60000.0 : 600.0, resistance));
-    si(ouverture_fissure < 0.1, 1012160, refus(ouverture_fissure, "<", 0.1, "mm"));
-    si(ouverture_fissure > 0.5, 1012170, refus(ouverture_fissure, ">", 0.5, "mm"));
+       refus(contrainte_fatigue, ">=", t ? 60000.0 : 600.0, resistance,
+             nom_donnee("MATERIAUX/ACIERPASSIF/CRITEREFATIGUE")));
+    si(ouverture_fissure < 0.1, 1012160, refus(ouverture_fissure, "<", 0.1, "mm", nom_donnee("MATERIAUX/ACIERPASSIF/OUVERTUREFISSURE")));
+    si(ouverture_fissure > 0.5, 1012170, refus(ouverture_fissure, ">", 0.5, "mm", nom_donnee("MATERIAUX/ACIERPASSIF/OUVERTUREFISSURE")));
     rendre(ierr);
 }
 

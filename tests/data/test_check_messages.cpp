@@ -73,13 +73,13 @@ const message_case message_cases[] = {
     {"water below -100", {{"SOLS/COTEEAU/AVAL", "-100.5"}}, call::cote_eau,
      "ERREUR : Cote de l'eau aval trop faible : SOLS/COTEEAU/AVAL : -100.50 < -100.00 m"},
     {"backfill friction angle", {{"SOLS/CARAREMBLAIS/PHI", "65"}}, call::remblai,
-     "ERREUR : Angle de frottement interne trop eleve : remblai : 65.00 > 60.00°"},
+     "ERREUR : Angle de frottement interne trop eleve : SOLS/CARAREMBLAIS/PHI : 65.00 > 60.00°"},
     {"foundation friction angle", {{"SOLS/CARAFONDATION/PHI", "0"}}, call::sol,
      "ERREUR : Angle de frottement interne du sol de fondation trop faible : SOLS/CARAFONDATION/PHI : 0.00 <= 0.00°"},
     {"backfill weight kN", {{"SOLS/CARAREMBLAIS/GAMMA", "100"}}, call::remblai,
-     "ERREUR : Poids specifique trop eleve : remblai : 100.00 >= 100.00 kN/m³"},
+     "ERREUR : Poids specifique trop eleve : SOLS/CARAREMBLAIS/GAMMA : 100.00 >= 100.00 kN/m³"},
     {"backfill weight t", {{tonnes, "METRE_TONNE"}, {"SOLS/CARAREMBLAIS/GAMMA", "10"}}, call::remblai,
-     "ERREUR : Poids specifique trop eleve : remblai : 10.00 >= 10.00 t/m³"},
+     "ERREUR : Poids specifique trop eleve : SOLS/CARAREMBLAIS/GAMMA : 10.00 >= 10.00 t/m³"},
     // A required value not given is named as such, with its element.
     {"model factor not given", {{"SOLS/CARAFONDATION/GAMMA_RD", std::nullopt}}, call::sol,
      "ERREUR : Coefficient partiel de modèle non defini : SOLS/CARAFONDATION/GAMMA_RD"},
@@ -97,11 +97,13 @@ const message_case message_cases[] = {
     {"cover", {{"MATERIAUX/ACIERPASSIF/ENROBAGE", "5"}}, call::acier,
      "ERREUR : Enrobage trop eleve : MATERIAUX/ACIERPASSIF/ENROBAGE : 5.00 >= 0.10 m"},
     {"bar diameter", {{"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.004"}}, call::acier,
-     "ERREUR : Diametre des armatures trop faible : 0.004 < 0.005 m"},
+     "ERREUR : Diametre des armatures trop faible : MATERIAUX/ACIERPASSIF/DIAMETREARMATURE : 0.004 < 0.005 m"},
     {"fck kN", {{"MATERIAUX/BETON/FCK", "250"}}, call::beton,
-     "ERREUR : Resistance caracteristique du beton a la compression trop elevee : 250.00 >= 200.00 MPa"},
+     "ERREUR : Resistance caracteristique du beton a la compression trop elevee : MATERIAUX/BETON/FCK : 250.00 >= "
+     "200.00 MPa"},
     {"fck t", {{tonnes, "METRE_TONNE"}, {"MATERIAUX/BETON/FCK", "25000"}}, call::beton,
-     "ERREUR : Resistance caracteristique du beton a la compression trop elevee : 25000.00 >= 20000.00 t/m²"},
+     "ERREUR : Resistance caracteristique du beton a la compression trop elevee : MATERIAUX/BETON/FCK : 25000.00 >= "
+     "20000.00 t/m²"},
     {"strip end past the backfill", {{s1 + "ABSCISSEFIN", "26"}}, charge,
      "ERREUR : Abscisse de fin de la surcharge trop eleve : chargement 1, surcharge 1 : 26.00 > 10.00 m"},
     {"strip start not given", {{s1 + "ABSCISSEDEBUT", std::nullopt}}, charge,
@@ -146,7 +148,7 @@ const message_case message_cases[] = {
     {"english backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
      "ERROR : Horizontal projection of the backfill is too low : " + g2 + "LONGUEUR : 1e-06 < 0.0001 m", code_langue::english},
     {"english backfill friction angle", {{"SOLS/CARAREMBLAIS/PHI", "65"}}, call::remblai,
-     "ERROR : Angle of shearing resistance is too high : backfill : 65.00 > 60.00°", code_langue::english},
+     "ERROR : Angle of shearing resistance is too high : SOLS/CARAREMBLAIS/PHI : 65.00 > 60.00°", code_langue::english},
     // Lengths the thrust engine cannot place are refused with their bound.
     {"backfill segment beyond the longest", {{g2 + "LONGUEUR", "3e11"}, {g2 + "HAUTEUR", "0"}}, geometrie,
      "ERREUR : Projection horizontale du remblai trop elevee : " + g2 +
