@@ -3,10 +3,13 @@
 // width.
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <string_view>
 
@@ -70,12 +73,32 @@ inline std::string refusal_figure(double value, int extra = 0) {
 }
 
 // A value and the limit it is refused against, printed with the same number
-// of digits, enough to tell them apart (4.504 > 4.500, not 4.50 > 4.50) up
-// to eight decimals, below which the checks (1e-7) take them as equal.
+// of digits, enough to tell them apart (4.504 > 4.500, not 4.50 > 4.50), for
+// the rounding to leave most of the gap between them, and for a value of a
+// few decimals to show them all (4.49995 > 4.49990, not 4.5000 > 4.4999,
+// which reads as the 4.5 it is not), up to eight decimals, below which the
+// checks (1e-7) take them as equal.
 inline std::pair<std::string, std::string> refusal_figures(double value, double limit) {
     constexpr int most_extra = 6;
+    const auto misleading = [&](int extra) {
+        const std::string v = refusal_figure(value, extra), l = refusal_figure(limit, extra);
+        if (v == l) return true;
+        const double rounding = std::abs(std::strtod(v.c_str(), nullptr) - value) +
+                                std::abs(std::strtod(l.c_str(), nullptr) - limit);
+        return rounding >= 0.5 * std::abs(value - limit);
+    };
     int extra = 0;
-    while (extra < most_extra && value != limit && refusal_figure(value, extra) == refusal_figure(limit, extra)) ++extra;
+    while (extra < most_extra && value != limit && misleading(extra)) ++extra;
+    const double a = std::abs(value);
+    if (value != limit && a >= 0.1 && a < 1e9) {
+        // The decimals of the shortest text that reads back as the value.
+        char text[64];
+        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+        const std::string_view shortest(text, end.ec == std::errc{} ? static_cast<std::size_t>(end.ptr - text) : 0);
+        const std::size_t point = shortest.find('.');
+        const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(shortest.size() - point - 1);
+        if (decimals - 2 > extra && decimals - 2 <= most_extra) extra = decimals - 2;
+    }
     return {refusal_figure(value, extra), refusal_figure(limit, extra)};
 }
 

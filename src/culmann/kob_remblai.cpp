@@ -23,6 +23,11 @@ using namespace cullman_detail;
 
 namespace {
 
+// The segment a full backfill was refused, against the most it holds.
+std::string segments_au_dela(int n) {
+    return std::to_string(n + 1) + " > " + std::to_string(cullman::NB_SEGR_MAX);
+}
+
 // COM_RMB2: the backfill of the engine.
 COM_RMB2 backfill;
 
@@ -156,7 +161,8 @@ void KOB_REMBLAI_MATH_INITIAL() {
 void KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(double x, double y, int& ierr, std::optional<bool> reconstruction) {
     ierr = 0;
     const bool rebuilding = reconstruction.value_or(false);
-    if (backfill.GLB_RMB2_NB_SEGR >= cullman::NB_SEGR_MAX) return echec(rebuilding ? 2200114 : 2200102, ierr);
+    if (backfill.GLB_RMB2_NB_SEGR >= cullman::NB_SEGR_MAX)
+        return echec(rebuilding ? 2200114 : 2200102, ierr, segments_au_dela(backfill.GLB_RMB2_NB_SEGR));
     double x0 = 0, y0 = 0;
     last_vertex(x0, y0);
     if (x - x0 <= EPS_GEOM) return echec(rebuilding ? 2200115 : 2200103, ierr);
@@ -171,7 +177,8 @@ void KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(double x, double y, int& ierr, std
 
 void KOB_REMBLAI_MATH_CREER_POLAIRE_SEGMENT(double l, double beta, int& ierr) {
     ierr = 0;
-    if (backfill.GLB_RMB2_NB_SEGR >= cullman::NB_SEGR_MAX) return echec(2200102, ierr);
+    if (backfill.GLB_RMB2_NB_SEGR >= cullman::NB_SEGR_MAX)
+        return echec(2200102, ierr, segments_au_dela(backfill.GLB_RMB2_NB_SEGR));
     if (l < EPS_GEOM) return echec(2200105, ierr);
     if (std::abs(beta) >= 90.0) return echec(2200106, ierr);
     double x0 = 0, y0 = 0;
@@ -526,7 +533,7 @@ void KOB_REMBLAI_MATH_MODIFICATION_SEGMENT(int i, double x, int& ierr) {
     KOB_REMBLAI_SEG_MATH_LECTURE_EXTREMITE_SEGMENT(i, x1, y1, x2, y2, ierr);
     if (ierr != 0) return;
     int& n = backfill.GLB_RMB2_NB_SEGR;
-    if (n >= cullman::NB_SEGR_MAX) return echec(2200102, ierr);
+    if (n >= cullman::NB_SEGR_MAX) return echec(2200102, ierr, segments_au_dela(n));
     // Later formulas divide by a segment's length: no part may be of length 0.
     if (x - x1 < EPS_GEOM) return echec(2200304, ierr);
     if (x2 - x < EPS_GEOM) return echec(2200305, ierr);

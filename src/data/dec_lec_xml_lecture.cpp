@@ -10,6 +10,7 @@
 #include "console.h"
 #include "data_file_encoding.h"
 #include "data_warnings.h"
+#include "dec_dec_decodeur.h"
 #include "dec_mot_mots_cles.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
@@ -73,36 +74,7 @@ std::string LOC_LIGNE_AVEC_VALEUR(const std::string& debut, std::string_view val
     return debut + std::string(valeur) + fin;
 }
 
-// The characters of VALEUR that a reader cannot see (a non-breaking space
-// copied from a spreadsheet, a tab, a control character), each kind named
-// once with its code and its first position: " : espace insécable (U+00A0)
-// en position 4"; empty when there is none.
-std::string LOC_INVISIBLES(std::string_view valeur) {
-    std::string noms;
-    std::vector<std::string> vus;
-    for (std::size_t i = 0; i < valeur.size(); ++i) {
-        const auto c = static_cast<unsigned char>(valeur[i]);
-        std::string nom;
-        if (c == 0xA0) {
-            nom = T_(latin1<"espace insécable">);
-        } else if (c == '\t') {
-            nom = T_("tabulation");
-        } else if (c == 0xAD) {
-            nom = T_(latin1<"trait d'union conditionnel">);
-        } else if (c < 0x20 || c == 0x7F) {
-            nom = T_(latin1<"caractère de contrôle">);
-        } else {
-            continue;
-        }
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-        nom += std::string(" (") + code + ")";
-        if (std::find(vus.begin(), vus.end(), nom) != vus.end()) continue;
-        vus.push_back(nom);
-        noms += (noms.empty() ? "" : ", ") + nom + " " + T_("en position") + " " + std::to_string(i + 1);
-    }
-    return noms.empty() ? noms : " " + T_(":") + " " + noms;
-}
+std::string LOC_INVISIBLES(std::string_view valeur) { return invisible_characters_named(valeur); }
 
 // Where and why the data file is not well-formed XML; the reason alone for
 // a file that could not be read. A refused encoding is named as written, with
@@ -350,7 +322,8 @@ std::string LOC_ELEMENT_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
 // no child.
 std::string LOC_SENS_INCONNU(const M_ERR_ELEMENT_INCONNU& inconnu) {
     if (inconnu.proche.empty()) return {};
-    std::string sens = inconnu.proche + " " + T_("voulu ?");
+    std::string sens = inconnu.proche + (inconnu.rang > 0 ? "[" + std::to_string(inconnu.rang) + "]" : std::string()) +
+                       " " + T_("voulu ?");
     const std::span<const absence> table =
         inconnu.copie ? std::span<const absence>(copies_perdues) : std::span<const absence>(absences);
     if (!inconnu.copie && LOC_DENSITE_CULLMAN(inconnu) && points_cullman_dits > 0) {
@@ -479,11 +452,11 @@ void LOC_OTER_FACTEURS_PERDUS(AFFAIRE& lue) {
                 if (!etat->COMBINAISON) continue;
                 for (const COMBINAISON& c : *etat->COMBINAISON) {
                     const TABLEAU<double>& liste = c.*f.facteurs;
-                    for (const int r : inconnu.rangs) ote = ote || (liste && r <= static_cast<int>(liste->size()));
+                    ote = ote || (liste && inconnu.rang >= 1 && inconnu.rang <= static_cast<int>(liste->size()));
                 }
             }
             if (ote && p.ISPERSONNALISE) chargements_sans_facteurs.push_back(inconnu.element);
-            rangs.insert(rangs.end(), inconnu.rangs.begin(), inconnu.rangs.end());
+            if (inconnu.rang >= 1) rangs.push_back(inconnu.rang);
         }
         if (rangs.empty()) continue;
         // From the last rank back, so that each rank still names its factor.

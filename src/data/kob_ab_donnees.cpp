@@ -261,8 +261,9 @@ void requis(double valeur, int code_non_defini, std::string_view element_xml, st
 
 void verifier_fruit(double fruit) {
     if (fruit == VALEUR_VIDE) manque(1005110, "KOB/VOILE/FRUITAVANT");
-    si(fruit < bornes_donnees::fruit_minimal, 1005120, refus(fruit, "<", bornes_donnees::fruit_minimal, "%"));
-    si(fruit > bornes_donnees::fruit_maximal, 1005130, refus(fruit, ">", bornes_donnees::fruit_maximal, "%"));
+    const std::string nom = nom_donnee("KOB/VOILE/FRUITAVANT");
+    si(fruit < bornes_donnees::fruit_minimal, 1005120, refus(fruit, "<", bornes_donnees::fruit_minimal, "%", nom));
+    si(fruit > bornes_donnees::fruit_maximal, 1005130, refus(fruit, ">", bornes_donnees::fruit_maximal, "%", nom));
 }
 
 // Rank check of a loading: 1003010 with its line written at once.
@@ -647,16 +648,22 @@ void KOB_AB_PARAMETRE_AVANCE_CALCUL(int& points_cullman, double& largeur_impact,
         flexion_composee = p.FLEXIONCOMPOSEE;
         fatigue_forfaitaire = p.FATIGUEFORFAITAIRE;
     }
-    si(points_cullman < 2, 1015010, std::to_string(points_cullman) + " < 2");
-    si(points_cullman > 20, 1015020, std::to_string(points_cullman) + " > 20");
-    si(largeur_impact < 0, 1015030, refus(largeur_impact, "<", 0, "m"));
-    si(largeur_impact > 100, 1015040, refus(largeur_impact, ">", 100, "m"));
-    si(abscisse_impact < 0, 1015050, refus(abscisse_impact, "<", 0, ""));
-    si(abscisse_impact > 1, 1015060, refus(abscisse_impact, ">", 1, ""));
-    si(poids_eau < 0, 1015070, refus(poids_eau, "<", 0, unite_poids()));
-    si(poids_eau > 20, 1015080, refus(poids_eau, ">", 20, unite_poids()));
-    si(ferraillage_peau < 0, 1015090, refus(ferraillage_peau, "<", 0, latin1<"cm²/m">));
-    si(ferraillage_peau > 10, 1015100, refus(ferraillage_peau, ">", 10, latin1<"cm²/m">));
+    const std::string points = nom_donnee("PARAMETRESAVANCES/NOMBREPOINTSCULLMAN") + " " + T_(":") + " " +
+                               std::to_string(points_cullman);
+    si(points_cullman < 2, 1015010, points + " < 2");
+    si(points_cullman > 20, 1015020, points + " > 20");
+    const std::string largeur = nom_donnee("PARAMETRESAVANCES/LARGEURIMPACT");
+    const std::string abscisse = nom_donnee("PARAMETRESAVANCES/ABCISSECURVILIGNEIMPACT");
+    const std::string eau = nom_donnee("PARAMETRESAVANCES/POIDSVOLUMIQUEEAU");
+    const std::string peau = nom_donnee("PARAMETRESAVANCES/FERRAILLAGEPEAU");
+    si(largeur_impact < 0, 1015030, refus(largeur_impact, "<", 0, "m", largeur));
+    si(largeur_impact > 100, 1015040, refus(largeur_impact, ">", 100, "m", largeur));
+    si(abscisse_impact < 0, 1015050, refus(abscisse_impact, "<", 0, "", abscisse));
+    si(abscisse_impact > 1, 1015060, refus(abscisse_impact, ">", 1, "", abscisse));
+    si(poids_eau < 0, 1015070, refus(poids_eau, "<", 0, unite_poids(), eau));
+    si(poids_eau > 20, 1015080, refus(poids_eau, ">", 20, unite_poids(), eau));
+    si(ferraillage_peau < 0, 1015090, refus(ferraillage_peau, "<", 0, latin1<"cm²/m">, peau));
+    si(ferraillage_peau > 10, 1015100, refus(ferraillage_peau, ">", 10, latin1<"cm²/m">, peau));
     rendre(ierr);
 }
 
@@ -671,12 +678,12 @@ void KOB_AB_SEISME(double& kh, double& kv, double& ag, double& s, bool& seisme, 
     seisme = d.SEISME;
     n_max = ou_zero(d.N_MAX);
     annexe_f = d.ANNEXE_F;
-    si(kh < 0, 1018020, refus(kh, "<", 0, ""));
-    si(kv < 0, 1018030, refus(kv, "<", 0, ""));
-    si(ag < 0, 1018040, refus(ag, "<", 0, latin1<"m/s²">));
-    si(s < 1, 1018050, refus(s, "<", 1, ""));
-    si(s > 1.8, 1018060, refus(s, ">", 1.8, ""));
-    si(n_max < 0, 1018070, refus(n_max, "<", 0, ""));
+    si(kh < 0, 1018020, refus(kh, "<", 0, "", nom_donnee("SEISME/COEFFICIENTSISMIQUEHORIZONTAL")));
+    si(kv < 0, 1018030, refus(kv, "<", 0, "", nom_donnee("SEISME/COEFFICIENTSISMIQUEVERTICAL")));
+    si(ag < 0, 1018040, refus(ag, "<", 0, latin1<"m/s²">, nom_donnee("SEISME/ACCELERATIONCALCUL")));
+    si(s < 1, 1018050, refus(s, "<", 1, "", nom_donnee("SEISME/PARAMETRESOL")));
+    si(s > 1.8, 1018060, refus(s, ">", 1.8, "", nom_donnee("SEISME/PARAMETRESOL")));
+    si(n_max < 0, 1018070, refus(n_max, "<", 0, "", nom_donnee("SEISME/N_MAX")));
     set_glb_seisme(seisme);
     rendre(ierr);
 }
@@ -706,9 +713,11 @@ void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& 
     requis_positif(talon, 1005170, "KOB/SEMELLE/LONGUEUR/TALON");
     requis_positif(h_sous_voile, 1005190, "KOB/SEMELLE/HAUTEUR/SOUSVOILE");
     requis_positif(h_avant_patin, 1005210, "KOB/SEMELLE/HAUTEUR/AVANTPATIN");
-    si(h_avant_patin > h_sous_voile, 1005230, refus(h_avant_patin, ">", h_sous_voile, "m"));
+    const std::string nom_avant = nom_donnee("KOB/SEMELLE/HAUTEUR/AVANTPATIN");
+    const std::string nom_arriere = nom_donnee("KOB/SEMELLE/HAUTEUR/ARRIERETALON");
+    si(h_avant_patin > h_sous_voile, 1005230, refus(h_avant_patin, ">", h_sous_voile, "m", nom_avant));
     requis_positif(h_arriere_talon, 1005240, "KOB/SEMELLE/HAUTEUR/ARRIERETALON");
-    si(h_arriere_talon > h_sous_voile, 1005260, refus(h_arriere_talon, ">", h_sous_voile, "m"));
+    si(h_arriere_talon > h_sous_voile, 1005260, refus(h_arriere_talon, ">", h_sous_voile, "m", nom_arriere));
     rendre(ierr);
 }
 
@@ -729,8 +738,13 @@ void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
         const double largeur_lue = lue != nullptr && lue->LARGEUR == VALEUR_VIDE ? VALEUR_VIDE : largeur;
         const std::string nom_hauteur = nom_donnee("KOB/BECHE/HAUTEUR");
         const std::string nom_largeur = nom_donnee("KOB/BECHE/LARGEUR");
-        si(hauteur <= 0, 1005270, refus(hauteur_lue, "<=", 0, "m", nom_hauteur));
-        si(largeur <= 0, 1005290, refus(largeur_lue, "<=", 0, "m", nom_largeur));
+        // A key given with one dimension 0: the way to a wall without key.
+        const std::string sans_beche = " (" + T_(latin1<"mur sans bêche : retirer">) + " " + nom_donnee("KOB/BECHE") +
+                                       " " + T_(latin1<"ou donner 0 à HAUTEUR et à LARGEUR">) + ")";
+        si(hauteur <= 0, 1005270,
+           refus(hauteur_lue, "<=", 0, "m", nom_hauteur).texte() + (hauteur_lue == 0 ? sans_beche : std::string()));
+        si(largeur <= 0, 1005290,
+           refus(largeur_lue, "<=", 0, "m", nom_largeur).texte() + (largeur_lue == 0 ? sans_beche : std::string()));
         si(!below_limit(hauteur, hauteur_limite), 1005280, refus(hauteur, ">=", hauteur_limite, "m", nom_hauteur));
         si(!below_limit(largeur, t), 1005300, refus(largeur, ">=", t, "m", nom_largeur));
     }
@@ -748,9 +762,9 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
     requis_positif(largeur_base, 1005090, "KOB/VOILE/EPAISSEUR/BAS");
     requis(denivele, 1005340, "KOB/VOILE/DENIVELEARRIERE", "DENIVELEARRIERE");
     const bool denivele_admis = !below_limit(denivele, -rapport_03 * bornes().largeur_base);
-    si(!denivele_admis, 1005350, refus(denivele, "<", -rapport_03 * bornes().largeur_base, "m"));
+    si(!denivele_admis, 1005350, refus(denivele, "<", -rapport_03 * bornes().largeur_base, "m", nom_donnee("KOB/VOILE/DENIVELEARRIERE")));
     si(above_limit(denivele, rapport_03 * bornes().largeur_base), 1005360,
-       refus(denivele, ">", rapport_03 * bornes().largeur_base, "m"));
+       refus(denivele, ">", rapport_03 * bornes().largeur_base, "m", nom_donnee("KOB/VOILE/DENIVELEARRIERE")));
     if (denivele_admis) denivele = rapport_au_moins(denivele, largeur_base, -pente_base_modele);
     // The footing underside never rises towards the rear.
     si(denivele > pente_tolerance * largeur_base, 1005420);
@@ -763,12 +777,12 @@ void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse
     if (hauteur == 0 && abscisse == 0) present = false;
     if (present) {
         const double b = bornes().largeur_base;
-        si(hauteur < 0, 1005370, refus(hauteur, "<", 0, "m"));
+        si(hauteur < 0, 1005370, refus(hauteur, "<", 0, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/HAUTEUR")));
         const bool hauteur_admise = !above_limit(hauteur, rapport_03 * abscisse);
         const bool abscisse_admise = !below_limit(abscisse, rapport_01 * b);
-        si(!hauteur_admise, 1005380, refus(hauteur, ">", rapport_03 * abscisse, "m"));
-        si(!abscisse_admise, 1005390, refus(abscisse, "<", rapport_01 * b, "m"));
-        si(above_limit(abscisse, rapport_09 * b), 1005400, refus(abscisse, ">", rapport_09 * b, "m"));
+        si(!hauteur_admise, 1005380, refus(hauteur, ">", rapport_03 * abscisse, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/HAUTEUR")));
+        si(!abscisse_admise, 1005390, refus(abscisse, "<", rapport_01 * b, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/LARGEUR")));
+        si(above_limit(abscisse, rapport_09 * b), 1005400, refus(abscisse, ">", rapport_09 * b, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/LARGEUR")));
         if (abscisse_admise) abscisse = rapport_au_moins(abscisse, b, rapport_point_modele);
         if (hauteur_admise) hauteur = rapport_au_plus(hauteur, abscisse, pente_base_modele);
         // The segment from the intermediate point to the rear is no steeper
@@ -842,10 +856,15 @@ void KOB_AB_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
         si(y < minimum, 1005320, refus(y, "<", minimum, "m", section));
         si(!below_limit(y, sommet), 1005330, refus(y, ">=", sommet, "m", section));
         si(below_limit(y, sommet) && above_limit(y, plus_haute), 1005330, refus(y, ">", plus_haute, "m", section));
+        // A section accepted within the tolerance above its highest place
+        // is calculated there.
+        y = ramener_a(y, plus_haute);
         // Just below the backfill top the stem above the cut would carry a
-        // sliver of soil: the section is that of the top.
-        if (!above_limit(y, plus_haute) && y < terre_amont && y > terre_amont - bornes_donnees::longueur_resolue)
-            y = terre_amont;
+        // sliver of soil: the section is that of the top, unless that top is
+        // closer below the stem head than a section may be.
+        if (!above_limit(y, plus_haute) && y < terre_amont && y > terre_amont - bornes_donnees::longueur_resolue &&
+            !above_limit(terre_amont, plus_haute))
+            y = ramener_a(terre_amont, plus_haute);
         ord[i++] = y;
     }
     rendre(ierr);
@@ -861,12 +880,14 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
     // Without the section the levels read 0, which a bound would refuse as
     // if they had been given.
     if (section_manquante("SOLS/COTETERRE") != nullptr) manque(1006010, "SOLS/COTETERRE");
-    si(aval < 0, 1006030, refus(aval, "<", 0, "m"));
-    si(above_limit(aval, b.sommet), 1006040, refus(aval, ">", b.sommet, "m"));
-    si(amont < b.terre_aval, 1006060, refus(amont, "<", b.terre_aval, "m"));
-    si(above_limit(amont, b.sommet), 1006070, refus(amont, ">", b.sommet, "m"));
+    const std::string nom_aval = nom_donnee("SOLS/COTETERRE/AVAL");
+    const std::string nom_amont = nom_donnee("SOLS/COTETERRE/AMONT");
+    si(aval < 0, 1006030, refus(aval, "<", 0, "m", nom_aval));
+    si(above_limit(aval, b.sommet), 1006040, refus(aval, ">", b.sommet, "m", nom_aval));
+    si(amont < b.terre_aval, 1006060, refus(amont, "<", b.terre_aval, "m", nom_amont));
+    si(above_limit(amont, b.sommet), 1006070, refus(amont, ">", b.sommet, "m", nom_amont));
     // No backfill against the back leaves the thrust nothing to act on.
-    si(!above_limit(amont, base_arriere()), 1006180, refus(amont, "<=", base_arriere(), "m"));
+    si(!above_limit(amont, base_arriere()), 1006180, refus(amont, "<=", base_arriere(), "m", nom_amont));
     aval = ramener_a(aval, b.sommet);
     amont = ramener_a(amont, b.sommet);
     rendre(ierr);
@@ -880,13 +901,15 @@ void KOB_AB_COTE_EAU(bool& aval_donne, bool& amont_donne, double& aval, double& 
     amont = ou_zero(amont);
     const BORNES& b = bornes();
     if (aval_donne) {
-        si(aval < cote_eau_minimale, 1006090, refus(aval, "<", cote_eau_minimale, "m"));
-        si(above_limit(aval, b.terre_aval), 1006100, refus(aval, ">", b.terre_aval, "m"));
+        const std::string nom = nom_donnee("SOLS/COTEEAU/AVAL");
+        si(aval < cote_eau_minimale, 1006090, refus(aval, "<", cote_eau_minimale, "m", nom));
+        si(above_limit(aval, b.terre_aval), 1006100, refus(aval, ">", b.terre_aval, "m", nom));
         aval = ramener_a(aval, b.terre_aval);
     }
     if (amont_donne) {
-        si(amont < cote_eau_minimale, 1006120, refus(amont, "<", cote_eau_minimale, "m"));
-        si(above_limit(amont, b.terre_amont), 1006130, refus(amont, ">", b.terre_amont, "m"));
+        const std::string nom = nom_donnee("SOLS/COTEEAU/AMONT");
+        si(amont < cote_eau_minimale, 1006120, refus(amont, "<", cote_eau_minimale, "m", nom));
+        si(above_limit(amont, b.terre_amont), 1006130, refus(amont, ">", b.terre_amont, "m", nom));
         amont = ramener_a(amont, b.terre_amont);
     }
     rendre(ierr);
@@ -919,12 +942,37 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
         rendre(ierr);
         return;
     }
+    // A segment's value by its path, the segment's rank given when several.
+    const auto chemin = [&](std::size_t i, std::string_view valeur) {
+        return nom_donnee("SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI" +
+                          (lg.size() > 1 ? "[" + std::to_string(i + 1) + "]" : std::string()) + "/" +
+                          std::string(valeur));
+    };
+    // A length the thrust engine resolves, 1e-4 m, and places: the segments
+    // before it leave it what remains of the longest backfill.
+    double avant = 0.0;
+    const auto longueur_admise = [&](double l, std::size_t i) {
+        if (below_limit(l, bornes_donnees::longueur_resolue)) {
+            si(true, 1006160, refus(l, "<", bornes_donnees::longueur_resolue, "m", chemin(i, "LONGUEUR")));
+            return false;
+        }
+        if (avant + l > bornes_donnees::longueur_maximale) {
+            const std::string nom = chemin(i, "LONGUEUR");
+            std::string texte = refus(l, ">", bornes_donnees::longueur_maximale - avant, "m", nom).texte();
+            if (avant > 0.0)
+                texte += " (" + T_("longueur du remblai au plus") + " " +
+                         chiffre(bornes_donnees::longueur_maximale) + " m)";
+            si(true, 1006190, texte);
+            return false;
+        }
+        avant += l;
+        return true;
+    };
     if (lg.size() <= 1) {
         // A single segment: a horizontal backfill of 10 m unless the data say.
         longueurs[0] = lg.empty() || lg[0] == VALEUR_VIDE ? 10.0 : lg[0];
         hauteurs[0] = ht.empty() || ht[0] == VALEUR_VIDE ? 0.0 : ht[0];
-        si(below_limit(longueurs[0], bornes_donnees::longueur_resolue), 1006160,
-           refus(longueurs[0], "<", bornes_donnees::longueur_resolue, "m", T_("segment") + " 1"));
+        longueur_admise(longueurs[0], 0);
         rendre(ierr);
         return;
     }
@@ -932,18 +980,21 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
         longueurs[i] = lg[i];
         hauteurs[i] = ht[i];
     }
+    if (n > static_cast<std::size_t>(bornes_donnees::segments_remblai_max)) {
+        si(true, 1006200,
+           nom_donnee("SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI") + " " + T_(":") + " " + std::to_string(n) + " > " +
+               std::to_string(bornes_donnees::segments_remblai_max));
+        rendre(ierr);
+        return;
+    }
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string segment = T_("segment") + " " + std::to_string(i + 1);
         if (lg[i] == VALEUR_VIDE) {
-            si(true, 1006150, segment);
+            si(true, 1006150, chemin(i, "LONGUEUR"));
             break;
         }
-        if (below_limit(lg[i], bornes_donnees::longueur_resolue)) {
-            si(true, 1006160, refus(lg[i], "<", bornes_donnees::longueur_resolue, "m", segment));
-            break;
-        }
+        if (!longueur_admise(lg[i], i)) break;
         if (ht[i] == VALEUR_VIDE) {
-            si(true, 1006170, segment);
+            si(true, 1006170, chemin(i, "HAUTEUR"));
             break;
         }
     }
@@ -958,16 +1009,23 @@ void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, doubl
     requis(phi, 1007140, "SOLS/CARAFONDATION/PHI", "PHI_FONDATION");
     requis(gamma_rd, 1007150, "SOLS/CARAFONDATION/GAMMA_RD", "GAMMA_RD");
     requis(gamma, 1007160, "SOLS/CARAFONDATION/GAMMA_FONDATION", "GAMMA_FONDATION");
-    si(phi <= 0, 1007020, refus(phi, "<=", 0, degre));
-    si(phi > 60, 1007030, refus(phi, ">", 60, degre));
-    si(cohesion < 0, 1007040, refus(cohesion, "<", 0, unite_pression()));
-    si(cohesion_non_drainee < 0, 1007130, refus(cohesion_non_drainee, "<", 0, unite_pression()));
+    const std::string nom_phi = nom_donnee("SOLS/CARAFONDATION/PHI");
+    const std::string nom_rupture = nom_donnee("SOLS/CARAFONDATION/CONTRAINTERUPTURE");
+    const std::string nom_gamma_rd = nom_donnee("SOLS/CARAFONDATION/GAMMA_RD");
+    const std::string nom_cohesion = nom_donnee("SOLS/CARAFONDATION/COHESION");
+    const std::string nom_cu = nom_donnee("SOLS/CARAFONDATION/COHESION_NON_DRAINEE");
+    const std::string nom_gamma = nom_donnee("SOLS/CARAFONDATION/GAMMA_FONDATION");
+    const std::string nom_tau = nom_donnee("SOLS/CARAFONDATION/TAU_CYCLIQUE_NON_DRAINEE");
+    si(phi <= 0, 1007020, refus(phi, "<=", 0, degre, nom_phi));
+    si(phi > 60, 1007030, refus(phi, ">", 60, degre, nom_phi));
+    si(cohesion < 0, 1007040, refus(cohesion, "<", 0, unite_pression(), nom_cohesion));
+    si(cohesion_non_drainee < 0, 1007130, refus(cohesion_non_drainee, "<", 0, unite_pression(), nom_cu));
     requis(contrainte_rupture, 1007060, "SOLS/CARAFONDATION/CONTRAINTERUPTURE", {});
-    si(contrainte_rupture < 0, 1007070, refus(contrainte_rupture, "<", 0, unite_pression()));
-    si(gamma_rd < 1, 1007090, refus(gamma_rd, "<", 1, ""));
-    si(gamma_rd > 1.5, 1007100, refus(gamma_rd, ">", 1.5, ""));
-    si(gamma < 0, 1007110, refus(gamma, "<", 0, unite_poids()));
-    si(tau_cyclique < 0, 1007120, refus(tau_cyclique, "<", 0, unite_pression()));
+    si(contrainte_rupture < 0, 1007070, refus(contrainte_rupture, "<", 0, unite_pression(), nom_rupture));
+    si(gamma_rd < 1, 1007090, refus(gamma_rd, "<", 1, "", nom_gamma_rd));
+    si(gamma_rd > 1.5, 1007100, refus(gamma_rd, ">", 1.5, "", nom_gamma_rd));
+    si(gamma < 0, 1007110, refus(gamma, "<", 0, unite_poids(), nom_gamma));
+    si(tau_cyclique < 0, 1007120, refus(tau_cyclique, "<", 0, unite_pression(), nom_tau));
     rendre(ierr);
 }
 
@@ -976,7 +1034,11 @@ void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, dou
     SRC_CARA_REMBLAIS(phi, gamma, gamma_dejauge, gamma_sec, delta0, coeff_butee, permeabilite);
     permeabilite *= permeabilite_unite;
     const double maximum = tonnes() ? 10.0 : 100.0;
-    const std::string remblai = T_("remblai");
+    const std::string nom_phi = nom_donnee("SOLS/CARAREMBLAIS/PHI");
+    const std::string nom_gamma = nom_donnee("SOLS/CARAREMBLAIS/GAMMA");
+    const std::string nom_gammap = nom_donnee("SOLS/CARAREMBLAIS/GAMMAP");
+    const std::string nom_gammad = nom_donnee("SOLS/CARAREMBLAIS/GAMMAD");
+    const std::string nom_delta0 = nom_donnee("SOLS/CARAREMBLAIS/DELTA0");
     const std::string_view poids = unite_poids();
     // In a keyword run the reader has already given the friction angle its
     // default of 0.
@@ -986,23 +1048,23 @@ void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, dou
     requis(gamma_sec, 1008220, "SOLS/CARAREMBLAIS/GAMMAD", "GAMMAD");
     requis(delta0, 1008090, "SOLS/CARAREMBLAIS/DELTA0", "DELTA0");
     if (phi == VALEUR_VIDE) phi = 0.0;
-    si(phi <= 0, 1008020, refus(phi, "<=", 0, degre, remblai));
-    si(phi > 60, 1008030, refus(phi, ">", 60, degre, remblai));
-    si(gamma < 0, 1008040, refus(gamma, "<", 0, poids, remblai));
-    si(gamma >= maximum, 1008050, refus(gamma, ">=", maximum, poids, remblai));
-    si(gamma_dejauge < 0, 1008060, refus(gamma_dejauge, "<", 0, poids, remblai));
-    si(gamma_dejauge >= maximum, 1008070, refus(gamma_dejauge, ">=", maximum, poids, remblai));
-    si(gamma_dejauge > gamma, 1008080, refus(gamma_dejauge, ">", gamma, poids, remblai));
-    si(gamma_sec < 0, 1008150, refus(gamma_sec, "<", 0, poids, remblai));
-    si(gamma_sec >= maximum, 1008160, refus(gamma_sec, ">=", maximum, poids, remblai));
-    si(gamma_sec > gamma, 1008170, refus(gamma_sec, ">", gamma, poids, remblai));
-    si(delta0 < 0, 1008100, refus(delta0, "<", 0, degre, remblai));
-    si(delta0 > 60, 1008110, refus(delta0, ">", 60, degre, remblai));
+    si(phi <= 0, 1008020, refus(phi, "<=", 0, degre, nom_phi));
+    si(phi > 60, 1008030, refus(phi, ">", 60, degre, nom_phi));
+    si(gamma < 0, 1008040, refus(gamma, "<", 0, poids, nom_gamma));
+    si(gamma >= maximum, 1008050, refus(gamma, ">=", maximum, poids, nom_gamma));
+    si(gamma_dejauge < 0, 1008060, refus(gamma_dejauge, "<", 0, poids, nom_gammap));
+    si(gamma_dejauge >= maximum, 1008070, refus(gamma_dejauge, ">=", maximum, poids, nom_gammap));
+    si(gamma_dejauge > gamma, 1008080, refus(gamma_dejauge, ">", gamma, poids, nom_gammap));
+    si(gamma_sec < 0, 1008150, refus(gamma_sec, "<", 0, poids, nom_gammad));
+    si(gamma_sec >= maximum, 1008160, refus(gamma_sec, ">=", maximum, poids, nom_gammad));
+    si(gamma_sec > gamma, 1008170, refus(gamma_sec, ">", gamma, poids, nom_gammad));
+    si(delta0 < 0, 1008100, refus(delta0, "<", 0, degre, nom_delta0));
+    si(delta0 > 60, 1008110, refus(delta0, ">", 60, degre, nom_delta0));
     // A cohesionless interface carries no thrust steeper than phi.
-    si(delta0 - phi > 1e-7, 1008180, refus(delta0, ">", phi, degre));
-    si(coeff_butee < 0, 1008120, refus(coeff_butee, "<", 0, ""));
-    si(coeff_butee >= 10, 1008130, refus(coeff_butee, ">=", 10, ""));
-    si(permeabilite < 0, 1008140, refus(permeabilite / permeabilite_unite, "<", 0, "10^-6 m/s"));
+    si(delta0 - phi > 1e-7, 1008180, refus(delta0, ">", phi, degre, nom_delta0));
+    si(coeff_butee < 0, 1008120, refus(coeff_butee, "<", 0, "", nom_donnee("SOLS/CARAREMBLAIS/COEFFICIENTBUTEE")));
+    si(coeff_butee >= 10, 1008130, refus(coeff_butee, ">=", 10, "", nom_donnee("SOLS/CARAREMBLAIS/COEFFICIENTBUTEE")));
+    si(permeabilite < 0, 1008140, refus(permeabilite / permeabilite_unite, "<", 0, "10^-6 m/s", nom_donnee("SOLS/CARAREMBLAIS/PERMEABILITE")));
     rendre(ierr);
 }
 
@@ -1326,11 +1388,12 @@ void KOB_AB_BETON(double& fck, double& poids_volumique, int* ierr) {
     // The strength serves only the section design of the T-wall; the unit
     // weight makes the weight of both wall types.
     if (type_mur() == code_mot::KOB_TE) {
-        si(fck <= 0, 1012030, refus(fck, "<=", 0, unite_resistance()));
-        si(fck >= (t ? 20000.0 : 200.0), 1012040, refus(fck, ">=", t ? 20000.0 : 200.0, unite_resistance()));
+        si(fck <= 0, 1012030, refus(fck, "<=", 0, unite_resistance(), nom_donnee("MATERIAUX/BETON/FCK")));
+        si(fck >= (t ? 20000.0 : 200.0), 1012040, refus(fck, ">=", t ? 20000.0 : 200.0, unite_resistance(), nom_donnee("MATERIAUX/BETON/FCK")));
     }
-    si(poids_volumique <= 0, 1012050, refus(poids_volumique, "<=", 0, unite_poids()));
-    si(poids_volumique >= (t ? 10.0 : 100.0), 1012060, refus(poids_volumique, ">=", t ? 10.0 : 100.0, unite_poids()));
+    si(poids_volumique <= 0, 1012050, refus(poids_volumique, "<=", 0, unite_poids(), nom_donnee("MATERIAUX/BETON/POIDSVOLUMIQUE")));
+    si(poids_volumique >= (t ? 10.0 : 100.0), 1012060, refus(poids_volumique, ">=", t ? 10.0 : 100.0, unite_poids(),
+                                                                  nom_donnee("MATERIAUX/BETON/POIDSVOLUMIQUE")));
     rendre(ierr);
 }
 
@@ -1350,17 +1413,19 @@ void KOB_AB_ACIER_PASSIF(double& fyk, double& diametre, double& enrobage, double
     contrainte_fatigue = ou(lus[3], t ? 30000.0 : 300.0);
     ouverture_fissure = ou(lus[4], 0.3);
     const std::string_view resistance = unite_resistance();
-    si(fyk <= 0, 1012080, refus(fyk, "<=", 0, resistance));
-    si(fyk >= (t ? 100000.0 : 1000.0), 1012090, refus(fyk, ">=", t ? 100000.0 : 1000.0, resistance));
-    si(diametre < 0.005, 1012100, refus(diametre, "<", 0.005, "m"));
-    si(diametre > 0.1, 1012110, refus(diametre, ">", 0.1, "m"));
-    si(enrobage <= 0.02, 1012120, refus(enrobage, "<=", 0.02, "m"));
-    si(enrobage >= 0.1, 1012130, refus(enrobage, ">=", 0.1, "m"));
-    si(contrainte_fatigue <= 0, 1012140, refus(contrainte_fatigue, "<=", 0, resistance));
+    si(fyk <= 0, 1012080, refus(fyk, "<=", 0, resistance, nom_donnee("MATERIAUX/ACIERPASSIF/FYK")));
+    si(fyk >= (t ? 100000.0 : 1000.0), 1012090, refus(fyk, ">=", t ? 100000.0 : 1000.0, resistance, nom_donnee("MATERIAUX/ACIERPASSIF/FYK")));
+    si(diametre < 0.005, 1012100, refus(diametre, "<", 0.005, "m", nom_donnee("MATERIAUX/ACIERPASSIF/DIAMETREARMATURE")));
+    si(diametre > 0.1, 1012110, refus(diametre, ">", 0.1, "m", nom_donnee("MATERIAUX/ACIERPASSIF/DIAMETREARMATURE")));
+    const std::string nom_enrobage = nom_donnee("MATERIAUX/ACIERPASSIF/ENROBAGE");
+    si(enrobage <= 0.02, 1012120, refus(enrobage, "<=", 0.02, "m", nom_enrobage));
+    si(enrobage >= 0.1, 1012130, refus(enrobage, ">=", 0.1, "m", nom_enrobage));
+    si(contrainte_fatigue <= 0, 1012140, refus(contrainte_fatigue, "<=", 0, resistance, nom_donnee("MATERIAUX/ACIERPASSIF/CRITEREFATIGUE")));
     si(contrainte_fatigue >= (t ? 60000.0 : 600.0), 1012150,
-       refus(contrainte_fatigue, ">=", t ? 60000.0 : 600.0, resistance));
-    si(ouverture_fissure < 0.1, 1012160, refus(ouverture_fissure, "<", 0.1, "mm"));
-    si(ouverture_fissure > 0.5, 1012170, refus(ouverture_fissure, ">", 0.5, "mm"));
+       refus(contrainte_fatigue, ">=", t ? 60000.0 : 600.0, resistance,
+             nom_donnee("MATERIAUX/ACIERPASSIF/CRITEREFATIGUE")));
+    si(ouverture_fissure < 0.1, 1012160, refus(ouverture_fissure, "<", 0.1, "mm", nom_donnee("MATERIAUX/ACIERPASSIF/OUVERTUREFISSURE")));
+    si(ouverture_fissure > 0.5, 1012170, refus(ouverture_fissure, ">", 0.5, "mm", nom_donnee("MATERIAUX/ACIERPASSIF/OUVERTUREFISSURE")));
     rendre(ierr);
 }
 

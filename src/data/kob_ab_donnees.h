@@ -133,6 +133,15 @@ inline constexpr double geometric_tolerance = 1e-7;
 // closer below the stem head (1005330); a section closer below the backfill
 // top is taken at that top.
 inline constexpr double longueur_resolue = 1e-4;
+// The longest backfill, its segments' horizontal lengths together, in m:
+// the thrust engine places its points by coordinates, whose rounding grows
+// with the backfill (a segment of 3e11 m stopped the run on a wrong message;
+// from some 5e5 m the figures move in their sixth digit); far beyond any
+// real backfill, which the engine continues horizontally anyway (1006190).
+inline constexpr double longueur_maximale = 1e5;
+// The backfill segments the thrust engine and the wall model hold (1006200);
+// each distinct strip end inside the backfill takes one more there.
+inline constexpr int segments_remblai_max = 60;
 // A strip starting closer than this behind the face the backfill leans on
 // (its abscissae's origin) is applied from the face: the unloaded sliver
 // between them would make the facing-backfill verdict hang on a gap too

@@ -180,8 +180,12 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     const bool has_extension = point != std::string::npos && point >= p;
     const std::string nom_fichier = string_path.substr(p, has_extension ? point - p : std::string::npos);
     if (is_blank(nom_fichier))
-        return fatal_startup_error(
-            std::string(rtrim(T_("ERREUR : Premier argument du programme invalide"))) + " : " + arguments[0], false);
+        return fatal_startup_error(std::string(rtrim(T_("ERREUR : Premier argument du programme invalide"))) + " : " +
+                                       arguments[0] + " (" +
+                                       (has_extension ? T_("aucun nom de fichier avant l'extension")
+                                                      : T_(latin1<"aucun nom de fichier après le dossier">)) +
+                                       ")",
+                                   false);
 
     const std::string stem = chemin_calcul + std::string(rtrim(nom_fichier));
     errno = 0;

@@ -79,6 +79,7 @@ bool talon_au_plus_large = false;
 int mode_sans_essai = 0;
 
 constexpr std::string_view texte_dernier_essai = latin1<"dernier essai">;
+constexpr std::string_view texte_arret_essai = latin1<"arrêtée à l'essai n°">;
 constexpr std::string_view texte_dernier_calcule = latin1<"dernier essai calculé">;
 constexpr std::string_view texte_premier_echec = latin1<"Première justification non vérifiée :">;
 constexpr std::string_view texte_combinaison = latin1<"combinaison">;
@@ -145,6 +146,9 @@ void remettre(const optim::result_arrays& a) {
     remettre(a.sections);
 }
 
+// The search of the data (ACCUEIL/OPTIMISATION), for the stop lines.
+std::string_view recherche;
+
 // The start of an optimisation: empty arrays, trial counter and error at 0;
 // returns the optimisation code of the data.
 int commencer(const optim::result_arrays& a, int& ierr) {
@@ -159,6 +163,12 @@ int commencer(const optim::result_arrays& a, int& ierr) {
     ierr = 0;
     int code = 0;
     KOB_AB_OPTIMISATION(code);
+    recherche = code == code_mot::PATIN     ? "PATIN"
+                : code == code_mot::TALON   ? "TALON"
+                : code == code_mot::SEMELLE ? "SEMELLE"
+                : code == code_mot::BASE    ? "BASE"
+                : code == code_mot::FRUIT   ? "FRUIT"
+                                            : "";
     return code;
 }
 
@@ -493,8 +503,15 @@ void ecrire_arret_sans_essai_poids(int code) {
 // written (a calculation error) is left alone.
 void ecrire_arret(int code) {
     if (code != ERR_OPT_ITERATION_MAX && code != ERR_OPT_LARGEUR_MAX && code != ERR_OPT_BASE_MAX &&
-        code != ERR_OPT_FRUIT_MAX)
+        code != ERR_OPT_FRUIT_MAX) {
+        // A calculation stopped at a trial: its own line names no search, so
+        // the search and the trial follow it.
+        if (code != 0 && compteur_essais > 0 && KOB_00_ERR_LIGNE_ECRITE() && !essai_courant.dimensions.empty())
+            KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {} ({}) {} {} : {}", T_("recherche"), recherche,
+                                                                    "ACCUEIL/OPTIMISATION", T_(texte_arret_essai),
+                                                                    compteur_essais, essai_courant.dimensions)});
         return;
+    }
     if (KOB_00_ERR_LIGNE_ECRITE()) return;
     ecrire_arret_dimensions(code);
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <new>
 #include <pugixml.hpp>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "data_file_encoding.h"
 #include "dec_mot_mots_cles.h"
@@ -17,6 +20,34 @@
 namespace kob {
 
 bool GEN_EST_I_NUL(int valeur) { return valeur == 0; }
+
+std::string invisible_characters_named(std::string_view valeur) {
+    using namespace kob::literals;
+    std::string noms;
+    std::vector<std::string> vus;
+    for (std::size_t i = 0; i < valeur.size(); ++i) {
+        const auto c = static_cast<unsigned char>(valeur[i]);
+        std::string nom;
+        if (c == 0xA0) {
+            nom = T_(latin1<"espace insécable">);
+        } else if (c == '\t') {
+            nom = T_("tabulation");
+        } else if (c == 0xAD) {
+            nom = T_(latin1<"trait d'union conditionnel">);
+        } else if (c < 0x20 || c == 0x7F) {
+            nom = T_(latin1<"caractère de contrôle">);
+        } else {
+            continue;
+        }
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        nom += std::string(" (") + code + ")";
+        if (std::find(vus.begin(), vus.end(), nom) != vus.end()) continue;
+        vus.push_back(nom);
+        noms += (noms.empty() ? "" : ", ") + nom + " " + T_("en position") + " " + std::to_string(i + 1);
+    }
+    return noms.empty() ? noms : " " + T_(":") + " " + noms;
+}
 
 bool GEN_EST_VALEUR_VIDE(double valeur) { return valeur == VALEUR_VIDE; }
 
@@ -292,7 +323,8 @@ bool LOC_VERIFIER_LIGNES(fichier_decode&& lu_brut, fichier_verifie& lu) {
         }
         if (const int code = decode(ligne.texte, decodee, offending); code != 0) {
             KOB_00_ERR_ACTUALISER(code);
-            std::string texte = offending.empty() ? std::string() : T_(prefix_of(code)) + offending;
+            std::string texte = offending.empty() ? std::string()
+                                                  : T_(prefix_of(code)) + offending + invisible_characters_named(offending);
             if (!terme_vu && code == err_caractere_incorrect && offending == "<") {
                 texte = T_("Fichier au format XML") + " " + T_(":") + " " +
                         T_(latin1<"ce programme lit les mots-clés ; le XML se lit avec la construction par défaut">);

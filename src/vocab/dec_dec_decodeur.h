@@ -97,6 +97,11 @@ void DEC_DEC_DECODER_FICHIER(XML_DECODAGE& decodage, int& ierr);
 // The line refusing a data file (of either format) that declares ENCODAGE
 // (as written), with the encodings accepted.
 std::string DEC_DEC_LIGNE_ENCODAGE_REFUSE(std::string_view encodage);
+// The characters of a text read (single bytes) that a reader cannot see (a
+// non-breaking space copied from a spreadsheet, a tab, a control
+// character), each kind named once with its code and its first position:
+// " : espace insécable (U+00A0) en position 4"; empty when there is none.
+std::string invisible_characters_named(std::string_view valeur);
 
 // Loads the keyword file open on unit 100 (decoded first unless
 // DEC_DEC_DECODER_FICHIER has read it): builds the keyword table, checks

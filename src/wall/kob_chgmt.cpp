@@ -346,7 +346,13 @@ void KOB_CHGMT_GEOM_CREER_CHARGE(int k, int type, double x1, double p1, double x
         while (m2 < sol.n && end_x(m2) - x2 < -EPS_GEOM) ++m2;
         f2 = std::abs(end_x(m2) - x2) > EPS_GEOM ? 1 : 0;
     }
-    if (f1 + sol.n + f2 > wall::NB_SEGR_MAX) return echec_kob1(ERR_NB_SEGR, ierr);
+    if (f1 + sol.n + f2 > wall::NB_SEGR_MAX) {
+        // The segments the strip's ends would make, against the most held.
+        ierr = ERR_NB_SEGR;
+        KOB1_ERR_SIGNALER_ERREUR(ERR_NB_SEGR,
+                                 std::to_string(f1 + sol.n + f2) + " > " + std::to_string(wall::NB_SEGR_MAX));
+        return;
+    }
     for (int m = m1; m <= m2; ++m) {
         const double pente = sol.GLB_AM2_TAB_BETA_SEGR[idx(m)];
         if (!(std::abs(alpha - pente) < 90.0)) return echec_inclinaison(alpha, pente, 90.0, ierr);

@@ -159,10 +159,20 @@ bool LOC_BLANC_AVANT_UNITE(std::string_view text, std::size_t pos) {
 
 // True when the blank at POS of TEXT binds what it separates: a figure to
 // its unit, a word to the figure after it, a guillemet or a spaced
-// punctuation mark to its text. A line breaks there only when it must.
+// punctuation mark to its text, a comparison sign to both its operands. A
+// line breaks there only when it must.
 bool LOC_BLANC_LIE(std::string_view text, std::size_t pos) {
     if (pos == 0 || pos + 1 >= text.size()) return false;
     if (LOC_BLANC_AVANT_UNITE(text, pos)) return true;
+    // A sign of one or two of < > = standing alone from DEBUT.
+    const auto signe = [&](std::size_t debut) {
+        std::size_t fin = debut;
+        while (fin < text.size() && std::string_view("<>=").find(text[fin]) != std::string_view::npos) ++fin;
+        return fin > debut && fin - debut <= 2 && (fin == text.size() || text[fin] == ' ');
+    };
+    std::size_t mot_avant = pos;
+    while (mot_avant > 0 && text[mot_avant - 1] != ' ') --mot_avant;
+    if (signe(pos + 1) || (mot_avant < pos && signe(mot_avant))) return true;
     const auto chiffre = [&](std::size_t i) {
         return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
     };

@@ -104,13 +104,11 @@ void M_ERR_OUBLIER_MOT_REFUSE() { state.mot_refuse.reset(); }
 
 void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent, std::string_view proche,
                                  bool copie, std::string_view grand_parent, int rang) {
-    if (state.inconnus_vus.emplace(element, parent).second) {
+    // Each lost copy is told: the rank is part of what is noted once.
+    const std::string vu = rang > 0 ? std::string(element) + "[" + std::to_string(rang) + "]" : std::string(element);
+    if (state.inconnus_vus.emplace(vu, parent).second) {
         state.inconnus.push_back({std::string(element), std::string(parent), std::string(proche), copie,
-                                  std::string(grand_parent)});
-    }
-    if (!copie || rang < 1) return;
-    for (M_ERR_ELEMENT_INCONNU& inconnu : state.inconnus) {
-        if (inconnu.element == element && inconnu.parent == parent) inconnu.rangs.push_back(rang);
+                                  std::string(grand_parent), rang});
     }
 }
 

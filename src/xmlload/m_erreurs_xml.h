@@ -91,12 +91,11 @@ struct M_ERR_ELEMENT_INCONNU {
     // The parent's own parent ("ELS" above a COMBINAISON): some defaults
     // depend on it.
     std::string grand_parent{};
-    // For a lost copy, the rank each copy so named had among the copies of
-    // PROCHE in its parent, read and lost ones in the file's order: what hangs
-    // on a copy by its rank (a combination factor) goes with it.
-    std::vector<int> rangs{};
+    // A lost copy's rank among the copies of PROCHE that the file gives,
+    // itself counted; 0 otherwise.
+    int rang = 0;
 };
-// A lost copy (COPIE) gives its RANG; a pair already noted only gains it.
+// A lost copy (COPIE) gives its RANG, and each copy is noted once.
 void M_ERR_NOTER_ELEMENT_INCONNU(std::string_view element, std::string_view parent, std::string_view proche = {},
                                  bool copie = false, std::string_view grand_parent = {}, int rang = 0);
 const std::vector<M_ERR_ELEMENT_INCONNU>& M_ERR_ELEMENTS_INCONNUS();

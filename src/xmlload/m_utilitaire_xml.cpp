@@ -308,6 +308,15 @@ void to_logical(bool read, const std::string& text, const place& at, bool& value
 void to_integer(bool read, const std::string& text, const place& at, int& value, int* ierr) {
     int own = 0;
     double real = 0.0;
+    // A text that is no number is refused as an integer: the decimal
+    // separator is spoken of only where a comma stands in it.
+    if (double ignored = 0.0; read && text.find(',') == std::string::npos &&
+                              read_whole_real(text, ignored) == whole_real::invalid && !M_ERR_EXISTE()) {
+        M_ERR_NOTER_REFUS({.element = std::string(at.name),
+                           .valeur = text,
+                           .chemin = path_of(at),
+                           .raison = std::string("nombre entier attendu")});
+    }
     to_double(read, text, at, real, &own);
     if (own != 0) {
         M_ERR_ACTU_EDIT(code_entier, ierr, std::nullopt, at.name);

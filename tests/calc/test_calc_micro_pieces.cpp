@@ -25,7 +25,7 @@ struct micro_case {
 const micro_case micro_cases[] = {
     {"SectionOneMicrometreBelowTheHead",
      {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}},
-     "ERREUR : Ordonnee de section du voile trop elevee : section 1 : 4.5000 > 4.4999 m"},
+     "ERREUR : Ordonnee de section du voile trop elevee : section 1 : 4.499999 > 4.499900 m"},
     {"StripOfTenMicrometresAtTheWall",
      {{s1 + "ABSCISSEDEBUT", "0"}, {s1 + "ABSCISSEFIN", "0.00001"}, {s1 + "DENSITE", "1"}},
      "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1 : 1e-05 < 0.0001 m"},
@@ -38,7 +38,8 @@ const micro_case micro_cases[] = {
       {g + "[3]/HAUTEUR", "0.3"},
       {g + "[4]/LONGUEUR", "10"},
       {g + "[4]/HAUTEUR", "0"}},
-     "ERREUR : Projection horizontale du remblai trop faible : segment 1 : 2e-07 < 0.0001 m"},
+     "ERREUR : Projection horizontale du remblai trop faible : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/LONGUEUR : "
+     "2e-07 < 0.0001 m"},
     {"SectionOneMicrometreBelowTheBackfillTop",
      {{"SOLS/COTETERRE/AMONT", "4.0"}, {"KOB/SECTIONSCALCUL/ORDONNEE", "3.999999"}},
      "",

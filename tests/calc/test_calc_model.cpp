@@ -706,7 +706,7 @@ TEST_F(CalcTest, UndersideRefusedByTheLibraryEndsTheCaseRecorded) {
 }
 
 // The backfill surface takes every segment of the data; the library refuses
-// a 61st with its own code, recorded.
+// a 61st with its own code, after the data check has recorded its own.
 TEST_F(CalcTest, BackfillBeyondElevenSegmentsAndBeyondTheLibraryCapacity) {
     for (const int n : {11, 61}) {
         edits e;
@@ -721,7 +721,7 @@ TEST_F(CalcTest, BackfillBeyondElevenSegmentsAndBeyondTheLibraryCapacity) {
             EXPECT_EQ(r.ierr, 2300202);
             int recorded = 0;
             KOB_00_ERR_VALEUR(&recorded);
-            EXPECT_EQ(recorded, 2300202);
+            EXPECT_EQ(recorded, 1006200);
             EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(2300202), "Le nombre de segments remblai sol amont est trop eleve");
             continue;
         }

@@ -35,6 +35,24 @@ void sections(int* e) {
     KOB_AB_SECTIONS_CALCUL(o, e);
 }
 
+// Every segment of the backfill, however many the data give.
+void geometrie_entiere(int* e) {
+    int n = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+    std::vector<double> longueurs(static_cast<std::size_t>(n)), hauteurs(longueurs.size());
+    KOB_AB_GEOM_REMBLAI(longueurs, hauteurs, e);
+}
+
+edits sixty_one_segments() {
+    edits e;
+    for (int k = 1; k <= 61; ++k) {
+        const std::string segment = "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[" + std::to_string(k) + "]/";
+        e.push_back({segment + "LONGUEUR", "0.5"});
+        e.push_back({segment + "HAUTEUR", "0"});
+    }
+    return e;
+}
+
 const std::string t1 = "CHARGEMENTS/TETEVOILE[1]/";
 const std::string g2 = "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/";
 
@@ -42,7 +60,7 @@ struct message_case {
     const char* name;
     edits changes;
     void (*accessor)(int*);
-    const char* line;  // UTF-8
+    std::string line;  // UTF-8
     int langue = code_langue::french;
 };
 
@@ -51,17 +69,17 @@ void PrintTo(const message_case& c, std::ostream* os) { *os << c.name; }
 // The base wall's stem head is at 4.5 m and its backfill 10 m long.
 const message_case message_cases[] = {
     {"level above the stem head", {{"SOLS/COTETERRE/AMONT", "4.7"}}, call::cote_terre,
-     "ERREUR : Cote des terres amont trop elevee : 4.70 > 4.50 m"},
+     "ERREUR : Cote des terres amont trop elevee : SOLS/COTETERRE/AMONT : 4.70 > 4.50 m"},
     {"water below -100", {{"SOLS/COTEEAU/AVAL", "-100.5"}}, call::cote_eau,
-     "ERREUR : Cote de l'eau aval trop faible : -100.50 < -100.00 m"},
+     "ERREUR : Cote de l'eau aval trop faible : SOLS/COTEEAU/AVAL : -100.50 < -100.00 m"},
     {"backfill friction angle", {{"SOLS/CARAREMBLAIS/PHI", "65"}}, call::remblai,
-     "ERREUR : Angle de frottement interne trop eleve : remblai : 65.00 > 60.00°"},
+     "ERREUR : Angle de frottement interne trop eleve : SOLS/CARAREMBLAIS/PHI : 65.00 > 60.00°"},
     {"foundation friction angle", {{"SOLS/CARAFONDATION/PHI", "0"}}, call::sol,
-     "ERREUR : Angle de frottement interne du sol de fondation trop faible : 0.00 <= 0.00°"},
+     "ERREUR : Angle de frottement interne du sol de fondation trop faible : SOLS/CARAFONDATION/PHI : 0.00 <= 0.00°"},
     {"backfill weight kN", {{"SOLS/CARAREMBLAIS/GAMMA", "100"}}, call::remblai,
-     "ERREUR : Poids specifique trop eleve : remblai : 100.00 >= 100.00 kN/m³"},
+     "ERREUR : Poids specifique trop eleve : SOLS/CARAREMBLAIS/GAMMA : 100.00 >= 100.00 kN/m³"},
     {"backfill weight t", {{tonnes, "METRE_TONNE"}, {"SOLS/CARAREMBLAIS/GAMMA", "10"}}, call::remblai,
-     "ERREUR : Poids specifique trop eleve : remblai : 10.00 >= 10.00 t/m³"},
+     "ERREUR : Poids specifique trop eleve : SOLS/CARAREMBLAIS/GAMMA : 10.00 >= 10.00 t/m³"},
     // A required value not given is named as such, with its element.
     {"model factor not given", {{"SOLS/CARAFONDATION/GAMMA_RD", std::nullopt}}, call::sol,
      "ERREUR : Coefficient partiel de modèle non defini : SOLS/CARAFONDATION/GAMMA_RD"},
@@ -75,15 +93,17 @@ const message_case message_cases[] = {
      "ERROR : Unit weight of the foundation soil is not given : SOLS/CARAFONDATION/GAMMA_FONDATION",
      code_langue::english},
     {"model factor", {{"SOLS/CARAFONDATION/GAMMA_RD", "0.9"}}, call::sol,
-     "ERREUR : Coefficient partiel de modèle trop faible : 0.90 < 1.00"},
+     "ERREUR : Coefficient partiel de modèle trop faible : SOLS/CARAFONDATION/GAMMA_RD : 0.90 < 1.00"},
     {"cover", {{"MATERIAUX/ACIERPASSIF/ENROBAGE", "5"}}, call::acier,
-     "ERREUR : Enrobage trop eleve : 5.00 >= 0.10 m"},
+     "ERREUR : Enrobage trop eleve : MATERIAUX/ACIERPASSIF/ENROBAGE : 5.00 >= 0.10 m"},
     {"bar diameter", {{"MATERIAUX/ACIERPASSIF/DIAMETREARMATURE", "0.004"}}, call::acier,
-     "ERREUR : Diametre des armatures trop faible : 0.004 < 0.005 m"},
+     "ERREUR : Diametre des armatures trop faible : MATERIAUX/ACIERPASSIF/DIAMETREARMATURE : 0.004 < 0.005 m"},
     {"fck kN", {{"MATERIAUX/BETON/FCK", "250"}}, call::beton,
-     "ERREUR : Resistance caracteristique du beton a la compression trop elevee : 250.00 >= 200.00 MPa"},
+     "ERREUR : Resistance caracteristique du beton a la compression trop elevee : MATERIAUX/BETON/FCK : 250.00 >= "
+     "200.00 MPa"},
     {"fck t", {{tonnes, "METRE_TONNE"}, {"MATERIAUX/BETON/FCK", "25000"}}, call::beton,
-     "ERREUR : Resistance caracteristique du beton a la compression trop elevee : 25000.00 >= 20000.00 t/m²"},
+     "ERREUR : Resistance caracteristique du beton a la compression trop elevee : MATERIAUX/BETON/FCK : 25000.00 >= "
+     "20000.00 t/m²"},
     {"strip end past the backfill", {{s1 + "ABSCISSEFIN", "26"}}, charge,
      "ERREUR : Abscisse de fin de la surcharge trop eleve : chargement 1, surcharge 1 : 26.00 > 10.00 m"},
     {"strip start not given", {{s1 + "ABSCISSEDEBUT", std::nullopt}}, charge,
@@ -100,32 +120,52 @@ const message_case message_cases[] = {
     {"key too deep", {{"KOB/BECHE/HAUTEUR", "0.45"}, {"KOB/BECHE/LARGEUR", "0.3"}}, call::beche,
      "ERREUR : Hauteur de la bêche dans le sol de fondation trop elevee : KOB/BECHE/HAUTEUR : 0.45 >= 0.44 m"},
     {"batter", {{"KOB/VOILE/FRUITAVANT", "120"}}, call::voile_te,
-     "ERREUR : Fruit avant du kob incorrecte (> 100 %) : 120.00 > 100.00 %"},
+     "ERREUR : Fruit avant du kob incorrecte (> 100 %) : KOB/VOILE/FRUITAVANT : 120.00 > 100.00 %"},
     // Texts shared by several segments or loadings name theirs, by the
     // number the data give it.
     {"second segment's height not given", {{g2 + "LONGUEUR", "5"}}, geometrie,
-     "ERREUR : Projection verticale du remblai non definie : segment 2"},
+     "ERREUR : Projection verticale du remblai non definie : " + g2 + "HAUTEUR"},
     {"second segment's length not given", {{g2 + "HAUTEUR", "1"}}, geometrie,
-     "ERREUR : Projection horizontale du remblai non definie : segment 2"},
+     "ERREUR : Projection horizontale du remblai non definie : " + g2 + "LONGUEUR"},
     {"stem-head moment not given",
      {{t1 + "NUMERO", "4"}, {t1 + "TYPECHARGEMENT", "VARIABLE"}, {t1 + "FORCEVERTICALE", "10"},
       {t1 + "FORCEHORIZONTALE", "5"}},
      tete, "ERREUR : Moment en tete de voile non defini : chargement 4"},
     // Pieces shorter than the thrust is resolved on.
     {"section a micrometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}}, sections,
-     "ERREUR : Ordonnee de section du voile trop elevee : section 1 : 4.5000 > 4.4999 m"},
+     "ERREUR : Ordonnee de section du voile trop elevee : section 1 : 4.499999 > 4.499900 m"},
+    // The figures show the value's decimals, never a rounding that reads as the head.
+    {"section half a tenth of a millimetre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.49995"}},
+     sections, "ERREUR : Ordonnee de section du voile trop elevee : section 1 : 4.49995 > 4.49990 m"},
     {"second section at the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE[1]", "2"}, {"KOB/SECTIONSCALCUL/ORDONNEE[2]", "4.5"}},
      sections, "ERREUR : Ordonnee de section du voile trop elevee : section 2 : 4.50 >= 4.50 m"},
     {"backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
-     "ERREUR : Projection horizontale du remblai trop faible : segment 2 : 1e-06 < 0.0001 m"},
+     "ERREUR : Projection horizontale du remblai trop faible : " + g2 + "LONGUEUR : 1e-06 < 0.0001 m"},
     {"strip of ten micrometres", {{s1 + "ABSCISSEDEBUT", "3"}, {s1 + "ABSCISSEFIN", "3.00001"}}, charge,
-     "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1 : 3.0000 < 3.0001 m"},
+     "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1 : 3.00001 < 3.00010 m"},
     {"english section a micrometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}}, sections,
-     "ERROR : Ordinate of a wall section is too high : section 1 : 4.5000 > 4.4999 m", code_langue::english},
+     "ERROR : Ordinate of a wall section is too high : section 1 : 4.499999 > 4.499900 m", code_langue::english},
     {"english backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
-     "ERROR : Horizontal projection of the backfill is too low : segment 2 : 1e-06 < 0.0001 m", code_langue::english},
+     "ERROR : Horizontal projection of the backfill is too low : " + g2 + "LONGUEUR : 1e-06 < 0.0001 m", code_langue::english},
     {"english backfill friction angle", {{"SOLS/CARAREMBLAIS/PHI", "65"}}, call::remblai,
-     "ERROR : Angle of shearing resistance is too high : backfill : 65.00 > 60.00°", code_langue::english},
+     "ERROR : Angle of shearing resistance is too high : SOLS/CARAREMBLAIS/PHI : 65.00 > 60.00°", code_langue::english},
+    // Lengths the thrust engine cannot place are refused with their bound.
+    {"backfill segment beyond the longest", {{g2 + "LONGUEUR", "3e11"}, {g2 + "HAUTEUR", "0"}}, geometrie,
+     "ERREUR : Projection horizontale du remblai trop elevee : " + g2 +
+         "LONGUEUR : 3e+11 > 99990.00 m (longueur du remblai au plus 100000.00 m)"},
+    {"english backfill segment beyond the longest", {{g2 + "LONGUEUR", "3e11"}, {g2 + "HAUTEUR", "0"}}, geometrie,
+     "ERROR : Horizontal projection of the backfill is too high : " + g2 +
+         "LONGUEUR : 3e+11 > 99990.00 m (backfill length at most 100000.00 m)",
+     code_langue::english},
+    {"single backfill segment beyond the longest",
+     {{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI/LONGUEUR", "100000.5"}}, geometrie,
+     "ERREUR : Projection horizontale du remblai trop elevee : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI/LONGUEUR : "
+     "100000.50 > 100000.00 m"},
+    {"backfill of 61 segments", sixty_one_segments(), geometrie_entiere,
+     "ERREUR : Nombre de segments de remblai trop eleve : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 61 > 60"},
+    {"english backfill of 61 segments", sixty_one_segments(), geometrie_entiere,
+     "ERROR : Number of backfill segments is too high : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 61 > 60",
+     code_langue::english},
     {"english strip end", {{s1 + "ABSCISSEFIN", "26"}}, charge,
      "ERROR : End abscissa of the surcharge is too high : loading 1, strip 1 : 26.00 > 10.00 m",
      code_langue::english},

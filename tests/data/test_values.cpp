@@ -164,11 +164,15 @@ TEST_F(DataTest, EmptyElementsAndRefusedWordsAreNamedByTheirPath) {
         {{{"ACCUEIL/TYPEPROGRAMME", "KOB_TEß"}},
          "Valeur refusée pour l'élément ACCUEIL/TYPEPROGRAMME : \"KOB_TEß\", valeurs admises : KOB_TE, KOB_POIDS",
          "Value refused for the element ACCUEIL/TYPEPROGRAMME : \"KOB_TEß\", accepted values : KOB_TE, KOB_POIDS"},
+        // An integer without a comma is not told about the decimal separator.
         {{{"CHARGEMENTS/REMBLAIAMONT/NUMERO", "Þ1"}},
-         "Valeur refusée pour l'élément CHARGEMENTS/REMBLAIAMONT/NUMERO : « Þ1 » n'est pas un nombre (séparateur "
-         "décimal : point)",
-         "Value refused for the element CHARGEMENTS/REMBLAIAMONT/NUMERO : « Þ1 » is not a number (decimal separator: "
-         "point)"},
+         "Valeur refusée pour l'élément CHARGEMENTS/REMBLAIAMONT/NUMERO : « Þ1 » : nombre entier attendu",
+         "Value refused for the element CHARGEMENTS/REMBLAIAMONT/NUMERO : « Þ1 » : whole number expected"},
+        {{{"CHARGEMENTS/REMBLAIAMONT/NUMERO", "1\u00a0"}},
+         "Valeur refusée pour l'élément CHARGEMENTS/REMBLAIAMONT/NUMERO : « 1\u00a0 » : nombre entier attendu : "
+         "espace insécable (U+00A0) en position 2",
+         "Value refused for the element CHARGEMENTS/REMBLAIAMONT/NUMERO : « 1\u00a0 » : whole number expected : "
+         "non-breaking space (U+00A0) at position 2"},
         // Two PHI in SOLS: the path says which.
         {{{"SOLS/CARAREMBLAIS/PHI", "33,0"}},
          "Valeur refusée pour l'élément SOLS/CARAREMBLAIS/PHI : « 33,0 » n'est pas un nombre (séparateur décimal : "
@@ -708,6 +712,17 @@ TEST_F(DataTest, SectionOrdinates) {
         KOB_AB_SECTIONS_CALCUL(o, &ierr);
         EXPECT_EQ(ierr, 0) << y;
         EXPECT_EQ(o.back(), std::string(y) == "3.99999" ? 4.0 : std::stod(y)) << y;
+    }
+    // With the backfill at the stem head (4.5 m), a section accepted within
+    // the tolerance above its highest place, 1e-4 m below the head, is
+    // calculated at that place, never moved onto the head.
+    for (const char* y : {"4.49990005", "4.4999"}) {
+        ASSERT_EQ(load({{"KOB/SECTIONSCALCUL/ORDONNEE", y}}), 0);
+        KOB_AB_NBRE_SECTIONS_CALCUL(n);
+        std::vector<double> o(static_cast<std::size_t>(n));
+        KOB_AB_SECTIONS_CALCUL(o, &ierr);
+        EXPECT_EQ(ierr, 0) << y;
+        EXPECT_EQ(o.back(), 4.5 - 1e-4) << y;
     }
     ASSERT_EQ(load({}, gravity_wall), 0);
     KOB_AB_NBRE_SECTIONS_CALCUL(n);

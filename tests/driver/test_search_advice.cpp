@@ -220,5 +220,42 @@ TEST_F(SearchAdvice, TalonWithoutTrialSuggestsPatinWhichHolds) {
         toe_search, "Solution retenue : patin 0.700, talon 1.200, semelle 2.250 m");
 }
 
+// A 10 m stem at 20 points per metre: the heel search reaches a trial whose
+// facing takes more Culmann points than the engine holds. The calculation's
+// own line is followed by the search and the trial it stopped at, in kN and
+// in tonnes alike.
+TEST_F(SearchAdvice, CalculationStopNamesTheSearchAndTheTrial) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string tall = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+                                    {{"VOILE", "HAUTEUR", "10.0"},
+                                     {"COTETERRE", "AMONT", "10.5"},
+                                     {"PARAMETRESAVANCES", "NOMBREPOINTSCULLMAN", "20"}});
+    const struct {
+        bool tonnes;
+        int langue;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {false, code_langue::french,
+         {"ERREUR : Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 19",
+          "ERREUR : recherche TALON (ACCUEIL/OPTIMISATION) arrêtée à l'essai n° 31 : P = 0.80, T = 1.55, B = 2.70 m"}},
+        {true, code_langue::french,
+         {"ERREUR : Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 19",
+          "ERREUR : recherche TALON (ACCUEIL/OPTIMISATION) arrêtée à l'essai n° 31 : P = 0.80, T = 1.55, B = 2.70 m"}},
+        {false, code_langue::english,
+         {"ERROR : Too many Culmann pressure points (250 at most): give NOMBREPOINTSCULLMAN at most 19",
+          "ERROR : search TALON (ACCUEIL/OPTIMISATION) stopped at trial no. 31 : P = 0.80, T = 1.55, B = 2.70 m"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.tonnes ? "tonnes" : "kN") << ", language " << c.langue);
+        set_glb_code_langue(c.langue);
+        run_outcome outcome{};
+        const std::string console = run("tall" + std::to_string(n++), c.tonnes ? other_units(tall) : tall, outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        EXPECT_EQ(error_lines(console), c.lines) << console;
+    }
+    set_glb_code_langue(code_langue::french);
+}
+
 }  // namespace
 }  // namespace kob::test_support

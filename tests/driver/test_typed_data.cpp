@@ -88,8 +88,10 @@ const typed_case cases[] = {
        "<SEGMENTREMBLAI><LONGUEUR>0</LONGUEUR><HAUTEUR>0.5</HAUTEUR></SEGMENTREMBLAI>"
        "<SEGMENTREMBLAI><LONGUEUR>8</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI>",
        "<SEGMENTREMBLAI>\n        <LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>\n      </SEGMENTREMBLAI>"}},
-     "ERREUR : Projection horizontale du remblai trop faible : segment 2 : 0.00 < 0.0001 m",
-     "ERROR : Horizontal projection of the backfill is too low : segment 2 : 0.00 < 0.0001 m",
+     "ERREUR : Projection horizontale du remblai trop faible : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/LONGUEUR : "
+     "0.00 < 0.0001 m",
+     "ERROR : Horizontal projection of the backfill is too low : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/LONGUEUR : "
+     "0.00 < 0.0001 m",
      true},
     // A head load neither spread nor given a width stands on no area.
     {"head load on no width",
@@ -104,8 +106,8 @@ const typed_case cases[] = {
     // The head is 0.5 + 4.0 = 4.5 m: two decimals would print 4.50 > 4.50.
     {"upstream ground 4 mm above the stem head",
      {{"COTETERRE", "AMONT", "4.504"}},
-     "ERREUR : Cote des terres amont trop elevee : 4.504 > 4.500 m",
-     "ERROR : Upstream ground level is too high : 4.504 > 4.500 m",
+     "ERREUR : Cote des terres amont trop elevee : SOLS/COTETERRE/AMONT : 4.504 > 4.500 m",
+     "ERROR : Upstream ground level is too high : SOLS/COTETERRE/AMONT : 4.504 > 4.500 m",
      true},
 };
 
@@ -229,9 +231,11 @@ protected:
 
 // Up to 60 backfill segments, less one for each strip end inside a segment.
 TEST_F(ReferenceRuns, BackfillSegmentCount) {
-    const std::string too_many = "ERREUR : Le nombre de segments remblai sol amont est trop eleve : chargement 1, surcharge 1";
+    const std::string too_many =
+        "ERREUR : Le nombre de segments remblai sol amont est trop eleve : chargement 1, surcharge 1 : 61 > 60";
     EXPECT_EQ(error_of(segmented(60, "0.0", "5.0")), "");
-    EXPECT_EQ(error_of(segmented(61, "0.0", "5.0")), "ERREUR : Le nombre de segments remblai sol amont est trop eleve");
+    EXPECT_EQ(error_of(segmented(61, "0.0", "5.0")),
+              "ERREUR : Nombre de segments de remblai trop eleve : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 61 > 60");
     EXPECT_EQ(error_of(segmented(58, "0.05", "5.05")), "");
     EXPECT_EQ(error_of(segmented(59, "0.05", "5.05")), too_many);
 }

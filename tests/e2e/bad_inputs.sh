@@ -95,6 +95,12 @@ if [ -n "${KOB_MOTS_CLES:-}" ]; then
     check "keyword-$label-$lang: no character replaced" 0 \
       "$(grep -c 'U+00' <<<"$out")"
   done
+  # A character nobody sees, copied into a number, is named after it.
+  edit invisible 's/^  HAUTEUR 5.0 LONGUEURPLOT/  HAUTEUR 5.0\xc2\xa0 LONGUEURPLOT/'
+  row keyword-invisible "$KOB_MOTS_CLES" "$work/invisible.kob" \
+    $'ERREUR LIGNE 25 : NOMBRE NON INTERPRETABLE :5.0\xc2\xa0 : espace insécable (U+00A0) en position 4' 1
+  row keyword-invisible-en "$KOB_MOTS_CLES" "$work/invisible.kob" \
+    $'ERROR LINE 25 : UNREADABLE NUMBER :5.0\xc2\xa0 : non-breaking space (U+00A0) at position 4' 1 en
   row keyword-empty-head "$KOB_MOTS_CLES" "$work/empty-head.kob" \
     "ERREUR LIGNE 72 : Aucune valeur pour le chargement en tete de voile" 1
   row keyword-long-line "$KOB_MOTS_CLES" "$work/long-line.kob" \

@@ -338,7 +338,7 @@ expect_failure "no wall type" "$d" notype "ERREUR : Type de mur non d$(printf '\
 d=$(case_folder soil mur_te)
 sed -i '/<CARAFONDATION>/,/<\/CARAFONDATION>/s|<PHI>[^<]*</PHI>|<PHI>75.0</PHI>|' "$d/soil.kob"
 expect_failure "foundation soil out of range" "$d" soil \
-  "ERREUR : Angle de frottement interne du sol de fondation trop eleve : 75.00 > 60.00$(printf '\260')"
+  "ERREUR : Angle de frottement interne du sol de fondation trop eleve : SOLS/CARAFONDATION/PHI : 75.00 > 60.00$(printf '\260')"
 [ -f "$d/soil_NDC_fichiers/soil_RAP.txt" ] || fail "foundation soil: the recall files are written before the stop"
 
 d=$(case_folder height mur_te)

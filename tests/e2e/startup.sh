@@ -126,13 +126,20 @@ for arg in Etudes/MurT5 ../case/Etudes/MurT5 Etudes.v2/MurT5; do
   [ -d "$folder/MurT5_NDC_fichiers/svg" ] || fail "[$arg]: notes folder"
 done
 check "no hidden file" "" "$(ls -A "$d" "$d/Etudes" | grep '^\.')"
-# A name with nothing before its point, or no name, is refused before any file.
+# A name with nothing before its point, or no name, is refused before any
+# file, with the reason.
 d=$(fresh)
-for arg in Etudes/ .kob Etudes/.kob; do
+before=$'aucun nom de fichier avant l\'extension'
+after=$'aucun nom de fichier apr\xe8s le dossier'
+for c in "Etudes/|$after" ".kob|$before" "Etudes/.kob|$before"; do
+  IFS='|' read -r arg reason <<<"$c"
   run "$d" -- "$arg"
-  check "[$arg] refused" " ERREUR : Premier argument du programme invalide : $arg" "$out"
+  check "[$arg] refused" " ERREUR : Premier argument du programme invalide : $arg ($reason)" "$out"
   check "[$arg] status" 1 "$status"
 done
+run "$d" LANG=en -- Etudes/.kob en
+check "[Etudes/.kob] refused in English" \
+  " ERROR : First program argument invalid : Etudes/.kob (no file name before the extension)" "$out"
 check "refused names write nothing" "" "$(ls -A "$d")"
 
 # --help and -h print the usage and write nothing.

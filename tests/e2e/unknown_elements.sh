@@ -167,28 +167,28 @@ lost() {  # <label> <sed address of the copy's line> <sed: misspell it> <French 
   misspelling "$1" "$2{$3}" "$2d" "$4" "$5"
 }
 lost segment '/<LONGUEUR>6.0</' 's/SEGMENTREMBLAI>/SEGMENTREMBLAIS>/g' \
-  "SEGMENTREMBLAIS dans GEOMETRIEREMBLAIAMONT, ignoré : SEGMENTREMBLAI voulu ? ce segment n'est pas lu" \
-  "SEGMENTREMBLAIS in GEOMETRIEREMBLAIAMONT, ignored : SEGMENTREMBLAI meant? this segment is not read"
+  "SEGMENTREMBLAIS dans GEOMETRIEREMBLAIAMONT, ignoré : SEGMENTREMBLAI[1] voulu ? ce segment n'est pas lu" \
+  "SEGMENTREMBLAIS in GEOMETRIEREMBLAIAMONT, ignored : SEGMENTREMBLAI[1] meant? this segment is not read"
 lost section '/<ORDONNEE>1.5</' 's/ORDONNEE>/ORDONNE>/g' \
-  "ORDONNE dans SECTIONSCALCUL, ignoré : ORDONNEE voulu ? cette section n'est pas calculée" \
-  "ORDONNE in SECTIONSCALCUL, ignored : ORDONNEE meant? this section is not calculated"
+  "ORDONNE dans SECTIONSCALCUL, ignoré : ORDONNEE[1] voulu ? cette section n'est pas calculée" \
+  "ORDONNE in SECTIONSCALCUL, ignored : ORDONNEE[1] meant? this section is not calculated"
 lost strip '/<ABSCISSEDEBUT>2.0</' 's/SURCHARGE>/SURCHARGES>/g' \
-  "SURCHARGES dans REMBLAIAMONT, ignoré : SURCHARGE voulu ? cette surcharge n'est pas lue" \
-  "SURCHARGES in REMBLAIAMONT, ignored : SURCHARGE meant? this strip load is not read"
+  "SURCHARGES dans REMBLAIAMONT, ignoré : SURCHARGE[2] voulu ? cette surcharge n'est pas lue" \
+  "SURCHARGES in REMBLAIAMONT, ignored : SURCHARGE[2] meant? this strip load is not read"
 # A lost loading takes its factors with it: the second keeps its own.
 misspelling loading '/<NUMERO>1<\/NUMERO><TYPECHARGEMENT>/s/REMBLAIAMONT>/REMBLAIAMONTS>/g' \
   '/<NUMERO>1<\/NUMERO><TYPECHARGEMENT>/d;s|<GAMMACHARGEMENTREMBLAIAMONT>[^<]*</GAMMACHARGEMENTREMBLAIAMONT>||' \
-  "REMBLAIAMONTS dans CHARGEMENTS, ignoré : REMBLAIAMONT voulu ? ce chargement n'est pas lu, ni ses facteurs des combinaisons données" \
-  "REMBLAIAMONTS in CHARGEMENTS, ignored : REMBLAIAMONT meant? this loading is not read, nor its factors in the given combinations"
+  "REMBLAIAMONTS dans CHARGEMENTS, ignoré : REMBLAIAMONT[1] voulu ? ce chargement n'est pas lu, ni ses facteurs des combinaisons données" \
+  "REMBLAIAMONTS in CHARGEMENTS, ignored : REMBLAIAMONT[1] meant? this loading is not read, nor its factors in the given combinations"
 lost combination '/<NUMERO>201</' 's|<COMBINAISON>|<COMBINAISONS>|;s|</COMBINAISON>|</COMBINAISONS>|' \
-  "COMBINAISONS dans ELU, ignoré : COMBINAISON voulu ? cette combinaison n'est pas calculée" \
-  "COMBINAISONS in ELU, ignored : COMBINAISON meant? this combination is not calculated"
+  "COMBINAISONS dans ELU, ignoré : COMBINAISON[1] voulu ? cette combinaison n'est pas calculée" \
+  "COMBINAISONS in ELU, ignored : COMBINAISON[1] meant? this combination is not calculated"
 # The factors go by rank: without the first, the second applies to loading 1.
 copy='<GAMMACHARGEMENTREMBLAIAMONT>1.35</GAMMACHARGEMENTREMBLAIAMONT>'
 misspelling factor_copy "/<NUMERO>201</s|$copy|<GAMMACHARGEMENTREMBLAIAMON>1.35</GAMMACHARGEMENTREMBLAIAMON>|" \
   "/<NUMERO>201</s|$copy||" \
-  "GAMMACHARGEMENTREMBLAIAMON dans COMBINAISON, ignoré : GAMMACHARGEMENTREMBLAIAMONT voulu ? ce facteur n'est pas lu : ceux qui le suivent passent au chargement d'avant" \
-  "GAMMACHARGEMENTREMBLAIAMON in COMBINAISON, ignored : GAMMACHARGEMENTREMBLAIAMONT meant? this factor is not read : those after it move to the loading before"
+  "GAMMACHARGEMENTREMBLAIAMON dans COMBINAISON, ignoré : GAMMACHARGEMENTREMBLAIAMONT[1] voulu ? ce facteur n'est pas lu : ceux qui le suivent passent au chargement d'avant" \
+  "GAMMACHARGEMENTREMBLAIAMON in COMBINAISON, ignored : GAMMACHARGEMENTREMBLAIAMONT[1] meant? this factor is not read : those after it move to the loading before"
 
 # factor <label> <element> <misspelt> <line of the combination> <value written in the reference> <FR default> <EN default>
 factor() {

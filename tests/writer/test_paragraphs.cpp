@@ -103,7 +103,8 @@ TEST_F(Paragraphs, WordLongerThanTheLineIsCut) {
 }
 
 // A quantity stays on one line: a figure with its unit, with the word that
-// names it, with the punctuation and guillemets around it. The break moves
+// names it, with the punctuation and guillemets around it; a comparison with
+// both its operands. The break moves
 // to the blank before; a text with no other blank breaks at its last one.
 TEST_F(Paragraphs, QuantitiesAreNeverSplit) {
     const struct {
@@ -111,7 +112,10 @@ TEST_F(Paragraphs, QuantitiesAreNeverSplit) {
         lines expected;
     } cases[] = {
         {"la pression vaut 167.067 kN/m2 ici", {"  la pression", "vaut 167.067 kN/m2 ici"}},
-        {"cote terre : 4.504 > 4.500 m", {"  cote terre : 4.504", "> 4.500 m"}},
+        {"cote terre : 4.504 > 4.500 m", {"  cote", "terre : 4.504 > 4.500 m"}},
+        {"contrainte admise : 600 >= 500 MPa", {"  contrainte", "admise : 600 >= 500 MPa"}},
+        {"sur le segment la cote 600 > 500", {"  sur le segment la", "cote 600 > 500"}},
+        {"le ratio vaut bien xxxx = yy", {"  le ratio vaut bien", "xxxx = yy"}},
         {"moment de calcul 12.5 kN.m/m", {"  moment de", "calcul 12.5 kN.m/m"}},
         {"angle du talus vaut 30.004 %", {"  angle du talus", "vaut 30.004 %"}},
         {"dans la combinaison 12 puis 4", {"  dans la combinaison 12", "puis 4"}},
