@@ -458,26 +458,29 @@ TEST_F(DataTest, ALostLoadingTakesItsFactorsOutOfTheGivenCombinations) {
         changes.push_back({c + "GAMMACHARGEMENTTETEVOILE[2]", "2.2"});
     }
     const std::string file = edited(t_wall, changes);
-    const std::string lost = std::string(latin1<" élément inconnu REMBLAIMONT dans CHARGEMENTS, ignoré : REMBLAIAMONT voulu ? "
-                                    "ce chargement n'est pas lu, ni ses facteurs des combinaisons données">);
+    // Each lost copy is named by its rank among the loadings of its kind.
+    const auto lost = [](const char* rank) {
+        return std::string(latin1<" élément inconnu REMBLAIMONT dans CHARGEMENTS, ignoré : REMBLAIAMONT">) + "[" + rank +
+               "]" + std::string(latin1<" voulu ? ce chargement n'est pas lu, ni ses facteurs des combinaisons données">);
+    };
     struct lost_case {
         const char* what;
         std::string text;
         std::vector<double> upstream, head, sls;
-        std::string line;
+        std::vector<std::string> lines;
     } const cases[] = {
-        {"first upstream", renamed(file, "REMBLAIAMONT", 1, "REMBLAIMONT"), {1.2, 1.3}, {2.1, 2.2}, {1.0, 0.0}, lost},
-        {"last upstream", renamed(file, "REMBLAIAMONT", 3, "REMBLAIMONT"), {1.1, 1.2}, {2.1, 2.2}, {0.5, 1.0}, lost},
-        // Two copies misspelt alike: one line, both factors out.
+        {"first upstream", renamed(file, "REMBLAIAMONT", 1, "REMBLAIMONT"), {1.2, 1.3}, {2.1, 2.2}, {1.0, 0.0}, {lost("1")}},
+        {"last upstream", renamed(file, "REMBLAIAMONT", 3, "REMBLAIMONT"), {1.1, 1.2}, {2.1, 2.2}, {0.5, 1.0}, {lost("3")}},
+        // Two copies misspelt alike: a line each, both factors out.
         {"first and last upstream",
          renamed(renamed(file, "REMBLAIAMONT", 3, "REMBLAIMONT"), "REMBLAIAMONT", 1, "REMBLAIMONT"),
          {1.2},
          {2.1, 2.2},
          {1.0},
-         lost},
+         {lost("1"), lost("3")}},
         {"first stem head", renamed(file, "TETEVOILE", 1, "TETEVOIL"), {1.1, 1.2, 1.3}, {2.2}, {0.5, 1.0, 0.0},
-         std::string(latin1<" élément inconnu TETEVOIL dans CHARGEMENTS, ignoré : TETEVOILE voulu ? ce chargement n'est pas lu, "
-                "ni ses facteurs des combinaisons données">)},
+         {std::string(latin1<" élément inconnu TETEVOIL dans CHARGEMENTS, ignoré : TETEVOILE[1] voulu ? ce chargement n'est pas lu, "
+                "ni ses facteurs des combinaisons données">)}},
     };
     for (const lost_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -487,7 +490,7 @@ TEST_F(DataTest, ALostLoadingTakesItsFactorsOutOfTheGivenCombinations) {
         }
         // Past the one factor it lists, the SLS combination keeps its default.
         EXPECT_EQ(loading_factors(state::els, 1).first, c.sls);
-        EXPECT_EQ(data_reading_warnings(), std::vector<std::string>{c.line});
+        EXPECT_EQ(data_reading_warnings(), c.lines);
     }
 
     // The English twin, and the line of a file whose combinations are
@@ -495,14 +498,14 @@ TEST_F(DataTest, ALostLoadingTakesItsFactorsOutOfTheGivenCombinations) {
     set_glb_code_langue(code_langue::english);
     ASSERT_EQ(load_text(cases[0].text), 0);
     EXPECT_EQ(data_reading_warnings(),
-              std::vector<std::string>{" unknown element REMBLAIMONT in CHARGEMENTS, ignored : REMBLAIAMONT meant? this "
+              std::vector<std::string>{" unknown element REMBLAIMONT in CHARGEMENTS, ignored : REMBLAIAMONT[1] meant? this "
                                        "loading is not read, nor its factors in the given combinations"});
     set_glb_code_langue(code_langue::french);
     const std::size_t at = cases[0].text.find("<ISPERSONNALISE>true");
     ASSERT_NE(at, std::string::npos);
     ASSERT_EQ(load_text(std::string(cases[0].text).replace(at, 20, "<ISPERSONNALISE>false")), 0);
     EXPECT_EQ(data_reading_warnings(),
-              std::vector<std::string>{std::string(latin1<" élément inconnu REMBLAIMONT dans CHARGEMENTS, ignoré : REMBLAIAMONT "
+              std::vector<std::string>{std::string(latin1<" élément inconnu REMBLAIMONT dans CHARGEMENTS, ignoré : REMBLAIAMONT[1] "
                                               "voulu ? ce chargement n'est pas lu">)});
 }
 

@@ -254,8 +254,8 @@ PY
 base="$work/two_loadings.kob"
 misspelling first_loading_misspelt '0,/<REMBLAIAMONT>/s//<REMBLAIMONT>/;0,/<\/REMBLAIAMONT>/s//<\/REMBLAIMONT>/' \
   '0,/<\/REMBLAIAMONT>/{/<REMBLAIAMONT>/,/<\/REMBLAIAMONT>/d};/chargement 1 -->/d' \
-  "REMBLAIMONT dans CHARGEMENTS, ignoré : REMBLAIAMONT voulu ? ce chargement n'est pas lu, ni ses facteurs des combinaisons données" \
-  "REMBLAIMONT in CHARGEMENTS, ignored : REMBLAIAMONT meant? this loading is not read, nor its factors in the given combinations"
+  "REMBLAIMONT dans CHARGEMENTS, ignoré : REMBLAIAMONT[1] voulu ? ce chargement n'est pas lu, ni ses facteurs des combinaisons données" \
+  "REMBLAIMONT in CHARGEMENTS, ignored : REMBLAIAMONT[1] meant? this loading is not read, nor its factors in the given combinations"
 grep -q '<REMBLAIMONT>' "$work/first_loading_misspelt-wrong.kob" && grep -c '<REMBLAIAMONT>' "$work/first_loading_misspelt-wrong.kob" |
   grep -qx 1 || fail "first loading misspelt: not the first loading alone"
 
