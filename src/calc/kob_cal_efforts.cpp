@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -194,11 +195,50 @@ namespace {
 constexpr int debut_rond_le_plus_loin = 3000;
 int debut_rond_suivant(int centiemes) { return centiemes + (centiemes < 100 ? 5 : centiemes < 500 ? 25 : 100); }
 
+// The rising data segment the failing line L ends on lowered to the
+// steepest height, rounded towards level to the centimetre, that TIENT
+// holds, as the data element to type; empty when the segment is level or
+// falls, starts before the facing's top (its rise would move the facing),
+// or when even level fails.
+template <class Juge>
+std::string pente_qui_tient(const stability::unstable_line& l, Juge tient) {
+    constexpr double pres = 1e-4;
+    int n = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+    if (n < 1) return {};
+    const auto taille = static_cast<std::size_t>(n);
+    std::vector<double> longueurs(taille), hauteurs(taille);
+    KOB_AB_GEOM_REMBLAI(longueurs, hauteurs);
+    std::size_t g = 0;
+    double debut = 0.0;
+    while (g + 1 < taille && debut + longueurs[g] < l.abscissa - pres) debut += longueurs[g++];
+    const double h0 = hauteurs[g];
+    if (!(h0 > 0.0) || debut < l.origin - pres) return {};
+    const bool dernier = g + 1 == taille;
+    const double x_fin = dernier ? std::numeric_limits<double>::max() : debut + longueurs[g] - l.origin;
+    const auto avec_hauteur = [&](int centiemes) {
+        const KOB_CULL1_VARIANTE v{
+            .facteur_pente = centiemes / 100.0 / h0, .x_pente_debut = debut - l.origin, .x_pente_fin = x_fin};
+        return tient([v](int, bool) { return std::optional<KOB_CULL1_VARIANTE>(v); });
+    };
+    if (!avec_hauteur(0)) return {};
+    // Bisection over centimetres: TIENT_A holds, CEDE_A (the data's height,
+    // or the centimetre above it) fails.
+    int tient_a = 0;
+    auto cede_a = static_cast<int>(std::ceil(h0 * 100.0 - 1e-6));
+    while (cede_a - tient_a > 1) {
+        const int milieu = tient_a + (cede_a - tient_a) / 2;
+        (avec_hauteur(milieu) ? tient_a : cede_a) = milieu;
+    }
+    return "SEGMENTREMBLAI " + std::to_string(g + 1) + " HAUTEUR " + refusal_figure(tient_a / 100.0) + " m";
+}
+
 // The ways out of a facing-backfill stop at the failing point of line L,
 // each judged by TIENT: under each strip B the combination weights, the
 // strip from the facing (the backfill origin being the facing's top) and
 // the nearest round start further out that holds, then the largest whole
-// DELTA0 that holds. The text is empty when none holds.
+// DELTA0 that holds, then the backfill's slope lowered. The text is empty
+// when none holds.
 struct issues_trouvees {
     std::string texte;
     bool delta0 = false;  // a lower DELTA0 holds
@@ -265,6 +305,7 @@ issues_trouvees issues_qui_tiennent(const stability::unstable_line& l, int cas, 
         issues.push_back("DELTA0 " + refusal_figure(tient_a) + std::string(degree_sign));
         r.delta0 = true;
     }
+    if (const std::string pente = pente_qui_tient(l, tient); !pente.empty()) issues.push_back(pente);
     if (issues.empty()) return r;
     r.texte = tr(latin1<"le point tient avec :">) + " " + issues.front();
     for (std::size_t n = 1; n < issues.size(); ++n) r.texte += ", " + tr("ou") + " " + issues[n];

@@ -1263,6 +1263,44 @@ int piece_holding(int k, double q, double tol) {
 // Applies V to the engine's input (no run under way); false when it cannot.
 bool apply_variante(const KOB_CULL1_VARIANTE& v) {
     COM_PRT1& facing = com_prt1();
+    if (v.facteur_pente != 1.0) {
+        if (!(v.facteur_pente >= 0.0 && v.facteur_pente < 1.0)) return false;
+        COM_RMB2& r = com_rmb2();
+        COM_CH2& loads = com_ch2();
+        const int n = n_backfill();
+        const double tol_x = EPS_GEOM * std::max(1.0, std::abs(r.GLB_RMB2_TAB_X_SEGR(std::max(n, 1))));
+        // (X0, Y0) the start of segment K as it was, Y0_NOUVEAU as it is now.
+        double x0 = 0.0, y0 = 0.0, y0_nouveau = 0.0;
+        bool touche = false;
+        for (int k = 1; k <= n; ++k) {
+            const double x1 = r.GLB_RMB2_TAB_X_SEGR(k);
+            const double y1 = r.GLB_RMB2_TAB_Y_SEGR(k);
+            double dy = y1 - y0;
+            const bool dedans = x0 >= v.x_pente_debut - tol_x && x1 <= v.x_pente_fin + tol_x;
+            if (dedans) {
+                dy *= v.facteur_pente;
+                touche = true;
+            }
+            const double y_nouveau = y0_nouveau + dy;
+            if (dedans) {
+                const double beta = std::atan(dy / (x1 - x0)) * 180.0 / PI;
+                for (int u = 1; u <= loads.GLB_CH2_NB_CHA_SEGR(k); ++u) {
+                    double& incn = loads.GLB_CH2_INCN_SEGR(k, u);
+                    incn += r.GLB_RMB2_TAB_BETA_SEGR(k) - beta;
+                    if (std::abs(incn) >= 90.0) return false;
+                }
+                r.GLB_RMB2_TAB_BETA_SEGR(k) = beta;
+                r.GLB_RMB2_TAB_L_SEGR(k) = std::hypot(x1 - x0, dy);
+            }
+            r.GLB_RMB2_TAB_Y_SEGR(k) = y_nouveau;
+            // A surface brought below the water table is not one the engine takes.
+            if (r.gamma_prime != -1.0 && y_nouveau <= r.cote_nappe) return false;
+            x0 = x1;
+            y0 = y1;
+            y0_nouveau = y_nouveau;
+        }
+        if (!touche) return false;
+    }
     if (v.facteur_tan_delta != 1.0) {
         for (int i = 1; i <= n_facing(); ++i) {
             if (KOB_PARMNT_MATH_DOS_FICTIF(i)) continue;

@@ -142,9 +142,18 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(int i, double s, int ty
 //   vertex at horizontal X_DEBUT (engine frame, > 0) starts at X_NOUVEAU
 //   instead: 0 carries it on to the facing's top, a value beyond X_DEBUT and
 //   before the last vertex takes it off the backfill in between; no density
-//   starting there (a combination without the strip) leaves the loads.
+//   starting there (a combination without the strip) leaves the loads;
+// - FACTEUR_PENTE, from 0 (level) to below 1, multiplies the rise of every
+//   backfill segment lying between X_PENTE_DEBUT and X_PENTE_FIN (engine
+//   frame; the last segment runs on without end at its new slope), the
+//   vertices beyond moving down with them: one data segment's height so
+//   scaled. The loads keep their density along the surface and their
+//   direction in the wall frame.
 struct KOB_CULL1_VARIANTE {
     double facteur_tan_delta = 1.0;
+    double facteur_pente = 1.0;
+    double x_pente_debut = 0.0;
+    double x_pente_fin = 0.0;
     bool deplacer_bande = false;
     double x_debut = 0.0;
     double x_nouveau = 0.0;

@@ -491,6 +491,55 @@ TEST_F(StripNearFace, StopInACombinationWithoutAStripNamesTheDelta0ThatHolds) {
     }
 }
 
+// The wall of leaning_seismic_wall (DELTA0 17.5) with its strip moved to 8
+// to 9 m, far beyond the failing line, and its backfill rising HEIGHT over
+// its 10 m.
+std::string leaning_wall_rising(double height) {
+    std::string d = leaning_seismic_wall(17.5);
+    std::ostringstream h;
+    h << "<HAUTEUR>" << height << "</HAUTEUR></SEGMENTREMBLAI>";
+    d.replace(d.find("<HAUTEUR>1.134</HAUTEUR></SEGMENTREMBLAI>"), 41, h.str());
+    d.replace(d.find("2.27</ABSCISSEDEBUT>"), 4, "8.00");
+    d.replace(d.find("2.77</ABSCISSEFIN>"), 4, "9.00");
+    return d;
+}
+
+// The lines from the back fail under the backfill's slope, no strip near:
+// after the whole DELTA0, the advice names the rising segment's height that
+// holds, to the centimetre, the same in kN and in tonnes and in English.
+// Applied to the data it runs past the lines from the back; the next
+// centimetre steeper does not.
+TEST_F(StripNearFace, StopUnderASlopeNamesTheSegmentHeightThatHolds) {
+    const std::string unstable = "Ligne de glissement parement-remblai instable";
+    int n = 0;
+    std::string said_kn;
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "tonnes" : "kN");
+        const auto data = [&](double h) {
+            return tonnes ? other_units(leaning_wall_rising(h)) : leaning_wall_rising(h);
+        };
+        const run_result r = run("slope" + std::to_string(n++), data(1.134));
+        ASSERT_NE(r.errors.find(unstable), std::string::npos) << r.errors;
+        const std::string said = advice_line(r.errors);
+        if (!tonnes) said_kn = said;
+        EXPECT_EQ(said, said_kn);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(said, m, std::regex(R"(DELTA0 [0-9.]+°, ou SEGMENTREMBLAI 1 HAUTEUR ([0-9.]+) m$)")))
+            << r.errors;
+        const double h = std::stod(m[1]);
+        EXPECT_LT(h, 1.134);
+        EXPECT_EQ(std::round(h * 100.0), h * 100.0);
+        EXPECT_EQ(r.errors.find("pente du remblai"), std::string::npos) << r.errors;
+        EXPECT_EQ(run("slope" + std::to_string(n++), data(h)).errors.find(unstable), std::string::npos)
+            << "HAUTEUR " << h;
+        EXPECT_NE(run("slope" + std::to_string(n++), data(h + 0.01)).errors.find(unstable), std::string::npos)
+            << "HAUTEUR " << h + 0.01;
+        const run_result en = run("slope" + std::to_string(n++), data(1.134), "en");
+        EXPECT_NE(en.errors.find(", or SEGMENTREMBLAI 1 HAUTEUR " + std::string(m[1]) + " m\n"), std::string::npos)
+            << en.errors;
+    }
+}
+
 // The gravity wall of gravity_wall (DELTA0 28) under two VARIABLE strips
 // starting together at 0.6 m: 90 kPa to 10 m (loading 1) and 40 kPa to 6 m
 // (loading 2), starting at START_1 and START_2.

@@ -315,7 +315,9 @@ void expect_stop(const fs::path& d, run_outcome outcome, const std::vector<std::
 // kN and in tonnes, naming the case, the combination, the point (the last
 // found failing), the line, the figures that the planar wedge of that point
 // gives again, and the whole DELTA0 that holds (the wall carries no strip):
-// 23 and 17, with which the run goes on, where 24 and 18 stop.
+// 23 and 17, with which the run goes on, where 24 and 18 stop; then the
+// first segment's height that holds, 0.08 and 1.08 m, with which the run
+// goes past those lines, where a centimetre more does not.
 TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
     const auto wall = [](double delta0, double rise) {
         std::ostringstream s;
@@ -356,34 +358,34 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
           "0.44 m inclinée à 120.30°",
           "ERREUR : poussée 102.38 kN > borne 79.36 kN, delta 28.17°, phi 29.30°",
           "ERREUR : réduire DELTA0 (delta > 2/3 phi) : 28.17° > 19.53°",
-          "ERREUR : le point tient avec : DELTA0 23.00°"}},
+          "ERREUR : le point tient avec : DELTA0 23.00°, ou SEGMENTREMBLAI 1 HAUTEUR 0.08 m"}},
         {28.17, 0.8, 3.0, 102.38, 79.36, 0.44, 120.30, true, code_langue::french,
          {head_fr,
           "ERREUR : point du parement à 3.00 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
           "0.44 m inclinée à 120.30°",
           "ERREUR : poussée 10.24 t > borne 7.94 t, delta 28.17°, phi 29.30°",
           "ERREUR : réduire DELTA0 (delta > 2/3 phi) : 28.17° > 19.53°",
-          "ERREUR : le point tient avec : DELTA0 23.00°"}},
+          "ERREUR : le point tient avec : DELTA0 23.00°, ou SEGMENTREMBLAI 1 HAUTEUR 0.08 m"}},
         {28.17, 0.8, 3.0, 102.38, 79.36, 0.44, 120.30, false, code_langue::english,
          {head_en, "ERROR : facing point at 3.00 m below its top, slip line up to abscissa 0.44 m at 120.30°",
           "ERROR : thrust 102.38 kN > bound 79.36 kN, delta 28.17°, phi 29.30°",
           "ERROR : lower DELTA0 (delta > 2/3 phi) : 28.17° > 19.53°",
-          "ERROR : the point holds with : DELTA0 23.00°"}},
+          "ERROR : the point holds with : DELTA0 23.00°, or SEGMENTREMBLAI 1 HAUTEUR 0.08 m"}},
         {28.17, 0.8, 3.0, 102.38, 79.36, 0.44, 120.30, true, code_langue::english,
          {head_en, "ERROR : facing point at 3.00 m below its top, slip line up to abscissa 0.44 m at 120.30°",
           "ERROR : thrust 10.24 t > bound 7.94 t, delta 28.17°, phi 29.30°",
           "ERROR : lower DELTA0 (delta > 2/3 phi) : 28.17° > 19.53°",
-          "ERROR : the point holds with : DELTA0 23.00°"}},
+          "ERROR : the point holds with : DELTA0 23.00°, or SEGMENTREMBLAI 1 HAUTEUR 0.08 m"}},
         {18.0, 1.1, 4 * 3.0 / 36.0, 2.25, 2.22, 0.20, 96.38, false, code_langue::french,
          {head_fr,
           "ERREUR : point du parement à 0.33 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
           "0.20 m inclinée à 96.38°",
           "ERREUR : poussée 2.25 kN > borne 2.22 kN, delta 18.00°, phi 29.30°",
-          "ERREUR : le point tient avec : DELTA0 17.00°"}},
+          "ERREUR : le point tient avec : DELTA0 17.00°, ou SEGMENTREMBLAI 1 HAUTEUR 1.08 m"}},
         {18.0, 1.1, 4 * 3.0 / 36.0, 2.25, 2.22, 0.20, 96.38, true, code_langue::english,
          {head_en, "ERROR : facing point at 0.33 m below its top, slip line up to abscissa 0.20 m at 96.38°",
           "ERROR : thrust 0.23 t > bound 0.22 t, delta 18.00°, phi 29.30°",
-          "ERROR : the point holds with : DELTA0 17.00°"}},
+          "ERROR : the point holds with : DELTA0 17.00°, or SEGMENTREMBLAI 1 HAUTEUR 1.08 m"}},
     };
     int n = 0;
     for (const stop_case& c : cases) {
@@ -415,6 +417,17 @@ TEST_F(VirtualBackRun, UnstableLineFromTheRealBackStopsTheRun) {
         const std::string data = wall(c.delta0, c.rise);
         const fs::path d = run("gravity" + std::to_string(n++), c.tonnes ? other_units(data) : data, outcome);
         expect_stop(d, outcome, c.lines);
+    }
+    // The height named runs past the lines from the back, the next
+    // centimetre up does not.
+    for (const auto& [delta0, named] : {std::pair{28.17, 0.08}, std::pair{18.0, 1.08}}) {
+        for (const double rise : {named, named + 0.01}) {
+            SCOPED_TRACE(::testing::Message() << "DELTA0 " << delta0 << ", HAUTEUR " << rise);
+            run_outcome outcome{};
+            const fs::path d = run("gravityRise" + std::to_string(n++), wall(delta0, rise), outcome);
+            const std::string errors = read_file((d / "mur_NDC_fichiers" / "mur_ERR.txt").string());
+            EXPECT_EQ(errors.find("parement-remblai instable") == std::string::npos, rise == named) << errors;
+        }
     }
 }
 
@@ -500,8 +513,10 @@ TEST_F(VirtualBackRun, HeavyStripBeyondTheHeelEndIsCarriedAboveTheVirtualBacksFo
                      at_point,
                      tonnes ? "ERREUR : poussée 19.83 t > borne 19.19 t, delta 20.00°, phi 30.00°"
                             : "ERREUR : poussée 198.28 kN > borne 191.87 kN, delta 20.00°, phi 30.00°",
-                     "ERREUR : le point tient avec : ABSCISSEDEBUT 0.00 ou 3.75 m (chargement 1, surcharge 1), ou "
-                     "DELTA0 19.00°"});
+                     // Wider than the page, the paragraph wraps, its first line indented.
+                     "  ERREUR : le point tient avec : ABSCISSEDEBUT 0.00 ou 3.75 m (chargement 1, surcharge 1), ou "
+                     "DELTA0 19.00°, ou SEGMENTREMBLAI 1",
+                     "HAUTEUR 7.11 m"});
     }
     // The nearest round start beyond 3.5 m runs through.
     std::string from_375 = load;
@@ -509,6 +524,11 @@ TEST_F(VirtualBackRun, HeavyStripBeyondTheHeelEndIsCarriedAboveTheVirtualBacksFo
     run_outcome outcome{};
     run("heavyStripFrom375", t_wall(3.0, {{20.0, 7.28}}, from_375), outcome);
     EXPECT_EQ(outcome, run_outcome::ended_without_error);
+    // So does the height named, where the next centimetre up stops.
+    run("heavyStripRise711", t_wall(3.0, {{20.0, 7.11}}, load), outcome);
+    EXPECT_EQ(outcome, run_outcome::ended_without_error);
+    run("heavyStripRise712", t_wall(3.0, {{20.0, 7.12}}, load), outcome);
+    EXPECT_EQ(outcome, run_outcome::ended_with_error);
 }
 
 // A light strip just beyond the heel end, under a slope (2.57 m wall) or
@@ -702,11 +722,13 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
           "point du parement à 1.47 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.50 m "
           "inclinée à 74.25°",
           "poussée @T > borne @B, delta 21.30°, phi 32.00°",
-          "le point tient avec : ABSCISSEDEBUT 0.00 ou 2.00 m (chargement 1, surcharge 1), ou DELTA0 0.00°"},
+          "le point tient avec : ABSCISSEDEBUT 0.00 ou 2.00 m (chargement 1, surcharge 1), ou DELTA0 0.00°, ou "
+          "SEGMENTREMBLAI 1\nHAUTEUR 0.44 m"},
          {"Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 05, ordinate 4.00 m",
           "facing point at 1.47 m below its top, slip line up to abscissa 0.50 m at 74.25°",
           "thrust @T > bound @B, delta 21.30°, phi 32.00°",
-          "the point holds with : ABSCISSEDEBUT 0.00 or 2.00 m (loading 1, strip 1), or DELTA0 0.00°"}},
+          "the point holds with : ABSCISSEDEBUT 0.00 or 2.00 m (loading 1, strip 1), or DELTA0 0.00°, or "
+          "SEGMENTREMBLAI 1\nHAUTEUR 0.44 m"}},
         {"slope23Strip50From01",
          0.1,
          50.0,
@@ -744,6 +766,18 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
         EXPECT_NE(read_file((d / "mur_NDC_fichiers" / "mur_ERR.txt").string()).find("parement-remblai instable"),
                   std::string::npos);
     }
+    // The first segment's height named with the strip from 0.5 m runs
+    // through, the next centimetre up stops.
+    for (const double rise : {0.44, 0.45}) {
+        SCOPED_TRACE(::testing::Message() << "HAUTEUR " << rise);
+        std::string data = eurocode_wall_with_strip(0.5, 100.0);
+        std::ostringstream h;
+        h << "<HAUTEUR>" << rise << "</HAUTEUR>";
+        data.replace(data.find("<HAUTEUR>1.5</HAUTEUR>"), 22, h.str());
+        run_outcome outcome{};
+        run("strip100Rise" + std::to_string(rise), data, outcome);
+        EXPECT_EQ(outcome, rise < 0.445 ? run_outcome::ended_without_error : run_outcome::ended_with_error);
+    }
     int n = 0;
     for (const stop_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -773,7 +807,9 @@ TEST_F(VirtualBackRun, UnstableLineFromTheStemAboveASectionNamesTheSection) {
                         line.replace(at_t, 2, tonnes ? c.thrust_t : c.thrust_kn);
                     if (const auto at_b = line.find("@B"); at_b != std::string::npos)
                         line.replace(at_b, 2, tonnes ? c.bound_t : c.bound_kn);
-                    lines.push_back((fr ? "ERREUR : " : "ERROR : ") + line);
+                    // A paragraph wider than the page wraps, its first line indented.
+                    const std::string indent = line.find('\n') != std::string::npos ? "  " : "";
+                    lines.push_back(indent + (fr ? "ERREUR : " : "ERROR : ") + line);
                 }
                 set_glb_code_langue(langue);
                 const std::string data = eurocode_wall_with_strip(c.start, c.density, c.slope);
