@@ -346,6 +346,11 @@ loads_frozen::loads_frozen() {
 }
 loads_frozen::~loads_frozen() { --frozen.depth; }
 int frozen_run() { return frozen.depth > 0 ? frozen.run : 0; }
+void loads_keep_direction(int i, double turn) {
+    if (!valid_segment(i) || turn == 0.0) return;
+    loads_changed();
+    for (int j = 1; j <= loads.GLB_CH2_NB_CHA_SEGR(i); ++j) loads.GLB_CH2_INCN_SEGR(i, j) -= turn;
+}
 }  // namespace cullman_detail
 
 // Only the counts are cleared: every read and write of a segment's loads

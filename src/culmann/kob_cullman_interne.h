@@ -276,6 +276,9 @@ public:
 };
 // Number of the run the loads are frozen for, 0 when they are not.
 int frozen_run();
+// Segment I has turned by TURN (deg): its loads keep their direction, their
+// inclination to the segment's normal taking the turn off (kob_charg.cpp).
+void loads_keep_direction(int i, double turn);
 
 // Result store (kob_cullman1.cpp), indexed by the storage place of a point.
 struct COM_CU1 {

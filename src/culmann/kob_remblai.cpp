@@ -375,7 +375,9 @@ double pas_coordonnees(int& ierr) {
 // slope the check takes as on a bound is computed as on it. The thrust of a wedge reaching out along a surface at its bound is a limit
 // at infinity that a hair off the bound turns into a maximum far out (below)
 // or an unbounded growth (above), which no search finds. The end vertex
-// moves vertically, its abscissa kept.
+// moves vertically, its abscissa kept. Its loads keep their direction: a
+// vertical load turned with the surface would carry a hair of slope back
+// into the limit at infinity.
 void snap_last_segment(int n, double rising, double falling, double band) {
     const double beta = backfill.GLB_RMB2_TAB_BETA_SEGR(n);
     double bound = 0.0;
@@ -396,6 +398,7 @@ void snap_last_segment(int n, double rising, double falling, double band) {
     backfill.GLB_RMB2_TAB_Y_SEGR(n) = y;
     backfill.GLB_RMB2_TAB_L_SEGR(n) = std::hypot(dx, y - y0);
     backfill.GLB_RMB2_TAB_BETA_SEGR(n) = bound;
+    loads_keep_direction(n, bound - beta);
 }
 
 }  // namespace

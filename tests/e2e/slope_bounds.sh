@@ -129,9 +129,30 @@ rows=(
   "quake_te_+1e-9@mur_te@$quake_te;$(slope_te "$(quake_rise 1e-9)")@_Seisme_Asc@ELU@12010@quake_te_bound"
   "quake_te_+3e-8@mur_te@$quake_te;$(slope_te "$(quake_rise 3e-8)")@_Seisme_Asc@ELU@12010@quake_te_bound"
 )
+# The T-wall's 10 kPa strip runs to the backfill's end, and so on along the
+# slope without end: the loaded combinations print the bound's thrust too (a
+# hair above, the strip's direction kept the unsnapped slope and the thrust
+# lost two fifths). A strip ending at 6 m leaves the last piece unloaded.
+strip_to_6='s|<ABSCISSEFIN>10.0</ABSCISSEFIN>|<ABSCISSEFIN>6.0</ABSCISSEFIN>|'
+for h in 5.77350269 5.773502692 5.7735027; do
+  rows+=("te_$h@mur_te@$(slope_te "$h")@@ELS@11020@te_bound"
+         "te_$h@mur_te@$(slope_te "$h")@@ELU@12050@te_bound"
+         "strip6_$h@mur_te@$strip_to_6;$(slope_te "$h")@@ELS@11020@strip6_bound")
+done
+rows=("te_bound@mur_te@$(slope_te 5.773502691896258)@@ELS@11020@"
+      "te_bound@mur_te@$(slope_te 5.773502691896258)@@ELU@12050@"
+      "strip6_bound@mur_te@$strip_to_6;$(slope_te 5.773502691896258)@@ELS@11020@"
+      "${rows[@]}")
+# Under the earthquake the strip's own slope keeps the limit finite: its
+# combination prints the bound's figures either side of it.
+rows+=("quake_te_bound@mur_te@@_Seisme_Asc@ELU@12020@")
+for d in -1e-9 +1e-9 +3e-8; do rows+=("quake_te_$d@mur_te@@_Seisme_Asc@ELU@12020@quake_te_bound"); done
+declare -A ran=()
 for row in "${rows[@]}"; do
   IFS=$'@' read -r label example program suffix state combination bound <<<"$row"
-  bounded_run "$label" "$example" "$program"
+  # A label already run is read again, not run again.
+  [ -n "${ran[$label]:-}" ] || bounded_run "$label" "$example" "$program"
+  ran[$label]=1
   printed=$(thrust "$label" "$example" "$suffix" "$state" "$combination")
   [ -n "$printed" ] || fail "$label: no thrust printed"
   [ -z "$bound" ] || check "$label: the thrust of $bound" "$(thrust "$bound" "$example" "$suffix" "$state" "$combination")" "$printed"
