@@ -115,7 +115,7 @@ std::string longueur(double x) { return refusal_figure(std::abs(x) < 1e-4 ? 0.0 
 // strip numbers, its extent and density.
 struct bande_chargee {
     int rang = 0, chargement = 0, surcharge = 0;
-    double debut = 0.0, fin = 0.0, densite = 0.0;
+    double debut = 0.0, fin = 0.0, densite = 0.0, inclinaison = 0.0;
 };
 std::vector<bande_chargee> bandes_amont() {
     int na = 0;
@@ -130,7 +130,7 @@ std::vector<bande_chargee> bandes_amont() {
         std::vector<double> x_deb(taille), x_fin(taille), q(taille), alpha(taille);
         KOB_AB_CHARGE(j, numeros, x_deb, x_fin, q, alpha);
         for (std::size_t k = 0; k < taille; ++k)
-            if (q[k] > 0.0) bandes.push_back(bande_chargee{j, numero, numeros[k], x_deb[k], x_fin[k], q[k]});
+            if (q[k] > 0.0) bandes.push_back(bande_chargee{j, numero, numeros[k], x_deb[k], x_fin[k], q[k], alpha[k]});
     }
     return bandes;
 }
@@ -446,19 +446,7 @@ namespace {
 // bears): the wedges of an unloaded or so loaded backfill then slide only
 // along a line steeper than phi, whatever their weight.
 bool charges_verticales() {
-    int na = 0;
-    KOB_AB_NBRE_CHARGEMENT_REMBLAI_AMONT(na);
-    for (int j = 1; j <= na; ++j) {
-        int m = 0;
-        KOB_AB_NBRE_CHARGES(j, m);
-        const auto taille = static_cast<std::size_t>(std::max(m, 0));
-        std::vector<int> numeros(taille);
-        std::vector<double> x_deb(taille), x_fin(taille), q(taille), alpha(taille);
-        KOB_AB_CHARGE(j, numeros, x_deb, x_fin, q, alpha);
-        for (std::size_t k = 0; k < taille; ++k)
-            if (q[k] != 0.0 && alpha[k] != 0.0) return false;
-    }
-    return true;
+    return std::ranges::all_of(bandes_amont(), [](const bande_chargee& b) { return b.inclinaison == 0.0; });
 }
 
 }  // namespace

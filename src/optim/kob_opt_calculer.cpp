@@ -339,17 +339,31 @@ void ecrire_arret_dimensions(int code, const std::string& borne = {}) {
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = essai.echec_chiffres});
 }
 
+// The T-wall data the footing searches start from: the stem height H and
+// bottom thickness E, the data's toe P0 and heel T0, the footing thickness
+// hs, and the shear key.
+struct semelle_donnee {
+    double H = 0, E = 0, p0 = 0, t0 = 0, hs = 0;
+    bool beche = false;
+    double hk = 0, wk = 0;
+    double b_max() const { return H + hs; }
+};
+semelle_donnee semelle_des_donnees() {
+    semelle_donnee d;
+    double plot = 0, eh = 0, f = 0, hp = 0, ht = 0;
+    KOB_AB_VOILE_KOB_TE(d.H, plot, eh, d.E, f);
+    KOB_AB_SEMELLE(d.p0, d.t0, d.hs, hp, ht);
+    KOB_AB_BECHE(d.beche, d.hk, d.wk);
+    return d;
+}
+
 // The start lengths of a search of MODE (1 to 4): modes 3 and 4 keep the
 // length handed in, at least 0.01 m; a key bounds the grown length from below.
 void longueurs_de_depart(int mode, double& patin, double& talon) {
     using bornes_donnees::rapport_beche;
-    double H = 0, plot = 0, eh = 0, E = 0, f = 0;
-    KOB_AB_VOILE_KOB_TE(H, plot, eh, E, f);
-    double p0 = 0, t0 = 0, hs = 0, hp = 0, ht = 0;
-    KOB_AB_SEMELLE(p0, t0, hs, hp, ht);
-    bool beche = false;
-    double hk = 0, wk = 0;
-    KOB_AB_BECHE(beche, hk, wk);
+    const semelle_donnee d = semelle_des_donnees();
+    const double E = d.E, p0 = d.p0, t0 = d.t0, hk = d.hk, wk = d.wk;
+    const bool beche = d.beche;
     // The key bound of one length: the footing must stay wider than hk / 0.15.
     const auto borne = [&](double autre) { return hk / rapport_beche - E - autre; };
     switch (mode) {
@@ -376,11 +390,8 @@ void longueurs_de_depart(int mode, double& patin, double& talon) {
 // start is narrower than Bmax = H + hs, and its widest footing keeps the
 // key's rules.
 bool recherche_possible(int mode) {
-    double H = 0, plot = 0, eh = 0, E = 0, f = 0;
-    KOB_AB_VOILE_KOB_TE(H, plot, eh, E, f);
-    double p0 = 0, t0 = 0, hs = 0, hp = 0, ht = 0;
-    KOB_AB_SEMELLE(p0, t0, hs, hp, ht);
-    const double b_max = H + hs;
+    const semelle_donnee d = semelle_des_donnees();
+    const double E = d.E, b_max = d.b_max();
     double patin = 0, talon = 0;
     longueurs_de_depart(mode, patin, talon);
     if (patin + talon + E >= b_max - tolerance_largeur) return false;
@@ -440,14 +451,9 @@ void ecrire_conseil_semelle(int code) {
 // (a heel must pass it) add up to Bmax. Each figure after its element.
 std::string raison_sans_essai(int mode) {
     using bornes_donnees::rapport_beche;
-    double H = 0, plot = 0, eh = 0, E = 0, f = 0;
-    KOB_AB_VOILE_KOB_TE(H, plot, eh, E, f);
-    double p0 = 0, t0 = 0, hs = 0, hp = 0, ht = 0;
-    KOB_AB_SEMELLE(p0, t0, hs, hp, ht);
-    bool beche = false;
-    double hk = 0, wk = 0;
-    KOB_AB_BECHE(beche, hk, wk);
-    const double b_max = H + hs;
+    const semelle_donnee d = semelle_des_donnees();
+    const double E = d.E, p0 = d.p0, t0 = d.t0, hk = d.hk, wk = d.wk, b_max = d.b_max();
+    const bool beche = d.beche;
     const auto contre_bmax = [&](double largeur) {
         const auto [l, b] = refusal_figures(largeur, b_max);
         return " = " + l + " m >= Bmax = H + hs = " + b + " m";
@@ -465,15 +471,21 @@ std::string raison_sans_essai(int mode) {
     return refusal_figure(longueur_minimale) + voile + largeur_beche + contre_bmax(longueur_minimale + E + wk_compte);
 }
 
-// The stop of a T-wall search that made no trial: the code's message, why
-// (the figures against Bmax), and the search to try instead where one can.
-void ecrire_arret_sans_essai_te(int code, int mode) {
+// The first line of a search's stop without a trial: the code's message,
+// then that no trial was made.
+void ecrire_message_sans_essai(int code) {
     KOB_00_ERR_ACTUALISER(code);
     KOB_00_ERR_EDIT_SEULEMENT(
         code, {.texte_1 = fmt::format("{} : {}", rtrim(KOB_00_ERR_CH_MESSAGE(code)), T_(texte_aucun_essai))});
+}
+
+// The stop of a T-wall search that made no trial: the code's message, why
+// (the figures against Bmax), and the search to try instead where one can.
+void ecrire_arret_sans_essai_te(int code, int mode) {
+    ecrire_message_sans_essai(code);
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = raison_sans_essai(mode)});
-    double p0 = 0, t0 = 0, hs = 0, hp = 0, ht = 0;
-    KOB_AB_SEMELLE(p0, t0, hs, hp, ht);
+    const semelle_donnee d = semelle_des_donnees();
+    const double p0 = d.p0, t0 = d.t0;
     std::string conseil;
     if (mode == 1 && recherche_possible(2))
         conseil = fmt::format("{} {:.2f} m : {}", T_(texte_conseil_patin_talon), t0, T_(texte_conseil_essayer_talon));
@@ -493,9 +505,7 @@ void ecrire_arret_sans_essai_poids(int code) {
     double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
     KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
     const auto [b, h] = refusal_figures(B0, H);
-    KOB_00_ERR_ACTUALISER(code);
-    KOB_00_ERR_EDIT_SEULEMENT(
-        code, {.texte_1 = fmt::format("{} : {}", rtrim(KOB_00_ERR_CH_MESSAGE(code)), T_(texte_aucun_essai))});
+    ecrire_message_sans_essai(code);
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = "KOB/VOILE/EPAISSEUR/BAS " + b + " m > Bmax = H = " + h + " m"});
 }
 

@@ -754,13 +754,13 @@ double integrale_poussee(std::span<const double> poussee, std::span<const double
 namespace {
 // The pass of the latest thrust computation's engine run, for a stop it raises.
 int passe_du_moteur = 0;
-}  // namespace
 
-bool stability::read_unstable_line(unstable_line& l) {
-    l = {};
-    l.passe = passe_du_moteur;
-    const KOB_ERR_CULLMAN_LIGNE r = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
-    if (r.etat != 1) return false;
+// The slip line the engine recorded, when it is of kind ETAT (1 from the
+// facing, 0 within the backfill), and the user abscissa of the engine's
+// origin, the facing's top, from which the line's points are measured.
+bool ligne_enregistree(int etat, KOB_ERR_CULLMAN_LIGNE& r, double& origine) {
+    r = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+    if (r.etat != etat) return false;
     int ierr = 0;
     origine_parement o;
     if (!lire_origine_parement(o, ierr)) return false;
@@ -768,6 +768,18 @@ bool stability::read_unstable_line(unstable_line& l) {
     int iseg = 0;
     KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(x_b, y_b, iseg, ierr);
     if (ierr != 0) return false;
+    origine = o.x - x_b;
+    return true;
+}
+}  // namespace
+
+bool stability::read_unstable_line(unstable_line& l) {
+    l = {};
+    l.passe = passe_du_moteur;
+    KOB_ERR_CULLMAN_LIGNE r;
+    double origine = 0.0;
+    if (!ligne_enregistree(1, r, origine)) return false;
+    int ierr = 0;
     // Both points in the engine's frame, whose origin is the facing's top.
     double x_p = 0.0, y_p = 0.0, x_e = 0.0, y_e = 0.0, longueur = 0.0;
     KOB_PARMNT_MATH_COORDONNEE_POINT_CURVILIGNE_SEGMENT(r.numero_1, r.abscisse_1, x_p, y_p, ierr);
@@ -784,27 +796,22 @@ bool stability::read_unstable_line(unstable_line& l) {
     l.facing_segment = r.numero_1;
     l.depth = -y_p;
     l.backfill_segment = r.numero_2;
-    l.abscissa = o.x + x_e - x_b;
+    l.abscissa = origine + x_e;
     l.angle = std::atan2(y_e - y_p, x_e - x_p) * 180.0 / wall::PI;
     l.thrust = r.poussee;
     l.bound = r.borne;
     l.along = r.abscisse_1;
-    l.origin = o.x - x_b;
+    l.origin = origine;
     return true;
 }
 
 bool stability::read_backfill_line(backfill_line& b) {
     b = {};
     b.passe = passe_du_moteur;
-    const KOB_ERR_CULLMAN_LIGNE r = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
-    if (r.etat != 0) return false;
+    KOB_ERR_CULLMAN_LIGNE r;
+    double origine = 0.0;
+    if (!ligne_enregistree(0, r, origine)) return false;
     int ierr = 0;
-    origine_parement o;
-    if (!lire_origine_parement(o, ierr)) return false;
-    double x_b = 0.0, y_b = 0.0;
-    int iseg = 0;
-    KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(x_b, y_b, iseg, ierr);
-    if (ierr != 0) return false;
     // Both points in the engine's frame, whose origin is the facing's top.
     double x_p = 0.0, y_p = 0.0, x_e = 0.0, y_e = 0.0;
     KOB_REMBLAI_MATH_COORDONNEE_POINT_SEGMENT(r.numero_1, r.abscisse_1, x_p, y_p, ierr);
@@ -815,8 +822,8 @@ bool stability::read_backfill_line(backfill_line& b) {
     KOB_REMBLAI_MATH_LECTURE_NATURE(b.phi, c, gamma, gamma_d, ierr);
     if (ierr != 0) return false;
     KOB_REMBLAI_MATH_LECTURE_EFFET_SISMIQUE(b.kh, kv, ag, s);
-    b.pole = o.x + x_p - x_b;
-    b.end = o.x + x_e - x_b;
+    b.pole = origine + x_p;
+    b.end = origine + x_e;
     b.angle = std::atan2(y_e - y_p, x_e - x_p) * 180.0 / wall::PI;
     return true;
 }
