@@ -451,6 +451,14 @@ void erreur_du_calcul(int ierr) {
     if (!KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
+// What the data alone refuse, checked before any design case or
+// optimisation trial, in a full run and in a recall-only run alike. IERR set
+// at the first refusal, its line written.
+void refus_avant_les_cas(int& ierr) {
+    KOB_CAL_REFUS_DONNEES(GLB_NBRE_SITUATIONS, ierr);
+    if (ierr != 0) erreur_du_calcul(ierr);
+}
+
 // Every design case in turn: its calculation, then its notes, complete and
 // closed before the next case is calculated. One set of result records
 // serves every case. A wall asking for an optimisation is first optimised
@@ -465,12 +473,8 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
     const int n = GLB_NBRE_SITUATIONS;
     const optimisation type = optimisation_demandee();
     const bool optimise = type != optimisation::aucune;
-    // What the data alone refuse stops the run before any case or trial.
-    KOB_CAL_REFUS_DONNEES(n, ierr);
-    if (ierr != 0) {
-        erreur_du_calcul(ierr);
-        return;
-    }
+    refus_avant_les_cas(ierr);
+    if (ierr != 0) return;
     for (int cas = 1; cas <= n; ++cas) {
         if (optimise && cas == 1) {
             optimiser(type, n, theta, delta, dim, ierr);
@@ -690,6 +694,11 @@ run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_ba
     } else if (type_exec != 0) {
         design_cases(nom_base, type_exec, ierr);
         if (ierr == 0) general_note(nom_base, ierr);
+        if (ierr != 0) outcome = run_outcome::ended_with_error;
+    } else {
+        // A recall-only run refuses what the full run would refuse before
+        // its first case, so that checking a file this way tells the truth.
+        refus_avant_les_cas(ierr);
         if (ierr != 0) outcome = run_outcome::ended_with_error;
     }
     end_of_run(ierr);

@@ -359,4 +359,54 @@ for i in $(seq 2 21); do extra+=$(sed "s|<NUMERO>1</NUMERO>|<NUMERO>$i</NUMERO>|
 sed -i "s|</CHARGEMENTS>|$extra</CHARGEMENTS>|" "$d/many.kob"
 expect_failure "more than 20 loadings" "$d" many "ERREUR : Nombre de chargements superieur a 20"
 
+# --- recall only: data the full run refuses before its first case -----------
+# label|example|sed program. Each file is run in full and recall only, in two
+# folders under one base name, in French and in English. The recall-only run
+# writes the recall and the drawings, then stops as the full run does: its
+# error lines on the console and in the log, then the message and the path of
+# its error file; the same error files and the same files left; status 1.
+# A valid file's recall-only run is checked with every example above.
+refused_before_cases=(
+  "static-slope|mur_te_eurocodes|0,/<HAUTEUR>1.5</s#<HAUTEUR>1.5<#<HAUTEUR>2.5<#"
+  "seismic-slope|mur_te_sismique|0,/<HAUTEUR>0.6</s#<HAUTEUR>0.6<#<HAUTEUR>1.3<#"
+  "cover-and-bar|mur_te|s#<ENROBAGE>0.05<#<ENROBAGE>0.09<#;s#<DIAMETREARMATURE>0.016<#<DIAMETREARMATURE>0.1<#"
+  "water-at-vertex|mur_te|s#</COTETERRE>#</COTETERRE><COTEEAU><AMONT>4.5</AMONT></COTEEAU>#"
+  "tau-not-given|mur_te_sismique|s#>SOL_DRAINE<#>SOL_NON_DRAINE<#;s#<TAU_CYCLIQUE_NON_DRAINEE>60.0<#<TAU_CYCLIQUE_NON_DRAINEE>0.0<#"
+)
+error_lines_of() { grep -a '^ *\(ERREUR\|ERROR\) :' <<<"$1"; }
+for row in "${refused_before_cases[@]}"; do
+  IFS='|' read -r label example program <<<"$row"
+  for lang in fr en; do
+    l="recall only, $label, $lang"
+    full="$work/refused/$label-$lang/full" recall="$work/refused/$label-$lang/recall"
+    mkdir -p "$full" "$recall"
+    sed -e "$program" "$EXAMPLES/$example/$example.kob" > "$full/m.kob"
+    cmp -s "$EXAMPLES/$example/$example.kob" "$full/m.kob" && fail "$l: the sed program changed nothing"
+    cp "$full/m.kob" "$recall/m.kob"
+    run_kob "$full" m.kob "$lang"
+    check "$l: the full run refuses" 1 "$status"
+    full_out=$out
+    run_kob "$recall" m.kob "$lang" RAPPEL
+    check "$l: status" 1 "$status"
+    expected=$(error_lines_of "$full_out")
+    [ -n "$expected" ] || fail "$l: the full run printed no error line"
+    check "$l: console, the full run's error lines" "$expected" "$(error_lines_of "$out")"
+    check "$l: log, the full run's error lines" "$(error_lines_of "$(cat "$full/m.LOG")")" \
+      "$(error_lines_of "$(cat "$recall/m.LOG")")"
+    message=" Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html"
+    [ "$lang" = en ] && message=" An error occurred ! Please visit the error file : xxx_ERR.html"
+    where=" $(cd "$recall" && pwd -P)/m_NDC_fichiers/m_ERR.html"
+    check "$l: console ends naming the error file" "$message"$'\n'"$where" "$(tail -n 2 <<<"$out")"
+    check "$l: log ends naming the error file" "$message"$'\n'"$where" "$(tail -n 2 "$recall/m.LOG")"
+    for ext in txt html; do
+      cmp -s "$full/m_NDC_fichiers/m_ERR.$ext" "$recall/m_NDC_fichiers/m_ERR.$ext" ||
+        fail "$l: error file .$ext differs from the full run's"
+    done
+    check "$l: the files the full run leaves" "$(cd "$full" && find . | sort)" "$(cd "$recall" && find . | sort)"
+    [ -s "$recall/m_NDC_fichiers/m_RAP.txt" ] || fail "$l: recall written"
+    [ -s "$recall/m_NDC_fichiers/m_RAP.html" ] || fail "$l: HTML recall written"
+    [ -s "$recall/m_NDC_fichiers/svg/Geometrie.svg" ] || fail "$l: wall drawing"
+  done
+done
+
 finish driver
