@@ -1015,12 +1015,20 @@ void KOB_CAL_FERRAILLAGE(record_matrix_view<KOB_00_TYPE_SECTION> sections_els,
             if (echoue(controles[j])) {
                 gouvernant = j;
             } else if (deux_n(j)) {
-                // The printed stresses are those of the real N; the steel
-                // must hold at the N of its design all the same.
+                // The steel must hold at the N of its design too. Each steel
+                // line is printed at the worse of its two N, as the steel was
+                // set by it; the concrete stays at the real N.
                 controle de_calcul;
                 controler(j, de_calcul, true);
                 if (ierr != 0) return;
-                if (echoue(de_calcul)) gouvernant = j;
+                if (echoue(de_calcul)) {
+                    gouvernant = j;
+                } else {
+                    for (std::size_t k = 2; k < 4; ++k) {  // the two steel points
+                        double& sigma = controles[j].sigma[k];
+                        if (std::abs(de_calcul.sigma[k]) > std::abs(sigma)) sigma = de_calcul.sigma[k];
+                    }
+                }
             }
         }
         if (gouvernant) {

@@ -156,8 +156,11 @@ public:
     }
 
 private:
-    enum class state { text, comment, cdata, term_start, word, quoted };
+    enum class state { text, comment, cdata, instruction, tag, term_start, word, quoted };
 
+    // A "<!--" opens a comment only where the parser would take it for one:
+    // not in a CDATA section, a processing instruction or an attribute value
+    // (the parser lets a "<" stand there), all of which are read as text.
     bool xml(std::string_view bytes, std::size_t pos) {
         const char c = bytes[pos];
         const auto closes = [&](std::string_view end, std::size_t from) {
@@ -171,6 +174,21 @@ private:
             case state::cdata:
                 if (c == '>' && closes("]]>", opened_ + 9)) state_ = state::text;
                 return false;
+            case state::instruction:
+                // "?>" after "<?", not sharing its "?".
+                if (c == '>' && closes("?>", opened_ + 2)) state_ = state::text;
+                return false;
+            case state::tag:
+                // A ">" or "<" in a quoted attribute value neither ends the tag
+                // nor opens anything.
+                if (quote_ != 0) {
+                    if (c == quote_) quote_ = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote_ = c;
+                } else if (c == '>') {
+                    state_ = state::text;
+                }
+                return false;
             default:
                 if (c != '<') return false;
                 opened_ = pos;
@@ -178,8 +196,14 @@ private:
                     state_ = state::comment;
                     return true;
                 }
-                // A CDATA section is text: a "<!--" there opens no comment.
-                if (bytes.substr(pos, 9) == "<![CDATA[") state_ = state::cdata;
+                if (bytes.substr(pos, 9) == "<![CDATA[") {
+                    state_ = state::cdata;
+                } else if (bytes.substr(pos, 2) == "<?") {
+                    state_ = state::instruction;
+                } else if (bytes.substr(pos, 2) != "<!") {
+                    state_ = state::tag;
+                    quote_ = 0;
+                }
                 return false;
         }
     }
@@ -211,7 +235,8 @@ private:
 
     data_file_syntax syntax_;
     state state_ = syntax_ == data_file_syntax::xml ? state::text : state::term_start;
-    std::size_t opened_ = 0;  // the "<" of the comment or CDATA section open
+    std::size_t opened_ = 0;  // the "<" of the comment, CDATA section or instruction open
+    char quote_ = 0;          // the quote of the attribute value open in a tag
 };
 
 // BYTES as UTF-8, sequence by sequence: each valid one in ENCODING, each

@@ -136,6 +136,35 @@ INSTANTIATE_TEST_SUITE_P(Closed, MononobeOkabe,
                                            SeismicCase{"M3", 0.705308, -4.0, 0.2, 0.1, 5.0, 20.0, 35.0, 20.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A load on the backfill takes no inertia in the seismic wedge: as given it
+// thrusts less than Mononobe-Okabe counting it as weight. Inclined towards
+// the wall by theta = atan(kh/(1 + kv)) and scaled by sqrt((1 + kv)^2 +
+// kh^2), it carries the soil's inertia and gives that closed form:
+// K (1 + kv) (gamma z^2 / 2 + q z) on a vertical facing under a level fill.
+TEST_F(Engine, ALoadInclinedByThetaCarriesTheInertiaOfItsWeight) {
+    constexpr double q = 20.0;
+    for (const SeismicCase& sc : {SeismicCase{"M1", 0.0, -6.0, 0.15, 0.075, 0.0, 19.0, 32.0, 0.0},
+                                  SeismicCase{"M2 level", 0.0, -6.0, 0.1, -0.05, 0.0, 19.0, 32.0, 20.0}}) {
+        SCOPED_TRACE(sc.name);
+        const double theta = std::atan(sc.kh / (1.0 + sc.kv)) * 180.0 / PI;
+        const double k = mononobe_okabe_k(sc);
+        const double h = -sc.y_end;
+        const double expected = sc.gamma * (1.0 + sc.kv) * k * (0.5 * h * h + q / sc.gamma * h);
+        const auto loaded = [&](double density, double inclination) {
+            reset_engine();
+            build(sc.x_end, sc.y_end, sc.beta, sc.gamma, sc.phi, 0.0, sc.delta);
+            kob::KOB_REMBLAI_MATH_CREER_EFFET_SISMIQUE(sc.kh, sc.kv, 0.0, 1.0);
+            int ierr = 0;
+            kob::KOB_CHARG_MATH_CREER_SURFACIQUE_UNIFORME(1, density, inclination, ierr);
+            EXPECT_EQ(ierr, 0);
+            EXPECT_EQ(run(), 0);
+            return thrust(steps());
+        };
+        EXPECT_LT(loaded(q, 0.0), expected * (1.0 - 1e-3));
+        EXPECT_NEAR(loaded(q * std::hypot(1.0 + sc.kv, sc.kh), -theta), expected, 1e-6 * expected);
+    }
+}
+
 TEST_F(Engine, CoulombFiguresOfTheTable) {
     EXPECT_NEAR(coulomb_k({"C1", 0.0, -6.0, 15.0, 19.0, 32.0, 20.0}), 0.33842915, 1e-8);
     EXPECT_NEAR(coulomb_k({"C2", 0.705308, -4.0, 10.0, 20.0, 35.0, 20.0}), 0.367065, 1e-6);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -1494,6 +1495,103 @@ TEST_P(ThinStemCompressedSteel, PrintedSteelHoldsAtZeroAndAtTheRealNormalForce) 
                 tonnes ? "t" : "kN", rows_at_zero, worst);
     // The stem's compressions were dropped: their rows were checked at both N.
     EXPECT_GE(rows_at_zero, 10);
+}
+
+// The table of the largest service stresses prints, in bending alone, each
+// steel line at the N it was set by: its stress of larger size at N = 0 and
+// at the real N (the stretched line at N = 0, the shortened one at the real
+// N), and the concrete at the real N alone. Each printed figure is the
+// largest of its section and kind of combination, recomputed from the
+// printed steel and forces by the cracked section; the table's signs:
+// tension negative.
+TEST_P(ThinStemCompressedSteel, StressTablePrintsTheStressesTheSteelIsSetBy) {
+    const bool tonnes = GetParam();
+    const double to_mn = tonnes ? 0.01 : 0.001;
+    constexpr double fck = 30.0, cover = 0.03, phi = 0.02, block = 1.0, steel_limit = 250.0;
+    const double n_ratio = 200000.0 / ec_long_term(fck);
+    std::string text = read_file(std::string(KOB_DESIGN_DATA_DIR) + "/mur_te_voile_mince_aciers_comprimes.kob");
+    if (tonnes) text = other_units(text);
+    temp_dir dir;
+    std::string console;
+    ASSERT_EQ(run_in(dir, text, "mur", console), run_outcome::ended_without_error) << console;
+    const fs::path folder = dir.path() / "data/mur_NDC_fichiers";
+    const fs::path note = folder / "mur_NDC_Aciers.txt";
+    const auto sections = read_steel_note(note.string());
+    const auto real_n = real_normal_forces((folder / "mur_NDC_Sections.txt").string());
+    ASSERT_EQ(real_n.size(), sections.size());
+
+    // Printed: section rank, kind -> concrete Aval/Sup, Amont/Inf, steel
+    // Aval/Sup, Amont/Inf.
+    std::map<std::pair<std::size_t, std::string>, std::array<double, 4>> printed;
+    bool in_table = false;
+    std::size_t rank = 0;
+    for (const std::string& line : lines_of(note.string())) {
+        if (line.find("Contraintes maximales aux ELS (") != std::string::npos) in_table = true;
+        if (line.find("    Efforts de calcul ") == 0) in_table = false;
+        const std::vector<std::string> c = cells(line);
+        if (!in_table || c.size() != 6 || (c[1] != "CARA" && c[1] != "FREQ" && c[1] != "QPERM")) continue;
+        if (!c[0].empty()) ++rank;
+        printed[{rank - 1, c[1]}] = {std::stod(c[2]), std::stod(c[3]), std::stod(c[4]), std::stod(c[5])};
+    }
+    ASSERT_EQ(printed.size(), 3 * sections.size());
+
+    const std::map<std::string, std::string> kind = {
+        {"ELS Cara", "CARA"}, {"ELS Freq", "FREQ"}, {"ELS Q-Perm", "QPERM"}};
+    const auto larger = [](double a, double b) { return std::abs(b) > std::abs(a) ? b : a; };
+    int rows_at_zero = 0;
+    double worst = 0.0;
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        const printed_section& s = sections[k];
+        std::map<std::string, std::array<double, 4>> reference;
+        for (std::size_t row = 0; row < s.forces.size(); ++row) {
+            const force_row& r = s.forces[row];
+            if (r.uls) continue;
+            ASSERT_TRUE(kind.contains(r.limit)) << r.limit;
+            std::array<double, 4>& ref = reference[kind.at(r.limit)];
+            if (r.m == 0.0) continue;
+            // A positive moment stretches face 10 (Amont/Inf), the far line.
+            const bool face_10 = r.m > 0.0;
+            const double a_far = (face_10 ? s.as_upstream_lower : s.as_downstream_upper) * 1e-4 * block;
+            const double a_near = (face_10 ? s.as_downstream_upper : s.as_upstream_lower) * 1e-4 * block;
+            const double d = cover + phi / 2.0, h = s.thickness;
+            const auto at = [&](double n, double& concrete, double& far, double& near) {
+                two_line_stresses st;
+                ASSERT_TRUE(cracked_first_moment(block, h, d, a_far, a_near, n_ratio, n * to_mn,
+                                                 std::abs(r.m) * to_mn, st));
+                // The fibre's stress from the two lines' (linear strain).
+                const double slope = (st.far - st.near) / (n_ratio * (h - 2.0 * d));
+                concrete = slope * (h - d) - st.far / n_ratio;
+                far = -st.far;  // printed tension negative
+                near = -st.near;
+            };
+            double concrete = 0.0, far = 0.0, near = 0.0;
+            at(real_n[k][row], concrete, far, near);
+            if (r.simple_bending) {
+                ++rows_at_zero;
+                double c0 = 0.0, far0 = 0.0, near0 = 0.0;
+                at(0.0, c0, far0, near0);
+                far = larger(far, far0);
+                near = larger(near, near0);
+            }
+            ref[face_10 ? 0 : 1] = larger(ref[face_10 ? 0 : 1], concrete);
+            ref[face_10 ? 3 : 2] = larger(ref[face_10 ? 3 : 2], far);
+            ref[face_10 ? 2 : 3] = larger(ref[face_10 ? 2 : 3], near);
+        }
+        for (const auto& [type, ref] : reference) {
+            SCOPED_TRACE("section " + std::to_string(k + 1) + " " + type);
+            const std::array<double, 4>& p = printed.at({k, type});
+            // The printed steel and forces are rounded to 0.01.
+            for (std::size_t col = 0; col < 4; ++col) {
+                EXPECT_NEAR(p[col], ref[col], 2e-3 * steel_limit) << "column " << col + 1;
+                worst = std::max(worst, std::abs(p[col] - ref[col]));
+            }
+        }
+    }
+    std::printf("thin stem stress table (%s): largest gap to the cracked section %.4f MPa\n", tonnes ? "t" : "kN",
+                worst);
+    EXPECT_GE(rows_at_zero, 10);
+    // The stem base's stretched steel is set at its limit at N = 0.
+    EXPECT_NEAR(printed.at({0, "CARA"})[3], -steel_limit, 2e-4 * steel_limit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, ThinStemCompressedSteel, ::testing::Values(false, true),

@@ -399,6 +399,15 @@ TEST(CommentsDecideNothing, EitherSyntax) {
         {"dashes shared with the opening", "<r><!--->\n<T>" + lambda + "</T> --></r>", data_file_syntax::xml, 0},
         {"a comment's opening in a CDATA section", "<r><![CDATA[<!--]]>\n<T>" + lambda + "</T></r>",
          data_file_syntax::xml, 2},
+        // The parser reads an instruction or an attribute value holding
+        // "<!--" as such: what follows is no comment.
+        {"a comment's opening in an instruction", "<r><?note voir <!-- ancien mur ?>\n<T>" + lambda + "</T></r>",
+         data_file_syntax::xml, 2},
+        {"a comment after an instruction", "<?xml version=\"1.0\"?><r><?a b?><!-- " + lambda + " --></r>",
+         data_file_syntax::xml, 0},
+        {"a comment's opening in an attribute", "<r a=\"<!--\" b='>'>\n<T>" + lambda + "</T></r>",
+         data_file_syntax::xml, 2},
+        {"a comment after an attribute", "<r a='\"'>\n<!-- " + lambda + " --></r>", data_file_syntax::xml, 0},
         {"keyword comment", "BLOC A\n  HAUTEUR 5.0 # " + lambda + "\nFIN\n", data_file_syntax::keyword, 0},
         {"keyword comment after a string", "TITRE \"a\"#" + lambda + "\n", data_file_syntax::keyword, 0},
         {"keyword string", "TITRE \"# " + lambda + "\"\n", data_file_syntax::keyword, 1},
