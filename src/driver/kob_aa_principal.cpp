@@ -451,6 +451,10 @@ void erreur_du_calcul(int ierr) {
     if (!KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
+// The calculation's stop on a resultant with a positive moment about the
+// footing's front edge.
+constexpr int arret_stabilite_generale = 1003080;
+
 // Every design case in turn: its calculation, then its notes, complete and
 // closed before the next case is calculated. One set of result records
 // serves every case. A wall asking for an optimisation is first optimised
@@ -490,6 +494,9 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         KOB_CAL_CALCUL(cas, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr, finales);
         if (ierr != 0) {
             erreur_du_calcul(ierr);
+            // The searches run on this stop only: what to change, found on
+            // the same data.
+            if (ierr == arret_stabilite_generale && !optimise) optim::write_overall_stability_way_out(n);
             return;
         }
         if (optimise && cas == 1) {
