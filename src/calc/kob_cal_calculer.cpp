@@ -156,11 +156,12 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
         ecrire(CAS_CALCUL == 2 ? banniere_ascendant : CAS_CALCUL == 3 ? banniere_descendant : banniere_statique);
 
         // Trial dimensions make a trial only when the data ask for an
-        // optimisation; a trial sees no final dimension, a calculation no trial one.
+        // optimisation or a stop's search runs; a trial sees no final
+        // dimension, a calculation no trial one.
         const bool essai_donne = dimensions.PATIN_ESSAI || dimensions.TALON_ESSAI ||
                                  dimensions.LARGEUR_SEMELLE_ESSAI || dimensions.FRUIT_ESSAI ||
                                  dimensions.BASE_ESSAI || dimensions.EPAISSEUR_HAUT_ESSAI;
-        const bool MODE_ESSAI = optimisation_demandee() && essai_donne;
+        const bool MODE_ESSAI = (optimisation_demandee() || dimensions.RECHERCHE_HORS_DONNEES) && essai_donne;
         const KOB_CAL_DIMENSIONS dims =
             MODE_ESSAI ? KOB_CAL_DIMENSIONS{.PATIN_ESSAI = dimensions.PATIN_ESSAI,
                                             .TALON_ESSAI = dimensions.TALON_ESSAI,

@@ -36,6 +36,9 @@ struct KOB_CAL_DIMENSIONS {
     std::optional<double> FRUIT_FINAL{};
     std::optional<double> BASE_FINAL{};
     std::optional<double> EPAISSEUR_HAUT_FINAL{};
+    // Trial dimensions of a search the data did not ask for, run on a stop
+    // to find what to change: a trial all the same.
+    bool RECHERCHE_HORS_DONNEES = false;
 };
 
 // The T-wall's and the gravity wall's share of those dimensions.

@@ -459,6 +459,10 @@ void refus_avant_les_cas(int& ierr) {
     if (ierr != 0) erreur_du_calcul(ierr);
 }
 
+// The calculation's stop on a resultant with a positive moment about the
+// footing's front edge.
+constexpr int arret_stabilite_generale = 1003080;
+
 // Every design case in turn: its calculation, then its notes, complete and
 // closed before the next case is calculated. One set of result records
 // serves every case. A wall asking for an optimisation is first optimised
@@ -494,6 +498,9 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         KOB_CAL_CALCUL(cas, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr, finales);
         if (ierr != 0) {
             erreur_du_calcul(ierr);
+            // The searches run on this stop only: what to change, found on
+            // the same data.
+            if (ierr == arret_stabilite_generale && !optimise) optim::write_overall_stability_way_out(n);
             return;
         }
         if (optimise && cas == 1) {

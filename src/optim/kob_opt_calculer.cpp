@@ -1,9 +1,11 @@
 #include "kob_opt_calculer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -93,14 +95,14 @@ constexpr std::string_view texte_largeur_limite =
     latin1<"la résultante sort de la base même à la plus grande largeur de semelle">;
 constexpr std::string_view texte_conseil_patin = latin1<"SEMELLE garde d'abord le patin à">;
 constexpr std::string_view texte_conseil_talon = latin1<"talon jusqu'à">;
-constexpr std::string_view texte_conseil_essayer = latin1<"essayer PATIN, ou TALON (patin donné)">;
 constexpr std::string_view texte_conseil_patin_talon = latin1<"PATIN garde le talon à">;
 constexpr std::string_view texte_conseil_patin_jusqua = latin1<"patin jusqu'à">;
-constexpr std::string_view texte_conseil_essayer_talon = latin1<"essayer TALON (patin donné)">;
 constexpr std::string_view texte_conseil_talon_patin = latin1<"TALON garde le patin à">;
-constexpr std::string_view texte_conseil_essayer_patin = latin1<"essayer PATIN (talon donné)">;
 constexpr std::string_view texte_solution = latin1<"Solution retenue :">;
 constexpr std::string_view texte_aucun_essai = latin1<"aucun essai">;
+constexpr std::string_view texte_trouve = latin1<"trouve :">;
+constexpr std::string_view texte_aucune_semelle = latin1<"aucune recherche ne trouve de semelle jusqu'à">;
+constexpr std::string_view texte_aucune_base = latin1<"ne trouve aucune base jusqu'à">;
 
 // The trial just judged was calculated: it stands for the search when a
 // later trial breaks a rule of the data.
@@ -148,6 +150,8 @@ void remettre(const optim::result_arrays& a) {
 
 // The search of the data (ACCUEIL/OPTIMISATION), for the stop lines.
 std::string_view recherche;
+// A search runs on a stop, as a way out, where the data may ask none.
+bool recherche_hors_donnees = false;
 
 // The start of an optimisation: empty arrays, trial counter and error at 0;
 // returns the optimisation code of the data.
@@ -386,11 +390,19 @@ void longueurs_de_depart(int mode, double& patin, double& talon) {
     }
 }
 
-// Whether the search of MODE 1 (PATIN) or 2 (TALON) can try a footing: its
-// start is narrower than Bmax = H + hs, and its widest footing keeps the
-// key's rules.
+// A key not below 0.15 x Bmax, with the reader's tolerance: the key must
+// stay below 0.15 times the footing width, so no footing within Bmax keeps
+// it and no search tries.
+bool beche_trop_haute(const semelle_donnee& d) {
+    return d.beche && !bornes_donnees::below_limit(d.hk, bornes_donnees::rapport_beche * d.b_max());
+}
+
+// Whether the search of MODE (1 PATIN, 2 TALON, 4 first phase of SEMELLE)
+// can try a footing: its start is narrower than Bmax = H + hs, and its
+// widest footing keeps the key's rules.
 bool recherche_possible(int mode) {
     const semelle_donnee d = semelle_des_donnees();
+    if (beche_trop_haute(d)) return false;
     const double E = d.E, b_max = d.b_max();
     double patin = 0, talon = 0;
     longueurs_de_depart(mode, patin, talon);
@@ -399,49 +411,32 @@ bool recherche_possible(int mode) {
                      : optim::broken_key_rule(patin, b_max - E - patin) == 0;
 }
 
-// What a stop of SEMELLE suggests: PATIN, TALON or both, those that can try
-// a footing; empty when neither can.
-std::string essais_possibles_semelle() {
-    const bool patin = recherche_possible(1);
-    const bool talon = recherche_possible(2);
-    if (patin && talon) return T_(texte_conseil_essayer);
-    if (patin) return T_(texte_conseil_essayer_patin);
-    if (talon) return T_(texte_conseil_essayer_talon);
-    return {};
-}
-
-// After a stop of the first phase of SEMELLE at its widest footing: that
-// phase never moves the toe from its minimum, where another search may find
-// a footing.
-// After a stop of PATIN at its widest footing: the heel was held at the
-// data's, where growing the heel, which carries the backfill, may hold; and
-// the other way round after a stop of TALON, the toe held at the data's.
-// Each suggests another search only where that one can try a footing.
-void ecrire_conseil_semelle(int code) {
+// What a T-wall search held while it grew to Bmax, for the line before the
+// other searches' findings: after a stop of the first phase of SEMELLE, the
+// toe at its minimum; after PATIN, the data's heel; after TALON, the data's
+// toe. Empty for any other stop.
+std::string ligne_contexte(int code) {
     const bool patin_ou_talon = patin_au_plus_large || talon_au_plus_large;
     if ((!semelle_premiere_phase && !patin_ou_talon) || compteur_essais == 0 ||
         (code != ERR_OPT_LARGEUR_MAX && code != stability::ERR_STABI_PAS_DE_SOLUTION))
-        return;
-    double h = 0, plot = 0, eh = 0, e = 0, f = 0;
-    KOB_AB_VOILE_KOB_TE(h, plot, eh, e, f);
-    double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
-    KOB_AB_SEMELLE(p, t, hs, hp, ht);
-    if (patin_ou_talon) {
-        if (!recherche_possible(patin_au_plus_large ? 2 : 1)) return;
-        const std::string conseil =
-            patin_au_plus_large
-                ? fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m : {}", T_(texte_conseil_patin_talon), t,
-                              T_(texte_conseil_patin_jusqua), h + hs, T_(texte_conseil_essayer_talon))
-                : fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m : {}", T_(texte_conseil_talon_patin), p,
-                              T_(texte_conseil_talon), h + hs, T_(texte_conseil_essayer_patin));
-        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = conseil});
-        return;
-    }
-    const std::string essayer = essais_possibles_semelle();
-    if (essayer.empty()) return;
-    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m : {}",
-                                                            T_(texte_conseil_patin), longueur_minimale,
-                                                            T_(texte_conseil_talon), h + hs, essayer)});
+        return {};
+    const semelle_donnee d = semelle_des_donnees();
+    if (patin_au_plus_large)
+        return fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m", T_(texte_conseil_patin_talon), d.t0,
+                           T_(texte_conseil_patin_jusqua), d.b_max());
+    if (talon_au_plus_large)
+        return fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m", T_(texte_conseil_talon_patin), d.p0,
+                           T_(texte_conseil_talon), d.b_max());
+    return fmt::format("{} {:.2f} m, {} Bmax = H + hs = {:.2f} m", T_(texte_conseil_patin), longueur_minimale,
+                       T_(texte_conseil_talon), d.b_max());
+}
+
+// The bound a key must stay below for a search to try, 0.15 x Bmax, to the
+// 0.1 mm, trailing zeros dropped down to two decimals.
+std::string borne_beche(double b_max) {
+    std::string t = fmt::format("{:.4f}", bornes_donnees::rapport_beche * b_max);
+    while (t.size() > 4 && t.back() == '0' && t[t.size() - 3] != '.') t.pop_back();
+    return t;
 }
 
 // Why the search of MODE (1 PATIN, 2 TALON, 4 first phase of SEMELLE) made
@@ -458,9 +453,17 @@ std::string raison_sans_essai(int mode) {
         const auto [l, b] = refusal_figures(largeur, b_max);
         return " = " + l + " m >= Bmax = H + hs = " + b + " m";
     };
-    if (mode != 1 && beche && hk / rapport_beche >= b_max - tolerance_largeur)
-        return "KOB/BECHE/HAUTEUR " + refusal_figure(hk) + " / " + refusal_figure(rapport_beche) +
-               contre_bmax(hk / rapport_beche);
+    if (beche_trop_haute(d)) {
+        // Equal within the tolerance, the two figures are printed once.
+        const double largeur = hk / rapport_beche;
+        const auto [l, b] = refusal_figures(largeur, b_max);
+        const std::string comparaison = bornes_donnees::above_limit(largeur, b_max)
+                                            ? " = " + l + " m > Bmax = H + hs = " + b + " m"
+                                            : " = Bmax = H + hs = " + refusal_figure(b_max) + " m";
+        return "KOB/BECHE/HAUTEUR " + refusal_figure(hk) + " / " + refusal_figure(rapport_beche) + comparaison +
+               " : KOB/BECHE/HAUTEUR < " + refusal_figure(rapport_beche) + std::string(latin1<" × Bmax = ">) +
+               borne_beche(b_max) + " m";
+    }
     const std::string voile = " + KOB/VOILE/EPAISSEUR/BAS " + refusal_figure(E);
     const std::string largeur_beche = beche ? " + KOB/BECHE/LARGEUR " + refusal_figure(wk) : std::string();
     const double wk_compte = beche ? wk : 0.0;
@@ -479,24 +482,17 @@ void ecrire_message_sans_essai(int code) {
         code, {.texte_1 = fmt::format("{} : {}", rtrim(KOB_00_ERR_CH_MESSAGE(code)), T_(texte_aucun_essai))});
 }
 
-// The stop of a T-wall search that made no trial: the code's message, why
-// (the figures against Bmax), and the search to try instead where one can.
-void ecrire_arret_sans_essai_te(int code, int mode) {
+// The stop of a T-wall search that made no trial: the code's message and why
+// (the figures against Bmax). Returns what the search kept, for the line
+// before the other searches' findings; empty where the key is the cause.
+std::string ecrire_arret_sans_essai_te(int code, int mode) {
     ecrire_message_sans_essai(code);
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = raison_sans_essai(mode)});
     const semelle_donnee d = semelle_des_donnees();
-    const double p0 = d.p0, t0 = d.t0;
-    std::string conseil;
-    if (mode == 1 && recherche_possible(2))
-        conseil = fmt::format("{} {:.2f} m : {}", T_(texte_conseil_patin_talon), t0, T_(texte_conseil_essayer_talon));
-    if (mode == 2 && recherche_possible(1))
-        conseil = fmt::format("{} {:.2f} m : {}", T_(texte_conseil_talon_patin), p0, T_(texte_conseil_essayer_patin));
-    if (mode == 4) {
-        const std::string essayer = essais_possibles_semelle();
-        if (!essayer.empty())
-            conseil = fmt::format("{} {:.2f} m : {}", T_(texte_conseil_patin), longueur_minimale, essayer);
-    }
-    if (!conseil.empty()) KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = conseil});
+    if (beche_trop_haute(d)) return {};
+    if (mode == 1) return fmt::format("{} {:.2f} m", T_(texte_conseil_patin_talon), d.t0);
+    if (mode == 2) return fmt::format("{} {:.2f} m", T_(texte_conseil_talon_patin), d.p0);
+    return fmt::format("{} {:.2f} m", T_(texte_conseil_patin), longueur_minimale);
 }
 
 // The stop of a gravity search that made no trial: the data's base is
@@ -530,6 +526,7 @@ void ecrire_arret(int code) {
 
 void KOB_OPT_RESET_ETAT() {
     compteur_essais = 0;
+    recherche_hors_donnees = false;
     essai_courant = {};
     essai_calcule = {};
     semelle_premiere_phase = false;
@@ -566,11 +563,14 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
     }
 
     essai_courant.calcule = true;
+    // A search run on a stop, the data asking none, still makes trials.
+    KOB_CAL_DIMENSIONS essai = dimensions;
+    essai.RECHERCHE_HORS_DONNEES = recherche_hors_donnees;
     bool ecarte = false;
     bool satisfait[3] = {false, false, false};
     for (int n = 1; n <= N; ++n) {
         const records_cas r = cas_de(arrays, n);
-        KOB_CAL_CALCUL(n, r.els, r.elu, r.criteres, r.sections, THETA, DELTA, ierr, dimensions);
+        KOB_CAL_CALCUL(n, r.els, r.elu, r.criteres, r.sections, THETA, DELTA, ierr, essai);
         if (ierr == stability::ERR_STABI_PAS_DE_SOLUTION) {
             if (limite) return trial_outcome::failed;
             ierr = 0;
@@ -754,9 +754,11 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
     // The widest trial is Bmax itself: a step that would pass it is cut
     // there, so that no trial is wider than the bound the stop line names.
     const bool pousse_patin = mode == 1 || mode == 3;
+    // No footing within Bmax keeps a key of 0.15 x Bmax or more.
+    const bool beche_exclut = beche_trop_haute(semelle_des_donnees());
     int m = 0;
     bool accepte = false;
-    while (!accepte && m < essais_max && largeur < b_max - tolerance_largeur) {
+    while (!beche_exclut && !accepte && m < essais_max && largeur < b_max - tolerance_largeur) {
         ++m;
         ++compteur_essais;
         double& longueur = pousse_patin ? patin : talon;
@@ -789,18 +791,14 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
 
 namespace {
 
-void calcul_kob_te(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
-                           std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELU,
-                           std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
-                           std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA, double& DELTA,
-                           double& patin, double& talon, double& largeur, int& ierr) {
-    const int code = commencer(optim::result_arrays{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU,
-                                                    TAB_RESULTATS_CRITERES, TAB_RESULTATS_SECTIONS},
-                               ierr);
+// One footing search of CODE (PATIN, TALON or SEMELLE) from the data, the
+// module's state as the caller left it.
+void rechercher_semelle(int code, int N, const optim::result_arrays& a, double& THETA, double& DELTA,
+                        double& patin, double& talon, double& largeur, int& ierr) {
+    ierr = 0;
     const auto rechercher = [&](int mode) {
-        KOB_OPT_CALCUL_PATIN_TALON(N, mode, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU,
-                                   TAB_RESULTATS_CRITERES, TAB_RESULTATS_SECTIONS, THETA, DELTA, patin, talon, largeur,
-                                   ierr);
+        KOB_OPT_CALCUL_PATIN_TALON(N, mode, a.efforts_els, a.efforts_elu, a.criteres, a.sections, THETA, DELTA,
+                                   patin, talon, largeur, ierr);
     };
     // A search stopped at its start, already as wide as Bmax.
     const auto sans_essai = [&](int mode) {
@@ -839,9 +837,9 @@ void calcul_kob_te(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFOR
         return semelle{largeur,
                        patin,
                        talon,
-                       {TAB_RESULTATS_EFFORTS_ELS.begin(), TAB_RESULTATS_EFFORTS_ELS.begin() + n},
-                       {TAB_RESULTATS_EFFORTS_ELU.begin(), TAB_RESULTATS_EFFORTS_ELU.begin() + n},
-                       {TAB_RESULTATS_CRITERES.begin(), TAB_RESULTATS_CRITERES.begin() + n}};
+                       {a.efforts_els.begin(), a.efforts_els.begin() + n},
+                       {a.efforts_elu.begin(), a.efforts_elu.begin() + n},
+                       {a.criteres.begin(), a.criteres.begin() + n}};
     };
     semelle meilleure = retenir();
 
@@ -874,9 +872,164 @@ void calcul_kob_te(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFOR
     largeur = meilleure.largeur;
     patin = meilleure.patin;
     talon = meilleure.talon;
-    std::copy(meilleure.els.begin(), meilleure.els.end(), TAB_RESULTATS_EFFORTS_ELS.begin());
-    std::copy(meilleure.elu.begin(), meilleure.elu.end(), TAB_RESULTATS_EFFORTS_ELU.begin());
-    std::copy(meilleure.criteres.begin(), meilleure.criteres.end(), TAB_RESULTATS_CRITERES.begin());
+    std::copy(meilleure.els.begin(), meilleure.els.end(), a.efforts_els.begin());
+    std::copy(meilleure.elu.begin(), meilleure.elu.end(), a.efforts_elu.begin());
+    std::copy(meilleure.criteres.begin(), meilleure.criteres.end(), a.criteres.begin());
+}
+
+// The module's state of one search: a search run as a way out of another's
+// stop leaves that one's counter, last trials and stop flags as they were.
+struct etat_module {
+    int compteur = compteur_essais;
+    dernier_essai courant = essai_courant, calcule = essai_calcule;
+    bool premiere_phase = semelle_premiere_phase, patin_large = patin_au_plus_large,
+         talon_large = talon_au_plus_large;
+    int sans_essai = mode_sans_essai;
+    std::string_view nom = recherche;
+    void remettre() const {
+        compteur_essais = compteur;
+        essai_courant = courant;
+        essai_calcule = calcule;
+        semelle_premiere_phase = premiere_phase;
+        patin_au_plus_large = patin_large;
+        talon_au_plus_large = talon_large;
+        mode_sans_essai = sans_essai;
+        recherche = nom;
+    }
+};
+
+// What one search run as a way out found.
+struct issue_recherche {
+    std::string_view nom;
+    bool trouve = false;
+    double patin = 0, talon = 0, largeur = 0;  // m, its footing or its widest
+    double base = 0, epaisseur_haut = 0;       // m, a gravity wall's base and top
+    std::string echec_essai;                   // its last trial, when it made one
+    std::string echec;                         // what failed there, or why no trial
+};
+
+// Why a search run as a way out found nothing: its last calculated trial
+// and the check that failed there, or the calculation's own message.
+void noter_echec_issue(int code, issue_recherche& issue) {
+    if (code == stability::ERR_STABI_PAS_DE_SOLUTION) noter_raison(T_(texte_largeur_limite));
+    const bool calcule = !essai_courant.calcule && essai_calcule.calcule;
+    const dernier_essai& essai = calcule ? essai_calcule : essai_courant;
+    if (!essai.dimensions.empty())
+        issue.echec_essai = T_(calcule ? texte_dernier_calcule : texte_dernier_essai) + " " + essai.dimensions;
+    if (code != ERR_OPT_ITERATION_MAX && code != ERR_OPT_LARGEUR_MAX && code != ERR_OPT_BASE_MAX &&
+        code != ERR_OPT_FRUIT_MAX && code != stability::ERR_STABI_PAS_DE_SOLUTION) {
+        issue.echec = std::string(rtrim(KOB_00_ERR_CH_MESSAGE(code)));
+        return;
+    }
+    if (essai.dimensions.empty()) {
+        issue.echec = T_(texte_aucun_essai);
+        return;
+    }
+    issue.echec = essai.echec_chiffres.empty() ? essai.echec : essai.echec_chiffres;
+}
+
+// Runs SEARCH on the same data with arrays, trial counter and error state of
+// its own; the run's recorded error and the module's state are put back.
+template <class Search>
+issue_recherche en_issue(std::string_view nom, int N, Search search) {
+    const etat_module avant;
+    int code_arret = 0;
+    KOB_00_ERR_VALEUR(&code_arret);
+    // The data readers read nothing while an error is recorded.
+    KOB_00_ERR_RAZ_ERREUR();
+    compteur_essais = 0;
+    essai_courant = {};
+    essai_calcule = {};
+    semelle_premiere_phase = patin_au_plus_large = talon_au_plus_large = false;
+    mode_sans_essai = 0;
+    recherche = nom;
+    recherche_hors_donnees = true;
+    const auto n = static_cast<std::size_t>(N);
+    std::vector<KOB_00_TYPE_RESU_EFFORT> els(n), elu(n);
+    std::vector<KOB_00_TYPE_RESU_CRITERE> criteres(n);
+    std::vector<KOB_00_TYPE_RESU_SECTION> sections(n);
+    issue_recherche issue;
+    issue.nom = nom;
+    int ierr = 0;
+    search(optim::result_arrays{els, elu, criteres, sections}, issue, ierr);
+    recherche_hors_donnees = false;
+    issue.trouve = ierr == 0;
+    if (!issue.trouve) noter_echec_issue(ierr, issue);
+    KOB_00_ERR_RAZ_ERREUR();
+    if (code_arret != 0) KOB_00_ERR_ACTUALISER(code_arret);
+    avant.remettre();
+    return issue;
+}
+
+// Each footing search but SAUF that can try a footing, run on the same data.
+std::vector<issue_recherche> autres_recherches_semelle(int N, std::string_view sauf) {
+    std::vector<issue_recherche> issues;
+    for (const auto& [nom, code, mode] : {std::tuple{std::string_view("PATIN"), code_mot::PATIN, 1},
+                                          std::tuple{std::string_view("TALON"), code_mot::TALON, 2},
+                                          std::tuple{std::string_view("SEMELLE"), code_mot::SEMELLE, 4}}) {
+        if (nom == sauf || !recherche_possible(mode)) continue;
+        issues.push_back(en_issue(nom, N, [&, code = code](const optim::result_arrays& a, issue_recherche& r,
+                                                           int& ierr) {
+            double theta = 0, delta = 0;
+            rechercher_semelle(code, N, a, theta, delta, r.patin, r.talon, r.largeur, ierr);
+        }));
+    }
+    return issues;
+}
+
+// The findings of the footing searches run as ways out, as error lines of
+// CODE: each search that found a footing with that footing; where none did,
+// one line naming those run, then each one's last trial and what failed.
+// Nothing when no search could try and NONE_LINE is false.
+void ecrire_issues_semelle(int code, const std::vector<issue_recherche>& issues, bool ligne_aucune) {
+    const auto trouve = [](const issue_recherche& r) { return r.trouve; };
+    if (std::any_of(issues.begin(), issues.end(), trouve)) {
+        for (const issue_recherche& r : issues)
+            if (r.trouve)
+                KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {} {} {:.3f}, {} {:.3f}, {} {:.3f} m",
+                                                                        r.nom, T_(texte_trouve), T_("patin"),
+                                                                        r.patin, T_("talon"), r.talon,
+                                                                        T_("semelle"), r.largeur)});
+        return;
+    }
+    if (issues.empty() && !ligne_aucune) return;
+    std::string noms;
+    for (const issue_recherche& r : issues) noms += (noms.empty() ? " : " : ", ") + std::string(r.nom);
+    const semelle_donnee d = semelle_des_donnees();
+    KOB_00_ERR_EDIT_SEULEMENT(
+        code, {.texte_1 = fmt::format("{} Bmax = H + hs = {:.2f} m{}", T_(texte_aucune_semelle), d.b_max(), noms)});
+    for (const issue_recherche& r : issues) {
+        const std::string nom = std::string(r.nom) + " : ";
+        if (r.echec_essai.empty() || tient_sur_une_ligne(nom + r.echec_essai + " : " + r.echec)) {
+            KOB_00_ERR_EDIT_SEULEMENT(
+                code, {.texte_1 = nom + (r.echec_essai.empty() ? r.echec : r.echec_essai + " : " + r.echec)});
+            continue;
+        }
+        // Too wide for one line of the text error file: the trial, then
+        // what failed there.
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = nom + r.echec_essai});
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = nom + r.echec});
+    }
+}
+
+// A footing search stopped at Bmax or without a trial (CONTEXTE, what it
+// held, not empty): that line, then what the other searches found on the
+// same data; nothing where no other search can try.
+void ecrire_conseil_semelle(int N, int code, const std::string& contexte) {
+    // Only a stop at Bmax or without a trial: a calculation error is no
+    // footing's fault.
+    if (contexte.empty()) return;
+    const std::vector<issue_recherche> issues = autres_recherches_semelle(N, recherche);
+    if (issues.empty()) return;
+    if (!contexte.empty()) KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = contexte});
+    ecrire_issues_semelle(code, issues, false);
+}
+
+// A length as typed back: the decimals it needs, at least two.
+std::string longueur_a_taper(double x) {
+    std::string t = fmt::format("{:.6f}", x);
+    while (t.size() > 4 && t.back() == '0' && t[t.size() - 3] != '.') t.pop_back();
+    return t;
 }
 
 }  // namespace
@@ -886,8 +1039,10 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTA
                            std::span<KOB_00_TYPE_RESU_CRITERE> TAB_RESULTATS_CRITERES,
                            std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA, double& DELTA,
                            double& patin, double& talon, double& largeur, int& ierr) {
-    calcul_kob_te(N, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
-                  TAB_RESULTATS_SECTIONS, THETA, DELTA, patin, talon, largeur, ierr);
+    const optim::result_arrays tableaux{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
+                                        TAB_RESULTATS_SECTIONS};
+    const int code = commencer(tableaux, ierr);
+    rechercher_semelle(code, N, tableaux, THETA, DELTA, patin, talon, largeur, ierr);
     if (ierr == 0 && compteur_essais > 0) {
         annoncer_solution(fmt::format("{} {:.3f}, {} {:.3f}, {} {:.3f} m", T_("patin"), patin, T_("talon"), talon,
                                       T_("semelle"), largeur));
@@ -897,16 +1052,56 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTA
         // Only the widest footing makes this fatal: no width holds the resultant.
         noter_raison(T_(texte_largeur_limite));
         ecrire_arret_dimensions(ierr);
-        ecrire_conseil_semelle(ierr);
+        ecrire_conseil_semelle(N, ierr, ligne_contexte(ierr));
         return;
     }
     const bool ecrite = KOB_00_ERR_LIGNE_ECRITE();
     if (ierr == ERR_OPT_LARGEUR_MAX && mode_sans_essai != 0 && !ecrite) {
-        ecrire_arret_sans_essai_te(ierr, mode_sans_essai);
+        const std::string contexte = ecrire_arret_sans_essai_te(ierr, mode_sans_essai);
+        ecrire_conseil_semelle(N, ierr, contexte);
         return;
     }
     ecrire_arret(ierr);
-    if (!ecrite) ecrire_conseil_semelle(ierr);
+    if (!ecrite) ecrire_conseil_semelle(N, ierr, ligne_contexte(ierr));
 }
+
+namespace optim {
+
+void write_overall_stability_way_out(int N) {
+    int code = 0;
+    KOB_00_ERR_VALEUR(&code);
+    int type_mur = 0;
+    KOB_AB_PROGRAMME_SEUL(type_mur);
+    if (type_mur == code_mot::KOB_TE) {
+        ecrire_issues_semelle(code, autres_recherches_semelle(N, {}), true);
+        return;
+    }
+    if (type_mur != code_mot::KOB_POIDS) return;
+    const issue_recherche r =
+        en_issue("BASE", N, [&](const optim::result_arrays& a, issue_recherche& issue, int& ierr) {
+            double theta = 0, delta = 0, fruit = 0;
+            KOB_OPT_CALCUL_BASE_FRUIT(N, 2, a.efforts_els, a.efforts_elu, a.criteres, a.sections, theta, delta,
+                                      fruit, issue.base, issue.epaisseur_haut, ierr);
+        });
+    if (r.trouve) {
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("BASE {} KOB/VOILE/EPAISSEUR/BAS {} m, "
+                                                                "KOB/VOILE/EPAISSEUR/HAUT {} m",
+                                                                T_(texte_trouve), longueur_a_taper(r.base),
+                                                                longueur_a_taper(r.epaisseur_haut))});
+        return;
+    }
+    double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
+    KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
+    const std::string aucune = fmt::format("BASE {} H = {:.2f} m", T_(texte_aucune_base), H);
+    const std::string essai = r.echec_essai.empty() ? r.echec : r.echec_essai + " : " + r.echec;
+    if (tient_sur_une_ligne(aucune + " : " + essai)) {
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = aucune + " : " + essai});
+        return;
+    }
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = aucune + " : " + r.echec_essai});
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = "BASE : " + r.echec});
+}
+
+}  // namespace optim
 
 }  // namespace kob

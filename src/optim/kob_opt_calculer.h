@@ -15,8 +15,11 @@
 // then the first check that failed at that trial with its combination,
 // computed and admissible values; a stop on the base width gives its bound
 // H. A search that could make no trial, its start already at its bound,
-// says so with the figures that put it there. A T-wall stop at Bmax then
-// suggests another search where that one can try a footing. A gravity search
+// says so with the figures that put it there. A T-wall stop at Bmax, or
+// without a trial, then runs on the same data each other footing search
+// that can try, and names those that find a footing, each with its footing,
+// or, where none does, says so with each one's last trial and the check
+// that failed there; the stopped search's own records stand. A gravity search
 // that finds no soil-reaction solution at the largest batter (2400218) says
 // so in its line. Other codes are left for the caller to report.
 
@@ -142,6 +145,14 @@ int broken_gravity_rule(double fruit, double base);
 // counts as breaking, since the reader refuses equality and trial lengths
 // are sums of steps.
 int broken_key_rule(double patin, double talon);
+
+// After the overall stability stop (1003080, recorded with its line) of a
+// run over N design cases, what to change, found by running on the same
+// data: for a gravity wall the BASE search, whose base and top thickness
+// are named, or its last trial and the check that failed there; for a
+// T-wall each footing search that can try, as after a footing search's
+// stop. Error lines of the recorded code; the recorded error stands.
+void write_overall_stability_way_out(int N);
 
 // The four lines of the trial header of trial COUNTER: an empty line, 90
 // "#", the translated title followed by the counter in 5 columns (5 "*" past

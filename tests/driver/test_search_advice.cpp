@@ -1,10 +1,14 @@
-// A toe search (PATIN) that ends at its widest footing holds the data's heel:
-// its last line suggests the heel search, which on the same wall finds a
-// footing whose every criterion holds; and the other way round for a heel
-// search (TALON). In kN and in tonnes, French and English.
+// A footing search that stops (at Bmax, or without a trial) runs on the same
+// data each other search that can try, and names only those that find a
+// footing, each with its footing: the search named, set in the data file,
+// finds that footing with every criterion stable. Where none does, one line
+// says so with each one's last trial and failing check. The overall
+// stability stop names what to change, found the same way. In kN and in
+// tonnes, French and English.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,10 +27,11 @@ namespace fs = std::filesystem;
 class SearchAdvice : public driver_run<::testing::Test> {
 protected:
     temp_dir dir;
+    int runs = 0;
 
-    // Runs DATA as mur.kob in folder FOLDER; the console (UTF-8).
-    std::string run(const std::string& folder, const std::string& data, run_outcome& outcome) {
-        const fs::path d = dir.path() / folder;
+    // Runs DATA as mur.kob in a folder of its own; the console (UTF-8).
+    std::string run(const std::string& data, run_outcome& outcome, std::string* criteria_note = nullptr) {
+        const fs::path d = dir.path() / ("run" + std::to_string(runs++));
         fs::create_directories(d / "mur_NDC_fichiers/svg");
         write_file((d / "mur.kob").string(), data);
         const fs::path saved = fs::current_path();
@@ -36,10 +41,49 @@ protected:
         const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
         fs::current_path(saved);
         reset_driver_state();
+        if (criteria_note != nullptr)
+            *criteria_note = read_file((d / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt").string());
         return console;
     }
-    std::string criteria(const std::string& folder) const {
-        return read_file((dir.path() / folder / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt").string());
+
+    // DATA, changed as a way out says, runs to its notes with every
+    // criterion stable, in kN and in tonnes; its console.
+    void expect_holds(const std::string& data, const std::string& console_has) {
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(tonnes ? "way applied, tonnes" : "way applied, kN");
+            run_outcome outcome{};
+            std::string notes;
+            const std::string console = run(tonnes ? other_units(data) : data, outcome, &notes);
+            ASSERT_EQ(outcome, run_outcome::ended_without_error) << console;
+            EXPECT_NE(console.find(console_has), std::string::npos) << console;
+            EXPECT_FALSE(notes.empty());
+            EXPECT_EQ(notes.find("INSTABLE"), std::string::npos);
+        }
+    }
+
+    // Each footing a line of LINES names ("TALON trouve : patin p, talon t,
+    // semelle b m"): that search, set in DATA, finds it with every criterion
+    // stable; with TYPED, the lengths typed (no search) run as well. Returns
+    // how many were named.
+    int expect_found_footings_hold(const std::string& data, const std::vector<std::string>& lines, bool typed = false) {
+        static const std::regex found(
+            R"((PATIN|TALON|SEMELLE) trouve : patin ([0-9.]+), talon ([0-9.]+), semelle ([0-9.]+) m)");
+        int named = 0;
+        for (const std::string& line : lines) {
+            std::smatch m;
+            if (!std::regex_search(line, m, found)) continue;
+            ++named;
+            SCOPED_TRACE(line);
+            expect_holds(edited(data, {{"ACCUEIL", "OPTIMISATION", m[1].str()}}),
+                         "Solution retenue : patin " + m[2].str() + ", talon " + m[3].str() + ", semelle " +
+                             m[4].str() + " m");
+            if (typed)
+                expect_holds(edited(data, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"},
+                                           {"SEMELLE", "PATIN", m[2].str()},
+                                           {"SEMELLE", "TALON", m[3].str()}}),
+                             "");
+        }
+        return named;
     }
 
     struct stop_case {
@@ -47,39 +91,25 @@ protected:
         int langue;
         std::vector<std::string> lines;
     };
-    // STOPPING ends with LINES (the error lines of the console) in each case;
-    // ADVISED, the search the last line suggests, finds SOLUTION with every
-    // criterion stable, in kN and in tonnes.
-    void stop_then_advice(const std::string& stopping, const std::vector<stop_case>& cases,
-                          const std::string& advised, const std::string& solution);
+    // STOPPING ends with LINES (the error lines of the console) in each
+    // case; the first case's lines are French, and every footing they name
+    // holds.
+    int stop_then_ways(const std::string& stopping, const std::vector<stop_case>& cases, bool typed = false);
 };
 
 std::vector<std::string> error_lines(const std::string& console);
 
-void SearchAdvice::stop_then_advice(const std::string& stopping, const std::vector<stop_case>& cases,
-                                    const std::string& advised, const std::string& solution) {
-    int n = 0;
+int SearchAdvice::stop_then_ways(const std::string& stopping, const std::vector<stop_case>& cases, bool typed) {
     for (const stop_case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.tonnes ? "tonnes" : "kN") << ", language " << c.langue);
         set_glb_code_langue(c.langue);
         run_outcome outcome{};
-        const std::string console =
-            run("stop" + std::to_string(n++), c.tonnes ? other_units(stopping) : stopping, outcome);
+        const std::string console = run(c.tonnes ? other_units(stopping) : stopping, outcome);
         EXPECT_EQ(outcome, run_outcome::ended_with_error);
         EXPECT_EQ(error_lines(console), c.lines) << console;
     }
     set_glb_code_langue(code_langue::french);
-    for (const bool tonnes : {false, true}) {
-        SCOPED_TRACE(tonnes ? "advice taken, tonnes" : "advice taken, kN");
-        const std::string folder = tonnes ? "advisedT" : "advisedKN";
-        run_outcome outcome{};
-        const std::string console = run(folder, tonnes ? other_units(advised) : advised, outcome);
-        ASSERT_EQ(outcome, run_outcome::ended_without_error) << console;
-        EXPECT_NE(console.find(solution), std::string::npos) << console;
-        const std::string notes = criteria(folder);
-        EXPECT_FALSE(notes.empty());
-        EXPECT_EQ(notes.find("INSTABLE"), std::string::npos);
-    }
+    return expect_found_footings_hold(stopping, cases.front().lines, typed);
 }
 
 std::vector<std::string> error_lines(const std::string& console) {
@@ -95,84 +125,120 @@ std::vector<std::string> error_lines(const std::string& console) {
 
 // mur_te_optimisation on a foundation of phi 20: growing the toe behind the
 // data's 1.20 m heel never holds ULS sliding up to H + hs = 4.50 m; growing
-// the heel does.
-TEST_F(SearchAdvice, PatinStopSuggestsTalonWhichHolds) {
+// the heel does, and so does the whole footing.
+TEST_F(SearchAdvice, PatinStopNamesTheSearchesThatFind) {
     const std::string examples = KOB_EXAMPLES_DIR;
     const std::string shipped = read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob");
-    const std::string heel_search = edited(shipped, {{"CARAFONDATION", "PHI", "20.0"}});
-    const std::string toe_search = edited(heel_search, {{"ACCUEIL", "OPTIMISATION", "PATIN"}});
-    stop_then_advice(
-        toe_search,
-        {{false, code_langue::french,
-          {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 2.95, "
-           "T = 1.20, B = 4.50 m",
-           "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12050 (EC : ELU Q  1 "
-           "Rmb_Amont min (Wmin))",
-           "ERREUR : Glissement à l'ELU, combinaison n° 12050 : calculé 95.680 kN, admissible 87.821 kN",
-           "ERREUR : PATIN garde le talon à 1.20 m, patin jusqu'à Bmax = H + hs = 4.50 m : essayer TALON (patin "
-           "donné)"}},
-         {true, code_langue::french,
-          {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 2.95, "
-           "T = 1.20, B = 4.50 m",
-           "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12050 (EC : ELU Q  1 "
-           "Rmb_Amont min (Wmin))",
-           "ERREUR : Glissement à l'ELU, combinaison n° 12050 : calculé 9.568 t, admissible 8.782 t",
-           "ERREUR : PATIN garde le talon à 1.20 m, patin jusqu'à Bmax = H + hs = 4.50 m : essayer TALON (patin "
-           "donné)"}},
-         {false, code_langue::english,
-          {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 2.95, T = 1.20, B = "
-           "4.50 m",
-           "ERROR : First check not satisfied : ULS sliding, combination No. 12050 (EC : ULS Q  1 Bckf_Upstream min "
-           "(Wmin))",
-           "ERROR : ULS sliding, combination No. 12050 : computed 95.680 kN, allowable 87.821 kN",
-           "ERROR : PATIN holds the heel at 1.20 m, toe up to Bmax = H + hs = 4.50 m : try TALON (given toe)"}}},
-        heel_search, "Solution retenue : patin 0.800, talon 2.000, semelle 3.150 m");
+    const std::string toe_search =
+        edited(shipped, {{"CARAFONDATION", "PHI", "20.0"}, {"ACCUEIL", "OPTIMISATION", "PATIN"}});
+    const std::string last_fr = "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : "
+                                "dernier essai P = 2.95, T = 1.20, B = 4.50 m";
+    const std::string check_fr = "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° "
+                                 "12050 (EC : ELU Q  1 Rmb_Amont min (Wmin))";
+    const std::string held_fr = "ERREUR : PATIN garde le talon à 1.20 m, patin jusqu'à Bmax = H + hs = 4.50 m";
+    const std::string talon_fr = "ERREUR : TALON trouve : patin 0.800, talon 2.000, semelle 3.150 m";
+    const std::string semelle_fr = "ERREUR : SEMELLE trouve : patin 0.010, talon 2.150, semelle 2.510 m";
+    EXPECT_EQ(
+        stop_then_ways(
+            toe_search,
+            {{false, code_langue::french,
+              {last_fr, check_fr,
+               "ERREUR : Glissement à l'ELU, combinaison n° 12050 : calculé 95.680 kN, admissible 87.821 kN", held_fr,
+               talon_fr, semelle_fr}},
+             {true, code_langue::french,
+              {last_fr, check_fr, "ERREUR : Glissement à l'ELU, combinaison n° 12050 : calculé 9.568 t, admissible 8.782 t",
+               held_fr, talon_fr, semelle_fr}},
+             {false, code_langue::english,
+              {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 2.95, T = 1.20, B = "
+               "4.50 m",
+               "ERROR : First check not satisfied : ULS sliding, combination No. 12050 (EC : ULS Q  1 Bckf_Upstream "
+               "min (Wmin))",
+               "ERROR : ULS sliding, combination No. 12050 : computed 95.680 kN, allowable 87.821 kN",
+               "ERROR : PATIN holds the heel at 1.20 m, toe up to Bmax = H + hs = 4.50 m",
+               "ERROR : TALON finds : toe 0.800, heel 2.000, footing 3.150 m",
+               "ERROR : SEMELLE finds : toe 0.010, heel 2.150, footing 2.510 m"}}}),
+        2);
 }
 
 // mur_te_optimisation with a 0.30 m toe on a weaker foundation (failure
 // stress 200 kPa): growing the heel behind that toe loads the front edge
 // past its SLS bearing up to H + hs = 4.50 m; growing the toe behind the
-// data's 1.20 m heel holds.
-TEST_F(SearchAdvice, TalonStopSuggestsPatinWhichHolds) {
+// data's 1.20 m heel holds. The whole footing's search, which fails too, is
+// not named.
+TEST_F(SearchAdvice, TalonStopNamesOnlyTheSearchThatFinds) {
     const std::string examples = KOB_EXAMPLES_DIR;
     const std::string shipped = read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob");
     const std::string heel_search =
         edited(shipped, {{"SEMELLE", "PATIN", "0.3"}, {"CARAFONDATION", "CONTRAINTERUPTURE", "200.0"}});
-    const std::string toe_search = edited(heel_search, {{"ACCUEIL", "OPTIMISATION", "PATIN"}});
     const std::string bearing_fr = "ERREUR : Première justification non vérifiée : Poinçonnement à l'ELS, "
                                    "combinaison n° 11010 (EC : ELS G)";
-    const std::string advice_fr =
-        "ERREUR : TALON garde le patin à 0.30 m, talon jusqu'à Bmax = H + hs = 4.50 m : essayer PATIN (talon donné)";
+    const std::string held_fr = "ERREUR : TALON garde le patin à 0.30 m, talon jusqu'à Bmax = H + hs = 4.50 m";
+    const std::string found_fr = "ERREUR : PATIN trouve : patin 2.600, talon 1.200, semelle 4.150 m";
     const std::string last_fr = "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : "
                                 "dernier essai P = 0.30, T = 3.85, B = 4.50 m";
-    stop_then_advice(
-        heel_search,
-        {{false, code_langue::french,
-          {last_fr, bearing_fr,
-           "ERREUR : Poinçonnement à l'ELS, combinaison n° 11010 : calculé 315.524 kN, admissible 263.333 kN",
-           advice_fr}},
-         {true, code_langue::french,
-          {last_fr, bearing_fr,
-           "ERREUR : Poinçonnement à l'ELS, combinaison n° 11010 : calculé 31.552 t, admissible 26.333 t",
-           advice_fr}},
-         {false, code_langue::english,
-          {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 0.30, T = 3.85, B = "
-           "4.50 m",
-           "ERROR : First check not satisfied : SLS punching, combination No. 11010 (EC : SLS G) : computed 315.524 "
-           "kN, allowable 263.333 kN",
-           "ERROR : TALON holds the toe at 0.30 m, heel up to Bmax = H + hs = 4.50 m : try PATIN (given heel)"}}},
-        toe_search, "Solution retenue : patin 2.600, talon 1.200, semelle 4.150 m");
+    EXPECT_EQ(
+        stop_then_ways(
+            heel_search,
+            {{false, code_langue::french,
+              {last_fr, bearing_fr,
+               "ERREUR : Poinçonnement à l'ELS, combinaison n° 11010 : calculé 315.524 kN, admissible 263.333 kN",
+               held_fr, found_fr}},
+             {true, code_langue::french,
+              {last_fr, bearing_fr,
+               "ERREUR : Poinçonnement à l'ELS, combinaison n° 11010 : calculé 31.552 t, admissible 26.333 t",
+               held_fr, found_fr}},
+             {false, code_langue::english,
+              {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 0.30, T = 3.85, B = "
+               "4.50 m",
+               "ERROR : First check not satisfied : SLS punching, combination No. 11010 (EC : SLS G) : computed "
+               "315.524 kN, allowable 263.333 kN",
+               "ERROR : TALON holds the toe at 0.30 m, heel up to Bmax = H + hs = 4.50 m",
+               "ERROR : PATIN finds : toe 2.600, heel 1.200, footing 4.150 m"}}}),
+        1);
+}
+
+// The first phase of SEMELLE holds the toe at 0.01 m: on a foundation of
+// 300 kPa it reaches Bmax on SLS bearing, where both PATIN (the data's heel)
+// and TALON (the data's toe) find a footing; at 250 kPa only PATIN does.
+TEST_F(SearchAdvice, SemelleStopNamesEachSearchThatFinds) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string shipped = read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob");
+    const std::string last = "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier "
+                             "essai P = 0.01, T = 4.14, B = 4.50 m";
+    const std::string held =
+        "ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs = 4.50 m";
+    const std::string sls = "ERREUR : Première justification non vérifiée : Poinçonnement à l'ELS, combinaison n° ";
+    const struct {
+        const char* strength;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"300.0",
+         {last, sls + "11020 (EC : ELS Cara Q  1 Rmb_Amont)",
+          "ERREUR : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 378.726 kN, admissible 357.372 kN", held,
+          "ERREUR : PATIN trouve : patin 1.500, talon 1.200, semelle 3.050 m",
+          "ERREUR : TALON trouve : patin 0.800, talon 2.300, semelle 3.450 m"}},
+        {"250.0",
+         {last, sls + "11010 (EC : ELS G)",
+          "ERREUR : Poinçonnement à l'ELS, combinaison n° 11010 : calculé 335.824 kN, admissible 319.375 kN", held,
+          "ERREUR : PATIN trouve : patin 1.750, talon 1.200, semelle 3.300 m"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strength);
+        const std::string data = edited(shipped, {{"ACCUEIL", "OPTIMISATION", "SEMELLE"},
+                                                  {"CARAFONDATION", "CONTRAINTERUPTURE", c.strength}});
+        EXPECT_EQ(stop_then_ways(data, {{false, code_langue::french, c.lines}}), c.lines.size() == 6 ? 2 : 1);
+    }
 }
 
 // A search that can make no trial, its start already as wide as Bmax, says
-// so with the lengths that fill Bmax and names the other search, which on the
-// same data finds a footing. The toe search (PATIN) of the 3.64 m stem on a
-// 0.40 m footing (Bmax = 4.04 m) holds the data's heel of 3.82 m, which with
-// the 0.32 m stem passes Bmax; the heel search keeps the 0.38 m toe.
-TEST_F(SearchAdvice, PatinWithoutTrialSuggestsTalonWhichHolds) {
+// so with the lengths that fill Bmax and names the searches that find a
+// footing. The toe search (PATIN) of the 3.64 m stem on a 0.40 m footing
+// (Bmax = 4.04 m) holds the data's heel of 3.82 m, which with the 0.32 m
+// stem passes Bmax; the heel search keeps the 0.38 m toe.
+TEST_F(SearchAdvice, PatinWithoutTrialNamesTheSearchesThatFind) {
     const std::string examples = KOB_EXAMPLES_DIR;
     const std::string shipped = read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob");
-    const std::string heel_search =
+    const std::string toe_search =
         edited(shipped, {{"VOILE", "HAUTEUR", "3.64"},
                          {"EPAISSEUR", "BAS", "0.32"},
                          {"SEMELLE", "PATIN", "0.38"},
@@ -180,44 +246,226 @@ TEST_F(SearchAdvice, PatinWithoutTrialSuggestsTalonWhichHolds) {
                          {"SEMELLE", "SOUSVOILE", "0.40"},
                          {"SEMELLE", "AVANTPATIN", "0.40"},
                          {"SEMELLE", "ARRIERETALON", "0.40"},
-                         {"COTETERRE", "AMONT", "4.04"}});
-    const std::string toe_search = edited(heel_search, {{"ACCUEIL", "OPTIMISATION", "PATIN"}});
+                         {"COTETERRE", "AMONT", "4.04"},
+                         {"ACCUEIL", "OPTIMISATION", "PATIN"}});
     const std::vector<std::string> french = {
         "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : aucun essai",
         "ERREUR : KOB/SEMELLE/LONGUEUR/TALON 3.82 + KOB/VOILE/EPAISSEUR/BAS 0.32 = 4.14 m >= Bmax = H + hs = 4.04 m",
-        "ERREUR : PATIN garde le talon à 3.82 m : essayer TALON (patin donné)"};
-    stop_then_advice(
-        toe_search,
-        {{false, code_langue::french, french},
-         {true, code_langue::french, french},
-         {false, code_langue::english,
-          {"ERROR : Optimisation problem : Maximum base footing width reached : no trial",
-           "ERROR : KOB/SEMELLE/LONGUEUR/TALON 3.82 + KOB/VOILE/EPAISSEUR/BAS 0.32 = 4.14 m >= Bmax = H + hs = 4.04 m",
-           "ERROR : PATIN holds the heel at 3.82 m : try TALON (given toe)"}}},
-        heel_search, "Solution retenue : patin 0.380, talon 1.250, semelle 1.950 m");
+        "ERREUR : PATIN garde le talon à 3.82 m", "ERREUR : TALON trouve : patin 0.380, talon 1.250, semelle 1.950 m",
+        "ERREUR : SEMELLE trouve : patin 0.600, talon 1.000, semelle 1.920 m"};
+    EXPECT_EQ(stop_then_ways(toe_search,
+                             {{false, code_langue::french, french},
+                              {true, code_langue::french, french},
+                              {false, code_langue::english,
+                               {"ERROR : Optimisation problem : Maximum base footing width reached : no trial",
+                                "ERROR : KOB/SEMELLE/LONGUEUR/TALON 3.82 + KOB/VOILE/EPAISSEUR/BAS 0.32 = 4.14 m >= "
+                                "Bmax = H + hs = 4.04 m",
+                                "ERROR : PATIN holds the heel at 3.82 m",
+                                "ERROR : TALON finds : toe 0.380, heel 1.250, footing 1.950 m",
+                                "ERROR : SEMELLE finds : toe 0.600, heel 1.000, footing 1.920 m"}}}),
+              2);
+}
+
+// A T-wall H 3.0 + hs 0.4 (Bmax 3.40 m), stem 0.30, toe 1.0, heel 3.5, on a
+// foundation of phi 12: the toe search (PATIN) can make no trial, the heel
+// search (TALON, toe 1.0) stops at Bmax on ULS sliding and is not named; the
+// whole footing's search, whose toe starts at 0.01 m, finds one.
+TEST_F(SearchAdvice, PatinWithoutTrialNamesSemelleNotTheFailingTalon) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string toe_search =
+        edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+               {{"ACCUEIL", "OPTIMISATION", "PATIN"},
+                {"VOILE", "HAUTEUR", "3.0"},
+                {"EPAISSEUR", "BAS", "0.30"},
+                {"SEMELLE", "PATIN", "1.0"},
+                {"SEMELLE", "TALON", "3.5"},
+                {"SEMELLE", "SOUSVOILE", "0.4"},
+                {"SEMELLE", "AVANTPATIN", "0.4"},
+                {"SEMELLE", "ARRIERETALON", "0.4"},
+                {"COTETERRE", "AMONT", "3.4"},
+                {"CARAFONDATION", "PHI", "12.0"}});
+    const std::vector<std::string> french = {
+        "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : aucun essai",
+        "ERREUR : KOB/SEMELLE/LONGUEUR/TALON 3.50 + KOB/VOILE/EPAISSEUR/BAS 0.30 = 3.80 m >= Bmax = H + hs = 3.40 m",
+        "ERREUR : PATIN garde le talon à 3.50 m", "ERREUR : SEMELLE trouve : patin 0.010, talon 2.850, semelle 3.160 m"};
+    EXPECT_EQ(stop_then_ways(toe_search, {{false, code_langue::french, french}, {true, code_langue::french, french}}),
+              1);
 }
 
 // The other way round: a heel search (TALON) behind a data toe of 4.20 m,
-// which with the 0.35 m stem passes Bmax = 4.50 m, suggests the toe search,
+// which with the 0.35 m stem passes Bmax = 4.50 m, names the toe search,
 // which keeps the data's 1.20 m heel and holds.
-TEST_F(SearchAdvice, TalonWithoutTrialSuggestsPatinWhichHolds) {
+TEST_F(SearchAdvice, TalonWithoutTrialNamesPatinWhichHolds) {
     const std::string examples = KOB_EXAMPLES_DIR;
     const std::string shipped = read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob");
     const std::string heel_search = edited(shipped, {{"SEMELLE", "PATIN", "4.2"}});
-    const std::string toe_search = edited(heel_search, {{"ACCUEIL", "OPTIMISATION", "PATIN"}});
     const std::vector<std::string> french = {
         "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : aucun essai",
         "ERREUR : KOB/SEMELLE/LONGUEUR/PATIN 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs = 4.50 m",
-        "ERREUR : TALON garde le patin à 4.20 m : essayer PATIN (talon donné)"};
-    stop_then_advice(
-        heel_search,
-        {{false, code_langue::french, french},
-         {true, code_langue::french, french},
-         {false, code_langue::english,
-          {"ERROR : Optimisation problem : Maximum base footing width reached : no trial",
-           "ERROR : KOB/SEMELLE/LONGUEUR/PATIN 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs = 4.50 m",
-           "ERROR : TALON holds the toe at 4.20 m : try PATIN (given heel)"}}},
-        toe_search, "Solution retenue : patin 0.700, talon 1.200, semelle 2.250 m");
+        "ERREUR : TALON garde le patin à 4.20 m", "ERREUR : PATIN trouve : patin 0.700, talon 1.200, semelle 2.250 m",
+        "ERREUR : SEMELLE trouve : patin 0.900, talon 0.950, semelle 2.200 m"};
+    EXPECT_EQ(stop_then_ways(heel_search, {{false, code_langue::french, french}, {true, code_langue::french, french}}),
+              2);
+}
+
+// Where no search finds a footing (a foundation of phi 8), one line says so
+// and names the searches run, then each one's last trial and failing check;
+// nothing is named to apply.
+TEST_F(SearchAdvice, NoSearchFindsAFooting) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string data = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+                                    {{"ACCUEIL", "OPTIMISATION", "SEMELLE"}, {"CARAFONDATION", "PHI", "8.0"}});
+    const std::string last = "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier "
+                             "essai P = 0.01, T = 4.14, B = 4.50 m";
+    const std::string check = "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12010 "
+                              "(EC : ELU Gmin (Wmin))";
+    const std::string held =
+        "ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs = 4.50 m";
+    const std::string none = "ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 4.50 m : PATIN, TALON";
+    EXPECT_EQ(
+        stop_then_ways(
+            data,
+            {{false, code_langue::french,
+              {last, check, "ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 60.663 kN",
+               held, none,
+               "ERREUR : PATIN : dernier essai P = 2.95, T = 1.20, B = 4.50 m",
+               "ERREUR : PATIN : Glissement à l'ELU, combinaison n° 12010 : calculé 76.230 kN, admissible 31.865 kN",
+               "ERREUR : TALON : dernier essai P = 0.80, T = 3.35, B = 4.50 m",
+               "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 52.812 kN"}},
+             {true, code_langue::french,
+              {last, check, "ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 7.785 t, admissible 6.066 t",
+               held, none,
+               "ERREUR : PATIN : dernier essai P = 2.95, T = 1.20, B = 4.50 m",
+               "ERREUR : PATIN : Glissement à l'ELU, combinaison n° 12010 : calculé 7.623 t, admissible 3.186 t",
+               "ERREUR : TALON : dernier essai P = 0.80, T = 3.35, B = 4.50 m",
+               "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 7.785 t, admissible 5.281 t"}},
+             {false, code_langue::english,
+              {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 0.01, T = 4.14, B = "
+               "4.50 m",
+               "ERROR : First check not satisfied : ULS sliding, combination No. 12010 (EC : ULS Gmin (Wmin))",
+               "ERROR : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 60.663 kN",
+               "ERROR : SEMELLE first holds the toe at 0.01 m, heel up to Bmax = H + hs = 4.50 m",
+               "ERROR : no search finds a footing up to Bmax = H + hs = 4.50 m : PATIN, TALON",
+               "ERROR : PATIN : last trial P = 2.95, T = 1.20, B = 4.50 m",
+               "ERROR : PATIN : ULS sliding, combination No. 12010 : computed 76.230 kN, allowable 31.865 kN",
+               "ERROR : TALON : last trial P = 0.80, T = 3.35, B = 4.50 m",
+               "ERROR : TALON : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 52.812 kN"}}}),
+        0);
+}
+
+// A key must stay below 0.15 times the footing width. With Bmax = 3.40 m a
+// key of 0.51 m (0.15 x Bmax, equal within the checks' tolerance) or 0.52 m
+// leaves no footing within Bmax: every search says so without a trial,
+// figures that differ or one figure where they are equal, and the bound the
+// key must stay below; a key of 0.509 m lets each search try and find.
+TEST_F(SearchAdvice, KeyAtFifteenHundredthsOfBmax) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string keyed = edited(read_file(examples + "/mur_te_semelle_beche/mur_te_semelle_beche.kob"),
+                                     {{"VOILE", "HAUTEUR", "3.0"},
+                                      {"EPAISSEUR", "BAS", "0.30"},
+                                      {"SEMELLE", "PATIN", "1.0"},
+                                      {"SEMELLE", "TALON", "2.2"},
+                                      {"SEMELLE", "SOUSVOILE", "0.4"},
+                                      {"SEMELLE", "AVANTPATIN", "0.4"},
+                                      {"SEMELLE", "ARRIERETALON", "0.4"},
+                                      {"COTETERRE", "AMONT", "3.4"},
+                                      {"BECHE", "LARGEUR", "0.2"}});
+    const std::string no_trial = "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : aucun essai";
+    const struct {
+        const char* key;
+        std::string why;
+    } too_tall[] = {
+        {"0.51", "ERREUR : KOB/BECHE/HAUTEUR 0.51 / 0.15 = Bmax = H + hs = 3.40 m : KOB/BECHE/HAUTEUR < 0.15 × Bmax = "
+                 "0.51 m"},
+        {"0.52", "ERREUR : KOB/BECHE/HAUTEUR 0.52 / 0.15 = 3.47 m > Bmax = H + hs = 3.40 m : KOB/BECHE/HAUTEUR < 0.15 "
+                 "× Bmax = 0.51 m"},
+    };
+    for (const char* search : {"PATIN", "TALON", "SEMELLE"}) {
+        SCOPED_TRACE(search);
+        for (const auto& c : too_tall) {
+            SCOPED_TRACE(c.key);
+            const std::string data =
+                edited(keyed, {{"ACCUEIL", "OPTIMISATION", search}, {"BECHE", "HAUTEUR", c.key}});
+            EXPECT_EQ(stop_then_ways(data, {{false, code_langue::french, {no_trial, c.why}},
+                                            {true, code_langue::french, {no_trial, c.why}}}),
+                      0);
+        }
+        run_outcome outcome{};
+        const std::string console =
+            run(edited(keyed, {{"ACCUEIL", "OPTIMISATION", search}, {"BECHE", "HAUTEUR", "0.509"}}), outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_without_error) << console;
+        EXPECT_NE(console.find("semelle 3.400 m"), std::string::npos) << console;
+    }
+}
+
+// The overall stability stop keeps its line and names what to change, found
+// by running on the same data. A narrow gravity wall (3.0 m, base and top
+// 0.90 and 0.40 m, a 20 kPa road behind): the base search finds a base, and
+// the base and top it names, typed, run with every criterion stable; on a
+// foundation of phi 10 no base holds and the line says so.
+TEST_F(SearchAdvice, OverallStabilityStopOfAGravityWall) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string narrow = edited(read_file(examples + "/mur_poids_optimisation/mur_poids_optimisation.kob"),
+                                      {{"ACCUEIL", "OPTIMISATION", "AUCUNE"},
+                                       {"EPAISSEUR", "HAUT", "0.40"},
+                                       {"EPAISSEUR", "BAS", "0.90"},
+                                       {"VOILE", "FRUITAVANT", "0.0"},
+                                       {"SURCHARGE", "DENSITE", "20.0"}});
+    const std::string stop = "ERREUR : Problème de stabilité générale du kob ! EC : ELU Gmin (Wmin) : e = 0.53 m > B/2 "
+                             "= 0.45 m";
+    const std::string found = "ERREUR : BASE trouve : KOB/VOILE/EPAISSEUR/BAS 2.85 m, KOB/VOILE/EPAISSEUR/HAUT 2.35 m";
+    stop_then_ways(narrow, {{false, code_langue::french, {stop, found}},
+                            {true, code_langue::french, {stop, found}},
+                            {false, code_langue::english,
+                             {"ERROR : General stability problem of the wall ! EC : ULS Gmin (Wmin) : e = 0.53 m > B/2 = "
+                              "0.45 m",
+                              "ERROR : BASE finds : KOB/VOILE/EPAISSEUR/BAS 2.85 m, KOB/VOILE/EPAISSEUR/HAUT 2.35 m"}}});
+    expect_holds(edited(narrow, {{"EPAISSEUR", "BAS", "2.85"}, {"EPAISSEUR", "HAUT", "2.35"}}), "");
+    // One step narrower, the base search's last rejected trial, is unstable.
+    run_outcome outcome{};
+    std::string notes;
+    run(edited(narrow, {{"EPAISSEUR", "BAS", "2.80"}, {"EPAISSEUR", "HAUT", "2.30"}}), outcome, &notes);
+    EXPECT_NE(notes.find("INSTABLE"), std::string::npos);
+
+    const std::string soft = edited(narrow, {{"CARAFONDATION", "PHI", "10.0"}});
+    stop_then_ways(soft, {{false, code_langue::french,
+                           {stop, "ERREUR : BASE ne trouve aucune base jusqu'à H = 3.00 m : dernier essai f = 0.00 %, "
+                                  "B = 3.05 m",
+                            "ERREUR : BASE : Glissement à l'ELU, combinaison n° 12010 : calculé 37.399 kN, admissible "
+                            "27.288 kN"}}});
+}
+
+// A T-wall whose 0.10 m toe and heel leave the resultant outside the base:
+// each footing search finds a footing, and each, typed with no search, runs
+// with every criterion stable; on a foundation of phi 8 none does.
+TEST_F(SearchAdvice, OverallStabilityStopOfATWall) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string stubby = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+                                      {{"ACCUEIL", "OPTIMISATION", "AUCUNE"},
+                                       {"SEMELLE", "PATIN", "0.1"},
+                                       {"SEMELLE", "TALON", "0.1"}});
+    const std::string stop = "ERREUR : Problème de stabilité générale du kob ! EC : ELU Gmin (Wmin) : e = 1.49 m > B/2 "
+                             "= 0.27 m";
+    const std::vector<std::string> french = {stop, "ERREUR : PATIN trouve : patin 2.050, talon 0.100, semelle 2.500 m",
+                                             "ERREUR : TALON trouve : patin 0.100, talon 1.850, semelle 2.300 m",
+                                             "ERREUR : SEMELLE trouve : patin 0.900, talon 0.950, semelle 2.200 m"};
+    EXPECT_EQ(stop_then_ways(stubby, {{false, code_langue::french, french}, {true, code_langue::french, french}}, true),
+              3);
+
+    const std::string soft = edited(stubby, {{"CARAFONDATION", "PHI", "8.0"}});
+    EXPECT_EQ(
+        stop_then_ways(
+            soft, {{false, code_langue::french,
+                    {stop, "ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 4.50 m : PATIN, TALON, "
+                           "SEMELLE",
+                     "ERREUR : PATIN : dernier essai P = 4.05, T = 0.10, B = 4.50 m",
+                     "ERREUR : PATIN : Glissement à l'ELU, combinaison n° 12010 : calculé 68.948 kN, admissible 22.906 kN",
+                     "ERREUR : TALON : dernier essai P = 0.10, T = 4.05, B = 4.50 m",
+                     "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 59.768 kN",
+                     "ERREUR : SEMELLE : dernier essai P = 0.01, T = 4.14, B = 4.50 m",
+                     "ERREUR : SEMELLE : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible "
+                     "60.663 kN"}}}),
+        0);
 }
 
 // A 10 m stem at 20 points per metre: the heel search reaches a trial whose
@@ -245,12 +493,11 @@ TEST_F(SearchAdvice, CalculationStopNamesTheSearchAndTheTrial) {
          {"ERROR : Too many Culmann pressure points (250 at most): give NOMBREPOINTSCULLMAN at most 19",
           "ERROR : search TALON (ACCUEIL/OPTIMISATION) stopped at trial no. 31 : P = 0.80, T = 1.55, B = 2.70 m"}},
     };
-    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.tonnes ? "tonnes" : "kN") << ", language " << c.langue);
         set_glb_code_langue(c.langue);
         run_outcome outcome{};
-        const std::string console = run("tall" + std::to_string(n++), c.tonnes ? other_units(tall) : tall, outcome);
+        const std::string console = run(c.tonnes ? other_units(tall) : tall, outcome);
         EXPECT_EQ(outcome, run_outcome::ended_with_error);
         EXPECT_EQ(error_lines(console), c.lines) << console;
     }

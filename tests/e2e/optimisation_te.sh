@@ -76,12 +76,13 @@ check "patin: the data's heel kept" "1.20" "$(two "$heel")"
 # --- a heel search that finds nothing: the run fails, without notes -------------------
 # Under a 400 kN/m2 surcharge no heel holds: the search ends at the width bound
 # H + hs = 4.5 m (heels 0.05 to 3.35 m behind the 0.8 m toe and 0.35 m stem:
-# 67 trials) and the run ends with its error.
+# 67 trials, before its stop line; the searches run after it, PATIN and
+# SEMELLE, find nothing either) and the run ends with its error.
 d="$work/talon-echec"; mkdir -p "$d"
 sed 's|<DENSITE>10.0</DENSITE>|<DENSITE>400.0</DENSITE>|' "$data" > "$d/echec.kob"
 run_kob "$d" echec.kob fr
 check "failed search: status" 1 "$status"
-check "failed search: trials" 67 "$(grep -c 'Itération n°' <<<"$(iconv -f latin1 -t utf-8 <<<"$out")")"
+check "failed search: trials" 67 "$(iconv -f latin1 -t utf-8 <<<"$out" | sed '/^ ERREUR/,$d' | grep -c 'Itération n°')"
 contains "failed search: error line" "Largeur maximale de la semelle atteinte" "$(iconv -f latin1 -t utf-8 <<<"$out")"
 lacks "failed search: no calculation" "Lancement Calcul Complet" "$out"
 [ -s "$d/echec_NDC_fichiers/echec_ERR.txt" ] || fail "failed search: error file kept"
@@ -138,14 +139,21 @@ check "semelle scan: narrower lattice footings that pass" "" "$passed"
 # A search that finds no wall names its last trial and the check that kept
 # failing, and its recall says the search failed.
 # The first phase of SEMELLE ends at its widest footing with the toe at its
-# minimum: a last line says so and what to try; the failed check is named by
-# its combination's code and title, its figures on a line of their own.
+# minimum: a line says so, then the other searches run on the same data
+# find nothing either, each with its last trial and failed check; the
+# failed check is named by its combination's code and title, its figures on
+# a line of their own.
 semelle_fails='s|<OPTIMISATION>TALON</OPTIMISATION>|<OPTIMISATION>SEMELLE</OPTIMISATION>|; 72s|<PHI>35.0</PHI>|<PHI>8.0</PHI>|'
 failed_run semelle-failed "$EXAMPLES/mur_te_optimisation/mur_te_optimisation.kob" "$semelle_fails"
 check "semelle failed: error lines" "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, T = 4.14, B = 4.50 m
 ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12010 (EC : ELU Gmin (Wmin))
 ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 60.663 kN
-ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs = 4.50 m : essayer PATIN, ou TALON (patin donné)" "$(error_lines)"
+ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs = 4.50 m
+ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 4.50 m : PATIN, TALON
+ERREUR : PATIN : dernier essai P = 2.95, T = 1.20, B = 4.50 m
+ERREUR : PATIN : Glissement à l'ELU, combinaison n° 12010 : calculé 76.230 kN, admissible 31.865 kN
+ERREUR : TALON : dernier essai P = 0.80, T = 3.35, B = 4.50 m
+ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 52.812 kN" "$(error_lines)"
 check "semelle failed: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 contains "semelle failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 lacks "semelle failed: recall" "Semelle optimisée" "$recall"
@@ -153,7 +161,12 @@ failed_run semelle-failed-en "$EXAMPLES/mur_te_optimisation/mur_te_optimisation.
 check "semelle failed, English: error lines" "ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 0.01, T = 4.14, B = 4.50 m
 ERROR : First check not satisfied : ULS sliding, combination No. 12010 (EC : ULS Gmin (Wmin))
 ERROR : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 60.663 kN
-ERROR : SEMELLE first holds the toe at 0.01 m, heel up to Bmax = H + hs = 4.50 m : try PATIN, or TALON (given toe)" "$(error_lines)"
+ERROR : SEMELLE first holds the toe at 0.01 m, heel up to Bmax = H + hs = 4.50 m
+ERROR : no search finds a footing up to Bmax = H + hs = 4.50 m : PATIN, TALON
+ERROR : PATIN : last trial P = 2.95, T = 1.20, B = 4.50 m
+ERROR : PATIN : ULS sliding, combination No. 12010 : computed 76.230 kN, allowable 31.865 kN
+ERROR : TALON : last trial P = 0.80, T = 3.35, B = 4.50 m
+ERROR : TALON : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 52.812 kN" "$(error_lines)"
 check "semelle failed, English: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 
 # A heel search in which the resultant leaves the base up to the widest footing

@@ -66,7 +66,9 @@ lines split(const std::string& text) {
     return out;
 }
 
-// What a search or an evaluation wrote on the console.
+// What a search or an evaluation wrote on the console. The trial headers
+// and rejections are the search's own, up to its first error line: after a
+// stop the other searches run as ways out write theirs.
 struct console_record {
     lines all;
     std::vector<int> counters;  // of the trial headers, in order
@@ -75,6 +77,7 @@ struct console_record {
     explicit console_record(const std::string& text) : all(split(text)) {
         const std::string title(rtrim(T_(latin1<"                                    Itération n°">)));
         for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].starts_with(" ERR")) break;
             if (all[i] == rule && i + 2 < all.size() && all[i + 2] == rule && all[i + 1].starts_with(title)) {
                 counters.push_back(std::stoi(all[i + 1].substr(title.size())));
                 i += 2;
@@ -953,7 +956,7 @@ TEST_F(TWallTest, TrialLinesAndCounterAcrossPhases) {
 // one can try a footing, in French and English.
 TEST_F(TWallTest, StartWiderThanBoundMakesNoTrial) {
     const std::string stop = "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : aucun essai";
-    const std::string tall_key = "ERREUR : KOB/BECHE/HAUTEUR 0.70 / 0.15 = 4.67 m >= Bmax = H + hs = 4.50 m";
+    const std::string tall_key = "ERREUR : KOB/BECHE/HAUTEUR 0.70 / 0.15 = 4.67 m > Bmax = H + hs = 4.50 m : KOB/BECHE/HAUTEUR < 0.15 × Bmax = 0.675 m";
     const struct {
         const char* name;
         const char* keyword;
@@ -965,30 +968,31 @@ TEST_F(TWallTest, StartWiderThanBoundMakesNoTrial) {
         {"PATIN behind a long heel", "PATIN", no_key, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.2"}},
          {stop, "ERREUR : KOB/SEMELLE/LONGUEUR/TALON 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs "
                 "= 4.50 m",
-          "ERREUR : PATIN garde le talon à 4.20 m : essayer TALON (patin donné)"}},
+          "ERREUR : PATIN garde le talon à 4.20 m"}},
         {"PATIN behind a long heel, English", "PATIN", no_key, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.2"}},
          {"ERROR : Optimisation problem : Maximum base footing width reached : no trial",
           "ERROR : KOB/SEMELLE/LONGUEUR/TALON 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs = 4.50 m",
-          "ERROR : PATIN holds the heel at 4.20 m : try TALON (given toe)"},
+          "ERROR : PATIN holds the heel at 4.20 m"},
          code_langue::english},
         // The heel filling Bmax to the bit: the same stop.
         {"PATIN behind a heel that just fills Bmax", "PATIN", no_key, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.15"}},
          {stop, "ERREUR : KOB/SEMELLE/LONGUEUR/TALON 4.15 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.50 m >= Bmax = H + hs "
                 "= 4.50 m",
-          "ERREUR : PATIN garde le talon à 4.15 m : essayer TALON (patin donné)"}},
+          "ERREUR : PATIN garde le talon à 4.15 m"}},
         {"TALON behind a long toe", "TALON", no_key, {{"KOB/SEMELLE/LONGUEUR/PATIN", "4.2"}},
          {stop, "ERREUR : KOB/SEMELLE/LONGUEUR/PATIN 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs "
                 "= 4.50 m",
-          "ERREUR : TALON garde le patin à 4.20 m : essayer PATIN (talon donné)"}},
+          "ERREUR : TALON garde le patin à 4.20 m"}},
         {"TALON behind a toe and a wide key", "TALON", {true, 0.1, 3.5}, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.0"}},
          {stop, "ERREUR : KOB/SEMELLE/LONGUEUR/PATIN 0.80 + KOB/VOILE/EPAISSEUR/BAS 0.35 + KOB/BECHE/LARGEUR 3.50 = "
                 "4.65 m >= Bmax = H + hs = 4.50 m",
-          "ERREUR : TALON garde le patin à 0.80 m : essayer PATIN (talon donné)"}},
-        // Neither search can try: no advice.
+          "ERREUR : TALON garde le patin à 0.80 m"}},
+        // TALON cannot try; SEMELLE, from a toe of 0.01 m, can.
         {"PATIN and TALON both filled", "PATIN", no_key,
          {{"KOB/SEMELLE/LONGUEUR/TALON", "4.2"}, {"KOB/SEMELLE/LONGUEUR/PATIN", "4.2"}},
          {stop, "ERREUR : KOB/SEMELLE/LONGUEUR/TALON 4.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.55 m >= Bmax = H + hs "
-                "= 4.50 m"}},
+                "= 4.50 m",
+          "ERREUR : PATIN garde le talon à 4.20 m"}},
         {"TALON behind a tall key", "TALON", {true, 0.7, 0.2}, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.0"}},
          {stop, tall_key}},
         {"SEMELLE behind a tall key", "SEMELLE", {true, 0.7, 0.2}, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.0"}},
@@ -1002,10 +1006,16 @@ TEST_F(TWallTest, StartWiderThanBoundMakesNoTrial) {
         load_te(r.keyword, r.key, r.data);
         const te_result out = optimise_te();
         EXPECT_EQ(out.ierr, 1013040);
+        // No trial before the stop's lines; the searches run after them
+        // are named only with the footing they found.
         EXPECT_TRUE(out.console.counters.empty());
-        EXPECT_EQ(error_lines_of(out.console), r.expected);
-        EXPECT_EQ(out.console.all.size(), r.expected.size());
-        EXPECT_TRUE(stand_in::cases_run().empty());
+        const lines got = error_lines_of(out.console);
+        ASSERT_GE(got.size(), r.expected.size());
+        EXPECT_EQ(lines(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(r.expected.size())), r.expected);
+        for (std::size_t i = r.expected.size(); i < got.size(); ++i)
+            EXPECT_TRUE(got[i].find(" trouve : ") != std::string::npos || got[i].find(" finds : ") != std::string::npos) << got[i];
+        // Where the stop names what it held, another search was run and found.
+        EXPECT_EQ(got.size() > r.expected.size(), r.expected.size() == 3);
     }
 }
 
@@ -1088,14 +1098,14 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
     const std::string failed = "ERREUR : Première justification non vérifiée : ";
     // The first phase of SEMELLE holds the toe at 0.01 m up to H + hs.
     const std::string semelle_advice = "ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs "
-                                       "= 4.50 m : essayer PATIN, ou TALON (patin donné)";
+                                       "= 4.50 m";
     // PATIN holds the data's heel: growing the heel, which carries the
     // backfill, may hold where the toe did not.
     const std::string patin_advice =
-        "ERREUR : PATIN garde le talon à 1.80 m, patin jusqu'à Bmax = H + hs = 4.50 m : essayer TALON (patin donné)";
+        "ERREUR : PATIN garde le talon à 1.80 m, patin jusqu'à Bmax = H + hs = 4.50 m";
     // TALON holds the data's toe: growing the toe may hold where the heel did not.
     const std::string talon_advice =
-        "ERREUR : TALON garde le patin à 0.80 m, talon jusqu'à Bmax = H + hs = 4.50 m : essayer PATIN (talon donné)";
+        "ERREUR : TALON garde le patin à 0.80 m, talon jusqu'à Bmax = H + hs = 4.50 m";
     const std::string sliding = failed + "Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, admissible 10.000 kN";
     const struct {
         const char* name;
@@ -1129,29 +1139,27 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
          {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, "
           "T = 4.14, B = 4.50 m",
           sliding,
-          "ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs = 4.50 m : essayer PATIN "
-          "(talon donné)"}},
+          semelle_advice}},
         {"SEMELLE beside a heel that leaves PATIN no width", "SEMELLE", 1, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.15"}},
          {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
          {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, "
           "T = 4.14, B = 4.50 m",
           sliding,
-          "ERREUR : SEMELLE garde d'abord le patin à 0.01 m, talon jusqu'à Bmax = H + hs = 4.50 m : essayer TALON "
-          "(patin donné)"}},
+          semelle_advice}},
         {"SEMELLE beside a toe and a heel that leave no width", "SEMELLE", 1,
          {{"KOB/SEMELLE/LONGUEUR/PATIN", "4.15"}, {"KOB/SEMELLE/LONGUEUR/TALON", "4.15"}},
          {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
          {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, "
           "T = 4.14, B = 4.50 m",
           sliding}},
-        // The other search could try no footing: no advice.
+        // PATIN can try no footing; SEMELLE, from a toe of 0.01 m, runs.
         {"TALON behind a heel that leaves PATIN no width", "TALON", 1, {{"KOB/SEMELLE/LONGUEUR/TALON", "4.15"}},
          {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0},
          {"ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.80, "
           "T = 3.35, B = 4.50 m",
-          sliding}},
+          sliding, talon_advice}},
         {"PATIN behind a toe that leaves TALON no width", "PATIN", 1, {{"KOB/SEMELLE/LONGUEUR/PATIN", "4.15"}},
-         {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0}, {bound_reached, sliding}},
+         {.flag = failing::sliding_elu, .calcul = 12.5, .admis = 10.0}, {bound_reached, sliding, patin_advice}},
         // Named as the notes name it; too wide for one line of the text error
         // file, the figures follow on a line of their own.
         {"a combination's code and title", "PATIN", 1, {},
@@ -1199,7 +1207,24 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
         std::vector<std::string> error_lines;
         for (const auto& line : out.console.all)
             if (line.starts_with(" ERREUR")) error_lines.push_back(latin1_to_utf8(line.substr(1)));
-        EXPECT_EQ(error_lines, r.lines);
+        ASSERT_GE(error_lines.size(), r.lines.size());
+        EXPECT_EQ(lines(error_lines.begin(), error_lines.begin() + static_cast<std::ptrdiff_t>(r.lines.size())),
+                  r.lines);
+        // Every trial fails: the other searches run after the stop find
+        // nothing, and one line says so with the searches run, then each
+        // one's own line. A stop that names what it held runs at least one.
+        const bool held = r.lines.back().find(" garde ") != std::string::npos;
+        ASSERT_EQ(error_lines.size() > r.lines.size(), held);
+        if (!held) continue;
+        const std::string none = "ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 4.50 m : ";
+        const std::string& named = error_lines[r.lines.size()];
+        ASSERT_TRUE(named.starts_with(none)) << named;
+        // One line each, or two where the trial and the check do not fit one.
+        std::size_t count = 1;
+        for (const char c : named.substr(none.size())) count += c == ',' ? 1 : 0;
+        EXPECT_GE(error_lines.size(), r.lines.size() + 1 + count);
+        EXPECT_LE(error_lines.size(), r.lines.size() + 1 + 2 * count);
+        EXPECT_EQ(named.find(r.keyword), std::string::npos) << "the stopped search runs again";
     }
 }
 
