@@ -223,7 +223,8 @@ double angle_limite_du_remblai() {
 // The height of a falling data segment of length L brought to the run's
 // least angle, rounded towards level to the centimetre, in centimetres.
 int chute_limite(double longueur) {
-    return -static_cast<int>(std::floor(longueur * std::tan(angle_limite_du_remblai() / cal_detail::RAD_EN_DEG) * 100.0));
+    const double pente_limite = std::tan(angle_limite_du_remblai() / cal_detail::RAD_EN_DEG);
+    return -static_cast<int>(std::floor(longueur * pente_limite * 100.0));
 }
 
 // The data segment the failing line L ends on, as the data element to type
@@ -517,7 +518,8 @@ std::string cal_detail::backfill_line_detail(int cas, int numero, const std::str
                       dernier_segment() + ")";
         } else {
             // Printed apart: a short line is not one of no length.
-            const auto [pole, fin] = cal_detail::poussee_et_borne(l.pole, l.end);
+            const auto net = [](double x) { return std::abs(x) < pres ? 0.0 : x; };
+            const auto [pole, fin] = cal_detail::poussee_et_borne(net(l.pole), net(l.end));
             detail += pole + " m " + tr(latin1<"à l'abscisse">) + " " + fin + " m";
         }
         detail += " " + tr(latin1<"inclinée à">) + " " + refusal_figure(l.angle) + deg;

@@ -216,7 +216,8 @@ TEST_F(StripGap, WaysOutJudgedAgainAreThoseOfTheChangedDataAndLeaveTheStop) {
 
 // The engine's stored thrusts and its verdict on BASE's backfill, run with
 // the change V when given, at 10 points per metre of the stem.
-std::pair<std::vector<double>, int> run_changed(const wedge_case& base, const std::optional<kob::KOB_CULL1_VARIANTE>& v) {
+std::pair<std::vector<double>, int> run_changed(const wedge_case& base,
+                                                const std::optional<kob::KOB_CULL1_VARIANTE>& v) {
     reset_engine();
     build(base);
     const int n = 44;
@@ -277,7 +278,8 @@ TEST_F(StripGap, AStripMovedIsTheStripMovedInTheData) {
     };
     for (const move_case& c : cases) {
         SCOPED_TRACE(c.name);
-        const kob::KOB_CULL1_VARIANTE v{.deplacer_bande = true, .x_debut = 0.3, .x_nouveau = c.to, .part_bande = c.part};
+        const kob::KOB_CULL1_VARIANTE v{
+            .deplacer_bande = true, .x_debut = 0.3, .x_nouveau = c.to, .part_bande = c.part};
         const auto [moved, verdict] = run_changed(data(c.before), v);
         const auto [typed, typed_verdict] = run_changed(data(c.after), std::nullopt);
         EXPECT_EQ(verdict, typed_verdict);

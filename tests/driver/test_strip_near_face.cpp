@@ -868,8 +868,9 @@ TEST_F(StripNearFace, LineAlongTheEndlessLastSegmentReachesIt) {
     ASSERT_NE(r.errors.find(unstable), std::string::npos) << r.errors;
     std::string errors = r.errors;
     std::replace(errors.begin(), errors.end(), '\n', ' ');
-    EXPECT_TRUE(std::regex_search(errors, std::regex(R"(ligne de glissement jusqu'au dernier segment du remblai\s+\(SEGMENTREMBLAI 1\)\s+inclinée à -30\.00°)")))
-        << r.errors;
+    const std::regex reaching(
+        R"(ligne de glissement jusqu'au dernier segment du remblai\s+\(SEGMENTREMBLAI 1\)\s+inclinée à -30\.00°)");
+    EXPECT_TRUE(std::regex_search(errors, reaching)) << r.errors;
     EXPECT_EQ(r.errors.find("e+"), std::string::npos) << r.errors;
     const run_result en = run("endless_en", data(0.1), "en");
     EXPECT_NE(en.errors.find("up to the backfill's last segment"), std::string::npos) << en.errors;
