@@ -742,15 +742,16 @@ std::vector<double> starts_named(const std::string& errors, int number) {
 // (DELTA0 18): a light one then a dense one starting where it ends, and a
 // dense one then a light one. The stop names, for each strip, starts that
 // each hold when typed (the other strip as it was), the round start before
-// an outward one stopping; the strip after the denser one is named too,
-// from the face. The same in kN and in tonnes.
+// an outward one stopping (the dense strip moved to 0.40 m leaves 0.3 to
+// 0.4 m bare, not under the light strip's 45 kPa); the strip after the
+// denser one is named too, from the face. The same in kN and in tonnes.
 TEST_F(StripNearFace, EachStripStartNamedHoldsWhenTypedWhateverTheStripBeforeIt) {
     const std::string unstable = "Ligne de glissement parement-remblai instable";
     struct pair_case {
         const char* name;
         std::vector<strip_def> strips;
     };
-    const pair_case cases[] = {{"light then dense", {{0.1, 0.2, 6.6}, {0.2, 0.7, 77.7}}},
+    const pair_case cases[] = {{"light then dense", {{0.2, 0.3, 45.0}, {0.3, 0.8, 90.0}}},
                                {"dense then light", {{0.1, 1.6, 26.0}, {1.6, 2.1, 13.0}}}};
     // The round start before S: every 0.05 m up to 1 m, 0.25 m up to 5 m.
     const auto round_before = [](double s) { return s <= 1.0 + 1e-9 ? s - 0.05 : s - 0.25; };
