@@ -111,6 +111,17 @@ namespace {
 // A length of the stop: below the slivers' 1e-4 m it is 0.
 std::string longueur(double x) { return refusal_figure(std::abs(x) < 1e-4 ? 0.0 : x); }
 
+// The engine runs the last backfill segment on to beyond 1e32 m: a line
+// ending farther than this runs along it, reaching no abscissa.
+constexpr double au_loin = 1e30;
+
+// The last data segment of the backfill, as the data element.
+std::string dernier_segment() {
+    int n = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+    return "SEGMENTREMBLAI " + std::to_string(std::max(n, 1));
+}
+
 // An upstream strip of the data: the rank of its loading, its loading and
 // strip numbers, its extent and density.
 struct bande_chargee {
@@ -143,16 +154,18 @@ double poids_dans(const GAMMAS_COMBINAISON& g, const bande_chargee& b) {
     return g.G_CHGMT_RMB_AMONT[j] * b.densite;
 }
 
-// Strip B's share of the weighted density of the strips of TOUTES starting
-// where it starts (within the slivers' 1e-4 m, one start to the engine),
-// in combination RANG of the limit state; 0 when it is not weighted there.
+// Strip B's share of the weighted density of the strips of TOUTES lying
+// just beyond its start (those starting within the slivers' 1e-4 m of it
+// start with it to the engine), in combination RANG of the limit state; 0
+// when it is not weighted there.
 double part_dans(int cas, bool elu, int rang, const bande_chargee& b, const std::vector<bande_chargee>& toutes) {
+    constexpr double pres = 1e-4;
     const GAMMAS_COMBINAISON g = calc::combination_factors(cas, elu, rang);
     const double propre = poids_dans(g, b);
     if (!(propre > 0.0)) return 0.0;
     double ensemble = 0.0;
     for (const bande_chargee& autre : toutes)
-        if (std::abs(autre.debut - b.debut) < 1e-4) ensemble += poids_dans(g, autre);
+        if (autre.debut < b.debut + pres && autre.fin > b.debut + pres) ensemble += poids_dans(g, autre);
     return std::min(1.0, propre / ensemble);
 }
 
@@ -195,11 +208,31 @@ namespace {
 constexpr int debut_rond_le_plus_loin = 3000;
 int debut_rond_suivant(int centiemes) { return centiemes + (centiemes < 100 ? 5 : centiemes < 500 ? 25 : 100); }
 
-// The rising data segment the failing line L ends on lowered to the
-// steepest height, rounded towards level to the centimetre, that TIENT
-// holds, as the data element to type; empty when the segment is level or
-// falls, starts before the facing's top (its rise would move the facing),
-// or when even level fails.
+// The least friction angle of the run: phi, phi'd when the data have
+// seismic cases. A backfill under its own weight and vertical loads slides
+// along no line flatter than it.
+double angle_limite_du_remblai() {
+    double phi = 0, gamma = 0, gamma_p = 0, gamma_d = 0, delta0 = 0, kp = 0, k = 0;
+    KOB_AB_CARA_REMBLAIS(phi, gamma, gamma_p, gamma_d, delta0, kp, k);
+    double kh = 0, kv = 0, ag = 0, s = 0, n_max = 0;
+    bool seisme = false, annexe_f = false;
+    KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f);
+    return seisme ? cal_detail::angle_reduit_sismique(phi) : phi;
+}
+
+// The height of a falling data segment of length L brought to the run's
+// least angle, rounded towards level to the centimetre, in centimetres.
+int chute_limite(double longueur) {
+    const double pente_limite = std::tan(angle_limite_du_remblai() / cal_detail::RAD_EN_DEG);
+    return -static_cast<int>(std::floor(longueur * pente_limite * 100.0));
+}
+
+// The data segment the failing line L ends on, as the data element to type
+// with a height that TIENT holds: rising, lowered to the steepest height,
+// rounded towards level to the centimetre, that holds; falling steeper
+// than the run's least angle, brought to that angle. Empty when the
+// segment is level or falls no steeper, starts before the facing's top
+// (its rise would move the facing), or when no such height holds.
 template <class Juge>
 std::string pente_qui_tient(const stability::unstable_line& l, Juge tient) {
     constexpr double pres = 1e-4;
@@ -213,7 +246,7 @@ std::string pente_qui_tient(const stability::unstable_line& l, Juge tient) {
     double debut = 0.0;
     while (g + 1 < taille && debut + longueurs[g] < l.abscissa - pres) debut += longueurs[g++];
     const double h0 = hauteurs[g];
-    if (!(h0 > 0.0) || debut < l.origin - pres) return {};
+    if (h0 == 0.0 || debut < l.origin - pres) return {};
     const bool dernier = g + 1 == taille;
     const double x_fin = dernier ? std::numeric_limits<double>::max() : debut + longueurs[g] - l.origin;
     const auto avec_hauteur = [&](int centiemes) {
@@ -221,6 +254,14 @@ std::string pente_qui_tient(const stability::unstable_line& l, Juge tient) {
             .facteur_pente = centiemes / 100.0 / h0, .x_pente_debut = debut - l.origin, .x_pente_fin = x_fin};
         return tient([v](int, bool) { return std::optional<KOB_CULL1_VARIANTE>(v); });
     };
+    const auto nommer = [&](int centiemes) {
+        return "SEGMENTREMBLAI " + std::to_string(g + 1) + " HAUTEUR " + refusal_figure(centiemes / 100.0) + " m";
+    };
+    if (h0 < 0.0) {
+        const int chute = chute_limite(longueurs[g]);
+        if (!(chute / 100.0 > h0) || !avec_hauteur(chute)) return {};
+        return nommer(chute);
+    }
     if (!avec_hauteur(0)) return {};
     // Bisection over centimetres: TIENT_A holds, CEDE_A (the data's height,
     // or the centimetre above it) fails.
@@ -230,7 +271,7 @@ std::string pente_qui_tient(const stability::unstable_line& l, Juge tient) {
         const int milieu = tient_a + (cede_a - tient_a) / 2;
         (avec_hauteur(milieu) ? tient_a : cede_a) = milieu;
     }
-    return "SEGMENTREMBLAI " + std::to_string(g + 1) + " HAUTEUR " + refusal_figure(tient_a / 100.0) + " m";
+    return nommer(tient_a);
 }
 
 // The ways out of a facing-backfill stop at the failing point of line L,
@@ -255,7 +296,7 @@ issues_trouvees issues_qui_tiennent(const stability::unstable_line& l, int cas, 
         std::vector<std::string> debuts;
         const double x_debut = b.debut - l.origin;
         // The strip moves in each combination that weights it, by its share
-        // of the step at its start there: strips starting with it stay.
+        // of the density beyond its start there: the other strips stay.
         const auto deplacee = [&](double x_nouveau) -> variante_par_combinaison {
             return [&, x_debut, x_nouveau](int rang, bool elu) -> std::optional<KOB_CULL1_VARIANTE> {
                 const double part = part_dans(cas, elu, rang, b, toutes);
@@ -383,9 +424,14 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     KOB_AB_SYSTEME_UNITE(unite);
     const std::string force = unite == code_mot::METRE_T ? " t" : " kN";
     const std::string deg(degree_sign);
-    detail += "\n" + tr(latin1<"point du parement à">) + " " + longueur(l.depth) + " m " +
-              tr(latin1<"sous son sommet, ligne de glissement jusqu'à l'abscisse">) + " " + longueur(l.abscissa) +
-              " m " + tr(latin1<"inclinée à">) + " " + refusal_figure(l.angle) + deg;
+    detail += "\n" + tr(latin1<"point du parement à">) + " " + longueur(l.depth) + " m ";
+    if (l.abscissa > au_loin)
+        detail += tr(latin1<"sous son sommet, ligne de glissement jusqu'au dernier segment du remblai">) + " (" +
+                  dernier_segment() + ") ";
+    else
+        detail += tr(latin1<"sous son sommet, ligne de glissement jusqu'à l'abscisse">) + " " + longueur(l.abscissa) +
+                  " m ";
+    detail += tr(latin1<"inclinée à">) + " " + refusal_figure(l.angle) + deg;
     detail += "\n";
     if (l.thrust > 0.0) {
         const auto [poussee, borne] = cal_detail::poussee_et_borne(l.thrust, l.bound);
@@ -409,8 +455,6 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     // named, else what it carries. DELTA0 typed as 2/3 phi to two decimals
     // is 2/3 phi.
     constexpr double precision_de_saisie = 0.005;  // degrees
-    const std::string pente = refusal_figure(l.slope);
-    const bool en_pente = pente != refusal_figure(0.0);
     const double deux_tiers_phi = 2.0 / 3.0 * l.phi;
     const bool delta_au_dela = !dos_fictif && std::abs(l.delta) - deux_tiers_phi > precision_de_saisie;
     const std::vector<bande_chargee> toutes = bandes_amont();
@@ -426,13 +470,10 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     if (!issues.texte.empty()) {
         detail += issues.texte;
     } else if (!bandes.empty()) {
+        // No slope: the search found none that holds.
         const bande_chargee& b = bandes.front();
         detail += tr(latin1<"réduire le chargement">) + " " + std::to_string(b.chargement) + " (" + tr("surcharge") +
                   " " + std::to_string(b.surcharge) + " " + tr("depuis") + " " + longueur(b.debut) + " m)";
-        if (en_pente) detail += " " + tr("ou la pente du remblai") + " (" + pente + deg + ")";
-    } else if (en_pente) {
-        // The combination carries no load on the backfill.
-        detail += tr(latin1<"réduire la pente du remblai">) + " (" + pente + deg + ")";
     } else {
         detail += tr(latin1<"aucun DELTA0 entier ne tient">);
     }
@@ -463,9 +504,26 @@ std::string cal_detail::backfill_line_detail(int cas, int numero, const std::str
     if (!section.empty()) detail += ", " + std::string(section);
     if (!lue) return detail;
     const std::string deg(degree_sign);
-    detail += "\n" + tr(latin1<"ligne de glissement du remblai de l'abscisse">) + " " + longueur(l.pole) + " m " +
-              tr(latin1<"à l'abscisse">) + " " + longueur(l.end) + " m " + tr(latin1<"inclinée à">) + " " +
-              refusal_figure(l.angle) + deg;
+    // Shorter than the slivers the engine resolves, the line has no length
+    // nor slope to tell: its pole and the segments meeting there do.
+    constexpr double pres = 1e-4;
+    const bool courte = std::abs(l.end - l.pole) < pres;
+    if (courte) {
+        detail += "\n" + tr(latin1<"ligne de glissement du remblai au sommet d'abscisse">) + " " + longueur(l.pole) +
+                  " m, " + tr(latin1<"plus courte que 0.1 mm">);
+    } else {
+        detail += "\n" + tr(latin1<"ligne de glissement du remblai de l'abscisse">) + " ";
+        if (l.end > au_loin) {
+            detail += longueur(l.pole) + " m " + tr(latin1<"jusqu'au dernier segment du remblai">) + " (" +
+                      dernier_segment() + ")";
+        } else {
+            // Printed apart: a short line is not one of no length.
+            const auto net = [](double x) { return std::abs(x) < pres ? 0.0 : x; };
+            const auto [pole, fin] = cal_detail::poussee_et_borne(net(l.pole), net(l.end));
+            detail += pole + " m " + tr(latin1<"à l'abscisse">) + " " + fin + " m";
+        }
+        detail += " " + tr(latin1<"inclinée à">) + " " + refusal_figure(l.angle) + deg;
+    }
     int n = 0;
     KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
     if (n < 1) return detail;
@@ -474,9 +532,13 @@ std::string cal_detail::backfill_line_detail(int cas, int numero, const std::str
     KOB_AB_GEOM_REMBLAI(longueurs, hauteurs);
     const auto pente_de = [&](std::size_t k) { return std::atan2(hauteurs[k], longueurs[k]) * RAD_EN_DEG; };
     // The steepest data segment under the line, a sliver off each end (the
-    // last runs on without end); a line shorter than that, the one it ends on.
-    double bas = std::min(l.pole, l.end) + 1e-4, haut = std::max(l.pole, l.end) - 1e-4;
-    if (bas > haut) bas = haut = l.end;
+    // last runs on without end); a line shorter than that, the steepest of
+    // those meeting at its pole.
+    double bas = std::min(l.pole, l.end) + pres, haut = std::max(l.pole, l.end) - pres;
+    if (bas > haut) {
+        bas = l.pole - pres;
+        haut = l.pole + pres;
+    }
     std::size_t segment = taille - 1;
     bool vu = false;
     double debut = 0.0;
@@ -496,20 +558,15 @@ std::string cal_detail::backfill_line_detail(int cas, int numero, const std::str
     // the earthquake's push towards the wall holds them up the slope, and a
     // rising segment is refused at reading beyond its bound. Brought to that
     // phi under vertical loads alone, every segment holds in every case.
-    double phi_k = 0, gamma = 0, gamma_p = 0, gamma_d = 0, delta0 = 0, kp = 0, k_0 = 0;
-    KOB_AB_CARA_REMBLAIS(phi_k, gamma, gamma_p, gamma_d, delta0, kp, k_0);
-    double kh = 0, kv = 0, ag = 0, s = 0, n_max = 0;
-    bool seisme = false, annexe_f = false;
-    KOB_AB_SEISME(kh, kv, ag, s, seisme, n_max, annexe_f);
-    const double limite = seisme ? angle_reduit_sismique(phi_k) : phi_k;
+    const double limite = angle_limite_du_remblai();
     if (!(std::abs(pente) > l.phi) || !charges_verticales() || (l.kh != 0.0 && !(pente < 0.0))) return detail;
     std::vector<std::string> issues;
     for (std::size_t k = 0; k < taille; ++k) {
         if (!(std::abs(pente_de(k)) > limite)) continue;
         if (!(hauteurs[k] < 0.0)) return detail;
         // Rounded towards level: the slope stays within the limit.
-        const double h = -std::floor(longueurs[k] * std::tan(limite / RAD_EN_DEG) * 100.0) / 100.0;
-        issues.push_back("SEGMENTREMBLAI " + std::to_string(k + 1) + " HAUTEUR " + refusal_figure(h) + " m");
+        issues.push_back("SEGMENTREMBLAI " + std::to_string(k + 1) + " HAUTEUR " +
+                         refusal_figure(chute_limite(longueurs[k]) / 100.0) + " m");
     }
     if (issues.empty()) return detail;
     detail += "\n" + tr(latin1<"le remblai tient avec :">) + " " + issues.front();

@@ -1317,22 +1317,26 @@ bool apply_variante(const KOB_CULL1_VARIANTE& v) {
     if (n < 2) return false;
     // Vertices lie on the engine's input grid, far finer than this.
     const double tol_x = EPS_GEOM * std::max(1.0, std::abs(r.GLB_RMB2_TAB_X_SEGR(n)));
-    int k0 = 0;
-    for (int k = 1; k < n && k0 == 0; ++k)
+    // K0 the vertex the strip starts at, 0 the facing's top.
+    int k0 = std::abs(v.x_debut) <= tol_x ? 0 : -1;
+    for (int k = 1; k < n && k0 < 0; ++k)
         if (std::abs(r.GLB_RMB2_TAB_X_SEGR(k) - v.x_debut) <= tol_x) k0 = k;
-    if (k0 == 0) return false;
-    const double saut = uniform_density(k0 + 1) - uniform_density(k0);
-    const double tol_q = EPS_REL * std::max(1.0, uniform_density(k0 + 1)) + 1e-9 * std::abs(saut);
+    if (k0 < 0) return false;
+    // The strip's own density, whatever the strips before it carry: moved
+    // as the data are, it leaves the stretch it vacates bare of itself only.
+    const double apres = uniform_density(k0 + 1);
+    const double tol_q = EPS_REL * std::max(1.0, apres);
     // A combination that does not weight the strip has none to move.
-    if (std::abs(saut) <= tol_q) return true;
-    if (saut < 0.0 || !(v.part_bande > 0.0 && v.part_bande <= 1.0)) return false;
-    const double q = saut * v.part_bande;
+    if (apres <= tol_q) return true;
+    if (!(v.part_bande > 0.0 && v.part_bande <= 1.0)) return false;
+    const double q = apres * v.part_bande;
     const int u0 = piece_holding(k0 + 1, q, tol_q);
     if (u0 == 0) return false;
     // The strip keeps its direction in the wall frame on every segment.
     const double direction = loads.GLB_CH2_INCN_SEGR(k0 + 1, u0) + r.GLB_RMB2_TAB_BETA_SEGR(k0 + 1);
 
     if (v.x_nouveau <= tol_x) {
+        if (k0 == 0) return false;
         for (int k = 1; k <= k0; ++k) {
             int ierr = 0;
             KOB_CHARG_MATH_CREER_SURFACIQUE_UNIFORME(k, q, direction - r.GLB_RMB2_TAB_BETA_SEGR(k), ierr);

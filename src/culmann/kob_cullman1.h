@@ -139,10 +139,11 @@ void KOB_CULL1_MATH_CALCUL_POUSSEE_POINT_SEGMENT_REMBLAI(int i, double s, int ty
 // - FACTEUR_TAN_DELTA multiplies the tangent of the obliquity of every facing
 //   segment that is not a cut through the soil (the wall's own obliquity);
 // - with DEPLACER_BANDE, the uniform density that starts at the backfill
-//   vertex at horizontal X_DEBUT (engine frame, > 0) starts at X_NOUVEAU
+//   vertex at horizontal X_DEBUT (engine frame, >= 0) starts at X_NOUVEAU
 //   instead: 0 carries it on to the facing's top, a value beyond X_DEBUT and
-//   before the last vertex takes it off the backfill in between; no density
-//   starting there (a combination without the strip) leaves the loads;
+//   before the last vertex takes it off the backfill in between, what other
+//   strips carry there staying; no density beyond X_DEBUT (a combination
+//   without the strip) leaves the loads;
 // - FACTEUR_PENTE, from 0 (level) to below 1, multiplies the rise of every
 //   backfill segment lying between X_PENTE_DEBUT and X_PENTE_FIN (engine
 //   frame; the last segment runs on without end at its new slope), the
@@ -157,8 +158,8 @@ struct KOB_CULL1_VARIANTE {
     bool deplacer_bande = false;
     double x_debut = 0.0;
     double x_nouveau = 0.0;
-    // The share of the density step at X_DEBUT that moves: one strip of
-    // several starting there.
+    // The strip's share of the uniform density just beyond X_DEBUT: one of
+    // several strips lying there.
     double part_bande = 1.0;
 };
 // Whether facing point (I, S), S from the top of facing segment I, holds

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "culmann_fixture.h"
@@ -209,6 +211,82 @@ TEST_F(StripGap, WaysOutJudgedAgainAreThoseOfTheChangedDataAndLeaveTheStop) {
     EXPECT_FALSE(kob::KOB_CULL1_MATH_TIENT_AVEC(
         1, line.abscisse_1, {.deplacer_bande = true, .x_debut = 0.1, .x_nouveau = 12.0}));
     reset_engine();
+}
+
+
+// The engine's stored thrusts and its verdict on BASE's backfill, run with
+// the change V when given, at 10 points per metre of the stem.
+std::pair<std::vector<double>, int> run_changed(const wedge_case& base,
+                                                const std::optional<kob::KOB_CULL1_VARIANTE>& v) {
+    reset_engine();
+    build(base);
+    const int n = 44;
+    int ierr = 0;
+    kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, n, ierr);
+    EXPECT_EQ(ierr, 0);
+    kob::KOB_CULL1_MATH_CREER_VARIANTE(v);
+    kob::KOB_CULL1_MATH_INITIAL();
+    kob::KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(kob::KOB_CULL1_MATH_NOMBRE_VARIANTES_REFUSEES(), 0);
+    kob::KOB_CULL1_MATH_CREER_VARIANTE(std::nullopt);
+    std::pair<std::vector<double>, int> r{stored_thrusts(n), kob::KOB_ERR_CULLMAN_CODE_ERREUR()};
+    reset_engine();
+    return r;
+}
+
+// A strip moved by the change record is the strip moved in the data: its
+// own density leaves the stretch it vacates, and what the strip before it
+// carries (lighter or denser, ending where it starts or running on under
+// it) stays. Every point's thrust and the verdict are those of the data so
+// changed.
+TEST_F(StripGap, AStripMovedIsTheStripMovedInTheData) {
+    const gap_wall& w = walls[0];
+    // The stem under a backfill cut at 0.1, 0.3 and 0.6 m, the loads given
+    // per segment (0-0.1, 0.1-0.3, 0.3-0.6, 0.6-12 m).
+    const auto data = [&](std::vector<load_def> loads) {
+        wedge_case c = gap_case(w, 0.0, 0.0);
+        c.backfill = {{0.1, 0.0}, {0.3, 0.0}, {0.6, 0.0}, {12.0, 0.0}};
+        c.loads = std::move(loads);
+        return c;
+    };
+    const auto u = [](int segment, double q) { return load_def{segment, 2, q, q, 0.0}; };
+    struct move_case {
+        const char* name;
+        std::vector<load_def> before, after;
+        double part;  // of the density beyond 0.3 m
+        double to;
+    };
+    const move_case cases[] = {
+        {"denser after a lighter, outwards", {u(2, 10.0), u(3, 60.0), u(4, 60.0)}, {u(2, 10.0), u(4, 60.0)}, 1.0, 0.6},
+        {"denser after a lighter, to the stem",
+         {u(2, 10.0), u(3, 60.0), u(4, 60.0)},
+         {u(1, 60.0), u(2, 10.0), u(2, 60.0), u(3, 60.0), u(4, 60.0)},
+         1.0,
+         0.0},
+        {"lighter after a denser, outwards", {u(2, 60.0), u(3, 10.0), u(4, 10.0)}, {u(2, 60.0), u(4, 10.0)}, 1.0, 0.6},
+        {"lighter after a denser, to the stem",
+         {u(2, 60.0), u(3, 10.0), u(4, 10.0)},
+         {u(1, 10.0), u(2, 60.0), u(2, 10.0), u(3, 10.0), u(4, 10.0)},
+         1.0,
+         0.0},
+        {"over a strip running on under it",
+         {u(2, 10.0), u(3, 10.0), u(3, 60.0), u(4, 10.0), u(4, 60.0)},
+         {u(2, 10.0), u(3, 10.0), u(4, 10.0), u(4, 60.0)},
+         60.0 / 70.0,
+         0.6},
+    };
+    for (const move_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const kob::KOB_CULL1_VARIANTE v{
+            .deplacer_bande = true, .x_debut = 0.3, .x_nouveau = c.to, .part_bande = c.part};
+        const auto [moved, verdict] = run_changed(data(c.before), v);
+        const auto [typed, typed_verdict] = run_changed(data(c.after), std::nullopt);
+        EXPECT_EQ(verdict, typed_verdict);
+        ASSERT_EQ(moved.size(), typed.size());
+        const double scale = *std::max_element(typed.begin(), typed.end());
+        for (std::size_t j = 0; j < typed.size(); ++j) EXPECT_NEAR(moved[j], typed[j], 1e-9 * scale) << "point " << j;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -677,6 +678,207 @@ TEST_F(StripNearFace, FallingMiddleSegmentStopNamesItsSegmentAndAHeightThatHolds
                                              false, false));
     EXPECT_NE(r.errors.find("SEGMENTREMBLAI 2 : pente -32.00° > phi'd 26.56°"), std::string::npos) << r.errors;
     EXPECT_EQ(r.errors.find("le remblai tient avec"), std::string::npos) << r.errors;
+}
+
+
+// A strip of the data: start, end, density.
+struct strip_def {
+    double start, end, load;
+};
+
+// The gravity wall of gravity_wall on the backfill SEGMENTS (length,
+// height) under the STRIPS of one loading of KIND, under RULES, with
+// DELTA0 and, when SEISMIC, the earthquake of gravity_wall.
+std::string gravity_on(const std::vector<std::pair<double, double>>& segments, const std::vector<strip_def>& strips,
+                       const std::string& kind, const std::string& rules, double delta0, bool seismic) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(gravity_wall(0.0, 0.0, kind, seismic, 10, delta0).c_str()));
+    pugi::xml_node affaire = doc.child("affaire");
+    affaire.child("ACCUEIL").child("REGLEMENT").text().set(rules.c_str());
+    pugi::xml_node geometry = affaire.child("SOLS").child("GEOMETRIEREMBLAIAMONT");
+    while (geometry.child("SEGMENTREMBLAI")) geometry.remove_child("SEGMENTREMBLAI");
+    for (const auto& [length, height] : segments) {
+        pugi::xml_node segment = geometry.append_child("SEGMENTREMBLAI");
+        segment.append_child("LONGUEUR").text().set(length);
+        segment.append_child("HAUTEUR").text().set(height);
+    }
+    pugi::xml_node loading = affaire.child("CHARGEMENTS").child("REMBLAIAMONT");
+    while (loading.child("SURCHARGE")) loading.remove_child("SURCHARGE");
+    int number = 0;
+    for (const strip_def& d : strips) {
+        pugi::xml_node strip = loading.append_child("SURCHARGE");
+        strip.append_child("NUMERO").text().set(++number);
+        strip.append_child("ABSCISSEDEBUT").text().set(d.start);
+        strip.append_child("ABSCISSEFIN").text().set(d.end);
+        strip.append_child("DENSITE").text().set(d.load);
+        strip.append_child("INCLINAISON").text().set(0.0);
+    }
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+}
+
+// The starts the advice of a stop names for strip NUMBER of loading 1.
+std::vector<double> starts_named(const std::string& errors, int number) {
+    // The advice with the lines it is wrapped on in the error file.
+    const std::size_t at = errors.find("le point tient avec");
+    if (at == std::string::npos) return {};
+    std::size_t end = errors.find("\nERREUR", at);
+    end = std::min(end, errors.find("\n==>", at));
+    std::string line = errors.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::smatch m;
+    const std::regex start("ABSCISSEDEBUT ([0-9.]+)(?: ou ([0-9.]+))? m \\(chargement 1,\\s+surcharge " +
+                           std::to_string(number) + "\\)");
+    std::vector<double> starts;
+    if (std::regex_search(line, m, start)) {
+        starts.push_back(std::stod(m[1]));
+        if (m[2].matched) starts.push_back(std::stod(m[2]));
+    }
+    return starts;
+}
+
+// Two strips of one loading behind the gravity wall under French rules
+// (DELTA0 18): a light one then a dense one starting where it ends, and a
+// dense one then a light one. The stop names, for each strip, starts that
+// each hold when typed (the other strip as it was), the round start before
+// an outward one stopping (the dense strip moved to 0.40 m leaves 0.3 to
+// 0.4 m bare, not under the light strip's 45 kPa); the strip after the
+// denser one is named too, from the face. The same in kN and in tonnes.
+TEST_F(StripNearFace, EachStripStartNamedHoldsWhenTypedWhateverTheStripBeforeIt) {
+    const std::string unstable = "Ligne de glissement parement-remblai instable";
+    struct pair_case {
+        const char* name;
+        std::vector<strip_def> strips;
+    };
+    const pair_case cases[] = {{"light then dense", {{0.2, 0.3, 45.0}, {0.3, 0.8, 90.0}}},
+                               {"dense then light", {{0.1, 1.6, 26.0}, {1.6, 2.1, 13.0}}}};
+    // The round start before S: every 0.05 m up to 1 m, 0.25 m up to 5 m.
+    const auto round_before = [](double s) { return s <= 1.0 + 1e-9 ? s - 0.05 : s - 0.25; };
+    int n = 0;
+    for (const pair_case& c : cases) {
+        std::string said_kn;
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (tonnes ? ", tonnes" : ", kN"));
+            const auto stops = [&](const std::vector<strip_def>& strips) {
+                const std::string data = gravity_on({{10.0, 0.0}}, strips, "VARIABLE", "FRANCAIS", 18.0, false);
+                const run_result r = run("pair" + std::to_string(n++), tonnes ? other_units(data) : data);
+                return r.errors.find(unstable) != std::string::npos;
+            };
+            const std::string data = gravity_on({{10.0, 0.0}}, c.strips, "VARIABLE", "FRANCAIS", 18.0, false);
+            const run_result r = run("pair" + std::to_string(n++), tonnes ? other_units(data) : data);
+            ASSERT_NE(r.errors.find(unstable), std::string::npos) << r.errors;
+            const std::string said = advice_line(r.errors);
+            if (!tonnes) said_kn = said;
+            EXPECT_EQ(said, said_kn);
+            for (int k = 1; k <= 2; ++k) {
+                const std::vector<double> starts = starts_named(r.errors, k);
+                // Carried on to the face, each strip leaves no unloaded wedge.
+                ASSERT_FALSE(starts.empty()) << "strip " << k << "\n" << r.errors;
+                EXPECT_EQ(starts.front(), 0.0) << r.errors;
+                for (const double s : starts) {
+                    std::vector<strip_def> moved = c.strips;
+                    moved[static_cast<std::size_t>(k - 1)].start = s;
+                    EXPECT_FALSE(stops(moved)) << "strip " << k << " from " << s;
+                    if (s == 0.0 || round_before(s) <= c.strips[static_cast<std::size_t>(k - 1)].start + 1e-9)
+                        continue;
+                    moved[static_cast<std::size_t>(k - 1)].start = round_before(s);
+                    EXPECT_TRUE(stops(moved)) << "strip " << k << " from " << round_before(s);
+                }
+            }
+        }
+    }
+}
+
+// A facing-backfill line ending on a segment falling steeper than phi (the
+// first, 45 degrees over 1 m, phi 30): the advice names its height brought
+// to phi, rounded towards level to the centimetre (-0.57 m, from 1 m x
+// tan 30), and no slope in degrees; typed, it runs past the lines from the
+// back, the centimetre steeper does not. In kN and in tonnes.
+TEST_F(StripNearFace, LineEndingOnASegmentFallingSteeperThanPhiNamesTheHeightThatHolds) {
+    const std::string unstable = "Ligne de glissement parement-remblai instable";
+    int n = 0;
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "tonnes" : "kN");
+        const auto run_with = [&](double height) {
+            const std::string data =
+                gravity_on({{1.0, height}, {10.0, 0.0}}, {{2.0, 8.0, 10.0}}, "PERMANENT", "FRANCAIS", 18.0, false);
+            return run("steep" + std::to_string(n++), tonnes ? other_units(data) : data);
+        };
+        const run_result r = run_with(-1.0);
+        ASSERT_NE(r.errors.find(unstable), std::string::npos) << r.errors;
+        const double holding = -std::floor(std::tan(30.0 * std::numbers::pi / 180.0) * 100.0) / 100.0;
+        ASSERT_EQ(holding, -0.57);
+        EXPECT_EQ(advice_line(r.errors), "le point tient avec : SEGMENTREMBLAI 1 HAUTEUR -0.57 m") << r.errors;
+        EXPECT_EQ(r.errors.find("pente du remblai"), std::string::npos) << r.errors;
+        EXPECT_EQ(run_with(holding).errors.find(unstable), std::string::npos);
+        EXPECT_NE(run_with(holding - 0.01).errors.find(unstable), std::string::npos);
+    }
+}
+
+// A seismic gravity wall (phi 30, phi'd 24.79) on a backfill level over
+// 1.99 m, then falling 1.796 m over 3.10 m (30.09 degrees), then 1.062 m
+// over 14 m, under a VARIABLE strip from 0.8 to 10.8 m: the backfill's own
+// line at the vertex between the first two segments is shorter than the
+// engine resolves. The stop gives its pole, no zero length, and the
+// steeper of the segments meeting there with the height bringing it to
+// phi'd (3.10 tan phi'd, rounded towards level); typed, the run goes past
+// the backfill's check, the centimetre steeper does not. In kN and
+// tonnes; French and English.
+TEST_F(StripNearFace, BackfillLineAtAVertexNamesTheSteeperSegmentThere) {
+    const std::string unstable = "Ligne de glissement remblai-remblai instable";
+    const double phi_d = std::atan(std::tan(30.0 * std::numbers::pi / 180.0) / 1.25);
+    const double holding = -std::floor(3.10 * std::tan(phi_d) * 100.0) / 100.0;
+    ASSERT_EQ(holding, -1.43);
+    int n = 0;
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "tonnes" : "kN");
+        const auto data = [&](double height) {
+            const std::string d = gravity_on({{1.99, 0.0}, {3.10, height}, {14.0, -1.062}}, {{0.8, 10.8, 10.0}},
+                                             "VARIABLE", "EUROCODES", 20.0, true);
+            return tonnes ? other_units(d) : d;
+        };
+        const run_result r = run("vertex" + std::to_string(n++), data(-1.796));
+        ASSERT_NE(r.errors.find(unstable), std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find("ligne de glissement du remblai au sommet d'abscisse 1.99 m, plus courte que 0.1 mm\n"),
+                  std::string::npos)
+            << r.errors;
+        EXPECT_EQ(r.errors.find("à l'abscisse"), std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find("SEGMENTREMBLAI 2 : pente -30.09° > phi 30.00°\n"), std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find("le remblai tient avec : SEGMENTREMBLAI 2 HAUTEUR -1.43 m\n"), std::string::npos)
+            << r.errors;
+        const run_result en = run("vertex" + std::to_string(n++), data(-1.796), "en");
+        EXPECT_NE(en.errors.find("backfill slip line at the vertex of abscissa 1.99 m, shorter than 0.1 mm\n"),
+                  std::string::npos)
+            << en.errors;
+        EXPECT_EQ(run("vertex" + std::to_string(n++), data(holding)).errors.find(unstable), std::string::npos);
+        EXPECT_NE(run("vertex" + std::to_string(n++), data(holding - 0.01)).errors.find(unstable), std::string::npos);
+    }
+}
+
+// A line from the back along the last segment falling at exactly phi runs
+// on without end: it is printed as reaching that segment, with no abscissa,
+// in French and English; the start named holds when typed.
+TEST_F(StripNearFace, LineAlongTheEndlessLastSegmentReachesIt) {
+    const std::string unstable = "Ligne de glissement parement-remblai instable";
+    const double drop = -10.0 * std::tan(30.0 * std::numbers::pi / 180.0);
+    const auto data = [&](double start) {
+        return gravity_on({{10.0, drop}}, {{start, 0.3, 60.0}}, "PERMANENT", "FRANCAIS", 20.0, false);
+    };
+    const run_result r = run("endless", data(0.1));
+    ASSERT_NE(r.errors.find(unstable), std::string::npos) << r.errors;
+    std::string errors = r.errors;
+    std::replace(errors.begin(), errors.end(), '\n', ' ');
+    const std::regex reaching(
+        R"(ligne de glissement jusqu'au dernier segment du remblai\s+\(SEGMENTREMBLAI 1\)\s+inclinée à -30\.00°)");
+    EXPECT_TRUE(std::regex_search(errors, reaching)) << r.errors;
+    EXPECT_EQ(r.errors.find("e+"), std::string::npos) << r.errors;
+    const run_result en = run("endless_en", data(0.1), "en");
+    EXPECT_NE(en.errors.find("up to the backfill's last segment"), std::string::npos) << en.errors;
+    const std::vector<double> starts = starts_named(r.errors, 1);
+    ASSERT_FALSE(starts.empty()) << r.errors;
+    for (const double s : starts)
+        EXPECT_EQ(run("endless" + std::to_string(s), data(s)).errors.find(unstable), std::string::npos) << s;
 }
 
 }  // namespace
