@@ -6,9 +6,12 @@
 // check takes the figures the calculation would take; the same checks stay in
 // the engine and the criteria as a safety net.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -47,7 +50,24 @@ constexpr int ERR_ENROBAGE_ELEVE = 1012130;  // the data's: cover too high
 // The criteria's threshold of a strength taken as not given.
 constexpr double EPS_RESISTANCE = 1e-7;
 
-std::string angle(double a) { return refusal_figure(a) + std::string(degree_sign); }
+std::string angle(double a, int extra = 0) { return refusal_figure(a, extra) + std::string(degree_sign); }
+
+// A figure of the data as typed: as the refusals print it when that reads
+// back as the value (0.12, 32.00), else its shortest exact text (0.162).
+std::string comme_tape(double value) {
+    const std::string figure = refusal_figure(value);
+    if (std::strtod(figure.c_str(), nullptr) == value) return figure;
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value);
+    return end.ec == std::errc{} ? std::string(text, end.ptr) : figure;
+}
+
+// The decimals of a figure printed in fixed notation; 2 in any other.
+int decimales(const std::string& figure) {
+    const std::size_t point = figure.find('.');
+    if (point == std::string::npos || figure.find('e') != std::string::npos) return 2;
+    return static_cast<int>(figure.size() - point - 1);
+}
 
 // Records CODE with its figures in the family that prints them, and in the
 // run's error state; the driver writes the line.
@@ -165,14 +185,54 @@ std::string debut_segment(int cas, int g) {
 }
 
 // phi'd and how it is made, then theta and kh, kv, the water ratio: lines
-// short enough for the text error file.
-std::string lignes_sismiques(const limite_pente& lim, bool avec_theta) {
-    std::string out = "\nphi'd = atan(tan " + angle(lim.phi_k) + "/1.25) = " + angle(lim.phi);
+// short enough for the text error file. The data's figures are printed as
+// typed, phi'd and theta with the DECIMALS of the figures compared, so that
+// the limit follows from the lines as printed; the water ratio, a ratio of
+// unit weights, to six significant digits.
+std::string lignes_sismiques(const limite_pente& lim, bool avec_theta, int decimals) {
+    const int extra = std::max(decimals - 2, 0);
+    std::string out = "\nphi'd = atan(tan " + comme_tape(lim.phi_k) + std::string(degree_sign) + "/1.25) = " +
+                      angle(lim.phi, extra);
     if (!avec_theta) return out;
     const std::string kv = lim.signe_kv < 0 ? "1-kv" : "1+kv";
-    out += ", theta = atan(kh/(" + kv + ")" + (lim.rapport_texte.empty() ? "" : " x r") + ") = " + angle(lim.theta);
-    out += "\nkh = " + refusal_figure(lim.kh) + ", kv = " + refusal_figure(lim.kv);
-    if (!lim.rapport_texte.empty()) out += ", r = " + lim.rapport_texte + " = " + refusal_figure(lim.rapport);
+    out += ", theta = atan(kh/(" + kv + ")" + (lim.rapport_texte.empty() ? "" : " x r") + ") = " +
+           angle(lim.theta, extra);
+    out += "\nkh = " + comme_tape(lim.kh) + ", kv = " + comme_tape(lim.kv);
+    if (!lim.rapport_texte.empty()) out += ", r = " + lim.rapport_texte + " = " + refusal_figure(lim.rapport, 3);
+    return out;
+}
+
+// The rise of a segment of length L at SLOPE (deg), in whole centimetres
+// rounded down, so that its slope stays within SLOPE: towards level for a
+// bound above level, the way that fits below it.
+double hauteur_au_plus(double l, double slope) {
+    return std::floor(l * std::tan(slope / RAD_EN_DEG) * 100.0 * (1.0 + 1e-12)) / 100.0;
+}
+
+// One line per segment beyond its bound, first to last: its HAUTEUR by its
+// path, as read, and the HAUTEUR that brings it within the bound, the
+// descending last segment within -phi (PHI, deg; the case's phi or phi'd).
+std::string hauteurs_qui_tiennent(const std::vector<double>& pentes, double beta_lim, double phi) {
+    int n = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+    std::vector<double> l(static_cast<std::size_t>(std::max(n, 0))), h(l.size());
+    KOB_AB_GEOM_REMBLAI(l, h);
+    std::string out;
+    const std::size_t count = std::min(pentes.size(), l.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        double fit = 0.0;
+        if (KOB_REMBLAI_PENTE_AU_DELA(pentes[i], beta_lim)) {
+            fit = hauteur_au_plus(l[i], beta_lim);
+        } else if (i + 1 == count && KOB_REMBLAI_PENTE_AU_DELA(-pentes[i], phi)) {
+            fit = -hauteur_au_plus(l[i], phi);
+        } else {
+            continue;
+        }
+        const std::string chemin = "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI" +
+                                   (l.size() > 1 ? "[" + std::to_string(i + 1) + "]" : std::string()) + "/HAUTEUR";
+        out += "\n" + chemin + " " + comme_tape(h[i]) + " m : " + T_("le remblai tient avec") + " " +
+               refusal_figure(fit) + " m";
+    }
     return out;
 }
 
@@ -188,25 +248,28 @@ bool pentes_du_cas(int cas, const contour_kob& c, const std::vector<double>& pen
         const double beta = pentes[static_cast<std::size_t>(g - 1)];
         if (KOB_REMBLAI_PENTE_AU_DELA(beta, lim.beta_lim)) {
             const auto [b, l] = refusal_figures(beta, lim.beta_lim);
+            const std::string hauteurs = hauteurs_qui_tiennent(pentes, lim.beta_lim, lim.phi);
             if (!lim.sismique) {
                 refuser_culmann(ERR_PENTE_STATIQUE,
                                 debut_segment(cas, g) + "beta = " + b + std::string(degree_sign) + " > phi = " + l +
-                                    std::string(degree_sign),
+                                    std::string(degree_sign) + hauteurs,
                                 ierr);
                 return false;
             }
             if (lim.beta_lim < -TOLERANCE_PENTE_LIMITE && beta >= -TOLERANCE_PENTE_LIMITE) {
-                // Even a level surface is beyond the limit: theta exceeds phi'd.
+                // Even a level surface is beyond the limit: theta exceeds
+                // phi'd, and no HAUTEUR helps.
                 const auto [t, p] = refusal_figures(lim.theta, lim.phi);
                 refuser_culmann(ERR_SEISME_TROP_FORT,
                                 debut_segment(cas, g) + "theta = " + t + std::string(degree_sign) + " > phi'd = " + p +
-                                    std::string(degree_sign) + lignes_sismiques(lim, true),
+                                    std::string(degree_sign) + lignes_sismiques(lim, true, decimales(p)),
                                 ierr);
                 return false;
             }
             refuser_culmann(ERR_PENTE_SISMIQUE,
                             debut_segment(cas, g) + "beta = " + b + std::string(degree_sign) +
-                                " > phi'd - theta = " + l + std::string(degree_sign) + lignes_sismiques(lim, true),
+                                " > phi'd - theta = " + l + std::string(degree_sign) +
+                                lignes_sismiques(lim, true, decimales(l)) + hauteurs,
                             ierr);
             return false;
         }
@@ -215,7 +278,8 @@ bool pentes_du_cas(int cas, const contour_kob& c, const std::vector<double>& pen
             refuser_culmann(ERR_DERNIER_SEGMENT,
                             debut_segment(cas, g) + "|beta| = " + b + std::string(degree_sign) + " > " + phi_nom +
                                 " = " + l + std::string(degree_sign) +
-                                (lim.sismique ? lignes_sismiques(lim, false) : std::string()),
+                                (lim.sismique ? lignes_sismiques(lim, false, decimales(l)) : std::string()) +
+                                hauteurs_qui_tiennent(pentes, lim.beta_lim, lim.phi),
                             ierr);
             return false;
         }
@@ -236,6 +300,21 @@ bool semelle_dans_la_nappe(const contour_kob& c) {
     return false;
 }
 
+// An undrained strength of the foundation soil that the criteria take as not
+// given, by its path, against the least they take: "... : 0.00 <= 0.00 :
+// donner une valeur supérieure à 0". Without a unit, the same in kN and in
+// tonnes; a value above 0 but under the criteria's threshold is compared
+// with that threshold.
+std::string resistance_refusee(const char* element, double valeur) {
+    std::string out = std::string("SOLS/CARAFONDATION/") + element + " : ";
+    if (valeur > 0.0) {
+        const auto [v, l] = refusal_figures(valeur, EPS_RESISTANCE);
+        return out + v + " < " + l;
+    }
+    return out + refusal_figure(valeur) + " <= " + refusal_figure(0.0) + " : " +
+           T_(latin1<"donner une valeur supérieure à 0">);
+}
+
 // The undrained strength the seismic criteria read before anything else of
 // the soil: tau_cy,u of a frictional soil in an undrained situation (the
 // seismic bearing capacity), then that of the sliding of a footing in the
@@ -248,7 +327,8 @@ bool resistances_sismiques(const contour_kob& c, int& ierr) {
     const bool frottant = type_sol == code_mot::SOL_FROTTANT;
     if (frottant && situation == code_mot::SOL_NON_DRAINE && tau < EPS_RESISTANCE) {
         refuser_critere(ERR_TAU_CYCLIQUE,
-                        "TAU_CYCLIQUE_NON_DRAINEE = " + refusal_figure(tau) + " : " + T_(latin1<"sol de fondation non drainé">),
+                        resistance_refusee("TAU_CYCLIQUE_NON_DRAINEE", tau) + "\n" +
+                            T_(latin1<"sol de fondation non drainé">),
                         ierr);
         return false;
     }
@@ -256,8 +336,8 @@ bool resistances_sismiques(const contour_kob& c, int& ierr) {
     const double valeur = frottant ? tau : cu;
     if (valeur >= EPS_RESISTANCE) return true;
     refuser_critere(frottant ? ERR_TAU_CYCLIQUE : ERR_CU_NON_DONNEE,
-                    std::string(frottant ? "TAU_CYCLIQUE_NON_DRAINEE" : "COHESION_NON_DRAINEE") + " = " +
-                        refusal_figure(valeur) + " : " + T_(latin1<"fondation sous la nappe en cas sismique">) + " : " +
+                    resistance_refusee(frottant ? "TAU_CYCLIQUE_NON_DRAINEE" : "COHESION_NON_DRAINEE", valeur) + "\n" +
+                        T_(latin1<"fondation sous la nappe en cas sismique">) + " : " +
                         T_(latin1<"glissement vérifié non drainé">),
                     ierr);
     return false;

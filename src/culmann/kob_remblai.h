@@ -72,9 +72,13 @@ void KOB_REMBLAI_MATH_COORDONNEE_POINT_SEGMENT(int i, double s, double& x, doubl
 // taken. The data check and the engine compare with this one tolerance; the
 // engine adds ARRONDI, what rounding its own coordinates may move the slope
 // by, so that no slope the data check took is refused later.
+// A slope and its limit computed from typed figures carry the rounding of
+// their arctangents, a few units of their last digit (deg): a slope typed on
+// the band's edge, 1e-7 above the limit, lies in the band.
 inline constexpr double TOLERANCE_PENTE_LIMITE = 1e-7;
+inline constexpr double ARRONDI_PENTE_CALCULEE = 1e-12;
 inline bool KOB_REMBLAI_PENTE_AU_DELA(double beta, double beta_lim, double arrondi = 0.0) {
-    return beta - beta_lim > TOLERANCE_PENTE_LIMITE + arrondi;
+    return beta - beta_lim > TOLERANCE_PENTE_LIMITE + ARRONDI_PENTE_CALCULEE + arrondi;
 }
 
 // Largest backfill slope (deg) for which the Mononobe-Okabe thrust holds:

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -426,6 +427,14 @@ std::string chiffre_entier(double valeur) {
     const auto fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::fixed);
     return fin.ec == std::errc{} ? std::string(texte, fin.ptr) : chiffre(valeur);
 }
+// The decimals of a figure as printed.
+int decimales(const std::string& figure) {
+    const std::size_t point = figure.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
+}
+// The most decimals a value is taken as typed with; beyond, a value is a
+// computed one and shows at the digits that tell it from its limit.
+constexpr int decimales_tapees_max = 12;
 }  // namespace
 
 void si(bool faute, int code, const refus_detail& detail) {
@@ -437,11 +446,22 @@ std::string refus_detail::texte() const {
     if (!qui.empty()) detail = std::string(qui) + " " + T_(":") + " ";
     if (valeur == VALEUR_VIDE) return detail + T_(latin1<"valeur non définie">);
     auto [v, l] = refusal_figures(valeur, limite);
-    // Figures still alike at the most digits (a section a micrometre below
-    // the head) are written whole.
-    if (v == l && valeur != limite) {
+    const bool inclusif = op == ">=" || op == "<=";
+    if (v == l && valeur != limite && inclusif) {
+        // Equal within the tolerance, refused at a closed bound: the figure
+        // they share, which the comparison holds for as printed.
+        v = l = chiffre(limite);
+    } else if (v == l && valeur != limite) {
+        // Figures still alike at the most digits (a value a micrometre off
+        // a strict bound) are written whole.
         v = chiffre_entier(valeur);
         l = chiffre_entier(limite);
+    } else if (const std::string tape = chiffre_entier(valeur);
+               std::strtod(v.c_str(), nullptr) != valeur && decimales(tape) <= decimales_tapees_max) {
+        // A value typed with more decimals than the figures show is shown as
+        // typed: the limit's rounding leaves less than half the gap, so the
+        // comparison still holds as printed.
+        v = tape;
     }
     detail += v + " " + std::string(op) + " " + l;
     if (!unite.empty()) detail += (unite == latin1<"°"> ? "" : " ") + std::string(unite);
@@ -767,7 +787,8 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
        refus(denivele, ">", rapport_03 * bornes().largeur_base, "m", nom_donnee("KOB/VOILE/DENIVELEARRIERE")));
     if (denivele_admis) denivele = rapport_au_moins(denivele, largeur_base, -pente_base_modele);
     // The footing underside never rises towards the rear.
-    si(denivele > pente_tolerance * largeur_base, 1005420);
+    si(denivele > pente_tolerance * largeur_base, 1005420,
+       refus(denivele, ">", 0, "m", nom_donnee("KOB/VOILE/DENIVELEARRIERE")));
     verifier_fruit(fruit);
     rendre(ierr);
 }
@@ -847,15 +868,16 @@ void KOB_AB_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
     const double terre_amont = bornes().terre_amont;
     int rang = 0;
     for (double y : donnees) {
-        const std::string section = T_("section") + " " + std::to_string(++rang);
+        const std::string section = nom_donnee("KOB/SECTIONSCALCUL/ORDONNEE[" + std::to_string(++rang) + "]");
         si(y == VALEUR_VIDE, 1005310, section);
         if (y == VALEUR_VIDE) {
             ord[i++] = y;
             continue;
         }
+        // Against the lowest level and the highest level accepted, the
+        // latter, computed, taken to the tolerance.
         si(y < minimum, 1005320, refus(y, "<", minimum, "m", section));
-        si(!below_limit(y, sommet), 1005330, refus(y, ">=", sommet, "m", section));
-        si(below_limit(y, sommet) && above_limit(y, plus_haute), 1005330, refus(y, ">", plus_haute, "m", section));
+        si(above_limit(y, plus_haute), 1005330, refus(y, ">", plus_haute, "m", section));
         // A section accepted within the tolerance above its highest place
         // is calculated there.
         y = ramener_a(y, plus_haute);
@@ -956,7 +978,8 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
             si(true, 1006160, refus(l, "<", bornes_donnees::longueur_resolue, "m", chemin(i, "LONGUEUR")));
             return false;
         }
-        if (avant + l > bornes_donnees::longueur_maximale) {
+        // The sum of the lengths typed, to the tolerance of a sum.
+        if (above_limit(avant + l, bornes_donnees::longueur_maximale)) {
             const std::string nom = chemin(i, "LONGUEUR");
             std::string texte = refus(l, ">", bornes_donnees::longueur_maximale - avant, "m", nom).texte();
             if (avant > 0.0)

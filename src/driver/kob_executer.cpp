@@ -179,6 +179,11 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     const std::size_t point = string_path.rfind('.');
     const bool has_extension = point != std::string::npos && point >= p;
     const std::string nom_fichier = string_path.substr(p, has_extension ? point - p : std::string::npos);
+    // A blank argument prints as nothing: said in words.
+    if (is_blank(arguments[0]))
+        return fatal_startup_error(std::string(rtrim(T_("ERREUR : Premier argument du programme invalide"))) + " : " +
+                                       T_(latin1<"argument vide ou blanc : nom du fichier de données attendu">),
+                                   false);
     if (is_blank(nom_fichier))
         return fatal_startup_error(std::string(rtrim(T_("ERREUR : Premier argument du programme invalide"))) + " : " +
                                        arguments[0] + " (" +

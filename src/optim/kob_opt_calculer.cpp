@@ -1,10 +1,12 @@
 #include "kob_opt_calculer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -500,7 +502,18 @@ std::string ecrire_arret_sans_essai_te(int code, int mode) {
 void ecrire_arret_sans_essai_poids(int code) {
     double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
     KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
-    const auto [b, h] = refusal_figures(B0, H);
+    auto [b, h] = refusal_figures(B0, H);
+    if (b == h) {
+        // A base typed a hair above H: both at the base's own decimals, so
+        // that they differ as printed.
+        char text[64];
+        const auto end = std::to_chars(text, text + sizeof text, B0, std::chars_format::fixed);
+        const std::string typed(text, end.ec == std::errc{} ? end.ptr : text);
+        const std::size_t point = typed.find('.');
+        const int decimals = point == std::string::npos ? 0 : static_cast<int>(typed.size() - point - 1);
+        b = fmt::format("{:.{}f}", B0, decimals);
+        h = fmt::format("{:.{}f}", H, decimals);
+    }
     ecrire_message_sans_essai(code);
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = "KOB/VOILE/EPAISSEUR/BAS " + b + " m > Bmax = H = " + h + " m"});
 }

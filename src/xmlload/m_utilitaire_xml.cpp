@@ -308,10 +308,9 @@ void to_logical(bool read, const std::string& text, const place& at, bool& value
 void to_integer(bool read, const std::string& text, const place& at, int& value, int* ierr) {
     int own = 0;
     double real = 0.0;
-    // A text that is no number is refused as an integer: the decimal
-    // separator is spoken of only where a comma stands in it.
-    if (double ignored = 0.0; read && text.find(',') == std::string::npos &&
-                              read_whole_real(text, ignored) == whole_real::invalid && !M_ERR_EXISTE()) {
+    // A text that is no number is refused as an integer, one with a comma
+    // too: a decimal point would give a fraction, refused as well.
+    if (double ignored = 0.0; read && read_whole_real(text, ignored) == whole_real::invalid && !M_ERR_EXISTE()) {
         M_ERR_NOTER_REFUS({.element = std::string(at.name),
                            .valeur = text,
                            .chemin = path_of(at),

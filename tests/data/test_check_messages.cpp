@@ -62,6 +62,7 @@ struct message_case {
     void (*accessor)(int*);
     std::string line;  // UTF-8
     int langue = code_langue::french;
+    const char* base = t_wall;
 };
 
 void PrintTo(const message_case& c, std::ostream* os) { *os << c.name; }
@@ -131,20 +132,38 @@ const message_case message_cases[] = {
      {{t1 + "NUMERO", "4"}, {t1 + "TYPECHARGEMENT", "VARIABLE"}, {t1 + "FORCEVERTICALE", "10"},
       {t1 + "FORCEHORIZONTALE", "5"}},
      tete, "ERREUR : Moment en tete de voile non defini : chargement 4"},
-    // Pieces shorter than the thrust is resolved on.
+    // Pieces shorter than the thrust is resolved on. A section is named by
+    // its path and compared with the highest level accepted.
     {"section a micrometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}}, sections,
-     "ERREUR : Ordonnee de section du voile trop elevee : section 1 : 4.499999 > 4.499900 m"},
+     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999 > 4.499900 m"},
     // The figures show the value's decimals, never a rounding that reads as the head.
     {"section half a tenth of a millimetre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.49995"}},
-     sections, "ERREUR : Ordonnee de section du voile trop elevee : section 1 : 4.49995 > 4.49990 m"},
+     sections,
+     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.49995 > 4.49990 m"},
+    {"section a nanometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999999"}}, sections,
+     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999999 > 4.4999 m"},
     {"second section at the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE[1]", "2"}, {"KOB/SECTIONSCALCUL/ORDONNEE[2]", "4.5"}},
-     sections, "ERREUR : Ordonnee de section du voile trop elevee : section 2 : 4.50 >= 4.50 m"},
+     sections,
+     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[2] : 4.5000 > 4.4999 m"},
+    {"section in the footing", {{"KOB/SECTIONSCALCUL/ORDONNEE", "0.4"}}, sections,
+     "ERREUR : Ordonnee de section du voile trop faible : KOB/SECTIONSCALCUL/ORDONNEE[1] : 0.40 < 0.50 m"},
+    {"section a nanometre in the footing", {{"KOB/SECTIONSCALCUL/ORDONNEE", "0.499999999"}}, sections,
+     "ERREUR : Ordonnee de section du voile trop faible : KOB/SECTIONSCALCUL/ORDONNEE[1] : 0.499999999 < 0.5 m"},
+    {"gravity base rising to the rear", {{"KOB/VOILE/DENIVELEARRIERE", "0.1"}}, call::voile_poids,
+     "ERREUR : Denivele de l'arriere de la semelle positif : le dessous de la semelle ne peut pas remonter vers "
+     "l'arriere : KOB/VOILE/DENIVELEARRIERE : 0.10 > 0.00 m",
+     code_langue::french, gravity_wall},
+    {"english gravity base rising to the rear", {{"KOB/VOILE/DENIVELEARRIERE", "0.1"}}, call::voile_poids,
+     "ERROR : Positive level difference at the back of the footing: the underside cannot rise towards the back : "
+     "KOB/VOILE/DENIVELEARRIERE : 0.10 > 0.00 m",
+     code_langue::english, gravity_wall},
     {"backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
      "ERREUR : Projection horizontale du remblai trop faible : " + g2 + "LONGUEUR : 1e-06 < 0.0001 m"},
     {"strip of ten micrometres", {{s1 + "ABSCISSEDEBUT", "3"}, {s1 + "ABSCISSEFIN", "3.00001"}}, charge,
      "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1 : 3.00001 < 3.00010 m"},
     {"english section a micrometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}}, sections,
-     "ERROR : Ordinate of a wall section is too high : section 1 : 4.499999 > 4.499900 m", code_langue::english},
+     "ERROR : Ordinate of a wall section is too high : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999 > 4.499900 m",
+     code_langue::english},
     {"english backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
      "ERROR : Horizontal projection of the backfill is too low : " + g2 + "LONGUEUR : 1e-06 < 0.0001 m", code_langue::english},
     {"english backfill friction angle", {{"SOLS/CARAREMBLAIS/PHI", "65"}}, call::remblai,
@@ -171,11 +190,36 @@ const message_case message_cases[] = {
      code_langue::english},
 };
 
+// Thirty segments whose lengths, as typed, add up to the longest backfill:
+// the sum is taken to the tolerance of a sum, so the backfill is accepted;
+// 1.7 cm more is refused with figures that differ as printed.
+TEST_F(DataTest, LengthsAddingUpToTheLongestBackfillAreAccepted) {
+    const auto thirty = [](const char* last) {
+        edits e;
+        for (int k = 1; k <= 30; ++k) {
+            const std::string segment = "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[" + std::to_string(k) + "]/";
+            e.push_back({segment + "LONGUEUR", k < 30 ? "3333.333333" : last});
+            e.push_back({segment + "HAUTEUR", "0"});
+        }
+        return e;
+    };
+    ASSERT_EQ(load(thirty("3333.333343")), 0);
+    int ierr = 0;
+    geometrie_entiere(&ierr);
+    EXPECT_EQ(ierr, 0) << KOB_00_ERR_LIGNE();
+    ASSERT_EQ(load(thirty("3333.35")), 0);
+    geometrie_entiere(&ierr);
+    EXPECT_EQ(ierr, 1006190);
+    EXPECT_EQ(latin1_to_utf8(KOB_00_ERR_LIGNE()),
+              "ERREUR : Projection horizontale du remblai trop elevee : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[30]/"
+              "LONGUEUR : 3333.35 > 3333.33 m (longueur du remblai au plus 100000.00 m)");
+}
+
 class CheckMessages : public DataTest, public ::testing::WithParamInterface<message_case> {};
 
 TEST_P(CheckMessages, NameTheValueAndTheLimit) {
     const message_case& c = GetParam();
-    ASSERT_EQ(load(c.changes), 0);
+    ASSERT_EQ(load(c.changes, c.base), 0);
     set_glb_code_langue(c.langue);
     int ierr = 0;
     c.accessor(&ierr);

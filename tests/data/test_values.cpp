@@ -95,7 +95,6 @@ TEST_F(DataTest, NumbersThatDoNotReadWholeAreRefusedByName) {
         {"KOB/VOILE/HAUTEUR", "4,5", "4,5"},
         {"CHARGEMENTS/REMBLAIAMONT/SURCHARGE/DENSITE", "10,5", "1,05"},
         {"SOLS/CARAFONDATION/CONTRAINTERUPTURE", "800 kPa", "80 t/m2"},
-        {"CHARGEMENTS/REMBLAIAMONT/NUMERO", "1,0", "1,0"},  // an integer
     };
     for (const auto& c : cases) {
         for (const bool in_t : {false, true}) {
@@ -164,7 +163,11 @@ TEST_F(DataTest, EmptyElementsAndRefusedWordsAreNamedByTheirPath) {
         {{{"ACCUEIL/TYPEPROGRAMME", "KOB_TEß"}},
          "Valeur refusée pour l'élément ACCUEIL/TYPEPROGRAMME : \"KOB_TEß\", valeurs admises : KOB_TE, KOB_POIDS",
          "Value refused for the element ACCUEIL/TYPEPROGRAMME : \"KOB_TEß\", accepted values : KOB_TE, KOB_POIDS"},
-        // An integer without a comma is not told about the decimal separator.
+        // An integer is told that a whole number is expected, with a comma
+        // too: a decimal point would give a fraction, refused as well.
+        {{{"CHARGEMENTS/REMBLAIAMONT/NUMERO", "1,001"}},
+         "Valeur refusée pour l'élément CHARGEMENTS/REMBLAIAMONT/NUMERO : « 1,001 » : nombre entier attendu",
+         "Value refused for the element CHARGEMENTS/REMBLAIAMONT/NUMERO : « 1,001 » : whole number expected"},
         {{{"CHARGEMENTS/REMBLAIAMONT/NUMERO", "Þ1"}},
          "Valeur refusée pour l'élément CHARGEMENTS/REMBLAIAMONT/NUMERO : « Þ1 » : nombre entier attendu",
          "Value refused for the element CHARGEMENTS/REMBLAIAMONT/NUMERO : « Þ1 » : whole number expected"},
@@ -695,6 +698,7 @@ TEST_F(DataTest, SectionOrdinates) {
         {gravity_wall, "0", 0}, {gravity_wall, "-0.01", 1005320}, {gravity_wall, "3", 1005330},
         // Closer below the head than the thrust is resolved on.
         {t_wall, "4.4999", 0}, {t_wall, "4.49999", 1005330}, {gravity_wall, "2.999999", 1005330},
+        {t_wall, "4.499999999", 1005330},
     };
     for (const ordinate_case& c : cases) {
         ASSERT_EQ(load({{"KOB/SECTIONSCALCUL/ORDONNEE", c.y}}, c.base), 0);

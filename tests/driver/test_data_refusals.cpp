@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,17 +21,32 @@ namespace fs = std::filesystem;
 
 std::string angle(double value) { return f2(value) + "°"; }
 
+// The HAUTEUR that brings a segment of length L within SLOPE (deg): whole
+// centimetres, rounded down.
+std::string fitting_height(double l, double slope) { return f2(std::floor(l * std::tan(slope / deg) * 100.0) / 100.0); }
+
+// The water ratio as the seismic lines print it, to six digits.
+std::string ratio_figure(double ratio) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.5f", ratio);
+    return text;
+}
+
 // mur_te_sismique: phik 32, kh 0.12, kv 0.06, water at 2.5 m in an impervious
 // backfill of gamma' 11 under gamma_w 10; its first segment rises over 3 m.
 const std::vector<edit> seismic_slope{{"GEOMETRIEREMBLAIAMONT", "HAUTEUR", "1.5"}};
-std::vector<std::string> seismic_slope_lines(const std::string& catalogue, const std::string& rising) {
+std::vector<std::string> seismic_slope_lines(const std::string& catalogue, const std::string& rising,
+                                             const std::string& holds, const char* kh_typed = "0.12") {
     // Ascending case: 1 - kv; under water theta takes (gamma' + gamma_w) / gamma'.
+    const double kh = std::stod(kh_typed);
     const double ratio = (11.0 + 10.0) / 11.0;
-    const double theta = std::atan(ratio * 0.12 / (1.0 - 0.06)) * deg;
+    const double theta = std::atan(ratio * kh / (1.0 - 0.06)) * deg;
     const double beta = std::atan(1.5 / 3.0) * deg;
     return {catalogue, rising + " 1 : beta = " + angle(beta) + " > phi'd - theta = " + angle(phi_d(32) - theta),
             "phi'd = atan(tan 32.00°/1.25) = " + angle(phi_d(32)) + ", theta = atan(kh/(1-kv) x r) = " + angle(theta),
-            "kh = 0.12, kv = 0.06, r = (gamma'+gamma_w)/gamma' = " + f2(ratio)};
+            "kh = " + std::string(kh_typed) + ", kv = 0.06, r = (gamma'+gamma_w)/gamma' = " + ratio_figure(ratio),
+            "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/HAUTEUR 1.50 m : " + holds + " " +
+                fitting_height(3.0, phi_d(32) - theta) + " m"};
 }
 
 // mur_poids_optimisation (phi 30, level 10 m backfill) searching its batter,
@@ -74,6 +90,16 @@ std::vector<std::string> water_lines(bool english, double water, const std::vect
             "cote de l'eau amont " + f2(water) + " m >= " + f2(y) + " m, fin du segment de remblai " + n,
             "abaisser l'eau amont sous " + f2(y) + " m ou relever la fin du segment " + n + " au-dessus de " +
                 f2(water) + " m"};
+}
+
+// mur_te (phi 30) under phi 34, its backfill a first segment rising HEIGHT
+// over 2 m, then level over 8 m.
+std::vector<edit> steep_first_segment(const std::string& height) {
+    return {{"", "", "<PHI>34.0</PHI>", "<PHI>30.0</PHI>"},
+            {"", "",
+             "<LONGUEUR>2.0</LONGUEUR><HAUTEUR>" + height +
+                 "</HAUTEUR></SEGMENTREMBLAI><SEGMENTREMBLAI><LONGUEUR>8.0</LONGUEUR><HAUTEUR>0.0</HAUTEUR>",
+             "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"}};
 }
 
 const std::string mononobe =
@@ -155,15 +181,24 @@ const refusal_case cases[] = {
              "ENROBAGE au plus 0.100/2 - 0.032 = 0.018 m, sous son minimum : épaissir la section ou réduire "
              "DIAMETREARMATURE"};
      }},
+    // Each slope refusal ends on the HAUTEUR of every segment beyond the
+    // limit, as read, and the one that brings it within the limit.
     {"seismic slope of a T-wall", "mur_te_sismique", seismic_slope,
-     [] { return seismic_slope_lines(mononobe, "Séisme ascendant, segment de remblai"); }},
+     [] { return seismic_slope_lines(mononobe, "Séisme ascendant, segment de remblai", "le remblai tient avec"); }},
     {"seismic slope of a T-wall, English", "mur_te_sismique", seismic_slope,
      [] {
          return seismic_slope_lines(
              "Backfill inclination too high (> Phi - Theta), not valid with the Mononobe Okabe formula",
-             "Rising earthquake, backfill segment");
+             "Rising earthquake, backfill segment", "the backfill holds with");
      },
      code_langue::english},
+    // kh printed as typed, not rounded: theta and the limit follow from it.
+    {"seismic coefficient of three decimals", "mur_te_sismique",
+     {{"GEOMETRIEREMBLAIAMONT", "HAUTEUR", "1.5"}, {"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.162"}},
+     [] {
+         return seismic_slope_lines(mononobe, "Séisme ascendant, segment de remblai", "le remblai tient avec",
+                                    "0.162");
+     }},
     {"seismic slope of a gravity wall before its batter search", "mur_poids_optimisation", gravity_fruit_search("2.9"),
      [] {
          const double theta = std::atan(0.12 / (1.0 - 0.06)) * deg;
@@ -172,7 +207,9 @@ const refusal_case cases[] = {
              "Séisme ascendant, segment de remblai 2 : beta = " + angle(std::atan(2.9 / 8.0) * deg) +
                  " > phi'd - theta = " + angle(phi_d(30) - theta),
              "phi'd = atan(tan 30.00°/1.25) = " + angle(phi_d(30)) + ", theta = atan(kh/(1-kv)) = " + angle(theta),
-             "kh = 0.12, kv = 0.06"};
+             "kh = 0.12, kv = 0.06",
+             "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR 2.90 m : le remblai tient avec " +
+                 fitting_height(8.0, phi_d(30) - theta) + " m"};
      }},
     // Steeper than phi itself: the static case refuses it first.
     {"static slope above phi", "mur_poids_optimisation",
@@ -181,16 +218,30 @@ const refusal_case cases[] = {
          return std::vector<std::string>{
              "Pente d'un segment de remblai supérieure à Phi : la réduire au plus à l'angle de frottement interne du "
              "remblai",
-             "segment de remblai 2 : beta = " + angle(std::atan(5.0 / 8.0) * deg) + " > phi = 30.00°"};
+             "segment de remblai 2 : beta = " + angle(std::atan(5.0 / 8.0) * deg) + " > phi = 30.00°",
+             "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR 5.00 m : le remblai tient avec " +
+                 fitting_height(8.0, 30.0) + " m"};
      }},
-    // A last segment going down without end, steeper than phi'd.
+    // A first segment 1.5 m high over 2 m under phi 34: 2 tan 34 = 1.349.
+    {"static slope of a T-wall above phi, English", "mur_te", steep_first_segment("1.5"),
+     [] {
+         return std::vector<std::string>{
+             "Slope of a backfill segment above Phi : reduce it at most to the backfill's internal friction angle",
+             "backfill segment 1 : beta = " + angle(std::atan(1.5 / 2.0) * deg) + " > phi = 34.00°",
+             "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/HAUTEUR 1.50 m : the backfill holds with 1.34 m"};
+     },
+     code_langue::english},
+    // A last segment going down without end, steeper than phi'd: brought
+    // within -phi'd, rounded towards level.
     {"descending last segment beyond phi'd", "mur_poids_optimisation",
      gravity_fruit_search("-4.0"),
      [] {
          return std::vector<std::string>{"inclinaison incorrecte du dernier segment de remblai ( > Phi)",
                                          "Séisme ascendant, segment de remblai 2 : |beta| = " +
                                              angle(std::atan(4.0 / 8.0) * deg) + " > phi'd = " + angle(phi_d(30)),
-                                         "phi'd = atan(tan 30.00°/1.25) = " + angle(phi_d(30))};
+                                         "phi'd = atan(tan 30.00°/1.25) = " + angle(phi_d(30)),
+                                         "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR -4.00 m : le remblai "
+                                         "tient avec -" + fitting_height(8.0, phi_d(30)) + " m"};
      }},
     // Even a level surface is beyond the limit: the line states theta > phi'd.
     {"seismic coefficient beyond phi'd", "mur_te_sismique", {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.5"}},
@@ -201,7 +252,7 @@ const refusal_case cases[] = {
              "Coefficient sismique trop élevé (Theta > Phi'd) : réduire kh pour appliquer la formule de Mononobe Okabe",
              "Séisme ascendant, segment de remblai 1 : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32)),
              "phi'd = atan(tan 32.00°/1.25) = " + angle(phi_d(32)) + ", theta = atan(kh/(1-kv) x r) = " + angle(theta),
-             "kh = 0.50, kv = 0.06, r = (gamma'+gamma_w)/gamma' = " + f2(ratio)};
+             "kh = 0.50, kv = 0.06, r = (gamma'+gamma_w)/gamma' = " + ratio_figure(ratio)};
      }},
     {"seismic coefficient beyond phi'd, English", "mur_te_sismique", {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.5"}},
      [] {
@@ -211,19 +262,22 @@ const refusal_case cases[] = {
              "Rising earthquake, backfill segment 1 : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32))};
      },
      code_langue::english},
+    // An undrained strength the criteria would take as 0: named by its path,
+    // the value read against the bound, and why it is needed.
     {"no tau_cy,u under the water table", "mur_te_sismique", {{"", "TAU_CYCLIQUE_NON_DRAINEE", "0.0"}},
      [] {
-         return std::vector<std::string>{tau_missing,
-                                         "TAU_CYCLIQUE_NON_DRAINEE = 0.00 : fondation sous la nappe en cas sismique "
-                                         ": glissement vérifié non drainé"};
+         return std::vector<std::string>{
+             tau_missing,
+             "SOLS/CARAFONDATION/TAU_CYCLIQUE_NON_DRAINEE : 0.00 <= 0.00 : donner une valeur supérieure à 0",
+             "fondation sous la nappe en cas sismique : glissement vérifié non drainé"};
      }},
     {"no tau_cy,u under the water table, English", "mur_te_sismique",
      {{"", "", "", "<TAU_CYCLIQUE_NON_DRAINEE>60.0</TAU_CYCLIQUE_NON_DRAINEE>"}},
      [] {
          return std::vector<std::string>{
              "Frictional soil but Tau_cy_u not defined for the earthquake",
-             "TAU_CYCLIQUE_NON_DRAINEE = 0.00 : footing in the water table in a seismic case : sliding checked "
-             "undrained"};
+             "SOLS/CARAFONDATION/TAU_CYCLIQUE_NON_DRAINEE : 0.00 <= 0.00 : give a value above 0",
+             "footing in the water table in a seismic case : sliding checked undrained"};
      },
      code_langue::english},
     // An undrained situation: the seismic bearing capacity needs it too.
@@ -231,8 +285,10 @@ const refusal_case cases[] = {
      {{"", "TAU_CYCLIQUE_NON_DRAINEE", "0.0"}, {"ACCUEIL", "SITUATIONCALCUL", "SOL_NON_DRAINE"},
       {"", "COHESION_NON_DRAINEE", "50.0"}},
      [] {
-         // Short enough to share the catalogue text's line.
-         return std::vector<std::string>{tau_missing + " : TAU_CYCLIQUE_NON_DRAINEE = 0.00 : sol de fondation non drainé"};
+         return std::vector<std::string>{
+             tau_missing,
+             "SOLS/CARAFONDATION/TAU_CYCLIQUE_NON_DRAINEE : 0.00 <= 0.00 : donner une valeur supérieure à 0",
+             "sol de fondation non drainé"};
      }},
     {"upstream water above the end of a descending segment", "mur_te_eurocodes", water_over_segment_end,
      [] { return water_lines(false, 2.5, {1.5, 0.0, -5.0}); }},
@@ -346,6 +402,49 @@ TEST_F(CoverRefusalAdvice, AdvisedBarOrCoverPassesTheDataCheck) {
                 fs::current_path(dir.path());
                 EXPECT_EQ(text.find("Enrobage trop eleve") == std::string::npos, run.fits) << text;
                 EXPECT_EQ(text.find("Situation de calcul") != std::string::npos, run.fits) << text;
+            }
+        }
+    }
+}
+
+// The HAUTEUR a slope refusal names, typed in its place, lets the run past
+// the data check into its first case; one centimetre more is refused again.
+// In kN and in tonnes.
+class SlopeRefusalAdvice : public driver_run<::testing::Test> {
+protected:
+    temp_dir dir;
+};
+
+TEST_F(SlopeRefusalAdvice, AdvisedHeightPassesTheDataCheck) {
+    const double theta = std::atan((11.0 + 10.0) / 11.0 * 0.12 / (1.0 - 0.06)) * deg;
+    const struct {
+        const char* name;
+        std::string example;
+        std::function<std::vector<edit>(const std::string&)> data;
+        double length, limit;
+        const char* refusal;
+    } rows[] = {
+        {"static, phi 34", "mur_te", steep_first_segment, 2.0, 34.0, "Pente d'un segment de remblai"},
+        {"seismic, phi'd - theta", "mur_te_sismique",
+         [](const std::string& h) { return std::vector<edit>{{"GEOMETRIEREMBLAIAMONT", "HAUTEUR", h}}; }, 3.0,
+         phi_d(32) - theta, "Inclinaison du remblai"},
+    };
+    const std::string examples = KOB_EXAMPLES_DIR;
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string shipped = read_file(examples + "/" + row.example + "/" + row.example + ".kob");
+        const double advised = std::floor(row.length * std::tan(row.limit / deg) * 100.0) / 100.0;
+        for (const double h : {advised, advised + 0.01}) {
+            const std::string kn = edited(shipped, row.data(f2(h)));
+            for (const std::string& data : {kn, other_units(kn)}) {
+                SCOPED_TRACE(::testing::Message() << "HAUTEUR " << f2(h) << (data == kn ? ", kN" : ", tonnes"));
+                reset_driver_state();
+                const std::string text = run_data_in(dir.path() / std::to_string(n++), data).console;
+                fs::current_path(dir.path());
+                const bool fits = h == advised;
+                EXPECT_EQ(text.find(row.refusal) == std::string::npos, fits) << text;
+                EXPECT_EQ(text.find("Situation de calcul") != std::string::npos, fits) << text;
             }
         }
     }

@@ -67,7 +67,7 @@ rows() {
 rows "$KOB" "$EXAMPLES/mur_te/mur_te.kob" <<'EOF'
 real-comma#s|<HAUTEUR>4.0</HAUTEUR>|<HAUTEUR>4,0</HAUTEUR>|#ERROR : Value refused for the element KOB/VOILE/HAUTEUR : « 4,0 » is not a number (decimal separator: point)
 real-empty#s|<PHI>35.0</PHI>|<PHI/>|#ERROR : empty element : SOLS/CARAFONDATION/PHI
-integer-comma#s|<NUMERO>1</NUMERO>|<NUMERO>1,0</NUMERO>|#ERROR : Value refused for the element CHARGEMENTS/REMBLAIAMONT/NUMERO : « 1,0 » is not a number (decimal separator: point)
+integer-comma#s|<NUMERO>1</NUMERO>|<NUMERO>1,001</NUMERO>|#ERROR : Value refused for the element CHARGEMENTS/REMBLAIAMONT/NUMERO : « 1,001 » : whole number expected
 integer-empty#s|<NUMERO>1</NUMERO>|<NUMERO></NUMERO>|#ERROR : empty element : CHARGEMENTS/REMBLAIAMONT/NUMERO
 logical-empty#s|<ISPERSONNALISE>false</ISPERSONNALISE>|<ISPERSONNALISE/>|#ERROR : empty element : PONDERATION/ISPERSONNALISE
 logical-word#s|<ISPERSONNALISE>false</ISPERSONNALISE>|<ISPERSONNALISE>faux</ISPERSONNALISE>|#ERROR : Value refused for the element PONDERATION/ISPERSONNALISE : « faux » : accepted values : true, false

@@ -181,6 +181,10 @@ named=(
   "key-without-height|$beche|/<BECHE>/,/<\/BECHE>/s#<HAUTEUR>0.3<#<HAUTEUR>0<#|Hauteur de la bêche dans le sol de fondation trop faible : KOB/BECHE/HAUTEUR : 0.00 <= 0.00 m (mur sans bêche : retirer KOB/BECHE ou donner 0 à HAUTEUR et à LARGEUR)|Spade height in the foundation soil is too low : KOB/BECHE/HAUTEUR : 0.00 <= 0.00 m (wall without shear key : remove KOB/BECHE or give both HAUTEUR and LARGEUR 0)"
   "integer-no-break-space|$te|s#<NOMBREPOINTSCULLMAN>15<#<NOMBREPOINTSCULLMAN>15\xc2\xa0<#|Valeur refusée pour l'élément PARAMETRESAVANCES/NOMBREPOINTSCULLMAN : « 15\xc2\xa0 » : nombre entier attendu : espace insécable (U+00A0) en position 3|Value refused for the element PARAMETRESAVANCES/NOMBREPOINTSCULLMAN : « 15\xc2\xa0 » : whole number expected : non-breaking space (U+00A0) at position 3"
   "longest-segment|$te|0,/<LONGUEUR>10.0</s#<LONGUEUR>10.0<#<LONGUEUR>3e11<#|Projection horizontale du remblai trop elevee : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[3]/LONGUEUR : 3e+11 > 99995.00 m (longueur du remblai au plus 100000.00 m)|Horizontal projection of the backfill is too high : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[3]/LONGUEUR : 3e+11 > 99995.00 m (backfill length at most 100000.00 m)"
+  "rear-rising|$poids|s#<DENIVELEARRIERE>-0.05<#<DENIVELEARRIERE>0.1<#|Denivele de l'arriere de la semelle positif : le dessous de la semelle ne peut pas remonter vers l'arriere : KOB/VOILE/DENIVELEARRIERE : 0.10 > 0.00 m|Positive level difference at the back of the footing: the underside cannot rise towards the back : KOB/VOILE/DENIVELEARRIERE : 0.10 > 0.00 m"
+  "section-below-head|$te|s#<ORDONNEE>4.0<#<ORDONNEE>5.599999999<#|Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[2] : 5.599999999 > 5.5999 m|Ordinate of a wall section is too high : KOB/SECTIONSCALCUL/ORDONNEE[2] : 5.599999999 > 5.5999 m"
+  "section-at-head|$te|s#<ORDONNEE>4.0<#<ORDONNEE>5.6<#|Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[2] : 5.6000 > 5.5999 m|Ordinate of a wall section is too high : KOB/SECTIONSCALCUL/ORDONNEE[2] : 5.6000 > 5.5999 m"
+  "integer-comma|$te|0,/<NUMERO>1</s#<NUMERO>1<#<NUMERO>1,001<#|Valeur refusée pour l'élément CHARGEMENTS/REMBLAIAMONT[1]/NUMERO : « 1,001 » : nombre entier attendu|Value refused for the element CHARGEMENTS/REMBLAIAMONT[1]/NUMERO : « 1,001 » : whole number expected"
   "base-slope|$poids|s#<DENIVELEARRIERE>-0.05<#<DENIVELEARRIERE>-0.3<#|Semelle plus inclinee apres le point intermediaire qu'avant : pente arriere trop forte : KOB/VOILE/DENIVELEARRIERE : -0.30 < -0.20 m (pente après KOB/POINTINTERMEDIAIRE 30.00 % > pente avant 20.00 %)|Footing steeper after the intermediate point than before it: rear slope too steep : KOB/VOILE/DENIVELEARRIERE : -0.30 < -0.20 m (slope after KOB/POINTINTERMEDIAIRE 30.00 % > slope before 20.00 %)"
 )
 for row in "${named[@]}"; do
@@ -204,9 +208,11 @@ mistaken beche-hauteur-en "$beche" '/<BECHE>/,/<\/BECHE>/s|HAUTEUR>|HAUTEUUR>|g'
   "unknown element ignored : HAUTEUUR in BECHE (HAUTEUR meant? 0 m)"
 mistaken static-slope-fr "$te" '0,/<HAUTEUR>1.5</s|<HAUTEUR>1.5<|<HAUTEUR>2.5<|' fr 1 \
   "ERREUR : Pente d'un segment de remblai supérieure à Phi : la réduire au plus à l'angle de frottement interne du remblai" \
-  "ERREUR : segment de remblai 1 : beta = 39.81° > phi = 32.00°"
+  "ERREUR : segment de remblai 1 : beta = 39.81° > phi = 32.00°" \
+  "ERREUR : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/HAUTEUR 2.50 m : le remblai tient avec 1.87 m"
 mistaken static-slope-en "$te" '0,/<HAUTEUR>1.5</s|<HAUTEUR>1.5<|<HAUTEUR>2.5<|' en 1 \
   "ERROR : Slope of a backfill segment above Phi : reduce it at most to the backfill's internal friction angle" \
-  "ERROR : backfill segment 1 : beta = 39.81° > phi = 32.00°"
+  "ERROR : backfill segment 1 : beta = 39.81° > phi = 32.00°" \
+  "ERROR : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/HAUTEUR 2.50 m : the backfill holds with 1.87 m"
 
 finish "mistaken data"

@@ -86,7 +86,8 @@ for units in "" t; do
   run_case "sans_tau$units" "s|x|x|" $units
   check "no tau_cy,u$units: status" 1 "$status"
   check "no tau_cy,u$units: error lines" "ERREUR : Sol frottant mais Tau_cy_u non défini pour le seisme
-ERREUR : TAU_CYCLIQUE_NON_DRAINEE = 0.00 : fondation sous la nappe en cas sismique : glissement vérifié non drainé" "$(error_lines)"
+ERREUR : SOLS/CARAFONDATION/TAU_CYCLIQUE_NON_DRAINEE : 0.00 <= 0.00 : donner une valeur supérieure à 0
+ERREUR : fondation sous la nappe en cas sismique : glissement vérifié non drainé" "$(error_lines)"
 done
 
 # --- the sand on tau_cy,u / 1.25, the clay on cu / 1.4: the strength governs at 30 and
@@ -129,7 +130,8 @@ Design resistance : min(A'.cu/1.4 ; 0.4 N)" "$(resistance_line clay_en)"
 run_case clay_sans_cu "${clay/@S@/0.0}; s|<ACCELERATIONCALCUL>1.0<|<ACCELERATIONCALCUL>1.0<|; s|</SEISME>|<N_MAX>500.0</N_MAX><ANNEXE_F>true</ANNEXE_F></SEISME>|"
 check "clay without cu: status" 1 "$status"
 check "clay without cu: error lines" "ERREUR : Glissement non drainé mais Cu non défini
-ERREUR : COHESION_NON_DRAINEE = 0.00 : fondation sous la nappe en cas sismique : glissement vérifié non drainé" "$(error_lines)"
+ERREUR : SOLS/CARAFONDATION/COHESION_NON_DRAINEE : 0.00 <= 0.00 : donner une valeur supérieure à 0
+ERREUR : fondation sous la nappe en cas sismique : glissement vérifié non drainé" "$(error_lines)"
 
 # --- dry, the drained seismic resistance N tan(phi) / 1.25 (cast in place) -------------
 run_case dry 's|<COTEEAU>||; s|</COTEEAU>||; s|<AMONT>0.68</AMONT>||'

@@ -94,8 +94,9 @@ near "seismic T-wall, 1e-8 below phi'd - theta: thrust as at the limit" "$at_lim
   "$(thrust seismic_below mur_te _Seisme_Asc ELU 12010)" 5e-4
 
 # --- a hair either side of a bound: the bound's figures --------------------------
-# A slope the data check takes as on a bound (within 1e-7 degree, either side)
-# is computed as on it: the thrust printed is the bound's, to the last digit,
+# A slope the data check takes as on a bound (within 1e-7 degree, either side,
+# the band's edge in it: a slope typed 1e-7 above was refused) is computed as
+# on it: the thrust printed is the bound's, to the last digit,
 # and a wall that fails at the bound fails a hair off it. A hair above used to
 # lose up to two thirds of the thrust, 1e-9 degree below a few per cent.
 # Each row, its fields parted by @: label, example, sed program, notes
@@ -124,6 +125,7 @@ rows=(
   "te_5.7735027@mur_te@$(slope_te 5.7735027)@@ELS@11010@te_bound"
   "gravity36_bound@mur_poids_minimal@$(rise_gravity 36.0 18.0 7.3 "$(tan_height 36 7.3)")@@ELS@11010@"
   "gravity36_5.30376046@mur_poids_minimal@$(rise_gravity 36.0 18.0 7.3 5.30376046)@@ELS@11010@gravity36_bound"
+  "gravity_edge@mur_poids_minimal@$(slope_gravity "$(awk 'BEGIN { r = atan2(0, -1) / 180; printf "%.17g", 10 * sin(30.0000001 * r) / cos(30.0000001 * r) }')")@@ELS@11010@gravity_30"
   "quake_te_bound@mur_te@$quake_te;$(slope_te "$(quake_rise 0)")@_Seisme_Asc@ELU@12010@"
   "quake_te_-1e-9@mur_te@$quake_te;$(slope_te "$(quake_rise -1e-9)")@_Seisme_Asc@ELU@12010@quake_te_bound"
   "quake_te_+1e-9@mur_te@$quake_te;$(slope_te "$(quake_rise 1e-9)")@_Seisme_Asc@ELU@12010@quake_te_bound"

@@ -140,6 +140,14 @@ done
 run "$d" LANG=en -- Etudes/.kob en
 check "[Etudes/.kob] refused in English" \
   " ERROR : First program argument invalid : Etudes/.kob (no file name before the extension)" "$out"
+# An empty or blank argument is said to be so, whatever the language.
+for arg in "" "   "; do
+  run "$d" -- "$arg"
+  check "[$arg] refused" $' ERREUR : Premier argument du programme invalide : argument vide ou blanc : nom du fichier de donn\xe9es attendu' "$out"
+  check "[$arg] status" 1 "$status"
+done
+run "$d" LANG=en -- "  " en
+check "[  ] refused in English" " ERROR : First program argument invalid : empty or blank argument : data file name expected" "$out"
 check "refused names write nothing" "" "$(ls -A "$d")"
 
 # --help and -h print the usage and write nothing.

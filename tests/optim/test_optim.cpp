@@ -505,6 +505,7 @@ TEST_F(OptimTest, BaseAboveHeightEndsBeforeAnyTrial) {
         const char* mode;
         int langue;
         lines expected;
+        const char* base = "3.2";
     } rows[] = {
         {"BASE", code_langue::french,
          {"ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte : aucun essai",
@@ -515,15 +516,20 @@ TEST_F(OptimTest, BaseAboveHeightEndsBeforeAnyTrial) {
         {"BASE", code_langue::english,
          {"ERROR : Optimisation problem : Maximum base width reached : no trial",
           "ERROR : KOB/VOILE/EPAISSEUR/BAS 3.20 m > Bmax = H = 3.00 m"}},
+        // A hair above H: the figures at the base's decimals, which differ.
+        {"BASE", code_langue::french,
+         {"ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte : aucun essai",
+          "ERREUR : KOB/VOILE/EPAISSEUR/BAS 3.000000001 m > Bmax = H = 3.000000000 m"},
+         "3.000000001"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.mode << " " << row.langue);
         KOB_00_ERR_RESET_ETAT();
         set_glb_code_langue(row.langue);
-        load_wall(row.mode, "3.2");
+        load_wall(row.mode, row.base);
         const search_result r = optimise();
         EXPECT_EQ(r.ierr, 1013050);
-        EXPECT_EQ(r.base, 3.2);
+        EXPECT_EQ(r.base, std::stod(row.base));
         EXPECT_EQ(r.top, 0.5);
         EXPECT_EQ(r.console.all.size(), 2u);
         EXPECT_EQ(error_lines_of(r.console), row.expected);

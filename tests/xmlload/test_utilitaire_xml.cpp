@@ -164,7 +164,12 @@ TEST_F(Readers, NumberTextsThatDoNotReadWholeAreNotedWithTheirElement) {
         EXPECT_EQ(note->chemin, c.name);
         EXPECT_EQ(note->valeur, c.noted);
         EXPECT_EQ(note->vide, std::string(c.noted).empty());
-        EXPECT_EQ(note->nombre, !note->vide);
+        // An integer's text, a comma in it or not, is noted as no whole
+        // number; a real's as no number.
+        EXPECT_EQ(note->nombre, !note->vide && !c.integer);
+        if (c.integer && !note->vide) {
+            EXPECT_EQ(note->raison, "nombre entier attendu");
+        }
     }
     // In a vector the first refused text is the one noted.
     M_ERR_RESET_ETAT();
