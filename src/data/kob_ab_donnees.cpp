@@ -46,11 +46,13 @@ BORNES& bornes() {
     return b;
 }
 
-// Strips of the loaded file applied from the face: per loading rank, the
-// lines saying so; the (rank, strip number) pairs already said.
+// Strips of the loaded file applied from the face or ending a little short
+// of the backfill's end: per loading rank, the lines saying so; the (rank,
+// strip number) pairs already said, for each.
 struct DEPUIS_PAREMENT {
     std::map<int, std::vector<std::string>> lignes;
     std::set<std::pair<int, int>> dites;
+    std::set<std::pair<int, int>> fins_courtes_dites;
 };
 DEPUIS_PAREMENT& depuis_parement() {
     static DEPUIS_PAREMENT d;
@@ -64,6 +66,7 @@ using bornes_donnees::pente_tolerance;
 using bornes_donnees::rapport_beche;
 using bornes_donnees::above_limit;
 using bornes_donnees::below_limit;
+using bornes_donnees::onto_limit;
 constexpr double cote_eau_minimale = -100.0;
 constexpr double permeabilite_unite = 1e-6;
 
@@ -1290,7 +1293,9 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         const double fin_minimale = x0 + bornes_donnees::longueur_resolue;
         si(x1 != VALEUR_VIDE && x1 > x0 && below_limit(x1, fin_minimale), 1009120,
            refus(x1, "<", fin_minimale, "m", qui));
-        si(x1 != VALEUR_VIDE && above_limit(x1, total), 1009130, refus(x1, ">", total, "m", qui));
+        // Within the resolution beyond the end is the end (onto_limit below).
+        si(x1 != VALEUR_VIDE && above_limit(x1, total) && onto_limit(x1, total) != total, 1009130,
+           refus(x1, ">", total, "m", qui));
         si(q == VALEUR_VIDE, 1009140, qui);
         si(q < 0, 1009150, refus(q, "<", 0, unite_pression(), qui));
         si(a == VALEUR_VIDE, 1009160, qui);
@@ -1299,7 +1304,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         const auto ouvert = [] { return " " + T_(latin1<"hors de l'intervalle ouvert ]-90 ; 90[ (degrés)">); };
         if (a != VALEUR_VIDE && a <= -90) si(true, 1009170, refus(a, "<=", -90, degre, qui).texte() + ouvert());
         if (a != VALEUR_VIDE && a >= 90) si(true, 1009180, refus(a, ">=", 90, degre, qui).texte() + ouvert());
-        if (x1 != VALEUR_VIDE) x_fin[i] = bornes_donnees::onto_limit(x1, total);
+        if (x1 != VALEUR_VIDE) x_fin[i] = onto_limit(x1, total);
     }
     std::vector<std::string> lignes;
     for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
@@ -1314,6 +1319,26 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         x_debut[i] = 0.0;
         lignes.push_back(ligne);
         if (depuis_parement().dites.insert({rang, numeros[i]}).second) {
+            warn_data_reading(" " + ligne);
+        }
+    }
+    // A strip ending a little short of the backfill's end leaves the rest
+    // unloaded, the surface beyond included: computed as typed, and said.
+    for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
+        const double x1 = x_fin[i];
+        const double manque = total - x1;
+        if (x1 == VALEUR_VIDE || !above_limit(manque, bornes_donnees::longueur_resolue) ||
+            above_limit(manque, bornes_donnees::fin_courte_signalee))
+            continue;
+        int numero_chargement = rang;
+        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
+        const std::string qui = T_("chargement") + " " + std::to_string(numero_chargement) + ", " +
+                                T_("surcharge") + " " + std::to_string(numeros[i]) + ", ABSCISSEFIN";
+        const std::string ligne = refus(x1, "<", total, "m", qui).texte() + " " + T_(":") + " " +
+                                  T_(latin1<"remblai non chargé au-delà de la surcharge ;">) + " ABSCISSEFIN " +
+                                  chiffre(total) + " " + T_("la prolonge sans fin");
+        lignes.push_back(ligne);
+        if (depuis_parement().fins_courtes_dites.insert({rang, numeros[i]}).second) {
             warn_data_reading(" " + ligne);
         }
     }

@@ -154,12 +154,17 @@ inline double geometric_slack(double value, double limit) {
 inline bool above_limit(double value, double limit) { return value - limit > geometric_slack(value, limit); }
 // VALUE lies below LIMIT by more than the tolerance.
 inline bool below_limit(double value, double limit) { return limit - value > geometric_slack(value, limit); }
-// VALUE within the tolerance of LIMIT, on either side, becomes LIMIT: a
-// strip end typed a rounding away from the backfill's end is that end, and
-// its load goes on beyond it rather than stopping a hair short.
+// A strip end VALUE within the resolution of the backfill's end LIMIT, on
+// either side, becomes LIMIT: the engine cannot tell them apart, and the
+// load goes on beyond the end rather than stopping a hair short of it (on a
+// 3 m backfill 1e-6 m short lost a quarter of the thrust).
 inline double onto_limit(double value, double limit) {
-    return std::abs(value - limit) <= geometric_slack(value, limit) ? limit : value;
+    return std::abs(value - limit) <= longueur_resolue + geometric_slack(value, limit) ? limit : value;
 }
+// A strip ending short of the backfill's end by up to this (m) is computed as
+// typed, with a warning that the backfill beyond it is unloaded: a typing
+// slip that costs the thrust of the load beyond.
+inline constexpr double fin_courte_signalee = 0.01;
 }  // namespace bornes_donnees
 void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& largeur_base,
                             double& denivele, double& fruit, int* ierr = nullptr);
