@@ -117,7 +117,9 @@ protected:
             ASSERT_EQ(short_end.status, 0) << short_end.log;
             SCOPED_TRACE(base + ", end 0.005 m short");
             // Up to 3 m the wedges reach beyond the end, and the load beyond counts.
-            if (length <= 3.0) EXPECT_TRUE(short_end.notes != exact.notes);
+            if (length <= 3.0) {
+                EXPECT_TRUE(short_end.notes != exact.notes);
+            }
             EXPECT_NE(short_end.log.find("chargement 1, surcharge 1, ABSCISSEFIN : " + figure(length - 0.005)),
                       std::string::npos)
                 << short_end.log;
