@@ -72,6 +72,7 @@ constexpr double permeabilite_unite = 1e-6;
 
 double ou_zero(double v) { return v == VALEUR_VIDE ? 0.0 : v; }
 
+
 // A value above LIMIT within the geometric tolerance becomes the limit
 // itself: the wall model compares the levels and abscissae of its backfill
 // to 1e-7 m, and would refuse a level the checks accepted as equal to the
@@ -126,6 +127,16 @@ int type_mur() {
     int type = 0;
     SRC_PROGRAMME_SEUL(type);
     return type;
+}
+
+// The most backfill segments the wall type takes, strip edges inside a
+// segment included, and what the refusals add for a T-wall.
+int segments_remblai_max() {
+    return type_mur() == code_mot::KOB_TE ? bornes_donnees::segments_remblai_max_mur_te
+                                          : bornes_donnees::segments_remblai_max;
+}
+std::string segments_remblai_mur() {
+    return type_mur() == code_mot::KOB_TE ? " " + T_("(mur en T)") : std::string();
 }
 
 void calculer_bornes() {
@@ -983,10 +994,10 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
         longueurs[i] = lg[i];
         hauteurs[i] = ht[i];
     }
-    if (n > static_cast<std::size_t>(bornes_donnees::segments_remblai_max)) {
+    if (n > static_cast<std::size_t>(segments_remblai_max())) {
         si(true, 1006200,
            nom_donnee("SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI") + " " + T_(":") + " " + std::to_string(n) + " > " +
-               std::to_string(bornes_donnees::segments_remblai_max));
+               std::to_string(segments_remblai_max()) + segments_remblai_mur());
         rendre(ierr);
         return;
     }
@@ -1255,14 +1266,20 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         return;
     }
     double total = 0.0;
+    // The backfill's vertices, from its start to its end.
+    std::vector<double> sommets{0.0};
     {
         bool present = false;
         std::vector<double> lg, ht;
         SRC_GEOM_REMBLAI(present, lg, ht);
         if (lg.size() <= 1) {
             total = lg.empty() || lg[0] == VALEUR_VIDE ? 10.0 : lg[0];
+            sommets.push_back(total);
         } else {
-            for (double l : lg) total += ou_zero(l);
+            for (double l : lg) {
+                total += ou_zero(l);
+                sommets.push_back(total);
+            }
         }
     }
     if (donnees_mots_cles) {
@@ -1380,6 +1397,47 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
                 }
             }
             avant.push_back(bande);
+        }
+    }
+    // Each distinct strip edge inside a segment (of any loading) cuts it in
+    // two where the thrust engine and the wall model hold the backfill: the
+    // edges are counted with the segments against the wall type's bound, and
+    // the one that passes it is named.
+    if (!KOB_00_ERR_EXISTE()) {
+        const auto confondus = [](double a, double b) { return !above_limit(std::abs(a - b), 0.0); };
+        std::vector<double> bords;
+        const auto compter = [&](double x) {
+            for (const double v : sommets)
+                if (confondus(x, v)) return false;
+            for (const double b : bords)
+                if (confondus(x, b)) return false;
+            bords.push_back(x);
+            return true;
+        };
+        for (int r = 1; r < rang; ++r) {
+            for (const bande_gardee& b : bandes_gardees(r, total)) {
+                compter(b.debut);
+                compter(b.fin);
+            }
+        }
+        int numero_chargement = rang;
+        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
+        const int segments = static_cast<int>(sommets.size()) - 1;
+        const int maximum = segments_remblai_max();
+        for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
+            for (const bool debut : {true, false}) {
+                const double x = debut ? x_debut[i] : x_fin[i];
+                if (!compter(x) || segments + static_cast<int>(bords.size()) <= maximum) continue;
+                si(true, 1006200,
+                   T_("chargement") + " " + std::to_string(numero_chargement) + ", " + T_("surcharge") + " " +
+                       std::to_string(numeros[i]) + ", " + (debut ? "ABSCISSEDEBUT " : "ABSCISSEFIN ") +
+                       chiffre_entier(x) + " " + T_(":") + " " +
+                       std::to_string(segments + static_cast<int>(bords.size())) + " > " +
+                       std::to_string(maximum) + segments_remblai_mur() + " (" +
+                       T_("segments du remblai et bords de surcharge dans un segment") + ") " + T_(":") + " " +
+                       T_("mettre ce bord sur un sommet du remblai ou retirer un SEGMENTREMBLAI"));
+                break;
+            }
         }
     }
     depuis_parement().lignes[rang] = std::move(lignes);

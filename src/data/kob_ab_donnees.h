@@ -140,8 +140,12 @@ inline constexpr double longueur_resolue = 1e-4;
 // real backfill, which the engine continues horizontally anyway (1006190).
 inline constexpr double longueur_maximale = 1e5;
 // The backfill segments the thrust engine and the wall model hold (1006200);
-// each distinct strip end inside the backfill takes one more there.
+// each distinct strip edge inside a segment takes one more there. A T-wall
+// leaves two of them to its virtual back: the search of its slope adds a
+// point on the vertical through the heel's end, and the surface is carried
+// on beyond a backfill shorter than the heel.
 inline constexpr int segments_remblai_max = 60;
+inline constexpr int segments_remblai_max_mur_te = segments_remblai_max - 2;
 // A strip starting closer than this behind the face the backfill leans on
 // (its abscissae's origin) is applied from the face: the unloaded sliver
 // between them would make the facing-backfill verdict hang on a gap too
