@@ -201,10 +201,10 @@ namespace {
 
 // mur_te over N backfill segments of 0.1 m under its strip from START to END.
 std::string segmented(int n, const std::string& start, const std::string& end,
-                      const std::string& example = "mur_te") {
+                      const std::string& example = "mur_te", const std::string& length = "0.1") {
     std::string segments;
     for (int i = 0; i < n; ++i)
-        segments += "<SEGMENTREMBLAI><LONGUEUR>0.1</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI>";
+        segments += "<SEGMENTREMBLAI><LONGUEUR>" + length + "</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI>";
     const std::string data = read_file(examples + "/" + example + "/" + example + ".kob");
     const std::size_t from = data.find("<GEOMETRIEREMBLAIAMONT>");
     const std::size_t to = data.find("</GEOMETRIEREMBLAIAMONT>");
@@ -241,6 +241,9 @@ TEST_F(ReferenceRuns, BackfillSegmentCount) {
     EXPECT_EQ(error_of(segmented(59, "0.0", "5.0")),
               refused + "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 59 > 58 (mur en T)");
     EXPECT_EQ(error_of(segmented(56, "0.05", "5.05")), "");
+    // A backfill shorter than the heel, carried on beyond it.
+    EXPECT_EQ(error_of(segmented(58, "0.0", "1.16", "mur_te", "0.02")), "");
+    EXPECT_EQ(error_of(segmented(57, "0.0", "1.13", "mur_te", "0.02")), "");
     EXPECT_EQ(error_of(segmented(57, "0.05", "5.05")),
               refused + "chargement 1, surcharge 1, ABSCISSEFIN 5.05 : 59 > 58 (mur en T)" + what);
     const std::string gravity = "mur_poids_francais";
