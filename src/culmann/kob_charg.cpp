@@ -346,10 +346,13 @@ loads_frozen::loads_frozen() {
 }
 loads_frozen::~loads_frozen() { --frozen.depth; }
 int frozen_run() { return frozen.depth > 0 ? frozen.run : 0; }
-void loads_keep_direction(int i, double turn) {
-    if (!valid_segment(i) || turn == 0.0) return;
+void loads_keep_direction(int i, double before, double after) {
+    if (!valid_segment(i) || before == after) return;
     loads_changed();
-    for (int j = 1; j <= loads.GLB_CH2_NB_CHA_SEGR(i); ++j) loads.GLB_CH2_INCN_SEGR(i, j) -= turn;
+    // The direction first, then its angle to the new slope: a vertical load
+    // (INCN = -BEFORE) stays exactly vertical.
+    for (int j = 1; j <= loads.GLB_CH2_NB_CHA_SEGR(i); ++j)
+        loads.GLB_CH2_INCN_SEGR(i, j) = (loads.GLB_CH2_INCN_SEGR(i, j) + before) - after;
 }
 }  // namespace cullman_detail
 

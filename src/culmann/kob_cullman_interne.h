@@ -276,9 +276,10 @@ public:
 };
 // Number of the run the loads are frozen for, 0 when they are not.
 int frozen_run();
-// Segment I has turned by TURN (deg): its loads keep their direction, their
-// inclination to the segment's normal taking the turn off (kob_charg.cpp).
-void loads_keep_direction(int i, double turn);
+// Segment I has turned from slope BEFORE to AFTER (deg): its loads keep
+// their direction, their inclination to the segment's normal taking the
+// turn off (kob_charg.cpp).
+void loads_keep_direction(int i, double before, double after);
 
 // Result store (kob_cullman1.cpp), indexed by the storage place of a point.
 struct COM_CU1 {

@@ -371,34 +371,55 @@ double pas_coordonnees(int& ierr) {
 }
 
 // The last segment, which the infinite one continues, put on the bound RISING
-// or FALLING (deg) when its slope lies within BAND of it, on either side: a
-// slope the check takes as on a bound is computed as on it. The thrust of a wedge reaching out along a surface at its bound is a limit
-// at infinity that a hair off the bound turns into a maximum far out (below)
-// or an unbounded growth (above), which no search finds. The end vertex
-// moves vertically, its abscissa kept. Its loads keep their direction: a
-// vertical load turned with the surface would carry a hair of slope back
-// into the limit at infinity.
-void snap_last_segment(int n, double rising, double falling, double band) {
-    const double beta = backfill.GLB_RMB2_TAB_BETA_SEGR(n);
+// or FALLING (deg) when its slope lies within the check's band of it (the
+// tolerance plus what the grid step PAS does to its slope), on either side:
+// a slope the check takes as on a bound is computed as on it. The thrust of
+// a wedge reaching out along a surface at its bound is a limit at infinity
+// that a hair off the bound turns into a maximum far out (below) or an
+// unbounded growth (above), which no search finds. The segments before it
+// within their band of the same bound go with it: a strip's ends cut one
+// given segment into several, and a piece left a hair off the bound moved
+// the figures with the strip's length. The vertices move vertically, their
+// abscissae kept, so that the strips keep their ends. The loads keep their
+// direction: a vertical load turned with the surface would carry a hair of
+// slope back into the limit at infinity.
+void snap_last_segment(int n, double rising, double falling, double pas) {
+    const auto band = [pas](int k) {
+        return TOLERANCE_PENTE_LIMITE + arrondi_pente(pas, backfill.GLB_RMB2_TAB_L_SEGR(k));
+    };
+    const auto beta = [](int k) { return backfill.GLB_RMB2_TAB_BETA_SEGR(k); };
     double bound = 0.0;
-    if (std::abs(beta - rising) <= band) {
+    if (std::abs(beta(n) - rising) <= band(n)) {
         bound = rising;
-    } else if (std::abs(beta - falling) <= band) {
+    } else if (std::abs(beta(n) - falling) <= band(n)) {
         bound = falling;
     } else {
         return;
     }
-    if (beta == bound) return;
-    const double x0 = n == 1 ? 0.0 : backfill.GLB_RMB2_TAB_X_SEGR(n - 1);
-    const double y0 = n == 1 ? 0.0 : backfill.GLB_RMB2_TAB_Y_SEGR(n - 1);
-    const double dx = backfill.GLB_RMB2_TAB_X_SEGR(n) - x0;
-    const double y = y0 + dx * std::tan(bound * PI / 180.0);
-    // The end stays above the water table.
-    if (has_water_zone() && y <= backfill.cote_nappe) return;
-    backfill.GLB_RMB2_TAB_Y_SEGR(n) = y;
-    backfill.GLB_RMB2_TAB_L_SEGR(n) = std::hypot(dx, y - y0);
-    backfill.GLB_RMB2_TAB_BETA_SEGR(n) = bound;
-    loads_keep_direction(n, bound - beta);
+    int first = n;
+    while (first > 1 && std::abs(beta(first - 1) - bound) <= band(first - 1)) --first;
+    bool on_bound = true;
+    for (int k = first; k <= n; ++k) on_bound = on_bound && beta(k) == bound;
+    if (on_bound) return;
+    const double x0 = first == 1 ? 0.0 : backfill.GLB_RMB2_TAB_X_SEGR(first - 1);
+    const double y0 = first == 1 ? 0.0 : backfill.GLB_RMB2_TAB_Y_SEGR(first - 1);
+    const double t = std::tan(bound * PI / 180.0);
+    const auto y_on_bound = [&](int k) { return y0 + (backfill.GLB_RMB2_TAB_X_SEGR(k) - x0) * t; };
+    // Every vertex stays above the water table.
+    if (has_water_zone()) {
+        for (int k = first; k <= n; ++k)
+            if (y_on_bound(k) <= backfill.cote_nappe) return;
+    }
+    for (int k = first; k <= n; ++k) {
+        const double xa = k == 1 ? 0.0 : backfill.GLB_RMB2_TAB_X_SEGR(k - 1);
+        const double ya = k == 1 ? 0.0 : backfill.GLB_RMB2_TAB_Y_SEGR(k - 1);
+        const double y = y_on_bound(k);
+        const double before = beta(k);
+        backfill.GLB_RMB2_TAB_Y_SEGR(k) = y;
+        backfill.GLB_RMB2_TAB_L_SEGR(k) = std::hypot(backfill.GLB_RMB2_TAB_X_SEGR(k) - xa, y - ya);
+        backfill.GLB_RMB2_TAB_BETA_SEGR(k) = bound;
+        loads_keep_direction(k, before, bound);
+    }
 }
 
 }  // namespace
@@ -447,7 +468,7 @@ void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
         return echec(code, ierr, figures_pente_sismique(beta, beta_lim, phi, kh, kv));
     }
 
-    snap_last_segment(n, std::min(phi, beta_lim), -phi, TOLERANCE_PENTE_LIMITE + arrondi_pente(pas, l_n));
+    snap_last_segment(n, std::min(phi, beta_lim), -phi, pas);
 
     KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta_n, ierr);
     if (ierr != 0) return;

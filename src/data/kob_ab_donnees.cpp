@@ -47,11 +47,13 @@ BORNES& bornes() {
     return b;
 }
 
-// Strips of the loaded file applied from the face: per loading rank, the
-// lines saying so; the (rank, strip number) pairs already said.
+// Strips of the loaded file applied from the face or ending a little short
+// of the backfill's end: per loading rank, the lines saying so; the (rank,
+// strip number) pairs already said, for each.
 struct DEPUIS_PAREMENT {
     std::map<int, std::vector<std::string>> lignes;
     std::set<std::pair<int, int>> dites;
+    std::set<std::pair<int, int>> fins_courtes_dites;
 };
 DEPUIS_PAREMENT& depuis_parement() {
     static DEPUIS_PAREMENT d;
@@ -65,10 +67,12 @@ using bornes_donnees::pente_tolerance;
 using bornes_donnees::rapport_beche;
 using bornes_donnees::above_limit;
 using bornes_donnees::below_limit;
+using bornes_donnees::onto_limit;
 constexpr double cote_eau_minimale = -100.0;
 constexpr double permeabilite_unite = 1e-6;
 
 double ou_zero(double v) { return v == VALEUR_VIDE ? 0.0 : v; }
+
 
 // A value above LIMIT within the geometric tolerance becomes the limit
 // itself: the wall model compares the levels and abscissae of its backfill
@@ -124,6 +128,16 @@ int type_mur() {
     int type = 0;
     SRC_PROGRAMME_SEUL(type);
     return type;
+}
+
+// The most backfill segments the wall type takes, strip edges inside a
+// segment included, and what the refusals add for a T-wall.
+int segments_remblai_max() {
+    return type_mur() == code_mot::KOB_TE ? bornes_donnees::segments_remblai_max_mur_te
+                                          : bornes_donnees::segments_remblai_max;
+}
+std::string segments_remblai_mur() {
+    return type_mur() == code_mot::KOB_TE ? " " + T_("(mur en T)") : std::string();
 }
 
 void calculer_bornes() {
@@ -1003,10 +1017,10 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
         longueurs[i] = lg[i];
         hauteurs[i] = ht[i];
     }
-    if (n > static_cast<std::size_t>(bornes_donnees::segments_remblai_max)) {
+    if (n > static_cast<std::size_t>(segments_remblai_max())) {
         si(true, 1006200,
            nom_donnee("SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI") + " " + T_(":") + " " + std::to_string(n) + " > " +
-               std::to_string(bornes_donnees::segments_remblai_max));
+               std::to_string(segments_remblai_max()) + segments_remblai_mur());
         rendre(ierr);
         return;
     }
@@ -1275,14 +1289,20 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         return;
     }
     double total = 0.0;
+    // The backfill's vertices, from its start to its end.
+    std::vector<double> sommets{0.0};
     {
         bool present = false;
         std::vector<double> lg, ht;
         SRC_GEOM_REMBLAI(present, lg, ht);
         if (lg.size() <= 1) {
             total = lg.empty() || lg[0] == VALEUR_VIDE ? 10.0 : lg[0];
+            sommets.push_back(total);
         } else {
-            for (double l : lg) total += ou_zero(l);
+            for (double l : lg) {
+                total += ou_zero(l);
+                sommets.push_back(total);
+            }
         }
     }
     if (donnees_mots_cles) {
@@ -1313,7 +1333,9 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         const double fin_minimale = x0 + bornes_donnees::longueur_resolue;
         si(x1 != VALEUR_VIDE && x1 > x0 && below_limit(x1, fin_minimale), 1009120,
            refus(x1, "<", fin_minimale, "m", qui));
-        si(x1 != VALEUR_VIDE && above_limit(x1, total), 1009130, refus(x1, ">", total, "m", qui));
+        // Within the resolution beyond the end is the end (onto_limit below).
+        si(x1 != VALEUR_VIDE && above_limit(x1, total) && onto_limit(x1, total) != total, 1009130,
+           refus(x1, ">", total, "m", qui));
         si(q == VALEUR_VIDE, 1009140, qui);
         si(q < 0, 1009150, refus(q, "<", 0, unite_pression(), qui));
         si(a == VALEUR_VIDE, 1009160, qui);
@@ -1322,7 +1344,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         const auto ouvert = [] { return " " + T_(latin1<"hors de l'intervalle ouvert ]-90 ; 90[ (degrés)">); };
         if (a != VALEUR_VIDE && a <= -90) si(true, 1009170, refus(a, "<=", -90, degre, qui).texte() + ouvert());
         if (a != VALEUR_VIDE && a >= 90) si(true, 1009180, refus(a, ">=", 90, degre, qui).texte() + ouvert());
-        if (x1 != VALEUR_VIDE) x_fin[i] = bornes_donnees::onto_limit(x1, total);
+        if (x1 != VALEUR_VIDE) x_fin[i] = onto_limit(x1, total);
     }
     std::vector<std::string> lignes;
     for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
@@ -1337,6 +1359,26 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         x_debut[i] = 0.0;
         lignes.push_back(ligne);
         if (depuis_parement().dites.insert({rang, numeros[i]}).second) {
+            warn_data_reading(" " + ligne);
+        }
+    }
+    // A strip ending a little short of the backfill's end leaves the rest
+    // unloaded, the surface beyond included: computed as typed, and said.
+    for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
+        const double x1 = x_fin[i];
+        const double manque = total - x1;
+        if (x1 == VALEUR_VIDE || !above_limit(manque, bornes_donnees::longueur_resolue) ||
+            above_limit(manque, bornes_donnees::fin_courte_signalee))
+            continue;
+        int numero_chargement = rang;
+        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
+        const std::string qui = T_("chargement") + " " + std::to_string(numero_chargement) + ", " +
+                                T_("surcharge") + " " + std::to_string(numeros[i]) + ", ABSCISSEFIN";
+        const std::string ligne = refus(x1, "<", total, "m", qui).texte() + " " + T_(":") + " " +
+                                  T_(latin1<"remblai non chargé au-delà de la surcharge ;">) + " ABSCISSEFIN " +
+                                  chiffre(total) + " " + T_("la prolonge sans fin");
+        lignes.push_back(ligne);
+        if (depuis_parement().fins_courtes_dites.insert({rang, numeros[i]}).second) {
             warn_data_reading(" " + ligne);
         }
     }
@@ -1378,6 +1420,47 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
                 }
             }
             avant.push_back(bande);
+        }
+    }
+    // Each distinct strip edge inside a segment (of any loading) cuts it in
+    // two where the thrust engine and the wall model hold the backfill: the
+    // edges are counted with the segments against the wall type's bound, and
+    // the one that passes it is named.
+    if (!KOB_00_ERR_EXISTE()) {
+        const auto confondus = [](double a, double b) { return !above_limit(std::abs(a - b), 0.0); };
+        std::vector<double> bords;
+        const auto compter = [&](double x) {
+            for (const double v : sommets)
+                if (confondus(x, v)) return false;
+            for (const double b : bords)
+                if (confondus(x, b)) return false;
+            bords.push_back(x);
+            return true;
+        };
+        for (int r = 1; r < rang; ++r) {
+            for (const bande_gardee& b : bandes_gardees(r, total)) {
+                compter(b.debut);
+                compter(b.fin);
+            }
+        }
+        int numero_chargement = rang;
+        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
+        const int segments = static_cast<int>(sommets.size()) - 1;
+        const int maximum = segments_remblai_max();
+        for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
+            for (const bool debut : {true, false}) {
+                const double x = debut ? x_debut[i] : x_fin[i];
+                if (!compter(x) || segments + static_cast<int>(bords.size()) <= maximum) continue;
+                si(true, 1006200,
+                   T_("chargement") + " " + std::to_string(numero_chargement) + ", " + T_("surcharge") + " " +
+                       std::to_string(numeros[i]) + ", " + (debut ? "ABSCISSEDEBUT " : "ABSCISSEFIN ") +
+                       chiffre_entier(x) + " " + T_(":") + " " +
+                       std::to_string(segments + static_cast<int>(bords.size())) + " > " +
+                       std::to_string(maximum) + segments_remblai_mur() + " (" +
+                       T_("segments du remblai et bords de surcharge dans un segment") + ") " + T_(":") + " " +
+                       T_("mettre ce bord sur un sommet du remblai ou retirer un SEGMENTREMBLAI"));
+                break;
+            }
         }
     }
     depuis_parement().lignes[rang] = std::move(lignes);

@@ -140,8 +140,12 @@ inline constexpr double longueur_resolue = 1e-4;
 // real backfill, which the engine continues horizontally anyway (1006190).
 inline constexpr double longueur_maximale = 1e5;
 // The backfill segments the thrust engine and the wall model hold (1006200);
-// each distinct strip end inside the backfill takes one more there.
+// each distinct strip edge inside a segment takes one more there. A T-wall
+// leaves two of them to its virtual back: the search of its slope adds a
+// point on the vertical through the heel's end, and the surface is carried
+// on beyond a backfill shorter than the heel.
 inline constexpr int segments_remblai_max = 60;
+inline constexpr int segments_remblai_max_mur_te = segments_remblai_max - 2;
 // A strip starting closer than this behind the face the backfill leans on
 // (its abscissae's origin) is applied from the face: the unloaded sliver
 // between them would make the facing-backfill verdict hang on a gap too
@@ -154,12 +158,17 @@ inline double geometric_slack(double value, double limit) {
 inline bool above_limit(double value, double limit) { return value - limit > geometric_slack(value, limit); }
 // VALUE lies below LIMIT by more than the tolerance.
 inline bool below_limit(double value, double limit) { return limit - value > geometric_slack(value, limit); }
-// VALUE within the tolerance of LIMIT, on either side, becomes LIMIT: a
-// strip end typed a rounding away from the backfill's end is that end, and
-// its load goes on beyond it rather than stopping a hair short.
+// A strip end VALUE within the resolution of the backfill's end LIMIT, on
+// either side, becomes LIMIT: the engine cannot tell them apart, and the
+// load goes on beyond the end rather than stopping a hair short of it (on a
+// 3 m backfill 1e-6 m short lost a quarter of the thrust).
 inline double onto_limit(double value, double limit) {
-    return std::abs(value - limit) <= geometric_slack(value, limit) ? limit : value;
+    return std::abs(value - limit) <= longueur_resolue + geometric_slack(value, limit) ? limit : value;
 }
+// A strip ending short of the backfill's end by up to this (m) is computed as
+// typed, with a warning that the backfill beyond it is unloaded: a typing
+// slip that costs the thrust of the load beyond.
+inline constexpr double fin_courte_signalee = 0.01;
 }  // namespace bornes_donnees
 void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& largeur_base,
                             double& denivele, double& fruit, int* ierr = nullptr);

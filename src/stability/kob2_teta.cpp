@@ -23,6 +23,7 @@
 #include "kob_remblai.h"
 #include "kob_solam.h"
 #include "kob_solam_seg.h"
+#include "kob_stabi.h"
 
 namespace kob {
 namespace {
@@ -757,8 +758,6 @@ namespace {
 // carried on beyond the last segment with its end densities.
 void charger(const teta::tables_recherche& t, int origine, int n_points,
              const std::array<double, wall::NB_CHGMT_MAX>& facteurs, int& ierr) {
-    const double pas_angle = cullman::input_grid_step(180.0);
-    const auto angle = [pas_angle](double a) { return cullman::on_input_grid(a, pas_angle); };
     for (int s = 1; s <= n_points; ++s) {
         const int q = origine + s;
         const int g = t.SEGMENT[static_cast<std::size_t>(q - 1)];
@@ -770,7 +769,8 @@ void charger(const teta::tables_recherche& t, int origine, int n_points,
             const int n = pieces.chargement[idx];
             const double f = n >= 1 && n <= wall::NB_CHGMT_MAX ? facteurs[static_cast<std::size_t>(n - 1)] : 0.0;
             if (f == 0.0 && pieces.type[idx] != wall::CHARGE_TRAPEZOIDALE) continue;
-            const double incn = angle(pieces.incn[idx]);
+            const double incn = stability::inclinaison_moteur(g, s, pieces.incn[idx], ierr);
+            if (ierr != 0) return;
             switch (pieces.type[idx]) {
             case wall::CHARGE_COUTEAU:
                 if (debut == 0.0) KOB_CHARG_MATH_CREER_COUTEAU(s, f * pieces.p1[idx], incn, ierr);

@@ -666,6 +666,17 @@ void KOB_STABI_MATH_TRANSFERT_PAREMENT(int& ierr) {
     if (dos_fictif >= 1 && dos_fictif <= n_p) KOB_PARMNT_MATH_CREER_DOS_FICTIF(dos_fictif, ierr);
 }
 
+double stability::inclinaison_moteur(int i, int s, double incn, int& ierr) {
+    double l = 0.0, pente_mur = 0.0, pente_moteur = 0.0;
+    KOB_SOLAM_SEG_MATH_LECTURE_POLAIRE_SEGMENT_REMBLAI(i, l, pente_mur, ierr);
+    if (ierr == 0) KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(s, l, pente_moteur, ierr);
+    if (ierr != 0) return 0.0;
+    // The angle grid takes off the last bits of incn + slope: a direction
+    // typed 0 comes back 0, and 0 - slope + slope is exactly 0 in the engine.
+    const double direction = cullman::on_input_grid(incn + pente_mur, cullman::input_grid_step(180.0));
+    return direction - pente_moteur;
+}
+
 void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& ierr) {
     ierr = 0;
     int n_int = 0, k_f = 0;
@@ -673,12 +684,10 @@ void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& 
     KOB_PAREM_SEG_MATH_LECTURE_ORIGINE(k_f);
     KOB_CHARG_MATH_INITIAL();
     if (n_int < k_f) return;
-    // A piece's inclination is taken from its segment's slope in the wall
-    // frame, and a trapezoid's densities at a cut from lengths there: both
-    // carry a toe trial's roundings in their last bits, which the engine's
-    // grid takes off, as it does the coordinates' (kob_cullman_cache.h).
-    const double pas_angle = cullman::input_grid_step(180.0);
-    const auto angle = [pas_angle](double a) { return cullman::on_input_grid(a, pas_angle); };
+    // A trapezoid's densities at a cut come from lengths in the wall frame:
+    // they carry a toe trial's roundings in their last bits, which the
+    // engine's grid takes off, as it does the coordinates'
+    // (kob_cullman_cache.h); the inclinations likewise (inclinaison_moteur).
     for (int i = k_f; i <= n_int; ++i) {
         const pieces_segment& pieces = KOB_CHGMT_MATH_PIECES_SEGMENT_REMBLAI(i, ierr);
         if (ierr != 0) return;
@@ -689,7 +698,8 @@ void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& 
             // A loading out of the combination adds nothing but work to every
             // run; a trapezoid is kept, as its presence chooses the method.
             if (f == 0.0 && pieces.type[idx] != wall::CHARGE_TRAPEZOIDALE) continue;
-            const double incn = angle(pieces.incn[idx]);
+            const double incn = stability::inclinaison_moteur(i, s, pieces.incn[idx], ierr);
+            if (ierr != 0) return;
             switch (pieces.type[idx]) {
             case wall::CHARGE_COUTEAU:
                 KOB_CHARG_MATH_CREER_COUTEAU(s, f * pieces.p1[idx], incn, ierr);

@@ -165,6 +165,16 @@ void KOB_STABI_MATH_TRANSFERT_PAREMENT(int& ierr);
 // unless it is a trapezoid: a trapezoid decides the method of a point under
 // water.
 void KOB_STABI_MATH_TRANSFERT_CHARGE(const stability::per_loading& tcpchg, int& ierr);
+namespace stability {
+// Inclination, to the normal of engine backfill segment S, of a load piece
+// of wall backfill segment I given at INCN to that segment's normal: the
+// piece keeps its direction in the frame, on the angle grid of the engine's
+// inputs. The engine's slopes come from its grid coordinates and differ from
+// the wall's in their last bits; carried over as given, a vertical strip was
+// left 1e-10 degree off vertical, which on a last segment at its limit slope
+// decides whether the thrust's limit at infinity is finite.
+double inclinaison_moteur(int i, int s, double incn, int& ierr);
+}  // namespace stability
 
 // Upstream earth thrust on the facing, weighted: b F2 times the integrated
 // local pressures. SITUATION 2 or 3 runs three passes (static, seismic,

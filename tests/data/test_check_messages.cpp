@@ -181,9 +181,9 @@ const message_case message_cases[] = {
      "ERREUR : Projection horizontale du remblai trop elevee : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI/LONGUEUR : "
      "100000.50 > 100000.00 m"},
     {"backfill of 61 segments", sixty_one_segments(), geometrie_entiere,
-     "ERREUR : Nombre de segments de remblai trop eleve : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 61 > 60"},
+     "ERREUR : Nombre de segments de remblai trop eleve : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 61 > 58 (mur en T)"},
     {"english backfill of 61 segments", sixty_one_segments(), geometrie_entiere,
-     "ERROR : Number of backfill segments is too high : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 61 > 60",
+     "ERROR : Number of backfill segments is too high : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 61 > 58 (T-wall)",
      code_langue::english},
     {"english strip end", {{s1 + "ABSCISSEFIN", "26"}}, charge,
      "ERROR : End abscissa of the surcharge is too high : loading 1, strip 1 : 26.00 > 10.00 m",

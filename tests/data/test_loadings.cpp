@@ -187,17 +187,17 @@ TEST_F(DataTest, SurchargeChecksInOrder) {
     }
 }
 
-// An end within the tolerance of the 10 m backfill's end (1e-6 m there), on
-// either side, is given as that end; one beyond it below is kept as typed,
-// above refused.
+// An end within the engine's resolution (1e-4 m) of the 10 m backfill's end,
+// on either side, is given as that end; one beyond it below is kept as
+// typed, above refused.
 TEST_F(DataTest, SurchargeEndNearTheBackfillEnd) {
     struct end_case {
         std::string typed;
         double given;
         int expected;
     } const cases[] = {
-        {"10", 10.0, 0},         {"9.9999991", 10.0, 0},       {"10.0000009", 10.0, 0},
-        {"9.999995", 9.999995, 0}, {"10.000005", 0.0, 1009130},
+        {"10", 10.0, 0},         {"9.99991", 10.0, 0},        {"10.00009", 10.0, 0},
+        {"9.9995", 9.9995, 0},   {"10.0002", 0.0, 1009130},
     };
     for (const end_case& c : cases) {
         ASSERT_EQ(load({{s1 + "ABSCISSEFIN", c.typed}}), 0);

@@ -1,10 +1,12 @@
-// Whole runs with a strip ending a rounding away from the end of the backfill,
-// on either side of it, within the tolerance of lengths (1e-7 m, relative
-// beyond 1 m): the strip ends at the backfill's end and its load goes on
-// beyond it, so the notes and the recall are those of the end typed exactly.
-// A strip stopping a hair short would drop the load beyond the end: on a 3 m
-// backfill of mur_te a quarter of the upstream thrust. Every run is made
-// in both unit systems.
+// Whole runs with a strip ending near the end of the backfill. Within the
+// resolution of the thrust engine (1e-4 m), on either side, the strip ends at
+// the backfill's end and its load goes on beyond it, so the notes and the
+// recall are those of the end typed exactly: a strip stopping a hair short
+// would drop the load beyond the end, on a 3 m backfill of mur_te a quarter
+// of the upstream thrust. Short of it by up to 0.01 m the strip is computed
+// as typed, and a line on the console, in the log and in the recall says
+// that the backfill beyond it is unloaded. Every run is made in both unit
+// systems.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -88,9 +90,10 @@ protected:
         return r;
     }
 
-    // Every end L (1 + f 1e-7), L the backfill's length, gives the run of
-    // the end typed L, in the example's units and in the other system (the
-    // band is relative, so it does not hang on the unit).
+    // Every end L + f 1e-4, L the backfill's length, gives the run of the
+    // end typed L, in the example's units and in the other system. An end
+    // 0.005 m short is computed as typed, with the line; 0.02 m short, as
+    // typed without it.
     void expect_ends_at_the_end(const std::string& name, const std::vector<segment>& segments) {
         double length = 0.0;
         for (const segment& s : segments) length += s.length;
@@ -99,8 +102,9 @@ protected:
             const run_result exact = run(base, example(name, segments, figure(length), other));
             ASSERT_EQ(exact.status, 0) << exact.log;
             ASSERT_FALSE(exact.notes.empty());
+            EXPECT_EQ(exact.log.find("ABSCISSEFIN"), std::string::npos) << exact.log;
             for (const double f : {-0.9, -0.5, 0.5, 0.9}) {
-                const std::string end = figure(length * (1.0 + f * 1e-7));
+                const std::string end = figure(length + f * 1e-4);
                 SCOPED_TRACE(base + ", end " + end);
                 ASSERT_NE(end, figure(length));
                 const run_result near = run(base + "_" + end, example(name, segments, end, other));
@@ -108,6 +112,22 @@ protected:
                 EXPECT_EQ(near.notes, exact.notes);
                 EXPECT_EQ(near.recall, exact.recall);
             }
+            const std::string said = "remblai non charg\xe9 au-del\xe0 de la surcharge ; ABSCISSEFIN ";
+            const run_result short_end = run(base + "_short", example(name, segments, figure(length - 0.005), other));
+            ASSERT_EQ(short_end.status, 0) << short_end.log;
+            SCOPED_TRACE(base + ", end 0.005 m short");
+            // Up to 3 m the wedges reach beyond the end, and the load beyond counts.
+            if (length <= 3.0) {
+                EXPECT_TRUE(short_end.notes != exact.notes);
+            }
+            EXPECT_NE(short_end.log.find("chargement 1, surcharge 1, ABSCISSEFIN : " + figure(length - 0.005)),
+                      std::string::npos)
+                << short_end.log;
+            EXPECT_NE(short_end.log.find(said), std::string::npos) << short_end.log;
+            EXPECT_NE(short_end.recall.find(said), std::string::npos);
+            const run_result far_end = run(base + "_far", example(name, segments, figure(length - 0.02), other));
+            ASSERT_EQ(far_end.status, 0) << far_end.log;
+            EXPECT_EQ(far_end.log.find("la prolonge sans fin"), std::string::npos) << far_end.log;
         }
     }
 

@@ -200,16 +200,17 @@ namespace kob::test_support {
 namespace {
 
 // mur_te over N backfill segments of 0.1 m under its strip from START to END.
-std::string segmented(int n, const std::string& start, const std::string& end) {
+std::string segmented(int n, const std::string& start, const std::string& end,
+                      const std::string& example = "mur_te", const std::string& length = "0.1") {
     std::string segments;
     for (int i = 0; i < n; ++i)
-        segments += "<SEGMENTREMBLAI><LONGUEUR>0.1</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI>";
-    return edited(read_file(examples + "/mur_te/mur_te.kob"),
-                  {{"GEOMETRIEREMBLAIAMONT", "", segments,
-                    "<SEGMENTREMBLAI>\n        <LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>\n"
-                    "      </SEGMENTREMBLAI>"},
-                   {"SURCHARGE", "ABSCISSEDEBUT", start},
-                   {"SURCHARGE", "ABSCISSEFIN", end}});
+        segments += "<SEGMENTREMBLAI><LONGUEUR>" + length + "</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI>";
+    const std::string data = read_file(examples + "/" + example + "/" + example + ".kob");
+    const std::size_t from = data.find("<GEOMETRIEREMBLAIAMONT>");
+    const std::size_t to = data.find("</GEOMETRIEREMBLAIAMONT>");
+    EXPECT_TRUE(from != std::string::npos && to != std::string::npos) << example;
+    return edited(data.substr(0, from) + "<GEOMETRIEREMBLAIAMONT>" + segments + data.substr(to),
+                  {{"SURCHARGE", "ABSCISSEDEBUT", start}, {"SURCHARGE", "ABSCISSEFIN", end}});
 }
 
 class ReferenceRuns : public driver_run<> {
@@ -229,15 +230,29 @@ protected:
     }
 };
 
-// Up to 60 backfill segments, less one for each strip end inside a segment.
+// Up to 60 backfill segments on a gravity wall, 58 on a T-wall, less one for
+// each distinct strip edge inside a segment: refused at reading, by path or
+// by the strip edge that passes the bound.
 TEST_F(ReferenceRuns, BackfillSegmentCount) {
-    const std::string too_many =
-        "ERREUR : Le nombre de segments remblai sol amont est trop eleve : chargement 1, surcharge 1 : 61 > 60";
-    EXPECT_EQ(error_of(segmented(60, "0.0", "5.0")), "");
-    EXPECT_EQ(error_of(segmented(61, "0.0", "5.0")),
-              "ERREUR : Nombre de segments de remblai trop eleve : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 61 > 60");
-    EXPECT_EQ(error_of(segmented(58, "0.05", "5.05")), "");
-    EXPECT_EQ(error_of(segmented(59, "0.05", "5.05")), too_many);
+    const std::string refused = "ERREUR : Nombre de segments de remblai trop eleve : ";
+    const std::string what = " (segments du remblai et bords de surcharge dans un segment) : mettre ce bord sur un "
+                             "sommet du remblai ou retirer un SEGMENTREMBLAI";
+    EXPECT_EQ(error_of(segmented(58, "0.0", "5.0")), "");
+    EXPECT_EQ(error_of(segmented(59, "0.0", "5.0")),
+              refused + "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 59 > 58 (mur en T)");
+    EXPECT_EQ(error_of(segmented(56, "0.05", "5.05")), "");
+    // A backfill shorter than the heel, carried on beyond it.
+    EXPECT_EQ(error_of(segmented(58, "0.0", "1.16", "mur_te", "0.02")), "");
+    EXPECT_EQ(error_of(segmented(57, "0.0", "1.13", "mur_te", "0.02")), "");
+    EXPECT_EQ(error_of(segmented(57, "0.05", "5.05")),
+              refused + "chargement 1, surcharge 1, ABSCISSEFIN 5.05 : 59 > 58 (mur en T)" + what);
+    const std::string gravity = "mur_poids_francais";
+    EXPECT_EQ(error_of(segmented(60, "0.0", "5.0", gravity)), "");
+    EXPECT_EQ(error_of(segmented(61, "0.0", "5.0", gravity)),
+              refused + "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 61 > 60");
+    EXPECT_EQ(error_of(segmented(59, "0.0", "5.05", gravity)), "");
+    EXPECT_EQ(error_of(segmented(60, "0.0", "5.05", gravity)),
+              refused + "chargement 1, surcharge 1, ABSCISSEFIN 5.05 : 61 > 60" + what);
 }
 
 // A zero typed with its sign is recalled as 0.

@@ -189,4 +189,57 @@ bounded_run berm_1km mur_te "$(berm 1000.0)"
 bounded_run berm_10km mur_te "$(berm 10000.0)"
 check "berm then phi: 10 km as 1 km" "$(thrust berm_1km mur_te "" ELS 11010)" "$(thrust berm_10km mur_te "" ELS 11010)"
 
+# --- a strip on a last segment inside the band: every figure the bound's ------
+# mur_te on a 2 m berm, then a rise at phi of 10 m to 100 km with its 10 kPa
+# strip from 3 m to the backfill's end (and so on without end) or to the
+# middle of the rise. A rise typed 5e-8 or 1e-9 degree either side of phi
+# prints in every note the figures of the rise at phi: the vertical strip
+# used to keep 1e-10 degree of tilt on the snapped slope, and a strip ending
+# inside the rise left the piece before its end a hair off phi (12050 moved
+# by 0.4 % on 1 km, the moments and the steel on 10 m).
+strip_rise() {  # <length> <rise> <strip end>
+  echo "s|<SEGMENTREMBLAI>|<SEGMENTREMBLAI><LONGUEUR>2.0</LONGUEUR><HAUTEUR>0</HAUTEUR></SEGMENTREMBLAI><SEGMENTREMBLAI>|;s|<LONGUEUR>10.0</LONGUEUR>|<LONGUEUR>$1</LONGUEUR>|;$(slope_te "$2");s|<ABSCISSEDEBUT>0.0</ABSCISSEDEBUT>|<ABSCISSEDEBUT>3.0</ABSCISSEDEBUT>|;s|<ABSCISSEFIN>10.0</ABSCISSEFIN>|<ABSCISSEFIN>$3</ABSCISSEFIN>|"
+}
+notes_of() { cat "$work/$1"/mur_te_NDC_fichiers/mur_te_NDC_{Efforts,Criteres,Sections,Aciers}.txt 2>/dev/null; }
+for length in 10 1000 99990; do
+  for end in end middle; do
+    strip_end=$(awk -v l="$length" -v e="$end" 'BEGIN { printf "%.15g", e == "end" ? l + 2 : 2 + l / 2 }')
+    bounded_run "strip_${length}_${end}_bound" mur_te "$(strip_rise "$length" "$(tan_height 30 "$length")" "$strip_end")"
+    bound_notes=$(notes_of "strip_${length}_${end}_bound")
+    [ -n "$bound_notes" ] || fail "strip on a $length m rise to the $end: no notes at the bound"
+    for d in 5e-8 -5e-8 1e-9 -1e-9; do
+      label="strip_${length}_${end}_$d"
+      bounded_run "$label" mur_te "$(strip_rise "$length" "$(tan_height "$(awk -v d="$d" 'BEGIN { printf "%.17g", 30 + d }')" "$length")" "$strip_end")"
+      [ "$(notes_of "$label")" == "$bound_notes" ] || fail "strip on a $length m rise to the $end, $d degree off phi: notes differ from the bound's"
+    done
+  done
+done
+# The strip to the end on every length prints the same thrust.
+for length in 1000 99990; do
+  check "strip to the end of a $length m rise at phi: the 10 m rise's thrust" \
+    "$(thrust strip_10_end_bound mur_te "" ELU 12050)" "$(thrust "strip_${length}_end_bound" mur_te "" ELU 12050)"
+done
+# A gravity wall under a rise at phi loaded all along by a vertical q per m
+# of surface: every Coulomb wedge carries q over the surface side of its
+# triangle, whose height is the distance dd from the back's foot to the
+# surface, so q acts as a unit weight 2 q / dd added to gamma. Back from
+# (1.2, 2.5) to (2.0, 0), q 10 kPa; a rise 5e-8 degree either side of phi,
+# on 10 m and 1 km, prints the same thrust.
+coulomb_q=$(awk 'BEGIN { pi = atan2(0, -1); r = pi / 180
+  a = atan2(2.5, 0.8); phi = 30 * r; d = 20 * r; dd = 0.8 * sin(phi) + 2.5 * cos(phi)
+  ka = sin(a + phi)^2 / (sin(a)^2 * sin(a - d)); p = 0.5 * (19 + 2 * 10 / dd) * 2.5^2 * ka
+  w = d + pi / 2 - a; printf "%.4f %.4f", -p * cos(w), -p * sin(w) }')
+strip_gravity() {  # <length> <rise>
+  echo "s|<HAUT>0.4</HAUT>|<HAUT>1.2</HAUT>|;s|<BAS>1.2</BAS>|<BAS>2.0</BAS>|;$(slope_gravity "$2" | sed "s|<LONGUEUR>10.0<|<LONGUEUR>$1<|")"
+  echo "s|</SOLS>|</SOLS><CHARGEMENTS><REMBLAIAMONT><NUMERO>1</NUMERO><TYPECHARGEMENT>VARIABLE</TYPECHARGEMENT><TITRECHARGEMENT>q</TITRECHARGEMENT><SURCHARGE><NUMERO>1</NUMERO><ABSCISSEDEBUT>0.0</ABSCISSEDEBUT><ABSCISSEFIN>$1</ABSCISSEFIN><DENSITE>10.0</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE></REMBLAIAMONT></CHARGEMENTS>|"
+}
+for length in 10 1000; do
+  for d in 0 5e-8 -5e-8; do
+    label="strip_gravity_${length}_$d"
+    bounded_run "$label" mur_poids_minimal "$(strip_gravity "$length" "$(tan_height "$(awk -v d="$d" 'BEGIN { printf "%.17g", 30 + d }')" "$length")")"
+    near "gravity wall, strip on a $length m rise $d degree off phi: Coulomb's thrust" "$coulomb_q" \
+      "$(thrust "$label" mur_poids_minimal "" ELS 11020)" 1e-4
+  done
+done
+
 finish "slope bound"
