@@ -343,6 +343,25 @@ bool resistances_sismiques(const contour_kob& c, int& ierr) {
     return false;
 }
 
+// The Eurocode static sliding of an undrained situation reads cu for every
+// soil: without it the resistance reads 0 for every footing.
+bool cohesion_non_drainee_statique(int& ierr) {
+    int regle = 0, situation = 0;
+    KOB_AB_REGLEMENT_VERIFICATION(regle);
+    KOB_AB_SITUATION(situation);
+    if (regle != code_mot::EUROCODES || situation != code_mot::SOL_NON_DRAINE) return true;
+    int type_sol = 0, type_fondation = 0;
+    double phi = 0, cohesion = 0, cu = 0, qu = 0, gamma_rd = 0, gamma = 0, tau = 0;
+    KOB_AB_SOL_FONDATION(type_sol, type_fondation, phi, cohesion, cu, qu, gamma_rd, gamma, tau);
+    if (cu >= EPS_RESISTANCE) return true;
+    refuser_critere(ERR_CU_NON_DONNEE,
+                    resistance_refusee("COHESION_NON_DRAINEE", cu) + "\n" +
+                        T_(latin1<"sol de fondation non drainé">) + " : " +
+                        T_(latin1<"glissement vérifié non drainé">),
+                    ierr);
+    return false;
+}
+
 // The reader's bounds: a cover above 0.02 m, a bar of 5 mm at least.
 constexpr double enrobage_minimal = 0.02;
 constexpr double diametre_minimal = 0.005;
@@ -458,6 +477,8 @@ void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr) {
     const std::vector<double> pentes = lire_pentes();
     for (int cas = 1; cas <= nombre_cas; ++cas) {
         if (!pentes_du_cas(cas, c, pentes, ierr)) return;
+        // The static criteria come before the seismic cases' thrust.
+        if (cas == 1 && !cohesion_non_drainee_statique(ierr)) return;
         // The seismic criteria of the ascending case come before the
         // descending case's thrust.
         if (cas == 2 && !resistances_sismiques(c, ierr)) return;

@@ -290,6 +290,24 @@ const refusal_case cases[] = {
              "SOLS/CARAFONDATION/TAU_CYCLIQUE_NON_DRAINEE : 0.00 <= 0.00 : donner une valeur supérieure à 0",
              "sol de fondation non drainé"};
      }},
+    // The Eurocode static sliding of an undrained situation reads cu, for a
+    // frictional soil too.
+    {"no cu in an undrained static situation", "mur_te", {{"ACCUEIL", "SITUATIONCALCUL", "SOL_NON_DRAINE"}},
+     [] {
+         return std::vector<std::string>{
+             "Glissement non drainé mais Cu non défini",
+             "SOLS/CARAFONDATION/COHESION_NON_DRAINEE : 0.00 <= 0.00 : donner une valeur supérieure à 0",
+             "sol de fondation non drainé : glissement vérifié non drainé"};
+     }},
+    {"no cu in an undrained static situation, English", "mur_te", {{"ACCUEIL", "SITUATIONCALCUL", "SOL_NON_DRAINE"}},
+     [] {
+         return std::vector<std::string>{
+             // Short enough to share the catalogue's line.
+             "Undrained sliding but Cu not defined : SOLS/CARAFONDATION/COHESION_NON_DRAINEE : 0.00 <= 0.00 : give a "
+             "value above 0",
+             "undrained foundation soil : sliding checked undrained"};
+     },
+     code_langue::english},
     {"upstream water above the end of a descending segment", "mur_te_eurocodes", water_over_segment_end,
      [] { return water_lines(false, 2.5, {1.5, 0.0, -5.0}); }},
     {"upstream water above the end of a descending segment, English", "mur_te_eurocodes", water_over_segment_end,

@@ -371,6 +371,7 @@ refused_before_cases=(
   "seismic-slope|mur_te_sismique|0,/<HAUTEUR>0.6</s#<HAUTEUR>0.6<#<HAUTEUR>1.3<#"
   "cover-and-bar|mur_te|s#<ENROBAGE>0.05<#<ENROBAGE>0.09<#;s#<DIAMETREARMATURE>0.016<#<DIAMETREARMATURE>0.1<#"
   "water-at-vertex|mur_te|s#</COTETERRE>#</COTETERRE><COTEEAU><AMONT>4.5</AMONT></COTEEAU>#"
+  "cu-not-given|mur_te|s#>SOL_DRAINE<#>SOL_NON_DRAINE<#"
   "tau-not-given|mur_te_sismique|s#>SOL_DRAINE<#>SOL_NON_DRAINE<#;s#<TAU_CYCLIQUE_NON_DRAINEE>60.0<#<TAU_CYCLIQUE_NON_DRAINEE>0.0<#"
 )
 error_lines_of() { grep -a '^ *\(ERREUR\|ERROR\) :' <<<"$1"; }
