@@ -72,6 +72,20 @@ inline std::string refusal_figure(double value, int extra = 0) {
     return out;
 }
 
+// The shortest text in fixed notation that reads back as VALUE (0.162,
+// 3.000000001): a figure as typed; refusal_figure's when there is none.
+inline std::string shortest_fixed(double value) {
+    char text[400];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return end.ec == std::errc{} ? std::string(text, end.ptr) : refusal_figure(value);
+}
+
+// The decimals of a figure printed in fixed notation.
+inline int figure_decimals(std::string_view figure) {
+    const std::size_t point = figure.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(figure.size() - point - 1);
+}
+
 // A value and the limit it is refused against, printed with the same number
 // of digits, enough to tell them apart (4.504 > 4.500, not 4.50 > 4.50), for
 // the rounding to leave most of the gap between them, and for a value of a
@@ -91,12 +105,8 @@ inline std::pair<std::string, std::string> refusal_figures(double value, double 
     while (extra < most_extra && value != limit && misleading(extra)) ++extra;
     const double a = std::abs(value);
     if (value != limit && a >= 0.1 && a < 1e9) {
-        // The decimals of the shortest text that reads back as the value.
-        char text[64];
-        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-        const std::string_view shortest(text, end.ec == std::errc{} ? static_cast<std::size_t>(end.ptr - text) : 0);
-        const std::size_t point = shortest.find('.');
-        const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(shortest.size() - point - 1);
+        // The decimals of the value as typed.
+        const int decimals = figure_decimals(shortest_fixed(value));
         if (decimals - 2 > extra && decimals - 2 <= most_extra) extra = decimals - 2;
     }
     return {refusal_figure(value, extra), refusal_figure(limit, extra)};

@@ -223,8 +223,7 @@ double angle_limite_du_remblai() {
 // The height of a falling data segment of length L brought to the run's
 // least angle, rounded towards level to the centimetre, in centimetres.
 int chute_limite(double longueur) {
-    const double pente_limite = std::tan(angle_limite_du_remblai() / cal_detail::RAD_EN_DEG);
-    return -static_cast<int>(std::floor(longueur * pente_limite * 100.0));
+    return -static_cast<int>(std::lround(cal_detail::hauteur_au_plus(longueur, angle_limite_du_remblai()) * 100.0));
 }
 
 // The data segment the failing line L ends on, as the data element to type

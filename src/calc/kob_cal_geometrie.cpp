@@ -32,6 +32,10 @@ double angle_reduit_sismique(double x) {
     return std::atan(std::tan(x * PI / 180.0) / GAMMA_PHI_SISMIQUE) * 180.0 / PI;
 }
 
+double hauteur_au_plus(double l, double slope) {
+    return std::floor(l * std::tan(slope / RAD_EN_DEG) * 100.0 * (1.0 + 1e-12)) / 100.0;
+}
+
 int nombre_points_pression(int n_par_metre, double l) {
     // Compared before the conversion: a count past the cap (or not a number)
     // must reach the guard as one it refuses, never as a wrapped integer.

@@ -26,6 +26,10 @@ inline constexpr int ERR_NB_PTS_PAREM = 2300307;
 bool situation_sismique(int cas_calcul);
 // atan(tan(x) / 1.25), x and the result in degrees.
 double angle_reduit_sismique(double x);
+// The rise of a segment of length L at SLOPE (deg) in whole centimetres,
+// rounded down, so that its slope stays within SLOPE (a rise L tan SLOPE
+// that is a whole centimetre, its arctangent's rounding aside, is kept).
+double hauteur_au_plus(double l, double slope);
 // Culmann pressure points of a segment of length L: int(N L), at least 2;
 // a count past the point caps (or not a number) gives one above them.
 int nombre_points_pression(int n_par_metre, double l);

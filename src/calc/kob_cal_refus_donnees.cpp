@@ -64,9 +64,8 @@ std::string comme_tape(double value) {
 
 // The decimals of a figure printed in fixed notation; 2 in any other.
 int decimales(const std::string& figure) {
-    const std::size_t point = figure.find('.');
-    if (point == std::string::npos || figure.find('e') != std::string::npos) return 2;
-    return static_cast<int>(figure.size() - point - 1);
+    const bool fixe = figure.find('.') != std::string::npos && figure.find('e') == std::string::npos;
+    return fixe ? figure_decimals(figure) : 2;
 }
 
 // Records CODE with its figures in the family that prints them, and in the
@@ -200,13 +199,6 @@ std::string lignes_sismiques(const limite_pente& lim, bool avec_theta, int decim
     out += "\nkh = " + comme_tape(lim.kh) + ", kv = " + comme_tape(lim.kv);
     if (!lim.rapport_texte.empty()) out += ", r = " + lim.rapport_texte + " = " + refusal_figure(lim.rapport, 3);
     return out;
-}
-
-// The rise of a segment of length L at SLOPE (deg), in whole centimetres
-// rounded down, so that its slope stays within SLOPE: towards level for a
-// bound above level, the way that fits below it.
-double hauteur_au_plus(double l, double slope) {
-    return std::floor(l * std::tan(slope / RAD_EN_DEG) * 100.0 * (1.0 + 1e-12)) / 100.0;
 }
 
 // One line per segment beyond its bound, first to last: its HAUTEUR by its

@@ -436,16 +436,7 @@ std::string chiffre(double valeur) { return refusal_figure(valeur); }
 
 namespace {
 // The shortest decimals that read back as VALEUR.
-std::string chiffre_entier(double valeur) {
-    char texte[400];
-    const auto fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::fixed);
-    return fin.ec == std::errc{} ? std::string(texte, fin.ptr) : chiffre(valeur);
-}
-// The decimals of a figure as printed.
-int decimales(const std::string& figure) {
-    const std::size_t point = figure.find('.');
-    return point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
-}
+std::string chiffre_entier(double valeur) { return shortest_fixed(valeur); }
 // The most decimals a value is taken as typed with; beyond, a value is a
 // computed one and shows at the digits that tell it from its limit.
 constexpr int decimales_tapees_max = 12;
@@ -471,7 +462,7 @@ std::string refus_detail::texte() const {
         v = chiffre_entier(valeur);
         l = chiffre_entier(limite);
     } else if (const std::string tape = chiffre_entier(valeur);
-               std::strtod(v.c_str(), nullptr) != valeur && decimales(tape) <= decimales_tapees_max) {
+               std::strtod(v.c_str(), nullptr) != valeur && figure_decimals(tape) <= decimales_tapees_max) {
         // A value typed with more decimals than the figures show is shown as
         // typed: the limit's rounding leaves less than half the gap, so the
         // comparison still holds as printed.
@@ -1317,12 +1308,15 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         densite[i] = s.DENSITE;
         inclinaison[i] = s.INCLINAISON;
     }
+    // A strip as the lines name it: "chargement n, surcharge m".
+    const int numero_chargement = !donnees_mots_cles && c != nullptr ? entier_donnees(c->NUMERO) : rang;
+    const auto nom_bande = [&](std::size_t i) {
+        return T_("chargement") + " " + std::to_string(numero_chargement) + ", " + T_("surcharge") + " " +
+               std::to_string(numeros[i]);
+    };
     for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
         const double x0 = x_debut[i], x1 = x_fin[i], q = densite[i], a = inclinaison[i];
-        int numero_chargement = rang;
-        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
-        const std::string qui = T_("chargement") + " " + std::to_string(numero_chargement) + ", " +
-                                T_("surcharge") + " " + std::to_string(numeros[i]);
+        const std::string qui = nom_bande(i);
         si(numeros[i] == 0, 1009050);
         si(numeros[i] < 0, 1009060);
         si(x0 == VALEUR_VIDE, 1009080, qui);
@@ -1350,10 +1344,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
     for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
         const double x0 = x_debut[i];
         if (!(x0 > 0.0) || !below_limit(x0, bornes_donnees::ecart_parement_minimal)) continue;
-        int numero_chargement = rang;
-        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
-        const std::string qui = T_("chargement") + " " + std::to_string(numero_chargement) + ", " +
-                                T_("surcharge") + " " + std::to_string(numeros[i]) + ", ABSCISSEDEBUT";
+        const std::string qui = nom_bande(i) + ", ABSCISSEDEBUT";
         const std::string ligne = refus(x0, "<", bornes_donnees::ecart_parement_minimal, "m", qui).texte() + " " +
                                   T_(":") + " " + T_(latin1<"surcharge appliquée depuis le parement">);
         x_debut[i] = 0.0;
@@ -1370,10 +1361,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         if (x1 == VALEUR_VIDE || !above_limit(manque, bornes_donnees::longueur_resolue) ||
             above_limit(manque, bornes_donnees::fin_courte_signalee))
             continue;
-        int numero_chargement = rang;
-        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
-        const std::string qui = T_("chargement") + " " + std::to_string(numero_chargement) + ", " +
-                                T_("surcharge") + " " + std::to_string(numeros[i]) + ", ABSCISSEFIN";
+        const std::string qui = nom_bande(i) + ", ABSCISSEFIN";
         const std::string ligne = refus(x1, "<", total, "m", qui).texte() + " " + T_(":") + " " +
                                   T_(latin1<"remblai non chargé au-delà de la surcharge ;">) + " ABSCISSEFIN " +
                                   chiffre(total) + " " + T_("la prolonge sans fin");
@@ -1387,8 +1375,6 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
     // the engine cannot judge: refused, naming both edges and their gap.
     // Edges within the geometric tolerance are one edge.
     if (!KOB_00_ERR_EXISTE()) {
-        int numero_chargement = rang;
-        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
         std::vector<bande_gardee> avant;
         for (int r = 1; r < rang; ++r) {
             const std::vector<bande_gardee> b = bandes_gardees(r, total);
@@ -1443,8 +1429,6 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
                 compter(b.fin);
             }
         }
-        int numero_chargement = rang;
-        if (!donnees_mots_cles && c != nullptr) numero_chargement = entier_donnees(c->NUMERO);
         const int segments = static_cast<int>(sommets.size()) - 1;
         const int maximum = segments_remblai_max();
         for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
@@ -1452,8 +1436,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
                 const double x = debut ? x_debut[i] : x_fin[i];
                 if (!compter(x) || segments + static_cast<int>(bords.size()) <= maximum) continue;
                 si(true, 1006200,
-                   T_("chargement") + " " + std::to_string(numero_chargement) + ", " + T_("surcharge") + " " +
-                       std::to_string(numeros[i]) + ", " + (debut ? "ABSCISSEDEBUT " : "ABSCISSEFIN ") +
+                   nom_bande(i) + ", " + (debut ? "ABSCISSEDEBUT " : "ABSCISSEFIN ") +
                        chiffre_entier(x) + " " + T_(":") + " " +
                        std::to_string(segments + static_cast<int>(bords.size())) + " > " +
                        std::to_string(maximum) + segments_remblai_mur() + " (" +

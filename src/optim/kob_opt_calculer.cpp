@@ -1,12 +1,10 @@
 #include "kob_opt_calculer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -433,10 +431,9 @@ std::string ligne_contexte(int code) {
                        T_(texte_conseil_talon), d.b_max());
 }
 
-// The bound a key must stay below for a search to try, 0.15 x Bmax, to the
-// 0.1 mm, trailing zeros dropped down to two decimals.
-std::string borne_beche(double b_max) {
-    std::string t = fmt::format("{:.4f}", bornes_donnees::rapport_beche * b_max);
+// X at DECIMALS, the trailing zeros dropped down to two decimals.
+std::string sans_zeros(double x, int decimales) {
+    std::string t = fmt::format("{:.{}f}", x, decimales);
     while (t.size() > 4 && t.back() == '0' && t[t.size() - 3] != '.') t.pop_back();
     return t;
 }
@@ -464,7 +461,7 @@ std::string raison_sans_essai(int mode) {
                                             : " = Bmax = H + hs = " + refusal_figure(b_max) + " m";
         return "KOB/BECHE/HAUTEUR " + refusal_figure(hk) + " / " + refusal_figure(rapport_beche) + comparaison +
                " : KOB/BECHE/HAUTEUR < " + refusal_figure(rapport_beche) + std::string(latin1<" × Bmax = ">) +
-               borne_beche(b_max) + " m";
+               sans_zeros(rapport_beche * b_max, 4) + " m";  // to the 0.1 mm
     }
     const std::string voile = " + KOB/VOILE/EPAISSEUR/BAS " + refusal_figure(E);
     const std::string largeur_beche = beche ? " + KOB/BECHE/LARGEUR " + refusal_figure(wk) : std::string();
@@ -506,11 +503,7 @@ void ecrire_arret_sans_essai_poids(int code) {
     if (b == h) {
         // A base typed a hair above H: both at the base's own decimals, so
         // that they differ as printed.
-        char text[64];
-        const auto end = std::to_chars(text, text + sizeof text, B0, std::chars_format::fixed);
-        const std::string typed(text, end.ec == std::errc{} ? end.ptr : text);
-        const std::size_t point = typed.find('.');
-        const int decimals = point == std::string::npos ? 0 : static_cast<int>(typed.size() - point - 1);
+        const int decimals = figure_decimals(shortest_fixed(B0));
         b = fmt::format("{:.{}f}", B0, decimals);
         h = fmt::format("{:.{}f}", H, decimals);
     }
@@ -990,6 +983,19 @@ std::vector<issue_recherche> autres_recherches_semelle(int N, std::string_view s
     return issues;
 }
 
+// A way out that found nothing, as error lines of CODE after TETE: its last
+// trial and what failed there, on one line, or, too wide for one line of the
+// text error file, the trial, then what failed under the search's name.
+void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche& r) {
+    if (r.echec_essai.empty() || tient_sur_une_ligne(tete + r.echec_essai + " : " + r.echec)) {
+        KOB_00_ERR_EDIT_SEULEMENT(
+            code, {.texte_1 = tete + (r.echec_essai.empty() ? r.echec : r.echec_essai + " : " + r.echec)});
+        return;
+    }
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = tete + r.echec_essai});
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = std::string(r.nom) + " : " + r.echec});
+}
+
 // The findings of the footing searches run as ways out, as error lines of
 // CODE: each search that found a footing with that footing; where none did,
 // one line naming those run, then each one's last trial and what failed.
@@ -1011,18 +1017,7 @@ void ecrire_issues_semelle(int code, const std::vector<issue_recherche>& issues,
     const semelle_donnee d = semelle_des_donnees();
     KOB_00_ERR_EDIT_SEULEMENT(
         code, {.texte_1 = fmt::format("{} Bmax = H + hs = {:.2f} m{}", T_(texte_aucune_semelle), d.b_max(), noms)});
-    for (const issue_recherche& r : issues) {
-        const std::string nom = std::string(r.nom) + " : ";
-        if (r.echec_essai.empty() || tient_sur_une_ligne(nom + r.echec_essai + " : " + r.echec)) {
-            KOB_00_ERR_EDIT_SEULEMENT(
-                code, {.texte_1 = nom + (r.echec_essai.empty() ? r.echec : r.echec_essai + " : " + r.echec)});
-            continue;
-        }
-        // Too wide for one line of the text error file: the trial, then
-        // what failed there.
-        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = nom + r.echec_essai});
-        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = nom + r.echec});
-    }
+    for (const issue_recherche& r : issues) ecrire_echec_issue(code, std::string(r.nom) + " : ", r);
 }
 
 // A footing search stopped at Bmax or without a trial (CONTEXTE, what it
@@ -1034,15 +1029,8 @@ void ecrire_conseil_semelle(int N, int code, const std::string& contexte) {
     if (contexte.empty()) return;
     const std::vector<issue_recherche> issues = autres_recherches_semelle(N, recherche);
     if (issues.empty()) return;
-    if (!contexte.empty()) KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = contexte});
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = contexte});
     ecrire_issues_semelle(code, issues, false);
-}
-
-// A length as typed back: the decimals it needs, at least two.
-std::string longueur_a_taper(double x) {
-    std::string t = fmt::format("{:.6f}", x);
-    while (t.size() > 4 && t.back() == '0' && t[t.size() - 3] != '.') t.pop_back();
-    return t;
 }
 
 }  // namespace
@@ -1099,20 +1087,13 @@ void write_overall_stability_way_out(int N) {
     if (r.trouve) {
         KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("BASE {} KOB/VOILE/EPAISSEUR/BAS {} m, "
                                                                 "KOB/VOILE/EPAISSEUR/HAUT {} m",
-                                                                T_(texte_trouve), longueur_a_taper(r.base),
-                                                                longueur_a_taper(r.epaisseur_haut))});
+                                                                T_(texte_trouve), sans_zeros(r.base, 6),
+                                                                sans_zeros(r.epaisseur_haut, 6))});
         return;
     }
     double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
     KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
-    const std::string aucune = fmt::format("BASE {} H = {:.2f} m", T_(texte_aucune_base), H);
-    const std::string essai = r.echec_essai.empty() ? r.echec : r.echec_essai + " : " + r.echec;
-    if (tient_sur_une_ligne(aucune + " : " + essai)) {
-        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = aucune + " : " + essai});
-        return;
-    }
-    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = aucune + " : " + r.echec_essai});
-    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = "BASE : " + r.echec});
+    ecrire_echec_issue(code, fmt::format("BASE {} H = {:.2f} m : ", T_(texte_aucune_base), H), r);
 }
 
 }  // namespace optim
