@@ -179,8 +179,9 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     const std::size_t point = string_path.rfind('.');
     const bool has_extension = point != std::string::npos && point >= p;
     const std::string nom_fichier = string_path.substr(p, has_extension ? point - p : std::string::npos);
-    // A blank argument prints as nothing: said in words.
-    if (is_blank(arguments[0]))
+    // A blank argument prints as nothing: said in words. Tabs and newlines
+    // are blanks too, else they would name a file and a log of their own.
+    if (arguments[0].find_first_not_of(" \t\n\r\v\f") == std::string::npos)
         return fatal_startup_error(std::string(rtrim(T_("ERREUR : Premier argument du programme invalide"))) + " : " +
                                        T_(latin1<"argument vide ou blanc : nom du fichier de données attendu">),
                                    false);

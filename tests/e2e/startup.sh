@@ -140,8 +140,9 @@ done
 run "$d" LANG=en -- Etudes/.kob en
 check "[Etudes/.kob] refused in English" \
   " ERROR : First program argument invalid : Etudes/.kob (no file name before the extension)" "$out"
-# An empty or blank argument is said to be so, whatever the language.
-for arg in "" "   "; do
+# An empty or blank argument is said to be so, whatever the language: tabs
+# and newlines are blanks too, and write no log or notes folder of their own.
+for arg in "" "   " $'\t' $'\n' $'  \t' $' \t\n '; do
   run "$d" -- "$arg"
   check "[$arg] refused" $' ERREUR : Premier argument du programme invalide : argument vide ou blanc : nom du fichier de donn\xe9es attendu' "$out"
   check "[$arg] status" 1 "$status"
