@@ -87,6 +87,11 @@ std::vector<std::string> LOC_LIGNES_MAL_FORME(const XML_ECHEC_LECTURE& echec) {
             T_(latin1<"encodages acceptés">) + " " + T_(":") + " " + std::string(xml_detail::accepted_encodings);
         return {debut + echec.encodage_refuse + std::string(latin1<" » ; ">) + admis};
     }
+    if (!echec.utf16_sans_marque.empty()) {
+        return {T_(latin1<"Fichier de données apparemment en">) + " " + echec.utf16_sans_marque + " " +
+                T_(latin1<"sans sa marque d'ordre des octets (BOM)">) + " " + T_(":") + " " +
+                T_("l'enregistrer avec sa marque, ou en UTF-8")};
+    }
     if (echec.sans_balise) {
         return {T_("Fichier qui n'est pas au format XML") + " " + T_(":") + " " +
                 T_(latin1<"ce programme lit le XML ; les mots-clés se lisent avec">) + " -DKOB_KEYWORD_DATA=ON"};
@@ -425,6 +430,50 @@ void LOC_SIGNALER_ELEMENTS_INCONNUS() {
     }
 }
 
+// Elements that one wall kind reads and the other does not: given on the
+// other kind, each is named, with what it is for, rather than dropped
+// silently. A key or an intermediate point with both dimensions 0 stands
+// for none, and a rear drop of 0 for a flat base: nothing is lost there.
+struct element_d_un_mur {
+    std::string_view chemin;
+    int type;                 // the wall kind that reads it
+    std::string_view sens;    // what it is for that kind (French)
+    bool (*donne)(const AFFAIRE&);
+};
+bool LOC_COTES_DONNEES(const ATTRIBUTKOBSUPPLEMENTAIRE& a) {
+    const auto cote = [](double v) { return v != VALEUR_VIDE && v != 0.0; };
+    return !a.ABSENT && (cote(a.HAUTEUR) || cote(a.LARGEUR));
+}
+constexpr element_d_un_mur elements_d_un_mur[] = {
+    {"KOB/SEMELLE", code_mot::KOB_TE, "semelle, lue pour un mur en T (KOB_TE) seulement",
+     [](const AFFAIRE& a) { return !a.KOB.SEMELLE.ABSENT; }},
+    {"KOB/BECHE", code_mot::KOB_TE, latin1<"bêche, lue pour un mur en T (KOB_TE) seulement">,
+     [](const AFFAIRE& a) { return LOC_COTES_DONNEES(a.KOB.BECHE); }},
+    {"MATERIAUX/ACIERPASSIF", code_mot::KOB_TE, "aciers, lus pour un mur en T (KOB_TE) seulement",
+     [](const AFFAIRE& a) { return !a.MATERIAUX.ACIERPASSIF.ABSENT; }},
+    {"KOB/POINTINTERMEDIAIRE", code_mot::KOB_POIDS,
+     latin1<"point intermédiaire de la base, lu pour un mur poids (KOB_POIDS) seulement">,
+     [](const AFFAIRE& a) { return LOC_COTES_DONNEES(a.KOB.POINTINTERMEDIAIRE); }},
+    {"KOB/VOILE/DENIVELEARRIERE", code_mot::KOB_POIDS,
+     latin1<"dénivelé arrière de la base, lu pour un mur poids (KOB_POIDS) seulement">,
+     [](const AFFAIRE& a) {
+         const double d = a.KOB.VOILE.DENIVELEARRIERE;
+         return d != VALEUR_VIDE && d != 0.0;
+     }},
+};
+
+void LOC_SIGNALER_ELEMENTS_D_UN_AUTRE_MUR(const AFFAIRE& lue) {
+    const int type = code_enumeration(lue.ACCUEIL.TYPEPROGRAMME);
+    if (type != code_mot::KOB_TE && type != code_mot::KOB_POIDS) return;
+    const std::string deux_points = " " + T_(":") + " ";
+    for (const element_d_un_mur& e : elements_d_un_mur) {
+        if (e.type == type || !e.donne(lue)) continue;
+        LOC_SIGNALER(" " + T_(latin1<"élément">) + " " + std::string(e.chemin) + " " + T_(latin1<"ignoré">) +
+                     deux_points + T_(e.sens) + " ; ACCUEIL/TYPEPROGRAMME" + deux_points +
+                     (type == code_mot::KOB_TE ? "KOB_TE" : "KOB_POIDS"));
+    }
+}
+
 // The loadings of one kind and their factors in a combination.
 struct famille_chargements {
     std::string_view nom;
@@ -564,6 +613,7 @@ void DEC_LEC_XML_LIRE_FICHIER(std::string_view nom_fichier, int& ierr) {
         DEC_LEC_SIGNALER_DECODAGE(decodage);
         LOC_OTER_FACTEURS_PERDUS(lue);
         LOC_SIGNALER_ELEMENTS_INCONNUS();
+        if (statut == 0) LOC_SIGNALER_ELEMENTS_D_UN_AUTRE_MUR(lue);
         if (statut == 0) LOC_SIGNALER_PERMANENTS_SANS_FACTEUR(lue);
         if (statut != 0) {
             // A refused word, number, logical, integer or text and an empty

@@ -58,10 +58,19 @@ void write_block_length(const section_copies& c, bool steel_per_metre) {
     if (steel_per_metre) UTL_02_ECRIRE_TEXTE(tr(latin1<"Les aciers sont donnés par mètre de largeur.">));
 }
 
-// Under the design forces where bending alone dropped a compression.
-void write_dropped_compression_note(const section_copies& c) {
+// Under the design forces where bending alone dropped a compression: the
+// steel was designed without it and checked at both normal forces, the
+// concrete at the real one. Where the SLS stresses are printed (STRESSES),
+// each steel line shows the larger of its two stresses, so a compressed
+// line shows the real N's; the concrete shows the real N's alone.
+void write_dropped_compression_note(const section_copies& c, bool stresses) {
     if (!compression_dropped(c.els.all(), c.elu.all())) return;
-    UTL_02_ECRIRE_NOTE(tr(latin1<"Flexion simple : compression négligée pour les aciers, béton vérifié sous l'effort normal réel.">));
+    UTL_02_ECRIRE_NOTE(
+        tr(latin1<"Flexion simple : aciers dimensionnés sans la compression, vérifiés avec et sans elle ; béton vérifié avec elle.">));
+    if (stresses) {
+        UTL_02_ECRIRE_NOTE(tr(
+            latin1<"Contrainte ELS de chaque acier : la plus forte, avec et sans la compression ; du béton : avec elle.">));
+    }
 }
 
 // The service stress caps the check applied, in MPa as the stress table:
@@ -116,7 +125,7 @@ void write_steel(int cas, const KOB_00_TYPE_RESU_SECTION& resu) {
         UTL_02_ECRIRE_TITRE(t.heading, 3);
         KOB_NDC_ECRIRE_TABLEAU_EFFORT_CALCUL_DETAIL(c.els.section(i), c.elu.section(i), t.title);
     }
-    write_dropped_compression_note(c);
+    write_dropped_compression_note(c, !seisme);
 }
 
 // Each section that cannot be reinforced, with the combination it carries
@@ -141,7 +150,7 @@ void write_unreinforceable(const KOB_00_TYPE_RESU_SECTION& resu) {
     KOB_NDC_ECRIRE_TABLEAU_NON_FERRAILLABLES(c.els.all(), c.elu.all(),
                                              tr(latin1<"Sections non ferraillables et combinaison déterminante">));
     for (const std::string& raison : raisons) UTL_02_ECRIRE_TEXTE(compose_line("(A,1X,A)", {tr("Motif :"), raison}));
-    write_dropped_compression_note(c);
+    write_dropped_compression_note(c, false);
 }
 
 }  // namespace

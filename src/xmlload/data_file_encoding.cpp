@@ -156,42 +156,59 @@ public:
     }
 
 private:
-    enum class state { text, comment, cdata, instruction, tag, term_start, word, quoted };
+    enum class state { text, comment, cdata, instruction, tag, declaration, subset, term_start, word, quoted };
 
     // A "<!--" opens a comment only where the parser would take it for one:
-    // not in a CDATA section, a processing instruction or an attribute value
-    // (the parser lets a "<" stand there), all of which are read as text.
+    // not in a CDATA section, a processing instruction, an attribute value
+    // or a quoted value of a DOCTYPE (an entity value, a system or public
+    // literal), all of which the parser passes over as text. Comments and
+    // instructions inside a DOCTYPE's internal subset are its own.
     bool xml(std::string_view bytes, std::size_t pos) {
         const char c = bytes[pos];
         const auto closes = [&](std::string_view end, std::size_t from) {
             return pos + 1 >= from + end.size() && bytes.substr(pos + 1 - end.size(), end.size()) == end;
         };
+        // Where a construct ends: back in the internal subset, or in the text.
+        const state after = in_subset_ ? state::subset : state::text;
         switch (state_) {
             case state::comment:
                 // "-->" after "<!--", not sharing its dashes.
-                if (c == '>' && closes("-->", opened_ + 4)) state_ = state::text;
+                if (c == '>' && closes("-->", opened_ + 4)) state_ = after;
                 return true;
             case state::cdata:
-                if (c == '>' && closes("]]>", opened_ + 9)) state_ = state::text;
+                if (c == '>' && closes("]]>", opened_ + 9)) state_ = after;
                 return false;
             case state::instruction:
                 // "?>" after "<?", not sharing its "?".
-                if (c == '>' && closes("?>", opened_ + 2)) state_ = state::text;
+                if (c == '>' && closes("?>", opened_ + 2)) state_ = after;
                 return false;
             case state::tag:
-                // A ">" or "<" in a quoted attribute value neither ends the tag
-                // nor opens anything.
+            case state::declaration:
+                // A ">" or "<" in a quoted value neither ends the tag or the
+                // declaration nor opens anything.
                 if (quote_ != 0) {
                     if (c == quote_) quote_ = 0;
                 } else if (c == '"' || c == '\'') {
                     quote_ = c;
+                } else if (c == '[' && state_ == state::declaration && !in_subset_) {
+                    in_subset_ = true;
+                    state_ = state::subset;
                 } else if (c == '>') {
-                    state_ = state::text;
+                    state_ = after;
                 }
                 return false;
+            case state::subset:
+                // "]" closes the internal subset; the DOCTYPE goes on to its ">".
+                if (c == ']') {
+                    in_subset_ = false;
+                    state_ = state::declaration;
+                    return false;
+                }
+                [[fallthrough]];
             default:
                 if (c != '<') return false;
                 opened_ = pos;
+                quote_ = 0;
                 if (bytes.substr(pos, 4) == "<!--") {
                     state_ = state::comment;
                     return true;
@@ -200,9 +217,10 @@ private:
                     state_ = state::cdata;
                 } else if (bytes.substr(pos, 2) == "<?") {
                     state_ = state::instruction;
-                } else if (bytes.substr(pos, 2) != "<!") {
+                } else if (bytes.substr(pos, 2) == "<!") {
+                    state_ = state::declaration;
+                } else {
                     state_ = state::tag;
-                    quote_ = 0;
                 }
                 return false;
         }
@@ -236,7 +254,8 @@ private:
     data_file_syntax syntax_;
     state state_ = syntax_ == data_file_syntax::xml ? state::text : state::term_start;
     std::size_t opened_ = 0;  // the "<" of the comment, CDATA section or instruction open
-    char quote_ = 0;          // the quote of the attribute value open in a tag
+    char quote_ = 0;          // the quote of the value open in a tag or a declaration
+    bool in_subset_ = false;  // inside a DOCTYPE's internal subset "[ ]"
 };
 
 // BYTES as UTF-8, sequence by sequence: each valid one in ENCODING, each
@@ -349,6 +368,25 @@ std::string utf16_to_utf8(std::string_view bytes, bool little_endian) {
     return out;
 }
 
+// "LE" or "BE" when BYTES are UTF-16 without their mark: after blanks, the
+// "<" opening the markup and the character after it, each an ASCII unit
+// with a zero byte beside it (no XML text holds a zero byte); empty
+// otherwise.
+std::string_view utf16_without_mark(std::string_view bytes) {
+    for (const bool little_endian : {true, false}) {
+        const auto ascii = [&](std::size_t i) -> char {
+            if (i + 1 >= bytes.size()) return '\0';
+            const char low = bytes[little_endian ? i : i + 1];
+            const char high = bytes[little_endian ? i + 1 : i];
+            return high == '\0' && static_cast<unsigned char>(low) < 0x80 ? low : '\0';
+        };
+        std::size_t i = 0;
+        while (ascii(i) != '\0' && is_space(ascii(i))) i += 2;
+        if (ascii(i) == '<' && ascii(i + 2) != '\0') return little_endian ? "LE" : "BE";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::size_t utf8_sequence(std::string_view text, std::size_t pos, char32_t& code) {
@@ -400,6 +438,15 @@ decoded_data_file decode_data_file(std::string_view bytes, data_file_syntax synt
             out.text.clear();
         }
         return out;
+    }
+    // Read byte by byte, every character of such a file would stand apart
+    // from the next: the parser would stop on its second byte.
+    if (syntax == data_file_syntax::xml) {
+        const std::string_view order = utf16_without_mark(bytes);
+        if (!order.empty()) {
+            out.utf16_without_mark = "UTF-16" + std::string(order);
+            return out;
+        }
     }
     // The mark says UTF-8, whatever the declaration.
     const bool utf8_mark = starts("\xEF\xBB\xBF"sv);

@@ -32,6 +32,9 @@ struct decoded_data_file {
     // The XML declaration has no "?>" before the first ">": the file is not
     // read (TEXT empty); the declaration opens line 1.
     bool unterminated_declaration = false;
+    // "UTF-16LE" or "UTF-16BE": the file is UTF-16 without its byte-order
+    // mark, which alone says so; it is not read (TEXT empty).
+    std::string utf16_without_mark{};
 };
 
 // The encodings read, by their usual names, as a refusal lists them.
@@ -55,7 +58,8 @@ enum class data_file_syntax { xml, keyword };
 // character, when it holds an invalid byte there or, without a UTF-8 mark,
 // when each sequence there is an accented capital followed by a non-breaking
 // space, «, », °, ’ or – read as UTF-8 (FOREIGN_LINE then names the first).
-// A byte windows-1252 leaves undefined gives "?".
+// A byte windows-1252 leaves undefined gives "?". An XML file in UTF-16
+// without its mark is not read: UTF16_WITHOUT_MARK names its byte order.
 decoded_data_file decode_data_file(std::string_view bytes, data_file_syntax syntax = data_file_syntax::xml);
 
 }  // namespace kob::xml_detail

@@ -532,6 +532,13 @@ void open_document(XML_FILE& f, int& ierr, std::string_view path, XML_ECHEC_LECT
             if (echec) *echec = {1, 1, std::string(latin1<"déclaration XML sans sa fin « ?> »">)};
             return;
         }
+        if (!read.utf16_sans_marque.empty()) {
+            if (echec) {
+                *echec = {};
+                echec->utf16_sans_marque = read.utf16_sans_marque;
+            }
+            return;
+        }
         if (!refused.empty()) {
             // The name exactly as written, blanks included.
             if (echec) *echec = {0, 0, "encodage non pris en charge", refused};
@@ -579,6 +586,10 @@ bool UTIL_XML_DECODER_FICHIER(std::string_view nom_fichier, std::string& texte, 
     bytes = std::string();
     if (decoded.unterminated_declaration) {
         decodage.declaration_sans_fin = true;
+        return true;
+    }
+    if (!decoded.utf16_without_mark.empty()) {
+        decodage.utf16_sans_marque = decoded.utf16_without_mark;
         return true;
     }
     if (decoded.unsupported) {

@@ -64,6 +64,8 @@ struct XML_ECHEC_LECTURE {
     // The text opens with something else than a markup: no XML at all (a
     // keyword data file, for one).
     bool sans_balise = false;
+    // "UTF-16LE" or "UTF-16BE": a UTF-16 file without its byte-order mark.
+    std::string utf16_sans_marque{};
 };
 
 // How the bytes of a data file were read. Each byte not valid in the
@@ -88,6 +90,9 @@ struct XML_DECODAGE {
     bool octets_seuls_en_windows_1252 = false;
     // The XML declaration opening the file has no "?>": nothing is read.
     bool declaration_sans_fin = false;
+    // "UTF-16LE" or "UTF-16BE": a UTF-16 file without its byte-order mark;
+    // nothing is read.
+    std::string utf16_sans_marque{};
     int caracteres_remplaces = 0;
     int ligne_caractere_remplace = 0;
     char32_t caractere_remplace = 0;

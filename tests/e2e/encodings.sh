@@ -131,6 +131,31 @@ check "undeclared windows-1252: the first line holding such a byte" 1 \
 check "undeclared windows-1252: the first such line outside comments" 9 \
   "$(first_text_line '[\x80-\xFF]' "$work/cp1252_undeclared.kob")"
 
+# A UTF-16 file that lost its byte-order mark is not read: the refusal names
+# its byte order and the way out, in either language; with its mark the same
+# bytes read.
+for order in LE BE; do
+  file="$work/utf16_$order.kob"
+  as_declared UTF-16 "$src" | iconv -f utf-8 -t "UTF-16$order" > "$file"
+  for lang in fr en; do
+    d="$work/utf16_$order-$lang"; mkdir -p "$d"; cp "$file" "$d/riviere.kob"
+    run_kob "$d" riviere.kob $lang RAPPEL
+    check "UTF-16$order without mark $lang: status" 1 "$status"
+    if [ $lang = fr ]; then
+      line="ERREUR : Fichier de données apparemment en UTF-16$order sans sa marque d'ordre des octets (BOM) : l'enregistrer avec sa marque, ou en UTF-8"
+    else
+      line="ERROR : Data file apparently in UTF-16$order without its byte-order mark (BOM) : save it with its mark, or as UTF-8"
+    fi
+    check "UTF-16$order without mark $lang: the refusal" " $line" \
+      "$(grep -a '^ ERR' <<<"$out" | head -n 1 | iconv -f windows-1252 -t utf-8)"
+    lacks "UTF-16$order without mark $lang: no parser position" "colonne" "$out"
+  done
+  if [ $order = LE ]; then mark=$'\xFF\xFE'; else mark=$'\xFE\xFF'; fi
+  { printf '%s' "$mark"; cat "$file"; } > "$file.marked"
+  recall_run "utf16_${order}_marked" "$file.marked"
+  check "UTF-16$order with its mark: status" 0 "$status"
+done
+
 # The console in the terminal's character set. A refused number: its
 # guillemets and accents, the same text in each character set.
 d="$work/console"; mkdir -p "$d"

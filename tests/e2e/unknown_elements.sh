@@ -92,6 +92,59 @@ recall_paragraphs() {
     python3 -c 'import html, re, sys; [print(html.unescape(p)) for p in re.findall(r"<p>(.*?)</p>", sys.stdin.read())]'
 }
 
+# Elements that only the other wall kind reads: each is named in one line
+# with what it is for, the run is that of the file without them (the notes
+# but the recall, which gains the lines), and the general note counts them.
+# A key or an intermediate point of 0 by 0, or a rear drop of 0, is none:
+# not named.
+key='<BECHE><HAUTEUR>0.3</HAUTEUR><LARGEUR>0.4</LARGEUR></BECHE>'
+footing='<SEMELLE><LONGUEUR><PATIN>0.5</PATIN><TALON>1.0</TALON></LONGUEUR></SEMELLE>'
+steel='<MATERIAUX><ACIERPASSIF><FYK>400</FYK></ACIERPASSIF></MATERIAUX>'
+point='<POINTINTERMEDIAIRE><HAUTEUR>0.1</HAUTEUR><LARGEUR>1.0</LARGEUR></POINTINTERMEDIAIRE>'
+t_only="ACCUEIL/TYPEPROGRAMME : KOB_POIDS"
+g_only="ACCUEIL/TYPEPROGRAMME : KOB_TE"
+# label | example | sed adding the elements | French lines | English lines ("@"-separated)
+while IFS='|' read -r label example add fr en; do
+  IFS='@' read -r -a fr_lines <<<"$fr"
+  IFS='@' read -r -a en_lines <<<"$en"
+  sed "$add" "$EXAMPLES/$example/$example.kob" > "$work/$label.kob"
+  for lang in fr en; do
+    r="$work/$label-$lang-ref"; mkdir -p "$r"; cp "$EXAMPLES/$example/$example.kob" "$r/m.kob"; run_kob "$r" m.kob $lang
+    d="$work/$label-$lang"; mkdir -p "$d"; cp "$work/$label.kob" "$d/m.kob"; run_kob "$d" m.kob $lang
+    check "$label $lang: status" 0 "$status"
+    out=$(iconv -f latin1 -t utf-8 <<<"$out"); log=$(iconv -f latin1 -t utf-8 "$d/m.LOG")
+    if [ $lang = fr ]; then
+      lines=("${fr_lines[@]}"); opening="Données lues avec des avertissements : ${#fr_lines[@]}, voir le rappel des données"
+    else
+      lines=("${en_lines[@]}"); opening="Data read with warnings : ${#en_lines[@]}, see the data summary"
+    fi
+    for line in "${lines[@]}"; do
+      named "$label $lang" "$line"
+      check "$label $lang: recall line [$line]" 1 \
+        "$(recall_paragraphs "$d/m_NDC_fichiers/m_RAP.html" | grep -cxF -- "  $line")"
+    done
+    check "$label $lang: no other reading line" "${#lines[@]}" "$(grep -c 'ignor' <<<"$out")"
+    check "$label $lang: general note opens on the warnings" "$opening" \
+      "$(head -n 1 "$d/m_NDC.txt" | iconv -f latin1 -t utf-8)"
+    diff -r -x 'm_RAP.*' "$r/m_NDC_fichiers" "$d/m_NDC_fichiers" >/dev/null ||
+      fail "$label $lang: the notes are not those of the example"
+    check "$label $lang: nothing of the example's general note changed" 0 \
+      "$(diff "$r/m_NDC.txt" "$d/m_NDC.txt" | grep -c '^<')"
+  done
+done <<EOF_KINDS
+gravity_with_t_elements|mur_poids_minimal|s#</VOILE>#</VOILE>$key$footing#;s#</affaire>#$steel</affaire>#|élément KOB/SEMELLE ignoré : semelle, lue pour un mur en T (KOB_TE) seulement ; $t_only@élément KOB/BECHE ignoré : bêche, lue pour un mur en T (KOB_TE) seulement ; $t_only@élément MATERIAUX/ACIERPASSIF ignoré : aciers, lus pour un mur en T (KOB_TE) seulement ; $t_only|element KOB/SEMELLE ignored : footing, read for a T-wall (KOB_TE) only ; $t_only@element KOB/BECHE ignored : shear key, read for a T-wall (KOB_TE) only ; $t_only@element MATERIAUX/ACIERPASSIF ignored : reinforcement, read for a T-wall (KOB_TE) only ; $t_only
+t_wall_with_gravity_elements|mur_te|s#</VOILE>#<DENIVELEARRIERE>-0.2</DENIVELEARRIERE></VOILE>$point#|élément KOB/POINTINTERMEDIAIRE ignoré : point intermédiaire de la base, lu pour un mur poids (KOB_POIDS) seulement ; $g_only@élément KOB/VOILE/DENIVELEARRIERE ignoré : dénivelé arrière de la base, lu pour un mur poids (KOB_POIDS) seulement ; $g_only|element KOB/POINTINTERMEDIAIRE ignored : intermediate point of the base, read for a gravity wall (KOB_POIDS) only ; $g_only@element KOB/VOILE/DENIVELEARRIERE ignored : rear drop of the base, read for a gravity wall (KOB_POIDS) only ; $g_only
+EOF_KINDS
+# Zero dimensions stand for none: nothing to say.
+for c in "mur_poids_minimal|s#</VOILE>#</VOILE><BECHE><HAUTEUR>0</HAUTEUR><LARGEUR>0.0</LARGEUR></BECHE>#" \
+         "mur_te|s#</VOILE>#<DENIVELEARRIERE>0.0</DENIVELEARRIERE></VOILE><POINTINTERMEDIAIRE><HAUTEUR>0</HAUTEUR><LARGEUR>0</LARGEUR></POINTINTERMEDIAIRE>#"; do
+  IFS='|' read -r example add <<<"$c"
+  d="$work/zero-$example"; mkdir -p "$d"; sed "$add" "$EXAMPLES/$example/$example.kob" > "$d/m.kob"
+  run_kob "$d" m.kob fr RAPPEL
+  check "zero elements on $example: status" 0 "$status"
+  lacks "zero elements on $example: nothing named" "ignor" "$out"
+done
+
 # Misspelt elements of a wall whose figures each of them moves: the warning
 # names the element meant and the default taken; the line stands on the
 # console, in the log, in the recall, and the general note opens on the

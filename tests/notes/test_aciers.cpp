@@ -472,7 +472,7 @@ TEST_F(SteelNote, SectionsThatCannotBeReinforced) {
                            "Base du voile | Service 2 du calcul |    ELS Freq |  flexion simple |            126.00",
                            "            4 |  Ultime 1 du calcul |    ELU Fond |  flexion simple |            535.50",
                            "Motif : Raison du plot",
-                           "Flexion simple : compression négligée pour les aciers, béton vérifié sous l'effort normal réel.",
+                           "Flexion simple : aciers dimensionnés sans la compression, vérifiés avec et sans elle ; béton vérifié avec elle.",
                            "RÉSULTATS QUANTITÉ", "Base du patin", "Les aciers sont donnés par mètre"});
     const std::string html = html_of(1, aciers);
     EXPECT_NE(html.find("SECTIONS NON FERRAILLABLES</h2>"), std::string::npos);

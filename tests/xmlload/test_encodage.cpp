@@ -408,6 +408,21 @@ TEST(CommentsDecideNothing, EitherSyntax) {
         {"a comment's opening in an attribute", "<r a=\"<!--\" b='>'>\n<T>" + lambda + "</T></r>",
          data_file_syntax::xml, 2},
         {"a comment after an attribute", "<r a='\"'>\n<!-- " + lambda + " --></r>", data_file_syntax::xml, 0},
+        // A DOCTYPE's quoted values likewise: an entity value, a system or
+        // public literal; its internal subset's own comments are comments.
+        {"a comment's opening in an entity value", "<!DOCTYPE r [<!ENTITY e \"<!--\">]>\n<r><T>" + lambda + "</T></r>",
+         data_file_syntax::xml, 2},
+        {"a comment's opening in a single-quoted entity value",
+         "<!DOCTYPE r [\n<!ENTITY e '<!-- -- \"'>\n]>\n<r><T>" + lambda + "</T></r>", data_file_syntax::xml, 4},
+        {"a comment's opening in a system literal", "<!DOCTYPE r SYSTEM \"a<!--b.dtd\">\n<r><T>" + lambda + "</T></r>",
+         data_file_syntax::xml, 2},
+        {"a comment's opening in a public literal",
+         "<!DOCTYPE r PUBLIC \"-//x<!--//EN\" 'y.dtd'>\n<r><T>" + lambda + "</T></r>", data_file_syntax::xml, 2},
+        {"a comment in the internal subset", "<!DOCTYPE r [<!-- " + lambda + " -->]>\n<r/>", data_file_syntax::xml, 0},
+        {"\"]>\" in an entity value, a comment after the DOCTYPE",
+         "<!DOCTYPE r [<!ENTITY e \"]>\">]>\n<r><!-- " + lambda + " --></r>", data_file_syntax::xml, 0},
+        {"\"]>\" in an entity value, text after the DOCTYPE",
+         "<!DOCTYPE r [<!ENTITY e ']>'><?p <!-- ?>]>\n<r><T>" + lambda + "</T></r>", data_file_syntax::xml, 2},
         {"keyword comment", "BLOC A\n  HAUTEUR 5.0 # " + lambda + "\nFIN\n", data_file_syntax::keyword, 0},
         {"keyword comment after a string", "TITRE \"a\"#" + lambda + "\n", data_file_syntax::keyword, 0},
         {"keyword string", "TITRE \"# " + lambda + "\"\n", data_file_syntax::keyword, 1},
@@ -483,4 +498,40 @@ TEST_F(Encodings, AnEncodingNotReadIsRefusedByName) {
             EXPECT_EQ(echec.raison, "d\xE9" "claration XML sans sa fin \xAB ?> \xBB");
         }
     }
+}
+
+// A UTF-16 file that lost its mark is told so by its byte order, whatever
+// it opens with; with its mark it reads, and a file of single bytes, a stray
+// zero byte after its markup included, is never taken for one.
+TEST_F(Encodings, Utf16WithoutItsMarkIsNamed) {
+    const std::string data = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<r><T>\xCF\x86=30</T></r>\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string order;  // empty: read
+    } cases[] = {
+        {"little-endian", encoded(data, "UTF-16LE"), "UTF-16LE"},
+        {"big-endian", encoded(data, "UTF-16BE"), "UTF-16BE"},
+        {"without declaration, after blanks", encoded("\n \t<r/>", "UTF-16LE"), "UTF-16LE"},
+        {"big-endian, root first", encoded("<r/>", "UTF-16BE"), "UTF-16BE"},
+        {"with its mark", "\xFF\xFE" + encoded(data, "UTF-16LE"), ""},
+        {"UTF-8", data, ""},
+        {"a lone \"<\" and a zero byte", std::string("<\0", 2), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(xml_detail::decode_data_file(c.bytes).utf16_without_mark, c.order);
+        XML_DECODAGE decodage;
+        XML_ECHEC_LECTURE echec;
+        int ierr = -1;
+        read(c.bytes, decodage, ierr, &echec);
+        EXPECT_EQ(echec.utf16_sans_marque, c.order);
+        if (!c.order.empty()) {
+            EXPECT_EQ(ierr, 11010);
+        }
+    }
+    // A keyword file has no markup to tell it by.
+    EXPECT_EQ(xml_detail::decode_data_file(encoded("<r/>", "UTF-16LE"), xml_detail::data_file_syntax::keyword)
+                  .utf16_without_mark,
+              "");
 }
