@@ -25,15 +25,16 @@ namespace kob {
 inline constexpr std::size_t longueur_texte_donnees = 100;
 
 // Reads the data file: keyword table, then the loader. Its warnings (the
-// decoding, unknown elements, elements given twice, a PERMANENT loading that
-// a given ultimate combination gives no factor for) go through
-// warn_data_reading. A misspelt copy of a loading is not read, and its factor
+// decoding, unknown elements, elements given twice, elements that only the
+// other wall kind reads, a PERMANENT loading that a given ultimate
+// combination gives no factor for) go through warn_data_reading. A misspelt copy of a loading is not read, and its factor
 // is taken out of every given combination with it. IERR: 0; the keyword table's code; 1003070 when the file
 // is not a well-formed XML document, its root is not "affaire" or the loader
 // refuses it. The line is written at once: the parser's line, column and
 // reason (for a text that opens with no markup, that this program reads XML
 // and which build reads keyword files), or the root's name and the one
-// expected, or the path of an element without text, or the path of an
+// expected, a UTF-16 file without its mark (its byte order and the way
+// out), or the path of an element without text, or the path of an
 // element with its refused number or word (and the words accepted), or the
 // bare message after a loader error that wrote its own line. The loaded record is
 // kept only on success. The caller checks first that the file can be opened.
