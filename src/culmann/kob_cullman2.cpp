@@ -657,6 +657,12 @@ private:
         const double z_x = zone(x_);
         const double eps_z = eps_zone(x_);
         if (g.sign * d_x <= EPS_GEOM || g.sign * z_x < -eps_z) {
+            // A numerator a hair out of its zero band over a denominator of
+            // the wrong sign (a line kilometres out along a surface a hair
+            // steeper than the one before): the wedge's value, and its
+            // bound, are numerical zeros. No thrust, and no stop on it.
+            if (g.sign * d_x < -EPS_GEOM && std::abs(n_x) <= thrust_unresolved() * std::abs(d_x))
+                return no_thrust(numerator(0, x_), numerator(1, x_));
             unstable(x_);
             return;
         }
