@@ -260,7 +260,8 @@ bool& instability_judged();
 // they are equal, no stop; so is a wedge driven by a numerator at that level
 // (kob_cullman2.cpp). Within one segment's walk the lines keep their
 // relative verdict, which the virtual back's search relies on.
-double& thrust_unresolved();
+// Read in every walk: a variable, not a call.
+inline double thrust_unresolved = 0.0;
 inline constexpr double RESOLVED_THRUST = 1e-6;
 
 // Loads on the backfill segments (kob_charg.cpp), indexed (segment, load).

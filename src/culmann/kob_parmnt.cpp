@@ -85,15 +85,11 @@ bool& instability_judged() {
     static bool judged = true;
     return judged;
 }
-double& thrust_unresolved() {
-    static double floor = 0.0;
-    return floor;
-}
 }  // namespace cullman_detail
 
 void KOB_PARMNT_MATH_INITIAL() {
     facing = COM_PRT1{};
-    thrust_unresolved() = 0.0;
+    thrust_unresolved = 0.0;
     facing.GLB_PRT1_DELTA_SEGP.fill(cullman::DELTA_NON_SAISI);
 }
 

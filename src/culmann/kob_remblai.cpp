@@ -431,12 +431,17 @@ void snap_last_segment(int n, double rising, double falling, double pas) {
 // before within what the grid does to their slopes are put on the chord of
 // the whole run of them, which ends on grid points as the uncut slope does:
 // the vertices move vertically by no more than the grid's own rounding.
-void align_last_pieces(int n, double pas) {
+// Pieces of one slope to the last bit are left as they are. Whether any moved.
+bool align_last_pieces(int n, double pas) {
     const auto band = [pas](int k) { return arrondi_pente(pas, backfill.GLB_RMB2_TAB_L_SEGR(k)); };
     const auto beta = [](int k) { return backfill.GLB_RMB2_TAB_BETA_SEGR(k); };
     int first = n;
-    while (first > 1 && std::abs(beta(first) - beta(first - 1)) <= band(first) + band(first - 1)) --first;
-    if (first == n) return;
+    bool turned = false;
+    while (first > 1 && std::abs(beta(first) - beta(first - 1)) <= band(first) + band(first - 1)) {
+        turned = turned || beta(first) != beta(first - 1);
+        --first;
+    }
+    if (!turned) return false;
     const double x0 = first == 1 ? 0.0 : backfill.GLB_RMB2_TAB_X_SEGR(first - 1);
     const double y0 = first == 1 ? 0.0 : backfill.GLB_RMB2_TAB_Y_SEGR(first - 1);
     const double dx = backfill.GLB_RMB2_TAB_X_SEGR(n) - x0;
@@ -445,8 +450,8 @@ void align_last_pieces(int n, double pas) {
     for (int k = first; k < n; ++k) {
         const double y = y_on_chord(k);
         // A vertex off the chord by more than the rounding was typed so.
-        if (std::abs(y - backfill.GLB_RMB2_TAB_Y_SEGR(k)) > 2.0 * pas) return;
-        if (has_water_zone() && y <= backfill.cote_nappe) return;
+        if (std::abs(y - backfill.GLB_RMB2_TAB_Y_SEGR(k)) > 2.0 * pas) return false;
+        if (has_water_zone() && y <= backfill.cote_nappe) return false;
     }
     const double chord = std::atan(dy / dx) * 180.0 / PI;
     for (int k = first; k <= n; ++k) {
@@ -459,6 +464,7 @@ void align_last_pieces(int n, double pas) {
         backfill.GLB_RMB2_TAB_BETA_SEGR(k) = chord;
         loads_keep_direction(k, before, chord);
     }
+    return true;
 }
 
 }  // namespace
@@ -476,9 +482,10 @@ void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
 
     const double pas = pas_coordonnees(ierr);
     if (ierr != 0) return;
-    align_last_pieces(n, pas);
-    KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta_n, ierr);
-    if (ierr != 0) return;
+    if (align_last_pieces(n, pas)) {
+        KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta_n, ierr);
+        if (ierr != 0) return;
+    }
     // Neither the last segment nor the infinite one may be steeper than phi.
     if (KOB_REMBLAI_PENTE_AU_DELA(std::abs(beta_n), phi, arrondi_pente(pas, l_n))) return echec(2200113, ierr);
 
