@@ -882,7 +882,8 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
             u_min = u_k;
         }
         bound = borne_min;
-        const bool instable = instability_judged() && p_star - borne_min > EPS_THRUST * p_star;
+        const bool instable =
+            instability_judged() && p_star > thrust_unresolved && p_star - borne_min > EPS_THRUST * p_star;
         if (instable) echec(ERR_LIGNE_INSTABLE, status);
         k = last + 1;
         if (pending) {
@@ -947,6 +948,10 @@ void compute_point(int i, int j, double s, bool with_pressure, double& thrust, d
     if (ierr != 0) return;
     KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(i, delta, ierr);
     if (ierr != 0) return;
+    // The scale of the facing's thrusts, gamma H^2, sets what is a numerical zero.
+    double h = 0.0;
+    for (int m = 1; m <= facing.GLB_PRT1_NB_SEGP; ++m) h += facing.GLB_PRT1_L_SEGP(m);
+    thrust_unresolved = RESOLVED_THRUST * std::max(gamma, gamma_d) * h * h;
     // Largest thrust on the length s whose obliquity the interface carries.
     const bool limite = std::abs(delta) - phi > EPS_GEOM;
     const double p_lim = limite ? s * c * std::cos(rad(phi)) / std::sin(rad(std::abs(delta) - phi)) : 0.0;

@@ -474,13 +474,9 @@ public:
             const double n1 = numerator(0, x_);
             const double n2 = numerator(1, x_);
             const double eps = eps_numerators(x_);
-            if (n1 <= eps && n2 <= eps) {
-                no_thrust(n1, n2);
-            } else if (sampling ? n1 > eps && n1 >= n2 : n1 > eps && n1 - n2 >= -eps) {
-                governed(0, n1);
-            } else {
-                governed(1, n2);
-            }
+            const bool none = n1 <= eps && n2 <= eps;
+            const int k = sampling ? (n1 > eps && n1 >= n2 ? 0 : 1) : (n1 > eps && n1 - n2 >= -eps ? 0 : 1);
+            if (none || !governed(k, k == 0 ? n1 : n2)) no_thrust(n1, n2);
             ierr = outcome_;
         }
         return outcome_;
@@ -651,14 +647,20 @@ private:
     }
 
     // Cases B (K = 0) and C (K = 1): function K drives the wedge at x.
-    void governed(int k, double n_x) {
+    // False, with nothing done, where its drive is a numerical zero.
+    bool governed(int k, double n_x) {
         const fraction& g = f[static_cast<std::size_t>(k)];
         const double d_x = denominator(k, x_);
         const double z_x = zone(x_);
         const double eps_z = eps_zone(x_);
         if (g.sign * d_x <= EPS_GEOM || g.sign * z_x < -eps_z) {
+            // A numerator a hair out of its zero band over a denominator of
+            // the wrong sign (a line kilometres out along a surface a hair
+            // steeper than the one before): the wedge's value, and its
+            // bound, are numerical zeros. No thrust, and no stop on it.
+            if (g.sign * d_x < -EPS_GEOM && std::abs(n_x) <= thrust_unresolved * std::abs(d_x)) return false;
             unstable(x_);
-            return;
+            return true;
         }
         const std::span<const double> sw = switches();
 
@@ -694,7 +696,7 @@ private:
         if (outcome_ == 0 && std::abs(xsup - x0) > EPS_GEOM && std::abs(xsup - x_) > EPS_GEOM &&
             std::abs(z_x) > eps_z && sign_change)
             unstable(xsup);
-        if (outcome_ != 0) return;
+        if (outcome_ != 0) return true;
 
         thrust_candidate(g.sign * n_x / d_x, x_);
         if (!unbounded()) {
@@ -720,6 +722,7 @@ private:
         other[static_cast<std::size_t>(k)] = false;
         bound_over_piece(other, xsup, true);
         x_ = past(xsup);
+        return true;
     }
 
     // The instability bound of the functions WHICH over [x, xsup], in

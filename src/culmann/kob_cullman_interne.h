@@ -253,6 +253,16 @@ COM_PRT1& com_prt1();
 // Whether the facing point being computed judges the stability of its slip
 // lines: not above the foot of a cut through the soil (kob_cullman1.cpp).
 bool& instability_judged();
+// The thrust of the facing point being computed at or below which it is a
+// numerical zero: RESOLVED_THRUST of gamma H^2, H the facing's length, set
+// with the point (kob_cullman1.cpp). A point's thrust that small, and a bound
+// below it from another segment, are both below what any figure resolves:
+// they are equal, no stop; so is a wedge driven by a numerator at that level
+// (kob_cullman2.cpp). Within one segment's walk the lines keep their
+// relative verdict, which the virtual back's search relies on.
+// Read in every walk: a variable, not a call.
+inline double thrust_unresolved = 0.0;
+inline constexpr double RESOLVED_THRUST = 1e-6;
 
 // Loads on the backfill segments (kob_charg.cpp), indexed (segment, load).
 struct COM_CH2 {

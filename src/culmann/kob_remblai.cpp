@@ -422,6 +422,51 @@ void snap_last_segment(int n, double rising, double falling, double pas) {
     }
 }
 
+// The last segment carries its direction on without end, and the grid step
+// PAS of the coordinates turns a short segment by up to 2 PAS / l: a strip
+// end or a vertex typed 3 mm before the end of a 1 km slope left a last
+// piece, and so the infinite segment, 3.6e-5 degree off the slope, enough
+// for a slip line to meet the surface kilometres out where the slope
+// without the cut has none. The pieces at the end that go on from the one
+// before within what the grid does to their slopes are put on the chord of
+// the whole run of them, which ends on grid points as the uncut slope does:
+// the vertices move vertically by no more than the grid's own rounding.
+// Pieces of one slope to the last bit are left as they are. Whether any moved.
+bool align_last_pieces(int n, double pas) {
+    const auto band = [pas](int k) { return arrondi_pente(pas, backfill.GLB_RMB2_TAB_L_SEGR(k)); };
+    const auto beta = [](int k) { return backfill.GLB_RMB2_TAB_BETA_SEGR(k); };
+    int first = n;
+    bool turned = false;
+    while (first > 1 && std::abs(beta(first) - beta(first - 1)) <= band(first) + band(first - 1)) {
+        turned = turned || beta(first) != beta(first - 1);
+        --first;
+    }
+    if (!turned) return false;
+    const double x0 = first == 1 ? 0.0 : backfill.GLB_RMB2_TAB_X_SEGR(first - 1);
+    const double y0 = first == 1 ? 0.0 : backfill.GLB_RMB2_TAB_Y_SEGR(first - 1);
+    const double dx = backfill.GLB_RMB2_TAB_X_SEGR(n) - x0;
+    const double dy = backfill.GLB_RMB2_TAB_Y_SEGR(n) - y0;
+    const auto y_on_chord = [&](int k) { return y0 + (backfill.GLB_RMB2_TAB_X_SEGR(k) - x0) / dx * dy; };
+    for (int k = first; k < n; ++k) {
+        const double y = y_on_chord(k);
+        // A vertex off the chord by more than the rounding was typed so.
+        if (std::abs(y - backfill.GLB_RMB2_TAB_Y_SEGR(k)) > 2.0 * pas) return false;
+        if (has_water_zone() && y <= backfill.cote_nappe) return false;
+    }
+    const double chord = std::atan(dy / dx) * 180.0 / PI;
+    for (int k = first; k <= n; ++k) {
+        const double xa = k == 1 ? 0.0 : backfill.GLB_RMB2_TAB_X_SEGR(k - 1);
+        const double ya = k == 1 ? 0.0 : backfill.GLB_RMB2_TAB_Y_SEGR(k - 1);
+        const double y = k == n ? backfill.GLB_RMB2_TAB_Y_SEGR(n) : y_on_chord(k);
+        const double before = beta(k);
+        backfill.GLB_RMB2_TAB_Y_SEGR(k) = y;
+        backfill.GLB_RMB2_TAB_L_SEGR(k) = std::hypot(backfill.GLB_RMB2_TAB_X_SEGR(k) - xa, y - ya);
+        backfill.GLB_RMB2_TAB_BETA_SEGR(k) = chord;
+        loads_keep_direction(k, before, chord);
+    }
+    return true;
+}
+
 }  // namespace
 
 void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
@@ -437,6 +482,10 @@ void KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(int& ierr) {
 
     const double pas = pas_coordonnees(ierr);
     if (ierr != 0) return;
+    if (align_last_pieces(n, pas)) {
+        KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(n, l_n, beta_n, ierr);
+        if (ierr != 0) return;
+    }
     // Neither the last segment nor the infinite one may be steeper than phi.
     if (KOB_REMBLAI_PENTE_AU_DELA(std::abs(beta_n), phi, arrondi_pente(pas, l_n))) return echec(2200113, ierr);
 

@@ -10,6 +10,7 @@
 
 #include "culmann_fixture.h"
 #include "kob_cullman3.h"
+#include "kob_cullman_cache.h"
 #include "kob_cullman_interne.h"
 #include "wedge_reference.h"
 
@@ -270,6 +271,59 @@ TEST_F(Culmann, AVertexOnAStraightSegmentStillStartsTheBackfillsSlipLines) {
     EXPECT_EQ(etat, 0);
     EXPECT_EQ(n1, 2);
     EXPECT_EQ(t1, 0.0);
+}
+
+// A 1 km backfill rising at 15 degrees, its vertices on the engine's grid
+// (2^-30 m at 1 km), cut 1 m from the facing and 3 mm before its end: the
+// grid turned the last piece by up to 3.6e-5 degree, and the surface without
+// end with it. The pieces are put back on the chord, so that the surface and
+// every thrust are those of the backfill in one piece; a last piece turned by
+// more than the grid can (1e-3 degree) keeps its slope.
+TEST_F(Culmann, PiecesAtALongSlopesEndGoOnAsTheSlope) {
+    const double t = std::tan(rad(15.0));
+    const double step = kob::cullman::input_grid_step(1000.0);
+    const auto grid = [step](double v) { return kob::cullman::on_input_grid(v, step); };
+    struct outcome {
+        double beta_last = 0.0;
+        std::vector<double> thrusts;
+    };
+    auto run = [&](const std::vector<point>& backfill) {
+        reset_engine();
+        for (const auto& [x, y] : backfill) {
+            int ierr = -1;
+            kob::KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(grid(x), grid(y), ierr);
+            EXPECT_EQ(ierr, 0);
+        }
+        EXPECT_EQ(add_facing({{0.0, -4.5}}), 0);
+        EXPECT_EQ(set_nature(30.0, 0.0, 20.0, 20.0), 0);
+        int ierr = 0;
+        kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, 20.0, ierr);
+        kob::KOB_PARMNT_MATH_CREER_NOMBRE_PAS_SEGMENT(1, 12, ierr);
+        EXPECT_EQ(ierr, 0);
+        kob::KOB_CULL1_MATH_INITIAL();
+        kob::KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
+        EXPECT_EQ(ierr, 0);
+        EXPECT_EQ(kob::KOB_ERR_CULLMAN_CODE_ERREUR(), 0);
+        outcome o;
+        double l = 0.0;
+        kob::KOB_REMBLAI_MATH_LECTURE_POLAIRE_SEGMENT(static_cast<int>(backfill.size()), l, o.beta_last, ierr);
+        for (int j = 1; j <= 12; ++j) {
+            double p = 0.0;
+            kob::KOB_CULL1_MATH_LECTURE_POUSSEE(1, j, p, ierr);
+            o.thrusts.push_back(p);
+        }
+        EXPECT_EQ(ierr, 0);
+        return o;
+    };
+    const outcome whole = run({{1000.0, 1000.0 * t}});
+    const outcome cut = run({{1.0, t}, {999.997, 999.997 * t}, {1000.0, 1000.0 * t}});
+    EXPECT_EQ(cut.beta_last, whole.beta_last);
+    ASSERT_EQ(cut.thrusts.size(), whole.thrusts.size());
+    for (std::size_t j = 0; j < whole.thrusts.size(); ++j)
+        EXPECT_NEAR(cut.thrusts[j], whole.thrusts[j], 1e-12 * whole.thrusts.back()) << "point " << j + 1;
+    const double turned = 999.997 * t + 0.003 * std::tan(rad(15.001));
+    const outcome kinked = run({{1.0, t}, {999.997, 999.997 * t}, {1000.0, turned}});
+    EXPECT_NEAR(kinked.beta_last, 15.001, 1e-5);
 }
 
 // What the family held is put back whole: its code and figures, the

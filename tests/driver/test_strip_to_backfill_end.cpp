@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -38,22 +40,37 @@ struct segment {
     double length, height;
 };
 
+// A segment's figures as a user types them in full.
+std::string typed(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    return text;
+}
+
 // The shipped EXAMPLE on the backfill SEGMENTS under its first loading alone,
-// that loading's first strip alone, of 50 kN/m2 (5 t/m2) from 1 m to END.
+// that loading's first strip alone, of 50 kN/m2 (5 t/m2) from 1 m to END; an
+// empty END: no upstream loading. DRY: without its water table.
 std::string example(const std::string& name, const std::vector<segment>& segments, const std::string& end,
-                    bool other_system) {
+                    bool other_system, bool dry = false) {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_file((examples + "/" + name + "/" + name + ".kob").c_str()));
     pugi::xml_node affaire = doc.child("affaire");
+    if (dry) affaire.child("SOLS").remove_child("COTEEAU");
     pugi::xml_node backfill = affaire.child("SOLS").child("GEOMETRIEREMBLAIAMONT");
     while (backfill.child("SEGMENTREMBLAI")) backfill.remove_child("SEGMENTREMBLAI");
     for (const segment& s : segments) {
         pugi::xml_node n = backfill.append_child("SEGMENTREMBLAI");
-        n.append_child("LONGUEUR").text().set(figure(s.length).c_str());
-        n.append_child("HAUTEUR").text().set(figure(s.height).c_str());
+        n.append_child("LONGUEUR").text().set(typed(s.length).c_str());
+        n.append_child("HAUTEUR").text().set(typed(s.height).c_str());
     }
     pugi::xml_node loadings = affaire.child("CHARGEMENTS");
     pugi::xml_node loading = loadings.child("REMBLAIAMONT");
+    if (end.empty()) {
+        while (loadings.child("REMBLAIAMONT")) loadings.remove_child("REMBLAIAMONT");
+        std::ostringstream out;
+        doc.save(out);
+        return other_system ? other_units(out.str()) : out.str();
+    }
     while (loading.next_sibling("REMBLAIAMONT")) loadings.remove_child(loading.next_sibling("REMBLAIAMONT"));
     pugi::xml_node strip = loading.child("SURCHARGE");
     while (strip.next_sibling("SURCHARGE")) loading.remove_child(strip.next_sibling("SURCHARGE"));
@@ -85,8 +102,10 @@ protected:
         r.log = read_file((d / "mur.LOG").string());
         const fs::path notes = d / "mur_NDC_fichiers";
         r.recall = read_file((notes / "mur_RAP.txt").string());
-        for (const char* n : {"Efforts", "Criteres", "Sections"})
-            r.notes += read_file((notes / ("mur_NDC_" + std::string(n) + ".txt")).string());
+        for (const char* n : {"Efforts", "Criteres", "Sections", "Aciers"})
+            for (const char* c : {"", "_Seisme_Asc", "_Seisme_Dsc"})
+                if (fs::exists(notes / ("mur_NDC_" + std::string(n) + c + ".txt")))
+                    r.notes += read_file((notes / ("mur_NDC_" + std::string(n) + c + ".txt")).string());
         return r;
     }
 
@@ -135,6 +154,8 @@ private:
     temp_dir dir_;
 };
 
+using LongSlopeEnd = StripToBackfillEnd;
+
 TEST_F(StripToBackfillEnd, TWallOnOneFlatSegment) {
     for (const double length : {1.5, 2.0, 3.0, 5.0}) expect_ends_at_the_end("mur_te", {{length, 0.0}});
 }
@@ -144,6 +165,49 @@ TEST_F(StripToBackfillEnd, TWallOnOneFlatSegment) {
 TEST_F(StripToBackfillEnd, SeismicTWallAndGravityWall) {
     expect_ends_at_the_end("mur_te_sismique", {{1.2, 0.24}, {1.8, 0.0}});
     expect_ends_at_the_end("mur_poids_francais", {{3.0, 0.0}});
+}
+
+// A 1 km backfill rising at 15 degrees. A strip end or a vertex a few
+// millimetres before its end left a last piece that the engine's grid
+// (2^-30 m on coordinates of 1 km) turned by up to 3.6e-5 degree, and the
+// surface without end with it: a slip line from the facing's top met the
+// surface kilometres out, and the run stopped on thrusts of 1e-8 kN. Each
+// run prints the notes of the slope without the cut, in both unit systems,
+// static and seismic (the seismic example without its water table, whose
+// limit slope is below 15 degrees).
+TEST_F(LongSlopeEnd, AStripEndOrAVertexMillimetresBeforeTheEndComputesAsTheSlope) {
+    const double rise = 267.9491924;  // 1000 tan 15
+    for (const bool other : {false, true}) {
+        SCOPED_TRACE(other ? "other units" : "example's units");
+        const std::string units = other ? "_other_units" : "";
+        for (const std::string name : {"mur_te", "mur_te_sismique"}) {
+            const bool dry = name == "mur_te_sismique";
+            const run_result to_end = run(name + "_to_end" + units, example(name, {{1000.0, rise}}, "1000", other, dry));
+            ASSERT_EQ(to_end.status, 0) << to_end.log;
+            ASSERT_FALSE(to_end.notes.empty());
+            for (const std::string end : {"999.997", "999.995", "999.99"}) {
+                SCOPED_TRACE(name + ", strip to " + end);
+                const run_result cut = run(name + "_" + end + units, example(name, {{1000.0, rise}}, end, other, dry));
+                ASSERT_EQ(cut.status, 0) << cut.log;
+                EXPECT_EQ(cut.notes, to_end.notes);
+            }
+        }
+        // Two collinear segments, 999.997 m and 0.003 m, unloaded: the one segment's notes.
+        const run_result one = run("one" + units, example("mur_te", {{1000.0, rise}}, "", other));
+        ASSERT_EQ(one.status, 0) << one.log;
+        const run_result two =
+            run("two" + units, example("mur_te", {{999.997, 267.9483885524}, {0.003, 0.0008038476}}, "", other));
+        ASSERT_EQ(two.status, 0) << two.log;
+        EXPECT_EQ(two.notes, one.notes);
+        // The last segment typed 1e-5 degree steeper, over 3 m: a line a hair
+        // off the surface for kilometres carries a wedge of no weight, whose
+        // thrust and bound are numerical zeros.
+        const double steeper = 3.0 * std::tan((15.0 + 1e-5) * std::numbers::pi / 180.0);
+        const run_result kinked =
+            run("kinked" + units, example("mur_te", {{997.0, 997.0 * rise / 1000.0}, {3.0, steeper}}, "", other));
+        ASSERT_EQ(kinked.status, 0) << kinked.log;
+        EXPECT_EQ(kinked.notes, one.notes);
+    }
 }
 
 }  // namespace
