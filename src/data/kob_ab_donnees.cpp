@@ -729,7 +729,8 @@ namespace {
 // a head narrower than it would close the outline on itself at the head.
 void verifier_epaisseur_haut(double e) {
     using bornes_donnees::epaisseur_haut_minimale;
-    si(e != VALEUR_VIDE && e > 0 && e <= epaisseur_haut_minimale, 1005080,
+    if (e == VALEUR_VIDE || e <= 0 || e > epaisseur_haut_minimale) return;
+    si(true, 1005080,
        refus(e, "<=", epaisseur_haut_minimale, "m", nom_donnee("KOB/VOILE/EPAISSEUR/HAUT")).texte() + "\n" +
            T_(latin1<"le modèle du mur confond les deux coins de la tête : donner plus de">) + " " +
            chiffre(epaisseur_haut_minimale) + " m");
@@ -1336,14 +1337,8 @@ std::vector<bande_gardee> bandes_gardees(int rang, double total) {
 }
 
 // The backfill's end as a strip end to type: to the 0.1 mm, within which
-// an end is taken as the backfill's (onto_limit), two decimals at least.
-std::string fin_du_remblai(double total) {
-    char texte[64];
-    std::snprintf(texte, sizeof texte, "%.4f", total);
-    std::string t = texte;
-    while (t.back() == '0' && t[t.size() - 3] != '.') t.pop_back();
-    return t;
-}
+// an end is taken as the backfill's (onto_limit).
+std::string fin_du_remblai(double total) { return chiffre_court(total, 4); }
 
 }  // namespace
 
@@ -1411,17 +1406,20 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         si(x0 < 0, 1009090, refus(x0, "<", 0, "m", qui));
         si(x0 != VALEUR_VIDE && !below_limit(x0, total), 1009100, refus(x0, ">=", total, "m", qui));
         si(x1 == VALEUR_VIDE, 1009110, qui);
-        const std::string qui_fin = qui + ", ABSCISSEFIN";
-        si(x1 != VALEUR_VIDE && x1 <= x0, 1009120,
-           refus(x1, "<=", x0, "m", qui_fin).texte() +
-               (x1 < x0 ? "\n" + T_(latin1<"ABSCISSEDEBUT et ABSCISSEFIN semblent inversées">) : std::string()));
+        const auto qui_fin = [&] { return qui + ", ABSCISSEFIN"; };
+        if (x1 != VALEUR_VIDE && x1 <= x0)
+            si(true, 1009120,
+               refus(x1, "<=", x0, "m", qui_fin()).texte() +
+                   (x1 < x0 ? "\n" + T_(latin1<"ABSCISSEDEBUT et ABSCISSEFIN semblent inversées">) : std::string()));
         const double fin_minimale = x0 + bornes_donnees::longueur_resolue;
-        si(x1 != VALEUR_VIDE && x1 > x0 && below_limit(x1, fin_minimale), 1009120,
-           refus(x1, "<", fin_minimale, "m", qui_fin));
+        if (x1 != VALEUR_VIDE && x1 > x0 && below_limit(x1, fin_minimale))
+            si(true, 1009120, refus(x1, "<", fin_minimale, "m", qui_fin()));
         // Within the resolution beyond the end is the end (onto_limit below).
-        si(x1 != VALEUR_VIDE && above_limit(x1, total) && onto_limit(x1, total) != total, 1009130,
-           refus(x1, ">", total, "m", qui_fin).texte() + "\n" + T_("fin du remblai") + " " + fin_du_remblai(total) +
-               " m " + T_(":") + " ABSCISSEFIN " + fin_du_remblai(total) + " " + T_("la prolonge sans fin"));
+        if (x1 != VALEUR_VIDE && above_limit(x1, total) && onto_limit(x1, total) != total)
+            si(true, 1009130,
+               refus(x1, ">", total, "m", qui_fin()).texte() + "\n" + T_("fin du remblai") + " " +
+                   fin_du_remblai(total) + " m " + T_(":") + " ABSCISSEFIN " + fin_du_remblai(total) + " " +
+                   T_("la prolonge sans fin"));
         si(q == VALEUR_VIDE, 1009140, qui);
         si(q < 0, 1009150, refus(q, "<", 0, unite_pression(), qui));
         si(a == VALEUR_VIDE, 1009160, qui);
