@@ -465,7 +465,9 @@ std::string raison_sans_essai(int mode) {
     const auto contre_bmax = [&](double largeur, std::initializer_list<double> termes) {
         int decimales = 0;
         for (double t : termes) decimales = std::max(decimales, figure_decimals(tape(t)));
-        const auto [l, b] = au_moins(refusal_figures(largeur, b_max), largeur, b_max, decimales);
+        auto [l, b] = au_moins(refusal_figures(largeur, b_max), largeur, b_max, decimales);
+        // Short of Bmax within the tolerance: equal, as the search takes it.
+        if (largeur < b_max) l = b = decimales > 2 ? fmt::format("{:.{}f}", b_max, decimales) : refusal_figure(b_max);
         return " = " + l + " m >= Bmax = H + hs = " + b + " m";
     };
     if (beche_trop_haute(d)) {

@@ -149,6 +149,15 @@ const refusal_case cases[] = {
                                          "KOB/BECHE/HAUTEUR < 0.15 × Bmax = 0.675 m"};
      },
      code_langue::english},
+    // A toe search behind a typed heel of three decimals: the sum at the
+    // decimals of its terms.
+    {"toe search behind a heel as wide as Bmax", "mur_te_optimisation",
+     {{"ACCUEIL", "OPTIMISATION", "PATIN"}, {"SEMELLE", "TALON", "4.155"}},
+     [] {
+         return std::vector<std::string>{no_trial_fr,
+                                         "KOB/SEMELLE/LONGUEUR/TALON 4.155 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.505 m >= "
+                                         "Bmax = H + hs = 4.500 m"};
+     }},
     {"overall stability stop", "mur_te_personnalise", overturned,
      [] {
          return std::vector<std::string>{"Problème de stabilité générale du kob ! ELU fondamental : poussée majorée : "
