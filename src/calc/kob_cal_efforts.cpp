@@ -755,7 +755,10 @@ std::string stop_figures(double h, double v, double m) {
         return "N = " + figure(n) + (unite == code_mot::METRE_T ? " t" : " kN");
     }
     const double e = b / 2.0 + m / n;
-    return "e = " + figure(e) + " m > B/2 = " + figure(b / 2.0) + " m";
+    // At the decimals that tell e from B/2, written whole where none do.
+    auto [fe, fb] = refusal_figures(e, b / 2.0);
+    if (fe == fb) fe = shortest_fixed(e), fb = shortest_fixed(b / 2.0);
+    return "e = " + fe + " m > B/2 = " + fb + " m";
 }
 
 // The resultant of every combination of one limit state; outside trial mode

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "error_family.h"
 #include "keyword_codes.h"
 #include "kob2_sect.h"
 #include "kob2_sem.h"
@@ -139,6 +140,59 @@ void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr) 
     }
 }
 
+// The data elements whose figures place the outline segment ending at point
+// I (the first segment starts at the front bottom corner, the origin).
+std::vector<const char*> elements_segment(const contour_kob& c, int i) {
+    static constexpr const char* patin = "KOB/SEMELLE/LONGUEUR/PATIN";
+    static constexpr const char* talon = "KOB/SEMELLE/LONGUEUR/TALON";
+    static constexpr const char* hauteur = "KOB/VOILE/HAUTEUR";
+    static constexpr const char* haut = "KOB/VOILE/EPAISSEUR/HAUT";
+    static constexpr const char* bas = "KOB/VOILE/EPAISSEUR/BAS";
+    static constexpr const char* fruit = "KOB/VOILE/FRUITAVANT";
+    if (c.kob_te) {
+        static constexpr const char* sous_voile = "KOB/SEMELLE/HAUTEUR/SOUSVOILE";
+        static constexpr const char* avant = "KOB/SEMELLE/HAUTEUR/AVANTPATIN";
+        static constexpr const char* arriere = "KOB/SEMELLE/HAUTEUR/ARRIERETALON";
+        static constexpr const char* beche_h = "KOB/BECHE/HAUTEUR";
+        static constexpr const char* beche_l = "KOB/BECHE/LARGEUR";
+        switch (i) {
+            case 1: return {patin, bas, talon, beche_l};
+            case 2: return {beche_h};
+            case 3: return c.option ? std::vector<const char*>{beche_l} : std::vector<const char*>{patin, bas, talon};
+            case 4: return c.option ? std::vector<const char*>{beche_h, arriere} : std::vector<const char*>{arriere};
+            case 5: return {talon, arriere, sous_voile};
+            case 6: return {hauteur, bas, haut, fruit};
+            case 7: return {haut};
+            case 8: return {hauteur, fruit};
+            case 9: return {patin, sous_voile, avant};
+            default: return {avant};
+        }
+    }
+    static constexpr const char* denivele = "KOB/VOILE/DENIVELEARRIERE";
+    static constexpr const char* point_h = "KOB/POINTINTERMEDIAIRE/HAUTEUR";
+    static constexpr const char* point_l = "KOB/POINTINTERMEDIAIRE/LARGEUR";
+    switch (i) {
+        case 1: return {point_l, point_h};
+        case 2: return c.option ? std::vector<const char*>{bas, denivele, point_l, point_h}
+                                : std::vector<const char*>{bas, denivele};
+        case 3: return {bas, denivele, hauteur, fruit, haut};
+        case 4: return {haut};
+        default: return {hauteur, fruit};
+    }
+}
+
+// The wall library's stop of an outline that meets itself says which
+// segment it was adding, by its length and the elements that place it.
+void ecrire_arret_contour(const contour_kob& c, int i) {
+    const double x0 = i == c.premier_point ? 0.0 : c.X(i - 1), y0 = i == c.premier_point ? 0.0 : c.Y(i - 1);
+    std::string elements;
+    for (const char* e : elements_segment(c, i)) elements += (elements.empty() ? "" : ", ") + std::string(e);
+    KOB_00_ERR_ACTU_EDIT(ERR_INTERSECTION_KOB, nullptr, std::nullopt,
+                         T_(":") + " " + T_("segment du contour de longueur") + " " +
+                             refusal_figure(std::hypot(c.X(i) - x0, c.Y(i) - y0)) + " m " + T_("fait de") + " " +
+                             elements);
+}
+
 }  // namespace cal_detail
 
 using namespace cal_detail;
@@ -215,6 +269,7 @@ void KOB_CAL_PROFIL_KOB_ET_TERRE(int CAS_CALCUL, int& ierr, const KOB_CAL_DIMENS
 
     for (int i = c.premier_point; i <= c.dernier_point; ++i) {
         KOB_KOB_GEOM_CREER_SEGMENT_KOB(X(i), Y(i), code);
+        if (code == ERR_INTERSECTION_KOB) ecrire_arret_contour(c, i);
         if (echec(code, ierr)) return;
     }
 

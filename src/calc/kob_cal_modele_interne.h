@@ -18,7 +18,9 @@ inline constexpr double RAD_EN_DEG = 57.29577951308232;
 inline constexpr double GAMMA_PHI_SISMIQUE = 1.25;
 inline constexpr int ERR_OPTIMISATION = 1013020;
 inline constexpr int ERR_CHOIX_PROGRAMME = 1016010;
-// Too many Culmann points on the wall, on the facing (the wall library's codes).
+// The wall library's codes: an outline meeting itself; too many Culmann
+// points on the wall, on the facing.
+inline constexpr int ERR_INTERSECTION_KOB = 2300101;
 inline constexpr int ERR_NB_PTS_KOB = 2300109;
 inline constexpr int ERR_NB_PTS_PAREM = 2300307;
 

@@ -429,7 +429,16 @@ void si(bool faute, int code) {
 }
 
 void si(bool faute, int code, std::string_view detail) {
-    if (faute) KOB_00_ERR_ACTU_EDIT(code, nullptr, std::nullopt, T_(":") + " " + std::string(detail));
+    if (!faute) return;
+    // Each further line of DETAIL (after a line feed) is a line of its own.
+    const bool deja = KOB_00_ERR_EXISTE();
+    const std::size_t fin = std::min(detail.find('\n'), detail.size());
+    KOB_00_ERR_ACTU_EDIT(code, nullptr, std::nullopt, T_(":") + " " + std::string(detail.substr(0, fin)));
+    for (std::size_t debut = fin + 1; !deja && debut < detail.size();) {
+        const std::size_t fin_ligne = std::min(detail.find('\n', debut), detail.size());
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = detail.substr(debut, fin_ligne - debut)});
+        debut = fin_ligne + 1;
+    }
 }
 
 std::string chiffre(double valeur) { return refusal_figure(valeur); }
@@ -715,6 +724,19 @@ void KOB_AB_SEISME(double& kh, double& kv, double& ag, double& s, bool& seisme, 
 
 // ---------------------------------------------------------------- geometry
 
+namespace {
+// The wall model takes two outline points closer than its resolution as one:
+// a head narrower than it would close the outline on itself at the head.
+void verifier_epaisseur_haut(double e) {
+    using bornes_donnees::epaisseur_haut_minimale;
+    if (e == VALEUR_VIDE || e <= 0 || e > epaisseur_haut_minimale) return;
+    si(true, 1005080,
+       refus(e, "<=", epaisseur_haut_minimale, "m", nom_donnee("KOB/VOILE/EPAISSEUR/HAUT")).texte() + "\n" +
+           T_(latin1<"le modèle du mur confond les deux coins de la tête : donner plus de">) + " " +
+           chiffre(epaisseur_haut_minimale) + " m");
+}
+}  // namespace
+
 void KOB_AB_VOILE_KOB_TE(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& epaisseur_bas,
                          double& fruit, int* ierr) {
     bool present = false;
@@ -724,6 +746,7 @@ void KOB_AB_VOILE_KOB_TE(double& hauteur, double& longueur_plot, double& epaisse
     requis_positif(hauteur, 1005030, "KOB/VOILE/HAUTEUR");
     requis_positif(longueur_plot, 1005050, "KOB/VOILE/LONGUEURPLOT");
     requis_positif(epaisseur_haut, 1005070, "KOB/VOILE/EPAISSEUR/HAUT");
+    verifier_epaisseur_haut(epaisseur_haut);
     requis_positif(epaisseur_bas, 1005090, "KOB/VOILE/EPAISSEUR/BAS");
     verifier_fruit(fruit);
     rendre(ierr);
@@ -745,6 +768,60 @@ void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& 
     si(h_arriere_talon > h_sous_voile, 1005260, refus(h_arriere_talon, ">", h_sous_voile, "m", nom_arriere));
     rendre(ierr);
 }
+
+namespace {
+// X to at most DECIMALES, its trailing zeros dropped down to two decimals.
+std::string chiffre_court(double x, int decimales) {
+    char texte[64];
+    std::snprintf(texte, sizeof texte, "%.*f", decimales, x);
+    std::string t = texte;
+    while (t.back() == '0' && t[t.size() - 3] != '.') t.pop_back();
+    return t;
+}
+
+// A length as typed, two decimals at least.
+std::string longueur_tapee(double x) {
+    const std::string t = chiffre_entier(x);
+    const int d = figure_decimals(t);
+    return d < 2 || d > decimales_tapees_max ? chiffre(x) : t;
+}
+
+// The refusal of a key HAUTEUR not below 0.15 times the footing P + EB + T
+// by more than the reading's tolerance: the key as typed against the bound
+// applied, then how that bound is made. With a footing search the typed
+// footing is only the search's start: the lines name the length the search
+// replaces and the least one that lets the key through the reading.
+std::string refus_beche(double hauteur, double p, double eb, double t, const std::string& nom_hauteur) {
+    using bornes_donnees::rapport_beche;
+    const double nominale = rapport_beche * (p + eb + t);
+    const double ecart = bornes_donnees::geometric_slack(hauteur, nominale);
+    // Below the nominal bound the tolerance refuses it: that bound is shown.
+    const bool tolerance = hauteur < nominale;
+    const double borne = tolerance ? nominale - ecart : nominale;
+    const std::string h = longueur_tapee(hauteur);
+    const std::string n = chiffre_court(nominale, 10);
+    const std::string e = chiffre_court(ecart, 12);
+    const std::string b = chiffre_court(borne, std::max({figure_decimals(h), figure_decimals(n), figure_decimals(e)}));
+    std::string texte = nom_hauteur + " " + T_(":") + " " + h + " >= " + (tolerance ? b : n) + " m\n" +
+                        chiffre(rapport_beche) + std::string(latin1<" × (">) +
+                        nom_donnee("KOB/SEMELLE/LONGUEUR/PATIN") + " " + longueur_tapee(p) + " + " +
+                        nom_donnee("KOB/VOILE/EPAISSEUR/BAS") + " " + longueur_tapee(eb) + " + " +
+                        nom_donnee("KOB/SEMELLE/LONGUEUR/TALON") + " " + longueur_tapee(t) + ") = " + n + " m";
+    if (tolerance) texte += "\n" + n + " - " + e + " m " + T_(latin1<"(tolérance de lecture)">) + " = " + b + " m";
+    int code = code_mot::NON;
+    SRC_OPTIMISATION(code);
+    if (code != code_mot::PATIN && code != code_mot::TALON && code != code_mot::SEMELLE) return texte;
+    // The search replaces the toe (PATIN) or the heel (TALON, SEMELLE).
+    const bool patin = code == code_mot::PATIN;
+    const double autre = patin ? t : p;
+    const double plus_petite = std::ceil((hauteur / rapport_beche - eb - autre + ecart / rapport_beche) * 1e4) / 1e4;
+    const std::string element = nom_donnee(patin ? "KOB/SEMELLE/LONGUEUR/PATIN" : "KOB/SEMELLE/LONGUEUR/TALON");
+    return texte + "\n" + (donnees_mots_cles ? "OPTIMISATION " : "ACCUEIL/OPTIMISATION ") + DEC_MOT_LIBELLE(code) +
+           " " + T_(":") + " " + T_(latin1<"la semelle tapée n'est que le départ de la recherche">) + "\n" +
+           T_(latin1<"la bêche passe la lecture avec">) + " " + element + " >= " + chiffre_court(plus_petite, 4) +
+           " m";
+}
+}  // namespace
 
 void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
     SRC_BECHE(present, hauteur, largeur);
@@ -770,7 +847,8 @@ void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
            refus(hauteur_lue, "<=", 0, "m", nom_hauteur).texte() + (hauteur_lue == 0 ? sans_beche : std::string()));
         si(largeur <= 0, 1005290,
            refus(largeur_lue, "<=", 0, "m", nom_largeur).texte() + (largeur_lue == 0 ? sans_beche : std::string()));
-        si(!below_limit(hauteur, hauteur_limite), 1005280, refus(hauteur, ">=", hauteur_limite, "m", nom_hauteur));
+        if (!below_limit(hauteur, hauteur_limite) && hauteur > 0)
+            si(true, 1005280, refus_beche(hauteur, p, eb, t, nom_hauteur));
         si(!below_limit(largeur, t), 1005300, refus(largeur, ">=", t, "m", nom_largeur));
     }
     rendre(ierr);
@@ -784,6 +862,7 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
     requis_positif(hauteur, 1005030, "KOB/VOILE/HAUTEUR");
     requis_positif(longueur_plot, 1005050, "KOB/VOILE/LONGUEURPLOT");
     requis_positif(epaisseur_haut, 1005070, "KOB/VOILE/EPAISSEUR/HAUT");
+    verifier_epaisseur_haut(epaisseur_haut);
     requis_positif(largeur_base, 1005090, "KOB/VOILE/EPAISSEUR/BAS");
     requis(denivele, 1005340, "KOB/VOILE/DENIVELEARRIERE", "DENIVELEARRIERE");
     const bool denivele_admis = !below_limit(denivele, -rapport_03 * bornes().largeur_base);
@@ -1257,6 +1336,10 @@ std::vector<bande_gardee> bandes_gardees(int rang, double total) {
     return bandes;
 }
 
+// The backfill's end as a strip end to type: to the 0.1 mm, within which
+// an end is taken as the backfill's (onto_limit).
+std::string fin_du_remblai(double total) { return chiffre_court(total, 4); }
+
 }  // namespace
 
 void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, std::span<double> x_fin,
@@ -1323,13 +1406,20 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         si(x0 < 0, 1009090, refus(x0, "<", 0, "m", qui));
         si(x0 != VALEUR_VIDE && !below_limit(x0, total), 1009100, refus(x0, ">=", total, "m", qui));
         si(x1 == VALEUR_VIDE, 1009110, qui);
-        si(x1 != VALEUR_VIDE && x1 <= x0, 1009120, refus(x1, "<=", x0, "m", qui));
+        const auto qui_fin = [&] { return qui + ", ABSCISSEFIN"; };
+        if (x1 != VALEUR_VIDE && x1 <= x0)
+            si(true, 1009120,
+               refus(x1, "<=", x0, "m", qui_fin()).texte() +
+                   (x1 < x0 ? "\n" + T_(latin1<"ABSCISSEDEBUT et ABSCISSEFIN semblent inversées">) : std::string()));
         const double fin_minimale = x0 + bornes_donnees::longueur_resolue;
-        si(x1 != VALEUR_VIDE && x1 > x0 && below_limit(x1, fin_minimale), 1009120,
-           refus(x1, "<", fin_minimale, "m", qui));
+        if (x1 != VALEUR_VIDE && x1 > x0 && below_limit(x1, fin_minimale))
+            si(true, 1009120, refus(x1, "<", fin_minimale, "m", qui_fin()));
         // Within the resolution beyond the end is the end (onto_limit below).
-        si(x1 != VALEUR_VIDE && above_limit(x1, total) && onto_limit(x1, total) != total, 1009130,
-           refus(x1, ">", total, "m", qui));
+        if (x1 != VALEUR_VIDE && above_limit(x1, total) && onto_limit(x1, total) != total)
+            si(true, 1009130,
+               refus(x1, ">", total, "m", qui_fin()).texte() + "\n" + T_("fin du remblai") + " " +
+                   fin_du_remblai(total) + " m " + T_(":") + " ABSCISSEFIN " + fin_du_remblai(total) + " " +
+                   T_("la prolonge sans fin"));
         si(q == VALEUR_VIDE, 1009140, qui);
         si(q < 0, 1009150, refus(q, "<", 0, unite_pression(), qui));
         si(a == VALEUR_VIDE, 1009160, qui);
@@ -1364,7 +1454,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         const std::string qui = nom_bande(i) + ", ABSCISSEFIN";
         const std::string ligne = refus(x1, "<", total, "m", qui).texte() + " " + T_(":") + " " +
                                   T_(latin1<"remblai non chargé au-delà de la surcharge ;">) + " ABSCISSEFIN " +
-                                  chiffre(total) + " " + T_("la prolonge sans fin");
+                                  fin_du_remblai(total) + " " + T_("la prolonge sans fin");
         lignes.push_back(ligne);
         if (depuis_parement().fins_courtes_dites.insert({rang, numeros[i]}).second) {
             warn_data_reading(" " + ligne);

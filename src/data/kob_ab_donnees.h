@@ -118,6 +118,9 @@ inline constexpr double fruit_maximal = 100.0;
 // A T-wall's shear key must stay lower than this ratio times the footing
 // width (1005280) and narrower than the heel (1005300).
 inline constexpr double rapport_beche = 0.15;
+// The wall model joins outline points within 1e-7 m of each other: a top
+// width at or below it closes the outline at the stem head (1005080).
+inline constexpr double epaisseur_haut_minimale = 1e-7;
 // The checks that compare a length with a sum or product of other data (a
 // level with the stem head HAUTEUR + SOUSVOILE, an abscissa with the
 // backfill's length, a key or a base point with a ratio of a width) take the

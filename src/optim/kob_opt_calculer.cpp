@@ -448,29 +448,49 @@ std::string raison_sans_essai(int mode) {
     const semelle_donnee d = semelle_des_donnees();
     const double E = d.E, p0 = d.p0, t0 = d.t0, hk = d.hk, wk = d.wk, b_max = d.b_max();
     const bool beche = d.beche;
-    const auto contre_bmax = [&](double largeur) {
-        const auto [l, b] = refusal_figures(largeur, b_max);
+    // A length as typed, two decimals at least, so that the sums and the
+    // quotient below hold for the figures shown; a value of many decimals as
+    // the refusals print it.
+    const auto tape = [](double x) {
+        const std::string t = shortest_fixed(x);
+        const int d = figure_decimals(t);
+        return d >= 2 && d <= 9 ? t : refusal_figure(x);
+    };
+    // A computed width against Bmax, at least at the decimals of its terms.
+    const auto au_moins = [](std::pair<std::string, std::string> f, double x, double b, int decimales) {
+        if (figure_decimals(f.first) < decimales && std::abs(x) >= 0.1 && std::abs(x) < 1e9)
+            f = {fmt::format("{:.{}f}", x, decimales), fmt::format("{:.{}f}", b, decimales)};
+        return f;
+    };
+    const auto contre_bmax = [&](double largeur, std::initializer_list<double> termes) {
+        int decimales = 0;
+        for (double t : termes) decimales = std::max(decimales, figure_decimals(tape(t)));
+        auto [l, b] = au_moins(refusal_figures(largeur, b_max), largeur, b_max, decimales);
+        // Short of Bmax within the tolerance: equal, as the search takes it.
+        if (largeur < b_max) l = b = decimales > 2 ? fmt::format("{:.{}f}", b_max, decimales) : refusal_figure(b_max);
         return " = " + l + " m >= Bmax = H + hs = " + b + " m";
     };
     if (beche_trop_haute(d)) {
-        // Equal within the tolerance, the two figures are printed once.
+        // The key as typed, and its quotient against Bmax at the decimals
+        // that tell them apart; equal within the tolerance, printed once.
         const double largeur = hk / rapport_beche;
         const auto [l, b] = refusal_figures(largeur, b_max);
         const std::string comparaison = bornes_donnees::above_limit(largeur, b_max)
                                             ? " = " + l + " m > Bmax = H + hs = " + b + " m"
                                             : " = Bmax = H + hs = " + refusal_figure(b_max) + " m";
-        return "KOB/BECHE/HAUTEUR " + refusal_figure(hk) + " / " + refusal_figure(rapport_beche) + comparaison +
+        return "KOB/BECHE/HAUTEUR " + tape(hk) + " / " + refusal_figure(rapport_beche) + comparaison +
                " : KOB/BECHE/HAUTEUR < " + refusal_figure(rapport_beche) + std::string(latin1<" × Bmax = ">) +
                sans_zeros(rapport_beche * b_max, 4) + " m";  // to the 0.1 mm
     }
-    const std::string voile = " + KOB/VOILE/EPAISSEUR/BAS " + refusal_figure(E);
-    const std::string largeur_beche = beche ? " + KOB/BECHE/LARGEUR " + refusal_figure(wk) : std::string();
+    const std::string voile = " + KOB/VOILE/EPAISSEUR/BAS " + tape(E);
+    const std::string largeur_beche = beche ? " + KOB/BECHE/LARGEUR " + tape(wk) : std::string();
     const double wk_compte = beche ? wk : 0.0;
-    if (mode == 1) return "KOB/SEMELLE/LONGUEUR/TALON " + refusal_figure(t0) + voile + contre_bmax(t0 + E);
+    if (mode == 1) return "KOB/SEMELLE/LONGUEUR/TALON " + tape(t0) + voile + contre_bmax(t0 + E, {t0, E});
     if (mode == 2)
-        return "KOB/SEMELLE/LONGUEUR/PATIN " + refusal_figure(p0) + voile + largeur_beche +
-               contre_bmax(p0 + E + wk_compte);
-    return refusal_figure(longueur_minimale) + voile + largeur_beche + contre_bmax(longueur_minimale + E + wk_compte);
+        return "KOB/SEMELLE/LONGUEUR/PATIN " + tape(p0) + voile + largeur_beche +
+               contre_bmax(p0 + E + wk_compte, {p0, E, wk_compte});
+    return refusal_figure(longueur_minimale) + voile + largeur_beche +
+           contre_bmax(longueur_minimale + E + wk_compte, {longueur_minimale, E, wk_compte});
 }
 
 // The first line of a search's stop without a trial: the code's message,

@@ -106,6 +106,9 @@ void KOB_CRIT_EC_CALCUL_IDELTA(int kind, double delta, double de, double b, doub
         idelta = i_f + (i_c - i_f) * (1.0 - std::exp(-0.6 * c / (gamma * b * std::tan(radians(phi)))));
     else
         idelta = i_c;
+    // Beyond 45 degrees on a shallow embedment the frictional factor's second
+    // term outweighs the first: the soil then carries nothing, not less.
+    idelta = std::max(idelta, 0.0);
 }
 
 void KOB_CRIT_EC_CALCUL_RVD_ADM_ELS_CARA(double a_prim, double qu, double idelta, double gamma_rv,

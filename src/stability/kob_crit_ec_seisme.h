@@ -66,6 +66,7 @@ double KOB_CRIT_EC_DELTA(double h, double v, double alpha);
 // Inclination factor of the soil kind (0 frictional, 1 cohesive, 2 both)
 // for DELTA, embedment DE and width B; GAMMA, PHI and C the foundation soil.
 // 2100003 (delta < -1e-7), 2100004 (De < -1e-7), 2100005 (B < 1e-7).
+// Never below 0.
 void KOB_CRIT_EC_CALCUL_IDELTA(int kind, double delta, double de, double b, double gamma, double phi, double c,
                                double& idelta, int& ierr);
 // Design bearing resistance A' q'u i_delta / (gamma_R;v gamma_R;d;v).

@@ -106,7 +106,8 @@ const message_case message_cases[] = {
      "ERREUR : Resistance caracteristique du beton a la compression trop elevee : MATERIAUX/BETON/FCK : 25000.00 >= "
      "20000.00 t/m²"},
     {"strip end past the backfill", {{s1 + "ABSCISSEFIN", "26"}}, charge,
-     "ERREUR : Abscisse de fin de la surcharge trop eleve : chargement 1, surcharge 1 : 26.00 > 10.00 m"},
+     // The last of its lines: what to type.
+     "ERREUR : fin du remblai 10.00 m : ABSCISSEFIN 10.00 la prolonge sans fin"},
     {"strip start not given", {{s1 + "ABSCISSEDEBUT", std::nullopt}}, charge,
      "ERREUR : Abscisse de debut de la surcharge non defini : chargement 1, surcharge 1"},
     {"strip inclination", {{s1 + "INCLINAISON", "95"}}, charge,
@@ -119,7 +120,9 @@ const message_case message_cases[] = {
     {"safety factor", {{"JUSTIFICATION/COEFFSECURITEEC/GAMMAEXCENTREMENTELUFOND", "31"}}, call::coeff_ec,
      "ERREUR : Gamma EXC ELU fond trop eleve : 31.00 > 30.00"},
     {"key too deep", {{"KOB/BECHE/HAUTEUR", "0.45"}, {"KOB/BECHE/LARGEUR", "0.3"}}, call::beche,
-     "ERREUR : Hauteur de la bêche dans le sol de fondation trop elevee : KOB/BECHE/HAUTEUR : 0.45 >= 0.44 m"},
+     // The last of its lines: how the bound is made.
+     "ERREUR : 0.15 × (KOB/SEMELLE/LONGUEUR/PATIN 0.80 + KOB/VOILE/EPAISSEUR/BAS 0.35 + KOB/SEMELLE/LONGUEUR/TALON "
+     "1.80) = 0.4425 m"},
     {"batter", {{"KOB/VOILE/FRUITAVANT", "120"}}, call::voile_te,
      "ERREUR : Fruit avant du kob incorrecte (> 100 %) : KOB/VOILE/FRUITAVANT : 120.00 > 100.00 %"},
     // Texts shared by several segments or loadings name theirs, by the
@@ -160,7 +163,7 @@ const message_case message_cases[] = {
     {"backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
      "ERREUR : Projection horizontale du remblai trop faible : " + g2 + "LONGUEUR : 1e-06 < 0.0001 m"},
     {"strip of ten micrometres", {{s1 + "ABSCISSEDEBUT", "3"}, {s1 + "ABSCISSEFIN", "3.00001"}}, charge,
-     "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1 : 3.00001 < 3.00010 m"},
+     "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 3.00001 < 3.00010 m"},
     {"english section a micrometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}}, sections,
      "ERROR : Ordinate of a wall section is too high : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999 > 4.499900 m",
      code_langue::english},
@@ -186,7 +189,7 @@ const message_case message_cases[] = {
      "ERROR : Number of backfill segments is too high : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI : 61 > 58 (T-wall)",
      code_langue::english},
     {"english strip end", {{s1 + "ABSCISSEFIN", "26"}}, charge,
-     "ERROR : End abscissa of the surcharge is too high : loading 1, strip 1 : 26.00 > 10.00 m",
+     "ERROR : backfill's end 10.00 m : ABSCISSEFIN 10.00 carries it on without end",
      code_langue::english},
 };
 

@@ -129,8 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         failure_case{"Search", 5.0, 2.0, 1.4, 1013030, nullptr,
                      "ERREUR : Probl\xE8me d'optimisation : It\xE9ration maximale atteinte"},
-        // A base of zero: the wall's outline crosses itself.
-        failure_case{"Calculation", 5.0, 0.0, 0.0, 0, nullptr, "ERREUR : Intersection entre segments de kob"},
+        // A base of zero: the wall's outline crosses itself, at the
+        // underside the base and the rear level difference place.
+        failure_case{"Calculation", 5.0, 0.0, 0.0, 0, nullptr,
+                     "ERREUR : Intersection entre segments de kob : segment du contour de longueur 0.00 m fait de "
+                     "KOB/VOILE/EPAISSEUR/BAS, KOB/VOILE/DENIVELEARRIERE"},
         failure_case{"RecallReopening", 5.0, 2.0, 1.4, 0,
                      [](const fs::path& d) { block(d / "mur_NDC_fichiers/mur_RAP.html"); },
                      "ERREUR : Impossible d'ouvrir le fichier de rappel des donnees .html : "

@@ -49,11 +49,12 @@ TEST_F(CritEc, InclinationFactorByKindAndBranch) {
     double i = -1.0;
     STABI_OK(KOB_CRIT_EC_CALCUL_IDELTA(0, 17.5577, 0.0, 1.5, 19.0, 30.0, 0.0, i, ierr));
     EXPECT_TRUE(near_rel(i, 0.371891, SIX_DIGITS));
-    // At exactly 45 degrees the first branch, just above it the second.
-    const double e = std::exp(-0.5);
-    STABI_OK(KOB_CRIT_EC_CALCUL_IDELTA(0, 45.0, 1.0, 2.0, 19.0, 30.0, 0.0, i, ierr));
+    // At exactly 45 degrees the first branch, just above it the second
+    // (an embedment of twice the width, where both stay above 0).
+    const double e = std::exp(-2.0);
+    STABI_OK(KOB_CRIT_EC_CALCUL_IDELTA(0, 45.0, 2.0, 1.0, 19.0, 30.0, 0.0, i, ierr));
     EXPECT_TRUE(near_rel(i, 0.25 - 0.5 * 0.5 * e));
-    STABI_OK(KOB_CRIT_EC_CALCUL_IDELTA(0, 45.0 + 1e-6, 1.0, 2.0, 19.0, 30.0, 0.0, i, ierr));
+    STABI_OK(KOB_CRIT_EC_CALCUL_IDELTA(0, 45.0 + 1e-6, 2.0, 1.0, 19.0, 30.0, 0.0, i, ierr));
     EXPECT_TRUE(near_rel(i, 0.25 - 0.5 * e, 1e-6));
     STABI_OK(KOB_CRIT_EC_CALCUL_IDELTA(1, 30.0, 1.0, 2.0, 19.0, 30.0, 0.0, i, ierr));
     EXPECT_TRUE(near_rel(i, 4.0 / 9.0));
@@ -63,6 +64,36 @@ TEST_F(CritEc, InclinationFactorByKindAndBranch) {
     STABI_OK(KOB_CRIT_EC_CALCUL_IDELTA(2, 30.0, 1.0, 2.0, 19.0, 30.0, 10.0, i, ierr));
     const double w = 1.0 - std::exp(-6.0 / (38.0 * std::tan(30.0 / DEG)));
     EXPECT_TRUE(near_rel(i, i_f + (4.0 / 9.0 - i_f) * w));
+}
+
+// Beyond 45 degrees the frictional factor (1 - r)^2 - (1 - r) e^(-De/B), r =
+// delta/90, falls below zero once e^(-De/B) > 1 - r: the soil then carries
+// nothing, and the factor is 0, never negative; just short of the root it
+// stays the formula's.
+TEST_F(CritEc, InclinationFactorIsNeverNegative) {
+    const struct {
+        int kind;
+        double delta, de, b, c;
+    } rows[] = {
+        {0, 60.0, 0.0, 2.0, 0.0},   // (1/3)^2 - 1/3 < 0
+        {0, 89.0, 0.5, 3.0, 0.0},   // nearly horizontal load
+        {0, 50.0, 0.1, 4.0, 0.0},   // shallow embedment
+        {2, 70.0, 0.0, 2.0, 1.0},   // cohesive-frictional, little c': still below 0
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.delta);
+        const double r = row.delta / 90.0;
+        ASSERT_LT((1.0 - r) * (1.0 - r) - (1.0 - r) * std::exp(-row.de / row.b), 0.0);
+        double i = -1.0;
+        STABI_OK(KOB_CRIT_EC_CALCUL_IDELTA(row.kind, row.delta, row.de, row.b, 19.0, 30.0, row.c, i, ierr));
+        EXPECT_EQ(i, 0.0);
+    }
+    // e^(-De/B) just below 1 - r: the formula's small positive value.
+    const double r = 50.0 / 90.0, de = -2.0 * std::log((1.0 - r) * (1.0 - 1e-6));
+    double i = -1.0;
+    STABI_OK(KOB_CRIT_EC_CALCUL_IDELTA(0, 50.0, de, 2.0, 19.0, 30.0, 0.0, i, ierr));
+    EXPECT_GT(i, 0.0);
+    EXPECT_TRUE(near_rel(i, (1.0 - r) * (1.0 - r) - (1.0 - r) * std::exp(-de / 2.0), 1e-6));
 }
 
 TEST_F(CritEc, ResistancesAndAdmissibleEccentricity) {

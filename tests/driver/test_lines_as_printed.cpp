@@ -1,0 +1,366 @@
+// Lines that print a division, a comparison or an equality hold for the
+// figures they print, and name the element by its path with the value read
+// and the bound: the key's refusal at the reading and its line before a
+// footing search, the overall stability stop, the strip ends and the top
+// width. Every row runs in kN and in tonnes, in French or English; each line
+// is whole on the console, and its figures are parsed and checked here.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "refused_runs.h"
+
+namespace kob::test_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A printed figure as a number; the test fails on anything else.
+double figure(const std::string& text) {
+    char* end = nullptr;
+    const double x = std::strtod(text.c_str(), &end);
+    EXPECT_TRUE(!text.empty() && *end == '\0') << "not a figure: " << text;
+    return x;
+}
+
+// Half a unit of the last digit printed: the rounding a figure may carry.
+double half_digit(const std::string& text) {
+    const std::size_t point = text.find('.');
+    const std::size_t e = text.find('e');
+    if (e != std::string::npos) {
+        const std::size_t digits = point == std::string::npos || point > e ? 0 : e - point - 1;
+        return 0.5 * std::pow(10.0, std::atoi(text.c_str() + e + 1) - static_cast<double>(digits));
+    }
+    return point == std::string::npos ? 0.5 : 0.5 * std::pow(10.0, -static_cast<double>(text.size() - point - 1));
+}
+
+// Every comparison, division and equality of LINE, as printed.
+void expect_true_as_printed(const std::string& line) {
+    SCOPED_TRACE(line);
+    const std::string num = R"(-?[0-9][0-9.]*(?:e[-+][0-9]+)?)";
+    const auto all = [&](const std::string& pattern, auto check) {
+        const std::regex re(pattern);
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), re); it != std::sregex_iterator(); ++it)
+            check(*it);
+    };
+    // "a OP b m", and "e = a m > B/2 = b m".
+    all("(" + num + ")(?: m)? (<=|>=|<|>) (?:B/2 = |Bmax = H \\+ hs = )?(" + num + ") m",
+        [](const std::smatch& m) {
+            const double a = figure(m[1]), b = figure(m[3]);
+            const std::string op = m[2];
+            if (op == "<") {
+                EXPECT_LT(a, b);
+            } else if (op == "<=") {
+                EXPECT_LE(a, b);
+            } else if (op == ">") {
+                EXPECT_GT(a, b);
+            } else {
+                EXPECT_GE(a, b);
+            }
+        });
+    // "a / b = c", the quotient to c's last digit; "= Bmax = ... = c" alike.
+    all("(" + num + ") / (" + num + ") = (?:Bmax = H \\+ hs = )?(" + num + ")", [](const std::smatch& m) {
+        EXPECT_NEAR(figure(m[1]) / figure(m[2]), figure(m[3]), half_digit(m[3]) * (1 + 1e-9));
+    });
+    // "r × (P a + B b + T c) = n m": a bound made of typed lengths.
+    all("(" + num + ") × \\(\\S+ (" + num + ") \\+ \\S+ (" + num + ") \\+ \\S+ (" + num + ")\\) = (" + num + ") m",
+        [](const std::smatch& m) {
+            const double n = figure(m[1]) * (figure(m[2]) + figure(m[3]) + figure(m[4]));
+            EXPECT_NEAR(n, figure(m[5]), half_digit(m[5]) * (1 + 1e-9));
+        });
+    // "n - t m (…) = b m": the bound less the reading's tolerance.
+    all("^(" + num + ") - (" + num + ") m .* = (" + num + ") m$", [](const std::smatch& m) {
+        EXPECT_NEAR(figure(m[1]) - figure(m[2]), figure(m[3]), half_digit(m[3]) * (1 + 1e-9));
+    });
+}
+
+const std::string beche_fr = "Hauteur de la bêche dans le sol de fondation trop elevee : ";
+const std::string beche_en = "Spade height in the foundation soil is too high : ";
+const std::string no_trial_fr = "Problème d'optimisation : Largeur maximale de la semelle atteinte : aucun essai";
+const std::string no_trial_en = "Optimisation problem : Maximum base footing width reached : no trial";
+
+// mur_te_optimisation (stem 4.0 m of 0.35 m at its base on a 0.5 m footing,
+// Bmax = 4.50 m) with a 0.3 m wide key of HEIGHT, a toe P, a heel T and the
+// search SEARCH.
+std::vector<edit> key(const std::string& height, const std::string& p, const std::string& t,
+                      const std::string& search) {
+    return {{"ACCUEIL", "OPTIMISATION", search},
+            {"SEMELLE", "PATIN", p},
+            {"SEMELLE", "TALON", t},
+            {"", "", "<BECHE><HAUTEUR>" + height + "</HAUTEUR><LARGEUR>0.3</LARGEUR></BECHE><SECTIONSCALCUL>",
+             "<SECTIONSCALCUL>"}};
+}
+const std::string footing_fr = "0.15 × (KOB/SEMELLE/LONGUEUR/PATIN 1.20 + KOB/VOILE/EPAISSEUR/BAS 0.35 + "
+                               "KOB/SEMELLE/LONGUEUR/TALON 2.30) = 0.5775 m";
+const std::string wide_footing = "0.15 × (KOB/SEMELLE/LONGUEUR/PATIN 1.00 + KOB/VOILE/EPAISSEUR/BAS 0.35 + "
+                                 "KOB/SEMELLE/LONGUEUR/TALON 2.50) = 0.5775 m";
+// mur_te_personnalise under a 400 kN/m² strip with a 0.2 m stem head: the
+// resultant passes the footing's edge by 3 mm.
+const std::vector<edit> overturned{{"SURCHARGE", "DENSITE", "400"}, {"EPAISSEUR", "HAUT", "0.2"}};
+
+const refusal_case cases[] = {
+    // 0.15 x 3.85 rounds below 0.5775; the tolerance (1e-7 m) takes the
+    // key as equal to it, and the line shows the bound so made.
+    {"key at the tolerance of its bound", "mur_te_optimisation", key("0.5774999", "1.2", "2.3", "AUCUNE"),
+     [] {
+         return std::vector<std::string>{beche_fr + "KOB/BECHE/HAUTEUR : 0.5774999 >= 0.5774999 m", footing_fr,
+                                         "0.5775 - 0.0000001 m (tolérance de lecture) = 0.5774999 m"};
+     }},
+    {"key at the tolerance of its bound, English", "mur_te_optimisation", key("0.5774999", "1.2", "2.3", "AUCUNE"),
+     [] {
+         return std::vector<std::string>{beche_en + "KOB/BECHE/HAUTEUR : 0.5774999 >= 0.5774999 m", footing_fr,
+                                         "0.5775 - 0.0000001 m (reading tolerance) = 0.5774999 m"};
+     },
+     code_langue::english},
+    // With a heel search the typed heel is only its start: the heel that
+    // lets the key through, 0.6 / 0.15 - 1.0 - 0.35 = 2.65 m and a hair,
+    // rounded up to the 0.1 mm.
+    {"key before a heel search", "mur_te_optimisation", key("0.6", "1.0", "2.5", "TALON"),
+     [] {
+         return std::vector<std::string>{
+             beche_fr + "KOB/BECHE/HAUTEUR : 0.60 >= 0.5775 m", wide_footing,
+             "ACCUEIL/OPTIMISATION TALON : la semelle tapée n'est que le départ de la recherche",
+             "la bêche passe la lecture avec KOB/SEMELLE/LONGUEUR/TALON >= 2.6501 m"};
+     }},
+    {"key before a toe search, English", "mur_te_optimisation", key("0.6", "1.0", "2.5", "PATIN"),
+     [] {
+         return std::vector<std::string>{beche_en + "KOB/BECHE/HAUTEUR : 0.60 >= 0.5775 m", wide_footing,
+                                         "ACCUEIL/OPTIMISATION PATIN : the typed footing is only the search's start",
+                                         "the key passes the reading with KOB/SEMELLE/LONGUEUR/PATIN >= 1.1501 m"};
+     },
+     code_langue::english},
+    // The key as typed: 0.6751 / 0.15 = 4.50067.
+    {"key beyond 0.15 Bmax before a toe search", "mur_te_optimisation", key("0.6751", "1.0", "3.2", "PATIN"),
+     [] {
+         return std::vector<std::string>{no_trial_fr,
+                                         "KOB/BECHE/HAUTEUR 0.6751 / 0.15 = 4.501 m > Bmax = H + hs = 4.500 m : "
+                                         "KOB/BECHE/HAUTEUR < 0.15 × Bmax = 0.675 m"};
+     }},
+    {"key at 0.15 Bmax before a toe search, English", "mur_te_optimisation", key("0.675", "1.0", "3.2", "PATIN"),
+     [] {
+         return std::vector<std::string>{no_trial_en,
+                                         "KOB/BECHE/HAUTEUR 0.675 / 0.15 = Bmax = H + hs = 4.50 m : "
+                                         "KOB/BECHE/HAUTEUR < 0.15 × Bmax = 0.675 m"};
+     },
+     code_langue::english},
+    // A toe search behind a typed heel of three decimals: the sum at the
+    // decimals of its terms.
+    {"toe search behind a heel as wide as Bmax", "mur_te_optimisation",
+     {{"ACCUEIL", "OPTIMISATION", "PATIN"}, {"SEMELLE", "TALON", "4.155"}},
+     [] {
+         return std::vector<std::string>{no_trial_fr,
+                                         "KOB/SEMELLE/LONGUEUR/TALON 4.155 + KOB/VOILE/EPAISSEUR/BAS 0.35 = 4.505 m >= "
+                                         "Bmax = H + hs = 4.500 m"};
+     }},
+    {"overall stability stop", "mur_te_personnalise", overturned,
+     [] {
+         return std::vector<std::string>{"Problème de stabilité générale du kob ! ELU fondamental : poussée majorée : "
+                                         "e = 1.478 m > B/2 = 1.475 m"};
+     }},
+    // The combination's name is the data's own.
+    {"overall stability stop, English", "mur_te_personnalise", overturned,
+     [] {
+         return std::vector<std::string>{"General stability problem of the wall ! ELU fondamental : poussée majorée : "
+                                         "e = 1.478 m > B/2 = 1.475 m"};
+     },
+     code_langue::english},
+    // mur_te's strip on its 10 m backfill.
+    {"strip end beyond the backfill", "mur_te", {{"SURCHARGE", "ABSCISSEFIN", "10.5"}},
+     [] {
+         return std::vector<std::string>{
+             "Abscisse de fin de la surcharge trop eleve : chargement 1, surcharge 1, ABSCISSEFIN : 10.50 > 10.00 m",
+             "fin du remblai 10.00 m : ABSCISSEFIN 10.00 la prolonge sans fin"};
+     }},
+    {"strip end beyond the backfill, English", "mur_te", {{"SURCHARGE", "ABSCISSEFIN", "10.5"}},
+     [] {
+         return std::vector<std::string>{
+             "End abscissa of the surcharge is too high : loading 1, strip 1, ABSCISSEFIN : 10.50 > 10.00 m",
+             "backfill's end 10.00 m : ABSCISSEFIN 10.00 carries it on without end"};
+     },
+     code_langue::english},
+    // The end's figure is the backfill's to the 0.1 mm, which is taken as it.
+    {"strip end beyond a backfill of three decimals", "mur_te",
+     {{"GEOMETRIEREMBLAIAMONT", "LONGUEUR", "9.995"}, {"SURCHARGE", "ABSCISSEFIN", "10"}},
+     [] {
+         return std::vector<std::string>{
+             "Abscisse de fin de la surcharge trop eleve : chargement 1, surcharge 1, ABSCISSEFIN : 10.000 > 9.995 m",
+             "fin du remblai 9.995 m : ABSCISSEFIN 9.995 la prolonge sans fin"};
+     }},
+    {"strip ends swapped", "mur_te", {{"SURCHARGE", "ABSCISSEDEBUT", "8"}, {"SURCHARGE", "ABSCISSEFIN", "5"}},
+     [] {
+         return std::vector<std::string>{
+             "Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 5.00 <= 8.00 m",
+             "ABSCISSEDEBUT et ABSCISSEFIN semblent inversées"};
+     }},
+    {"strip ends swapped, English", "mur_te", {{"SURCHARGE", "ABSCISSEDEBUT", "8"}, {"SURCHARGE", "ABSCISSEFIN", "5"}},
+     [] {
+         return std::vector<std::string>{
+             "End abscissa of the surcharge is too low : loading 1, strip 1, ABSCISSEFIN : 5.00 <= 8.00 m",
+             "ABSCISSEDEBUT and ABSCISSEFIN look swapped"};
+     },
+     code_langue::english},
+    {"top width below the wall model's", "mur_poids_minimal", {{"EPAISSEUR", "HAUT", "1e-9"}},
+     [] {
+         return std::vector<std::string>{
+             "Epaisseur en haut du voile incorrecte : KOB/VOILE/EPAISSEUR/HAUT : 1e-09 <= 1e-07 m",
+             "le modèle du mur confond les deux coins de la tête : donner plus de 1e-07 m"};
+     }},
+    {"top width below the wall model's, T-wall, English", "mur_te", {{"EPAISSEUR", "HAUT", "1e-7"}},
+     [] {
+         return std::vector<std::string>{
+             "Wrong thickness at the top of the wall : KOB/VOILE/EPAISSEUR/HAUT : 1e-07 <= 1e-07 m",
+             "the wall model takes the head's two corners as one : give more than 1e-07 m"};
+     },
+     code_langue::english},
+};
+
+class LinesAsPrinted : public driver_run<::testing::TestWithParam<refusal_case>> {
+protected:
+    temp_dir dir;
+};
+
+TEST_P(LinesAsPrinted, NameTheElementAndHoldForTheirFigures) {
+    const refusal_case& c = GetParam();
+    run_refused_in_both_units(dir.path(), c, [&](const refused_run&) {});
+    for (const std::string& line : c.lines()) expect_true_as_printed(line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, LinesAsPrinted, ::testing::ValuesIn(cases), refusal_test_name);
+
+// The parser catches the lines it is meant to: a false one fails.
+TEST(TrueAsPrinted, CatchesFalseFigures) {
+    for (const char* line : {"KOB/BECHE/HAUTEUR 0.68 / 0.15 = 4.501 m > Bmax = H + hs = 4.500 m",
+                             "e = 1.48 m > B/2 = 1.48 m", "KOB/BECHE/HAUTEUR : 0.5774999 >= 0.5775000 m",
+                             "0.15 × (A 1.20 + B 0.35 + C 2.30) = 0.5774 m"}) {
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            expect_true_as_printed(line);
+        }
+        EXPECT_GT(failures.size(), 0) << line;
+    }
+}
+
+// The neighbours of the bounds the lines name pass the reading: a key a
+// hair lower, the heel the search line names, a top width just above the
+// model's; and a recall-only run refuses what the full run refuses. In kN
+// and in tonnes.
+class BoundsAsNamed : public driver_run<::testing::Test> {
+protected:
+    temp_dir dir;
+};
+
+TEST_F(BoundsAsNamed, TheNeighbourPassesAndTheRecallRefusesToo) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const auto shipped = [&](const std::string& name) { return read_file(examples + "/" + name + "/" + name + ".kob"); };
+    const struct {
+        const char* name;
+        std::string data;
+        const char* refusal;
+    } passing[] = {
+        {"key 1e-7 m lower", edited(shipped("mur_te_optimisation"), key("0.577499", "1.2", "2.3", "AUCUNE")),
+         "Hauteur de la b"},
+        {"heel the search line names", edited(shipped("mur_te_optimisation"), key("0.6", "1.0", "2.6501", "TALON")),
+         "Hauteur de la b"},
+        {"gravity top width above the model's", edited(shipped("mur_poids_minimal"), {{"EPAISSEUR", "HAUT", "1.01e-7"}}),
+         "Epaisseur en haut"},
+    };
+    int n = 0;
+    for (const auto& row : passing) {
+        for (const std::string& data : {row.data, other_units(row.data)}) {
+            SCOPED_TRACE(::testing::Message() << row.name << (data == row.data ? ", kN" : ", tonnes"));
+            reset_driver_state();
+            const std::string console = run_data_in(dir.path() / std::to_string(n++), data).console;
+            fs::current_path(dir.path());
+            EXPECT_EQ(console.find(row.refusal), std::string::npos) << console;
+            EXPECT_EQ(console.find("Intersection"), std::string::npos) << console;
+            EXPECT_NE(console.find("Situation de calcul"), std::string::npos) << console;
+        }
+    }
+    // The top width refused by the recall-only run as by the full one.
+    const std::string thin = edited(shipped("mur_poids_minimal"), {{"EPAISSEUR", "HAUT", "1e-9"}});
+    for (const std::string& data : {thin, other_units(thin)}) {
+        reset_driver_state();
+        const fs::path d = dir.path() / std::to_string(n++);
+        fs::create_directories(d / "mur_NDC_fichiers/svg");
+        write_file((d / "mur.kob").string(), data);
+        fs::current_path(d);
+        testing::internal::CaptureStdout();
+        const run_outcome outcome = KOB_AA_EXECUTER(d.string() + "/", "mur", 0);
+        const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
+        fs::current_path(dir.path());
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        EXPECT_NE(console.find(" ERREUR : Epaisseur en haut du voile incorrecte : KOB/VOILE/EPAISSEUR/HAUT : 1e-09 "
+                               "<= 1e-07 m\n"),
+                  std::string::npos)
+            << console;
+    }
+}
+
+// mur_te_optimisation without its search, on a 3.95 m toe and a 0.20 m heel
+// under a 400 kN/m² strip, on a foundation of phi 15: the load of the
+// characteristic SLS combination leans beyond 45 degrees on a shallow
+// embedment, where the inclination factor's formula falls below zero. The
+// bearing capacity printed is 0, never negative, and the verdict INSTABLE;
+// in kN and in tonnes.
+class NoBearingBelowZero : public driver_run<::testing::Test> {
+protected:
+    temp_dir dir;
+};
+
+TEST_F(NoBearingBelowZero, CapacityZeroAndUnstable) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string kn = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+                                  {{"ACCUEIL", "OPTIMISATION", "AUCUNE"},
+                                   {"SEMELLE", "PATIN", "3.95"},
+                                   {"SEMELLE", "TALON", "0.20"},
+                                   {"SURCHARGE", "DENSITE", "400"},
+                                   {"CARAFONDATION", "PHI", "15"}});
+    int n = 0;
+    for (const std::string& data : {kn, other_units(kn)}) {
+        SCOPED_TRACE(data == kn ? "kN" : "tonnes");
+        reset_driver_state();
+        const fs::path d = dir.path() / std::to_string(n++);
+        run_data_in(d, data);
+        fs::current_path(dir.path());
+        const std::string note = latin1_to_utf8(read_file((d / "mur_NDC_fichiers/mur_NDC_Criteres.txt").string()));
+        // The rows of every bearing table: number | combination | load | capacity | verdict.
+        int rows = 0;
+        bool zero_unstable = false;
+        std::size_t at = 0;
+        while ((at = note.find("Portance sol", at)) != std::string::npos) {
+            std::size_t line = note.find('\n', at) + 1;
+            for (std::size_t end; (end = note.find('\n', line)) != std::string::npos && end > line; line = end + 1) {
+                const std::string row = note.substr(line, end - line);
+                std::vector<std::string> fields;
+                for (std::size_t from = 0, bar;; from = bar + 1) {
+                    bar = row.find('|', from);
+                    fields.push_back(row.substr(from, bar == std::string::npos ? bar : bar - from));
+                    if (bar == std::string::npos) break;
+                }
+                if (fields.size() != 5) continue;
+                ++rows;
+                const double capacity = std::stod(fields[3]);
+                EXPECT_GE(capacity, 0.0) << row;
+                if (fields[0].find("11020") != std::string::npos) {
+                    EXPECT_EQ(capacity, 0.0) << row;
+                    EXPECT_NE(fields[4].find("INSTABLE"), std::string::npos) << row;
+                    zero_unstable = true;
+                }
+            }
+            at = line;
+        }
+        EXPECT_GT(rows, 8);
+        EXPECT_TRUE(zero_unstable) << note;
+    }
+}
+
+}  // namespace
+}  // namespace kob::test_support
