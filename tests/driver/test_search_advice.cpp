@@ -309,8 +309,9 @@ TEST_F(SearchAdvice, TalonWithoutTrialNamesPatinWhichHolds) {
 }
 
 // Where no search finds a footing (a foundation of phi 8), one line says so
-// and names the searches run, then each one's last trial and failing check;
-// nothing is named to apply.
+// and names the searches run, then each one's last trial and failing check,
+// then the toes tried at Bmax and the check failing at the one nearest the
+// data's toe; nothing is named to apply.
 TEST_F(SearchAdvice, NoSearchFindsAFooting) {
     const std::string examples = KOB_EXAMPLES_DIR;
     const std::string data = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
@@ -331,14 +332,20 @@ TEST_F(SearchAdvice, NoSearchFindsAFooting) {
                "ERREUR : PATIN : dernier essai P = 2.95, T = 1.20, B = 4.50 m",
                "ERREUR : PATIN : Glissement à l'ELU, combinaison n° 12010 : calculé 76.230 kN, admissible 31.865 kN",
                "ERREUR : TALON : dernier essai P = 0.80, T = 3.35, B = 4.50 m",
-               "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 52.812 kN"}},
+               "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 52.812 kN",
+               "ERREUR : à Bmax = H + hs = 4.50 m, patins de 0.01 à 4.14 m : aucun ne tient",
+               "ERREUR : Bmax : P = 0.80, T = 3.35, B = 4.50 m",
+               "ERREUR : Bmax : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 52.812 kN"}},
              {true, code_langue::french,
               {last, check, "ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 7.785 t, admissible 6.066 t",
                held, none,
                "ERREUR : PATIN : dernier essai P = 2.95, T = 1.20, B = 4.50 m",
                "ERREUR : PATIN : Glissement à l'ELU, combinaison n° 12010 : calculé 7.623 t, admissible 3.186 t",
                "ERREUR : TALON : dernier essai P = 0.80, T = 3.35, B = 4.50 m",
-               "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 7.785 t, admissible 5.281 t"}},
+               "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 7.785 t, admissible 5.281 t",
+               "ERREUR : à Bmax = H + hs = 4.50 m, patins de 0.01 à 4.14 m : aucun ne tient",
+               "ERREUR : Bmax : P = 0.80, T = 3.35, B = 4.50 m : Glissement à l'ELU, combinaison n° 12010 : calculé "
+               "7.785 t, admissible 5.281 t"}},
              {false, code_langue::english,
               {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 0.01, T = 4.14, B = "
                "4.50 m",
@@ -349,7 +356,10 @@ TEST_F(SearchAdvice, NoSearchFindsAFooting) {
                "ERROR : PATIN : last trial P = 2.95, T = 1.20, B = 4.50 m",
                "ERROR : PATIN : ULS sliding, combination No. 12010 : computed 76.230 kN, allowable 31.865 kN",
                "ERROR : TALON : last trial P = 0.80, T = 3.35, B = 4.50 m",
-               "ERROR : TALON : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 52.812 kN"}}}),
+               "ERROR : TALON : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 52.812 kN",
+               "ERROR : at Bmax = H + hs = 4.50 m, toes from 0.01 to 4.14 m : none holds",
+               "ERROR : Bmax : P = 0.80, T = 3.35, B = 4.50 m : ULS sliding, combination No. 12010 : computed 77.853 "
+               "kN, allowable 52.812 kN"}}}),
         0);
 }
 
@@ -464,7 +474,10 @@ TEST_F(SearchAdvice, OverallStabilityStopOfATWall) {
                      "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 59.768 kN",
                      "ERREUR : SEMELLE : dernier essai P = 0.01, T = 4.14, B = 4.50 m",
                      "ERREUR : SEMELLE : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible "
-                     "60.663 kN"}}}),
+                     "60.663 kN",
+                     "ERREUR : à Bmax = H + hs = 4.50 m, patins de 0.01 à 4.14 m : aucun ne tient",
+                     "ERREUR : Bmax : P = 0.10, T = 4.05, B = 4.50 m",
+                     "ERREUR : Bmax : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 59.768 kN"}}}),
         0);
 }
 
