@@ -1102,7 +1102,8 @@ issue_recherche en_issue(std::string_view nom, int N, Search search) {
         search(optim::result_arrays{els, elu, criteres, sections}, issue, ierr);
         recherche_hors_donnees = false;
         issue.trouve = ierr == 0;
-        if (!issue.trouve) noter_echec_issue(ierr, issue, code_de_borne(ierr) ? std::vector<std::string>{} : retenues.arret(ierr));
+        if (!issue.trouve)
+            noter_echec_issue(ierr, issue, code_de_borne(ierr) ? std::vector<std::string>{} : retenues.arret(ierr));
     }
     KOB_00_ERR_RAZ_ERREUR();
     if (code_arret != 0) KOB_00_ERR_ACTUALISER(code_arret);
@@ -1131,7 +1132,9 @@ std::vector<issue_recherche> autres_recherches_semelle(int N, std::string_view s
 // text error file, the trial, then what failed under the search's name.
 void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche& r) {
     const std::string nom = std::string(r.nom) + " : ";
-    const auto ecrire_ligne = [code](const std::string& texte) { KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte}); };
+    const auto ecrire_ligne = [code](const std::string& texte) {
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
+    };
     if (!r.arret_position.empty()) {
         // Stopped before its bound: where, and the stop that ended it.
         const std::string ou = fmt::format("{} {} {}", r.nom, T_(texte_s_arrete), r.arret_position);
@@ -1170,7 +1173,7 @@ constexpr int pas_grossier_bmax = 3;     // fine steps
 // to its greatest (the heel at its least), nearest the data's toe first, each
 // trial confirmed by the whole calculation. Every search moves one length,
 // so at Bmax none tries the toes between the extremes, and on bearing that
-// is where a footing may hold. TOES receives the range tried.
+// is where a footing may hold. PATINS receives the range of toes tried.
 issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
     const semelle_donnee d = semelle_des_donnees();
     const double b_max = d.b_max();
