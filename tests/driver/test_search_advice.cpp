@@ -486,8 +486,9 @@ TEST_F(SearchAdvice, OverallStabilityStopOfATWall) {
 // resultant outside the 1.92 m base. The whole footing's search keeps the
 // toe at 0.01 m and grows the heel: up to 2.58 m the checks fail, at 2.58 m
 // (Bmax) they hold but the stem's section at 1.50 m stops on its slip line,
-// which a trial does not compute. That footing is not named: the search's
-// line says what stops it, typed it stops so. With DELTA0 0 a footing is
+// which a trial does not compute; so does every narrower footing whose
+// checks hold (0.01 / 2.45 m was named before). None is named: the search's
+// line says what stops it, and typed they stop so. With DELTA0 0 a footing is
 // named, and typed it runs. A search the data ask for that keeps a wall
 // stopping so is run again with each trial confirmed, and ends the same way.
 std::string stem_slip_wall() {
@@ -576,12 +577,17 @@ TEST_F(SearchAdvice, FootingNamedOnlyWhenItsWholeCalculationRuns) {
                                       "12050 : computed 240.870 kN, allowable 206.359 kN"}}}),
               0);
 
-    // The footing the searches kept before: typed, it stops on that slip line.
+    // The footings passed over: typed, each stops on that slip line.
     run_outcome outcome{};
-    const std::string typed = edited(wall, {{"SEMELLE", "PATIN", "0.01"}, {"SEMELLE", "TALON", "2.58"}});
-    std::string console = run(typed, outcome);
-    EXPECT_EQ(outcome, run_outcome::ended_with_error);
-    EXPECT_NE(console.find("ERREUR : " + slip[0]), std::string::npos) << console;
+    std::string console;
+    for (const char* heel : {"2.45", "2.58"})
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "heel " << heel << (tonnes ? ", tonnes" : ", kN"));
+            const std::string typed = edited(wall, {{"SEMELLE", "PATIN", "0.01"}, {"SEMELLE", "TALON", heel}});
+            console = run(tonnes ? other_units(typed) : typed, outcome);
+            EXPECT_EQ(outcome, run_outcome::ended_with_error);
+            EXPECT_NE(console.find("ERREUR : " + slip[0]), std::string::npos) << console;
+        }
 
     // Asked by the data, the search keeps 0.01 / 2.45 m, whose first case
     // stops; searched again with each trial confirmed, it finds none.
