@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "text_units.h"
 #include "windows_1252.h"
@@ -12,6 +13,7 @@ namespace kob::console {
 namespace {
 
 charset console_charset = charset::windows_1252;
+bool console_muette = false;
 
 bool is_utf8_name(std::string_view name) {
     std::string folded;
@@ -42,7 +44,10 @@ void set_charset(charset value) { console_charset = value; }
 
 charset current_charset() { return console_charset; }
 
+bool set_muted(bool muted) { return std::exchange(console_muette, muted); }
+
 void write_line(std::string_view text) {
+    if (console_muette) return;
     if (console_charset == charset::utf8) {
         const std::string converted = windows_1252::to_utf8(text);
         std::cout.write(converted.data(), static_cast<std::streamsize>(converted.size()));

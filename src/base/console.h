@@ -20,6 +20,9 @@ charset charset_of_locale(std::optional<std::string_view> lc_all, std::optional<
 void set_charset(charset value);
 charset current_charset();
 
+// While muted, write_line writes nothing (a calculation run to test a wall).
+// Returns the setting before, to be put back.
+bool set_muted(bool muted);
 // Writes `text` (single bytes) as one line on standard output, in the
 // console's character set.
 void write_line(std::string_view text);

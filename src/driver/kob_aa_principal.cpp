@@ -479,6 +479,11 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
     const bool optimise = type != optimisation::aucune;
     refus_avant_les_cas(ierr);
     if (ierr != 0) return;
+    // A search's trial stops before the sections, so the wall it keeps may
+    // stop the whole calculation there. Its first case's stop is then held
+    // back and the search runs again, each trial confirmed by the whole
+    // calculation; a run that ends pays nothing for it.
+    bool essais_confirmes = false;
     for (int cas = 1; cas <= n; ++cas) {
         if (optimise && cas == 1) {
             optimiser(type, n, theta, delta, dim, ierr);
@@ -495,7 +500,19 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         if (type == optimisation::kob_poids) {
             finales = {.FRUIT_FINAL = dim.fruit, .BASE_FINAL = dim.base, .EPAISSEUR_HAUT_FINAL = dim.epaisseur_haut};
         }
+        const bool retenir = optimise && cas == 1 && !essais_confirmes;
+        std::vector<std::string> retenues;
+        std::vector<std::string>* avant = retenir ? KOB_00_ERR_RETENIR(&retenues) : nullptr;
         KOB_CAL_CALCUL(cas, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr, finales);
+        if (retenir) KOB_00_ERR_RETENIR(avant);
+        if (ierr != 0 && retenir) {
+            KOB_00_ERR_RAZ_ERREUR();
+            ierr = 0;
+            essais_confirmes = true;
+            KOB_OPT_CONFIRMER_ESSAIS(true);
+            cas = 0;
+            continue;
+        }
         if (ierr != 0) {
             erreur_du_calcul(ierr);
             // The searches run on this stop only: what to change, found on

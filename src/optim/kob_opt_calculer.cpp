@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -63,6 +65,11 @@ struct dernier_essai {
     // and the figures.
     std::string echec_combinaison;
     std::string echec_chiffres;
+    // The whole calculation of a trial whose checks held stopped: its lines.
+    std::vector<std::string> arret;
+    // Where a search that stops there stands: "B = 2.56 m" for the base
+    // search, else the dimensions.
+    std::string position;
     bool calcule = false;  // the trial reached the calculation
 };
 dernier_essai essai_courant;
@@ -103,6 +110,13 @@ constexpr std::string_view texte_aucun_essai = latin1<"aucun essai">;
 constexpr std::string_view texte_trouve = latin1<"trouve :">;
 constexpr std::string_view texte_aucune_semelle = latin1<"aucune recherche ne trouve de semelle jusqu'à">;
 constexpr std::string_view texte_aucune_base = latin1<"ne trouve aucune base jusqu'à">;
+constexpr std::string_view texte_s_arrete = latin1<"s'arrête à">;
+constexpr std::string_view texte_a_bmax = latin1<"à Bmax =">;
+constexpr std::string_view texte_patin_proche = latin1<"le patin le plus proche de">;
+constexpr std::string_view texte_qui_tient = latin1<"qui tient :">;
+constexpr std::string_view texte_patins_de = latin1<"patins de">;
+constexpr std::string_view texte_patins_a = latin1<"à">;
+constexpr std::string_view texte_aucun_ne_tient = latin1<"aucun ne tient">;
 
 // The trial just judged was calculated: it stands for the search when a
 // later trial breaks a rule of the data.
@@ -120,17 +134,70 @@ void noter_raison(std::string raison) {
     essai_courant.echec = std::move(raison);
     essai_courant.echec_combinaison.clear();
     essai_courant.echec_chiffres.clear();
+    essai_courant.arret.clear();
 }
 
 void noter_dimensions_te(double patin, double talon, double largeur) {
     essai_courant = {};
     essai_courant.dimensions = fmt::format("P = {:.2f}, T = {:.2f}, B = {:.2f} m", patin, talon, largeur);
+    essai_courant.position = essai_courant.dimensions;
 }
 
-void noter_dimensions_poids(double fruit, double base) {
+// The base search (BASE) moves the base only; the batter search the batter.
+void noter_dimensions_poids(double fruit, double base, bool cherche_base) {
     essai_courant = {};
     essai_courant.dimensions = fmt::format("f = {:.2f} %, B = {:.2f} m", fruit, base);
+    essai_courant.position =
+        cherche_base ? fmt::format("B = {:.2f} m", base) : fmt::format("f = {:.2f} %", fruit);
 }
+
+// An error line without its head ("ERREUR : "), for a line of a way out.
+std::string sans_tete(std::string_view ligne) {
+    const std::string tete = T_("ERREUR :") + " ";
+    if (ligne.starts_with(tete)) ligne.remove_prefix(tete.size());
+    return std::string(ligne);
+}
+
+// While it lives, the error lines are kept here, not written: a calculation
+// run to test a wall keeps its stop to itself.
+class lignes_retenues {
+public:
+    lignes_retenues() : avant_(KOB_00_ERR_RETENIR(&lignes_)) {}
+    ~lignes_retenues() { KOB_00_ERR_RETENIR(avant_); }
+    lignes_retenues(const lignes_retenues&) = delete;
+    lignes_retenues& operator=(const lignes_retenues&) = delete;
+    // The lines of the calculation's stop on CODE, the recorded error: its
+    // line is written here where the calculation leaves that to its caller.
+    // Without their head, and without the ways the calculation names for the
+    // trial's wall, which is not the user's.
+    std::vector<std::string> arret(int code) const {
+        if (!KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(code);
+        const std::string voie_point = T_(latin1<"le point tient avec :">);
+        const std::string voie_remblai = T_(latin1<"le remblai tient avec :">);
+        std::vector<std::string> textes;
+        for (const std::string& ligne : lignes_) {
+            std::string texte = sans_tete(ligne);
+            if (!texte.starts_with(voie_point) && !texte.starts_with(voie_remblai)) textes.push_back(std::move(texte));
+        }
+        return textes;
+    }
+
+private:
+    std::vector<std::string> lignes_;
+    std::vector<std::string>* avant_;
+};
+
+// The console says nothing while it lives.
+class console_muette {
+public:
+    console_muette() : avant_(console::set_muted(true)) {}
+    ~console_muette() { console::set_muted(avant_); }
+    console_muette(const console_muette&) = delete;
+    console_muette& operator=(const console_muette&) = delete;
+
+private:
+    bool avant_;
+};
 
 void ecrire(const std::vector<std::string>& lignes) {
     for (const std::string& l : lignes) console::write_line(l);
@@ -152,6 +219,8 @@ void remettre(const optim::result_arrays& a) {
 std::string_view recherche;
 // A search runs on a stop, as a way out, where the data may ask none.
 bool recherche_hors_donnees = false;
+// Trials kept only once the whole calculation confirms them.
+bool confirmer_essais = false;
 
 // The start of an optimisation: empty arrays, trial counter and error at 0;
 // returns the optimisation code of the data.
@@ -333,7 +402,9 @@ void ecrire_arret_dimensions(int code, const std::string& borne = {}) {
         texte = fmt::format("{}{} : {} {}", rtrim(texte), borne,
                             T_(calcule ? texte_dernier_calcule : texte_dernier_essai), essai.dimensions);
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
-    if (essai.echec.empty()) return;
+    // The whole calculation of that trial stopped: its own lines.
+    for (const std::string& ligne : essai.arret) KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = ligne});
+    if (!essai.arret.empty() || essai.echec.empty()) return;
     const std::string premier = std::string(rtrim(T_(texte_premier_echec))) + " ";
     if (essai.echec_chiffres.empty() || tient_sur_une_ligne(premier + essai.echec)) {
         KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = premier + essai.echec});
@@ -548,11 +619,51 @@ void ecrire_arret(int code) {
     ecrire_arret_dimensions(code);
 }
 
+// The whole calculation the user would run with the trial's dimensions typed
+// and no search: every design case, its sections and their slip lines, with
+// the stops of the calculation, which a trial does not make. True when it
+// goes through with every criterion stable; else the trial's failure is
+// noted: the stop's own lines, or the first check that failed. It writes
+// nothing. A way out names the figures it prints, so they are the ones run.
+bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai, double THETA, double DELTA) {
+    const auto tel_que_nomme = [](std::optional<double> x, double facteur) {
+        return x && recherche_hors_donnees ? std::optional(std::round(*x * facteur) / facteur) : x;
+    };
+    const KOB_CAL_DIMENSIONS finales{.PATIN_FINAL = tel_que_nomme(essai.PATIN_ESSAI, 1e3),
+                                     .TALON_FINAL = tel_que_nomme(essai.TALON_ESSAI, 1e3),
+                                     .FRUIT_FINAL = tel_que_nomme(essai.FRUIT_ESSAI, 1e6),
+                                     .BASE_FINAL = tel_que_nomme(essai.BASE_ESSAI, 1e6),
+                                     .EPAISSEUR_HAUT_FINAL = tel_que_nomme(essai.EPAISSEUR_HAUT_ESSAI, 1e6)};
+    const console_muette muette;
+    const lignes_retenues retenues;
+    struct records {
+        KOB_00_TYPE_RESU_EFFORT els, elu;
+        KOB_00_TYPE_RESU_CRITERE criteres;
+        KOB_00_TYPE_RESU_SECTION sections;
+    };
+    const auto r = std::make_unique<records>();
+    for (int n = 1; n <= N; ++n) {
+        int ierr = 0;
+        KOB_CAL_CALCUL(n, r->els, r->elu, r->criteres, r->sections, THETA, DELTA, ierr, finales);
+        const KOB_00_TYPE_RESU_CRITERE& criteres = r->criteres;
+        if (ierr != 0) {
+            noter_raison({});
+            essai_courant.arret = retenues.arret(ierr);
+            essai_courant.echec = essai_courant.arret.front();
+            KOB_00_ERR_RAZ_ERREUR();
+            return false;
+        }
+        if (!cas_satisfait(n, criteres)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void KOB_OPT_RESET_ETAT() {
     compteur_essais = 0;
     recherche_hors_donnees = false;
+    confirmer_essais = false;
     essai_courant = {};
     essai_calcule = {};
     semelle_premiere_phase = false;
@@ -560,6 +671,8 @@ void KOB_OPT_RESET_ETAT() {
     talon_au_plus_large = false;
     mode_sans_essai = 0;
 }
+
+void KOB_OPT_CONFIRMER_ESSAIS(bool confirmer) { confirmer_essais = confirmer; }
 
 namespace optim {
 
@@ -614,7 +727,11 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
     if (ecarte) return trial_outcome::discarded;
 
     const bool accepte = N == 1 ? satisfait[0] : (satisfait[0] && satisfait[1] && satisfait[2]);
-    if (accepte) return trial_outcome::accepted;
+    if (accepte) {
+        if ((!recherche_hors_donnees && !confirmer_essais) || calcul_complet_tient(N, dimensions, THETA, DELTA))
+            return trial_outcome::accepted;
+        noter_calcule();
+    }
     ecrire_rejet();
     return trial_outcome::rejected;
 }
@@ -694,7 +811,7 @@ void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFOR
         console::write_line(optim::dimension_line(texte_base, base));
 
         const KOB_CAL_DIMENSIONS essai{.FRUIT_ESSAI = fruit, .BASE_ESSAI = base, .EPAISSEUR_HAUT_ESSAI = epaisseur_haut};
-        noter_dimensions_poids(fruit, base);
+        noter_dimensions_poids(fruit, base, mode == 2);
         const int regle = optim::broken_gravity_rule(fruit, base);
         if (regle != 0) noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(regle))));
         const bool realisable = regle == 0;
@@ -932,19 +1049,41 @@ struct issue_recherche {
     double base = 0, epaisseur_haut = 0;       // m, a gravity wall's base and top
     std::string echec_essai;                   // its last trial, when it made one
     std::string echec;                         // what failed there, or why no trial
+    // A search stopped before its bound by a trial's stop of the
+    // calculation: where, and the stop's lines.
+    std::string arret_position;
+    std::vector<std::string> arret;
 };
+
+// Whether CODE ends a search at its bound (or its trial count), as opposed
+// to a stop of the calculation at a trial.
+bool code_de_borne(int code) {
+    return code == ERR_OPT_ITERATION_MAX || code == ERR_OPT_LARGEUR_MAX || code == ERR_OPT_BASE_MAX ||
+           code == ERR_OPT_FRUIT_MAX || code == stability::ERR_STABI_PAS_DE_SOLUTION;
+}
 
 // Why a search run as a way out found nothing: its last calculated trial
 // and the check that failed there, or the calculation's own message.
-void noter_echec_issue(int code, issue_recherche& issue) {
+void noter_echec_issue(int code, issue_recherche& issue, std::vector<std::string> lignes_arret) {
     if (code == stability::ERR_STABI_PAS_DE_SOLUTION) noter_raison(T_(texte_largeur_limite));
+    if (!code_de_borne(code) && !essai_courant.position.empty()) {
+        // Stopped at its current trial, before its bound.
+        issue.arret_position = essai_courant.position;
+        issue.arret = std::move(lignes_arret);
+        return;
+    }
     const bool calcule = !essai_courant.calcule && essai_calcule.calcule;
     const dernier_essai& essai = calcule ? essai_calcule : essai_courant;
     if (!essai.dimensions.empty())
         issue.echec_essai = T_(calcule ? texte_dernier_calcule : texte_dernier_essai) + " " + essai.dimensions;
-    if (code != ERR_OPT_ITERATION_MAX && code != ERR_OPT_LARGEUR_MAX && code != ERR_OPT_BASE_MAX &&
-        code != ERR_OPT_FRUIT_MAX && code != stability::ERR_STABI_PAS_DE_SOLUTION) {
+    if (!code_de_borne(code)) {
         issue.echec = std::string(rtrim(KOB_00_ERR_CH_MESSAGE(code)));
+        return;
+    }
+    if (!essai.arret.empty()) {
+        // The whole calculation of its last trial stopped.
+        issue.arret = essai.arret;
+        issue.echec = essai.arret.front();
         return;
     }
     if (essai.dimensions.empty()) {
@@ -977,10 +1116,15 @@ issue_recherche en_issue(std::string_view nom, int N, Search search) {
     issue_recherche issue;
     issue.nom = nom;
     int ierr = 0;
-    search(optim::result_arrays{els, elu, criteres, sections}, issue, ierr);
-    recherche_hors_donnees = false;
-    issue.trouve = ierr == 0;
-    if (!issue.trouve) noter_echec_issue(ierr, issue);
+    {
+        // A trial's stop is told by the way out's own lines.
+        const lignes_retenues retenues;
+        search(optim::result_arrays{els, elu, criteres, sections}, issue, ierr);
+        recherche_hors_donnees = false;
+        issue.trouve = ierr == 0;
+        if (!issue.trouve)
+            noter_echec_issue(ierr, issue, code_de_borne(ierr) ? std::vector<std::string>{} : retenues.arret(ierr));
+    }
     KOB_00_ERR_RAZ_ERREUR();
     if (code_arret != 0) KOB_00_ERR_ACTUALISER(code_arret);
     avant.remettre();
@@ -1007,6 +1151,29 @@ std::vector<issue_recherche> autres_recherches_semelle(int N, std::string_view s
 // trial and what failed there, on one line, or, too wide for one line of the
 // text error file, the trial, then what failed under the search's name.
 void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche& r) {
+    const std::string nom = std::string(r.nom) + " : ";
+    const auto ecrire_ligne = [code](const std::string& texte) {
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
+    };
+    if (!r.arret_position.empty()) {
+        // Stopped before its bound: where, and the stop that ended it.
+        const std::string ou = fmt::format("{} {} {}", r.nom, T_(texte_s_arrete), r.arret_position);
+        std::size_t suivante = 0;
+        if (!r.arret.empty() && tient_sur_une_ligne(ou + " : " + r.arret.front())) {
+            ecrire_ligne(ou + " : " + r.arret.front());
+            suivante = 1;
+        } else {
+            ecrire_ligne(ou);
+        }
+        for (std::size_t i = suivante; i < r.arret.size(); ++i) ecrire_ligne(nom + r.arret[i]);
+        return;
+    }
+    if (!r.arret.empty()) {
+        // The whole calculation of its last trial stopped: its lines.
+        ecrire_ligne(tete + r.echec_essai);
+        for (const std::string& ligne : r.arret) ecrire_ligne(nom + ligne);
+        return;
+    }
     if (r.echec_essai.empty() || tient_sur_une_ligne(tete + r.echec_essai + " : " + r.echec)) {
         KOB_00_ERR_EDIT_SEULEMENT(
             code, {.texte_1 = tete + (r.echec_essai.empty() ? r.echec : r.echec_essai + " : " + r.echec)});
@@ -1016,11 +1183,100 @@ void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = std::string(r.nom) + " : " + r.echec});
 }
 
+// Steps of the toe over the footings of width Bmax: a band of holding toes
+// 0.03 m wide is met by the coarse step, then its edge nearest the data's toe
+// is found to the fine step.
+constexpr double pas_patin_bmax = 0.01;  // m
+constexpr int pas_grossier_bmax = 3;     // fine steps
+
+// What the footings of width Bmax give: the toe moved from its least (0.01 m)
+// to its greatest (the heel at its least), nearest the data's toe first, each
+// trial confirmed by the whole calculation. Every search moves one length,
+// so at Bmax none tries the toes between the extremes, and on bearing that
+// is where a footing may hold. PATINS receives the range of toes tried.
+issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
+    const semelle_donnee d = semelle_des_donnees();
+    const double b_max = d.b_max();
+    patins = {0, 0};
+    // Toes k x 0.01 m, the heel at least 0.01 m (past the key's width).
+    const double talon_min = d.beche ? std::max(longueur_minimale, d.wk) : longueur_minimale;
+    const int k_max = static_cast<int>(std::floor((b_max - d.E - talon_min) / pas_patin_bmax + 1e-9));
+    if (k_max < 1) return {};
+    patins = {pas_patin_bmax, k_max * pas_patin_bmax};
+    const int k0 = std::clamp(static_cast<int>(std::lround(d.p0 / pas_patin_bmax)), 1, k_max);
+    // The coarse toes from the data's, and both extremes; nearest first, of
+    // two as near the shorter toe.
+    std::vector<int> rangs;
+    for (int k = k0 % pas_grossier_bmax; k <= k_max; k += pas_grossier_bmax)
+        if (k >= 1) rangs.push_back(k);
+    for (const int k : {1, k_max})
+        if (std::find(rangs.begin(), rangs.end(), k) == rangs.end()) rangs.push_back(k);
+    const auto distance = [&](int k) { return std::abs(k * pas_patin_bmax - d.p0); };
+    std::stable_sort(rangs.begin(), rangs.end(), [&](int a, int b) {
+        return distance(a) < distance(b) - 1e-9 || (std::abs(distance(a) - distance(b)) <= 1e-9 && a < b);
+    });
+    return en_issue("Bmax", N, [&](const optim::result_arrays& a, issue_recherche& r, int& ierr) {
+        ierr = ERR_OPT_LARGEUR_MAX;
+        if (beche_trop_haute(d)) return;
+        const console_muette muette;
+        const auto tient = [&](int k) {
+            const double patin = k * pas_patin_bmax;
+            const double talon = b_max - d.E - patin;
+            ++compteur_essais;
+            noter_dimensions_te(patin, talon, b_max);
+            const int regle = optim::broken_key_rule(patin, talon);
+            if (regle != 0) noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(regle))));
+            const KOB_CAL_DIMENSIONS essai{.PATIN_ESSAI = patin, .TALON_ESSAI = talon, .LARGEUR_SEMELLE_ESSAI = b_max};
+            double theta = 0, delta = 0;
+            int err = 0;
+            const optim::trial_outcome issue =
+                optim::evaluate_trial(N, a, theta, delta, essai, false, regle == 0, err);
+            if (issue == optim::trial_outcome::failed) {
+                // A stop of this trial's calculation: the next toe may run.
+                noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(err))));
+                KOB_00_ERR_RAZ_ERREUR();
+            }
+            return issue == optim::trial_outcome::accepted;
+        };
+        dernier_essai plus_proche;
+        int retenu = 0;
+        for (const int k : rangs) {
+            // A band met farther than the fine steps' reach of the one found
+            // cannot end nearer the data's toe.
+            if (retenu != 0 && distance(k) > distance(retenu) + pas_grossier_bmax * pas_patin_bmax) break;
+            if (!tient(k)) {
+                if (plus_proche.dimensions.empty()) plus_proche = essai_courant;
+                continue;
+            }
+            // The band's edge towards the data's toe, to the fine step.
+            const int vers_donnees = k0 > k ? 1 : -1;
+            int bord = k;
+            while (bord != k0 && tient(bord + vers_donnees)) bord += vers_donnees;
+            if (retenu == 0 || distance(bord) < distance(retenu) - 1e-9 ||
+                (std::abs(distance(bord) - distance(retenu)) <= 1e-9 && bord < retenu))
+                retenu = bord;
+        }
+        if (retenu != 0) {
+            r.patin = retenu * pas_patin_bmax;
+            r.talon = b_max - d.E - r.patin;
+            r.largeur = b_max;
+            ierr = 0;
+            return;
+        }
+        // Told by the toe nearest the data's.
+        essai_courant = plus_proche;
+        essai_calcule = {};
+    });
+}
+
 // The findings of the footing searches run as ways out, as error lines of
 // CODE: each search that found a footing with that footing; where none did,
-// one line naming those run, then each one's last trial and what failed.
-// Nothing when no search could try and NONE_LINE is false.
-void ecrire_issues_semelle(int code, const std::vector<issue_recherche>& issues, bool ligne_aucune) {
+// the footings of width Bmax, and the one of them nearest the data's toe
+// that holds; where none holds either, one line naming the searches that
+// went up to Bmax, then each search's last trial and what failed (or where it
+// stopped), then the toes tried at Bmax. Nothing when no search could try
+// and NONE_LINE is false.
+void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& issues, bool ligne_aucune) {
     const auto trouve = [](const issue_recherche& r) { return r.trouve; };
     if (std::any_of(issues.begin(), issues.end(), trouve)) {
         for (const issue_recherche& r : issues)
@@ -1032,12 +1288,33 @@ void ecrire_issues_semelle(int code, const std::vector<issue_recherche>& issues,
         return;
     }
     if (issues.empty() && !ligne_aucune) return;
-    std::string noms;
-    for (const issue_recherche& r : issues) noms += (noms.empty() ? " : " : ", ") + std::string(r.nom);
     const semelle_donnee d = semelle_des_donnees();
-    KOB_00_ERR_EDIT_SEULEMENT(
-        code, {.texte_1 = fmt::format("{} Bmax = H + hs = {:.2f} m{}", T_(texte_aucune_semelle), d.b_max(), noms)});
+    std::pair<double, double> patins;
+    const issue_recherche a_bmax = semelle_a_bmax(N, patins);
+    const std::string tete_bmax = fmt::format("{} H + hs = {:.2f} m, ", T_(texte_a_bmax), d.b_max());
+    if (a_bmax.trouve) {
+        KOB_00_ERR_EDIT_SEULEMENT(
+            code, {.texte_1 = fmt::format("{}{} {:.2f} m {} {} {:.3f}, {} {:.3f}, {} {:.3f} m", tete_bmax,
+                                          T_(texte_patin_proche), d.p0, T_(texte_qui_tient), T_("patin"),
+                                          a_bmax.patin, T_("talon"), a_bmax.talon, T_("semelle"), a_bmax.largeur)});
+        return;
+    }
+    // A search stopped before Bmax is told where it stopped, not in this line.
+    std::string noms;
+    for (const issue_recherche& r : issues)
+        if (r.arret_position.empty()) noms += (noms.empty() ? " : " : ", ") + std::string(r.nom);
+    if (!noms.empty() || issues.empty())
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} Bmax = H + hs = {:.2f} m{}",
+                                                                T_(texte_aucune_semelle), d.b_max(), noms)});
     for (const issue_recherche& r : issues) ecrire_echec_issue(code, std::string(r.nom) + " : ", r);
+    if (patins.second <= 0.0 || a_bmax.echec_essai.empty()) return;
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{}{} {:.2f} {} {:.2f} m : {}", tete_bmax,
+                                                            T_(texte_patins_de), patins.first, T_(texte_patins_a),
+                                                            patins.second, T_(texte_aucun_ne_tient))});
+    // The toe nearest the data's: its trial and what failed there.
+    issue_recherche proche = a_bmax;
+    proche.echec_essai = proche.echec_essai.substr(proche.echec_essai.find(" P = ") + 1);
+    ecrire_echec_issue(code, "Bmax : ", proche);
 }
 
 // A footing search stopped at Bmax or without a trial (CONTEXTE, what it
@@ -1050,7 +1327,7 @@ void ecrire_conseil_semelle(int N, int code, const std::string& contexte) {
     const std::vector<issue_recherche> issues = autres_recherches_semelle(N, recherche);
     if (issues.empty()) return;
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = contexte});
-    ecrire_issues_semelle(code, issues, false);
+    ecrire_issues_semelle(N, code, issues, false);
 }
 
 }  // namespace
@@ -1094,7 +1371,7 @@ void write_overall_stability_way_out(int N) {
     int type_mur = 0;
     KOB_AB_PROGRAMME_SEUL(type_mur);
     if (type_mur == code_mot::KOB_TE) {
-        ecrire_issues_semelle(code, autres_recherches_semelle(N, {}), true);
+        ecrire_issues_semelle(N, code, autres_recherches_semelle(N, {}), true);
         return;
     }
     if (type_mur != code_mot::KOB_POIDS) return;

@@ -102,6 +102,13 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
 // The trial counter back to 0 (driver between runs, tests).
 void KOB_OPT_RESET_ETAT();
 
+// From now on (until the reset), a trial whose checks hold is kept only when
+// the whole calculation with its dimensions, sections and their slip lines
+// included, goes through with every criterion stable. The searches the data
+// ask for run without it, so that a run that ends pays nothing; the driver
+// sets it and searches again when the wall found stops its calculation.
+void KOB_OPT_CONFIRMER_ESSAIS(bool confirmer);
+
 namespace optim {
 
 // The four result arrays of a search.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console.h"
 #include "error_family.h"
@@ -24,6 +26,8 @@ struct error_state {
     std::string GLB_LIGNE_ERREUR;
     // A line was written since the recorded code was recorded.
     bool ligne_ecrite = false;
+    // While set, the lines are kept here and not written.
+    std::vector<std::string>* retenues = nullptr;
 };
 
 error_state state;
@@ -35,6 +39,10 @@ void extend_line(std::string_view more) { state.GLB_LIGNE_ERREUR = extend_error_
 // The line to every unit that receives it, and to the log and the console.
 void write_error_line() {
     const std::string line(rtrim(state.GLB_LIGNE_ERREUR));
+    if (state.retenues != nullptr) {
+        state.retenues->push_back(line);
+        return;
+    }
     const auto& u = state.GLB_UNITES_ERREUR;
     for (const int unit : {u[0], u[1]}) {
         if (unit > 0) UTL_02_ECRIRE_TEXTE_TXT(line, unit);
@@ -128,5 +136,9 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
 const std::string& KOB_00_ERR_LIGNE() { return state.GLB_LIGNE_ERREUR; }
 
 void KOB_00_ERR_RESET_ETAT() { state = error_state{}; }
+
+std::vector<std::string>* KOB_00_ERR_RETENIR(std::vector<std::string>* lignes) {
+    return std::exchange(state.retenues, lignes);
+}
 
 }  // namespace kob

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kob {
 
@@ -60,6 +61,10 @@ std::string KOB_00_ERR_CH_MESSAGE(int code);
 
 // The last error line written, without trailing blanks (tests).
 const std::string& KOB_00_ERR_LIGNE();
+// While LIGNES is not null, each error line goes into it and to no unit,
+// log or console: a calculation run to test a wall keeps its stop to itself.
+// Returns the vector set before, to be put back.
+std::vector<std::string>* KOB_00_ERR_RETENIR(std::vector<std::string>* lignes);
 // Back to the load state: no code, every unit 0, echo on (tests, driver).
 void KOB_00_ERR_RESET_ETAT();
 

@@ -38,6 +38,8 @@ void KOB_OPT_CALCUL_KOB_TE(int, std::span<KOB_00_TYPE_RESU_EFFORT>, std::span<KO
 
 void KOB_OPT_RESET_ETAT() {}
 
+void KOB_OPT_CONFIRMER_ESSAIS(bool) {}
+
 // No way out is searched for a scripted wall.
 void optim::write_overall_stability_way_out(int) {}
 

@@ -72,7 +72,9 @@ TEST_P(BranchFailure, EndsTheRunWithItsLineAndNoNote) {
     const std::string console = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(outcome, run_outcome::ended_with_error);
-    EXPECT_EQ(script.appels, 1);
+    // A wall kept by the search that stops its first case makes the driver
+    // search again, each trial confirmed by the whole calculation.
+    EXPECT_EQ(script.appels, c.ierr == 0 && c.sabotage == nullptr ? 2 : 1);
     EXPECT_EQ(script.n, 1);
     std::string line = c.line;
     if (const std::size_t at = line.find('@'); at != std::string::npos) line.replace(at, 1, d.string());

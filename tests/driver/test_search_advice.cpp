@@ -309,8 +309,9 @@ TEST_F(SearchAdvice, TalonWithoutTrialNamesPatinWhichHolds) {
 }
 
 // Where no search finds a footing (a foundation of phi 8), one line says so
-// and names the searches run, then each one's last trial and failing check;
-// nothing is named to apply.
+// and names the searches run, then each one's last trial and failing check,
+// then the toes tried at Bmax and the check failing at the one nearest the
+// data's toe; nothing is named to apply.
 TEST_F(SearchAdvice, NoSearchFindsAFooting) {
     const std::string examples = KOB_EXAMPLES_DIR;
     const std::string data = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
@@ -331,14 +332,20 @@ TEST_F(SearchAdvice, NoSearchFindsAFooting) {
                "ERREUR : PATIN : dernier essai P = 2.95, T = 1.20, B = 4.50 m",
                "ERREUR : PATIN : Glissement à l'ELU, combinaison n° 12010 : calculé 76.230 kN, admissible 31.865 kN",
                "ERREUR : TALON : dernier essai P = 0.80, T = 3.35, B = 4.50 m",
-               "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 52.812 kN"}},
+               "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 52.812 kN",
+               "ERREUR : à Bmax = H + hs = 4.50 m, patins de 0.01 à 4.14 m : aucun ne tient",
+               "ERREUR : Bmax : P = 0.80, T = 3.35, B = 4.50 m",
+               "ERREUR : Bmax : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 52.812 kN"}},
              {true, code_langue::french,
               {last, check, "ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 7.785 t, admissible 6.066 t",
                held, none,
                "ERREUR : PATIN : dernier essai P = 2.95, T = 1.20, B = 4.50 m",
                "ERREUR : PATIN : Glissement à l'ELU, combinaison n° 12010 : calculé 7.623 t, admissible 3.186 t",
                "ERREUR : TALON : dernier essai P = 0.80, T = 3.35, B = 4.50 m",
-               "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 7.785 t, admissible 5.281 t"}},
+               "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 7.785 t, admissible 5.281 t",
+               "ERREUR : à Bmax = H + hs = 4.50 m, patins de 0.01 à 4.14 m : aucun ne tient",
+               "ERREUR : Bmax : P = 0.80, T = 3.35, B = 4.50 m : Glissement à l'ELU, combinaison n° 12010 : calculé "
+               "7.785 t, admissible 5.281 t"}},
              {false, code_langue::english,
               {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 0.01, T = 4.14, B = "
                "4.50 m",
@@ -349,7 +356,10 @@ TEST_F(SearchAdvice, NoSearchFindsAFooting) {
                "ERROR : PATIN : last trial P = 2.95, T = 1.20, B = 4.50 m",
                "ERROR : PATIN : ULS sliding, combination No. 12010 : computed 76.230 kN, allowable 31.865 kN",
                "ERROR : TALON : last trial P = 0.80, T = 3.35, B = 4.50 m",
-               "ERROR : TALON : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 52.812 kN"}}}),
+               "ERROR : TALON : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 52.812 kN",
+               "ERROR : at Bmax = H + hs = 4.50 m, toes from 0.01 to 4.14 m : none holds",
+               "ERROR : Bmax : P = 0.80, T = 3.35, B = 4.50 m : ULS sliding, combination No. 12010 : computed 77.853 "
+               "kN, allowable 52.812 kN"}}}),
         0);
 }
 
@@ -464,8 +474,243 @@ TEST_F(SearchAdvice, OverallStabilityStopOfATWall) {
                      "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 59.768 kN",
                      "ERREUR : SEMELLE : dernier essai P = 0.01, T = 4.14, B = 4.50 m",
                      "ERREUR : SEMELLE : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible "
-                     "60.663 kN"}}}),
+                     "60.663 kN",
+                     "ERREUR : à Bmax = H + hs = 4.50 m, patins de 0.01 à 4.14 m : aucun ne tient",
+                     "ERREUR : Bmax : P = 0.10, T = 4.05, B = 4.50 m",
+                     "ERREUR : Bmax : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 59.768 kN"}}}),
         0);
+}
+
+// A T-wall H 2.40 m (Eurocode rules) under a backfill rising 22.9 degrees
+// (phi 28, DELTA0 18.67) with a strip from 2.0 to 5.3 m at 76.3 kPa, its
+// resultant outside the 1.92 m base. The whole footing's search keeps the
+// toe at 0.01 m and grows the heel: up to 2.58 m the checks fail, at 2.58 m
+// (Bmax) they hold but the stem's section at 1.50 m stops on its slip line,
+// which a trial does not compute; so does every narrower footing whose
+// checks hold (0.01 / 2.45 m was named before). None is named: the search's
+// line says what stops it, and typed they stop so. With DELTA0 0 a footing is
+// named, and typed it runs. A search the data ask for that keeps a wall
+// stopping so is run again with each trial confirmed, and ends the same way.
+std::string stem_slip_wall() {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    return edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+                  {{"ACCUEIL", "OPTIMISATION", "AUCUNE"},
+                   {"VOILE", "HAUTEUR", "2.40"},
+                   {"EPAISSEUR", "HAUT", "0.20"},
+                   {"EPAISSEUR", "BAS", "0.31"},
+                   {"SEMELLE", "PATIN", "0.5"},
+                   {"SEMELLE", "TALON", "1.11"},
+                   {"SEMELLE", "SOUSVOILE", "0.5"},
+                   {"SEMELLE", "AVANTPATIN", "0.5"},
+                   {"SEMELLE", "ARRIERETALON", "0.5"},
+                   {"SECTIONSCALCUL", "ORDONNEE", "0.5"},
+                   {"", "", "<ORDONNEE>1.5</ORDONNEE>", "<ORDONNEE>3.0</ORDONNEE>"},
+                   {"COTETERRE", "AVAL", "0.5"},
+                   {"COTETERRE", "AMONT", "2.9"},
+                   {"SEGMENTREMBLAI", "HAUTEUR", "4.2242"},
+                   {"CARAFONDATION", "CONTRAINTERUPTURE", "5000.0"},
+                   {"CARAREMBLAIS", "PHI", "28.0"},
+                   {"CARAREMBLAIS", "DELTA0", "18.67"},
+                   {"SURCHARGE", "ABSCISSEDEBUT", "2.0"},
+                   {"SURCHARGE", "ABSCISSEFIN", "5.3"},
+                   {"SURCHARGE", "DENSITE", "76.3"}});
+}
+
+TEST_F(SearchAdvice, FootingNamedOnlyWhenItsWholeCalculationRuns) {
+    const std::string wall = stem_slip_wall();
+    const std::string stop =
+        "ERREUR : Problème de stabilité générale du kob ! EC : ELU Q  1 Rmb_Amont min (Wmin) : e = 1.17 m > B/2 = 0.96 m";
+    const std::string none = "ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 2.90 m : PATIN, "
+                             "TALON, SEMELLE";
+    const std::vector<std::string> slip = {
+        "Ligne de glissement parement-remblai instable",
+        "Cas statique, combinaison n° 11020 (EC : ELS Cara Q  1 Rmb_Amont), section 05, ordonnée 1.50 m",
+        "point du parement à 1.40 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.88 m inclinée à 65.38°"};
+    const auto semelle = [&](const std::string& thrust) {
+        std::vector<std::string> lines = {"ERREUR : SEMELLE : dernier essai P = 0.01, T = 2.58, B = 2.90 m"};
+        for (const std::string& l : slip) lines.push_back("ERREUR : SEMELLE : " + l);
+        lines.push_back("ERREUR : SEMELLE : poussée " + thrust + " > borne " +
+                        (thrust.ends_with("kN") ? "40.53 kN" : "4.05 t") + ", delta 18.67°, phi 28.00°");
+        return lines;
+    };
+    const auto french = [&](bool tonnes) {
+        std::vector<std::string> lines = {
+            stop, none, "ERREUR : PATIN : dernier essai P = 1.48, T = 1.11, B = 2.90 m",
+            tonnes ? "ERREUR : PATIN : Glissement à l'ELU, combinaison n° 12050 : calculé 20.363 t, admissible 14.003 t"
+                   : "ERREUR : PATIN : Glissement à l'ELU, combinaison n° 12050 : calculé 203.626 kN, admissible "
+                     "140.034 kN",
+            "ERREUR : TALON : dernier essai P = 0.50, T = 2.09, B = 2.90 m",
+            tonnes ? "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12050 : calculé 24.087 t, admissible 20.636 t"
+                   : "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12050 : calculé 240.870 kN, admissible "
+                     "206.359 kN"};
+        for (const std::string& l : semelle(tonnes ? "4.27 t" : "42.69 kN")) lines.push_back(l);
+        lines.push_back("ERREUR : à Bmax = H + hs = 2.90 m, patins de 0.01 à 2.58 m : aucun ne tient");
+        lines.push_back("ERREUR : Bmax : P = 0.50, T = 2.09, B = 2.90 m");
+        lines.push_back(tonnes ? "ERREUR : Bmax : Glissement à l'ELU, combinaison n° 12050 : calculé 24.087 t, "
+                                 "admissible 20.636 t"
+                               : "ERREUR : Bmax : Glissement à l'ELU, combinaison n° 12050 : calculé 240.870 kN, "
+                                 "admissible 206.359 kN");
+        return lines;
+    };
+    EXPECT_EQ(stop_then_ways(wall, {{false, code_langue::french, french(false)},
+                                    {true, code_langue::french, french(true)},
+                                    {false, code_langue::english,
+                                     {"ERROR : General stability problem of the wall ! EC : ULS Q  1 Bckf_Upstream min "
+                                      "(Wmin) : e = 1.17 m > B/2 = 0.96 m",
+                                      "ERROR : no search finds a footing up to Bmax = H + hs = 2.90 m : PATIN, TALON, "
+                                      "SEMELLE",
+                                      "ERROR : PATIN : last trial P = 1.48, T = 1.11, B = 2.90 m",
+                                      "ERROR : PATIN : ULS sliding, combination No. 12050 : computed 203.626 kN, "
+                                      "allowable 140.034 kN",
+                                      "ERROR : TALON : last trial P = 0.50, T = 2.09, B = 2.90 m",
+                                      "ERROR : TALON : ULS sliding, combination No. 12050 : computed 240.870 kN, "
+                                      "allowable 206.359 kN",
+                                      "ERROR : SEMELLE : last trial P = 0.01, T = 2.58, B = 2.90 m",
+                                      "ERROR : SEMELLE : Unstable facing-backfill slip line",
+                                      "ERROR : SEMELLE : Static case, combination No. 11020 (EC : SLS Cara Q  1 "
+                                      "Bckf_Upstream), section 05, ordinate 1.50 m",
+                                      "ERROR : SEMELLE : facing point at 1.40 m below its top, slip line up to "
+                                      "abscissa 0.88 m at 65.38°",
+                                      "ERROR : SEMELLE : thrust 42.69 kN > bound 40.53 kN, delta 18.67°, phi 28.00°",
+                                      "ERROR : at Bmax = H + hs = 2.90 m, toes from 0.01 to 2.58 m : none holds",
+                                      "ERROR : Bmax : P = 0.50, T = 2.09, B = 2.90 m : ULS sliding, combination No. "
+                                      "12050 : computed 240.870 kN, allowable 206.359 kN"}}}),
+              0);
+
+    // The footings passed over: typed, each stops on that slip line.
+    run_outcome outcome{};
+    std::string console;
+    for (const char* heel : {"2.45", "2.58"})
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "heel " << heel << (tonnes ? ", tonnes" : ", kN"));
+            const std::string typed = edited(wall, {{"SEMELLE", "PATIN", "0.01"}, {"SEMELLE", "TALON", heel}});
+            console = run(tonnes ? other_units(typed) : typed, outcome);
+            EXPECT_EQ(outcome, run_outcome::ended_with_error);
+            EXPECT_NE(console.find("ERREUR : " + slip[0]), std::string::npos) << console;
+        }
+
+    // Asked by the data, the search keeps 0.01 / 2.45 m, whose first case
+    // stops; searched again with each trial confirmed, it finds none.
+    console = run(edited(wall, {{"ACCUEIL", "OPTIMISATION", "SEMELLE"}}), outcome);
+    EXPECT_EQ(outcome, run_outcome::ended_with_error);
+    EXPECT_NE(console.find("Solution retenue : patin 0.010, talon 2.450, semelle 2.770 m"), std::string::npos);
+    const std::vector<std::string> asked = error_lines(console);
+    ASSERT_GE(asked.size(), 2u) << console;
+    EXPECT_EQ(asked[0], "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = "
+                        "0.01, T = 2.58, B = 2.90 m");
+    EXPECT_EQ(asked[1], "ERREUR : " + slip[0]);
+
+    // With DELTA0 0 the whole footing's search names one; it runs typed.
+    EXPECT_EQ(stop_then_ways(edited(wall, {{"CARAREMBLAIS", "DELTA0", "0.0"}}),
+                             {{false, code_langue::french,
+                               {"ERREUR : Problème de stabilité générale du kob ! EC : ELU Q  1 Rmb_Amont min (Wmin) : "
+                                "e = 1.31 m > B/2 = 0.96 m",
+                                "ERREUR : SEMELLE trouve : patin 0.050, talon 2.500, semelle 2.860 m"}}},
+                             true),
+              1);
+}
+
+// A T-wall H 5.65 + hs 0.60 (Bmax 6.25 m), stem 0.44 m, toe 3.60 m, heel
+// 1.00 m, on a foundation of phi 28 failing at 420 kPa, whose toe search
+// stops at Bmax on SLS bearing. The heel search (toe 3.60 m) and the whole
+// footing's (toe 0.01 m) fail too, each moving one length; at Bmax the toes
+// between hold from 1.17 m down: the one nearest the data's toe is named,
+// and typed it runs, while 1.18 m, one step nearer, is unstable.
+TEST_F(SearchAdvice, FootingOfWidthBmaxNearestTheDataToe) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string wall = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+                                    {{"ACCUEIL", "OPTIMISATION", "PATIN"},
+                                     {"VOILE", "HAUTEUR", "5.65"},
+                                     {"EPAISSEUR", "BAS", "0.44"},
+                                     {"SEMELLE", "PATIN", "3.60"},
+                                     {"SEMELLE", "TALON", "1.0"},
+                                     {"SEMELLE", "SOUSVOILE", "0.6"},
+                                     {"SEMELLE", "AVANTPATIN", "0.6"},
+                                     {"SEMELLE", "ARRIERETALON", "0.6"},
+                                     {"COTETERRE", "AVAL", "0.6"},
+                                     {"COTETERRE", "AMONT", "6.25"},
+                                     {"CARAFONDATION", "PHI", "28.0"},
+                                     {"CARAFONDATION", "CONTRAINTERUPTURE", "420.0"}});
+    const std::string last = "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier "
+                             "essai P = 4.81, T = 1.00, B = 6.25 m";
+    const std::string sls = "ERREUR : Première justification non vérifiée : Poinçonnement à l'ELS, combinaison n° "
+                            "11020 (EC : ELS Cara Q  1 Rmb_Amont)";
+    const std::string held = "ERREUR : PATIN garde le talon à 1.00 m, patin jusqu'à Bmax = H + hs = 6.25 m";
+    const std::string nearest = "ERREUR : à Bmax = H + hs = 6.25 m, le patin le plus proche de 3.60 m qui tient : "
+                                "patin 1.170, talon 4.640, semelle 6.250 m";
+    stop_then_ways(
+        wall,
+        {{false, code_langue::french,
+          {last, sls, "ERREUR : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 222.770 kN, admissible 214.676 kN",
+           held, nearest}},
+         {true, code_langue::french,
+          {last, sls, "ERREUR : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 22.277 t, admissible 21.468 t",
+           held, nearest}},
+         {false, code_langue::english,
+          {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 4.81, T = 1.00, B = "
+           "6.25 m",
+           "ERROR : First check not satisfied : SLS punching, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream)",
+           "ERROR : SLS punching, combination No. 11020 : computed 222.770 kN, allowable 214.676 kN",
+           "ERROR : PATIN holds the heel at 1.00 m, toe up to Bmax = H + hs = 6.25 m",
+           "ERROR : at Bmax = H + hs = 6.25 m, the toe nearest 3.60 m that holds : toe 1.170, heel 4.640, footing "
+           "6.250 m"}}});
+    const std::string typed = edited(wall, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}});
+    expect_holds(edited(typed, {{"SEMELLE", "PATIN", "1.17"}, {"SEMELLE", "TALON", "4.64"}}), "");
+    for (const bool tonnes : {false, true}) {
+        run_outcome outcome{};
+        std::string notes;
+        const std::string nearer = edited(typed, {{"SEMELLE", "PATIN", "1.18"}, {"SEMELLE", "TALON", "4.63"}});
+        run(tonnes ? other_units(nearer) : nearer, outcome, &notes);
+        EXPECT_NE(notes.find("INSTABLE"), std::string::npos) << (tonnes ? "tonnes" : "kN");
+    }
+}
+
+// A search run as a way out that stops at a trial on a stop of the
+// calculation says where it stopped and why, not that it searched up to
+// its bound. The 10 m stem at 20 Culmann points per metre, toe 0.80 m and
+// heel 0.10 m, stops on overall stability; the heel search and the whole
+// footing's stop at the trial whose facing takes too many points.
+TEST_F(SearchAdvice, WayOutStoppedAtATrialSaysWhere) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string tall = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+                                    {{"ACCUEIL", "OPTIMISATION", "AUCUNE"},
+                                     {"VOILE", "HAUTEUR", "10.0"},
+                                     {"SEMELLE", "TALON", "0.1"},
+                                     {"COTETERRE", "AMONT", "10.5"},
+                                     {"PARAMETRESAVANCES", "NOMBREPOINTSCULLMAN", "20"}});
+    const std::string points = "Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 19";
+    const std::vector<std::string> french = {
+        "ERREUR : Problème de stabilité générale du kob ! EC : ELU Gmin (Wmin) : e = 5.08 m > B/2 = 0.62 m",
+        "ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 10.50 m : PATIN",
+        "ERREUR : PATIN : dernier essai P = 10.05, T = 0.10, B = 10.50 m",
+        "ERREUR : PATIN : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 240.415 kN, admissible 221.925 kN",
+        "ERREUR : TALON s'arrête à P = 0.80, T = 1.55, B = 2.70 m",
+        "ERREUR : TALON : " + points,
+        "ERREUR : SEMELLE s'arrête à P = 0.01, T = 1.55, B = 1.91 m",
+        "ERREUR : SEMELLE : " + points,
+        "ERREUR : à Bmax = H + hs = 10.50 m, patins de 0.01 à 10.14 m : aucun ne tient",
+        "ERREUR : Bmax : P = 0.80, T = 9.35, B = 10.50 m",
+        "ERREUR : Bmax : Trop de points de calcul de la pression par Cullman (250 au plus) : reduire "
+        "NOMBREPOINTSCULLMAN, par metre de parement"};
+    EXPECT_EQ(stop_then_ways(tall, {{false, code_langue::french, french},
+                                    {false, code_langue::english,
+                                     {"ERROR : General stability problem of the wall ! EC : ULS Gmin (Wmin) : e = 5.08 m "
+                                      "> B/2 = 0.62 m",
+                                      "ERROR : no search finds a footing up to Bmax = H + hs = 10.50 m : PATIN",
+                                      "ERROR : PATIN : last trial P = 10.05, T = 0.10, B = 10.50 m",
+                                      "ERROR : PATIN : SLS punching, combination No. 11020 : computed 240.415 kN, "
+                                      "allowable 221.925 kN",
+                                      "ERROR : TALON stops at P = 0.80, T = 1.55, B = 2.70 m",
+                                      "ERROR : TALON : Too many Culmann pressure points (250 at most): give "
+                                      "NOMBREPOINTSCULLMAN at most 19",
+                                      "ERROR : SEMELLE stops at P = 0.01, T = 1.55, B = 1.91 m",
+                                      "ERROR : SEMELLE : Too many Culmann pressure points (250 at most): give "
+                                      "NOMBREPOINTSCULLMAN at most 19",
+                                      "ERROR : at Bmax = H + hs = 10.50 m, toes from 0.01 to 10.14 m : none holds",
+                                      "ERROR : Bmax : P = 0.80, T = 9.35, B = 10.50 m",
+                                      "ERROR : Bmax : Too many Cullman pressure points (250 at most) : reduce "
+                                      "NOMBREPOINTSCULLMAN, per metre of facing"}}}),
+              0);
 }
 
 // A 10 m stem at 20 points per metre: the heel search reaches a trial whose

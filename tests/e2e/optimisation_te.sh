@@ -153,7 +153,10 @@ ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 4.50 m :
 ERREUR : PATIN : dernier essai P = 2.95, T = 1.20, B = 4.50 m
 ERREUR : PATIN : Glissement à l'ELU, combinaison n° 12010 : calculé 76.230 kN, admissible 31.865 kN
 ERREUR : TALON : dernier essai P = 0.80, T = 3.35, B = 4.50 m
-ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 52.812 kN" "$(error_lines)"
+ERREUR : TALON : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 52.812 kN
+ERREUR : à Bmax = H + hs = 4.50 m, patins de 0.01 à 4.14 m : aucun ne tient
+ERREUR : Bmax : P = 0.80, T = 3.35, B = 4.50 m
+ERREUR : Bmax : Glissement à l'ELU, combinaison n° 12010 : calculé 77.853 kN, admissible 52.812 kN" "$(error_lines)"
 check "semelle failed: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 contains "semelle failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 lacks "semelle failed: recall" "Semelle optimisée" "$recall"
@@ -166,7 +169,9 @@ ERROR : no search finds a footing up to Bmax = H + hs = 4.50 m : PATIN, TALON
 ERROR : PATIN : last trial P = 2.95, T = 1.20, B = 4.50 m
 ERROR : PATIN : ULS sliding, combination No. 12010 : computed 76.230 kN, allowable 31.865 kN
 ERROR : TALON : last trial P = 0.80, T = 3.35, B = 4.50 m
-ERROR : TALON : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 52.812 kN" "$(error_lines)"
+ERROR : TALON : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 52.812 kN
+ERROR : at Bmax = H + hs = 4.50 m, toes from 0.01 to 4.14 m : none holds
+ERROR : Bmax : P = 0.80, T = 3.35, B = 4.50 m : ULS sliding, combination No. 12010 : computed 77.853 kN, allowable 52.812 kN" "$(error_lines)"
 check "semelle failed, English: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 
 # A heel search in which the resultant leaves the base up to the widest footing

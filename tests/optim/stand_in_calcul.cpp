@@ -84,8 +84,17 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
     cas_lances.push_back(CAS_CALCUL);
     THETA = 10.0 * CAS_CALCUL;
     DELTA = 10.0 * CAS_CALCUL + 1.0;
-    ierr = regle_courante ? regle_courante(CAS_CALCUL, dimensions, criteres)
-                          : gravity_wall(CAS_CALCUL, dimensions, criteres);
+    // A whole calculation of given dimensions (a search's confirmation of a
+    // trial) is judged as the trial of those dimensions.
+    KOB_CAL_DIMENSIONS d = dimensions;
+    if (!d.PATIN_ESSAI && !d.TALON_ESSAI && !d.FRUIT_ESSAI && !d.BASE_ESSAI && !d.EPAISSEUR_HAUT_ESSAI) {
+        d.PATIN_ESSAI = d.PATIN_FINAL;
+        d.TALON_ESSAI = d.TALON_FINAL;
+        d.FRUIT_ESSAI = d.FRUIT_FINAL;
+        d.BASE_ESSAI = d.BASE_FINAL;
+        d.EPAISSEUR_HAUT_ESSAI = d.EPAISSEUR_HAUT_FINAL;
+    }
+    ierr = regle_courante ? regle_courante(CAS_CALCUL, d, criteres) : gravity_wall(CAS_CALCUL, d, criteres);
     if (ierr != 0) KOB_00_ERR_ACTUALISER(ierr);
 }
 

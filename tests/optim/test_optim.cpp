@@ -1228,8 +1228,17 @@ TEST_F(TWallTest, StopLinesNameTheLastTrialAndWhatFailed) {
         // One line each, or two where the trial and the check do not fit one.
         std::size_t count = 1;
         for (const char c : named.substr(none.size())) count += c == ',' ? 1 : 0;
-        EXPECT_GE(error_lines.size(), r.lines.size() + 1 + count);
-        EXPECT_LE(error_lines.size(), r.lines.size() + 1 + 2 * count);
+        // Then the toes tried at Bmax, and the check failing at the one
+        // nearest the data's toe, on one line or two.
+        const auto bmax = std::find_if(error_lines.begin(), error_lines.end(), [](const std::string& l) {
+            return l.starts_with("ERREUR : à Bmax = H + hs = 4.50 m, patins de 0.01 à ");
+        });
+        ASSERT_NE(bmax, error_lines.end());
+        const auto searches_end = static_cast<std::size_t>(bmax - error_lines.begin());
+        EXPECT_GE(searches_end, r.lines.size() + 1 + count);
+        EXPECT_LE(searches_end, r.lines.size() + 1 + 2 * count);
+        EXPECT_GE(error_lines.size(), searches_end + 2);
+        EXPECT_LE(error_lines.size(), searches_end + 3);
         EXPECT_EQ(named.find(r.keyword), std::string::npos) << "the stopped search runs again";
     }
 }
