@@ -904,7 +904,8 @@ bool cas_tiennent_avec(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, const 
 void KOB_CAL_HAUTEURS_APRES_ARRET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
     int code = 0;
     KOB_00_ERR_VALEUR(&code);
-    if (code != ERR_LIGNE_INSTABLE || !ligne_des_efforts) return;
+    const bool des_efforts = std::exchange(ligne_des_efforts, false);
+    if (code != ERR_LIGNE_INSTABLE || !des_efforts) return;
     int n = 0;
     KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
     if (n < 1) return;
