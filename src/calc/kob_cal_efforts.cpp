@@ -916,15 +916,15 @@ void KOB_CAL_HAUTEURS_APRES_ARRET(int nombre_cas, const KOB_CAL_DIMENSIONS& fina
     // top with the surface, which the whole run takes.
     const double limite = angle_limite_du_remblai();
     std::vector<double> essai = hauteurs;
-    std::string issues;
+    std::string nommees;
     for (std::size_t k = 0; k < taille; ++k) {
         const double pente = std::atan2(hauteurs[k], longueurs[k]) * cal_detail::RAD_EN_DEG;
         if (!(hauteurs[k] < 0.0) || !KOB_REMBLAI_PENTE_AU_DELA(-pente, limite)) continue;
         essai[k] = chute_limite(longueurs[k]) / 100.0;
-        issues += std::string(issues.empty() ? "" : ", ") + "SEGMENTREMBLAI " + std::to_string(k + 1) + " HAUTEUR " +
+        nommees += std::string(nommees.empty() ? "" : ", ") + "SEGMENTREMBLAI " + std::to_string(k + 1) + " HAUTEUR " +
                   refusal_figure(essai[k]) + " m";
     }
-    if (issues.empty()) return;
+    if (nommees.empty()) return;
     KOB_00_ERR_RAZ_ERREUR();
     const bool tient = cas_tiennent_avec(nombre_cas, finales, essai);
     // The trial's own codes are forgotten; the stop's stays.
@@ -933,7 +933,8 @@ void KOB_CAL_HAUTEURS_APRES_ARRET(int nombre_cas, const KOB_CAL_DIMENSIONS& fina
     KOB_00_ERR_ACTUALISER(code);
     if (!tient) return;
     using namespace kob::literals;
-    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = std::string(rtrim(T_(latin1<"le remblai tient avec :">))) + " " + issues});
+    const std::string tient_avec(rtrim(T_(latin1<"le remblai tient avec :">)));
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = tient_avec + " " + nommees});
 }
 
 void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& efforts_els,

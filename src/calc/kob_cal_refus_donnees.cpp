@@ -307,8 +307,9 @@ bool kh_dans_sa_borne(const std::vector<double>& pentes, const limites_du_calcul
             ligne += " : " + T_("kh est un rapport :") + " " + shortest_fixed(lim.kh) + " % = " +
                      shortest_fixed(lim.kh / 100.0);
         refuser_culmann(ERR_SEISME_TROP_FORT,
-                        T_(cas == 2 ? latin1<"Séisme ascendant"> : latin1<"Séisme descendant">) + " : theta = " + theta + std::string(degree_sign) + " > phi'd = " + phi +
-                            std::string(degree_sign) + lignes_sismiques(lim, true, decimales(phi)) + "\n" + ligne,
+                        T_(cas == 2 ? latin1<"Séisme ascendant"> : latin1<"Séisme descendant">) + " : theta = " +
+                            theta + std::string(degree_sign) + " > phi'd = " + phi + std::string(degree_sign) +
+                            lignes_sismiques(lim, true, decimales(phi)) + "\n" + ligne,
                         ierr);
         return false;
     }

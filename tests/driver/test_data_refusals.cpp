@@ -102,6 +102,9 @@ std::vector<edit> steep_first_segment(const std::string& height) {
              "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"}};
 }
 
+// mur_te_sismique's water levels removed.
+const edit without_water{"", "", "", "<COTEEAU>\n      <AVAL>0.8</AVAL>\n      <AMONT>2.5</AMONT>\n    </COTEEAU>"};
+
 // mur_te_sismique dry, its backfill phi 28 under kh 0.107: level over 1.30 m,
 // then its last segment falling HEIGHT over 14 m. The static case compares
 // the fall with phi, the seismic ones with phi'd = atan(tan 28 / 1.25) =
@@ -109,7 +112,7 @@ std::vector<edit> steep_first_segment(const std::string& height) {
 std::vector<edit> seismic_falling_end(const std::string& height) {
     return {{"CARAREMBLAIS", "PHI", "28.0"},
             {"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.107"},
-            {"", "", "", "<COTEEAU>\n      <AVAL>0.8</AVAL>\n      <AMONT>2.5</AMONT>\n    </COTEEAU>"},
+            without_water,
             {"", "", "<LONGUEUR>1.30</LONGUEUR><HAUTEUR>0.0</HAUTEUR>",
              "<LONGUEUR>3.0</LONGUEUR>\n        <HAUTEUR>0.6</HAUTEUR>"},
             {"", "", "<LONGUEUR>14.0</LONGUEUR><HAUTEUR>" + height + "</HAUTEUR>",
@@ -284,7 +287,7 @@ const refusal_case cases[] = {
      }},
     // kh typed as a percentage: said to be a ratio.
     {"seismic coefficient typed as a percentage", "mur_te_sismique",
-     {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "12"}, {"", "", "", "<COTEEAU>\n      <AVAL>0.8</AVAL>\n      <AMONT>2.5</AMONT>\n    </COTEEAU>"}},
+     {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "12"}, without_water},
      [] {
          const double theta = std::atan(12.0 / (1.0 - 0.06)) * deg;
          return std::vector<std::string>{
@@ -295,7 +298,7 @@ const refusal_case cases[] = {
                  " (theta = phi'd) : kh est un rapport : 12 % = 0.12"};
      }},
     {"seismic coefficient typed as a percentage, English", "mur_te_sismique",
-     {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "12"}, {"", "", "", "<COTEEAU>\n      <AVAL>0.8</AVAL>\n      <AMONT>2.5</AMONT>\n    </COTEEAU>"}},
+     {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "12"}, without_water},
      [] {
          const double theta = std::atan(12.0 / (1.0 - 0.06)) * deg;
          return std::vector<std::string>{

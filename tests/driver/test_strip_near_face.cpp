@@ -828,9 +828,9 @@ std::string french_t_wall(const std::vector<std::pair<double, double>>& segments
     EXPECT_TRUE(french.load_file((examples + "/mur_poids_francais/mur_poids_francais.kob").c_str()));
     pugi::xml_node affaire = doc.child("affaire");
     affaire.child("ACCUEIL").child("REGLEMENT").text().set("FRANCAIS");
-    for (const char* part : {"PONDERATION", "JUSTIFICATION"}) {
-        affaire.insert_copy_before(french.child("affaire").child(part), affaire.child(part));
-        affaire.remove_child(affaire.child(part).next_sibling(part));
+    for (const char* element : {"PONDERATION", "JUSTIFICATION"}) {
+        affaire.insert_copy_before(french.child("affaire").child(element), affaire.child(element));
+        affaire.remove_child(affaire.child(element).next_sibling(element));
     }
     pugi::xml_node kob = affaire.child("KOB");
     kob.child("SEMELLE").child("LONGUEUR").child("TALON").text().set("2.24");
