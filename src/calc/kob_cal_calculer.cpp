@@ -2,6 +2,7 @@
 // and the initialisation of the wall library; kob_cal_geometrie.cpp and
 // kob_cal_chargement.cpp hand the model over.
 #include "kob_cal_calculer.h"
+#include "kob_cal_modele_interne.h"
 
 #include <string>
 #include <string_view>
@@ -153,7 +154,8 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
     oublier_issues_de_recherche();
 
     [&] {
-        ecrire(CAS_CALCUL == 2 ? banniere_ascendant : CAS_CALCUL == 3 ? banniere_descendant : banniere_statique);
+        if (!cal_detail::essai_des_hauteurs_en_cours())
+            ecrire(CAS_CALCUL == 2 ? banniere_ascendant : CAS_CALCUL == 3 ? banniere_descendant : banniere_statique);
 
         // Trial dimensions make a trial only when the data ask for an
         // optimisation or a stop's search runs; a trial sees no final

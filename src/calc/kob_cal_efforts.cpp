@@ -228,10 +228,11 @@ int chute_limite(double longueur) {
 
 // The data segment the failing line L ends on, as the data element to type
 // with a height that TIENT holds: rising, lowered to the steepest height,
-// rounded towards level to the centimetre, that holds; falling steeper
-// than the run's least angle, brought to that angle. Empty when the
-// segment is level or falls no steeper, starts before the facing's top
-// (its rise would move the facing), or when no such height holds.
+// rounded towards level to the centimetre, that holds. Empty when the
+// segment is level or falls (the falling ones are brought to the run's
+// least angle together, tried by a whole run after the stop), starts
+// before the facing's top (its rise would move the facing, which TIENT
+// keeps), or when no such height holds.
 template <class Juge>
 std::string pente_qui_tient(const stability::unstable_line& l, Juge tient) {
     constexpr double pres = 1e-4;
@@ -256,12 +257,7 @@ std::string pente_qui_tient(const stability::unstable_line& l, Juge tient) {
     const auto nommer = [&](int centiemes) {
         return "SEGMENTREMBLAI " + std::to_string(g + 1) + " HAUTEUR " + refusal_figure(centiemes / 100.0) + " m";
     };
-    if (h0 < 0.0) {
-        const int chute = chute_limite(longueurs[g]);
-        if (!(chute / 100.0 > h0) || !avec_hauteur(chute)) return {};
-        return nommer(chute);
-    }
-    if (!avec_hauteur(0)) return {};
+    if (h0 < 0.0 || !avec_hauteur(0)) return {};
     // Bisection over centimetres: TIENT_A holds, CEDE_A (the data's height,
     // or the centimetre above it) fails.
     int tient_a = 0;
@@ -357,6 +353,13 @@ issues_trouvees issues_qui_tiennent(const stability::unstable_line& l, int cas, 
 constexpr int ERR_LIGNE_INSTABLE = 2200403;
 constexpr int ERR_REMBLAI_INSTABLE = 2200407;
 
+// Set while heights a stop would name are tried: a stop met then only tells
+// that they do not hold, and searches no way out of its own.
+bool essai_des_hauteurs = false;
+// Whether the last unstable facing-backfill line was met by the actions
+// step (not by a stem section, which a trial does not reach).
+bool ligne_des_efforts = false;
+
 // Whether change V holds at the failing point of line L (the engine as the
 // stop left it) and under every combination of the case (C): each set up
 // again with V as it takes it applied to every engine run, none may meet
@@ -404,11 +407,15 @@ bool tient_partout(const stability::unstable_line& l, const variante_par_combina
 
 }  // namespace
 
+bool cal_detail::essai_des_hauteurs_en_cours() { return essai_des_hauteurs; }
+
 std::string cal_detail::unstable_line_detail(int cas, int numero, const std::string& titre, std::string_view section,
                                              bool elu, int rang, const combinaisons_du_cas& combinaisons) {
     using namespace kob::literals;
     const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
     std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
+    ligne_des_efforts = section.empty();
+    if (essai_des_hauteurs) return detail;
     stability::unstable_line l;
     const bool lue = stability::read_unstable_line(l);
     // A seismic case runs the engine without the earthquake, then with it:
@@ -858,6 +865,80 @@ bool compute_situation(bool essai, const KOB_CAL_DIMENSIONS& dimensions, situati
 }
 
 }  // namespace
+
+namespace {
+
+// Whether every case of the run goes through its data checks, actions and
+// criteria with the backfill's HAUTEURS, the wall of dimensions FINALES:
+// each as a search's trial makes it (no console line, no note).
+bool cas_tiennent_avec(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, const std::vector<double>& hauteurs) {
+    int type = 0;
+    KOB_AB_PROGRAMME_SEUL(type);
+    KOB_CAL_DIMENSIONS essai{.RECHERCHE_HORS_DONNEES = true};
+    if (type == code_mot::KOB_TE) {
+        double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
+        KOB_AB_SEMELLE(p, t, hs, hp, ht);
+        essai.PATIN_ESSAI = finales.PATIN_FINAL.value_or(p);
+        essai.TALON_ESSAI = finales.TALON_FINAL.value_or(t);
+    } else {
+        double h = 0, plot = 0, e = 0, b = 0, denivele = 0, f = 0;
+        KOB_AB_VOILE_KOB_POIDS(h, plot, e, b, denivele, f);
+        essai.FRUIT_ESSAI = finales.FRUIT_FINAL.value_or(f);
+        essai.BASE_ESSAI = finales.BASE_FINAL.value_or(b);
+        essai.EPAISSEUR_HAUT_ESSAI = finales.EPAISSEUR_HAUT_FINAL.value_or(e);
+    }
+    KOB_AB_HAUTEURS_REMBLAI_ESSAI(hauteurs);
+    essai_des_hauteurs = true;
+    int ierr = 0;
+    KOB_CAL_REFUS_DONNEES(nombre_cas, ierr);
+    KOB_00_TYPE_RESU_EFFORT els, elu;
+    KOB_00_TYPE_RESU_CRITERE criteres;
+    KOB_00_TYPE_RESU_SECTION sections;
+    double theta = 0, delta = 0;
+    for (int cas = 1; cas <= nombre_cas && ierr == 0; ++cas)
+        KOB_CAL_CALCUL(cas, els, elu, criteres, sections, theta, delta, ierr, essai);
+    essai_des_hauteurs = false;
+    KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::nullopt);
+    return ierr == 0;
+}
+
+}  // namespace
+
+void KOB_CAL_HAUTEURS_APRES_ARRET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
+    int code = 0;
+    KOB_00_ERR_VALEUR(&code);
+    const bool des_efforts = std::exchange(ligne_des_efforts, false);
+    if (code != ERR_LIGNE_INSTABLE || !des_efforts) return;
+    int n = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+    if (n < 1) return;
+    const auto taille = static_cast<std::size_t>(n);
+    std::vector<double> longueurs(taille), hauteurs(taille);
+    KOB_AB_GEOM_REMBLAI(longueurs, hauteurs);
+    // Every segment over the heel too: their run moves the virtual back's
+    // top with the surface, which the whole run takes.
+    const double limite = angle_limite_du_remblai();
+    std::vector<double> essai = hauteurs;
+    std::string nommees;
+    for (std::size_t k = 0; k < taille; ++k) {
+        const double pente = std::atan2(hauteurs[k], longueurs[k]) * cal_detail::RAD_EN_DEG;
+        if (!(hauteurs[k] < 0.0) || !KOB_REMBLAI_PENTE_AU_DELA(-pente, limite)) continue;
+        essai[k] = chute_limite(longueurs[k]) / 100.0;
+        nommees += std::string(nommees.empty() ? "" : ", ") + "SEGMENTREMBLAI " + std::to_string(k + 1) + " HAUTEUR " +
+                  refusal_figure(essai[k]) + " m";
+    }
+    if (nommees.empty()) return;
+    KOB_00_ERR_RAZ_ERREUR();
+    const bool tient = cas_tiennent_avec(nombre_cas, finales, essai);
+    // The trial's own codes are forgotten; the stop's stays.
+    KOB_ERR_CULLMAN_RAZ_ERREUR();
+    KOB_00_ERR_RAZ_ERREUR();
+    KOB_00_ERR_ACTUALISER(code);
+    if (!tient) return;
+    using namespace kob::literals;
+    const std::string tient_avec(rtrim(T_(latin1<"le remblai tient avec :">)));
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = tient_avec + " " + nommees});
+}
 
 void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& efforts_els,
                      KOB_00_TYPE_RESU_EFFORT& efforts_elu, KOB_00_TYPE_RESU_CRITERE& criteres, int& ierr,

@@ -136,5 +136,8 @@ std::string unstable_line_detail(int cas, int numero, const std::string& titre, 
 // segment under it with its slope against the phi the run used, and the
 // heights that hold where they can be told without a run.
 std::string backfill_line_detail(int cas, int numero, const std::string& titre, std::string_view section = {});
+// Whether the heights a stop would name are being tried: a trial the user
+// sees nothing of, its case banner included.
+bool essai_des_hauteurs_en_cours();
 
 }  // namespace kob::cal_detail

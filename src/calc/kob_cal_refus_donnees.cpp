@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <tuple>
@@ -201,10 +202,48 @@ std::string lignes_sismiques(const limite_pente& lim, bool avec_theta, int decim
     return out;
 }
 
-// One line per segment beyond its bound, first to last: its HAUTEUR by its
-// path, as read, and the HAUTEUR that brings it within the bound, the
-// descending last segment within -phi (PHI, deg; the case's phi or phi'd).
-std::string hauteurs_qui_tiennent(const std::vector<double>& pentes, double beta_lim, double phi) {
+// The limits of every case the run computes; the heights named are at the
+// least of them, so that typed they pass every case's check.
+struct limites_du_calcul {
+    std::vector<limite_pente> cas;
+    double beta_lim = 0.0, phi = 0.0;  // the least rising limit and phi
+    std::string beta_nom, phi_nom;     // how the least ones are named
+};
+
+limites_du_calcul limites_de_tous_les_cas(int nombre_cas, const contour_kob& c) {
+    limites_du_calcul t;
+    for (int cas = 1; cas <= nombre_cas; ++cas) {
+        const limite_pente lim = limite_du_cas(cas, c);
+        t.cas.push_back(lim);
+        if (!lim.calculable) continue;
+        if (t.beta_nom.empty() || lim.beta_lim < t.beta_lim) {
+            t.beta_lim = lim.beta_lim;
+            t.beta_nom = lim.sismique ? "phi'd - theta" : "phi";
+        }
+        if (t.phi_nom.empty() || lim.phi < t.phi) {
+            t.phi = lim.phi;
+            t.phi_nom = lim.sismique ? "phi'd" : "phi";
+        }
+    }
+    return t;
+}
+
+// Whether a segment of length L and height H passes every case's check:
+// within the rising limit, and, the last one, within -phi.
+bool tient_dans_tous_les_cas(const limites_du_calcul& t, double l, double h, bool dernier) {
+    const double pente = std::atan2(h, l) * RAD_EN_DEG;
+    return std::ranges::none_of(t.cas, [&](const limite_pente& lim) {
+        return lim.calculable && (KOB_REMBLAI_PENTE_AU_DELA(pente, lim.beta_lim) ||
+                                  (dernier && KOB_REMBLAI_PENTE_AU_DELA(-pente, lim.phi)));
+    });
+}
+
+// One line per segment beyond the least limit of the run, first to last:
+// its HAUTEUR by its path, as read, and the HAUTEUR that brings it within
+// every case's bound, the descending last segment within -phi (phi'd with
+// seismic cases). The least limit is named where the line's own comparison
+// is another (LIMITE_LUE, the limit the line compares with).
+std::string hauteurs_qui_tiennent(const std::vector<double>& pentes, const limites_du_calcul& t, double limite_lue) {
     int n = 0;
     KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
     std::vector<double> l(static_cast<std::size_t>(std::max(n, 0))), h(l.size());
@@ -212,27 +251,76 @@ std::string hauteurs_qui_tiennent(const std::vector<double>& pentes, double beta
     std::string out;
     const std::size_t count = std::min(pentes.size(), l.size());
     for (std::size_t i = 0; i < count; ++i) {
-        double fit = 0.0;
-        if (KOB_REMBLAI_PENTE_AU_DELA(pentes[i], beta_lim)) {
-            fit = hauteur_au_plus(l[i], beta_lim);
-        } else if (i + 1 == count && KOB_REMBLAI_PENTE_AU_DELA(-pentes[i], phi)) {
-            fit = -hauteur_au_plus(l[i], phi);
+        const bool dernier = i + 1 == count;
+        double fit = 0.0, limite = 0.0;
+        std::string nom;
+        if (KOB_REMBLAI_PENTE_AU_DELA(pentes[i], t.beta_lim)) {
+            std::tie(fit, limite, nom) = std::tuple(hauteur_au_plus(l[i], t.beta_lim), t.beta_lim, t.beta_nom);
+        } else if (dernier && KOB_REMBLAI_PENTE_AU_DELA(-pentes[i], t.phi)) {
+            std::tie(fit, limite, nom) = std::tuple(-hauteur_au_plus(l[i], t.phi), t.phi, t.phi_nom);
         } else {
             continue;
         }
+        // The check the run makes decides: a centimetre towards level where
+        // the rounding of the angles left it beyond.
+        const double pas = fit > 0.0 ? -0.01 : 0.01;
+        for (int k = 0; k < 3 && !tient_dans_tous_les_cas(t, l[i], fit, dernier); ++k) fit += pas;
         const std::string chemin = "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI" +
                                    (l.size() > 1 ? "[" + std::to_string(i + 1) + "]" : std::string()) + "/HAUTEUR";
         out += "\n" + chemin + " " + comme_tape(h[i]) + " m : " + T_("le remblai tient avec") + " " +
                refusal_figure(fit) + " m";
+        if (std::abs(limite - limite_lue) > TOLERANCE_PENTE_LIMITE) out += " (" + nom + " = " + angle(limite) + ")";
     }
     return out;
+}
+
+// theta beyond phi'd in a seismic case of the run while a segment lies
+// level or rises: no HAUTEUR helps, kh is what to change. Named by its
+// path, as read, against the largest kh for which theta = phi'd in every
+// seismic case (rounded down, checked by the run's own limit); a kh of 1 or
+// more, a whole g, is most likely a percentage.
+bool kh_dans_sa_borne(const std::vector<double>& pentes, const limites_du_calcul& t, int& ierr) {
+    const bool a_niveau = std::ranges::any_of(pentes, [](double b) { return b >= -TOLERANCE_PENTE_LIMITE; });
+    for (std::size_t k = 0; k < t.cas.size(); ++k) {
+        const limite_pente& lim = t.cas[k];
+        const int cas = static_cast<int>(k) + 1;
+        if (!lim.sismique || !lim.calculable || !a_niveau || lim.beta_lim >= -TOLERANCE_PENTE_LIMITE) continue;
+        // theta = atan(r kh / (1 -+ kv)) = phi'd in the tighter seismic case.
+        double borne = std::numeric_limits<double>::max();
+        for (const limite_pente& autre : t.cas)
+            if (autre.sismique && autre.calculable)
+                borne = std::min(borne, std::tan(autre.phi / RAD_EN_DEG) * (1.0 + autre.signe_kv * autre.kv) /
+                                            autre.rapport);
+        double kh_max = std::floor(borne * 1000.0 * (1.0 + 1e-12)) / 1000.0;
+        const auto passe = [&](double kh) {
+            return std::ranges::all_of(t.cas, [&](const limite_pente& autre) {
+                if (!autre.sismique || !autre.calculable) return true;
+                return autre.phi - std::atan(autre.rapport * kh / (1.0 + autre.signe_kv * autre.kv)) * RAD_EN_DEG >=
+                       -TOLERANCE_PENTE_LIMITE;
+            });
+        };
+        while (kh_max > 0.0 && !passe(kh_max)) kh_max -= 0.001;
+        const auto [theta, phi] = refusal_figures(lim.theta, lim.phi);
+        std::string ligne = "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = " + comme_tape(lim.kh) + " > " +
+                            refusal_figure(std::max(kh_max, 0.0), 1) + " (theta = phi'd)";
+        if (lim.kh >= 1.0)
+            ligne += " : " + T_("kh est un rapport :") + " " + shortest_fixed(lim.kh) + " % = " +
+                     shortest_fixed(lim.kh / 100.0);
+        refuser_culmann(ERR_SEISME_TROP_FORT,
+                        T_(cas == 2 ? latin1<"Séisme ascendant"> : latin1<"Séisme descendant">) + " : theta = " +
+                            theta + std::string(degree_sign) + " > phi'd = " + phi + std::string(degree_sign) +
+                            lignes_sismiques(lim, true, decimales(phi)) + "\n" + ligne,
+                        ierr);
+        return false;
+    }
+    return true;
 }
 
 // The first slope of case CAS that its Culmann runs refuse, in the order of
 // the segments; the descending last segment against phi (it goes on without
 // end).
-bool pentes_du_cas(int cas, const contour_kob& c, const std::vector<double>& pentes, int& ierr) {
-    const limite_pente lim = limite_du_cas(cas, c);
+bool pentes_du_cas(int cas, const limites_du_calcul& t, const std::vector<double>& pentes, int& ierr) {
+    const limite_pente& lim = t.cas[static_cast<std::size_t>(cas - 1)];
     if (!lim.calculable) return true;
     const int n = static_cast<int>(pentes.size());
     const std::string phi_nom = lim.sismique ? "phi'd" : "phi";
@@ -240,21 +328,11 @@ bool pentes_du_cas(int cas, const contour_kob& c, const std::vector<double>& pen
         const double beta = pentes[static_cast<std::size_t>(g - 1)];
         if (KOB_REMBLAI_PENTE_AU_DELA(beta, lim.beta_lim)) {
             const auto [b, l] = refusal_figures(beta, lim.beta_lim);
-            const std::string hauteurs = hauteurs_qui_tiennent(pentes, lim.beta_lim, lim.phi);
+            const std::string hauteurs = hauteurs_qui_tiennent(pentes, t, lim.beta_lim);
             if (!lim.sismique) {
                 refuser_culmann(ERR_PENTE_STATIQUE,
                                 debut_segment(cas, g) + "beta = " + b + std::string(degree_sign) + " > phi = " + l +
                                     std::string(degree_sign) + hauteurs,
-                                ierr);
-                return false;
-            }
-            if (lim.beta_lim < -TOLERANCE_PENTE_LIMITE && beta >= -TOLERANCE_PENTE_LIMITE) {
-                // Even a level surface is beyond the limit: theta exceeds
-                // phi'd, and no HAUTEUR helps.
-                const auto [t, p] = refusal_figures(lim.theta, lim.phi);
-                refuser_culmann(ERR_SEISME_TROP_FORT,
-                                debut_segment(cas, g) + "theta = " + t + std::string(degree_sign) + " > phi'd = " + p +
-                                    std::string(degree_sign) + lignes_sismiques(lim, true, decimales(p)),
                                 ierr);
                 return false;
             }
@@ -271,7 +349,7 @@ bool pentes_du_cas(int cas, const contour_kob& c, const std::vector<double>& pen
                             debut_segment(cas, g) + "|beta| = " + b + std::string(degree_sign) + " > " + phi_nom +
                                 " = " + l + std::string(degree_sign) +
                                 (lim.sismique ? lignes_sismiques(lim, false, decimales(l)) : std::string()) +
-                                hauteurs_qui_tiennent(pentes, lim.beta_lim, lim.phi),
+                                hauteurs_qui_tiennent(pentes, t, lim.phi),
                             ierr);
             return false;
         }
@@ -467,8 +545,10 @@ void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr) {
     if (!armatures_logees(ierr)) return;
     if (!nappe_sous_le_remblai(ierr)) return;
     const std::vector<double> pentes = lire_pentes();
+    const limites_du_calcul limites = limites_de_tous_les_cas(nombre_cas, c);
+    if (!kh_dans_sa_borne(pentes, limites, ierr)) return;
     for (int cas = 1; cas <= nombre_cas; ++cas) {
-        if (!pentes_du_cas(cas, c, pentes, ierr)) return;
+        if (!pentes_du_cas(cas, limites, pentes, ierr)) return;
         // The static criteria come before the seismic cases' thrust.
         if (cas == 1 && !cohesion_non_drainee_statique(ierr)) return;
         // The seismic criteria of the ascending case come before the

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "dec_lec_xml_lecture.h"
@@ -495,6 +496,7 @@ void KOB_AB_RESET_ETAT() {
     DEC_DEC_RESET_ETAT();
     bornes() = BORNES{};
     depuis_parement() = DEPUIS_PAREMENT{};
+    SRC_HAUTEURS_REMBLAI_ESSAI(std::nullopt);
 }
 
 void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr) {
@@ -1029,6 +1031,10 @@ void KOB_AB_NBRE_SEGMENTS_REMBLAI(int& n, int* ierr) {
     n = std::max(1, static_cast<int>(longueurs.size()));
     section_requise(present, 1006140, "SOLS/GEOMETRIEREMBLAIAMONT");
     rendre(ierr);
+}
+
+void KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::optional<std::vector<double>> hauteurs) {
+    SRC_HAUTEURS_REMBLAI_ESSAI(std::move(hauteurs));
 }
 
 void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs, int* ierr) {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -188,6 +189,9 @@ void KOB_AB_COTE_EAU(bool& aval_donne, bool& amont_donne, double& aval, double& 
 void KOB_AB_NBRE_SEGMENTS_REMBLAI(int& n, int* ierr = nullptr);
 // Both arrays must hold at least the count of KOB_AB_NBRE_SEGMENTS_REMBLAI.
 void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs, int* ierr = nullptr);
+// While given, every reading of the backfill takes these heights in place of
+// the data's (a trial of the heights a stop would name); none restores them.
+void KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::optional<std::vector<double>> hauteurs);
 void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
                           double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd,
                           double& gamma, double& tau_cyclique, int* ierr = nullptr);

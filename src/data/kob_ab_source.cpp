@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "dec_dec_decodeur.h"
 #include "dec_lec_lecture.h"
@@ -160,7 +161,11 @@ void SRC_COTE_EAU(double& aval, double& amont) {
     if (!amont_present) amont = VALEUR_VIDE;
 }
 
-void SRC_GEOM_REMBLAI(bool& present, std::vector<double>& longueurs, std::vector<double>& hauteurs) {
+namespace {
+
+std::optional<std::vector<double>> hauteurs_essai;
+
+void lire_geom_remblai(bool& present, std::vector<double>& longueurs, std::vector<double>& hauteurs) {
     if (!donnees_mots_cles) {
         DEC_LEC_XML_GEOM_REMBLAI(present, longueurs, hauteurs);
         return;
@@ -175,6 +180,15 @@ void SRC_GEOM_REMBLAI(bool& present, std::vector<double>& longueurs, std::vector
     hauteurs.assign(static_cast<std::size_t>(n), VALEUR_VIDE);
     DEC_LEC_GEOM_REMBLAI(longueurs, hauteurs);
 }
+
+}  // namespace
+
+void SRC_GEOM_REMBLAI(bool& present, std::vector<double>& longueurs, std::vector<double>& hauteurs) {
+    lire_geom_remblai(present, longueurs, hauteurs);
+    if (hauteurs_essai && hauteurs_essai->size() == hauteurs.size()) hauteurs = *hauteurs_essai;
+}
+
+void SRC_HAUTEURS_REMBLAI_ESSAI(std::optional<std::vector<double>> hauteurs) { hauteurs_essai = std::move(hauteurs); }
 
 void SRC_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
                        double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd, double& gamma,

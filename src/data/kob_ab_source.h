@@ -5,6 +5,7 @@
 // set of defaults and checks for both formats.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ void SRC_SECTIONS_CALCUL(std::vector<double>& ordonnees);
 void SRC_COTE_TERRE(double& aval, double& amont);
 void SRC_COTE_EAU(double& aval, double& amont);
 void SRC_GEOM_REMBLAI(bool& present, std::vector<double>& longueurs, std::vector<double>& hauteurs);
+// Heights that SRC_GEOM_REMBLAI gives in place of the data's while set (one
+// per segment read; none restores the data's).
+void SRC_HAUTEURS_REMBLAI_ESSAI(std::optional<std::vector<double>> hauteurs);
 void SRC_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
                        double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd, double& gamma,
                        double& tau_cyclique);

@@ -518,6 +518,7 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
             // The searches run on this stop only: what to change, found on
             // the same data.
             if (ierr == arret_stabilite_generale && !optimise) optim::write_overall_stability_way_out(n);
+            KOB_CAL_HAUTEURS_APRES_ARRET(n, finales);
             return;
         }
         if (optimise && cas == 1) {

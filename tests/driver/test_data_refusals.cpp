@@ -102,6 +102,32 @@ std::vector<edit> steep_first_segment(const std::string& height) {
              "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"}};
 }
 
+// mur_te_sismique's water levels removed.
+const edit without_water{"", "", "", "<COTEEAU>\n      <AVAL>0.8</AVAL>\n      <AMONT>2.5</AMONT>\n    </COTEEAU>"};
+
+// mur_te_sismique dry, its backfill phi 28 under kh 0.107: level over 1.30 m,
+// then its last segment falling HEIGHT over 14 m. The static case compares
+// the fall with phi, the seismic ones with phi'd = atan(tan 28 / 1.25) =
+// 23.04: the height named is at phi'd, 14 tan phi'd = 5.955 -> -5.95.
+std::vector<edit> seismic_falling_end(const std::string& height) {
+    return {{"CARAREMBLAIS", "PHI", "28.0"},
+            {"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.107"},
+            without_water,
+            {"", "", "<LONGUEUR>1.30</LONGUEUR><HAUTEUR>0.0</HAUTEUR>",
+             "<LONGUEUR>3.0</LONGUEUR>\n        <HAUTEUR>0.6</HAUTEUR>"},
+            {"", "", "<LONGUEUR>14.0</LONGUEUR><HAUTEUR>" + height + "</HAUTEUR>",
+             "<LONGUEUR>2.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>\n      </SEGMENTREMBLAI>\n      "
+             "<SEGMENTREMBLAI>\n        <LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"}};
+}
+
+// The largest kh, to the thousandth, for which theta = atan(r kh / (1 - kv))
+// stays within phi'd (the ascending case, the tighter).
+std::string largest_kh(double phi, double kv, double ratio) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f", std::floor(std::tan(phi_d(phi) / deg) * (1.0 - kv) / ratio * 1000.0) / 1000.0);
+    return text;
+}
+
 const std::string mononobe =
     "Inclinaison du remblai trop élevée (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
 const std::string tau_missing = "Sol frottant mais Tau_cy_u non défini pour le seisme";
@@ -211,16 +237,18 @@ const refusal_case cases[] = {
              "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR 2.90 m : le remblai tient avec " +
                  fitting_height(8.0, phi_d(30) - theta) + " m"};
      }},
-    // Steeper than phi itself: the static case refuses it first.
+    // Steeper than phi itself: the static case refuses it first, and names
+    // the height at the least limit of the run, the seismic phi'd - theta.
     {"static slope above phi", "mur_poids_optimisation",
      gravity_fruit_search("5.0"),
      [] {
+         const double theta = std::atan(0.12 / (1.0 - 0.06)) * deg;
          return std::vector<std::string>{
              "Pente d'un segment de remblai supérieure à Phi : la réduire au plus à l'angle de frottement interne du "
              "remblai",
              "segment de remblai 2 : beta = " + angle(std::atan(5.0 / 8.0) * deg) + " > phi = 30.00°",
              "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR 5.00 m : le remblai tient avec " +
-                 fitting_height(8.0, 30.0) + " m"};
+                 fitting_height(8.0, phi_d(30) - theta) + " m (phi'd - theta = " + angle(phi_d(30) - theta) + ")"};
      }},
     // A first segment 1.5 m high over 2 m under phi 34: 2 tan 34 = 1.349.
     {"static slope of a T-wall above phi, English", "mur_te", steep_first_segment("1.5"),
@@ -243,23 +271,62 @@ const refusal_case cases[] = {
                                          "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR -4.00 m : le remblai "
                                          "tient avec -" + fitting_height(8.0, phi_d(30)) + " m"};
      }},
-    // Even a level surface is beyond the limit: the line states theta > phi'd.
+    // Even a level surface is beyond the limit: theta > phi'd whatever the
+    // segments, and kh is named by its path against the largest that holds.
     {"seismic coefficient beyond phi'd", "mur_te_sismique", {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.5"}},
      [] {
          const double ratio = (11.0 + 10.0) / 11.0;
          const double theta = std::atan(ratio * 0.5 / (1.0 - 0.06)) * deg;
          return std::vector<std::string>{
              "Coefficient sismique trop élevé (Theta > Phi'd) : réduire kh pour appliquer la formule de Mononobe Okabe",
-             "Séisme ascendant, segment de remblai 1 : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32)),
+             "Séisme ascendant : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32)),
              "phi'd = atan(tan 32.00°/1.25) = " + angle(phi_d(32)) + ", theta = atan(kh/(1-kv) x r) = " + angle(theta),
-             "kh = 0.50, kv = 0.06, r = (gamma'+gamma_w)/gamma' = " + ratio_figure(ratio)};
+             "kh = 0.50, kv = 0.06, r = (gamma'+gamma_w)/gamma' = " + ratio_figure(ratio),
+             "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = 0.50 > " + largest_kh(32, 0.06, ratio) +
+                 " (theta = phi'd)"};
      }},
-    {"seismic coefficient beyond phi'd, English", "mur_te_sismique", {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.5"}},
+    // kh typed as a percentage: said to be a ratio.
+    {"seismic coefficient typed as a percentage", "mur_te_sismique",
+     {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "12"}, without_water},
      [] {
-         const double theta = std::atan((11.0 + 10.0) / 11.0 * 0.5 / (1.0 - 0.06)) * deg;
+         const double theta = std::atan(12.0 / (1.0 - 0.06)) * deg;
+         return std::vector<std::string>{
+             "Séisme ascendant : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32)),
+             "phi'd = atan(tan 32.00°/1.25) = " + angle(phi_d(32)) + ", theta = atan(kh/(1-kv)) = " + angle(theta),
+             "kh = 12.00, kv = 0.06",
+             "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = 12.00 > " + largest_kh(32, 0.06, 1.0) +
+                 " (theta = phi'd) : kh est un rapport : 12 % = 0.12"};
+     }},
+    {"seismic coefficient typed as a percentage, English", "mur_te_sismique",
+     {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "12"}, without_water},
+     [] {
+         const double theta = std::atan(12.0 / (1.0 - 0.06)) * deg;
          return std::vector<std::string>{
              "Seismic coefficient too high (Theta > Phi'd) : reduce kh to apply the Mononobe Okabe formula",
-             "Rising earthquake, backfill segment 1 : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32))};
+             "Rising earthquake : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32)),
+             "phi'd = atan(tan 32.00°/1.25) = " + angle(phi_d(32)) + ", theta = atan(kh/(1-kv)) = " + angle(theta),
+             "kh = 12.00, kv = 0.06",
+             "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = 12.00 > " + largest_kh(32, 0.06, 1.0) +
+                 " (theta = phi'd) : kh is a ratio : 12 % = 0.12"};
+     },
+     code_langue::english},
+    // The static case refuses the seismic wall's falling end beyond phi; the
+    // height named is at phi'd, which the seismic cases compare with.
+    {"falling end of a seismic wall beyond phi", "mur_te_sismique", seismic_falling_end("-7.532"),
+     [] {
+         return std::vector<std::string>{
+             "inclinaison incorrecte du dernier segment de remblai ( > Phi) : segment de remblai 2 : |beta| = " +
+                 angle(std::atan(7.532 / 14.0) * deg) + " > phi = 28.00°",
+             "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR -7.532 m : le remblai tient avec -" +
+                 fitting_height(14.0, phi_d(28)) + " m (phi'd = " + angle(phi_d(28)) + ")"};
+     }},
+    {"falling end of a seismic wall beyond phi, English", "mur_te_sismique", seismic_falling_end("-7.532"),
+     [] {
+         return std::vector<std::string>{
+             "incorrect inclination of the last backfill segment ( > Phi) : backfill segment 2 : |beta| = " +
+                 angle(std::atan(7.532 / 14.0) * deg) + " > phi = 28.00°",
+             "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR -7.532 m : the backfill holds with -" +
+                 fitting_height(14.0, phi_d(28)) + " m (phi'd = " + angle(phi_d(28)) + ")"};
      },
      code_langue::english},
     // An undrained strength the criteria would take as 0: named by its path,
@@ -441,19 +508,24 @@ TEST_F(SlopeRefusalAdvice, AdvisedHeightPassesTheDataCheck) {
         std::function<std::vector<edit>(const std::string&)> data;
         double length, limit;
         const char* refusal;
+        double sign = 1.0;  // -1 for a falling segment
     } rows[] = {
         {"static, phi 34", "mur_te", steep_first_segment, 2.0, 34.0, "Pente d'un segment de remblai"},
         {"seismic, phi'd - theta", "mur_te_sismique",
          [](const std::string& h) { return std::vector<edit>{{"GEOMETRIEREMBLAIAMONT", "HAUTEUR", h}}; }, 3.0,
          phi_d(32) - theta, "Inclinaison du remblai"},
+        // Refused by the static case at phi, named at phi'd: one centimetre
+        // steeper the seismic case refuses it.
+        {"falling end of a seismic wall", "mur_te_sismique", seismic_falling_end, 14.0, phi_d(28),
+         "inclinaison incorrecte du dernier segment", -1.0},
     };
     const std::string examples = KOB_EXAMPLES_DIR;
     int n = 0;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string shipped = read_file(examples + "/" + row.example + "/" + row.example + ".kob");
-        const double advised = std::floor(row.length * std::tan(row.limit / deg) * 100.0) / 100.0;
-        for (const double h : {advised, advised + 0.01}) {
+        const double advised = row.sign * std::floor(row.length * std::tan(row.limit / deg) * 100.0) / 100.0;
+        for (const double h : {advised, advised + row.sign * 0.01}) {
             const std::string kn = edited(shipped, row.data(f2(h)));
             for (const std::string& data : {kn, other_units(kn)}) {
                 SCOPED_TRACE(::testing::Message() << "HAUTEUR " << f2(h) << (data == kn ? ", kN" : ", tonnes"));

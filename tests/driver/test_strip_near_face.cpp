@@ -809,11 +809,110 @@ TEST_F(StripNearFace, LineEndingOnASegmentFallingSteeperThanPhiNamesTheHeightTha
         ASSERT_NE(r.errors.find(unstable), std::string::npos) << r.errors;
         const double holding = -std::floor(std::tan(30.0 * std::numbers::pi / 180.0) * 100.0) / 100.0;
         ASSERT_EQ(holding, -0.57);
-        EXPECT_EQ(advice_line(r.errors), "le point tient avec : SEGMENTREMBLAI 1 HAUTEUR -0.57 m") << r.errors;
+        EXPECT_NE(r.errors.find("ERREUR : le remblai tient avec : SEGMENTREMBLAI 1 HAUTEUR -0.57 m\n"), std::string::npos)
+            << r.errors;
         EXPECT_EQ(r.errors.find("pente du remblai"), std::string::npos) << r.errors;
-        EXPECT_EQ(run_with(holding).errors.find(unstable), std::string::npos);
+        const run_result held = run_with(holding);
+        EXPECT_EQ(held.status, 0) << held.errors;
         EXPECT_NE(run_with(holding - 0.01).errors.find(unstable), std::string::npos);
     }
+}
+
+// mur_te under French rules, its heel 2.24 m, its stem 0.30 m at the top and
+// 0.58 m at the base, its backfill's phi 28, on the backfill SEGMENTS; in kN
+// or tonnes. The stem's top lies 2.52 m before the heel's end, the virtual
+// back's foot.
+std::string french_t_wall(const std::vector<std::pair<double, double>>& segments, bool tonnes) {
+    pugi::xml_document doc, french;
+    EXPECT_TRUE(doc.load_string(falling_segment("mur_te", segments, false, false).c_str()));
+    EXPECT_TRUE(french.load_file((examples + "/mur_poids_francais/mur_poids_francais.kob").c_str()));
+    pugi::xml_node affaire = doc.child("affaire");
+    affaire.child("ACCUEIL").child("REGLEMENT").text().set("FRANCAIS");
+    for (const char* element : {"PONDERATION", "JUSTIFICATION"}) {
+        affaire.insert_copy_before(french.child("affaire").child(element), affaire.child(element));
+        affaire.remove_child(affaire.child(element).next_sibling(element));
+    }
+    pugi::xml_node kob = affaire.child("KOB");
+    kob.child("SEMELLE").child("LONGUEUR").child("TALON").text().set("2.24");
+    kob.child("VOILE").child("EPAISSEUR").child("HAUT").text().set("0.30");
+    kob.child("VOILE").child("EPAISSEUR").child("BAS").text().set("0.58");
+    affaire.child("SOLS").child("CARAREMBLAIS").child("PHI").text().set("28.0");
+    std::ostringstream out;
+    doc.save(out);
+    return tonnes ? other_units(out.str()) : out.str();
+}
+
+// Facing-backfill stops on backfills with segments falling steeper than phi:
+// every such segment is brought to phi together, rounded towards level to
+// the centimetre (floor(100 L tan phi) / 100), a segment over the T-wall's
+// heel included (its fall moves the virtual back's top: the heights are
+// tried by a whole run), phi'd with seismic cases, and named on one line. Typed, the run goes through;
+// each of them one centimetre steeper stops again. In kN and tonnes, one in
+// English.
+TEST_F(StripNearFace, SteepFallingSegmentsAreBroughtToPhiTogether) {
+    const std::string unstable = "Ligne de glissement parement-remblai instable";
+    constexpr double deg = std::numbers::pi / 180.0;
+    using segments = std::vector<std::pair<double, double>>;
+    struct steep_case {
+        const char* name;
+        const char* example;  // the shipped wall, or french_t_wall when empty
+        segments backfill;
+        std::vector<std::size_t> steep;  // ranks from 0 of the segments brought
+        double phi;
+        const char* stop;  // a line of the stop
+        // Those that stop again one centimetre steeper, the others held: the
+        // limit is enough for each, not needed by each.
+        std::vector<std::size_t> binding;
+    };
+    const steep_case cases[] = {
+        // The second segment, 1.86 to 3.52 m, runs over the heel's end.
+        {"over the heel", "", {{1.86, -0.119}, {1.66, -1.56}, {14.0, -0.548}}, {1}, 28.0,
+         "dos fictif : aucun angle d'essai ni aucune obliquité de phi à 0° ne tient sous les charges du cas", {1}},
+        {"two steep segments, French rules", "", {{1.0, -0.8}, {0.5, 0.0}, {1.5, -1.2}, {10.0, 0.0}}, {0, 2}, 28.0,
+         "aucun DELTA0 entier ne tient", {0, 2}},
+        {"two steep segments, Eurocodes", "mur_te", {{1.0, -0.8}, {0.5, 0.0}, {1.5, -1.2}, {10.0, 0.0}}, {0, 2}, 30.0,
+         "aucun DELTA0 entier ne tient", {0, 2}},
+        // With seismic cases the least angle is phi'd = atan(tan 32 / 1.25).
+        {"two steep segments, seismic", "mur_te_sismique", {{1.0, -0.8}, {0.5, 0.0}, {1.5, -1.2}, {12.0, 0.0}}, {0, 2},
+         std::atan(std::tan(32.0 * deg) / 1.25) / deg,
+         "dos fictif : aucun angle d'essai ni aucune obliquité de phi à 0° ne tient sous les charges du cas", {0}},
+    };
+    int n = 0;
+    for (const steep_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        segments held = c.backfill;
+        std::string way;
+        for (const std::size_t k : c.steep) {
+            held[k].second = -std::floor(100.0 * held[k].first * std::tan(c.phi * deg)) / 100.0;
+            std::ostringstream text;
+            text << std::fixed << std::setprecision(2) << (way.empty() ? "" : ", ") << "SEGMENTREMBLAI " << k + 1
+                 << " HAUTEUR " << held[k].second << " m";
+            way += text.str();
+        }
+        const auto data = [&](const segments& backfill, bool tonnes) {
+            if (std::string(c.example).empty()) return french_t_wall(backfill, tonnes);
+            return falling_segment(c.example, backfill, false, tonnes);
+        };
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(tonnes ? "tonnes" : "kN");
+            const run_result r = run("steep" + std::to_string(n++), data(c.backfill, tonnes));
+            ASSERT_NE(r.errors.find(unstable), std::string::npos) << r.errors;
+            EXPECT_NE(r.errors.find(std::string(c.stop) + "\n"), std::string::npos) << r.errors;
+            EXPECT_NE(r.errors.find("ERREUR : le remblai tient avec : " + way + "\n"), std::string::npos) << r.errors;
+            const run_result typed = run("steep" + std::to_string(n++), data(held, tonnes));
+            EXPECT_EQ(typed.status, 0) << typed.errors;
+            for (const std::size_t k : c.binding) {
+                segments steeper = held;
+                steeper[k].second -= 0.01;
+                EXPECT_NE(run("steep" + std::to_string(n++), data(steeper, tonnes)).errors.find(unstable),
+                          std::string::npos)
+                    << "segment " << k + 1;
+            }
+        }
+    }
+    const run_result en = run("steep_en", french_t_wall(cases[0].backfill, false), "en");
+    EXPECT_NE(en.errors.find("ERROR : the backfill holds with : SEGMENTREMBLAI 2 HAUTEUR -0.88 m\n"), std::string::npos)
+        << en.errors;
 }
 
 // A seismic gravity wall (phi 30, phi'd 24.79) on a backfill level over
