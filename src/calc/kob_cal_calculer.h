@@ -101,13 +101,14 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
 // segment, the limit and how it is made), else 0.
 void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr);
 
-// After a run stopped by an unstable facing-backfill slip line met by the
-// actions step, with FINALES its dimensions: every backfill segment falling
-// steeper than the run's least angle (phi, phi'd with seismic cases) brought
-// to it, rounded towards level to the centimetre, and cases 1 to NOMBRE_CAS
-// tried with them (the data checks, then each case's actions and criteria as
-// a search's trial makes them). When none stops, the heights are written
-// together as one more line of the stop. The stop's code is left recorded.
+// After a run stopped by an unstable facing-backfill slip line (met by the
+// actions step or at a stem section), with FINALES its dimensions: every
+// backfill segment falling steeper than the run's least angle (phi, phi'd
+// with seismic cases) brought to it, rounded towards level to the
+// centimetre, and cases 1 to NOMBRE_CAS tried with them (the data checks,
+// then the whole calculation, sections included, writing nothing). When
+// none stops, the heights are written together as one more line of the
+// stop. The stop's code is left recorded.
 void KOB_CAL_HAUTEURS_APRES_ARRET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales);
 
 // The obliquity (deg) of the thrust on a T-wall's heel rear face, below the

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -356,9 +357,6 @@ constexpr int ERR_REMBLAI_INSTABLE = 2200407;
 // Set while heights a stop would name are tried: a stop met then only tells
 // that they do not hold, and searches no way out of its own.
 bool essai_des_hauteurs = false;
-// Whether the last unstable facing-backfill line was met by the actions
-// step (not by a stem section, which a trial does not reach).
-bool ligne_des_efforts = false;
 
 // Whether change V holds at the failing point of line L (the engine as the
 // stop left it) and under every combination of the case (C): each set up
@@ -414,7 +412,6 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     using namespace kob::literals;
     const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
     std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
-    ligne_des_efforts = section.empty();
     if (essai_des_hauteurs) return detail;
     stability::unstable_line l;
     const bool lue = stability::read_unstable_line(l);
@@ -868,35 +865,30 @@ bool compute_situation(bool essai, const KOB_CAL_DIMENSIONS& dimensions, situati
 
 namespace {
 
-// Whether every case of the run goes through its data checks, actions and
-// criteria with the backfill's HAUTEURS, the wall of dimensions FINALES:
-// each as a search's trial makes it (no console line, no note).
+// Whether every case of the run goes through with the backfill's HAUTEURS,
+// the wall of dimensions FINALES: the data checks, then the whole
+// calculation the user would run with them typed, the stem's sections and
+// their slip lines included. Nothing is written: the console is muted and
+// the stop's lines are kept to this trial.
 bool cas_tiennent_avec(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, const std::vector<double>& hauteurs) {
-    int type = 0;
-    KOB_AB_PROGRAMME_SEUL(type);
-    KOB_CAL_DIMENSIONS essai{.RECHERCHE_HORS_DONNEES = true};
-    if (type == code_mot::KOB_TE) {
-        double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
-        KOB_AB_SEMELLE(p, t, hs, hp, ht);
-        essai.PATIN_ESSAI = finales.PATIN_FINAL.value_or(p);
-        essai.TALON_ESSAI = finales.TALON_FINAL.value_or(t);
-    } else {
-        double h = 0, plot = 0, e = 0, b = 0, denivele = 0, f = 0;
-        KOB_AB_VOILE_KOB_POIDS(h, plot, e, b, denivele, f);
-        essai.FRUIT_ESSAI = finales.FRUIT_FINAL.value_or(f);
-        essai.BASE_ESSAI = finales.BASE_FINAL.value_or(b);
-        essai.EPAISSEUR_HAUT_ESSAI = finales.EPAISSEUR_HAUT_FINAL.value_or(e);
-    }
     KOB_AB_HAUTEURS_REMBLAI_ESSAI(hauteurs);
     essai_des_hauteurs = true;
+    const bool muette = console::set_muted(true);
+    std::vector<std::string> retenues;
+    std::vector<std::string>* avant = KOB_00_ERR_RETENIR(&retenues);
     int ierr = 0;
     KOB_CAL_REFUS_DONNEES(nombre_cas, ierr);
-    KOB_00_TYPE_RESU_EFFORT els, elu;
-    KOB_00_TYPE_RESU_CRITERE criteres;
-    KOB_00_TYPE_RESU_SECTION sections;
+    struct records {
+        KOB_00_TYPE_RESU_EFFORT els, elu;
+        KOB_00_TYPE_RESU_CRITERE criteres;
+        KOB_00_TYPE_RESU_SECTION sections;
+    };
+    const auto r = std::make_unique<records>();
     double theta = 0, delta = 0;
     for (int cas = 1; cas <= nombre_cas && ierr == 0; ++cas)
-        KOB_CAL_CALCUL(cas, els, elu, criteres, sections, theta, delta, ierr, essai);
+        KOB_CAL_CALCUL(cas, r->els, r->elu, r->criteres, r->sections, theta, delta, ierr, finales);
+    KOB_00_ERR_RETENIR(avant);
+    console::set_muted(muette);
     essai_des_hauteurs = false;
     KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::nullopt);
     return ierr == 0;
@@ -907,8 +899,9 @@ bool cas_tiennent_avec(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, const 
 void KOB_CAL_HAUTEURS_APRES_ARRET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
     int code = 0;
     KOB_00_ERR_VALEUR(&code);
-    const bool des_efforts = std::exchange(ligne_des_efforts, false);
-    if (code != ERR_LIGNE_INSTABLE || !des_efforts) return;
+    // From the actions step or a stem section: the whole calculation tried
+    // with the heights meets both.
+    if (code != ERR_LIGNE_INSTABLE) return;
     int n = 0;
     KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
     if (n < 1) return;

@@ -904,9 +904,13 @@ TEST_F(StripNearFace, SteepFallingSegmentsAreBroughtToPhiTogether) {
             for (const std::size_t k : c.binding) {
                 segments steeper = held;
                 steeper[k].second -= 0.01;
-                EXPECT_NE(run("steep" + std::to_string(n++), data(steeper, tonnes)).errors.find(unstable),
-                          std::string::npos)
-                    << "segment " << k + 1;
+                // Stopped by a line from the facing or, on a slope this close
+                // to phi, by the backfill's own line at a vertex.
+                const run_result st = run("steep" + std::to_string(n++), data(steeper, tonnes));
+                EXPECT_EQ(st.status, 1) << "segment " << k + 1;
+                EXPECT_TRUE(st.errors.find(unstable) != std::string::npos ||
+                            st.errors.find("Ligne de glissement remblai-remblai instable") != std::string::npos)
+                    << "segment " << k + 1 << "\n" << st.errors;
             }
         }
     }
