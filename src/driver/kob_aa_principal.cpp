@@ -506,6 +506,10 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         KOB_CAL_CALCUL(cas, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr, finales);
         if (retenir) KOB_00_ERR_RETENIR(avant);
         if (ierr != 0 && retenir) {
+            // The log and console named the kept wall: they say why it goes.
+            tell(" " + T_(literals::latin1<"Solution écartée, le calcul complet s'y arrête :">) + " " +
+                 std::string(rtrim(KOB_00_ERR_CH_MESSAGE(ierr))));
+            tell(" " + T_(literals::latin1<"nouvelle recherche, chaque essai confirmé par le calcul complet">));
             KOB_00_ERR_RAZ_ERREUR();
             ierr = 0;
             essais_confirmes = true;

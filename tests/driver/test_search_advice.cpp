@@ -593,7 +593,14 @@ TEST_F(SearchAdvice, FootingNamedOnlyWhenItsWholeCalculationRuns) {
     // stops; searched again with each trial confirmed, it finds none.
     console = run(edited(wall, {{"ACCUEIL", "OPTIMISATION", "SEMELLE"}}), outcome);
     EXPECT_EQ(outcome, run_outcome::ended_with_error);
-    EXPECT_NE(console.find("Solution retenue : patin 0.010, talon 2.450, semelle 2.770 m"), std::string::npos);
+    const std::size_t kept = console.find("Solution retenue : patin 0.010, talon 2.450, semelle 2.770 m");
+    ASSERT_NE(kept, std::string::npos) << console;
+    // The kept wall is said to go, and why, before the second search.
+    EXPECT_NE(console.find("Solution écartée, le calcul complet s'y arrête : Ligne de glissement parement-remblai "
+                           "instable\n nouvelle recherche, chaque essai confirmé par le calcul complet\n",
+                           kept),
+              std::string::npos)
+        << console;
     const std::vector<std::string> asked = error_lines(console);
     ASSERT_GE(asked.size(), 2u) << console;
     EXPECT_EQ(asked[0], "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = "
