@@ -86,6 +86,25 @@ inline int figure_decimals(std::string_view figure) {
     return point == std::string_view::npos ? 0 : static_cast<int>(figure.size() - point - 1);
 }
 
+// X at DECIMALS (two or more), its trailing zeros dropped down to two
+// decimals: 3.1500 at 4 is 3.15, 0.5775 stays.
+inline std::string trimmed_fixed(double x, int decimals) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", decimals, x);
+    std::string t = text;
+    while (t.size() > 4 && t.back() == '0' && t[t.size() - 3] != '.') t.pop_back();
+    return t;
+}
+
+// A length as typed, at two decimals at least (4.155, 0.35); refusal_figure's
+// where it reads back with fewer than two or more than MOST_DECIMALS (a
+// computed value).
+inline std::string typed_length(double x, int most_decimals) {
+    const std::string t = shortest_fixed(x);
+    const int d = figure_decimals(t);
+    return d >= 2 && d <= most_decimals ? t : refusal_figure(x);
+}
+
 // A value and the limit it is refused against, printed with the same number
 // of digits, enough to tell them apart (4.504 > 4.500, not 4.50 > 4.50), for
 // the rounding to leave most of the gap between them, and for a value of a

@@ -4,6 +4,7 @@
 // internal forces of the calculation sections.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,18 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
 // 0. IERR receives the first such code, recorded with its figures (the
 // segment, the limit and how it is made), else 0.
 void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr);
+
+// The whole calculation the user would run with FINALES typed, writing
+// nothing: the data checks where CONTROLES_DES_DONNEES (data changed since
+// the run's own checks), then cases 1 to NOMBRE_CAS, the stem's sections and
+// their slip lines included, the console muted and every error line, the
+// stop's own included, kept in LIGNES. After each case that goes through,
+// CAS_TIENT (the case and its criteria), when given, may end it. True when
+// every case went through and held; IERR the code of a stop, left recorded
+// for the caller.
+bool KOB_CAL_CALCUL_MUET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool controles_des_donnees,
+                         std::vector<std::string>& lignes, int& ierr,
+                         const std::function<bool(int cas, const KOB_00_TYPE_RESU_CRITERE& criteres)>& cas_tient = {});
 
 // After a run stopped by an unstable facing-backfill slip line (met by the
 // actions step or at a stem section), with FINALES its dimensions: every

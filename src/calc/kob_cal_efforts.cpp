@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -866,32 +865,17 @@ bool compute_situation(bool essai, const KOB_CAL_DIMENSIONS& dimensions, situati
 namespace {
 
 // Whether every case of the run goes through with the backfill's HAUTEURS,
-// the wall of dimensions FINALES: the data checks, then the whole
-// calculation the user would run with them typed, the stem's sections and
-// their slip lines included. Nothing is written: the console is muted and
-// the stop's lines are kept to this trial.
+// the wall of dimensions FINALES: the whole calculation the user would run
+// with them typed, writing nothing.
 bool cas_tiennent_avec(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, const std::vector<double>& hauteurs) {
     KOB_AB_HAUTEURS_REMBLAI_ESSAI(hauteurs);
     essai_des_hauteurs = true;
-    const bool muette = console::set_muted(true);
-    std::vector<std::string> retenues;
-    std::vector<std::string>* avant = KOB_00_ERR_RETENIR(&retenues);
+    std::vector<std::string> lignes;
     int ierr = 0;
-    KOB_CAL_REFUS_DONNEES(nombre_cas, ierr);
-    struct records {
-        KOB_00_TYPE_RESU_EFFORT els, elu;
-        KOB_00_TYPE_RESU_CRITERE criteres;
-        KOB_00_TYPE_RESU_SECTION sections;
-    };
-    const auto r = std::make_unique<records>();
-    double theta = 0, delta = 0;
-    for (int cas = 1; cas <= nombre_cas && ierr == 0; ++cas)
-        KOB_CAL_CALCUL(cas, r->els, r->elu, r->criteres, r->sections, theta, delta, ierr, finales);
-    KOB_00_ERR_RETENIR(avant);
-    console::set_muted(muette);
+    const bool tient = KOB_CAL_CALCUL_MUET(nombre_cas, finales, true, lignes, ierr);
     essai_des_hauteurs = false;
     KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::nullopt);
-    return ierr == 0;
+    return tient;
 }
 
 }  // namespace

@@ -277,8 +277,9 @@ std::string hauteurs_qui_tiennent(const std::vector<double>& pentes, const limit
 // theta beyond phi'd in a seismic case of the run while a segment lies
 // level or rises: no HAUTEUR helps, kh is what to change. Named by its
 // path, as read, against the largest kh for which theta = phi'd in every
-// seismic case (rounded down, checked by the run's own limit); a kh of 1 or
-// more, a whole g, is most likely a percentage.
+// seismic case (rounded down to the thousandth, then checked against theta
+// as the run makes it, atan(r kh / (1 -+ kv))); a kh of 1 or more, a whole
+// g, is most likely a percentage.
 bool kh_dans_sa_borne(const std::vector<double>& pentes, const limites_du_calcul& t, int& ierr) {
     const bool a_niveau = std::ranges::any_of(pentes, [](double b) { return b >= -TOLERANCE_PENTE_LIMITE; });
     for (std::size_t k = 0; k < t.cas.size(); ++k) {

@@ -772,21 +772,8 @@ void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& 
 }
 
 namespace {
-// X to at most DECIMALES, its trailing zeros dropped down to two decimals.
-std::string chiffre_court(double x, int decimales) {
-    char texte[64];
-    std::snprintf(texte, sizeof texte, "%.*f", decimales, x);
-    std::string t = texte;
-    while (t.back() == '0' && t[t.size() - 3] != '.') t.pop_back();
-    return t;
-}
-
 // A length as typed, two decimals at least.
-std::string longueur_tapee(double x) {
-    const std::string t = chiffre_entier(x);
-    const int d = figure_decimals(t);
-    return d < 2 || d > decimales_tapees_max ? chiffre(x) : t;
-}
+std::string longueur_tapee(double x) { return typed_length(x, decimales_tapees_max); }
 
 // The refusal of a key HAUTEUR not below 0.15 times the footing P + EB + T
 // by more than the reading's tolerance: the key as typed against the bound
@@ -801,9 +788,9 @@ std::string refus_beche(double hauteur, double p, double eb, double t, const std
     const bool tolerance = hauteur < nominale;
     const double borne = tolerance ? nominale - ecart : nominale;
     const std::string h = longueur_tapee(hauteur);
-    const std::string n = chiffre_court(nominale, 10);
-    const std::string e = chiffre_court(ecart, 12);
-    const std::string b = chiffre_court(borne, std::max({figure_decimals(h), figure_decimals(n), figure_decimals(e)}));
+    const std::string n = trimmed_fixed(nominale, 10);
+    const std::string e = trimmed_fixed(ecart, 12);
+    const std::string b = trimmed_fixed(borne, std::max({figure_decimals(h), figure_decimals(n), figure_decimals(e)}));
     std::string texte = nom_hauteur + " " + T_(":") + " " + h + " >= " + (tolerance ? b : n) + " m\n" +
                         chiffre(rapport_beche) + std::string(latin1<" × (">) +
                         nom_donnee("KOB/SEMELLE/LONGUEUR/PATIN") + " " + longueur_tapee(p) + " + " +
@@ -820,7 +807,7 @@ std::string refus_beche(double hauteur, double p, double eb, double t, const std
     const std::string element = nom_donnee(patin ? "KOB/SEMELLE/LONGUEUR/PATIN" : "KOB/SEMELLE/LONGUEUR/TALON");
     return texte + "\n" + (donnees_mots_cles ? "OPTIMISATION " : "ACCUEIL/OPTIMISATION ") + DEC_MOT_LIBELLE(code) +
            " " + T_(":") + " " + T_(latin1<"la semelle tapée n'est que le départ de la recherche">) + "\n" +
-           T_(latin1<"la bêche passe la lecture avec">) + " " + element + " >= " + chiffre_court(plus_petite, 4) +
+           T_(latin1<"la bêche passe la lecture avec">) + " " + element + " >= " + trimmed_fixed(plus_petite, 4) +
            " m";
 }
 }  // namespace
@@ -1344,7 +1331,7 @@ std::vector<bande_gardee> bandes_gardees(int rang, double total) {
 
 // The backfill's end as a strip end to type: to the 0.1 mm, within which
 // an end is taken as the backfill's (onto_limit).
-std::string fin_du_remblai(double total) { return chiffre_court(total, 4); }
+std::string fin_du_remblai(double total) { return trimmed_fixed(total, 4); }
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -158,8 +157,21 @@ std::string sans_tete(std::string_view ligne) {
     return std::string(ligne);
 }
 
-// While it lives, the error lines are kept here, not written: a calculation
-// run to test a wall keeps its stop to itself.
+// The lines of a calculation's stop, without their head, and without the
+// ways the calculation names for the trial's wall, which is not the user's.
+std::vector<std::string> lignes_d_arret(const std::vector<std::string>& lignes) {
+    const std::string voie_point = T_(latin1<"le point tient avec :">);
+    const std::string voie_remblai = T_(latin1<"le remblai tient avec :">);
+    std::vector<std::string> textes;
+    for (const std::string& ligne : lignes) {
+        std::string texte = sans_tete(ligne);
+        if (!texte.starts_with(voie_point) && !texte.starts_with(voie_remblai)) textes.push_back(std::move(texte));
+    }
+    return textes;
+}
+
+// While it lives, the error lines are kept here, not written: a search run
+// as a way out keeps its trials' stops to itself.
 class lignes_retenues {
 public:
     lignes_retenues() : avant_(KOB_00_ERR_RETENIR(&lignes_)) {}
@@ -168,18 +180,9 @@ public:
     lignes_retenues& operator=(const lignes_retenues&) = delete;
     // The lines of the calculation's stop on CODE, the recorded error: its
     // line is written here where the calculation leaves that to its caller.
-    // Without their head, and without the ways the calculation names for the
-    // trial's wall, which is not the user's.
     std::vector<std::string> arret(int code) const {
         if (!KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(code);
-        const std::string voie_point = T_(latin1<"le point tient avec :">);
-        const std::string voie_remblai = T_(latin1<"le remblai tient avec :">);
-        std::vector<std::string> textes;
-        for (const std::string& ligne : lignes_) {
-            std::string texte = sans_tete(ligne);
-            if (!texte.starts_with(voie_point) && !texte.starts_with(voie_remblai)) textes.push_back(std::move(texte));
-        }
-        return textes;
+        return lignes_d_arret(lignes_);
     }
 
 private:
@@ -502,13 +505,6 @@ std::string ligne_contexte(int code) {
                        T_(texte_conseil_talon), d.b_max());
 }
 
-// X at DECIMALS, the trailing zeros dropped down to two decimals.
-std::string sans_zeros(double x, int decimales) {
-    std::string t = fmt::format("{:.{}f}", x, decimales);
-    while (t.size() > 4 && t.back() == '0' && t[t.size() - 3] != '.') t.pop_back();
-    return t;
-}
-
 // Why the search of MODE (1 PATIN, 2 TALON, 4 first phase of SEMELLE) made
 // no trial: its start was already as wide as Bmax = H + hs. Either the key's
 // height asks a footing wider than hk / 0.15, which no search can build
@@ -522,11 +518,7 @@ std::string raison_sans_essai(int mode) {
     // A length as typed, two decimals at least, so that the sums and the
     // quotient below hold for the figures shown; a value of many decimals as
     // the refusals print it.
-    const auto tape = [](double x) {
-        const std::string t = shortest_fixed(x);
-        const int d = figure_decimals(t);
-        return d >= 2 && d <= 9 ? t : refusal_figure(x);
-    };
+    const auto tape = [](double x) { return typed_length(x, 9); };
     // A computed width against Bmax, at least at the decimals of its terms.
     const auto au_moins = [](std::pair<std::string, std::string> f, double x, double b, int decimales) {
         if (figure_decimals(f.first) < decimales && std::abs(x) >= 0.1 && std::abs(x) < 1e9)
@@ -551,7 +543,7 @@ std::string raison_sans_essai(int mode) {
                                             : " = Bmax = H + hs = " + refusal_figure(b_max) + " m";
         return "KOB/BECHE/HAUTEUR " + tape(hk) + " / " + refusal_figure(rapport_beche) + comparaison +
                " : KOB/BECHE/HAUTEUR < " + refusal_figure(rapport_beche) + std::string(latin1<" × Bmax = ">) +
-               sans_zeros(rapport_beche * b_max, 4) + " m";  // to the 0.1 mm
+               trimmed_fixed(rapport_beche * b_max, 4) + " m";  // to the 0.1 mm
     }
     const std::string voile = " + KOB/VOILE/EPAISSEUR/BAS " + tape(E);
     const std::string largeur_beche = beche ? " + KOB/BECHE/LARGEUR " + tape(wk) : std::string();
@@ -625,7 +617,7 @@ void ecrire_arret(int code) {
 // goes through with every criterion stable; else the trial's failure is
 // noted: the stop's own lines, or the first check that failed. It writes
 // nothing. A way out names the figures it prints, so they are the ones run.
-bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai, double THETA, double DELTA) {
+bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai) {
     const auto tel_que_nomme = [](std::optional<double> x, double facteur) {
         return x && recherche_hors_donnees ? std::optional(std::round(*x * facteur) / facteur) : x;
     };
@@ -634,28 +626,16 @@ bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai, double THETA, 
                                      .FRUIT_FINAL = tel_que_nomme(essai.FRUIT_ESSAI, 1e6),
                                      .BASE_FINAL = tel_que_nomme(essai.BASE_ESSAI, 1e6),
                                      .EPAISSEUR_HAUT_FINAL = tel_que_nomme(essai.EPAISSEUR_HAUT_ESSAI, 1e6)};
-    const console_muette muette;
-    const lignes_retenues retenues;
-    struct records {
-        KOB_00_TYPE_RESU_EFFORT els, elu;
-        KOB_00_TYPE_RESU_CRITERE criteres;
-        KOB_00_TYPE_RESU_SECTION sections;
-    };
-    const auto r = std::make_unique<records>();
-    for (int n = 1; n <= N; ++n) {
-        int ierr = 0;
-        KOB_CAL_CALCUL(n, r->els, r->elu, r->criteres, r->sections, THETA, DELTA, ierr, finales);
-        const KOB_00_TYPE_RESU_CRITERE& criteres = r->criteres;
-        if (ierr != 0) {
-            noter_raison({});
-            essai_courant.arret = retenues.arret(ierr);
-            essai_courant.echec = essai_courant.arret.front();
-            KOB_00_ERR_RAZ_ERREUR();
-            return false;
-        }
-        if (!cas_satisfait(n, criteres)) return false;
+    std::vector<std::string> lignes;
+    int ierr = 0;
+    const bool tient = KOB_CAL_CALCUL_MUET(N, finales, false, lignes, ierr, cas_satisfait);
+    if (ierr != 0) {
+        noter_raison({});
+        essai_courant.arret = lignes_d_arret(lignes);
+        if (!essai_courant.arret.empty()) essai_courant.echec = essai_courant.arret.front();
+        KOB_00_ERR_RAZ_ERREUR();
     }
-    return true;
+    return tient;
 }
 
 }  // namespace
@@ -728,7 +708,7 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
 
     const bool accepte = N == 1 ? satisfait[0] : (satisfait[0] && satisfait[1] && satisfait[2]);
     if (accepte) {
-        if ((!recherche_hors_donnees && !confirmer_essais) || calcul_complet_tient(N, dimensions, THETA, DELTA))
+        if ((!recherche_hors_donnees && !confirmer_essais) || calcul_complet_tient(N, dimensions))
             return trial_outcome::accepted;
         noter_calcule();
     }
@@ -1175,12 +1155,11 @@ void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche
         return;
     }
     if (r.echec_essai.empty() || tient_sur_une_ligne(tete + r.echec_essai + " : " + r.echec)) {
-        KOB_00_ERR_EDIT_SEULEMENT(
-            code, {.texte_1 = tete + (r.echec_essai.empty() ? r.echec : r.echec_essai + " : " + r.echec)});
+        ecrire_ligne(tete + (r.echec_essai.empty() ? r.echec : r.echec_essai + " : " + r.echec));
         return;
     }
-    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = tete + r.echec_essai});
-    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = std::string(r.nom) + " : " + r.echec});
+    ecrire_ligne(tete + r.echec_essai);
+    ecrire_ligne(nom + r.echec);
 }
 
 // Steps of the toe over the footings of width Bmax: a band of holding toes
@@ -1384,8 +1363,8 @@ void write_overall_stability_way_out(int N) {
     if (r.trouve) {
         KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("BASE {} KOB/VOILE/EPAISSEUR/BAS {} m, "
                                                                 "KOB/VOILE/EPAISSEUR/HAUT {} m",
-                                                                T_(texte_trouve), sans_zeros(r.base, 6),
-                                                                sans_zeros(r.epaisseur_haut, 6))});
+                                                                T_(texte_trouve), trimmed_fixed(r.base, 6),
+                                                                trimmed_fixed(r.epaisseur_haut, 6))});
         return;
     }
     double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
