@@ -102,6 +102,25 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
 // segment, the limit and how it is made), else 0.
 void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr);
 
+// The least heel of a T-wall (m), from the data: the heel whose end lies on
+// the vertical through the back of the stem's head, FRUITAVANT x HAUTEUR /
+// 100 + EPAISSEUR/HAUT - EPAISSEUR/BAS (HAUTEUR the stem's, above the
+// footing). 0 or below where the head stands over the footing's stem part.
+// FIGURE is it as printed, exact for the data as typed; CALCUL how it is
+// made, with the data's figures.
+struct KOB_CAL_TALON_MINIMAL_T {
+    double valeur = 0.0;
+    std::string figure;
+    std::string calcul;
+};
+KOB_CAL_TALON_MINIMAL_T KOB_CAL_TALON_MINIMAL();
+
+// A T-wall's heel shorter than its least (beyond the geometric tolerance:
+// typed equal, it is accepted): 1005180 recorded in IERR, its lines written
+// (the heel against the least heel, and how that is made). Nothing for a
+// gravity wall.
+void KOB_CAL_REFUS_TALON(int& ierr);
+
 // The whole calculation the user would run with FINALES typed, writing
 // nothing: the data checks where CONTROLES_DES_DONNEES (data changed since
 // the run's own checks), then cases 1 to NOMBRE_CAS, the stem's sections and

@@ -543,6 +543,9 @@ void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr) {
         ierr = code;
         return;
     }
+    // The wall's own shape first: the heel against the stem's lean.
+    KOB_CAL_REFUS_TALON(ierr);
+    if (ierr != 0) return;
     if (!armatures_logees(ierr)) return;
     if (!nappe_sous_le_remblai(ierr)) return;
     const std::vector<double> pentes = lire_pentes();

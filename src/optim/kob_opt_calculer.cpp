@@ -419,11 +419,13 @@ void ecrire_arret_dimensions(int code, const std::string& borne = {}) {
 
 // The T-wall data the footing searches start from: the stem height H and
 // bottom thickness E, the data's toe P0 and heel T0, the footing thickness
-// hs, and the shear key.
+// hs, the shear key, and the least heel, below which the stem's head would
+// pass the vertical through the heel's end.
 struct semelle_donnee {
     double H = 0, E = 0, p0 = 0, t0 = 0, hs = 0;
     bool beche = false;
     double hk = 0, wk = 0;
+    double t_min = 0;
     double b_max() const { return H + hs; }
 };
 semelle_donnee semelle_des_donnees() {
@@ -432,7 +434,15 @@ semelle_donnee semelle_des_donnees() {
     KOB_AB_VOILE_KOB_TE(d.H, plot, eh, d.E, f);
     KOB_AB_SEMELLE(d.p0, d.t0, d.hs, hp, ht);
     KOB_AB_BECHE(d.beche, d.hk, d.wk);
+    d.t_min = KOB_CAL_TALON_MINIMAL().valeur;
     return d;
+}
+
+// Whether the search of MODE (2 TALON, 4 first phase of SEMELLE), keeping
+// the toe PATIN, has no footing within Bmax with a heel at least the least
+// heel.
+bool talon_minimal_hors_bmax(const semelle_donnee& d, int mode, double patin) {
+    return (mode == 2 || mode == 4) && bornes_donnees::above_limit(patin + d.E + d.t_min, d.b_max());
 }
 
 // The start lengths of a search of MODE (1 to 4): modes 3 and 4 keep the
@@ -444,6 +454,14 @@ void longueurs_de_depart(int mode, double& patin, double& talon) {
     const bool beche = d.beche;
     // The key bound of one length: the footing must stay wider than hk / 0.15.
     const auto borne = [&](double autre) { return hk / rapport_beche - E - autre; };
+    // A heel grown by whole steps from DEPART, raised by whole steps so that
+    // its first trial is at least the least heel (typed equal, the reading
+    // takes it): the steps stay those of a search that starts lower.
+    const auto au_talon_minimal = [&](double depart) {
+        const double manque =
+            d.t_min - bornes_donnees::geometric_slack(d.t_min, depart) - depart - pas_longueur;
+        return manque > 0.0 ? depart + std::ceil(manque / pas_longueur) * pas_longueur : depart;
+    };
     switch (mode) {
         case 1:
             talon = t0;
@@ -451,7 +469,7 @@ void longueurs_de_depart(int mode, double& patin, double& talon) {
             break;
         case 2:
             patin = p0;
-            talon = beche ? std::max(wk, borne(patin)) : 0.0;
+            talon = au_talon_minimal(beche ? std::max(wk, borne(patin)) : 0.0);
             break;
         case 3:
             talon = std::max(talon, longueur_minimale);
@@ -459,7 +477,7 @@ void longueurs_de_depart(int mode, double& patin, double& talon) {
             break;
         default:
             patin = std::max(patin, longueur_minimale);
-            talon = beche ? std::max(wk, borne(patin) - pas_longueur) : 0.0;
+            talon = au_talon_minimal(beche ? std::max(wk, borne(patin) - pas_longueur) : 0.0);
             break;
     }
 }
@@ -481,6 +499,7 @@ bool recherche_possible(int mode) {
     double patin = 0, talon = 0;
     longueurs_de_depart(mode, patin, talon);
     if (patin + talon + E >= b_max - tolerance_largeur) return false;
+    if (talon_minimal_hors_bmax(d, mode, patin)) return false;
     return mode == 1 ? optim::broken_key_rule(b_max - E - talon, talon) == 0
                      : optim::broken_key_rule(patin, b_max - E - patin) == 0;
 }
@@ -549,6 +568,19 @@ std::string raison_sans_essai(int mode) {
     const std::string largeur_beche = beche ? " + KOB/BECHE/LARGEUR " + tape(wk) : std::string();
     const double wk_compte = beche ? wk : 0.0;
     if (mode == 1) return "KOB/SEMELLE/LONGUEUR/TALON " + tape(t0) + voile + contre_bmax(t0 + E, {t0, E});
+    // The toe kept, the stem and the key's width leave room, but not for the
+    // least heel: its line, then how it is made.
+    const double patin_garde = mode == 2 ? p0 : longueur_minimale;
+    if (patin_garde + E + wk_compte < b_max - tolerance_largeur && talon_minimal_hors_bmax(d, mode, patin_garde)) {
+        const KOB_CAL_TALON_MINIMAL_T minimal = KOB_CAL_TALON_MINIMAL();
+        const double largeur = patin_garde + E + d.t_min;
+        const int decimales = std::max({figure_decimals(tape(patin_garde)), figure_decimals(tape(E)),
+                                        figure_decimals(minimal.figure)});
+        const auto [l, b] = au_moins(refusal_figures(largeur, b_max), largeur, b_max, decimales);
+        return (mode == 2 ? "KOB/SEMELLE/LONGUEUR/PATIN " + tape(p0) : refusal_figure(longueur_minimale)) + voile +
+               " + " + T_("talon minimal") + " " + minimal.figure + " = " + l + " m > Bmax = H + hs = " + b + " m\n" +
+               T_("talon minimal") + " " + T_(":") + " " + minimal.calcul;
+    }
     if (mode == 2)
         return "KOB/SEMELLE/LONGUEUR/PATIN " + tape(p0) + voile + largeur_beche +
                contre_bmax(p0 + E + wk_compte, {p0, E, wk_compte});
@@ -569,7 +601,12 @@ void ecrire_message_sans_essai(int code) {
 // before the other searches' findings; empty where the key is the cause.
 std::string ecrire_arret_sans_essai_te(int code, int mode) {
     ecrire_message_sans_essai(code);
-    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = raison_sans_essai(mode)});
+    const std::string raison = raison_sans_essai(mode);
+    for (std::size_t debut = 0; debut <= raison.size();) {
+        const std::size_t fin = std::min(raison.find('\n', debut), raison.size());
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = raison.substr(debut, fin - debut)});
+        debut = fin + 1;
+    }
     const semelle_donnee d = semelle_des_donnees();
     if (beche_trop_haute(d)) return {};
     if (mode == 1) return fmt::format("{} {:.2f} m", T_(texte_conseil_patin_talon), d.t0);
@@ -879,9 +916,11 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
     const bool pousse_patin = mode == 1 || mode == 3;
     // No footing within Bmax keeps a key of 0.15 x Bmax or more.
     const bool beche_exclut = beche_trop_haute(semelle_des_donnees());
+    // Nor one whose heel reaches the least heel, past the toe kept.
+    const bool talon_exclu = talon_minimal_hors_bmax(semelle_des_donnees(), mode, patin);
     int m = 0;
     bool accepte = false;
-    while (!beche_exclut && !accepte && m < essais_max && largeur < b_max - tolerance_largeur) {
+    while (!beche_exclut && !talon_exclu && !accepte && m < essais_max && largeur < b_max - tolerance_largeur) {
         ++m;
         ++compteur_essais;
         double& longueur = pousse_patin ? patin : talon;
@@ -970,7 +1009,10 @@ void rechercher_semelle(int code, int N, const optim::result_arrays& a, double& 
     double precedente = largeur;
     patin = 0.0;
     talon -= pas_longueur;
+    const double talon_minimal = semelle_des_donnees().t_min;
     for (int k = 1;; ++k) {
+        // No heel under the least heel is tried.
+        if (bornes_donnees::below_limit(talon, talon_minimal)) break;
         rechercher(3);
         if (ierr == ERR_OPT_ITERATION_MAX || ierr == ERR_OPT_LARGEUR_MAX ||
             ierr == stability::ERR_STABI_PAS_DE_SOLUTION) {
@@ -1177,8 +1219,10 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
     const semelle_donnee d = semelle_des_donnees();
     const double b_max = d.b_max();
     patins = {0, 0};
-    // Toes k x 0.01 m, the heel at least 0.01 m (past the key's width).
-    const double talon_min = d.beche ? std::max(longueur_minimale, d.wk) : longueur_minimale;
+    // Toes k x 0.01 m, the heel at least 0.01 m (past the key's width) and
+    // the least heel.
+    const double talon_min =
+        std::max(d.beche ? std::max(longueur_minimale, d.wk) : longueur_minimale, d.t_min);
     const int k_max = static_cast<int>(std::floor((b_max - d.E - talon_min) / pas_patin_bmax + 1e-9));
     if (k_max < 1) return {};
     patins = {pas_patin_bmax, k_max * pas_patin_bmax};

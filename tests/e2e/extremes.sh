@@ -85,8 +85,9 @@ done
 
 # --- documented extremes: a batter of 100 %, water down to -100 m --------------
 # The recall widens its fields and every drawing stays valid XML with numbers
-# for coordinates.
-variant wide mur_te "s|<FRUITAVANT>0.0<|<FRUITAVANT>100<|;s|</COTETERRE>|</COTETERRE><COTEEAU><AVAL>-100</AVAL><AMONT>-10</AMONT></COTEEAU>|"
+# for coordinates. The heel reaches the vertical through the leaning stem's
+# head: at least 100 x 4.0 / 100 + 0.25 - 0.35 = 3.90 m.
+variant wide mur_te "s|<FRUITAVANT>0.0<|<FRUITAVANT>100<|;s|<TALON>1.8<|<TALON>3.9<|;s|</COTETERRE>|</COTETERRE><COTEEAU><AVAL>-100</AVAL><AMONT>-10</AMONT></COTEEAU>|"
 run_kob "$work/wide" mur_te.kob fr RAPPEL
 check "extremes recall: status" 0 "$status"
 recall=$(iconv -f latin1 -t utf-8 "$work/wide/mur_te_NDC_fichiers/mur_te_RAP.txt")
