@@ -48,7 +48,7 @@ constexpr int rang_base_voile = 1;
 constexpr int rang_patin = 2;
 constexpr int rang_talon = 3;
 
-// The last calculation stopped on a slip line at a T-wall's stem section.
+// The last calculation stopped at a T-wall's stem section.
 bool arret_au_voile_te = false;
 
 // Records a failing code in the run's state and hands it back to the stage.
@@ -400,7 +400,7 @@ void KOB_CAL_EFFORTS_INTERNE_SECTION(int situation, KOB_00_TYPE_RESU_SECTION& re
         ecrire_entete(d.type, i);
         code = section_voile(situation, d, i, au_rang(d.ord, i), au_rang(d.epaisseur, i), au_rang(d.largeur, i), els,
                              elu);
-        arret_au_voile_te = mur_te && (code == err_ligne_instable || code == err_remblai_instable);
+        arret_au_voile_te = mur_te && code != 0;
         if (echec(code, ierr)) return;
     }
     KOB2_SECT_GEOM_TRANSFERT_EFFORT_BASE_VOILE();
@@ -427,9 +427,10 @@ void KOB_CAL_EFFORTS_INTERNE_SECTION(int situation, KOB_00_TYPE_RESU_SECTION& re
 void cal_detail::oublier_arret_de_section() { arret_au_voile_te = false; }
 
 bool KOB_CAL_ARRET_HORS_SEMELLE(int code) {
-    // A T-wall's stem stands on the footing: the lines above a stem cut
-    // never reach it. The backfill's own lines start on its surface.
-    return code == err_remblai_instable || (code == err_ligne_instable && arret_au_voile_te);
+    // A T-wall's stem stands on the footing: nothing above a stem cut, its
+    // slip lines included, reaches it. The backfill's own lines start on
+    // its surface.
+    return code == err_remblai_instable || (code != 0 && arret_au_voile_te);
 }
 
 }  // namespace kob

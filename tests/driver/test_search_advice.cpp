@@ -852,6 +852,28 @@ TEST_F(SearchAdvice, StemStopOfTheKeptFootingIsToldWithItsOwnWays) {
     const std::string steeper = run(edited(wall, {{"SEGMENTREMBLAI", "HAUTEUR", "0.96"}}), outcome);
     EXPECT_EQ(outcome, run_outcome::ended_with_error);
     EXPECT_NE(steeper.find("ERREUR : Ligne de glissement parement-remblai instable"), std::string::npos) << steeper;
+
+    // The backfill falling 1 m by 0.80 m (38.7°) before 10 m level: the
+    // kept wall stops at the stem's base, and the heights tried after the
+    // stop, with the kept footing, are named; typed, with the search kept,
+    // they run.
+    const std::string falling = edited(wall, {{"SEGMENTREMBLAI", "LONGUEUR", "1.0"},
+                                              {"SEGMENTREMBLAI", "HAUTEUR", "-0.8"},
+                                              {"", "", "</SEGMENTREMBLAI>\n      <SEGMENTREMBLAI><LONGUEUR>10.0</LONGUEUR>"
+                                                       "<HAUTEUR>0.0</HAUTEUR></SEGMENTREMBLAI>",
+                                               "</SEGMENTREMBLAI>"}});
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "falling, tonnes" : "falling, kN");
+        const std::string console = run(tonnes ? other_units(falling) : falling, outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        const std::vector<std::string> lines = error_lines(console);
+        ASSERT_FALSE(lines.empty()) << console;
+        EXPECT_EQ(lines.front(), "ERREUR : Ligne de glissement parement-remblai instable");
+        EXPECT_EQ(lines.back(), "ERREUR : le remblai tient avec : SEGMENTREMBLAI 1 HAUTEUR -0.48 m");
+        EXPECT_EQ(count_of(console, lines.front()), 1u) << console;
+        EXPECT_EQ(count_of(console, "Solution retenue : patin 0.050, talon 1.440, semelle 1.790 m"), 1u) << console;
+    }
+    expect_holds(edited(falling, {{"SEGMENTREMBLAI", "HAUTEUR", "-0.48"}}), "Solution retenue : patin ");
 }
 
 // A stop with footing ways reads as one block: the searches the data did
