@@ -152,6 +152,7 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
     bool efforts_ecrits = false;
     ierr = 0;
     oublier_issues_de_recherche();
+    cal_detail::oublier_arret_de_section();
 
     [&] {
         if (!cal_detail::essai_des_hauteurs_en_cours())

@@ -133,6 +133,12 @@ bool KOB_CAL_CALCUL_MUET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool
                          std::vector<std::string>& lignes, int& ierr,
                          const std::function<bool(int cas, const KOB_00_TYPE_RESU_CRITERE& criteres)>& cas_tient = {});
 
+// Whether CODE, the stop of the last calculation, is one that no footing
+// changes: an unstable slip line of the backfill alone, or any stop met at a
+// T-wall's stem section (a facing-backfill slip line above the cut, say). No
+// footing search cures it; the stop's own ways do.
+bool KOB_CAL_ARRET_HORS_SEMELLE(int code);
+
 // After a run stopped by an unstable facing-backfill slip line (met by the
 // actions step or at a stem section), with FINALES its dimensions: every
 // backfill segment falling steeper than the run's least angle (phi, phi'd

@@ -139,5 +139,7 @@ std::string backfill_line_detail(int cas, int numero, const std::string& titre, 
 // Whether the heights a stop would name are being tried: a trial the user
 // sees nothing of, its case banner included.
 bool essai_des_hauteurs_en_cours();
+// A new calculation: no stop met at a stem section yet.
+void oublier_arret_de_section();
 
 }  // namespace kob::cal_detail

@@ -48,6 +48,9 @@ constexpr int rang_base_voile = 1;
 constexpr int rang_patin = 2;
 constexpr int rang_talon = 3;
 
+// The last calculation stopped at a T-wall's stem section.
+bool arret_au_voile_te = false;
+
 // Records a failing code in the run's state and hands it back to the stage.
 bool echec(int code, int& ierr) {
     if (code == 0) return false;
@@ -397,6 +400,7 @@ void KOB_CAL_EFFORTS_INTERNE_SECTION(int situation, KOB_00_TYPE_RESU_SECTION& re
         ecrire_entete(d.type, i);
         code = section_voile(situation, d, i, au_rang(d.ord, i), au_rang(d.epaisseur, i), au_rang(d.largeur, i), els,
                              elu);
+        arret_au_voile_te = mur_te && code != 0;
         if (echec(code, ierr)) return;
     }
     KOB2_SECT_GEOM_TRANSFERT_EFFORT_BASE_VOILE();
@@ -418,6 +422,15 @@ void KOB_CAL_EFFORTS_INTERNE_SECTION(int situation, KOB_00_TYPE_RESU_SECTION& re
                                                .OPT_NB_COMB_ELS = d.n_els,
                                                .OPT_NB_COMB_ELU = d.n_elu});
     ecrire_fin(situation);
+}
+
+void cal_detail::oublier_arret_de_section() { arret_au_voile_te = false; }
+
+bool KOB_CAL_ARRET_HORS_SEMELLE(int code) {
+    // A T-wall's stem stands on the footing: nothing above a stem cut, its
+    // slip lines included, reaches it. The backfill's own lines start on
+    // its surface.
+    return code == err_remblai_instable || (code != 0 && arret_au_voile_te);
 }
 
 }  // namespace kob

@@ -445,6 +445,13 @@ void rappel_optimisation_en_echec(std::string_view nom_base, int type_exec) {
     KOB_00_ERR_ACTUALISER(code);
 }
 
+// An error line without its head, to be written again.
+std::string sans_tete(std::string_view ligne) {
+    const std::string tete = T_("ERREUR :") + " ";
+    if (ligne.starts_with(tete)) ligne.remove_prefix(tete.size());
+    return std::string(ligne);
+}
+
 // The calculation writes some error lines itself, with the figures that
 // decided: the line is written once.
 void erreur_du_calcul(int ierr) {
@@ -481,8 +488,9 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
     if (ierr != 0) return;
     // A search's trial stops before the sections, so the wall it keeps may
     // stop the whole calculation there. Its first case's stop is then held
-    // back and the search runs again, each trial confirmed by the whole
-    // calculation; a run that ends pays nothing for it.
+    // back and, where a footing may change it, the search runs again, each
+    // trial confirmed by the whole calculation; a run that ends pays nothing
+    // for it.
     bool essais_confirmes = false;
     for (int cas = 1; cas <= n; ++cas) {
         if (optimise && cas == 1) {
@@ -505,7 +513,11 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         std::vector<std::string>* avant = retenir ? KOB_00_ERR_RETENIR(&retenues) : nullptr;
         KOB_CAL_CALCUL(cas, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr, finales);
         if (retenir) KOB_00_ERR_RETENIR(avant);
-        if (ierr != 0 && retenir) {
+        if (ierr != 0 && retenir && KOB_CAL_ARRET_HORS_SEMELLE(ierr)) {
+            // No footing changes this stop: told as without a search, with
+            // its own ways, the kept wall standing.
+            for (const std::string& ligne : retenues) KOB_00_ERR_EDIT_SEULEMENT(ierr, {.texte_1 = sans_tete(ligne)});
+        } else if (ierr != 0 && retenir) {
             // The log and console named the kept wall: they say why it goes.
             tell(" " + T_(literals::latin1<"Solution écartée, le calcul complet s'y arrête :">) + " " +
                  std::string(rtrim(KOB_00_ERR_CH_MESSAGE(ierr))));

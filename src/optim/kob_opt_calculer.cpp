@@ -1139,8 +1139,10 @@ issue_recherche en_issue(std::string_view nom, int N, Search search) {
     issue.nom = nom;
     int ierr = 0;
     {
-        // A trial's stop is told by the way out's own lines.
+        // A trial's stop is told by the way out's own lines; the data asked
+        // for no such search, so its trials leave no trace on the console.
         const lignes_retenues retenues;
+        const console_muette muette;
         search(optim::result_arrays{els, elu, criteres, sections}, issue, ierr);
         recherche_hors_donnees = false;
         issue.trouve = ierr == 0;

@@ -590,22 +590,21 @@ TEST_F(SearchAdvice, FootingNamedOnlyWhenItsWholeCalculationRuns) {
         }
 
     // Asked by the data, the search keeps 0.01 / 2.45 m, whose first case
-    // stops; searched again with each trial confirmed, it finds none.
-    console = run(edited(wall, {{"ACCUEIL", "OPTIMISATION", "SEMELLE"}}), outcome);
+    // stops at a stem section: no footing changes that line, so the stop is
+    // told with its own ways, and the footing stands.
+    const std::string asked_data = edited(wall, {{"ACCUEIL", "OPTIMISATION", "SEMELLE"}});
+    console = run(asked_data, outcome);
     EXPECT_EQ(outcome, run_outcome::ended_with_error);
-    const std::size_t kept = console.find("Solution retenue : patin 0.010, talon 2.450, semelle 2.770 m");
-    ASSERT_NE(kept, std::string::npos) << console;
-    // The kept wall is said to go, and why, before the second search.
-    EXPECT_NE(console.find("Solution écartée, le calcul complet s'y arrête : Ligne de glissement parement-remblai "
-                           "instable\n nouvelle recherche, chaque essai confirmé par le calcul complet\n",
-                           kept),
-              std::string::npos)
+    EXPECT_NE(console.find("Solution retenue : patin 0.010, talon 2.450, semelle 2.770 m"), std::string::npos)
         << console;
-    const std::vector<std::string> asked = error_lines(console);
-    ASSERT_GE(asked.size(), 2u) << console;
-    EXPECT_EQ(asked[0], "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = "
-                        "0.01, T = 2.58, B = 2.90 m");
-    EXPECT_EQ(asked[1], "ERREUR : " + slip[0]);
+    EXPECT_EQ(console.find("Solution écartée"), std::string::npos) << console;
+    std::vector<std::string> asked;
+    for (const std::string& l : slip) asked.push_back("ERREUR : " + l);
+    asked.push_back("ERREUR : poussée 42.69 kN > borne 40.53 kN, delta 18.67°, phi 28.00°");
+    asked.push_back("ERREUR : le point tient avec : ABSCISSEDEBUT 0.00 ou 2.50 m (chargement 1, surcharge 1), ou "
+                    "DELTA0 16.00°, ou SEGMENTREMBLAI 1 HAUTEUR 4.04 m");
+    EXPECT_EQ(error_lines(console), asked) << console;
+    expect_holds(edited(asked_data, {{"CARAREMBLAIS", "DELTA0", "16.0"}}), "Solution retenue : patin ");
 
     // With DELTA0 0 the whole footing's search names one; it runs typed.
     EXPECT_EQ(stop_then_ways(edited(wall, {{"CARAREMBLAIS", "DELTA0", "0.0"}}),
@@ -754,6 +753,162 @@ TEST_F(SearchAdvice, CalculationStopNamesTheSearchAndTheTrial) {
         EXPECT_EQ(error_lines(console), c.lines) << console;
     }
     set_glb_code_langue(code_langue::french);
+}
+
+// A T-wall H 3.27 m (stem 0.20 / 0.30 m, footing 0.40 m thick, heel 1.44 m)
+// under a backfill rising 14.8° (phi 26, DELTA0 17.33) loaded by 51.6 kPa
+// from 0.44 to 2.03 m, whose toe search keeps patin 0.150, talon 1.440 m.
+std::string kept_footing_stem_wall() {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    return edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+                  {{"ACCUEIL", "OPTIMISATION", "PATIN"},
+                   {"VOILE", "HAUTEUR", "3.27"},
+                   {"EPAISSEUR", "HAUT", "0.20"},
+                   {"EPAISSEUR", "BAS", "0.30"},
+                   {"SEMELLE", "PATIN", "0.5"},
+                   {"SEMELLE", "TALON", "1.44"},
+                   {"SEMELLE", "SOUSVOILE", "0.4"},
+                   {"SEMELLE", "AVANTPATIN", "0.4"},
+                   {"SEMELLE", "ARRIERETALON", "0.4"},
+                   {"", "", "", "<ORDONNEE>1.5</ORDONNEE>"},
+                   {"", "", "", "<ORDONNEE>3.0</ORDONNEE>"},
+                   {"COTETERRE", "AVAL", "0.4"},
+                   {"COTETERRE", "AMONT", "3.67"},
+                   {"SEGMENTREMBLAI", "LONGUEUR", "12.5"},
+                   {"SEGMENTREMBLAI", "HAUTEUR", "3.303"},
+                   {"CARAFONDATION", "CONTRAINTERUPTURE", "2000.0"},
+                   {"CARAREMBLAIS", "PHI", "26.0"},
+                   {"CARAREMBLAIS", "DELTA0", "17.33"},
+                   {"SURCHARGE", "ABSCISSEDEBUT", "0.44"},
+                   {"SURCHARGE", "ABSCISSEFIN", "2.03"},
+                   {"SURCHARGE", "DENSITE", "51.6"}});
+}
+
+std::size_t count_of(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// The kept wall's whole calculation stops on a facing-backfill line at the
+// stem's base, which no footing changes: the stop is told once, as the same
+// wall typed without a search tells it, with its own ways, and the footing
+// stands. Each way, typed with the search kept, runs to its notes with every
+// criterion stable; the centimetre above the height named stops again.
+TEST_F(SearchAdvice, StemStopOfTheKeptFootingIsToldWithItsOwnWays) {
+    const std::string wall = kept_footing_stem_wall();
+    const auto french = [](const std::string& thrust) {
+        return std::vector<std::string>{
+            "ERREUR : Ligne de glissement parement-remblai instable",
+            "ERREUR : Cas statique, combinaison n° 11020 (EC : ELS Cara Q  1 Rmb_Amont), section 01, ordonnée 0.40 m",
+            "ERREUR : point du parement à 1.05 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.44 m "
+            "inclinée à 70.80°",
+            "ERREUR : " + thrust + ", delta 17.33°, phi 26.00°",
+            "ERREUR : le point tient avec : ABSCISSEDEBUT 0.00 ou 0.80 m (chargement 1, surcharge 1), ou DELTA0 5.00°, "
+            "ou SEGMENTREMBLAI 1 HAUTEUR 0.95 m"};
+    };
+    const std::vector<std::string> english = {
+        "ERROR : Unstable facing-backfill slip line",
+        "ERROR : Static case, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream), section 01, ordinate 0.40 m",
+        "ERROR : facing point at 1.05 m below its top, slip line up to abscissa 0.44 m at 70.80°",
+        "ERROR : thrust 23.64 kN > bound 21.85 kN, delta 17.33°, phi 26.00°",
+        "ERROR : the point holds with : ABSCISSEDEBUT 0.00 or 0.80 m (loading 1, strip 1), or DELTA0 5.00°, or "
+        "SEGMENTREMBLAI 1 HAUTEUR 0.95 m"};
+    const std::string typed_footing =
+        edited(wall, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}, {"SEMELLE", "PATIN", "0.15"}});
+    for (const stop_case& c : std::vector<stop_case>{{false, code_langue::french, french("poussée 23.64 kN > borne 21.85 kN")},
+                                                     {true, code_langue::french, french("poussée 2.36 t > borne 2.18 t")},
+                                                     {false, code_langue::english, english}}) {
+        SCOPED_TRACE(::testing::Message() << (c.tonnes ? "tonnes" : "kN") << ", language " << c.langue);
+        set_glb_code_langue(c.langue);
+        run_outcome outcome{};
+        const std::string console = run(c.tonnes ? other_units(wall) : wall, outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        EXPECT_EQ(error_lines(console), c.lines) << console;
+        const std::string kept = c.langue == code_langue::english ? "Retained solution : toe 0.150, heel 1.440, footing 1.890 m"
+                                                                  : "Solution retenue : patin 0.150, talon 1.440, semelle 1.890 m";
+        EXPECT_EQ(count_of(console, kept), 1u) << console;
+        // One search, its stop told once: the footing is not blamed.
+        EXPECT_EQ(count_of(console, c.lines.front()), 1u) << console;
+        EXPECT_EQ(console.find(c.langue == code_langue::english ? "new search" : "nouvelle recherche"),
+                  std::string::npos);
+        // As the same wall with the kept footing typed tells it.
+        set_glb_code_langue(c.langue);
+        const std::string alone = run(c.tonnes ? other_units(typed_footing) : typed_footing, outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        EXPECT_EQ(error_lines(alone), c.lines) << alone;
+    }
+    set_glb_code_langue(code_langue::french);
+
+    // Every way named, typed with the search kept.
+    for (const std::vector<edit>& way : std::vector<std::vector<edit>>{{{"SURCHARGE", "ABSCISSEDEBUT", "0.0"}},
+                                                                      {{"SURCHARGE", "ABSCISSEDEBUT", "0.80"}},
+                                                                      {{"CARAREMBLAIS", "DELTA0", "5.0"}},
+                                                                      {{"SEGMENTREMBLAI", "HAUTEUR", "0.95"}}}) {
+        SCOPED_TRACE(way.front().tag + " " + way.front().value);
+        expect_holds(edited(wall, way), "Solution retenue : patin ");
+    }
+    run_outcome outcome{};
+    const std::string steeper = run(edited(wall, {{"SEGMENTREMBLAI", "HAUTEUR", "0.96"}}), outcome);
+    EXPECT_EQ(outcome, run_outcome::ended_with_error);
+    EXPECT_NE(steeper.find("ERREUR : Ligne de glissement parement-remblai instable"), std::string::npos) << steeper;
+
+    // The backfill falling 1 m by 0.80 m (38.7°) before 10 m level: the
+    // kept wall stops at the stem's base, and the heights tried after the
+    // stop, with the kept footing, are named; typed, with the search kept,
+    // they run.
+    const std::string falling = edited(wall, {{"SEGMENTREMBLAI", "LONGUEUR", "1.0"},
+                                              {"SEGMENTREMBLAI", "HAUTEUR", "-0.8"},
+                                              {"", "", "</SEGMENTREMBLAI>\n      <SEGMENTREMBLAI><LONGUEUR>10.0</LONGUEUR>"
+                                                       "<HAUTEUR>0.0</HAUTEUR></SEGMENTREMBLAI>",
+                                               "</SEGMENTREMBLAI>"}});
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "falling, tonnes" : "falling, kN");
+        const std::string console = run(tonnes ? other_units(falling) : falling, outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        const std::vector<std::string> lines = error_lines(console);
+        ASSERT_FALSE(lines.empty()) << console;
+        EXPECT_EQ(lines.front(), "ERREUR : Ligne de glissement parement-remblai instable");
+        EXPECT_EQ(lines.back(), "ERREUR : le remblai tient avec : SEGMENTREMBLAI 1 HAUTEUR -0.48 m");
+        EXPECT_EQ(count_of(console, lines.front()), 1u) << console;
+        EXPECT_EQ(count_of(console, "Solution retenue : patin 0.050, talon 1.440, semelle 1.790 m"), 1u) << console;
+    }
+    expect_holds(edited(falling, {{"SEGMENTREMBLAI", "HAUTEUR", "-0.48"}}), "Solution retenue : patin ");
+}
+
+// A stop with footing ways reads as one block: the searches the data did
+// not ask for leave no trial on the console, so the stop's lines and its
+// ways follow each other, and only the trials of the search asked precede
+// them.
+TEST_F(SearchAdvice, WaysOutLeaveNoTraceOnTheConsole) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string shipped = read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob");
+    struct stop {
+        std::string name, data;
+        std::size_t trials;  // of the search the data ask for
+        std::size_t ways;    // error lines after the stop's own
+    };
+    for (const stop& s :
+         {stop{"toe search at Bmax", edited(shipped, {{"CARAFONDATION", "PHI", "20.0"}, {"ACCUEIL", "OPTIMISATION", "PATIN"}}),
+               59, 3},
+          stop{"overall stability, no search",
+               edited(shipped, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}, {"SEMELLE", "PATIN", "0.1"}, {"SEMELLE", "TALON", "0.1"}}),
+               0, 3}}) {
+        SCOPED_TRACE(s.name);
+        run_outcome outcome{};
+        const std::string console = run(s.data, outcome);
+        ASSERT_EQ(outcome, run_outcome::ended_with_error);
+        EXPECT_EQ(count_of(console, "Itération n°"), s.trials);
+        // From the stop's first line on: its lines and its ways, then the
+        // two lines that point to the error file.
+        const std::size_t first = console.find("\n ERREUR");
+        ASSERT_NE(first, std::string::npos) << console;
+        const std::string block = console.substr(first + 1);
+        const std::size_t lines = count_of(block, "\n");
+        const std::size_t errors = count_of(block, " ERREUR : ");
+        EXPECT_GT(errors, s.ways);
+        EXPECT_EQ(lines, errors + 2) << block;
+    }
 }
 
 }  // namespace
