@@ -140,13 +140,14 @@ bool KOB_CAL_CALCUL_MUET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool
 bool KOB_CAL_ARRET_HORS_SEMELLE(int code);
 
 // After a run stopped by an unstable facing-backfill slip line (met by the
-// actions step or at a stem section), with FINALES its dimensions: every
-// backfill segment falling steeper than the run's least angle (phi, phi'd
-// with seismic cases) brought to it, rounded towards level to the
-// centimetre, and cases 1 to NOMBRE_CAS tried with them (the data checks,
-// then the whole calculation, sections included, writing nothing). When
-// none stops, the heights are written together as one more line of the
-// stop. The stop's code is left recorded.
+// actions step or at a stem section) or by one of the backfill alone, with
+// FINALES its dimensions: every backfill segment falling steeper than the
+// run's least angle (phi, phi'd with seismic cases) brought to it, rounded
+// towards level to the centimetre, and cases 1 to NOMBRE_CAS tried with them
+// (the data checks, then the whole calculation, sections included, writing
+// nothing). When the trial goes past that slip line, the heights are written
+// together as one more line of the stop, followed by the first line of the
+// trial's own stop when it meets another. The stop's code is left recorded.
 void KOB_CAL_HAUTEURS_APRES_ARRET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales);
 
 // The obliquity (deg) of the thrust on a T-wall's heel rear face, below the

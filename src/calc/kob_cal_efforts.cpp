@@ -126,7 +126,7 @@ std::string dernier_segment() {
 // strip numbers, its extent and density.
 struct bande_chargee {
     int rang = 0, chargement = 0, surcharge = 0;
-    double debut = 0.0, fin = 0.0, densite = 0.0, inclinaison = 0.0;
+    double debut = 0.0, fin = 0.0, densite = 0.0;
 };
 std::vector<bande_chargee> bandes_amont() {
     int na = 0;
@@ -141,7 +141,7 @@ std::vector<bande_chargee> bandes_amont() {
         std::vector<double> x_deb(taille), x_fin(taille), q(taille), alpha(taille);
         KOB_AB_CHARGE(j, numeros, x_deb, x_fin, q, alpha);
         for (std::size_t k = 0; k < taille; ++k)
-            if (q[k] > 0.0) bandes.push_back(bande_chargee{j, numero, numeros[k], x_deb[k], x_fin[k], q[k], alpha[k]});
+            if (q[k] > 0.0) bandes.push_back(bande_chargee{j, numero, numeros[k], x_deb[k], x_fin[k], q[k]});
     }
     return bandes;
 }
@@ -483,17 +483,6 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     return detail;
 }
 
-namespace {
-
-// Whether every strip on the upstream backfill bears vertically (or none
-// bears): the wedges of an unloaded or so loaded backfill then slide only
-// along a line steeper than phi, whatever their weight.
-bool charges_verticales() {
-    return std::ranges::all_of(bandes_amont(), [](const bande_chargee& b) { return b.inclinaison == 0.0; });
-}
-
-}  // namespace
-
 std::string cal_detail::backfill_line_detail(int cas, int numero, const std::string& titre, std::string_view section) {
     using namespace kob::literals;
     const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
@@ -555,24 +544,6 @@ std::string cal_detail::backfill_line_detail(int cas, int numero, const std::str
     const auto [p, f] = refusal_figures(std::abs(pente), l.phi);
     detail += "\nSEGMENTREMBLAI " + std::to_string(segment + 1) + " : " + tr("pente") + " " +
               (pente < 0.0 ? "-" : "") + p + deg + (std::abs(pente) > l.phi ? " > " : ", ") + phi + " " + f + deg;
-    // A falling segment steeper than the run's least phi (phi'd when the
-    // run has seismic cases) is the way the wedges of such a backfill fail:
-    // the earthquake's push towards the wall holds them up the slope, and a
-    // rising segment is refused at reading beyond its bound. Brought to that
-    // phi under vertical loads alone, every segment holds in every case.
-    const double limite = angle_limite_du_remblai();
-    if (!(std::abs(pente) > l.phi) || !charges_verticales() || (l.kh != 0.0 && !(pente < 0.0))) return detail;
-    std::vector<std::string> issues;
-    for (std::size_t k = 0; k < taille; ++k) {
-        if (!(std::abs(pente_de(k)) > limite)) continue;
-        if (!(hauteurs[k] < 0.0)) return detail;
-        // Rounded towards level: the slope stays within the limit.
-        issues.push_back("SEGMENTREMBLAI " + std::to_string(k + 1) + " HAUTEUR " +
-                         refusal_figure(chute_limite(longueurs[k]) / 100.0) + " m");
-    }
-    if (issues.empty()) return detail;
-    detail += "\n" + tr(latin1<"le remblai tient avec :">) + " " + issues.front();
-    for (std::size_t k = 1; k < issues.size(); ++k) detail += ", " + issues[k];
     return detail;
 }
 
@@ -864,18 +835,30 @@ bool compute_situation(bool essai, const KOB_CAL_DIMENSIONS& dimensions, situati
 
 namespace {
 
-// Whether every case of the run goes through with the backfill's HAUTEURS,
-// the wall of dimensions FINALES: the whole calculation the user would run
-// with them typed, writing nothing.
-bool cas_tiennent_avec(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, const std::vector<double>& hauteurs) {
+// The whole calculation the user would run with the backfill's HAUTEURS
+// typed, the wall of dimensions FINALES, writing nothing: true when every
+// case goes through, else IERR the code it stopped on and PREMIERE that
+// stop's first line, without its head.
+bool cas_tiennent_avec(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, const std::vector<double>& hauteurs,
+                       int& ierr, std::string& premiere) {
     KOB_AB_HAUTEURS_REMBLAI_ESSAI(hauteurs);
     essai_des_hauteurs = true;
     std::vector<std::string> lignes;
-    int ierr = 0;
+    ierr = 0;
     const bool tient = KOB_CAL_CALCUL_MUET(nombre_cas, finales, true, lignes, ierr);
     essai_des_hauteurs = false;
     KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::nullopt);
-    return tient;
+    premiere.clear();
+    if (tient) return true;
+    if (lignes.empty()) {
+        premiere = std::string(rtrim(KOB_00_ERR_CH_MESSAGE(ierr)));
+        return false;
+    }
+    std::string_view ligne = lignes.front();
+    const std::string tete = T_("ERREUR :") + " ";
+    if (ligne.starts_with(tete)) ligne.remove_prefix(tete.size());
+    premiere = std::string(ligne);
+    return false;
 }
 
 }  // namespace
@@ -883,9 +866,10 @@ bool cas_tiennent_avec(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, const 
 void KOB_CAL_HAUTEURS_APRES_ARRET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
     int code = 0;
     KOB_00_ERR_VALEUR(&code);
-    // From the actions step or a stem section: the whole calculation tried
-    // with the heights meets both.
-    if (code != ERR_LIGNE_INSTABLE) return;
+    // A slip line from the back, from the actions step or a stem section (the
+    // whole calculation tried with the heights meets both), or one of the
+    // backfill alone.
+    if (code != ERR_LIGNE_INSTABLE && code != ERR_REMBLAI_INSTABLE) return;
     int n = 0;
     KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
     if (n < 1) return;
@@ -906,15 +890,22 @@ void KOB_CAL_HAUTEURS_APRES_ARRET(int nombre_cas, const KOB_CAL_DIMENSIONS& fina
     }
     if (nommees.empty()) return;
     KOB_00_ERR_RAZ_ERREUR();
-    const bool tient = cas_tiennent_avec(nombre_cas, finales, essai);
+    int arret = 0;
+    std::string suite;
+    const bool tient = cas_tiennent_avec(nombre_cas, finales, essai, arret, suite);
     // The trial's own codes are forgotten; the stop's stays.
     KOB_ERR_CULLMAN_RAZ_ERREUR();
     KOB_00_ERR_RAZ_ERREUR();
     KOB_00_ERR_ACTUALISER(code);
-    if (!tient) return;
+    // The heights are named only past the stop: not where the trial stops
+    // on the same line, nor on the backfill's own line, which an inclined
+    // strip may still fail at the limit angle. Past it, the wall's next stop
+    // is told with them, so that typing them brings no stop unsaid.
+    if (!tient && (arret == code || arret == ERR_REMBLAI_INSTABLE)) return;
     using namespace kob::literals;
-    const std::string tient_avec(rtrim(T_(latin1<"le remblai tient avec :">)));
-    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = tient_avec + " " + nommees});
+    std::string texte = std::string(rtrim(T_(latin1<"le remblai tient avec :">))) + " " + nommees;
+    if (!tient) texte += " " + std::string(rtrim(T_("; puis :"))) + " " + suite;
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
 }
 
 void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& efforts_els,

@@ -132,9 +132,9 @@ struct combinaisons_du_cas {
 };
 std::string unstable_line_detail(int cas, int numero, const std::string& titre, std::string_view section = {},
                                  bool elu = true, int rang = 0, const combinaisons_du_cas& combinaisons = {});
-// The same for an unstable backfill-backfill line: where it lies, the data
-// segment under it with its slope against the phi the run used, and the
-// heights that hold where they can be told without a run.
+// The same for an unstable backfill-backfill line: where it lies, and the
+// data segment under it with its slope against the phi the run used (the
+// heights that hold are tried after the stop, by a whole run).
 std::string backfill_line_detail(int cas, int numero, const std::string& titre, std::string_view section = {});
 // Whether the heights a stop would name are being tried: a trial the user
 // sees nothing of, its case banner included.

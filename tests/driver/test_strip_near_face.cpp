@@ -621,8 +621,8 @@ std::string falling_segment(const std::string& name, const std::vector<std::pair
 // the pass, the segment and its slope against phi or phi'd, and the height
 // that brings it to that angle (L tan phi, rounded towards level), with
 // which the run goes past the backfill's check. In kN and in tonnes, French
-// and English. Under a strip that does not bear vertically no height is
-// told.
+// and English. Under a strip that does not bear vertically the height is
+// named too, once a whole run with it holds.
 TEST_F(StripNearFace, FallingMiddleSegmentStopNamesItsSegmentAndAHeightThatHolds) {
     constexpr double deg = std::numbers::pi / 180.0;
     const std::string unstable = "Ligne de glissement remblai-remblai instable";
@@ -672,14 +672,24 @@ TEST_F(StripNearFace, FallingMiddleSegmentStopNamesItsSegmentAndAHeightThatHolds
             EXPECT_EQ(held.errors.find(unstable), std::string::npos) << held.errors;
         }
     }
-    // The seismic wall as shipped, one strip bearing at 10 degrees.
-    const run_result r = run("fall" + std::to_string(n++),
-                             falling_segment("mur_te_sismique", {{3.0, 0.6}, {2.0, -2.0 * std::tan(31.999 * deg)}, {10.0, 0.0}},
-                                             false, false));
-    EXPECT_NE(r.errors.find("SEGMENTREMBLAI 2 : pente -32.00° > phi'd 26.56°"), std::string::npos) << r.errors;
-    EXPECT_EQ(r.errors.find("le remblai tient avec"), std::string::npos) << r.errors;
+    // The seismic wall as shipped, its strip bearing at 10 degrees: the
+    // height is tried by a whole run with the strip as typed, and named;
+    // typed, the run goes through. In kN and in tonnes.
+    const double limit = std::floor(2.0 * std::tan(phi_d * deg) * 100.0) / 100.0;
+    std::ostringstream named;
+    named << std::fixed << std::setprecision(2) << "SEGMENTREMBLAI 2 HAUTEUR " << -limit << " m\n";
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "inclined strip, tonnes" : "inclined strip, kN");
+        const auto inclined = [&](double drop) {
+            return falling_segment("mur_te_sismique", {{3.0, 0.6}, {2.0, -drop}, {10.0, 0.0}}, false, tonnes);
+        };
+        const run_result r = run("fall" + std::to_string(n++), inclined(2.0 * std::tan(31.999 * deg)));
+        EXPECT_NE(r.errors.find("SEGMENTREMBLAI 2 : pente -32.00° > phi'd 26.56°"), std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find("le remblai tient avec : " + named.str()), std::string::npos) << r.errors;
+        const run_result typed = run("fall" + std::to_string(n++), inclined(limit));
+        EXPECT_EQ(typed.status, 0) << typed.errors;
+    }
 }
-
 
 // A strip of the data: start, end, density.
 struct strip_def {
@@ -957,6 +967,123 @@ TEST_F(StripNearFace, BackfillLineAtAVertexNamesTheSteeperSegmentThere) {
         EXPECT_EQ(run("vertex" + std::to_string(n++), data(holding)).errors.find(unstable), std::string::npos);
         EXPECT_NE(run("vertex" + std::to_string(n++), data(holding - 0.01)).errors.find(unstable), std::string::npos);
     }
+}
+
+// The gravity wall of gravity_on under French rules (DELTA0 18), HEIGHT
+// high with a vertical back THICKNESS thick, its backfill's phi PHI, on the
+// backfill SEGMENTS under a VARIABLE strip bearing at INCLINATION; in kN or
+// tonnes.
+std::string french_gravity_wall(double height, double thickness, double phi,
+                                const std::vector<std::pair<double, double>>& segments, const strip_def& strip,
+                                double inclination, bool tonnes) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(gravity_on(segments, {strip}, "VARIABLE", "FRANCAIS", 18.0, false).c_str()));
+    pugi::xml_node affaire = doc.child("affaire");
+    pugi::xml_node voile = affaire.child("KOB").child("VOILE");
+    voile.child("HAUTEUR").text().set(height);
+    voile.child("EPAISSEUR").child("HAUT").text().set(thickness);
+    voile.child("EPAISSEUR").child("BAS").text().set(thickness);
+    affaire.child("SOLS").child("COTETERRE").child("AMONT").text().set(height);
+    affaire.child("SOLS").child("CARAREMBLAIS").child("PHI").text().set(phi);
+    affaire.child("CHARGEMENTS").child("REMBLAIAMONT").child("SURCHARGE").child("INCLINAISON").text().set(inclination);
+    std::ostringstream out;
+    doc.save(out);
+    return tonnes ? other_units(out.str()) : out.str();
+}
+
+// The error lines of a run's log, in UTF-8, without their head.
+std::vector<std::string> error_lines(const run_result& r, const std::string& head = "ERREUR : ") {
+    std::vector<std::string> lines;
+    std::istringstream in(latin1_to_utf8(r.log));
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(head)) lines.push_back(line.substr(head.size()));
+    return lines;
+}
+
+// Heights named after a stop on a slip line, from the back or of the
+// backfill alone, are tried by a whole run: every falling segment steeper
+// than phi brought to it (floor(100 L tan phi) / 100), the strip as typed,
+// inclined or not. Named, they run past the slip lines when typed; where the
+// wall then meets another stop, the line names it as the typed run's first
+// error line says it. Not named where a run with them still fails on the
+// backfill's own line (a strip leaning away from the wall on the slope).
+// In kN and tonnes, one in English.
+TEST_F(StripNearFace, HeightsNamedAfterASlipLineStopLeadPastItWhenTyped) {
+    constexpr double deg = std::numbers::pi / 180.0;
+    using segments = std::vector<std::pair<double, double>>;
+    // 2.35 m rising 0.144, 1.05 m falling 0.972 (42.79 degrees), 14 m level;
+    // 1.05 tan 34 = 0.708.
+    const segments slope{{2.35, 0.144}, {1.05, -0.972}, {14.0, 0.0}};
+    const segments slope_held{{2.35, 0.144}, {1.05, -0.70}, {14.0, 0.0}};
+    ASSERT_EQ(std::floor(100.0 * 1.05 * std::tan(34.0 * deg)), 70.0);
+    // A 1 m segment falling 45 degrees by the wall, phi 30: 0.577.
+    const segments by_wall{{1.0, -1.0}, {10.0, 0.0}};
+    const segments by_wall_held{{1.0, -0.57}, {10.0, 0.0}};
+    struct height_case {
+        const char* name;
+        double height, thickness, phi;
+        segments backfill, held;
+        strip_def strip;
+        double inclination;
+        const char* stop;  // the stop's first line starts so
+        const char* way;   // the heights named, none when empty
+        bool then;         // the typed run meets another stop
+    };
+    const char* backfill_line = "Ligne de glissement remblai-remblai instable";
+    const char* facing_line = "Ligne de glissement parement-remblai instable";
+    const height_case cases[] = {
+        {"7.07 m wall on a 0.99 m base", 7.07, 0.99, 34.0, slope, slope_held, {0.5, 17.4, 20.0}, 0.0, backfill_line,
+         "SEGMENTREMBLAI 2 HAUTEUR -0.70 m", true},
+        {"7.07 m wall on a 4 m base", 7.07, 4.0, 34.0, slope, slope_held, {0.5, 17.4, 20.0}, 0.0, backfill_line,
+         "SEGMENTREMBLAI 2 HAUTEUR -0.70 m", false},
+        {"strip leaning towards the wall", 7.07, 4.0, 34.0, slope, slope_held, {0.5, 17.4, 20.0}, -10.0,
+         backfill_line, "SEGMENTREMBLAI 2 HAUTEUR -0.70 m", false},
+        {"strip leaning away from the wall", 7.07, 4.0, 34.0, slope, slope_held, {0.5, 17.4, 20.0}, 10.0,
+         backfill_line, "", false},
+        {"line from the back, 0.6 m base", 3.0, 0.6, 30.0, by_wall, by_wall_held, {2.0, 11.0, 10.0}, 0.0, facing_line,
+         "SEGMENTREMBLAI 1 HAUTEUR -0.57 m", true},
+    };
+    int n = 0;
+    for (const height_case& c : cases) {
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (tonnes ? ", tonnes" : ", kN"));
+            const auto data = [&](const segments& backfill) {
+                return french_gravity_wall(c.height, c.thickness, c.phi, backfill, c.strip, c.inclination, tonnes);
+            };
+            const run_result r = run("heights" + std::to_string(n++), data(c.backfill));
+            const std::vector<std::string> said = error_lines(r);
+            ASSERT_FALSE(said.empty()) << r.log;
+            EXPECT_TRUE(said.front().starts_with(c.stop)) << said.front();
+            const run_result typed = run("heights" + std::to_string(n++), data(c.held));
+            const std::vector<std::string> typed_said = error_lines(typed);
+            const std::string named = std::string("le remblai tient avec : ") + c.way;
+            if (std::string(c.way).empty()) {
+                EXPECT_EQ(r.log.find("le remblai tient avec"), std::string::npos) << r.log;
+                // The limit alone does not hold there.
+                ASSERT_FALSE(typed_said.empty());
+                EXPECT_TRUE(typed_said.front().starts_with(c.stop)) << typed_said.front();
+            } else if (c.then) {
+                ASSERT_FALSE(typed_said.empty());
+                EXPECT_EQ(typed_said.front().find("Ligne de glissement"), std::string::npos) << typed.log;
+                EXPECT_NE(std::ranges::find(said, named + " ; puis : " + typed_said.front()), said.end()) << r.log;
+            } else {
+                EXPECT_EQ(typed.status, 0) << typed.log;
+                EXPECT_NE(std::ranges::find(said, named), said.end()) << r.log;
+            }
+        }
+    }
+    // In English, the stop that follows as the typed run tells it.
+    const auto english = [&](const segments& backfill) {
+        return run("heights_en" + std::to_string(n++),
+                   french_gravity_wall(7.07, 0.99, 34.0, backfill, {0.5, 17.4, 20.0}, 0.0, false), "en");
+    };
+    const std::vector<std::string> said = error_lines(english(slope), "ERROR : ");
+    const std::vector<std::string> typed_said = error_lines(english(slope_held), "ERROR : ");
+    ASSERT_FALSE(typed_said.empty());
+    EXPECT_TRUE(typed_said.front().starts_with("General stability problem")) << typed_said.front();
+    EXPECT_NE(std::ranges::find(said, "the backfill holds with : SEGMENTREMBLAI 2 HAUTEUR -0.70 m ; then : " +
+                                          typed_said.front()),
+              said.end());
 }
 
 // A line from the back along the last segment falling at exactly phi runs
