@@ -75,6 +75,18 @@ const refusal_case cases[] = {
     // 2.5 % of 3.0 m: 0.075 + 0.25 - 0.30 = 0.025 m, at its three decimals.
     {"a slight batter", "mur_te", leaning_stem("2.5", "1.6", "0.02"),
      [] { return refusal_lines(false, "0.02", "2.50", fixed(least_heel(2.5, 3.0, 0.25, 0.30), 3)); }},
+    // A search that grows the heel starts from the footing typed: said so.
+    {"a heel under a TALON search", "mur_te",
+     [] {
+         std::vector<edit> e = leaning_stem("20", "1.6", "0.4");
+         e.push_back({"ACCUEIL", "OPTIMISATION", "TALON"});
+         return e;
+     }(),
+     [] {
+         std::vector<std::string> lines = refusal_lines(false, "0.40", "20.00", "0.55");
+         lines.push_back("ACCUEIL/OPTIMISATION TALON : la semelle tapée n'est que le départ de la recherche");
+         return lines;
+     }},
     // The heel a footing search once named at FRUITAVANT 100 (2.95 m least).
     {"the heel a search named at a batter of 100 %", "mur_te", leaning_stem("100", "0.6", "2.5"),
      [] { return refusal_lines(false, "2.50", "100.00", fixed(least_heel(100, 3.0, 0.25, 0.30), 2)); }},
@@ -91,6 +103,7 @@ TEST_P(LeastHeelRefusals, StopTheRunBeforeAnyCase) {
         EXPECT_EQ(r.console.find(c.langue == code_langue::english ? "Calculation situation" : "Situation de calcul"),
                   std::string::npos)
             << r.console;
+        EXPECT_EQ(r.console.find("Itération"), std::string::npos) << r.console;
         const std::string err = latin1_to_utf8(read_file((r.folder / "mur_NDC_fichiers" / "mur_ERR.txt").string()));
         for (const std::string& line : c.lines()) {
             EXPECT_LE(r.debut.size() + line.size(), 128u) << line;
