@@ -882,8 +882,12 @@ void scan_point(int i, int j, double s, int type_point, bool limite, double p_li
             u_min = u_k;
         }
         bound = borne_min;
+        // A bound met kilometres out on the surface without end is judged
+        // on the wall's scale: see far_thrust_unresolved.
+        const double unresolved = k_min == n + 1 ? std::max(thrust_unresolved, far_thrust_unresolved)
+                                                 : thrust_unresolved;
         const bool instable =
-            instability_judged() && p_star > thrust_unresolved && p_star - borne_min > EPS_THRUST * p_star;
+            instability_judged() && p_star > unresolved && p_star - borne_min > EPS_THRUST * p_star;
         if (instable) echec(ERR_LIGNE_INSTABLE, status);
         k = last + 1;
         if (pending) {
@@ -948,10 +952,17 @@ void compute_point(int i, int j, double s, bool with_pressure, double& thrust, d
     if (ierr != 0) return;
     KOB_PARMNT_MATH_LECTURE_OBLIQUITE_POUSSEE(i, delta, ierr);
     if (ierr != 0) return;
-    // The scale of the facing's thrusts, gamma H^2, sets what is a numerical zero.
-    double h = 0.0;
-    for (int m = 1; m <= facing.GLB_PRT1_NB_SEGP; ++m) h += facing.GLB_PRT1_L_SEGP(m);
-    thrust_unresolved = RESOLVED_THRUST * std::max(gamma, gamma_d) * h * h;
+    // A thrust is the resultant of the pressures on the facing above the
+    // point: what is a numerical zero is a pressure, RESOLVED_THRUST of
+    // gamma H, over that length. A real thrust on a short piece near a
+    // facing's top is never one.
+    double h = 0.0, above = s;
+    for (int m = 1; m <= facing.GLB_PRT1_NB_SEGP; ++m) {
+        h += facing.GLB_PRT1_L_SEGP(m);
+        if (m < i) above += facing.GLB_PRT1_L_SEGP(m);
+    }
+    thrust_unresolved = RESOLVED_THRUST * std::max(gamma, gamma_d) * h * above;
+    far_thrust_unresolved = RESOLVED_THRUST * std::max(gamma, gamma_d) * h * h;
     // Largest thrust on the length s whose obliquity the interface carries.
     const bool limite = std::abs(delta) - phi > EPS_GEOM;
     const double p_lim = limite ? s * c * std::cos(rad(phi)) / std::sin(rad(std::abs(delta) - phi)) : 0.0;

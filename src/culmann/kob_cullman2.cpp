@@ -476,7 +476,8 @@ public:
             const double eps = eps_numerators(x_);
             const bool none = n1 <= eps && n2 <= eps;
             const int k = sampling ? (n1 > eps && n1 >= n2 ? 0 : 1) : (n1 > eps && n1 - n2 >= -eps ? 0 : 1);
-            if (none || !governed(k, k == 0 ? n1 : n2)) no_thrust(n1, n2);
+            if (none) no_thrust(n1, n2);
+            else if (!governed(k, k == 0 ? n1 : n2)) no_thrust(n1, n2, k);
             ierr = outcome_;
         }
         return outcome_;
@@ -590,8 +591,9 @@ private:
         return std::span<const double>(switch_roots_).first(static_cast<std::size_t>(nb_switches_));
     }
 
-    // Case A: neither numerator drives the wedge.
-    void no_thrust(double n1, double n2) {
+    // Case A: neither numerator drives the wedge (or numerator DECLINED
+    // does, by a numerical zero).
+    void no_thrust(double n1, double n2, int declined = -1) {
         const double eta_x = eta(x_);
         double xsup = 0.0;
         if (bounded_) {
@@ -607,16 +609,18 @@ private:
         xsup = std::max(xsup, x_);
         // On a root, a numerator may turn positive before the next listed root;
         // past the last root of an unbounded piece, a length of the walk beyond
-        // (a root whose band of rounding is wider than the step past it).
+        // (a root whose band of rounding is wider than the step past it). A
+        // declined numerator is past its band already: it turns nothing, and
+        // walking to where it does would creep along the piece for ever.
         const double eps = eps_numerators(x_);
         if (std::abs(n1) <= eps || std::abs(n2) <= eps) {
             const double m = unbounded() ? x_ + span_ + std::abs(x_) : MIDPOINT * (x_ + xsup);
             const double eps_m = eps_numerators(m);
-            if (numerator(0, m) > eps_m || numerator(1, m) > eps_m) {
+            if ((declined != 0 && numerator(0, m) > eps_m) || (declined != 1 && numerator(1, m) > eps_m)) {
                 if (sampling) {
                     xsup = x_;
                 } else {
-                    shorten_zero_band(m, xsup);
+                    shorten_zero_band(m, xsup, declined);
                 }
                 more_ = 1;
             }
@@ -625,14 +629,15 @@ private:
         x_ = past(xsup);
     }
 
-    // Bisects [x, m] down to where a numerator leaves the zero band.
-    void shorten_zero_band(double m, double& xsup) {
+    // Bisects [x, m] down to where a numerator leaves the zero band; a
+    // DECLINED numerator stays in it, as the walk took it.
+    void shorten_zero_band(double m, double& xsup, int declined) {
         xsup = m;
         int halvings = 0;
         while (std::abs(xsup - x_) > step_from(x_, EPS_GEOM) && halvings <= HALVINGS_MAX) {
             const double mid = MIDPOINT * (x_ + xsup);
-            const double v1 = numerator(0, mid);
-            const double v2 = numerator(1, mid);
+            const double v1 = declined == 0 ? 0.0 : numerator(0, mid);
+            const double v2 = declined == 1 ? 0.0 : numerator(1, mid);
             const double eps = eps_numerators(mid);
             if (std::abs(v1) <= eps && std::abs(v2) <= eps) {
                 x_ = mid;
@@ -756,7 +761,10 @@ private:
             }
             if (sampling) sample_sub_piece(which, qualifies, xa, xs, open_end, governed);
 
-            const bool unstable_now = sampling ? bound_ < thrust_ : bound_ - thrust_ < -EPS_THRUST * thrust_;
+            // As the point's own check judges it: a thrust that is a
+            // numerical zero is no failure.
+            const bool unstable_now = thrust_ > thrust_unresolved &&
+                                      (sampling ? bound_ < thrust_ : bound_ - thrust_ < -EPS_THRUST * thrust_);
             if (unstable_now && instability_judged()) unstable(bound_at_);
             xa = past(xs);
             go_on = open_end ? false : (unbounded() ? true : xa <= xsup + EPS_GEOM);

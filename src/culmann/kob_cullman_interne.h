@@ -254,14 +254,20 @@ COM_PRT1& com_prt1();
 // lines: not above the foot of a cut through the soil (kob_cullman1.cpp).
 bool& instability_judged();
 // The thrust of the facing point being computed at or below which it is a
-// numerical zero: RESOLVED_THRUST of gamma H^2, H the facing's length, set
-// with the point (kob_cullman1.cpp). A point's thrust that small, and a bound
-// below it from another segment, are both below what any figure resolves:
-// they are equal, no stop; so is a wedge driven by a numerator at that level
-// (kob_cullman2.cpp). Within one segment's walk the lines keep their
-// relative verdict, which the virtual back's search relies on.
+// numerical zero: a mean pressure of RESOLVED_THRUST gamma H over the facing
+// above the point, H the facing's length, set with the point
+// (kob_cullman1.cpp). A thrust that small, and a bound below it, are both
+// below what any figure resolves: they are equal, no stop, in the point's
+// check and in each segment's walk alike; so is a wedge driven by a
+// numerator at that level (kob_cullman2.cpp).
 // Read in every walk: a variable, not a call.
 inline double thrust_unresolved = 0.0;
+// The same on the wall's scale, RESOLVED_THRUST gamma H^2, for a point's
+// bound from a line that meets the surface without end: where that surface
+// is a hair steeper than the slope before it, a line a hair off the surface
+// for kilometres bounds the point by a numerical zero (1e-17 kN against a
+// thrust of 1e-8 kN at the facing's top), which says nothing of the soil.
+inline double far_thrust_unresolved = 0.0;
 inline constexpr double RESOLVED_THRUST = 1e-6;
 
 // Loads on the backfill segments (kob_charg.cpp), indexed (segment, load).

@@ -90,6 +90,7 @@ bool& instability_judged() {
 void KOB_PARMNT_MATH_INITIAL() {
     facing = COM_PRT1{};
     thrust_unresolved = 0.0;
+    far_thrust_unresolved = 0.0;
     facing.GLB_PRT1_DELTA_SEGP.fill(cullman::DELTA_NON_SAISI);
 }
 

@@ -212,3 +212,47 @@ TEST_F(LongSlopeEnd, AStripEndOrAVertexMillimetresBeforeTheEndComputesAsTheSlope
 
 }  // namespace
 }  // namespace kob::test_support
+
+namespace kob::test_support {
+namespace {
+
+// A long slope whose last piece is a hair steeper: the surface without end
+// then rises ever further above the slope's own line, and the slip lines
+// that meet it kilometres out carry thrusts and bounds that are numerical
+// zeros. The run prints the notes of the straight slope, in both unit
+// systems: the stop "trop de pas le long du remblai" it once met, walking
+// the last piece for ever, is gone.
+TEST_F(LongSlopeEnd, ALastPieceAHairSteeperThanALongSlopeComputesAsTheSlope) {
+    const double t15 = std::tan(15.0 * std::numbers::pi / 180.0);
+    const struct {
+        const char* file;
+        double length;
+    } cases[] = {
+        {"talus_long_coude", 10000.0},         // 3 mm 0.01 degree steeper
+        {"talus_tres_long_coude", 99990.0},    // 3 m 6.3e-5 degree steeper
+    };
+    for (const auto& c : cases) {
+        const std::string kinked = read_file(std::string(KOB_TEST_DATA_DIR) + "/" + c.file + ".kob");
+        ASSERT_FALSE(kinked.empty()) << c.file;
+        const std::size_t from = kinked.find("<GEOMETRIEREMBLAIAMONT>");
+        const std::size_t to = kinked.find("</GEOMETRIEREMBLAIAMONT>");
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+        const std::string straight = kinked.substr(0, from) + "<GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>" +
+                                     typed(c.length) + "</LONGUEUR><HAUTEUR>" + typed(c.length * t15) +
+                                     "</HAUTEUR></SEGMENTREMBLAI>" + kinked.substr(to);
+        for (const bool other : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (other ? ", other units" : ""));
+            const std::string units = other ? "_other_units" : "";
+            const run_result slope = run(c.file + std::string("_straight") + units,
+                                         other ? other_units(straight) : straight);
+            ASSERT_EQ(slope.status, 0) << slope.log;
+            ASSERT_FALSE(slope.notes.empty());
+            const run_result run_kinked = run(c.file + units, other ? other_units(kinked) : kinked);
+            ASSERT_EQ(run_kinked.status, 0) << run_kinked.log;
+            EXPECT_EQ(run_kinked.notes, slope.notes);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kob::test_support

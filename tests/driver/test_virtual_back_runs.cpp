@@ -19,6 +19,7 @@
 
 #include "driver_state.h"
 #include "kob_aa_principal.h"
+#include "kob_executer.h"
 #include "test_files.h"
 #include "text.h"
 #include "unit_systems.h"
@@ -1125,6 +1126,58 @@ TEST_F(VirtualBackRun, ResultantCombinesTheCutAndTheHeelFaceAtTheirPrintedAngles
             EXPECT_LT(direction, std::max(cut, face));
         }
     }
+}
+
+// Two walls whose virtual back is decided by a slip line from a point a
+// fraction of a millimetre below the trial back's top: its thrust is tiny
+// against the wall's, but over the short piece of facing above it a real
+// pressure, and a bound below it a real failure. The trials it fails are
+// discarded, and the search keeps the angle it found before the long-slope
+// work (73 and 71 degrees, not 69). The angles are pinned in kN and in
+// tonnes, whose thrusts are the kN figures over 10; one run in English.
+TEST_F(VirtualBackRun, ATinyThrustNearTheTrialBacksTopIsJudgedAsAPressure) {
+    const struct {
+        const char* file;
+        const char* note;  // the case whose back is pinned
+        double corner, cut;
+    } cases[] = {
+        {"mur_te_talus_court", "Efforts", 73.0, 7.592},
+        {"mur_te_sismique_talus_descendant", "Efforts_Seisme_Asc", 71.0, 5.769},
+    };
+    for (const auto& c : cases) {
+        const std::string data = read_file(std::string(KOB_TEST_DATA_DIR) + "/" + c.file + ".kob");
+        ASSERT_FALSE(data.empty()) << c.file;
+        std::pair<double, double> kn{};
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (tonnes ? ", tonnes" : ", kN"));
+            run_outcome outcome{};
+            const fs::path d = run(std::string(c.file) + (tonnes ? "_t" : ""), tonnes ? other_units(data) : data,
+                                   outcome);
+            ASSERT_EQ(outcome, run_outcome::ended_without_error);
+            const std::string text = note(d, c.note);
+            EXPECT_EQ(after_label(text, "Angle du coin solidaire"), c.corner);
+            EXPECT_EQ(after_label(text, "sur la coupe au-dessus du talon"), c.cut);
+            const std::pair<double, double> row = first_virtual_back_row(text);
+            if (!tonnes) {
+                kn = row;
+            } else {
+                EXPECT_NEAR(row.first, kn.first / 10.0, 0.0051);
+                EXPECT_NEAR(row.second, kn.second / 10.0, 0.0051);
+            }
+        }
+    }
+    // The first wall in English.
+    const temp_dir english;
+    const fs::path d = english.path();
+    write_file((d / "mur.kob").string(), read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_te_talus_court.kob"));
+    testing::internal::CaptureStdout();
+    const int status = KOB_EXECUTER({(d / "mur.kob").string(), "en"}, {.os = "LINUX"});
+    testing::internal::GetCapturedStdout();
+    reset_driver_state();
+    EXPECT_EQ(status, 0);
+    const std::string text = note(d, "Efforts");
+    EXPECT_EQ(after_label(text, "Angle of connected corner"), 73.0);
+    EXPECT_EQ(after_label(text, "Angle of active earth pressure on the cut above the heel"), 7.592);
 }
 
 }  // namespace
