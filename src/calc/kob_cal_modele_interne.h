@@ -139,5 +139,9 @@ std::string backfill_line_detail(int cas, int numero, const std::string& titre, 
 // Whether the heights a stop would name are being tried: a trial the user
 // sees nothing of, its case banner included.
 bool essai_des_hauteurs_en_cours();
+// Whether the stem's sections get their reinforcement designed: not while a
+// whole calculation only tests whether a wall goes through.
+bool aciers_dimensionnes();
+void dimensionner_aciers(bool oui);
 
 }  // namespace kob::cal_detail
