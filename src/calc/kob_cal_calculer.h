@@ -126,12 +126,15 @@ void KOB_CAL_REFUS_TALON(int& ierr);
 // the run's own checks), then cases 1 to NOMBRE_CAS, the stem's sections and
 // their slip lines included, the console muted and every error line, the
 // stop's own included, kept in LIGNES. After each case that goes through,
-// CAS_TIENT (the case and its criteria), when given, may end it. True when
+// CAS_TIENT (the case and its criteria), when given, may end it. Without
+// ACIERS the T-wall's sections get their forces but no reinforcement design,
+// which a caller judging only stops and criteria never reads. True when
 // every case went through and held; IERR the code of a stop, left recorded
 // for the caller.
 bool KOB_CAL_CALCUL_MUET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool controles_des_donnees,
                          std::vector<std::string>& lignes, int& ierr,
-                         const std::function<bool(int cas, const KOB_00_TYPE_RESU_CRITERE& criteres)>& cas_tient = {});
+                         const std::function<bool(int cas, const KOB_00_TYPE_RESU_CRITERE& criteres)>& cas_tient = {},
+                         bool aciers = true);
 
 // Whether CODE, the stop of the last calculation, is one that no footing
 // changes: an unstable slip line of the backfill alone, or any stop met at a

@@ -141,5 +141,9 @@ std::string backfill_line_detail(int cas, int numero, const std::string& titre, 
 bool essai_des_hauteurs_en_cours();
 // A new calculation: no stop met at a stem section yet.
 void oublier_arret_de_section();
+// Whether the stem's sections get their reinforcement designed: not while a
+// whole calculation only tests whether a wall goes through.
+bool aciers_dimensionnes();
+void dimensionner_aciers(bool oui);
 
 }  // namespace kob::cal_detail

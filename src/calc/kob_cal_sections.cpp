@@ -412,8 +412,10 @@ void KOB_CAL_EFFORTS_INTERNE_SECTION(int situation, KOB_00_TYPE_RESU_SECTION& re
             code = section_semelle(situation, d, i, els, elu);
             if (echec(code, ierr)) return;
         }
-        KOB_CAL_FERRAILLAGE(els.vue(), elu.vue(), code);
-        if (echec(code, ierr)) return;
+        if (cal_detail::aciers_dimensionnes()) {
+            KOB_CAL_FERRAILLAGE(els.vue(), elu.vue(), code);
+            if (echec(code, ierr)) return;
+        }
     }
 
     KOB_00_OBJ_SET_RESU_SECTION(resu_section, {.OPT_SECTIONS_ELS = els.vue(),

@@ -665,7 +665,8 @@ bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai) {
                                      .EPAISSEUR_HAUT_FINAL = tel_que_nomme(essai.EPAISSEUR_HAUT_ESSAI, 1e6)};
     std::vector<std::string> lignes;
     int ierr = 0;
-    const bool tient = KOB_CAL_CALCUL_MUET(N, finales, false, lignes, ierr, cas_satisfait);
+    // Only its stops and criteria are read: no reinforcement designed.
+    const bool tient = KOB_CAL_CALCUL_MUET(N, finales, false, lignes, ierr, cas_satisfait, false);
     if (ierr != 0) {
         noter_raison({});
         essai_courant.arret = lignes_d_arret(lignes);
@@ -709,7 +710,8 @@ std::string dimension_line(std::string_view label, double value) {
 }
 
 trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, double& DELTA,
-                             const KOB_CAL_DIMENSIONS& dimensions, bool limite, bool feasible, int& ierr) {
+                             const KOB_CAL_DIMENSIONS& dimensions, bool limite, bool feasible, int& ierr,
+                             int* cas_en_tete) {
     ierr = 0;
     if (!feasible) {
         // A wall the data could not describe is never calculated.
@@ -724,7 +726,15 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
     essai.RECHERCHE_HORS_DONNEES = recherche_hors_donnees;
     bool ecarte = false;
     bool satisfait[3] = {false, false, false};
-    for (int n = 1; n <= N; ++n) {
+    // Each case is calculated from a library set up afresh: their order
+    // changes no verdict.
+    std::vector<int> ordre;
+    const int tete = cas_en_tete && *cas_en_tete >= 1 && *cas_en_tete <= N ? *cas_en_tete : 1;
+    ordre.push_back(tete);
+    for (int n = 1; n <= N; ++n)
+        if (n != tete) ordre.push_back(n);
+    for (const int n : ordre) {
+        if (cas_en_tete) *cas_en_tete = n;
         const records_cas r = cas_de(arrays, n);
         KOB_CAL_CALCUL(n, r.els, r.elu, r.criteres, r.sections, THETA, DELTA, ierr, essai);
         if (ierr == stability::ERR_STABI_PAS_DE_SOLUTION) {
@@ -1244,6 +1254,10 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         ierr = ERR_OPT_LARGEUR_MAX;
         if (beche_trop_haute(d)) return;
         const console_muette muette;
+        // Only the first toe that fails is told: once it is known, a trial
+        // starts with the case that failed last, likely to fail again.
+        int cas_en_echec = 1;
+        bool verdict_seul = false;
         const auto tient = [&](int k) {
             const double patin = k * pas_patin_bmax;
             const double talon = b_max - d.E - patin;
@@ -1254,8 +1268,8 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
             const KOB_CAL_DIMENSIONS essai{.PATIN_ESSAI = patin, .TALON_ESSAI = talon, .LARGEUR_SEMELLE_ESSAI = b_max};
             double theta = 0, delta = 0;
             int err = 0;
-            const optim::trial_outcome issue =
-                optim::evaluate_trial(N, a, theta, delta, essai, false, regle == 0, err);
+            const optim::trial_outcome issue = optim::evaluate_trial(N, a, theta, delta, essai, false, regle == 0,
+                                                                     err, verdict_seul ? &cas_en_echec : nullptr);
             if (issue == optim::trial_outcome::failed) {
                 // A stop of this trial's calculation: the next toe may run.
                 noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(err))));
@@ -1271,12 +1285,17 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
             if (retenu != 0 && distance(k) > distance(retenu) + pas_grossier_bmax * pas_patin_bmax) break;
             if (!tient(k)) {
                 if (plus_proche.dimensions.empty()) plus_proche = essai_courant;
+                verdict_seul = true;
                 continue;
             }
-            // The band's edge towards the data's toe, to the fine step.
+            // The band's edge towards the data's toe, to the fine step: only
+            // where it ends matters.
             const int vers_donnees = k0 > k ? 1 : -1;
             int bord = k;
+            const bool avant = verdict_seul;
+            verdict_seul = true;
             while (bord != k0 && tient(bord + vers_donnees)) bord += vers_donnees;
+            verdict_seul = avant;
             if (retenu == 0 || distance(bord) < distance(retenu) - 1e-9 ||
                 (std::abs(distance(bord) - distance(retenu)) <= 1e-9 && bord < retenu))
                 retenu = bord;

@@ -134,8 +134,13 @@ enum class trial_outcome { accepted, rejected, discarded, failed };
 // trial that is not FEASIBLE (it breaks a rule of the data) runs nothing,
 // its records reset. A rejected trial writes the rejection line. IERR is 0
 // unless the outcome is failed.
+// CAS_EN_TETE, when given, names the case run first, the others following
+// in their order: a scan that wants only the verdict tries first the case
+// that failed before. It receives the case that ended the trial, if one did.
+// The check then noted need not be the first one in the cases' order.
 trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, double& DELTA,
-                             const KOB_CAL_DIMENSIONS& dimensions, bool limite, bool feasible, int& ierr);
+                             const KOB_CAL_DIMENSIONS& dimensions, bool limite, bool feasible, int& ierr,
+                             int* cas_en_tete = nullptr);
 
 // The first rule of the data that a gravity wall with front batter FRUIT (%)
 // and base width BASE (m) breaks, the other dimensions from the data, with

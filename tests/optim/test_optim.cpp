@@ -341,6 +341,48 @@ TEST_P(Evaluation, Outcome) {
 
 INSTANTIATE_TEST_SUITE_P(Trials, Evaluation, ::testing::ValuesIn(evaluation_cases), row_name);
 
+// A scan that wants only the verdict names the case to run first: the
+// verdict is the one of the cases in their order, the case that ended the
+// trial comes back, and a failing head spares the other cases.
+TEST_F(OptimTest, CaseRunFirstKeepsTheVerdict) {
+    const struct {
+        const char* name;
+        std::array<scripted_case, 3> cases;
+        int head;
+        trial_outcome outcome;
+        std::vector<int> run;
+        int ended;
+    } rows[] = {
+        {"every case holds, case 2 first", {}, 2, trial_outcome::accepted, {2, 1, 3}, 3},
+        {"case 3 fails, run first alone", {{holds, holds, {.flag = failing::seismic_bearing}}}, 3,
+         trial_outcome::rejected, {3}, 3},
+        {"case 2 fails after the head holds", {{holds, {.flag = failing::overturning_elu}}}, 3,
+         trial_outcome::rejected, {3, 1, 2}, 2},
+        {"no solution in the head discards", {{holds, holds, {.ierr = no_solution}}}, 3, trial_outcome::discarded,
+         {3}, 3},
+        {"a head out of range runs the cases in order", {{{.flag = failing::sliding_elu}}}, 0,
+         trial_outcome::rejected, {1}, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        stand_in::reset();
+        stand_in::set_behaviour([&](int cas, const KOB_CAL_DIMENSIONS&, KOB_00_TYPE_RESU_CRITERE& out) {
+            return scripted(row.cases[static_cast<std::size_t>(cas - 1)], out);
+        });
+        double theta = 0, delta = 0;
+        int ierr = -1, head = row.head;
+        ::testing::internal::CaptureStdout();
+        const trial_outcome outcome = optim::evaluate_trial(3, arrays.view(), theta, delta,
+                                                            {.FRUIT_ESSAI = 1.0, .BASE_ESSAI = 1.2}, false, true,
+                                                            ierr, &head);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(outcome, row.outcome);
+        EXPECT_EQ(stand_in::cases_run(), row.run);
+        EXPECT_EQ(head, row.ended);
+        EXPECT_EQ(ierr, 0);
+    }
+}
+
 // The trial dimensions reach the calculation in their trial positions only.
 TEST_F(OptimTest, TrialDimensionsReachEveryCase) {
     std::vector<KOB_CAL_DIMENSIONS> seen;
