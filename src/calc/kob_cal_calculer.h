@@ -94,12 +94,14 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
                     KOB_00_TYPE_RESU_CRITERE& criteres, KOB_00_TYPE_RESU_SECTION& sections, double& THETA,
                     double& DELTA, int& ierr, const KOB_CAL_DIMENSIONS& dimensions = {});
 
-// Refusals that the data alone decide, for design cases 1 to NOMBRE_CAS in
-// their order, before any is computed: a backfill segment steeper than the
-// limit of a case's Culmann runs (phi, or phi'd - theta in the seismic cases),
-// and an undrained strength the seismic criteria need but the data leave at
-// 0. IERR receives the first such code, recorded with its figures (the
-// segment, the limit and how it is made), else 0.
+// Refusals that the data alone decide, for design cases 1 to NOMBRE_CAS,
+// before any is computed: bars that do not fit the thinnest section, the
+// upstream water over the backfill, kh beyond phi'd, a backfill segment
+// steeper than the limit of a case's Culmann runs (phi, or phi'd - theta in
+// the seismic cases), and an undrained strength the criteria need but the
+// data leave at 0. Every check runs: the lines of each refusal (the element,
+// the limit and how it is made, its way) are written in the checks' order.
+// IERR receives the first refusal's code, recorded as written, else 0.
 void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr);
 
 // The least heel of a T-wall (m), from the data: the heel whose end lies on

@@ -1,17 +1,22 @@
 // Refusals that the data alone decide, raised before any design case is
-// computed: the upstream water table against the backfill surface, the
-// backfill slopes against the limit each case's Culmann runs apply, the
-// undrained strength a seismic case's criteria need, and the T-wall's two
-// layers of bars against its thinnest section. Each
-// check takes the figures the calculation would take; the same checks stay in
-// the engine and the criteria as a safety net.
+// computed: the T-wall's two layers of bars against its thinnest section,
+// the upstream water table against the backfill surface, kh against phi'd,
+// the backfill slopes against the limit each case's Culmann runs apply, and
+// the undrained strengths the criteria need. Each check takes the figures
+// the calculation would take, and every check runs whatever the others
+// said: one run tells every refusal, each with its way, and a way named is
+// tried with the whole reading. The same checks stay in the engine and the
+// criteria as a safety net.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <tuple>
 #include <vector>
@@ -136,7 +141,20 @@ struct limite_pente {
     std::string rapport_texte;      // how that ratio is made, empty when dry
     double theta = 0.0, beta_lim = 0.0;
     bool calculable = true;         // false when gamma' leaves theta undefined
+    // The engine's figures of theta, to redo its limit for another kh.
+    bool eau = false;
+    double gamma_w = 0.0, gamma_p = 0.0, gamma_d = 0.0;
+    int i_eau = 0;
 };
+
+// The limit slope of case LIM with KH in place of the data's, as the engine
+// makes it.
+double limite_avec_kh(const limite_pente& lim, double kh) {
+    double beta_lim = 0.0;
+    KOB_REMBLAI_MATH_CALCUL_BETA_LIM(kh, lim.signe_kv * lim.kv, lim.eau, lim.gamma_w, lim.gamma_p, lim.gamma_d,
+                                     lim.i_eau, 0, lim.phi, beta_lim);
+    return beta_lim;
+}
 
 limite_pente limite_du_cas(int cas, const contour_kob& c) {
     limite_pente lim;
@@ -166,8 +184,9 @@ limite_pente limite_du_cas(int cas, const contour_kob& c) {
         lim.calculable = false;
         return lim;
     }
-    KOB_REMBLAI_MATH_CALCUL_BETA_LIM(lim.kh, lim.signe_kv * lim.kv, eau, gamma_w, r.gamma_p, r.gamma_d, i_eau, 0,
-                                     lim.phi, lim.beta_lim);
+    std::tie(lim.eau, lim.gamma_w, lim.gamma_p, lim.gamma_d, lim.i_eau) =
+        std::tuple(eau, gamma_w, r.gamma_p, r.gamma_d, i_eau);
+    lim.beta_lim = limite_avec_kh(lim, lim.kh);
     lim.theta = lim.phi - lim.beta_lim;
     if (eau) {
         lim.rapport = i_eau == 1 ? (r.gamma_p + gamma_w) / r.gamma_p : r.gamma_d / r.gamma_p;
@@ -238,79 +257,203 @@ bool tient_dans_tous_les_cas(const limites_du_calcul& t, double l, double h, boo
     });
 }
 
-// One line per segment beyond the least limit of the run, first to last:
-// its HAUTEUR by its path, as read, and the HAUTEUR that brings it within
-// every case's bound, the descending last segment within -phi (phi'd with
-// seismic cases). The least limit is named where the line's own comparison
-// is another (LIMITE_LUE, the limit the line compares with).
-std::string hauteurs_qui_tiennent(const std::vector<double>& pentes, const limites_du_calcul& t, double limite_lue) {
-    int n = 0;
-    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
-    std::vector<double> l(static_cast<std::size_t>(std::max(n, 0))), h(l.size());
-    KOB_AB_GEOM_REMBLAI(l, h);
-    std::string out;
+// What the checks read, made once for each reading of the data: the wall's
+// outline, the backfill's slopes and the limits of every case. A trial of
+// heights reads the data again with them, and names no way itself.
+struct lecture_donnees {
+    int nombre_cas = 1;
+    contour_kob c{};
+    std::vector<double> pentes{};
+    limites_du_calcul limites{};
+    bool essai = false;
+    bool kh_refuse = false;  // the seismic slopes then go without saying
+};
+
+// One refusal told: the rank of its check in the list, its code, and in a
+// trial its lines and the first without the "ERREUR :" that opens it.
+struct refus_dit {
+    std::size_t rang = 0;
+    int code = 0;
+    std::vector<std::string> lignes{};
+    std::string premiere_ligne{};
+};
+
+std::vector<refus_dit> refus_avec_hauteurs(int nombre_cas, const std::vector<double>& hauteurs);
+std::size_t rang_du_controle_des_pentes();
+std::size_t rang_du_controle_de_la_nappe();
+
+// A HAUTEUR a slope refusal names: segment I, the height that holds and the
+// limit that sets it, with its name.
+struct hauteur_nommee {
+    std::size_t i = 0;
+    double tient = 0.0, limite = 0.0;
+    std::string nom{};
+};
+
+// Every segment beyond the least limit of the run, first to last, with the
+// HAUTEUR that brings it within every case's bound, the descending last
+// segment within -phi (phi'd with seismic cases).
+std::vector<hauteur_nommee> hauteurs_nommees(const std::vector<double>& pentes, const limites_du_calcul& t,
+                                             const std::vector<double>& l) {
+    std::vector<hauteur_nommee> out;
     const std::size_t count = std::min(pentes.size(), l.size());
     for (std::size_t i = 0; i < count; ++i) {
         const bool dernier = i + 1 == count;
-        double fit = 0.0, limite = 0.0;
-        std::string nom;
+        hauteur_nommee h{.i = i};
         if (KOB_REMBLAI_PENTE_AU_DELA(pentes[i], t.beta_lim)) {
-            std::tie(fit, limite, nom) = std::tuple(hauteur_au_plus(l[i], t.beta_lim), t.beta_lim, t.beta_nom);
+            std::tie(h.tient, h.limite, h.nom) = std::tuple(hauteur_au_plus(l[i], t.beta_lim), t.beta_lim, t.beta_nom);
         } else if (dernier && KOB_REMBLAI_PENTE_AU_DELA(-pentes[i], t.phi)) {
-            std::tie(fit, limite, nom) = std::tuple(-hauteur_au_plus(l[i], t.phi), t.phi, t.phi_nom);
+            std::tie(h.tient, h.limite, h.nom) = std::tuple(-hauteur_au_plus(l[i], t.phi), t.phi, t.phi_nom);
         } else {
             continue;
         }
         // The check the run makes decides: a centimetre towards level where
         // the rounding of the angles left it beyond.
-        const double pas = fit > 0.0 ? -0.01 : 0.01;
-        for (int k = 0; k < 3 && !tient_dans_tous_les_cas(t, l[i], fit, dernier); ++k) fit += pas;
+        const double pas = h.tient > 0.0 ? -0.01 : 0.01;
+        for (int k = 0; k < 3 && !tient_dans_tous_les_cas(t, l[i], h.tient, dernier); ++k) h.tient += pas;
+        out.push_back(h);
+    }
+    return out;
+}
+
+// The least HAUTEUR of segment I, to the centimetre, that leaves the end of
+// every segment from I on above the upstream water (the wall model refuses
+// an end at or under it), the others as in H; H[I] when there is no water.
+double hauteur_hors_de_l_eau(std::size_t i, const std::vector<double>& h) {
+    bool eau_aval = false, eau_amont = false;
+    double cote_aval = 0.0, cote_amont = 0.0;
+    KOB_AB_COTE_EAU(eau_aval, eau_amont, cote_aval, cote_amont);
+    if (!eau_amont) return h[i];
+    double terre_aval = 0.0, y = 0.0;
+    KOB_AB_COTE_TERRE(terre_aval, y);
+    double besoin = -std::numeric_limits<double>::max();
+    for (std::size_t j = 0; j < h.size(); ++j) {
+        y += h[j];
+        if (j >= i) besoin = std::max(besoin, cote_amont - (y - h[i]));
+    }
+    return std::max(h[i], (std::floor(besoin * 100.0 + 1e-6) + 1.0) / 100.0);
+}
+
+// The HAUTEURS named, typed together, tried by the whole reading. Where they
+// meet the upstream water's refusal, the segments named are raised clear of
+// the water when their slopes allow it (the falling end brought within -phi
+// may rise further). Returns the first line of the refusal they still meet,
+// empty when none: a refusal the heights leave as it is, told with the data
+// as typed, is not theirs.
+std::string hauteurs_essayees(const lecture_donnees& lecture, std::vector<hauteur_nommee>& nommees,
+                              const std::vector<double>& h) {
+    if (nommees.empty()) return {};
+    std::vector<double> essai = h;
+    for (const hauteur_nommee& n : nommees) essai[n.i] = n.tient;
+    const std::vector<refus_dit> avant = refus_avec_hauteurs(lecture.nombre_cas, h);
+    const auto nouveau = [&](const std::vector<refus_dit>& dits) -> const refus_dit* {
+        for (const refus_dit& r : dits) {
+            const bool tel_quel = r.rang != rang_du_controle_des_pentes() &&
+                                  std::ranges::any_of(avant, [&](const refus_dit& a) {
+                                      return a.rang == r.rang && a.lignes == r.lignes;
+                                  });
+            if (!tel_quel) return &r;
+        }
+        return nullptr;
+    };
+    const std::vector<refus_dit> apres = refus_avec_hauteurs(lecture.nombre_cas, essai);
+    const bool sous_l_eau = std::ranges::any_of(apres, [](const refus_dit& r) {
+        return r.rang == rang_du_controle_de_la_nappe();
+    });
+    if (sous_l_eau) {
+        std::vector<double> hors_de_l_eau = essai;
+        for (const hauteur_nommee& n : nommees) hors_de_l_eau[n.i] = hauteur_hors_de_l_eau(n.i, hors_de_l_eau);
+        if (hors_de_l_eau != essai && nouveau(refus_avec_hauteurs(lecture.nombre_cas, hors_de_l_eau)) == nullptr) {
+            for (hauteur_nommee& n : nommees) n.tient = hors_de_l_eau[n.i];
+            return {};
+        }
+    }
+    const refus_dit* suite = nouveau(apres);
+    return suite == nullptr ? std::string() : suite->premiere_ligne;
+}
+
+// One line per segment beyond the least limit of the run, first to last:
+// its HAUTEUR by its path, as read, and the HAUTEUR that brings it within
+// every case's bound, tried with the whole reading; the refusal the heights
+// would still meet follows, after "puis :". The least limit is named where
+// the line's own comparison is another (LIMITE_LUE, the limit the line
+// compares with).
+std::string hauteurs_qui_tiennent(const lecture_donnees& lecture, double limite_lue) {
+    int n = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+    std::vector<double> l(static_cast<std::size_t>(std::max(n, 0))), h(l.size());
+    KOB_AB_GEOM_REMBLAI(l, h);
+    std::vector<hauteur_nommee> nommees = hauteurs_nommees(lecture.pentes, lecture.limites, l);
+    const std::string puis = lecture.essai ? std::string() : hauteurs_essayees(lecture, nommees, h);
+    std::string out;
+    for (const hauteur_nommee& nommee : nommees) {
+        const std::size_t i = nommee.i;
         const std::string chemin = "SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI" +
                                    (l.size() > 1 ? "[" + std::to_string(i + 1) + "]" : std::string()) + "/HAUTEUR";
         out += "\n" + chemin + " " + comme_tape(h[i]) + " m : " + T_("le remblai tient avec") + " " +
-               refusal_figure(fit) + " m";
-        if (std::abs(limite - limite_lue) > TOLERANCE_PENTE_LIMITE) out += " (" + nom + " = " + angle(limite) + ")";
+               refusal_figure(nommee.tient) + " m";
+        if (std::abs(nommee.limite - limite_lue) > TOLERANCE_PENTE_LIMITE)
+            out += " (" + nommee.nom + " = " + angle(nommee.limite) + ")";
     }
+    // On a line of its own, so that the text error file's page holds it.
+    if (!puis.empty()) out += "\n" + T_("puis") + " " + T_(":") + " " + puis;
     return out;
 }
 
 // theta beyond phi'd in a seismic case of the run while a segment lies
 // level or rises: no HAUTEUR helps, kh is what to change. Named by its
-// path, as read, against the largest kh for which theta = phi'd in every
-// seismic case (rounded down to the thousandth, then checked against theta
-// as the run makes it, atan(r kh / (1 -+ kv))); a kh of 1 or more, a whole
-// g, is most likely a percentage.
+// path, as read, against the largest kh with which the backfill as typed
+// holds in every seismic case, phi'd - theta >= beta of its steepest
+// segment (theta = phi'd on a level one): the closed form kh = tan(phi'd -
+// beta) (1 -+ kv) / r rounded down to the thousandth, then checked against
+// the limit as the engine makes it. A kh of 1 or more, a whole g, is most
+// likely a percentage.
 bool kh_dans_sa_borne(const std::vector<double>& pentes, const limites_du_calcul& t, int& ierr) {
     const bool a_niveau = std::ranges::any_of(pentes, [](double b) { return b >= -TOLERANCE_PENTE_LIMITE; });
     for (std::size_t k = 0; k < t.cas.size(); ++k) {
         const limite_pente& lim = t.cas[k];
         const int cas = static_cast<int>(k) + 1;
         if (!lim.sismique || !lim.calculable || !a_niveau || lim.beta_lim >= -TOLERANCE_PENTE_LIMITE) continue;
-        // theta = atan(r kh / (1 -+ kv)) = phi'd in the tighter seismic case.
+        const auto raide = std::ranges::max_element(pentes);
+        const double beta = std::max(*raide, 0.0);
+        const int segment = static_cast<int>(raide - pentes.begin()) + 1;
+        const bool en_pente = beta > TOLERANCE_PENTE_LIMITE;
         double borne = std::numeric_limits<double>::max();
         for (const limite_pente& autre : t.cas)
             if (autre.sismique && autre.calculable)
-                borne = std::min(borne, std::tan(autre.phi / RAD_EN_DEG) * (1.0 + autre.signe_kv * autre.kv) /
-                                            autre.rapport);
+                borne = std::min(borne, std::tan((autre.phi - beta) / RAD_EN_DEG) *
+                                            (1.0 + autre.signe_kv * autre.kv) / autre.rapport);
         double kh_max = std::floor(borne * 1000.0 * (1.0 + 1e-12)) / 1000.0;
         const auto passe = [&](double kh) {
             return std::ranges::all_of(t.cas, [&](const limite_pente& autre) {
-                if (!autre.sismique || !autre.calculable) return true;
-                return autre.phi - std::atan(autre.rapport * kh / (1.0 + autre.signe_kv * autre.kv)) * RAD_EN_DEG >=
-                       -TOLERANCE_PENTE_LIMITE;
+                return !autre.sismique || !autre.calculable ||
+                       !KOB_REMBLAI_PENTE_AU_DELA(beta, limite_avec_kh(autre, kh));
             });
         };
-        while (kh_max > 0.0 && !passe(kh_max)) kh_max -= 0.001;
+        for (int pas = 0; pas < 3 && kh_max > 0.0 && !passe(kh_max); ++pas) kh_max -= 0.001;
         const auto [theta, phi] = refusal_figures(lim.theta, lim.phi);
-        std::string ligne = "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = " + comme_tape(lim.kh) + " > " +
-                            refusal_figure(std::max(kh_max, 0.0), 1) + " (theta = phi'd)";
+        // On a sloping backfill its steepest segment sets the bound, said
+        // on a line of its own.
+        const bool tient = kh_max >= 0.0 && passe(kh_max);
+        std::string pente;
+        if (en_pente || !tient) {
+            pente = "\n" + T_("segment de remblai") + " " + std::to_string(segment) + " : beta = " + angle(beta);
+            if (!tient) pente += " > phi'd = " + angle(lim.phi);
+        }
+        std::string ligne = "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = " + comme_tape(lim.kh);
+        if (tient) {
+            ligne += " > " + refusal_figure(kh_max, 1) + (en_pente ? " (theta = phi'd - beta)" : " (theta = phi'd)");
+        } else {
+            // Steeper than phi'd: even kh = 0 leaves it beyond, the slope is what to change.
+            ligne += " : " + T_("aucun kh ne tient avec cette pente");
+        }
         if (lim.kh >= 1.0)
             ligne += " : " + T_("kh est un rapport :") + " " + shortest_fixed(lim.kh) + " % = " +
                      shortest_fixed(lim.kh / 100.0);
         refuser_culmann(ERR_SEISME_TROP_FORT,
                         T_(cas == 2 ? latin1<"Séisme ascendant"> : latin1<"Séisme descendant">) + " : theta = " +
                             theta + std::string(degree_sign) + " > phi'd = " + phi + std::string(degree_sign) +
-                            lignes_sismiques(lim, true, decimales(phi)) + "\n" + ligne,
+                            lignes_sismiques(lim, true, decimales(phi)) + pente + "\n" + ligne,
                         ierr);
         return false;
     }
@@ -320,8 +463,9 @@ bool kh_dans_sa_borne(const std::vector<double>& pentes, const limites_du_calcul
 // The first slope of case CAS that its Culmann runs refuse, in the order of
 // the segments; the descending last segment against phi (it goes on without
 // end).
-bool pentes_du_cas(int cas, const limites_du_calcul& t, const std::vector<double>& pentes, int& ierr) {
-    const limite_pente& lim = t.cas[static_cast<std::size_t>(cas - 1)];
+bool pentes_du_cas(int cas, const lecture_donnees& lecture, int& ierr) {
+    const std::vector<double>& pentes = lecture.pentes;
+    const limite_pente& lim = lecture.limites.cas[static_cast<std::size_t>(cas - 1)];
     if (!lim.calculable) return true;
     const int n = static_cast<int>(pentes.size());
     const std::string phi_nom = lim.sismique ? "phi'd" : "phi";
@@ -329,7 +473,7 @@ bool pentes_du_cas(int cas, const limites_du_calcul& t, const std::vector<double
         const double beta = pentes[static_cast<std::size_t>(g - 1)];
         if (KOB_REMBLAI_PENTE_AU_DELA(beta, lim.beta_lim)) {
             const auto [b, l] = refusal_figures(beta, lim.beta_lim);
-            const std::string hauteurs = hauteurs_qui_tiennent(pentes, t, lim.beta_lim);
+            const std::string hauteurs = hauteurs_qui_tiennent(lecture, lim.beta_lim);
             if (!lim.sismique) {
                 refuser_culmann(ERR_PENTE_STATIQUE,
                                 debut_segment(cas, g) + "beta = " + b + std::string(degree_sign) + " > phi = " + l +
@@ -350,7 +494,7 @@ bool pentes_du_cas(int cas, const limites_du_calcul& t, const std::vector<double
                             debut_segment(cas, g) + "|beta| = " + b + std::string(degree_sign) + " > " + phi_nom +
                                 " = " + l + std::string(degree_sign) +
                                 (lim.sismique ? lignes_sismiques(lim, false, decimales(l)) : std::string()) +
-                                hauteurs_qui_tiennent(pentes, t, lim.phi),
+                                hauteurs_qui_tiennent(lecture, lim.phi),
                             ierr);
             return false;
         }
@@ -532,33 +676,130 @@ bool armatures_logees(int& ierr) {
     return false;
 }
 
+// The checks, each on what the reading made. True when the data pass it;
+// a refusal is recorded with its figures, or its lines written.
+// The wall's own shape first: the heel against the stem's lean.
+bool controle_talon(lecture_donnees&, int& ierr) {
+    KOB_CAL_REFUS_TALON(ierr);
+    return ierr == 0;
+}
+
+bool controle_armatures(lecture_donnees&, int& ierr) { return armatures_logees(ierr); }
+
+bool controle_nappe(lecture_donnees&, int& ierr) { return nappe_sous_le_remblai(ierr); }
+
+bool controle_kh(lecture_donnees& lecture, int& ierr) {
+    lecture.kh_refuse = !kh_dans_sa_borne(lecture.pentes, lecture.limites, ierr);
+    return !lecture.kh_refuse;
+}
+
+// The first slope of the run refused, case by case: the heights it names
+// bring every case within its limit. Beyond a kh refused, the seismic
+// limit is below level: the kh refusal tells it.
+bool controle_pentes(lecture_donnees& lecture, int& ierr) {
+    for (int cas = 1; cas <= lecture.nombre_cas; ++cas) {
+        if (lecture.kh_refuse && situation_sismique(cas)) continue;
+        if (!pentes_du_cas(cas, lecture, ierr)) return false;
+    }
+    return true;
+}
+
+bool controle_cohesion_statique(lecture_donnees&, int& ierr) { return cohesion_non_drainee_statique(ierr); }
+
+bool controle_resistances_sismiques(lecture_donnees& lecture, int& ierr) {
+    return lecture.nombre_cas < 2 || resistances_sismiques(lecture.c, ierr);
+}
+
+using controle = bool (*)(lecture_donnees&, int&);
+
+// The checks made before the first case, in the order they are told. Every
+// one runs whatever the others said, so that one run tells every refusal
+// the data alone decide: a new check joins by its line here.
+constexpr controle controles[] = {
+    controle_talon,
+    controle_armatures,
+    controle_nappe,
+    controle_kh,
+    controle_pentes,
+    controle_cohesion_statique,
+    controle_resistances_sismiques,
+};
+
+std::size_t rang_de(controle c) {
+    return static_cast<std::size_t>(std::ranges::find(controles, c) - std::begin(controles));
+}
+std::size_t rang_du_controle_des_pentes() { return rang_de(controle_pentes); }
+std::size_t rang_du_controle_de_la_nappe() { return rang_de(controle_nappe); }
+
+// The error state cleared of a refusal told, so that the readers read on and
+// the next check records its own.
+void oublier_le_refus() {
+    KOB_ERR_CULLMAN_RAZ_ERREUR();
+    KOB_00_ERR_RAZ_ERREUR();
+}
+
+// What the checks read; false, IERR set, when the outline cannot be made.
+bool preparer(lecture_donnees& lecture, int& ierr) {
+    ierr = 0;
+    construire_contour(KOB_CAL_DIMENSIONS{}, lecture.c, ierr);
+    if (ierr != 0) return false;
+    lecture.pentes = lire_pentes();
+    lecture.limites = limites_de_tous_les_cas(lecture.nombre_cas, lecture.c);
+    return true;
+}
+
+// Every check in turn: each refusal's lines written as it comes (kept, with
+// its first line, in a trial), the state then cleared for the next check.
+std::vector<refus_dit> tout_controler(lecture_donnees& lecture) {
+    std::vector<refus_dit> dits;
+    for (std::size_t k = 0; k < std::size(controles); ++k) {
+        std::vector<std::string> lignes;
+        std::vector<std::string>* avant = lecture.essai ? KOB_00_ERR_RETENIR(&lignes) : nullptr;
+        int ierr = 0;
+        const bool passe = controles[k](lecture, ierr);
+        if (!passe && ierr == 0) KOB_00_ERR_VALEUR(&ierr);
+        if (!passe && ierr != 0 && !KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
+        if (lecture.essai) KOB_00_ERR_RETENIR(avant);
+        if (passe || ierr == 0) continue;
+        refus_dit dit{.rang = k, .code = ierr, .lignes = lignes};
+        if (!lignes.empty()) {
+            const std::string debut = T_("ERREUR :");
+            std::string_view ligne = lignes.front();
+            if (ligne.starts_with(debut)) ligne.remove_prefix(debut.size());
+            dit.premiere_ligne = std::string(ltrim(ligne));
+        }
+        dits.push_back(std::move(dit));
+        oublier_le_refus();
+    }
+    return dits;
+}
+
+// The refusals of the whole reading with the backfill's heights HAUTEURS,
+// written nowhere; the heights read before are put back.
+std::vector<refus_dit> refus_avec_hauteurs(int nombre_cas, const std::vector<double>& hauteurs) {
+    const std::optional<std::vector<double>> avant = KOB_AB_HAUTEURS_REMBLAI_EN_ESSAI();
+    KOB_AB_HAUTEURS_REMBLAI_ESSAI(hauteurs);
+    lecture_donnees lecture{.nombre_cas = nombre_cas, .essai = true};
+    std::vector<refus_dit> dits;
+    int ierr = 0;
+    if (preparer(lecture, ierr)) {
+        dits = tout_controler(lecture);
+    } else {
+        dits.push_back({.rang = std::size(controles), .code = ierr});
+    }
+    KOB_AB_HAUTEURS_REMBLAI_ESSAI(avant);
+    oublier_le_refus();
+    return dits;
+}
+
 }  // namespace
 
 void KOB_CAL_REFUS_DONNEES(int nombre_cas, int& ierr) {
-    ierr = 0;
-    contour_kob c;
-    int code = 0;
-    construire_contour(KOB_CAL_DIMENSIONS{}, c, code);
-    if (code != 0) {
-        ierr = code;
-        return;
-    }
-    // The wall's own shape first: the heel against the stem's lean.
-    KOB_CAL_REFUS_TALON(ierr);
-    if (ierr != 0) return;
-    if (!armatures_logees(ierr)) return;
-    if (!nappe_sous_le_remblai(ierr)) return;
-    const std::vector<double> pentes = lire_pentes();
-    const limites_du_calcul limites = limites_de_tous_les_cas(nombre_cas, c);
-    if (!kh_dans_sa_borne(pentes, limites, ierr)) return;
-    for (int cas = 1; cas <= nombre_cas; ++cas) {
-        if (!pentes_du_cas(cas, limites, pentes, ierr)) return;
-        // The static criteria come before the seismic cases' thrust.
-        if (cas == 1 && !cohesion_non_drainee_statique(ierr)) return;
-        // The seismic criteria of the ascending case come before the
-        // descending case's thrust.
-        if (cas == 2 && !resistances_sismiques(c, ierr)) return;
-    }
+    lecture_donnees lecture{.nombre_cas = nombre_cas};
+    if (!preparer(lecture, ierr)) return;
+    const std::vector<refus_dit> dits = tout_controler(lecture);
+    // The first refusal stands for the run, its lines and the others' written.
+    if (!dits.empty()) KOB_00_ERR_ACTUALISER_DIT(dits.front().code, &ierr);
 }
 
 }  // namespace kob

@@ -1024,6 +1024,8 @@ void KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::optional<std::vector<double>> hauteurs) 
     SRC_HAUTEURS_REMBLAI_ESSAI(std::move(hauteurs));
 }
 
+std::optional<std::vector<double>> KOB_AB_HAUTEURS_REMBLAI_EN_ESSAI() { return SRC_HAUTEURS_REMBLAI_EN_ESSAI(); }
+
 void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs, int* ierr) {
     bool present = false;
     std::vector<double> lg, ht;

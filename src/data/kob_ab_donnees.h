@@ -192,6 +192,9 @@ void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs
 // While given, every reading of the backfill takes these heights in place of
 // the data's (a trial of the heights a stop would name); none restores them.
 void KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::optional<std::vector<double>> hauteurs);
+// The heights of the trial under way, if any: a trial made inside another
+// puts them back.
+std::optional<std::vector<double>> KOB_AB_HAUTEURS_REMBLAI_EN_ESSAI();
 void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
                           double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd,
                           double& gamma, double& tau_cyclique, int* ierr = nullptr);

@@ -190,6 +190,8 @@ void SRC_GEOM_REMBLAI(bool& present, std::vector<double>& longueurs, std::vector
 
 void SRC_HAUTEURS_REMBLAI_ESSAI(std::optional<std::vector<double>> hauteurs) { hauteurs_essai = std::move(hauteurs); }
 
+const std::optional<std::vector<double>>& SRC_HAUTEURS_REMBLAI_EN_ESSAI() { return hauteurs_essai; }
+
 void SRC_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
                        double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd, double& gamma,
                        double& tau_cyclique) {

@@ -34,6 +34,8 @@ void SRC_GEOM_REMBLAI(bool& present, std::vector<double>& longueurs, std::vector
 // Heights that SRC_GEOM_REMBLAI gives in place of the data's while set (one
 // per segment read; none restores the data's).
 void SRC_HAUTEURS_REMBLAI_ESSAI(std::optional<std::vector<double>> hauteurs);
+// The heights of the trial under way, if any.
+const std::optional<std::vector<double>>& SRC_HAUTEURS_REMBLAI_EN_ESSAI();
 void SRC_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
                        double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd, double& gamma,
                        double& tau_cyclique);

@@ -460,7 +460,7 @@ void erreur_du_calcul(int ierr) {
 
 // What the data alone refuse, checked before any design case or
 // optimisation trial, in a full run and in a recall-only run alike. IERR set
-// at the first refusal, its line written.
+// at a refusal, the lines of every refusal written.
 void refus_avant_les_cas(int& ierr) {
     KOB_CAL_REFUS_DONNEES(GLB_NBRE_SITUATIONS, ierr);
     if (ierr != 0) erreur_du_calcul(ierr);

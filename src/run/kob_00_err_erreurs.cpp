@@ -74,6 +74,12 @@ void KOB_00_ERR_ACTUALISER(int code, int* ierr) {
     state.GLB_CODE_ERREUR.give(ierr);
 }
 
+void KOB_00_ERR_ACTUALISER_DIT(int code, int* ierr) {
+    const bool avant = state.GLB_CODE_ERREUR.exists();
+    KOB_00_ERR_ACTUALISER(code, ierr);
+    if (!avant) state.ligne_ecrite = state.GLB_CODE_ERREUR.exists();
+}
+
 bool KOB_00_ERR_EXISTE() { return state.GLB_CODE_ERREUR.exists(); }
 
 bool KOB_00_ERR_LIGNE_ECRITE() { return state.GLB_CODE_ERREUR.exists() && state.ligne_ecrite; }

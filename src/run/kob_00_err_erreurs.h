@@ -30,6 +30,9 @@ void KOB_00_ERR_VALEUR(int* ierr);
 // Records CODE when no error is recorded and CODE > 0; IERR then receives the
 // recorded code. CODE is read before IERR is written (they may alias).
 void KOB_00_ERR_ACTUALISER(int code, int* ierr = nullptr);
+// Records CODE like KOB_00_ERR_ACTUALISER, its lines already written: the
+// refusals of the data told together, after which the state was cleared.
+void KOB_00_ERR_ACTUALISER_DIT(int code, int* ierr = nullptr);
 // True when an error is recorded.
 bool KOB_00_ERR_EXISTE();
 // True when an error is recorded and a line was written since it was

@@ -121,12 +121,16 @@ std::vector<edit> seismic_falling_end(const std::string& height) {
 }
 
 // The largest kh, to the thousandth, for which theta = atan(r kh / (1 - kv))
-// stays within phi'd (the ascending case, the tighter).
-std::string largest_kh(double phi, double kv, double ratio) {
+// stays within phi'd - beta (the ascending case, the tighter), beta the
+// steepest rise of the backfill.
+std::string largest_kh(double phi, double kv, double ratio, double beta = 0.0) {
     char text[16];
-    std::snprintf(text, sizeof text, "%.3f", std::floor(std::tan(phi_d(phi) / deg) * (1.0 - kv) / ratio * 1000.0) / 1000.0);
+    std::snprintf(text, sizeof text, "%.3f",
+                  std::floor(std::tan((phi_d(phi) - beta) / deg) * (1.0 - kv) / ratio * 1000.0) / 1000.0);
     return text;
 }
+// mur_te_sismique's first segment rises 0.6 m over 3 m.
+const double shipped_rise = std::atan(0.6 / 3.0) * deg;
 
 const std::string mononobe =
     "Inclinaison du remblai trop élevée (> Phi - Theta) non valable avec la formule de Mononobe Okabe";
@@ -282,8 +286,9 @@ const refusal_case cases[] = {
              "Séisme ascendant : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32)),
              "phi'd = atan(tan 32.00°/1.25) = " + angle(phi_d(32)) + ", theta = atan(kh/(1-kv) x r) = " + angle(theta),
              "kh = 0.50, kv = 0.06, r = (gamma'+gamma_w)/gamma' = " + ratio_figure(ratio),
-             "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = 0.50 > " + largest_kh(32, 0.06, ratio) +
-                 " (theta = phi'd)"};
+             "segment de remblai 1 : beta = " + angle(shipped_rise),
+             "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = 0.50 > " + largest_kh(32, 0.06, ratio, shipped_rise) +
+                 " (theta = phi'd - beta)"};
      }},
     // kh typed as a percentage: said to be a ratio.
     {"seismic coefficient typed as a percentage", "mur_te_sismique",
@@ -293,9 +298,9 @@ const refusal_case cases[] = {
          return std::vector<std::string>{
              "Séisme ascendant : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32)),
              "phi'd = atan(tan 32.00°/1.25) = " + angle(phi_d(32)) + ", theta = atan(kh/(1-kv)) = " + angle(theta),
-             "kh = 12.00, kv = 0.06",
-             "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = 12.00 > " + largest_kh(32, 0.06, 1.0) +
-                 " (theta = phi'd) : kh est un rapport : 12 % = 0.12"};
+             "kh = 12.00, kv = 0.06", "segment de remblai 1 : beta = " + angle(shipped_rise),
+             "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = 12.00 > " + largest_kh(32, 0.06, 1.0, shipped_rise) +
+                 " (theta = phi'd - beta) : kh est un rapport : 12 % = 0.12"};
      }},
     {"seismic coefficient typed as a percentage, English", "mur_te_sismique",
      {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "12"}, without_water},
@@ -305,9 +310,9 @@ const refusal_case cases[] = {
              "Seismic coefficient too high (Theta > Phi'd) : reduce kh to apply the Mononobe Okabe formula",
              "Rising earthquake : theta = " + angle(theta) + " > phi'd = " + angle(phi_d(32)),
              "phi'd = atan(tan 32.00°/1.25) = " + angle(phi_d(32)) + ", theta = atan(kh/(1-kv)) = " + angle(theta),
-             "kh = 12.00, kv = 0.06",
-             "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = 12.00 > " + largest_kh(32, 0.06, 1.0) +
-                 " (theta = phi'd) : kh is a ratio : 12 % = 0.12"};
+             "kh = 12.00, kv = 0.06", "backfill segment 1 : beta = " + angle(shipped_rise),
+             "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = 12.00 > " + largest_kh(32, 0.06, 1.0, shipped_rise) +
+                 " (theta = phi'd - beta) : kh is a ratio : 12 % = 0.12"};
      },
      code_langue::english},
     // The static case refuses the seismic wall's falling end beyond phi; the
