@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -129,6 +130,27 @@ inline std::pair<std::string, std::string> refusal_figures(double value, double 
         if (decimals - 2 > extra && decimals - 2 <= most_extra) extra = decimals - 2;
     }
     return {refusal_figure(value, extra), refusal_figure(limit, extra)};
+}
+
+// The decimals at which two values in fixed notation read apart: DECIMALS
+// when they differ there already (or are equal, or not numbers), else the
+// fewest more that tell them apart, so that a row printed against its verdict
+// never shows two equal figures for unequal values (99.51 | 99.51 INSTABLE
+// reads 99.514 | 99.506). Twenty decimals tell apart any two doubles of a
+// document's range.
+inline int decimals_apart(double a, double b, int decimals) {
+    constexpr int most_decimals = 20;
+    if (a == b || !std::isfinite(a) || !std::isfinite(b)) return decimals;
+    // A zero's sign does not tell values apart: -0.00 reads as 0.00.
+    const auto printed = [](double x, int d) {
+        char text[400];
+        std::snprintf(text, sizeof text, "%.*f", d, x);
+        const char* t = text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1) ? text + 1 : text;
+        return std::string(t);
+    };
+    int d = decimals;
+    while (d < most_decimals && printed(a, d) == printed(b, d)) ++d;
+    return d;
 }
 
 // The error line followed by one blank and `more`, the line's trailing blanks

@@ -4,10 +4,16 @@
 //
 // A line written to a unit that is not open goes nowhere: the system sets some
 // units before their files exist, and such a write must not stop a run.
+//
+// A file that cannot be written whole (a full disk, a file-size limit) is
+// found from the stream's state after each write and at its closing: it is
+// then deleted, so that nothing cut stays under its name, and the failure is
+// kept until the run reports it (write_failures).
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kob::units {
 
@@ -37,9 +43,21 @@ bool rewind(int unit);
 std::string path(int unit);
 
 // Closes the unit; with `keep` false the file is deleted. Closing a unit that
-// is not open does nothing.
-void close(int unit, bool keep = true);
+// is not open does nothing. False when a file to keep could not be written
+// whole: it is deleted and the failure kept for write_failures.
+bool close(int unit, bool keep = true);
 // Closes every open unit, keeping the files: used before the program stops.
 void close_all();
+
+// A file that could not be written whole: its path and the system's reason
+// (an errno value, 0 when the system gave none).
+struct write_failure {
+    std::string path;
+    int reason = 0;
+};
+// The files closed since the last clear_write_failures that could not be
+// written whole, in the order they were closed.
+const std::vector<write_failure>& write_failures();
+void clear_write_failures();
 
 }  // namespace kob::units

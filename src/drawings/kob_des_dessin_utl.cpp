@@ -226,6 +226,7 @@ void dessiner(const std::string& dossier, const std::string& nom, int unite, int
     const bool non_fini = ierr == 0 && UTL_04_NON_FINI();
     units::close(unite, !non_fini);
     if (non_fini) KOB_00_ERR_ACTU_EDIT(code_nombre_incorrect, &ierr, std::nullopt, nom);
+    if (!non_fini) report_file_not_written(&ierr);
 }
 
 void geometrie(int, const KOB_DES_DIMENSIONS_OPTIONS& dimensions, int& ierr) {

@@ -9,6 +9,7 @@
 #include "keyword_codes.h"
 #include "kob_cal_calculer.h"
 #include "kob_00_t_traduction.h"
+#include "error_family.h"
 #include "text.h"
 
 namespace kob {
@@ -130,11 +131,16 @@ std::string count_line(int cas, const criteria_verdict& verdict) {
            " / " + std::to_string(verdict.total);
 }
 
+// The decimals of a family's worst row: the table's, or more where its two
+// values would print alike against their verdict.
+int row_decimals(const family_verdict& f) { return decimals_apart(f.calcul, f.admis, f.decimales); }
+
 std::string worst_line(const family_verdict& pire) {
+    const int d = row_decimals(pire);
     return tr(latin1<"Critère le plus défavorable :">) + " " + tr(pire.title) + ", " +
            calc::combination_name(pire.numero, pire.titre) + " : " + tr(latin1<"valeur calculée">) + " " +
-           with_unit(pire.calcul, pire.decimales, pire.unite) + ", " + tr(latin1<"valeur admissible">) + " " +
-           with_unit(pire.admis, pire.decimales, pire.unite);
+           with_unit(pire.calcul, d, pire.unite) + ", " + tr(latin1<"valeur admissible">) + " " +
+           with_unit(pire.admis, d, pire.unite);
 }
 
 }  // namespace
@@ -144,9 +150,10 @@ std::vector<std::string> verdict_lines(int cas, const criteria_verdict& verdict)
     std::vector<std::string> lines = {" " + count_line(cas, verdict), " " + worst_line(verdict.pire)};
     for (const family_verdict& f : verdict.familles) {
         if (f.instables == 0) continue;
+        const int d = row_decimals(f);
         lines.push_back(" " + tr(f.title) + " : " + std::to_string(f.instables) + " / " + std::to_string(f.total) +
-                        ", " + tr(latin1<"pire n°">) + " " + std::to_string(f.numero) + " : " + fixed(f.calcul, f.decimales) +
-                        (f.at_least ? " < " : " > ") + with_unit(f.admis, f.decimales, f.unite));
+                        ", " + tr(latin1<"pire n°">) + " " + std::to_string(f.numero) + " : " + fixed(f.calcul, d) +
+                        (f.at_least ? " < " : " > ") + with_unit(f.admis, d, f.unite));
     }
     return lines;
 }

@@ -1,6 +1,8 @@
 #include "kob_aa_principal.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -176,14 +178,16 @@ void open_case_notes(int cas, int& ierr) {
 // Copies the pictures of the wall type (and of the seismic bearing formula)
 // into the svg folder, each when present: from the working folder's Images,
 // else from the Images of the shipped folder. Native paths and
-// std::filesystem on every system; a failure is ignored.
+// std::filesystem on every system; a failure is ignored, its cut copy removed.
 void LOC_COPIE_FICHIER_SVG(const std::string& path_svg, int type_mur) {
     const auto copy_if_present = [&](std::string_view picture) {
         for (const fs::path& folder : {fs::path("Images"), fs::path(shipped_folder()) / "Images"}) {
             const fs::path source = folder / picture;
             std::error_code ec;
             if (!fs::is_regular_file(source, ec)) continue;
-            fs::copy_file(source, fs::path(path_svg) / picture, fs::copy_options::overwrite_existing, ec);
+            // A copy the disk cut short is no picture.
+            if (!fs::copy_file(source, fs::path(path_svg) / picture, fs::copy_options::overwrite_existing, ec) && ec)
+                fs::remove(fs::path(path_svg) / picture, ec);
             return;
         }
     };
@@ -298,6 +302,7 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
     if (type_sol == code_mot::SOL_COHERENT_FROTTANT) set_glb_seisme(false);
     units::close(unite_rap_txt);
     units::close(unite_rap_html);
+    if (report_file_not_written(&ierr)) return;
     if (ierr_sol != 0) {
         ierr = ierr_sol;
         KOB_00_ERR_EDIT_SEULEMENT(ierr);
@@ -318,7 +323,7 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
     LOC_COPIE_FICHIER_SVG(files.dossier_svg, type_mur);
 
     KOB_DES_DESSINER_UTL(files.dossier_svg, ierr);
-    if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
+    if (ierr != 0 && !KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
 // Fills the file-name record with the names of design case CAS.
@@ -376,6 +381,20 @@ void optimiser(optimisation type, int n, double& theta, double& delta, dimension
     }
 }
 
+// A kept dimension as the search's line and the recall print it, at three
+// decimals, read back from that text: the wall calculated is the one a user
+// types from its notes (3.450, not the 3.4499999 that the steps added up to).
+double as_printed(double x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", x);
+    return std::strtod(text, nullptr);
+}
+
+void keep_as_printed(dimensions_optimisees& dim) {
+    for (double* x : {&dim.fruit, &dim.base, &dim.epaisseur_haut, &dim.patin, &dim.talon, &dim.largeur})
+        *x = as_printed(*x);
+}
+
 // Console only: the optimisation is over, the retained wall is calculated.
 void banniere_calcul_complet() {
     const std::string diese(90, '#');
@@ -404,6 +423,7 @@ void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, optim
     KOB_RAP_RAPPELLER(nom_base, type_exec, ierr, rappel);
     units::close(unite_rap_txt);
     units::close(unite_rap_html);
+    if (ierr == 0 && report_file_not_written(&ierr)) return;
     if (ierr == 0) {
         const KOB_DES_DIMENSIONS_OPTIONS dessin =
             te ? KOB_DES_DIMENSIONS_OPTIONS{.patin = dim.patin, .talon = dim.talon, .largeur_semelle = dim.largeur}
@@ -411,7 +431,7 @@ void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, optim
                      .fruit = dim.fruit, .largeur_base = dim.base, .epaisseur_haut = dim.epaisseur_haut};
         KOB_DES_DESSINER_UTL(files.dossier_svg, ierr, dessin);
     }
-    if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
+    if (ierr != 0 && !KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
 // The recall written again from the start of its files once the first
@@ -424,6 +444,7 @@ void rappel_densite_prise(std::string_view nom_base, int type_exec, int& ierr) {
     if (ierr == 0) KOB_RAP_RAPPELLER(nom_base, type_exec, ierr);
     units::close(unite_rap_txt);
     units::close(unite_rap_html);
+    if (ierr == 0 && report_file_not_written(&ierr)) return;
     if (ierr != 0) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
@@ -443,6 +464,8 @@ void rappel_optimisation_en_echec(std::string_view nom_base, int type_exec) {
     units::close(unite_rap_html);
     KOB_00_ERR_RAZ_ERREUR();
     KOB_00_ERR_ACTUALISER(code);
+    // Told beside the run's error, which stands.
+    report_file_not_written();
 }
 
 // An error line without its head, to be written again.
@@ -500,6 +523,7 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
                 rappel_optimisation_en_echec(nom_base, type_exec);
                 return;
             }
+            keep_as_printed(dim);
             banniere_calcul_complet();
         }
         KOB_CAL_DIMENSIONS finales;
@@ -547,8 +571,9 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         KOB_NDC_ECRIRE_INITIALISATION_GLB(cas);
         LOC_FICHIERS_DU_CAS(cas);
         KOB_NDC_EDITER(cas, nom_base, efforts_els, efforts_elu, criteres, sections, theta, delta, ierr);
+        if (ierr == 0 && report_file_not_written(&ierr)) return;
         if (ierr != 0) {
-            KOB_00_ERR_EDIT_SEULEMENT(ierr);
+            if (!KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
             return;
         }
         announce_verdict(cas, criteres, sections);
@@ -627,12 +652,13 @@ void general_note(std::string_view nom_base, int& ierr) {
             return;
         }
     }
-    // One closing line for the run, however many design cases were merged.
-    console::write_line(T_("Fusion des NDC / creation NDC generale effectuees"));
-    console::write_line("");
     UTL_02_FINALISER();
     units::close(unite_ndc_txt);
     units::close(unite_ndc_html);
+    if (report_file_not_written(&ierr)) return;
+    // One closing line for the run, however many design cases were merged.
+    console::write_line(T_("Fusion des NDC / creation NDC generale effectuees"));
+    console::write_line("");
 }
 
 // Back to the program-start state: every module that keeps state from one
@@ -681,8 +707,9 @@ void reset_run_state() {
 // End of the run: error files deleted after a run without error; otherwise
 // they receive the closing line and stay, the log and the console get the
 // message naming the error file, and the error state is cleared for the next
-// run of a batch.
-void end_of_run(int& ierr) {
+// run of a batch. A document closed here that could not be written whole
+// makes the run one with an error. True when the run ended with an error.
+bool end_of_run(int& ierr) {
     // The unknown elements were named when the file was read, among the
     // first lines: they are repeated where the run ends.
     const std::string inconnus = DEC_LEC_XML_LIGNE_INCONNUS();
@@ -697,27 +724,34 @@ void end_of_run(int& ierr) {
         }
     }
     close_run_units();
+    report_file_not_written(&ierr);
     if (ierr == 0) {
         units::close(unite_err_txt, false);
         units::close(unite_err_html, false);
         if (!inconnus.empty()) tell(inconnus);
-        return;
+        return false;
     }
     UTL_02_ECRIRE_TEXTE(T_("==> EXECUTION ABANDONNEE"), {.unite_txt = unite_err_txt, .unite_html = unite_err_html});
     units::close(unite_err_txt);
     units::close(unite_err_html);
+    // An error file the disk could not take is named instead of pointed to:
+    // its units are closed, so its line reaches the log and the console only.
+    const bool err_ecrit = !report_file_not_written();
     const std::string message = T_("Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html");
-    units::write_line(unite_log, " " + message);
-    console::write_line(" " + message);
-    // The message names the file by a placeholder: its actual path follows.
-    std::error_code ec;
-    const fs::path err_path = fs::absolute(files.err_html, ec).lexically_normal();
-    const std::string where = " " + (ec ? files.err_html : err_path.string());
-    units::write_line(unite_log, where);
-    console::write_line(where);
+    if (err_ecrit) {
+        units::write_line(unite_log, " " + message);
+        console::write_line(" " + message);
+        // The message names the file by a placeholder: its actual path follows.
+        std::error_code ec;
+        const fs::path err_path = fs::absolute(files.err_html, ec).lexically_normal();
+        const std::string where = " " + (ec ? files.err_html : err_path.string());
+        units::write_line(unite_log, where);
+        console::write_line(where);
+    }
     if (!inconnus.empty()) tell(inconnus);
     ierr = 0;
     KOB_00_ERR_RAZ_ERREUR();
+    return true;
 }
 
 }  // namespace
@@ -729,21 +763,15 @@ run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_ba
     const int type_exec = type_exec_arg.value_or(1);
 
     read_and_prepare(nom_base, type_exec, ierr);
-    run_outcome outcome = run_outcome::ended_without_error;
-    if (ierr != 0) {
-        outcome = run_outcome::ended_with_error;
-    } else if (type_exec != 0) {
+    if (ierr == 0 && type_exec != 0) {
         design_cases(nom_base, type_exec, ierr);
         if (ierr == 0) general_note(nom_base, ierr);
-        if (ierr != 0) outcome = run_outcome::ended_with_error;
-    } else {
+    } else if (ierr == 0) {
         // A recall-only run refuses what the full run would refuse before
         // its first case, so that checking a file this way tells the truth.
         refus_avant_les_cas(ierr);
-        if (ierr != 0) outcome = run_outcome::ended_with_error;
     }
-    end_of_run(ierr);
-    return outcome;
+    return end_of_run(ierr) ? run_outcome::ended_with_error : run_outcome::ended_without_error;
 }
 
 }  // namespace kob

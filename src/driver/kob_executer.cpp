@@ -118,6 +118,16 @@ void report_log_not_written(const std::string& log, int reason) {
                         absolute_text(log) + " (" + cause + ")");
 }
 
+// Closes the log; a log that could not be written whole (a full disk) is
+// deleted by the text units and named on the console. False then.
+bool close_log() {
+    if (units::close(run_units::unite_log)) return true;
+    const units::write_failure failure = units::write_failures().back();
+    units::clear_write_failures();
+    report_log_not_written(failure.path, failure.reason);
+    return false;
+}
+
 // Empty when the working folder is now FOLDER, else the system's reason.
 std::string change_directory(std::string_view folder) {
     std::error_code ec;
@@ -185,7 +195,16 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
         return fatal_startup_error(std::string(rtrim(T_("ERREUR : Premier argument du programme invalide"))) + " : " +
                                        T_(latin1<"argument vide ou blanc : nom du fichier de données attendu">),
                                    false);
-    if (is_blank(nom_fichier))
+    // "." and ".." name a folder, whatever folder they end: no file to read,
+    // and their log and notes folder would be hidden files.
+    if (const std::string_view dernier = rtrim(std::string_view(string_path).substr(p));
+        dernier == "." || dernier == "..")
+        return fatal_startup_error(std::string(rtrim(T_("ERREUR : Premier argument du programme invalide"))) + " : " +
+                                       arguments[0] + " (" + T_(latin1<"désigne un dossier, pas un fichier">) + ")",
+                                   false);
+    // A base name of points alone ("..." reads "...kob") is no name either:
+    // its log and notes folder would be hidden files.
+    if (nom_fichier.find_first_not_of(". \t\n\r\v\f") == std::string::npos)
         return fatal_startup_error(std::string(rtrim(T_("ERREUR : Premier argument du programme invalide"))) + " : " +
                                        arguments[0] + " (" +
                                        (has_extension ? T_("aucun nom de fichier avant l'extension")
@@ -204,7 +223,7 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
     write_banner(nom_fichier);
     prepare_output_places(chemin_calcul, nom_fichier);
     const run_outcome outcome = KOB_AA_EXECUTER(chemin_calcul, rtrim(nom_fichier), type_exec);
-    units::close(run_units::unite_log);
+    if (!close_log()) return exit_failure;
     return run_status(outcome);
 }
 
@@ -274,7 +293,7 @@ bool KOB_LISTE(const std::string& list_file) {
             console::stop_program(exit_failure);
         }
         if (run_status(KOB_AA_EXECUTER(folder, e.name, e.flag)) != exit_success) all_succeeded = false;
-        units::close(run_units::unite_log);
+        if (!close_log()) all_succeeded = false;
     }
     return all_succeeded;
 }

@@ -371,7 +371,8 @@ void write_note(const note_spec& note, std::string_view nom_base, const chapter_
     UTL_02_FINALISER_HTML(std::string(nom_base));
     units::close(note.unite_txt);
     units::close(note.unite_html);
-    if (ierr != 0) return;
+    // A note the disk could not take whole is gone: its line, not "done".
+    if (report_file_not_written(&ierr) || ierr != 0) return;
     console::write_line(tr(note.console));
     console::write_line("");
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console.h"
+#include "error_family.h"
 #include "keyword_codes.h"
 #include "kob_cal_ferraillage.h"
 #include "kob_ab_donnees.h"
@@ -336,11 +337,23 @@ built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> criter
         non_verifie[static_cast<std::size_t>(i - 1)] = sans_limite_freq && type == code_mot::FREQ;
         etats(i, 1) = tr(valide ? "Stable" : "INSTABLE");
     }
-    tableau_texte value_cells = value_cells_of(value_dp, criterion_format(value_dp));
+    const std::string code = criterion_format(value_dp);
+    tableau_texte value_cells = value_cells_of(value_dp, code);
+    const int decimales = code == "(f10.2)" ? 2 : 6;
     for (int i = 1; i <= n; ++i) {
-        if (!non_verifie[static_cast<std::size_t>(i - 1)]) continue;
-        value_cells(i, 2) = tr(latin1<"non vérifiée">);
-        etats(i, 1) = tr(latin1<"Non vérifié">);
+        if (non_verifie[static_cast<std::size_t>(i - 1)]) {
+            value_cells(i, 2) = tr(latin1<"non vérifiée">);
+            etats(i, 1) = tr(latin1<"Non vérifié">);
+            continue;
+        }
+        // Two values that print alike against the verdict: this row at the
+        // decimals that tell them apart.
+        const int d = decimals_apart(value_dp(i, 1), value_dp(i, 2), decimales);
+        if (d == decimales) continue;
+        for (const int j : {1, 2}) {
+            const auto text = format_value("(" + fixed_descriptor(value_dp(i, j), 10, d) + ")", value_dp(i, j));
+            if (text) value_cells(i, j) = *text;
+        }
     }
     const UTL_01_TYPE_TABLEAU values_and_states = joined_side(block_of(value_cells), block_of(etats));
     const UTL_01_TYPE_TABLEAU body = joined_side(numbers_and_titles(numeros, titres), values_and_states);

@@ -615,10 +615,17 @@ std::string ecrire_arret_sans_essai_te(int code, int mode) {
 }
 
 // The stop of a gravity search that made no trial: the data's base is
-// already wider than the wall height, the largest base.
+// already as wide as the wall height, the largest base.
 void ecrire_arret_sans_essai_poids(int code) {
     double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
     KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
+    if (B0 <= H) {
+        // At H within the tolerance: as the search takes it.
+        ecrire_message_sans_essai(code);
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = "KOB/VOILE/EPAISSEUR/BAS " + refusal_figure(B0) +
+                                                    " m >= Bmax = H = " + refusal_figure(H) + " m"});
+        return;
+    }
     auto [b, h] = refusal_figures(B0, H);
     if (b == h) {
         // A base typed a hair above H: both at the base's own decimals, so
@@ -818,9 +825,12 @@ void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFOR
     base = B0;
     epaisseur_haut = e0;
 
+    // The widest base tried is H itself: a step that would pass it is cut
+    // there, so that no trial is wider than the bound the stop line names.
+    const auto base_au_bout = [&] { return mode == 2 ? base >= H - tolerance_largeur : base > H; };
     int m = 0;
     bool accepte = false;
-    while (!accepte && m < essais_max && base <= H && fruit <= fruit_max) {
+    while (!accepte && m < essais_max && !base_au_bout() && fruit <= fruit_max) {
         ++m;
         ++compteur_essais;
         // Repeated additions, as the steps are counted: the last base may
@@ -829,6 +839,7 @@ void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFOR
             fruit += pas_fruit;
         } else {
             base += pas_base;
+            if (base > H - tolerance_largeur) base = H;
         }
         epaisseur_haut = e0 + (base - B0);
 
@@ -855,7 +866,7 @@ void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFOR
     if (accepte) return;
     if (m == essais_max) {
         ierr = ERR_OPT_ITERATION_MAX;
-    } else if (base > H) {
+    } else if (base_au_bout()) {
         ierr = ERR_OPT_BASE_MAX;
     } else if (fruit >= fruit_max) {
         ierr = ERR_OPT_FRUIT_MAX;

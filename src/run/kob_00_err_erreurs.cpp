@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -137,6 +139,23 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
     }
     write_error_line();
     state.ligne_ecrite = state.GLB_CODE_ERREUR.exists();
+}
+
+bool report_file_not_written(int* ierr) {
+    const std::vector<units::write_failure> failures = units::write_failures();
+    units::clear_write_failures();
+    for (const units::write_failure& failure : failures) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(failure.path, ec).lexically_normal();
+        const std::string raison = failure.reason != 0 ? std::generic_category().message(failure.reason) : "?";
+        const std::string texte = (ec ? failure.path : absolute.string()) + " (" + raison + ")";
+        if (KOB_00_ERR_EXISTE()) {
+            KOB_00_ERR_EDIT_SEULEMENT(err_fichier_non_ecrit, {.ierr = ierr, .texte_2 = texte});
+        } else {
+            KOB_00_ERR_ACTU_EDIT(err_fichier_non_ecrit, ierr, std::nullopt, texte);
+        }
+    }
+    return !failures.empty();
 }
 
 const std::string& KOB_00_ERR_LIGNE() { return state.GLB_LIGNE_ERREUR; }

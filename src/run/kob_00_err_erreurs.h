@@ -57,6 +57,14 @@ struct KOB_00_ERR_EDIT_OPTIONS {
 // Writes one error line for CODE and records nothing.
 void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& options = {});
 
+// Code of a file that could not be written whole.
+inline constexpr int err_fichier_non_ecrit = 1001400;
+// Each file the text units found not written whole (and deleted) since the
+// last call: one error line with its absolute path and the system's reason,
+// the first recorded as the run's error when none is yet, the others told
+// beside it. IERR then receives the recorded code. True when there was one.
+bool report_file_not_written(int* ierr = nullptr);
+
 // The message of a code (at most 180 characters, never blank): the kernel's
 // catalogue, translated; else the wall library's, the XML loader's and the
 // section library's catalogues, in French.

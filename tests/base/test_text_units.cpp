@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 #include "test_files.h"
@@ -81,4 +84,44 @@ TEST(TextUnits, RecordsTellTheEndFromAFailureAndRewind) {
     EXPECT_EQ(units::read_record(11, line), units::read_result::failure);
     EXPECT_FALSE(units::rewind(11));
     units::close(11);
+}
+
+// A file-size limit stands in for a full disk (SIGXFSZ ignored, so that the
+// write fails as it does there): the file that passes it is deleted at its
+// closing and reported once with the system's reason; a file within the
+// limit, or one closed without keeping, reports nothing.
+TEST(TextUnits, FileNotWrittenWholeIsDeletedAndReported) {
+    test_support::temp_dir dir;
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 4096;
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const std::string line(99, 'x');
+    const auto write = [&](int unit, const std::string& path, int lines) {
+        EXPECT_TRUE(units::open_write(unit, path));
+        for (int i = 0; i < lines; ++i) units::write_line(unit, line);
+    };
+    units::clear_write_failures();
+    write(12, dir.file("cut.txt"), 100);  // 10,000 bytes
+    write(22, dir.file("whole.txt"), 40);  // 4,000 bytes
+    write(11, dir.file("dropped.txt"), 100);
+    const bool cut_closed = units::close(12);
+    const bool whole_closed = units::close(22);
+    const bool dropped_closed = units::close(11, false);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_FALSE(cut_closed);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("cut.txt")));
+    EXPECT_TRUE(whole_closed);
+    EXPECT_EQ(std::filesystem::file_size(dir.file("whole.txt")), 4000u);
+    EXPECT_TRUE(dropped_closed);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("dropped.txt")));
+    ASSERT_EQ(units::write_failures().size(), 1u);
+    EXPECT_EQ(units::write_failures()[0].path, dir.file("cut.txt"));
+    EXPECT_EQ(units::write_failures()[0].reason, EFBIG);
+    units::clear_write_failures();
+    EXPECT_TRUE(units::write_failures().empty());
 }

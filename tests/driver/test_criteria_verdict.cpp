@@ -157,3 +157,34 @@ TEST(CriteriaVerdict, EnglishLines) {
               "value 80.00 kN");
     EXPECT_EQ(lines[2], " ULS sliding : 1 / 2, worst No. 2 : 100.00 > 80.00 kN");
 }
+
+// A worst row whose two values print alike at the table's decimals is told
+// at the decimals that tell them apart, in the log's line and the general
+// note's; a row that prints apart keeps the table's decimals.
+TEST(CriteriaVerdict, WorstRowPrintsItsValuesApart) {
+    const struct {
+        double calcul, admis;
+        std::string_view family_line;
+        std::string_view worst_values;
+    } cases[] = {
+        {99.514, 99.506, latin1<" Glissement à l'ELU : 1 / 2, pire n° 2 : 99.514 > 99.506 kN">,
+         latin1<"valeur calculée 99.514 kN, valeur admissible 99.506 kN">},
+        {99.5104, 99.5096, latin1<" Glissement à l'ELU : 1 / 2, pire n° 2 : 99.5104 > 99.5096 kN">,
+         latin1<"valeur calculée 99.5104 kN, valeur admissible 99.5096 kN">},
+        {99.56, 99.51, latin1<" Glissement à l'ELU : 1 / 2, pire n° 2 : 99.56 > 99.51 kN">,
+         latin1<"valeur calculée 99.56 kN, valeur admissible 99.51 kN">},
+    };
+    for (const auto& c : cases) {
+        records r;
+        r.glissement[1] = row(c.calcul, c.admis, false, 2);
+        const auto v = verdict_of_case(1, r.packed(), false, code_mot::METRE_KN);
+        set_glb_code_langue(code_langue::french);
+        const auto lines = verdict_lines(1, v);
+        const std::string general = general_note_line(1, v);
+        reset_glb_code_langue();
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[2], c.family_line);
+        EXPECT_NE(lines[1].find(c.worst_values), std::string::npos) << lines[1];
+        EXPECT_NE(general.find(c.worst_values), std::string::npos) << general;
+    }
+}

@@ -440,9 +440,9 @@ TEST_F(SearchAdvice, OverallStabilityStopOfAGravityWall) {
     const std::string soft = edited(narrow, {{"CARAFONDATION", "PHI", "10.0"}});
     stop_then_ways(soft, {{false, code_langue::french,
                            {stop, "ERREUR : BASE ne trouve aucune base jusqu'à H = 3.00 m : dernier essai f = 0.00 %, "
-                                  "B = 3.05 m",
+                                  "B = 3.00 m",
                             "ERREUR : BASE : Glissement à l'ELU, combinaison n° 12010 : calculé 37.399 kN, admissible "
-                            "27.288 kN"}}});
+                            "26.845 kN"}}});
 }
 
 // A T-wall whose 0.10 m toe and heel leave the resultant outside the base:

@@ -45,6 +45,13 @@ done
 check "scan: the optimised base and top thickness" "$found" \
   "$(awk -v b="$base" -v e="$top" 'BEGIN { printf "%.2f %.2f", b, e }')"
 [ "$k" -eq "$trials" ] || fail "scan: first passing copy at step $k, the optimisation stopped at trial $trials"
+# The kept wall is the one its recall prints, not the sum of its steps: the
+# passing copy, typed with those figures, gives the same notes.
+if [ -n "$found" ]; then
+  for f in Efforts Criteres Sections; do
+    cmp -s "$notes/${name}_NDC_$f.txt" "$s/scan_NDC_fichiers/scan_NDC_$f.txt" || fail "scan: the $f note of the copy differs"
+  done
+fi
 
 # Gravity searches that find no wall: the base at its bound names the last
 # trial and the failed check, by its combination's code and title as the
@@ -55,17 +62,17 @@ check "scan: the optimised base and top thickness" "$found" \
 # and in English.
 gravity="$EXAMPLES/mur_poids_optimisation/mur_poids_optimisation.kob"
 failed_run base-failed "$gravity" '56s|<PHI>30.0</PHI>|<PHI>5.0</PHI>|'
-check "base failed: error lines" "ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte (H = 3.00 m) : dernier essai f = 5.00 %, B = 3.05 m
+check "base failed: error lines" "ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte (H = 3.00 m) : dernier essai f = 5.00 %, B = 3.00 m
 ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12010 (EC : ELU Gmin (Wmin))
-ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 36.916 kN, admissible 13.315 kN" "$(error_lines)"
+ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 36.916 kN, admissible 13.094 kN" "$(error_lines)"
 check "base failed: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 contains "base failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 lacks "base failed: recall" "Base optimisée" "$recall"
 
 failed_run base-failed-en "$gravity" '56s|<PHI>30.0</PHI>|<PHI>5.0</PHI>|' en
-check "base failed, English: error lines" "ERROR : Optimisation problem : Maximum base width reached (H = 3.00 m) : last trial f = 5.00 %, B = 3.05 m
+check "base failed, English: error lines" "ERROR : Optimisation problem : Maximum base width reached (H = 3.00 m) : last trial f = 5.00 %, B = 3.00 m
 ERROR : First check not satisfied : ULS sliding, combination No. 12010 (EC : ULS Gmin (Wmin))
-ERROR : ULS sliding, combination No. 12010 : computed 36.916 kN, allowable 13.315 kN" "$(error_lines)"
+ERROR : ULS sliding, combination No. 12010 : computed 36.916 kN, allowable 13.094 kN" "$(error_lines)"
 check "base failed, English: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 
 batter_to_bound='s|<OPTIMISATION>BASE</OPTIMISATION>|<OPTIMISATION>FRUIT</OPTIMISATION>|; 56s|<PHI>30.0</PHI>|<PHI>10.0</PHI>|; s|<BAS>1.75</BAS>|<BAS>3.0</BAS>|'

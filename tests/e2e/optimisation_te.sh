@@ -73,6 +73,22 @@ check "patin scan: the optimised toe" "$found" "$(two "$toe")"
 check "patin: the data's heel kept" "1.20" "$(two "$heel")"
 [ "$k" -eq "$trials" ] || fail "patin scan: first passing copy at step $k, the optimisation stopped at trial $trials"
 
+# --- the kept wall typed back ------------------------------------------------------
+# The lengths a search keeps are the ones its recall prints: typed back into
+# the data, with no search, they give the same notes, force rows included.
+# Under a 20 kN/m2 strip the heel search keeps 1.35 m, reached as a sum of
+# steps (1.3500000000000005) which moves two force rows by 0.01.
+sed 's|<DENSITE>10.0</DENSITE>|<DENSITE>20.0</DENSITE>|' "$data" > "$work/bande.kob"
+optimised_te_run bande "$work/bande.kob"
+check "bande: the kept heel" "1.350" "$heel"
+s="$work/bande-typed"; mkdir -p "$s"
+copy_data "$work/bande.kob" "$toe" "$heel" "$s/scan.kob"
+run_kob "$s" scan.kob fr
+check "bande typed back: status" 0 "$status"
+for f in Efforts Criteres Sections Aciers; do
+  cmp -s "$notes/bande_NDC_$f.txt" "$s/scan_NDC_fichiers/scan_NDC_$f.txt" || fail "bande typed back: the $f note differs"
+done
+
 # --- a heel search that finds nothing: the run fails, without notes -------------------
 # Under a 400 kN/m2 surcharge no heel holds: the search ends at the width bound
 # H + hs = 4.5 m (heels 0.05 to 3.35 m behind the 0.8 m toe and 0.35 m stem:

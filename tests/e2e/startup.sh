@@ -131,7 +131,11 @@ check "no hidden file" "" "$(ls -A "$d" "$d/Etudes" | grep '^\.')"
 d=$(fresh)
 before=$'aucun nom de fichier avant l\'extension'
 after=$'aucun nom de fichier apr\xe8s le dossier'
-for c in "Etudes/|$after" ".kob|$before" "Etudes/.kob|$before"; do
+folder=$'d\xe9signe un dossier, pas un fichier'
+# "." and ".." name a folder, wherever they end the name; a base of points
+# alone is no name.
+for c in "Etudes/|$after" ".kob|$before" "Etudes/.kob|$before" "..|$folder" ".|$folder" "Etudes/..|$folder" \
+         "a/.|$folder" "../..|$folder" "...|$before" "Etudes/....kob|$before"; do
   IFS='|' read -r arg reason <<<"$c"
   run "$d" -- "$arg"
   check "[$arg] refused" " ERREUR : Premier argument du programme invalide : $arg ($reason)" "$out"
@@ -140,6 +144,8 @@ done
 run "$d" LANG=en -- Etudes/.kob en
 check "[Etudes/.kob] refused in English" \
   " ERROR : First program argument invalid : Etudes/.kob (no file name before the extension)" "$out"
+run "$d" LANG=en -- .. en
+check "[..] refused in English" " ERROR : First program argument invalid : .. (names a folder, not a file)" "$out"
 # An empty or blank argument is said to be so, whatever the language: tabs
 # and newlines are blanks too, and write no log or notes folder of their own.
 for arg in "" "   " $'\t' $'\n' $'  \t' $' \t\n '; do

@@ -110,6 +110,38 @@ INSTANTIATE_TEST_SUITE_P(Notes, CriterionFormat,
                                            format_case{"nan", {{not_a_number, 0.42}, {0.35, 1.0}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A row whose two values print alike at the table's decimals, against its
+// verdict, is printed at the decimals that tell them apart (both cells, in
+// the text and HTML notes alike, which share the table); every other row,
+// equal values included, keeps the table's decimals.
+TEST_F(Tables, CriterionRowPrintsItsValuesApart) {
+    const struct {
+        double calcul, admis;
+        bool valide;
+        const char *calcul_text, *admis_text;
+    } rows[] = {
+        {99.514, 99.506, false, "99.514", "99.506"},
+        {99.5104, 99.5096, false, "99.5104", "99.5096"},
+        {99.5096, 99.5104, true, "99.5096", "99.5104"},
+        {12.0, 40.0, true, "12.00", "40.00"},
+        {99.51, 99.51, true, "99.51", "99.51"},
+        {-0.001, 0.001, false, "-0.001", "0.001"},
+    };
+    std::vector<KOB_00_TYPE_CRITERE> records;
+    for (const auto& r : rows)
+        records.push_back(critere_of(static_cast<int>(records.size()) + 1, r.calcul, r.admis, r.valide));
+    const auto cells = cells_of(ndc::build_criterion_table(records, "t", critere_glissement));
+    for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+        EXPECT_EQ(ltrim(cells(i + 2, 3)), rows[i].calcul_text) << "row " << i + 1;
+        EXPECT_EQ(ltrim(cells(i + 2, 4)), rows[i].admis_text) << "row " << i + 1;
+    }
+    // A table of six decimals adds its own.
+    const std::vector<KOB_00_TYPE_CRITERE> small = {critere_of(1, 0.12345649, 0.1234556, false)};
+    const auto small_cells = cells_of(ndc::build_criterion_table(small, "t", critere_glissement));
+    EXPECT_EQ(ltrim(small_cells(2, 3)), "0.1234565");
+    EXPECT_EQ(ltrim(small_cells(2, 4)), "0.1234556");
+}
+
 TEST(CriterionFormatChoice, EmptyTableTakesSixDecimals) {
     EXPECT_EQ(ndc::criterion_format(tableau_2d<double>(0, 2)), "(f10.6)");
     EXPECT_EQ(ndc::criterion_format(tableau_2d<double>(1, 2, -10.0)), "(f10.2)");

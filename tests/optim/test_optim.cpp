@@ -558,6 +558,11 @@ TEST_F(OptimTest, BaseAboveHeightEndsBeforeAnyTrial) {
         {"BASE", code_langue::english,
          {"ERROR : Optimisation problem : Maximum base width reached : no trial",
           "ERROR : KOB/VOILE/EPAISSEUR/BAS 3.20 m > Bmax = H = 3.00 m"}},
+        // At H: the search's widest trial, so none is made.
+        {"BASE", code_langue::french,
+         {"ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte : aucun essai",
+          "ERREUR : KOB/VOILE/EPAISSEUR/BAS 3.00 m >= Bmax = H = 3.00 m"},
+         "3.0"},
         // A hair above H: the figures at the base's decimals, which differ.
         {"BASE", code_langue::french,
          {"ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte : aucun essai",
@@ -579,9 +584,9 @@ TEST_F(OptimTest, BaseAboveHeightEndsBeforeAnyTrial) {
     }
 }
 
-// The 3 m wall whose base search never holds: its last trial,
-// 3.05 m, is a step past the bound the loop tests before stepping; the stop
-// line gives that bound beside it.
+// The 3 m wall whose base search never holds: its last trial is the
+// bound itself, 3.00 m, never a step past it; the stop line gives that bound
+// beside it.
 TEST_F(OptimTest, BaseStopGivesItsBound) {
     const struct {
         int langue;
@@ -589,12 +594,12 @@ TEST_F(OptimTest, BaseStopGivesItsBound) {
     } rows[] = {
         {code_langue::french,
          {"ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte (H = 3.00 m) : dernier essai "
-          "f = 0.00 %, B = 3.05 m",
+          "f = 0.00 %, B = 3.00 m",
           "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, "
           "admissible 10.000 kN"}},
         {code_langue::english,
          {"ERROR : Optimisation problem : Maximum base width reached (H = 3.00 m) : last trial f = 0.00 %, "
-          "B = 3.05 m",
+          "B = 3.00 m",
           "ERROR : First check not satisfied : ULS sliding, combination 1 : computed 12.500 kN, allowable 10.000 kN"}},
     };
     for (const auto& row : rows) {
@@ -608,14 +613,14 @@ TEST_F(OptimTest, BaseStopGivesItsBound) {
         });
         const search_result r = optimise();
         EXPECT_EQ(r.ierr, 1013050);
-        EXPECT_EQ(r.console.counters, one_to(21));
-        EXPECT_NEAR(r.base, 3.05, 1e-9);
+        EXPECT_EQ(r.console.counters, one_to(20));
+        EXPECT_EQ(r.base, 3.0);
         EXPECT_EQ(error_lines_of(r.console), row.expected);
     }
 }
 
-// 1.5 + ten additions of 0.05 lands a rounding error above 2.0: the search
-// ends there instead of trying 2.05.
+// 1.5 + ten additions of 0.05 lands a rounding error above 2.0: that trial
+// is cut to 2.0 itself, and the search ends there instead of trying 2.05.
 TEST_F(OptimTest, BaseLandingRoundingErrorAboveHeightEndsSearch) {
     ASSERT_EQ(load({{"ACCUEIL/OPTIMISATION", "BASE"},
                     {"KOB/VOILE/HAUTEUR", "2.0"},
@@ -629,8 +634,7 @@ TEST_F(OptimTest, BaseLandingRoundingErrorAboveHeightEndsSearch) {
     const search_result r = optimise();
     EXPECT_EQ(r.ierr, 1013050);
     EXPECT_EQ(r.console.counters, one_to(10));
-    EXPECT_NEAR(r.base, 2.0, 1e-9);
-    EXPECT_GT(r.base, 2.0);
+    EXPECT_EQ(r.base, 2.0);
     EXPECT_NEAR(r.top, 1.0, 1e-9);
 }
 
@@ -645,9 +649,9 @@ TEST_F(OptimTest, BaseWithoutSoilReactionSolution) {
     stand_in::set_behaviour(no_solution_anywhere);
     search_result r = optimise(3);
     EXPECT_EQ(r.ierr, 1013050);
-    EXPECT_EQ(r.console.counters.size(), 21u);
+    EXPECT_EQ(r.console.counters.size(), 20u);
     EXPECT_EQ(r.console.rejections, 0);
-    EXPECT_EQ(stand_in::cases_run(), std::vector<int>(21, 1));
+    EXPECT_EQ(stand_in::cases_run(), std::vector<int>(20, 1));
 
     stand_in::reset();
     load_wall("BASE", "2.0", "0.5", "100");
@@ -669,10 +673,10 @@ TEST_F(OptimTest, InfeasibleBasesAreNotCalculated) {
     });
     const search_result r = optimise();
     EXPECT_EQ(r.ierr, 1013050);
-    // Bases 1.05 and 1.10 are calculated; 1.15 to 3.05 are not.
+    // Bases 1.05 and 1.10 are calculated; 1.15 to 3.00 are not.
     EXPECT_EQ(stand_in::cases_run().size(), 2u);
-    EXPECT_EQ(r.console.counters, one_to(41));
-    EXPECT_EQ(r.console.rejections, 41);
+    EXPECT_EQ(r.console.counters, one_to(40));
+    EXPECT_EQ(r.console.rejections, 40);
 }
 
 // Each optimisation counts its trials from 1; a run without BASE or FRUIT

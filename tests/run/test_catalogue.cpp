@@ -76,7 +76,8 @@ TEST_F(Catalogue, EveryKernelCodeHasAMessage) {
     // gravity wall, 1005420 and 1005430, the upstream ground at the
     // base, 1006180, the backfill too long and of too many segments,
     // 1006190 and 1006200, and the soil values not given, 1007140 to
-    // 1007160 and 1008190 to 1008220.
+    // 1007160 and 1008190 to 1008220, and 1001400, a file that could not
+    // be written whole.
     int found = 0;
     for (int topic = 1; topic <= 18; ++topic) {
         for (int n = 10; n <= 990; n += 10) {
@@ -86,7 +87,7 @@ TEST_F(Catalogue, EveryKernelCodeHasAMessage) {
             if (message != "ERR_NON_CONNUE") ++found;
         }
     }
-    EXPECT_EQ(found, 298);
+    EXPECT_EQ(found, 299);
     EXPECT_EQ(KOB_00_ERR_CH_MESSAGE(1010070), "Aucune valeur pour le chargement en tete de voile");
 }
 
