@@ -735,12 +735,10 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
     bool satisfait[3] = {false, false, false};
     // Each case is calculated from a library set up afresh: their order
     // changes no verdict.
-    std::vector<int> ordre;
     const int tete = cas_en_tete && *cas_en_tete >= 1 && *cas_en_tete <= N ? *cas_en_tete : 1;
-    ordre.push_back(tete);
-    for (int n = 1; n <= N; ++n)
-        if (n != tete) ordre.push_back(n);
-    for (const int n : ordre) {
+    for (int rang = 0; rang < N; ++rang) {
+        // The head, then the others in their order.
+        const int n = rang == 0 ? tete : rang < tete ? rang : rang + 1;
         if (cas_en_tete) *cas_en_tete = n;
         const records_cas r = cas_de(arrays, n);
         KOB_CAL_CALCUL(n, r.els, r.elu, r.criteres, r.sections, THETA, DELTA, ierr, essai);
