@@ -204,9 +204,10 @@ namespace kob {
 // no SLS one), on the wall library loaded by the earlier steps, packed into
 // the three records. The records are reset on entry and filled only when
 // every step succeeds. Outside trial mode the progress lines go to the
-// console and a ULS or SLS resultant with a positive moment about A stops
-// the calculation with 1003080 and the combination's title on the error
-// line. IERR: 0; a wall-library code (recorded); 1013020 (trial footing
+// console and a ULS or SLS resultant with a positive moment about A, or
+// pressing the footing behind its rear edge, stops the calculation with
+// 1003080 and the combination's title on the error line (the rear edge's
+// with a second line naming the footing's and head's dimensions). IERR: 0; a wall-library code (recorded); 1013020 (trial footing
 // width) or 1016010 (wall type); the run's first code after 1003080. An
 // action the library has not computed is recorded (1016040 to 1016140)
 // with IERR left 0.

@@ -706,39 +706,104 @@ bool read_uplift(const situation_results& s, const point_o& o, force_set& a, int
     return true;
 }
 
+// The resultant (H, V, M as the library records them, M about the front edge
+// A) on the footing line: its normal force N, the line's width B and the
+// eccentricity e = B/2 + M / N towards A. False when the stability settings
+// cannot be read.
+struct sur_la_base {
+    double n = 0, b = 0, e = 0;
+};
+bool resultante_sur_base(double h, double v, double m, sur_la_base& r) {
+    parametres_stabilite p{};
+    int err = 0;
+    KOB2_STABI_MATH_LECTURE_PARAMETRE(p, err);
+    if (err != 0) return false;
+    const double a = p.ANGLE_SEMELLE * 3.141592653589793 / 180.0;
+    r.n = -v * std::cos(a) + h * std::sin(a);
+    r.b = p.X_SEMELLE * std::cos(a) + p.Y_SEMELLE * std::sin(a);
+    r.e = r.n > 0.0 ? r.b / 2.0 + m / r.n : 0.0;
+    return true;
+}
+
+// The compressed width below which the soil reaction has no solution, m (the
+// stability library's own).
+constexpr double largeur_comprimee_minimale = 1e-7;
+
+// A resultant that presses the footing behind its rear edge B: the soil
+// reaction from B, three times the resultant's distance from B, vanishes.
+bool derriere_l_arriere(double h, double v, double m) {
+    sur_la_base r;
+    if (!resultante_sur_base(h, v, m, r) || !(r.n > 0.0)) return false;
+    return 3.0 * (r.b / 2.0 + r.e) <= largeur_comprimee_minimale;
+}
+
+// "e = a m > B/2 = b m" at the decimals that tell E from B/2, written whole
+// where none do; equal figures read "e = B/2 = b m".
+std::string excentricite(double e, double demi_base) {
+    auto [fe, fb] = refusal_figures(e, demi_base);
+    if (fe == fb) fe = shortest_fixed(e), fb = shortest_fixed(demi_base);
+    if (fe == fb) return "e = B/2 = " + fb + " m";
+    return "e = " + fe + " m > B/2 = " + fb + " m";
+}
+
 // What stopped a combination, for its error line: the eccentricity of the
 // resultant on the base against its limit B/2 (the resultant passes beyond
 // A), or the normal force when it lifts the footing. From the stability
 // settings; empty when they cannot be read.
 std::string stop_figures(double h, double v, double m) {
-    parametres_stabilite p{};
-    int err = 0;
-    KOB2_STABI_MATH_LECTURE_PARAMETRE(p, err);
-    if (err != 0) return {};
-    const double a = p.ANGLE_SEMELLE * 3.141592653589793 / 180.0;
-    const double n = -v * std::cos(a) + h * std::sin(a);
-    const double b = p.X_SEMELLE * std::cos(a) + p.Y_SEMELLE * std::sin(a);
+    sur_la_base r;
+    if (!resultante_sur_base(h, v, m, r)) return {};
     const auto figure = [](double x) {
         if (std::abs(x) < 0.005) x = 0.0;  // no "-0.00"
         const std::string t = format_value("(F12.2)", format_item{x}).value_or("");
         return std::string(ltrim(rtrim(t)));
     };
-    if (!(n > 0.0) || !std::isfinite(n)) {
+    if (!(r.n > 0.0) || !std::isfinite(r.n)) {
         int unite = 0;
         KOB_AB_SYSTEME_UNITE(unite);
-        return "N = " + figure(n) + (unite == code_mot::METRE_T ? " t" : " kN");
+        return "N = " + figure(r.n) + (unite == code_mot::METRE_T ? " t" : " kN");
     }
-    const double e = b / 2.0 + m / n;
-    // At the decimals that tell e from B/2, written whole where none do.
-    auto [fe, fb] = refusal_figures(e, b / 2.0);
-    if (fe == fb) fe = shortest_fixed(e), fb = shortest_fixed(b / 2.0);
-    return "e = " + fe + " m > B/2 = " + fb + " m";
+    return excentricite(r.e, r.b / 2.0);
+}
+
+// The figures of a resultant behind the rear edge: e measured from the
+// footing's middle towards the rear.
+std::string rear_stop_figures(double h, double v, double m) {
+    sur_la_base r;
+    if (!resultante_sur_base(h, v, m, r)) return {};
+    return T_(literals::latin1<"résultante derrière l'arrière de la semelle">) + " : " + excentricite(-r.e, r.b / 2.0);
+}
+
+// The typed elements that make the footing and, for a gravity wall, its
+// head, with the dimensions the calculation took (a search's where it gave
+// them): what sets B and where the wall's own weight stands.
+std::string rear_stop_elements(const KOB_CAL_DIMENSIONS& d) {
+    const auto longueur = [](const char* nom, double x) { return std::string(nom) + " " + typed_length(x, 12) + " m"; };
+    int type_mur = 0;
+    KOB_AB_PROGRAMME_SEUL(type_mur);
+    if (type_mur == code_mot::KOB_TE) {
+        double h = 0, plot = 0, eh = 0, eb = 0, f = 0, p = 0, t = 0, hs = 0, hp = 0, ht = 0;
+        KOB_AB_VOILE_KOB_TE(h, plot, eh, eb, f);
+        KOB_AB_SEMELLE(p, t, hs, hp, ht);
+        p = d.PATIN_ESSAI.value_or(d.PATIN_FINAL.value_or(p));
+        t = d.TALON_ESSAI.value_or(d.TALON_FINAL.value_or(t));
+        return longueur("KOB/SEMELLE/LONGUEUR/PATIN", p) + ", " + longueur("KOB/VOILE/EPAISSEUR/BAS", eb) + ", " +
+               longueur("KOB/SEMELLE/LONGUEUR/TALON", t);
+    }
+    double h = 0, plot = 0, e = 0, b = 0, denivele = 0, f = 0;
+    KOB_AB_VOILE_KOB_POIDS(h, plot, e, b, denivele, f);
+    b = d.BASE_ESSAI.value_or(d.BASE_FINAL.value_or(b));
+    e = d.EPAISSEUR_HAUT_ESSAI.value_or(d.EPAISSEUR_HAUT_FINAL.value_or(e));
+    return longueur("KOB/VOILE/EPAISSEUR/BAS", b) + ", " + longueur("KOB/VOILE/EPAISSEUR/HAUT", e);
 }
 
 // The resultant of every combination of one limit state; outside trial mode
-// the first one whose moment about A is positive stops the calculation, its
-// error line naming the combination and the figures that decided.
-bool read_resultants(bool elu, bool essai, const point_o& o, combination_results& r, int& ierr) {
+// the first one whose moment about A is positive, or that presses the
+// footing behind its rear edge, stops the calculation, its error line
+// naming the combination and the figures that decided, the rear edge's a
+// second line naming the dimensions of the footing and head.
+bool read_resultants(bool elu, bool essai, const point_o& o, const KOB_CAL_DIMENSIONS& dimensions,
+                     combination_results& r, int& ierr) {
     for (int i = 1; i <= r.count(); ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
         double h = 0, v = 0, m = 0;
@@ -751,10 +816,17 @@ bool read_resultants(bool elu, bool essai, const point_o& o, combination_results
             return false;
         }
         r.resultante[k] = with_moment_about_o(o, h, v, m);
-        if (!essai && m > 0.0) {
-            // The title is cut so that the figures stay inside the error line.
-            const std::string texte = std::string(cut(rtrim(r.titre[k]), 60)) + " : " + stop_figures(h, v, m);
-            KOB_00_ERR_ACTU_EDIT(ERR_STABILITE_GENERALE, &ierr, std::nullopt, texte);
+        if (essai) continue;
+        // The title is cut so that the figures stay inside the error line.
+        const std::string titre(cut(rtrim(r.titre[k]), 60));
+        if (m > 0.0) {
+            KOB_00_ERR_ACTU_EDIT(ERR_STABILITE_GENERALE, &ierr, std::nullopt, titre + " : " + stop_figures(h, v, m));
+            return false;
+        }
+        if (derriere_l_arriere(h, v, m)) {
+            KOB_00_ERR_ACTU_EDIT(ERR_STABILITE_GENERALE, &ierr, std::nullopt,
+                                 titre + " : " + rear_stop_figures(h, v, m));
+            KOB_00_ERR_EDIT_SEULEMENT(ERR_STABILITE_GENERALE, {.texte_1 = rear_stop_elements(dimensions)});
             return false;
         }
     }
@@ -826,7 +898,8 @@ bool compute_situation(bool essai, const KOB_CAL_DIMENSIONS& dimensions, situati
         !read_loadings(o, s.chgmt_rmb_amont, ERR_CHARGE_AMONT, KOB_STABI_MATH_LECTURE_ACTION_CHARGE_AMONT))
         return false;
 
-    if (!read_resultants(true, essai, o, s.elu, ierr) || !read_resultants(false, essai, o, s.els, ierr))
+    if (!read_resultants(true, essai, o, dimensions, s.elu, ierr) ||
+        !read_resultants(false, essai, o, dimensions, s.els, ierr))
         return false;
     return read_criteria(s, ierr);
 }

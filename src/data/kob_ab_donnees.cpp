@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -779,8 +780,9 @@ std::string longueur_tapee(double x) { return typed_length(x, decimales_tapees_m
 // by more than the reading's tolerance: the key as typed against the bound
 // applied, then how that bound is made. With a footing search the typed
 // footing is only the search's start: the lines name the length the search
-// replaces and the least one that lets the key through the reading.
-std::string refus_beche(double hauteur, double p, double eb, double t, const std::string& nom_hauteur) {
+// replaces and the least one that lets the key through the reading, or,
+// for a key no footing within Bmax = H + hs (B_MAX) keeps, the key's bound.
+std::string refus_beche(double hauteur, double p, double eb, double t, double b_max, const std::string& nom_hauteur) {
     using bornes_donnees::rapport_beche;
     const double nominale = rapport_beche * (p + eb + t);
     const double ecart = bornes_donnees::geometric_slack(hauteur, nominale);
@@ -800,17 +802,64 @@ std::string refus_beche(double hauteur, double p, double eb, double t, const std
     int code = code_mot::NON;
     SRC_OPTIMISATION(code);
     if (code != code_mot::PATIN && code != code_mot::TALON && code != code_mot::SEMELLE) return texte;
+    texte += "\n" + std::string(donnees_mots_cles ? "OPTIMISATION " : "ACCUEIL/OPTIMISATION ") +
+             DEC_MOT_LIBELLE(code) + " " + T_(":") + " " +
+             T_(latin1<"la semelle tapée n'est que le départ de la recherche">);
+    const std::string passe = "\n" + T_(latin1<"la bêche passe la lecture avec">) + " ";
+    if (!below_limit(hauteur, rapport_beche * b_max)) {
+        // No footing of the search keeps this key: a wider heel or toe typed
+        // would only meet the search's refusal. The key alone cures it, below
+        // both the typed footing's bound and Bmax's, to the 0.1 mm.
+        const double borne_min = rapport_beche * std::min(p + eb + t, b_max);
+        double plus_haute = std::floor(borne_min * 1e4) / 1e4;
+        while (plus_haute > 0 && !(below_limit(plus_haute, rapport_beche * (p + eb + t)) &&
+                                   below_limit(plus_haute, rapport_beche * b_max)))
+            plus_haute -= 1e-4;
+        texte += "\n" + beche_contre_bmax(hauteur, b_max, nom_hauteur);
+        if (plus_haute > 0) texte += passe + nom_hauteur + " <= " + trimmed_fixed(plus_haute, 4) + " m";
+        return texte;
+    }
     // The search replaces the toe (PATIN) or the heel (TALON, SEMELLE).
     const bool patin = code == code_mot::PATIN;
     const double autre = patin ? t : p;
     const double plus_petite = std::ceil((hauteur / rapport_beche - eb - autre + ecart / rapport_beche) * 1e4) / 1e4;
     const std::string element = nom_donnee(patin ? "KOB/SEMELLE/LONGUEUR/PATIN" : "KOB/SEMELLE/LONGUEUR/TALON");
-    return texte + "\n" + (donnees_mots_cles ? "OPTIMISATION " : "ACCUEIL/OPTIMISATION ") + DEC_MOT_LIBELLE(code) +
-           " " + T_(":") + " " + T_(latin1<"la semelle tapée n'est que le départ de la recherche">) + "\n" +
-           T_(latin1<"la bêche passe la lecture avec">) + " " + element + " >= " + trimmed_fixed(plus_petite, 4) +
-           " m";
+    return texte + passe + element + " >= " + trimmed_fixed(plus_petite, 4) + " m";
 }
 }  // namespace
+
+std::string beche_contre_bmax(double hauteur, double b_max, const std::string& nom) {
+    using bornes_donnees::rapport_beche;
+    const std::string h = typed_length(hauteur, 17);  // every decimal typed
+    const std::string r = refusal_figure(rapport_beche);
+    const double nominale = rapport_beche * b_max;
+    const double largeur = hauteur / rapport_beche;
+    const std::string bmax = "Bmax = H + hs = ";
+    // Typed as 0.15 x Bmax, whatever the rounding of the product.
+    if (std::abs(hauteur - nominale) <= 1e-12 * std::max(1.0, nominale))
+        return nom + " " + h + " / " + r + " = " + bmax + trimmed_fixed(b_max, 10) + " m : " + nom + " < " + r +
+               std::string(latin1<" × Bmax = ">) + trimmed_fixed(nominale, 10) + " m";
+    if (hauteur > nominale) {
+        // Two decimals where they leave most of the gap, else those that
+        // tell the quotient from Bmax.
+        auto l = refusal_figure(largeur), b = refusal_figure(b_max);
+        const double arrondi = std::abs(std::strtod(l.c_str(), nullptr) - largeur) +
+                               std::abs(std::strtod(b.c_str(), nullptr) - b_max);
+        if (l == b || arrondi >= 0.5 * (largeur - b_max)) std::tie(l, b) = refusal_figures(largeur, b_max);
+        return nom + " " + h + " / " + r + " = " + l + " m > " + bmax + b + " m : " + nom + " < " + r +
+               std::string(latin1<" × Bmax = ">) + trimmed_fixed(nominale, 4) + " m";  // to the 0.1 mm
+    }
+    // A hair below 0.15 x Bmax: refused by the tolerance, which the bound
+    // shows; the quotient at one decimal more than the key, apart from Bmax.
+    const double ecart = bornes_donnees::geometric_slack(hauteur, nominale);
+    const std::string n = trimmed_fixed(nominale, 10);
+    const std::string e = trimmed_fixed(ecart, 12);
+    const std::string b =
+        trimmed_fixed(nominale - ecart, std::max({figure_decimals(h), figure_decimals(n), figure_decimals(e)}));
+    return nom + " " + h + " / " + r + " = " + trimmed_fixed(largeur, std::min(17, figure_decimals(h) + 1)) +
+           " m, " + bmax + trimmed_fixed(b_max, 10) + " m : " + nom + " < " + r + std::string(latin1<" × Bmax - ">) +
+           T_(latin1<"tolérance de lecture">) + " = " + n + " - " + e + " = " + b + " m";
+}
 
 void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
     SRC_BECHE(present, hauteur, largeur);
@@ -837,7 +886,7 @@ void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
         si(largeur <= 0, 1005290,
            refus(largeur_lue, "<=", 0, "m", nom_largeur).texte() + (largeur_lue == 0 ? sans_beche : std::string()));
         if (!below_limit(hauteur, hauteur_limite) && hauteur > 0)
-            si(true, 1005280, refus_beche(hauteur, p, eb, t, nom_hauteur));
+            si(true, 1005280, refus_beche(hauteur, p, eb, t, h + hs, nom_hauteur));
         si(!below_limit(largeur, t), 1005300, refus(largeur, ">=", t, "m", nom_largeur));
     }
     rendre(ierr);

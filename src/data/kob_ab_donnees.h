@@ -99,6 +99,12 @@ void KOB_AB_VOILE_KOB_TE(double& hauteur, double& longueur_plot, double& epaisse
 void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& h_avant_patin,
                     double& h_arriere_talon, int* ierr = nullptr);
 void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr = nullptr);
+// A key HAUTEUR (m) not below 0.15 times Bmax = H + hs (B_MAX) against that
+// bound, NOM the key's element: "NOM 0.65 / 0.15 = 4.33 m > Bmax = H + hs =
+// 4.00 m : NOM < 0.15 × Bmax = 0.60 m". Each division and comparison holds
+// for the figures printed: a key within the reading's tolerance below the
+// bound prints its quotient apart from Bmax and the bound less the tolerance.
+std::string beche_contre_bmax(double hauteur, double b_max, const std::string& nom);
 // Bounds of the geometry checks of a gravity wall, B its base width: the
 // rear level difference within -0.3 B to 0.3 B (1005350, 1005360), the
 // intermediate point's height at most 0.3 times its abscissa (1005380) and

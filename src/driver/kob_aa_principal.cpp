@@ -490,7 +490,7 @@ void refus_avant_les_cas(int& ierr) {
 }
 
 // The calculation's stop on a resultant with a positive moment about the
-// footing's front edge.
+// footing's front edge, or behind its rear edge.
 constexpr int arret_stabilite_generale = 1003080;
 
 // Every design case in turn: its calculation, then its notes, complete and

@@ -530,7 +530,6 @@ std::string ligne_contexte(int code) {
 // within Bmax, or the length the search keeps, the stem and the key's width
 // (a heel must pass it) add up to Bmax. Each figure after its element.
 std::string raison_sans_essai(int mode) {
-    using bornes_donnees::rapport_beche;
     const semelle_donnee d = semelle_des_donnees();
     const double E = d.E, p0 = d.p0, t0 = d.t0, hk = d.hk, wk = d.wk, b_max = d.b_max();
     const bool beche = d.beche;
@@ -552,18 +551,7 @@ std::string raison_sans_essai(int mode) {
         if (largeur < b_max) l = b = decimales > 2 ? fmt::format("{:.{}f}", b_max, decimales) : refusal_figure(b_max);
         return " = " + l + " m >= Bmax = H + hs = " + b + " m";
     };
-    if (beche_trop_haute(d)) {
-        // The key as typed, and its quotient against Bmax at the decimals
-        // that tell them apart; equal within the tolerance, printed once.
-        const double largeur = hk / rapport_beche;
-        const auto [l, b] = refusal_figures(largeur, b_max);
-        const std::string comparaison = bornes_donnees::above_limit(largeur, b_max)
-                                            ? " = " + l + " m > Bmax = H + hs = " + b + " m"
-                                            : " = Bmax = H + hs = " + refusal_figure(b_max) + " m";
-        return "KOB/BECHE/HAUTEUR " + tape(hk) + " / " + refusal_figure(rapport_beche) + comparaison +
-               " : KOB/BECHE/HAUTEUR < " + refusal_figure(rapport_beche) + std::string(latin1<" × Bmax = ">) +
-               trimmed_fixed(rapport_beche * b_max, 4) + " m";  // to the 0.1 mm
-    }
+    if (beche_trop_haute(d)) return beche_contre_bmax(hk, b_max, "KOB/BECHE/HAUTEUR");
     const std::string voile = " + KOB/VOILE/EPAISSEUR/BAS " + tape(E);
     const std::string largeur_beche = beche ? " + KOB/BECHE/LARGEUR " + tape(wk) : std::string();
     const double wk_compte = beche ? wk : 0.0;

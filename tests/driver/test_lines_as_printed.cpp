@@ -78,6 +78,10 @@ void expect_true_as_printed(const std::string& line) {
     all("^(" + num + ") - (" + num + ") m .* = (" + num + ") m$", [](const std::smatch& m) {
         EXPECT_NEAR(figure(m[1]) - figure(m[2]), figure(m[3]), half_digit(m[3]) * (1 + 1e-9));
     });
+    // "… = n - t = b m": the same, inside a line.
+    all("= (" + num + ") - (" + num + ") = (" + num + ") m", [](const std::smatch& m) {
+        EXPECT_NEAR(figure(m[1]) - figure(m[2]), figure(m[3]), half_digit(m[3]) * (1 + 1e-9));
+    });
 }
 
 const std::string beche_fr = "Hauteur de la bêche dans le sol de fondation trop elevee : ";
@@ -100,6 +104,21 @@ const std::string footing_fr = "0.15 × (KOB/SEMELLE/LONGUEUR/PATIN 1.20 + KOB/V
                                "KOB/SEMELLE/LONGUEUR/TALON 2.30) = 0.5775 m";
 const std::string wide_footing = "0.15 × (KOB/SEMELLE/LONGUEUR/PATIN 1.00 + KOB/VOILE/EPAISSEUR/BAS 0.35 + "
                                  "KOB/SEMELLE/LONGUEUR/TALON 2.50) = 0.5775 m";
+// The same wall 0.5 m lower (Bmax = 3.5 + 0.5 = 4.00 m) on a 3.2 m footing
+// (toe 1.0, heel 1.85) with a footing search and a key of HEIGHT.
+std::vector<edit> low_key(const std::string& height, const std::string& search = "SEMELLE",
+                          const std::string& t = "1.85") {
+    std::vector<edit> e{{"VOILE", "HAUTEUR", "3.5"}, {"COTETERRE", "AMONT", "4.0"}};
+    for (const edit& k : key(height, "1.0", t, search)) e.push_back(k);
+    return e;
+}
+const std::string low_footing = "0.15 × (KOB/SEMELLE/LONGUEUR/PATIN 1.00 + KOB/VOILE/EPAISSEUR/BAS 0.35 + "
+                                "KOB/SEMELLE/LONGUEUR/TALON 1.85) = 0.48 m";
+// mur_poids_minimal on a 1.5 m base whose head is typed TOP m wide (50 for
+// 0.50): the wall's own weight stands behind the base's rear edge.
+std::vector<edit> wide_head(const std::string& top) { return {{"EPAISSEUR", "HAUT", top}, {"EPAISSEUR", "BAS", "1.5"}}; }
+const std::string rear_fr = "Problème de stabilité générale du kob ! EC : ELU Gmin (Wmin) : résultante derrière "
+                            "l'arrière de la semelle : ";
 // mur_te_personnalise under a 400 kN/m² strip with a 0.2 m stem head: the
 // resultant passes the footing's edge by 3 mm.
 const std::vector<edit> overturned{{"SURCHARGE", "DENSITE", "400"}, {"EPAISSEUR", "HAUT", "0.2"}};
@@ -147,6 +166,64 @@ const refusal_case cases[] = {
          return std::vector<std::string>{no_trial_en,
                                          "KOB/BECHE/HAUTEUR 0.675 / 0.15 = Bmax = H + hs = 4.50 m : "
                                          "KOB/BECHE/HAUTEUR < 0.15 × Bmax = 0.675 m"};
+     },
+     code_langue::english},
+    // A key at or above 0.15 Bmax before a footing search: no heel lets
+    // the search keep it, so the key's bound is named, below the typed
+    // footing's and Bmax's to the 0.1 mm.
+    {"key beyond 0.15 Bmax before a footing search", "mur_te_optimisation", low_key("0.65"),
+     [] {
+         return std::vector<std::string>{
+             beche_fr + "KOB/BECHE/HAUTEUR : 0.65 >= 0.48 m", low_footing,
+             "ACCUEIL/OPTIMISATION SEMELLE : la semelle tapée n'est que le départ de la recherche",
+             "KOB/BECHE/HAUTEUR 0.65 / 0.15 = 4.33 m > Bmax = H + hs = 4.00 m : KOB/BECHE/HAUTEUR < 0.15 × Bmax = "
+             "0.60 m",
+             "la bêche passe la lecture avec KOB/BECHE/HAUTEUR <= 0.4799 m"};
+     }},
+    {"key at 0.15 Bmax before a heel search, English", "mur_te_optimisation", low_key("0.6", "TALON"),
+     [] {
+         return std::vector<std::string>{
+             beche_en + "KOB/BECHE/HAUTEUR : 0.60 >= 0.48 m", low_footing,
+             "ACCUEIL/OPTIMISATION TALON : the typed footing is only the search's start",
+             "KOB/BECHE/HAUTEUR 0.60 / 0.15 = Bmax = H + hs = 4.00 m : KOB/BECHE/HAUTEUR < 0.15 × Bmax = 0.60 m",
+             "the key passes the reading with KOB/BECHE/HAUTEUR <= 0.4799 m"};
+     },
+     code_langue::english},
+    // A typed footing wider than Bmax: Bmax's bound is the key's.
+    {"key beyond 0.15 Bmax on a footing wider than Bmax", "mur_te_optimisation", low_key("0.75", "PATIN", "3.5"),
+     [] {
+         return std::vector<std::string>{
+             "KOB/BECHE/HAUTEUR 0.75 / 0.15 = 5.00 m > Bmax = H + hs = 4.00 m : KOB/BECHE/HAUTEUR < 0.15 × Bmax = "
+             "0.60 m",
+             "la bêche passe la lecture avec KOB/BECHE/HAUTEUR <= 0.5999 m"};
+     }},
+    // A key a hair below 0.15 Bmax, taken as on it: the key as typed, its
+    // quotient apart from Bmax, the bound less the tolerance.
+    {"key within the tolerance of 0.15 Bmax before a toe search", "mur_te_optimisation",
+     key("0.6749999325", "1.0", "3.65", "PATIN"),
+     [] {
+         return std::vector<std::string>{no_trial_fr,
+                                         "KOB/BECHE/HAUTEUR 0.6749999325 / 0.15 = 4.49999955 m, Bmax = H + hs = "
+                                         "4.50 m : KOB/BECHE/HAUTEUR < 0.15 × Bmax - tolérance de lecture = 0.675 - "
+                                         "0.0000001 = 0.6749999 m"};
+     }},
+    // A resultant behind the rear edge: the combination, e against B/2
+    // and the base and head that set them (the head typed in cm).
+    {"resultant behind the rear edge, head 50", "mur_poids_minimal", wide_head("50"),
+     [] {
+         return std::vector<std::string>{rear_fr + "e = 15.93 m > B/2 = 0.75 m",
+                                         "KOB/VOILE/EPAISSEUR/BAS 1.50 m, KOB/VOILE/EPAISSEUR/HAUT 50.00 m"};
+     }},
+    {"resultant behind the rear edge, head 10", "mur_poids_minimal", wide_head("10"),
+     [] {
+         return std::vector<std::string>{rear_fr + "e = 2.65 m > B/2 = 0.75 m",
+                                         "KOB/VOILE/EPAISSEUR/BAS 1.50 m, KOB/VOILE/EPAISSEUR/HAUT 10.00 m"};
+     }},
+    {"resultant behind the rear edge, head 5, English", "mur_poids_minimal", wide_head("5"),
+     [] {
+         return std::vector<std::string>{"General stability problem of the wall ! EC : ULS Gmin (Wmin) : resultant "
+                                         "behind the rear edge of the footing : e = 1.03 m > B/2 = 0.75 m",
+                                         "KOB/VOILE/EPAISSEUR/BAS 1.50 m, KOB/VOILE/EPAISSEUR/HAUT 5.00 m"};
      },
      code_langue::english},
     // A toe search behind a typed heel of three decimals: the sum at the
@@ -236,6 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Data, LinesAsPrinted, ::testing::ValuesIn(cases), refus
 // The parser catches the lines it is meant to: a false one fails.
 TEST(TrueAsPrinted, CatchesFalseFigures) {
     for (const char* line : {"KOB/BECHE/HAUTEUR 0.68 / 0.15 = 4.501 m > Bmax = H + hs = 4.500 m",
+                             "KOB/BECHE/HAUTEUR 0.67 / 0.15 = Bmax = H + hs = 4.50 m", "x = 0.675 - 0.0000001 = 0.6750000 m",
                              "e = 1.48 m > B/2 = 1.48 m", "KOB/BECHE/HAUTEUR : 0.5774999 >= 0.5775000 m",
                              "0.15 × (A 1.20 + B 0.35 + C 2.30) = 0.5774 m"}) {
         ::testing::TestPartResultArray failures;
@@ -269,6 +347,12 @@ TEST_F(BoundsAsNamed, TheNeighbourPassesAndTheRecallRefusesToo) {
          "Hauteur de la b"},
         {"heel the search line names", edited(shipped("mur_te_optimisation"), key("0.6", "1.0", "2.6501", "TALON")),
          "Hauteur de la b"},
+        // The key bounds the refusals name beside a footing search, the
+        // search kept: below the typed footing's and below Bmax's.
+        {"key bound below the typed footing", edited(shipped("mur_te_optimisation"), low_key("0.4799")),
+         "Hauteur de la b"},
+        {"key bound below Bmax", edited(shipped("mur_te_optimisation"), low_key("0.5999", "SEMELLE", "3.5")),
+         "Hauteur de la b"},
         {"gravity top width above the model's", edited(shipped("mur_poids_minimal"), {{"EPAISSEUR", "HAUT", "1.01e-7"}}),
          "Epaisseur en haut"},
     };
@@ -301,6 +385,44 @@ TEST_F(BoundsAsNamed, TheNeighbourPassesAndTheRecallRefusesToo) {
                                "<= 1e-07 m\n"),
                   std::string::npos)
             << console;
+    }
+}
+
+// The rear-edge stop's e against the wall's own weight, a trapezoid of base
+// b and head t on a vertical front, behind a backfill made all but
+// weightless so that it neither pushes nor weighs: its centroid lies
+// (b² + bt + t²) / 3(b + t) behind the front, e = that - b/2 behind the
+// middle. No soil-reaction failure without figures follows, and no base is
+// named, none holding. In kN and in tonnes.
+class RearEdge : public driver_run<::testing::Test> {
+protected:
+    temp_dir dir;
+};
+
+TEST_F(RearEdge, EccentricityOfTheOverhangingHead) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string shipped = read_file(examples + "/mur_poids_minimal/mur_poids_minimal.kob");
+    const double b = 1.5;
+    int n = 0;
+    for (const double t : {50.0, 10.0, 5.0}) {
+        std::vector<edit> edits = wide_head(f2(t));
+        for (const char* gamma : {"GAMMA", "GAMMAP", "GAMMAD"}) edits.push_back({"CARAREMBLAIS", gamma, "0.01"});
+        const std::string kn = edited(shipped, edits);
+        const double e = (b * b + b * t + t * t) / (3 * (b + t)) - b / 2;
+        for (const std::string& data : {kn, other_units(kn)}) {
+            SCOPED_TRACE(::testing::Message() << "head " << t << (data == kn ? ", kN" : ", tonnes"));
+            reset_driver_state();
+            const auto [outcome, console] = run_data_in(dir.path() / std::to_string(n++), data);
+            fs::current_path(dir.path());
+            EXPECT_EQ(outcome, run_outcome::ended_with_error);
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(console, m, std::regex("semelle : e = ([0-9.]+) m > B/2 = ([0-9.]+) m\n")))
+                << console;
+            EXPECT_NEAR(figure(m[1]), e, half_digit(m[1])) << console;
+            EXPECT_EQ(m[2], "0.75");
+            EXPECT_EQ(console.find("Il n'existe pas de solution"), std::string::npos) << console;
+            EXPECT_EQ(console.find("BASE trouve"), std::string::npos) << console;
+        }
     }
 }
 
