@@ -1,8 +1,10 @@
-// Stands in for the gravity-wall optimisation: returns the scripted
+// Stands in for the optimisation: returns the scripted
 // dimensions and code, after the scripted action.
 #include "stand_in_optimisation.h"
 
 #include "kob_opt_calculer.h"
+
+#include <algorithm>
 
 namespace kob {
 
@@ -28,17 +30,29 @@ void KOB_OPT_CALCUL_KOB_POIDS(int N, std::span<KOB_00_TYPE_RESU_EFFORT>, std::sp
     ierr = script.ierr;
 }
 
-// The tests of this program script gravity walls only; a T-wall search
-// here would mean the driver took the wrong branch.
-void KOB_OPT_CALCUL_KOB_TE(int, std::span<KOB_00_TYPE_RESU_EFFORT>, std::span<KOB_00_TYPE_RESU_EFFORT>,
-                           std::span<KOB_00_TYPE_RESU_CRITERE>, std::span<KOB_00_TYPE_RESU_SECTION>, double&, double&,
-                           double&, double&, double&, int& ierr) {
-    ierr = ERR_OPT_PROGRAMMATION;
+// A T-wall search unscripted means the driver took the wrong branch.
+void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT>, std::span<KOB_00_TYPE_RESU_EFFORT>,
+                           std::span<KOB_00_TYPE_RESU_CRITERE>, std::span<KOB_00_TYPE_RESU_SECTION>, double& THETA,
+                           double& DELTA, double& patin, double& talon, double& largeur, int& ierr) {
+    auto& script = test_support::optimisation_scriptee();
+    if (script.semelles.empty()) {
+        ierr = ERR_OPT_PROGRAMMATION;
+        return;
+    }
+    const auto& kept = script.semelles[std::min<std::size_t>(script.appels, script.semelles.size() - 1)];
+    ++script.appels;
+    script.n = N;
+    THETA = 0;
+    DELTA = 0;
+    patin = kept.patin;
+    talon = kept.talon;
+    largeur = kept.largeur;
+    ierr = script.ierr;
 }
 
 void KOB_OPT_RESET_ETAT() {}
 
-void KOB_OPT_CONFIRMER_ESSAIS(bool) {}
+void KOB_OPT_CONFIRMER_ESSAIS(bool confirmer) { test_support::optimisation_scriptee().essais_confirmes = confirmer; }
 
 // No way out is searched for a scripted wall.
 void optim::write_overall_stability_way_out(int) {}
