@@ -1578,10 +1578,11 @@ void KOB_AB_REFUS_SURCHARGES(int& ierr) {
     ierr = 0;
     const std::vector<double> sommets = sommets_du_remblai();
     const double total = sommets.back();
-    // Every strip refused is told, each with its lines; the first code stands.
+    // Every strip refused is told, each with its lines (the state cleared of
+    // the one told before); the first code stands.
     int premier = 0;
     const auto dire = [&](int code, const std::string& texte) {
-        KOB_00_ERR_RAZ_ERREUR();
+        if (premier != 0) KOB_00_ERR_RAZ_ERREUR();
         si(true, code, texte);
         if (premier == 0) premier = code;
     };
@@ -1667,8 +1668,9 @@ void KOB_AB_REFUS_SURCHARGES(int& ierr) {
         return {};
     };
     if (const std::string texte = au_dela(); !texte.empty()) dire(1006200, texte);
+    if (premier == 0) return;
     KOB_00_ERR_RAZ_ERREUR();
-    if (premier != 0) KOB_00_ERR_ACTUALISER_DIT(premier, &ierr);
+    KOB_00_ERR_ACTUALISER_DIT(premier, &ierr);
 }
 
 void KOB_AB_CHARGEMENT_REMBLAI_AVAL(double& densite, int* ierr) {
