@@ -43,6 +43,13 @@ void donner_chargements(const contour_kob& c, int na, int nt, int& ierr) {
     double x0 = 0, y0 = 0;
     KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(x0, y0, iseg, code);
     if (echec(code, ierr)) return;
+    // The strips' ends are checked before the first case; a case reached
+    // without that check still gives the library no strip it cannot resolve.
+    KOB_AB_REFUS_SURCHARGES(code);
+    if (code != 0) {
+        ierr = code;
+        return;
+    }
 
     for (int i = 1; i <= na; ++i) {
         int numero = 0, m = 0;

@@ -1,12 +1,13 @@
 // Refusals that the data alone decide, raised before any design case is
-// computed: the T-wall's two layers of bars against its thinnest section,
-// the upstream water table against the backfill surface, kh against phi'd,
-// the backfill slopes against the limit each case's Culmann runs apply, and
-// the undrained strengths the criteria need. Each check takes the figures
-// the calculation would take, and every check runs whatever the others
-// said: one run tells every refusal, each with its way, and a way named is
-// tried with the whole reading. The same checks stay in the engine and the
-// criteria as a safety net.
+// computed: the key against the footing, the T-wall's two layers of bars
+// against its thinnest section, the upstream water table against the
+// backfill surface, kh against phi'd, the backfill slopes against the limit
+// each case's Culmann runs apply, the undrained strengths the criteria
+// need, and the strips' ends. Each check takes the figures the calculation
+// would take, and every check runs whatever the others said: one run tells
+// every refusal, each with its way, and a way named is tried with the whole
+// reading. The same checks stay in the engine and the criteria as a safety
+// net.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -684,6 +685,20 @@ bool controle_talon(lecture_donnees&, int& ierr) {
     return ierr == 0;
 }
 
+// The key against the footing typed: a heel named passes the least heel.
+bool controle_beche_hauteur(lecture_donnees&, int& ierr) {
+    int type = 0;
+    KOB_AB_PROGRAMME_SEUL(type);
+    if (type != code_mot::KOB_TE) return true;
+    KOB_AB_REFUS_BECHE_HAUTEUR(KOB_CAL_TALON_MINIMAL().valeur, ierr);
+    return ierr == 0;
+}
+
+bool controle_beche_largeur(lecture_donnees&, int& ierr) {
+    KOB_AB_REFUS_BECHE_LARGEUR(ierr);
+    return ierr == 0;
+}
+
 bool controle_armatures(lecture_donnees&, int& ierr) { return armatures_logees(ierr); }
 
 bool controle_nappe(lecture_donnees&, int& ierr) { return nappe_sous_le_remblai(ierr); }
@@ -710,6 +725,12 @@ bool controle_resistances_sismiques(lecture_donnees& lecture, int& ierr) {
     return lecture.nombre_cas < 2 || resistances_sismiques(lecture.c, ierr);
 }
 
+// The strips' ends against the backfill and each other, every strip told.
+bool controle_surcharges(lecture_donnees&, int& ierr) {
+    KOB_AB_REFUS_SURCHARGES(ierr);
+    return ierr == 0;
+}
+
 using controle = bool (*)(lecture_donnees&, int&);
 
 // The checks made before the first case, in the order they are told. Every
@@ -717,12 +738,15 @@ using controle = bool (*)(lecture_donnees&, int&);
 // the data alone decide: a new check joins by its line here.
 constexpr controle controles[] = {
     controle_talon,
+    controle_beche_hauteur,
+    controle_beche_largeur,
     controle_armatures,
     controle_nappe,
     controle_kh,
     controle_pentes,
     controle_cohesion_statique,
     controle_resistances_sismiques,
+    controle_surcharges,
 };
 
 std::size_t rang_de(controle c) {

@@ -782,7 +782,13 @@ std::string longueur_tapee(double x) { return typed_length(x, decimales_tapees_m
 // footing is only the search's start: the lines name the length the search
 // replaces and the least one that lets the key through the reading, or,
 // for a key no footing within Bmax = H + hs (B_MAX) keeps, the key's bound.
-std::string refus_beche(double hauteur, double p, double eb, double t, double b_max, const std::string& nom_hauteur) {
+// A heel named passes the other checks of the heel too (AUTRES).
+struct bornes_du_talon {
+    double talon_au_moins = 0.0;  // the least heel
+    double largeur = 0.0;         // the key's width, under the heel
+};
+std::string refus_beche(double hauteur, double p, double eb, double t, double b_max, const std::string& nom_hauteur,
+                        const bornes_du_talon& autres) {
     using bornes_donnees::rapport_beche;
     const double nominale = rapport_beche * (p + eb + t);
     const double ecart = bornes_donnees::geometric_slack(hauteur, nominale);
@@ -822,7 +828,19 @@ std::string refus_beche(double hauteur, double p, double eb, double t, double b_
     // The search replaces the toe (PATIN) or the heel (TALON, SEMELLE).
     const bool patin = code == code_mot::PATIN;
     const double autre = patin ? t : p;
-    const double plus_petite = std::ceil((hauteur / rapport_beche - eb - autre + ecart / rapport_beche) * 1e4) / 1e4;
+    double plus_petite = std::ceil((hauteur / rapport_beche - eb - autre + ecart / rapport_beche) * 1e4) / 1e4;
+    // A heel named also passes the least heel and holds the key's width, so
+    // that typed it meets neither of their refusals.
+    const auto tient = [&](double x) {
+        const double talon = patin ? t : x;
+        return below_limit(hauteur, rapport_beche * ((patin ? x : p) + eb + talon)) &&
+               (patin || (!below_limit(talon, autres.talon_au_moins) && below_limit(autres.largeur, talon)));
+    };
+    // To the 0.1 mm above, a bound that is a figure of that length up to its
+    // last bits staying that figure; the checks then decide.
+    const auto au_dessus = [](double x) { return std::ceil(x * 1e4 - 1e-6) / 1e4; };
+    if (!patin) plus_petite = std::max({plus_petite, au_dessus(autres.talon_au_moins), au_dessus(autres.largeur)});
+    for (int k = 0; k < 100 && !tient(plus_petite); ++k) plus_petite += 1e-4;
     const std::string element = nom_donnee(patin ? "KOB/SEMELLE/LONGUEUR/PATIN" : "KOB/SEMELLE/LONGUEUR/TALON");
     return texte + passe + element + " >= " + trimmed_fixed(plus_petite, 4) + " m";
 }
@@ -865,12 +883,6 @@ void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
     SRC_BECHE(present, hauteur, largeur);
     if (hauteur == 0 && largeur == 0) present = false;
     if (present) {
-        bool voile = false;
-        double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
-        SRC_VOILE(voile, h, plot, eh, eb, d, fruit);
-        double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
-        SRC_SEMELLE(voile, p, t, hs, hp, ht);
-        const double hauteur_limite = rapport_beche * (p + eb + t);
         // A dimension the file leaves out (a misspelt element) reads as 0:
         // the refusal says it is not given.
         const ATTRIBUTKOBSUPPLEMENTAIRE* lue = donnees_mots_cles ? nullptr : &DEC_LEC_XML_AFFAIRE().KOB.BECHE;
@@ -885,11 +897,45 @@ void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
            refus(hauteur_lue, "<=", 0, "m", nom_hauteur).texte() + (hauteur_lue == 0 ? sans_beche : std::string()));
         si(largeur <= 0, 1005290,
            refus(largeur_lue, "<=", 0, "m", nom_largeur).texte() + (largeur_lue == 0 ? sans_beche : std::string()));
-        if (!below_limit(hauteur, hauteur_limite) && hauteur > 0)
-            si(true, 1005280, refus_beche(hauteur, p, eb, t, h + hs, nom_hauteur));
-        si(!below_limit(largeur, t), 1005300, refus(largeur, ">=", t, "m", nom_largeur));
     }
     rendre(ierr);
+}
+
+namespace {
+// The key as typed with the footing typed, for the checks against it: false
+// without a key, or with a dimension the reading refuses itself.
+struct beche_tapee {
+    double hauteur = 0, largeur = 0, h = 0, eb = 0, p = 0, t = 0, hs = 0;
+};
+bool lire_beche_tapee(beche_tapee& b) {
+    if (type_mur() != code_mot::KOB_TE) return false;
+    bool present = false;
+    SRC_BECHE(present, b.hauteur, b.largeur);
+    if (!present || b.hauteur <= 0 || b.largeur <= 0) return false;
+    bool voile = false;
+    double plot = 0, eh = 0, d = 0, fruit = 0, hp = 0, ht = 0;
+    SRC_VOILE(voile, b.h, plot, eh, b.eb, d, fruit);
+    SRC_SEMELLE(voile, b.p, b.t, b.hs, hp, ht);
+    return true;
+}
+}  // namespace
+
+void KOB_AB_REFUS_BECHE_HAUTEUR(double talon_au_moins, int& ierr) {
+    ierr = 0;
+    beche_tapee b;
+    if (!lire_beche_tapee(b) || below_limit(b.hauteur, rapport_beche * (b.p + b.eb + b.t))) return;
+    si(true, 1005280,
+       refus_beche(b.hauteur, b.p, b.eb, b.t, b.h + b.hs, nom_donnee("KOB/BECHE/HAUTEUR"),
+                   {.talon_au_moins = talon_au_moins, .largeur = b.largeur}));
+    rendre(&ierr);
+}
+
+void KOB_AB_REFUS_BECHE_LARGEUR(int& ierr) {
+    ierr = 0;
+    beche_tapee b;
+    if (!lire_beche_tapee(b) || below_limit(b.largeur, b.t)) return;
+    si(true, 1005300, refus(b.largeur, ">=", b.t, "m", nom_donnee("KOB/BECHE/LARGEUR")));
+    rendre(&ierr);
 }
 
 void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epaisseur_haut, double& largeur_base,
@@ -1341,11 +1387,8 @@ struct bande_gardee {
     double debut = 0.0, fin = 0.0;
 };
 
-// The strips of loading RANG (a loading before the one being read, whose own
-// checks passed) with the edges that reading keeps: a start closer than
-// ecart_parement_minimal behind the face at 0, an end within the tolerance
-// of the backfill's end at that end. A value not given is left out.
-std::vector<bande_gardee> bandes_gardees(int rang, double total) {
+// The strips of loading RANG as typed, a value not given left out.
+std::vector<bande_gardee> bandes_lues(int rang) {
     std::vector<bande_gardee> bandes;
     int numero_chargement = 0;
     std::vector<int> numeros;
@@ -1373,16 +1416,63 @@ std::vector<bande_gardee> bandes_gardees(int rang, double total) {
     }
     for (std::size_t i = 0; i < numeros.size(); ++i) {
         if (x0[i] == VALEUR_VIDE || x1[i] == VALEUR_VIDE) continue;
-        double debut = x0[i];
-        if (debut > 0.0 && below_limit(debut, bornes_donnees::ecart_parement_minimal)) debut = 0.0;
-        bandes.push_back({numero_chargement, numeros[i], debut, bornes_donnees::onto_limit(x1[i], total)});
+        bandes.push_back({numero_chargement, numeros[i], x0[i], x1[i]});
     }
     return bandes;
+}
+
+// A strip with the edges the reading keeps: a start closer than
+// ecart_parement_minimal behind the face at 0, an end within the tolerance
+// of the backfill's end at that end.
+bande_gardee gardee(bande_gardee b, double total) {
+    if (b.debut > 0.0 && below_limit(b.debut, bornes_donnees::ecart_parement_minimal)) b.debut = 0.0;
+    b.fin = bornes_donnees::onto_limit(b.fin, total);
+    return b;
+}
+
+// The backfill's vertices, from its start to its end.
+std::vector<double> sommets_du_remblai() {
+    std::vector<double> sommets{0.0};
+    bool present = false;
+    std::vector<double> lg, ht;
+    SRC_GEOM_REMBLAI(present, lg, ht);
+    if (lg.size() <= 1) {
+        sommets.push_back(lg.empty() || lg[0] == VALEUR_VIDE ? 10.0 : lg[0]);
+    } else {
+        double total = 0.0;
+        for (double l : lg) {
+            total += ou_zero(l);
+            sommets.push_back(total);
+        }
+    }
+    return sommets;
 }
 
 // The backfill's end as a strip end to type: to the 0.1 mm, within which
 // an end is taken as the backfill's (onto_limit).
 std::string fin_du_remblai(double total) { return trimmed_fixed(total, 4); }
+
+// A strip's ends against each other and the backfill's end TOTAL: its start
+// before the end (1009100), its end after its start by at least what the
+// thrust engine resolves (1009120), its end within the backfill (1009130).
+// The code and lines of the first refused, code 0 when they pass; QUI names
+// the strip.
+std::pair<int, std::string> fin_refusee(double x0, double x1, double total, const std::string& qui = {}) {
+    if (!below_limit(x0, total)) return {1009100, refus(x0, ">=", total, "m", qui).texte()};
+    const std::string qui_fin = qui + ", ABSCISSEFIN";
+    if (x1 <= x0)
+        return {1009120, refus(x1, "<=", x0, "m", qui_fin).texte() +
+                             (x1 < x0 ? "\n" + T_(latin1<"ABSCISSEDEBUT et ABSCISSEFIN semblent inversées">)
+                                      : std::string())};
+    const double fin_minimale = x0 + bornes_donnees::longueur_resolue;
+    if (below_limit(x1, fin_minimale)) return {1009120, refus(x1, "<", fin_minimale, "m", qui_fin).texte()};
+    // Within the resolution beyond the end is the end (onto_limit).
+    if (above_limit(x1, total) && onto_limit(x1, total) != total)
+        return {1009130, refus(x1, ">", total, "m", qui_fin).texte() + "\n" + T_("fin du remblai") + " " +
+                             fin_du_remblai(total) + " m " + T_(":") + " ABSCISSEFIN " + fin_du_remblai(total) +
+                             " " + T_("la prolonge sans fin")};
+    return {0, {}};
+}
 
 }  // namespace
 
@@ -1406,23 +1496,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         rendre(ierr);
         return;
     }
-    double total = 0.0;
-    // The backfill's vertices, from its start to its end.
-    std::vector<double> sommets{0.0};
-    {
-        bool present = false;
-        std::vector<double> lg, ht;
-        SRC_GEOM_REMBLAI(present, lg, ht);
-        if (lg.size() <= 1) {
-            total = lg.empty() || lg[0] == VALEUR_VIDE ? 10.0 : lg[0];
-            sommets.push_back(total);
-        } else {
-            for (double l : lg) {
-                total += ou_zero(l);
-                sommets.push_back(total);
-            }
-        }
-    }
+    const double total = sommets_du_remblai().back();
     if (donnees_mots_cles) {
         DEC_LEC_CHARGE(rang, numeros.first(m), x_debut.first(m), x_fin.first(m), densite.first(m),
                        inclinaison.first(m));
@@ -1448,22 +1522,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         si(numeros[i] < 0, 1009060);
         si(x0 == VALEUR_VIDE, 1009080, qui);
         si(x0 < 0, 1009090, refus(x0, "<", 0, "m", qui));
-        si(x0 != VALEUR_VIDE && !below_limit(x0, total), 1009100, refus(x0, ">=", total, "m", qui));
         si(x1 == VALEUR_VIDE, 1009110, qui);
-        const auto qui_fin = [&] { return qui + ", ABSCISSEFIN"; };
-        if (x1 != VALEUR_VIDE && x1 <= x0)
-            si(true, 1009120,
-               refus(x1, "<=", x0, "m", qui_fin()).texte() +
-                   (x1 < x0 ? "\n" + T_(latin1<"ABSCISSEDEBUT et ABSCISSEFIN semblent inversées">) : std::string()));
-        const double fin_minimale = x0 + bornes_donnees::longueur_resolue;
-        if (x1 != VALEUR_VIDE && x1 > x0 && below_limit(x1, fin_minimale))
-            si(true, 1009120, refus(x1, "<", fin_minimale, "m", qui_fin()));
-        // Within the resolution beyond the end is the end (onto_limit below).
-        if (x1 != VALEUR_VIDE && above_limit(x1, total) && onto_limit(x1, total) != total)
-            si(true, 1009130,
-               refus(x1, ">", total, "m", qui_fin()).texte() + "\n" + T_("fin du remblai") + " " +
-                   fin_du_remblai(total) + " m " + T_(":") + " ABSCISSEFIN " + fin_du_remblai(total) + " " +
-                   T_("la prolonge sans fin"));
         si(q == VALEUR_VIDE, 1009140, qui);
         si(q < 0, 1009150, refus(q, "<", 0, unite_pression(), qui));
         si(a == VALEUR_VIDE, 1009160, qui);
@@ -1477,6 +1536,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
     std::vector<std::string> lignes;
     for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
         const double x0 = x_debut[i];
+        if (fin_refusee(x0, x_fin[i], total).first != 0) continue;
         if (!(x0 > 0.0) || !below_limit(x0, bornes_donnees::ecart_parement_minimal)) continue;
         const std::string qui = nom_bande(i) + ", ABSCISSEDEBUT";
         const std::string ligne = refus(x0, "<", bornes_donnees::ecart_parement_minimal, "m", qui).texte() + " " +
@@ -1492,7 +1552,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
     for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
         const double x1 = x_fin[i];
         const double manque = total - x1;
-        if (x1 == VALEUR_VIDE || !above_limit(manque, bornes_donnees::longueur_resolue) ||
+        if (x1 == VALEUR_VIDE || fin_refusee(x_debut[i], x1, total).first != 0 || !above_limit(manque, bornes_donnees::longueur_resolue) ||
             above_limit(manque, bornes_donnees::fin_courte_signalee))
             continue;
         const std::string qui = nom_bande(i) + ", ABSCISSEFIN";
@@ -1504,82 +1564,6 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
             warn_data_reading(" " + ligne);
         }
     }
-    // Two edges of strips (of any loading) closer together than the shortest
-    // piece the thrust engine resolves would cut the backfill into a sliver
-    // the engine cannot judge: refused, naming both edges and their gap.
-    // Edges within the geometric tolerance are one edge.
-    if (!KOB_00_ERR_EXISTE()) {
-        std::vector<bande_gardee> avant;
-        for (int r = 1; r < rang; ++r) {
-            const std::vector<bande_gardee> b = bandes_gardees(r, total);
-            avant.insert(avant.end(), b.begin(), b.end());
-        }
-        // The second edge's loading is named when it is another one; the
-        // edges' figures in full.
-        const auto bord = [](const bande_gardee& b, bool debut, bool chargement) {
-            return (chargement ? T_("chargement") + " " + std::to_string(b.chargement) + ", " : std::string()) +
-                   T_("surcharge") + " " + std::to_string(b.surcharge) + ", " +
-                   (debut ? "ABSCISSEDEBUT " : "ABSCISSEFIN ") + chiffre_entier(debut ? b.debut : b.fin);
-        };
-        for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
-            const bande_gardee bande{numero_chargement, numeros[i], x_debut[i], x_fin[i]};
-            for (const bande_gardee& autre : avant) {
-                for (const bool d1 : {true, false}) {
-                    for (const bool d2 : {true, false}) {
-                        const double e1 = d1 ? bande.debut : bande.fin;
-                        const double e2 = d2 ? autre.debut : autre.fin;
-                        const double ecart = std::abs(e1 - e2);
-                        if (KOB_00_ERR_EXISTE() || !above_limit(ecart, 0.0) ||
-                            !below_limit(ecart, bornes_donnees::longueur_resolue))
-                            continue;
-                        si(true, 1009200,
-                           refus(ecart, "<", bornes_donnees::longueur_resolue, "m",
-                                 bord(bande, d1, true) + " " + T_("et") + " " +
-                                     bord(autre, d2, autre.chargement != bande.chargement)));
-                    }
-                }
-            }
-            avant.push_back(bande);
-        }
-    }
-    // Each distinct strip edge inside a segment (of any loading) cuts it in
-    // two where the thrust engine and the wall model hold the backfill: the
-    // edges are counted with the segments against the wall type's bound, and
-    // the one that passes it is named.
-    if (!KOB_00_ERR_EXISTE()) {
-        const auto confondus = [](double a, double b) { return !above_limit(std::abs(a - b), 0.0); };
-        std::vector<double> bords;
-        const auto compter = [&](double x) {
-            for (const double v : sommets)
-                if (confondus(x, v)) return false;
-            for (const double b : bords)
-                if (confondus(x, b)) return false;
-            bords.push_back(x);
-            return true;
-        };
-        for (int r = 1; r < rang; ++r) {
-            for (const bande_gardee& b : bandes_gardees(r, total)) {
-                compter(b.debut);
-                compter(b.fin);
-            }
-        }
-        const int segments = static_cast<int>(sommets.size()) - 1;
-        const int maximum = segments_remblai_max();
-        for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
-            for (const bool debut : {true, false}) {
-                const double x = debut ? x_debut[i] : x_fin[i];
-                if (!compter(x) || segments + static_cast<int>(bords.size()) <= maximum) continue;
-                si(true, 1006200,
-                   nom_bande(i) + ", " + (debut ? "ABSCISSEDEBUT " : "ABSCISSEFIN ") +
-                       chiffre_entier(x) + " " + T_(":") + " " +
-                       std::to_string(segments + static_cast<int>(bords.size())) + " > " +
-                       std::to_string(maximum) + segments_remblai_mur() + " (" +
-                       T_("segments du remblai et bords de surcharge dans un segment") + ") " + T_(":") + " " +
-                       T_("mettre ce bord sur un sommet du remblai ou retirer un SEGMENTREMBLAI"));
-                break;
-            }
-        }
-    }
     depuis_parement().lignes[rang] = std::move(lignes);
     rendre(ierr);
 }
@@ -1588,6 +1572,105 @@ std::vector<std::string> KOB_AB_SURCHARGES_DEPUIS_PAREMENT(int rang) {
     const auto& lignes = depuis_parement().lignes;
     const auto trouve = lignes.find(rang);
     return trouve == lignes.end() ? std::vector<std::string>{} : trouve->second;
+}
+
+void KOB_AB_REFUS_SURCHARGES(int& ierr) {
+    ierr = 0;
+    const std::vector<double> sommets = sommets_du_remblai();
+    const double total = sommets.back();
+    // Every strip refused is told, each with its lines (the state cleared of
+    // the one told before); the first code stands.
+    int premier = 0;
+    const auto dire = [&](int code, const std::string& texte) {
+        if (premier != 0) KOB_00_ERR_RAZ_ERREUR();
+        si(true, code, texte);
+        if (premier == 0) premier = code;
+    };
+    const auto nom_bande = [](const bande_gardee& b) {
+        return T_("chargement") + " " + std::to_string(b.chargement) + ", " + T_("surcharge") + " " +
+               std::to_string(b.surcharge);
+    };
+    // The strips whose ends pass, with the edges the reading keeps, in the
+    // reading's order: the edges are judged on them.
+    std::vector<bande_gardee> bandes;
+    const int n = SRC_NBRE_CHARGEMENT_REMBLAI_AMONT();
+    for (int rang = 1; rang <= n; ++rang) {
+        for (const bande_gardee& b : bandes_lues(rang)) {
+            const auto [code, texte] = fin_refusee(b.debut, b.fin, total, nom_bande(b));
+            if (code != 0) {
+                dire(code, texte);
+            } else {
+                bandes.push_back(gardee(b, total));
+            }
+        }
+    }
+
+    // Two edges of strips (of any loading) closer together than the shortest
+    // piece the thrust engine resolves would cut the backfill into a sliver
+    // the engine cannot judge: refused, naming both edges and their gap.
+    // Edges within the geometric tolerance are one edge. The second edge's
+    // loading is named when it is another one; the edges' figures in full.
+    const auto bord = [](const bande_gardee& b, bool debut, bool chargement) {
+        return (chargement ? T_("chargement") + " " + std::to_string(b.chargement) + ", " : std::string()) +
+               T_("surcharge") + " " + std::to_string(b.surcharge) + ", " +
+               (debut ? "ABSCISSEDEBUT " : "ABSCISSEFIN ") + shortest_fixed(debut ? b.debut : b.fin);
+    };
+    const auto proches = [&]() -> std::string {
+        for (std::size_t i = 0; i < bandes.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                for (const bool d1 : {true, false}) {
+                    for (const bool d2 : {true, false}) {
+                        const double e1 = d1 ? bandes[i].debut : bandes[i].fin;
+                        const double e2 = d2 ? bandes[j].debut : bandes[j].fin;
+                        const double ecart = std::abs(e1 - e2);
+                        if (!above_limit(ecart, 0.0) || !below_limit(ecart, bornes_donnees::longueur_resolue))
+                            continue;
+                        return refus(ecart, "<", bornes_donnees::longueur_resolue, "m",
+                                     bord(bandes[i], d1, true) + " " + T_("et") + " " +
+                                         bord(bandes[j], d2, bandes[j].chargement != bandes[i].chargement))
+                            .texte();
+                    }
+                }
+            }
+        }
+        return {};
+    };
+    if (const std::string texte = proches(); !texte.empty()) dire(1009200, texte);
+
+    // Each distinct strip edge inside a segment (of any loading) cuts it in
+    // two where the thrust engine and the wall model hold the backfill: the
+    // edges are counted with the segments against the wall type's bound, and
+    // the one that passes it is named.
+    const auto confondus = [](double a, double b) { return !above_limit(std::abs(a - b), 0.0); };
+    std::vector<double> bords;
+    const auto compter = [&](double x) {
+        for (const double v : sommets)
+            if (confondus(x, v)) return false;
+        for (const double b : bords)
+            if (confondus(x, b)) return false;
+        bords.push_back(x);
+        return true;
+    };
+    const int segments = static_cast<int>(sommets.size()) - 1;
+    const int maximum = segments_remblai_max();
+    const auto au_dela = [&]() -> std::string {
+        for (const bande_gardee& b : bandes) {
+            for (const bool debut : {true, false}) {
+                const double x = debut ? b.debut : b.fin;
+                if (!compter(x) || segments + static_cast<int>(bords.size()) <= maximum) continue;
+                return nom_bande(b) + ", " + (debut ? "ABSCISSEDEBUT " : "ABSCISSEFIN ") + shortest_fixed(x) + " " +
+                       T_(":") + " " + std::to_string(segments + static_cast<int>(bords.size())) + " > " +
+                       std::to_string(maximum) + segments_remblai_mur() + " (" +
+                       T_("segments du remblai et bords de surcharge dans un segment") + ") " + T_(":") + " " +
+                       T_("mettre ce bord sur un sommet du remblai ou retirer un SEGMENTREMBLAI");
+            }
+        }
+        return {};
+    };
+    if (const std::string texte = au_dela(); !texte.empty()) dire(1006200, texte);
+    if (premier == 0) return;
+    KOB_00_ERR_RAZ_ERREUR();
+    KOB_00_ERR_ACTUALISER_DIT(premier, &ierr);
 }
 
 void KOB_AB_CHARGEMENT_REMBLAI_AVAL(double& densite, int* ierr) {

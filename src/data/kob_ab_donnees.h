@@ -99,6 +99,14 @@ void KOB_AB_VOILE_KOB_TE(double& hauteur, double& longueur_plot, double& epaisse
 void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& h_avant_patin,
                     double& h_arriere_talon, int* ierr = nullptr);
 void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr = nullptr);
+// The key against the footing typed, checked with the other data checks
+// before the first case rather than while reading, so that one run tells
+// them all: its height under 0.15 times the footing width (1005280), its
+// width under the heel (1005300). A heel the first names for a footing
+// search is at least TALON_AU_MOINS, the least heel, and holds the key's
+// width. Each records its code with its lines written.
+void KOB_AB_REFUS_BECHE_HAUTEUR(double talon_au_moins, int& ierr);
+void KOB_AB_REFUS_BECHE_LARGEUR(int& ierr);
 // A key HAUTEUR (m) not below 0.15 times Bmax = H + hs (B_MAX) against that
 // bound, NOM the key's element: "NOM 0.65 / 0.15 = 4.33 m > Bmax = H + hs =
 // 4.00 m : NOM < 0.15 × Bmax = 0.60 m". Each division and comparison holds
@@ -225,6 +233,14 @@ void KOB_AB_NBRE_CHARGES(int rang, int& m, int* ierr = nullptr);
 // that end.
 void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, std::span<double> x_fin,
                    std::span<double> densite, std::span<double> inclinaison, int* ierr = nullptr);
+// The strips' ends and edges, checked with the other data checks before the
+// first case: every strip whose start lies at the backfill's end or beyond
+// (1009100), whose end is not after its start by the engine's resolution
+// (1009120) or lies beyond the backfill's end (1009130), each told with its
+// lines; then, among the strips that pass, the first two edges closer than
+// the resolution (1009200) and the first edge beyond the segments the wall
+// type holds (1006200). The first code stands.
+void KOB_AB_REFUS_SURCHARGES(int& ierr);
 // The lines saying which strips of the loading of rank RANG are applied from
 // the face (empty when none), once KOB_AB_CHARGE has read that loading.
 std::vector<std::string> KOB_AB_SURCHARGES_DEPUIS_PAREMENT(int rang);

@@ -160,6 +160,12 @@ inline void voile_te(int* e) { double a, b, c, d, f; KOB_AB_VOILE_KOB_TE(a, b, c
 inline void voile_poids(int* e) { double a, b, c, d, f, g; KOB_AB_VOILE_KOB_POIDS(a, b, c, d, f, g, e); }
 inline void semelle(int* e) { double a, b, c, d, f; KOB_AB_SEMELLE(a, b, c, d, f, e); }
 inline void beche(int* e) { bool p; double a, b; KOB_AB_BECHE(p, a, b, e); }
+// The key read, then judged against the footing as before the first case.
+inline void beche_contre_semelle(int* e) {
+    beche(e);
+    if (*e == 0) KOB_AB_REFUS_BECHE_HAUTEUR(0.0, *e);
+    if (*e == 0) KOB_AB_REFUS_BECHE_LARGEUR(*e);
+}
 inline void point(int* e) { bool p; double a, b; KOB_AB_POINT_INTERMEDIAIRE(p, a, b, e); }
 inline void cote_terre(int* e) { double a, b; KOB_AB_COTE_TERRE(a, b, e); }
 inline void cote_eau(int* e) { bool p, q; double a, b; KOB_AB_COTE_EAU(p, q, a, b, e); }

@@ -14,6 +14,8 @@ void charge(int* e) {
     std::vector<int> numeros(4);
     std::vector<double> x0(4), x1(4), q(4), a(4);
     KOB_AB_CHARGE(1, numeros, x0, x1, q, a, e);
+    // The strips' ends are judged after the reading, before the first case.
+    if (*e == 0) KOB_AB_REFUS_SURCHARGES(*e);
 }
 
 void geometrie(int* e) {
@@ -119,7 +121,7 @@ const message_case message_cases[] = {
      "ERREUR : Densite de la surcharge trop faible : chargement 1, surcharge 1 : -0.50 < 0.00 t/m²"},
     {"safety factor", {{"JUSTIFICATION/COEFFSECURITEEC/GAMMAEXCENTREMENTELUFOND", "31"}}, call::coeff_ec,
      "ERREUR : Gamma EXC ELU fond trop eleve : 31.00 > 30.00"},
-    {"key too deep", {{"KOB/BECHE/HAUTEUR", "0.45"}, {"KOB/BECHE/LARGEUR", "0.3"}}, call::beche,
+    {"key too deep", {{"KOB/BECHE/HAUTEUR", "0.45"}, {"KOB/BECHE/LARGEUR", "0.3"}}, call::beche_contre_semelle,
      // The last of its lines: how the bound is made.
      "ERREUR : 0.15 × (KOB/SEMELLE/LONGUEUR/PATIN 0.80 + KOB/VOILE/EPAISSEUR/BAS 0.35 + KOB/SEMELLE/LONGUEUR/TALON "
      "1.80) = 0.4425 m"},

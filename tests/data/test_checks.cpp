@@ -53,11 +53,17 @@ const check_case check_cases[] = {
     {"heel rear above under stem", {{"KOB/SEMELLE/HAUTEUR/ARRIERETALON", "0.51"}}, call::semelle, 1005260},
     // Key: height below 0.15 (P + e_bottom + T) = 0.4425, width below the heel 1.8.
     {"key both 0: no key", {{"KOB/BECHE/HAUTEUR", "0"}, {"KOB/BECHE/LARGEUR", "0"}}, call::beche, 0},
-    {"key inside", {{"KOB/BECHE/HAUTEUR", "0.44"}, {"KOB/BECHE/LARGEUR", "1.79"}}, call::beche, 0},
+    {"key inside", {{"KOB/BECHE/HAUTEUR", "0.44"}, {"KOB/BECHE/LARGEUR", "1.79"}}, call::beche_contre_semelle, 0},
     {"key height 0", {{"KOB/BECHE/HAUTEUR", "0"}, {"KOB/BECHE/LARGEUR", "2"}}, call::beche, 1005270},
     {"key width not given", {{"KOB/BECHE/HAUTEUR", "0.5"}}, call::beche, 1005290},
-    {"key too deep", {{"KOB/BECHE/HAUTEUR", "0.45"}, {"KOB/BECHE/LARGEUR", "0.3"}}, call::beche, 1005280},
-    {"key too wide", {{"KOB/BECHE/HAUTEUR", "0.3"}, {"KOB/BECHE/LARGEUR", "1.8"}}, call::beche, 1005300},
+    // The key against the footing is judged with the checks before the first
+    // case, not while reading it.
+    {"key too deep, read", {{"KOB/BECHE/HAUTEUR", "0.45"}, {"KOB/BECHE/LARGEUR", "0.3"}}, call::beche, 0},
+    {"key too deep", {{"KOB/BECHE/HAUTEUR", "0.45"}, {"KOB/BECHE/LARGEUR", "0.3"}}, call::beche_contre_semelle,
+     1005280},
+    {"key too wide, read", {{"KOB/BECHE/HAUTEUR", "0.3"}, {"KOB/BECHE/LARGEUR", "1.8"}}, call::beche, 0},
+    {"key too wide", {{"KOB/BECHE/HAUTEUR", "0.3"}, {"KOB/BECHE/LARGEUR", "1.8"}}, call::beche_contre_semelle,
+     1005300},
     // Gravity wall: rear level difference within 0.3 B = 0.48 (single precision).
     // Inside the range, a rear higher than the front still makes the footing
     // underside rise, which the wall refuses.

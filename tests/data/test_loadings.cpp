@@ -144,6 +144,17 @@ TEST_F(DataTest, SurchargeCountAndNumbers) {
     }
 }
 
+// The strips of loading 1 read, then their ends judged as the checks before
+// the first case judge them: the first code.
+int read_and_judged(std::span<double> x1) {
+    std::vector<int> numeros(x1.size());
+    std::vector<double> x0(x1.size()), q(x1.size()), a(x1.size());
+    int ierr = -1;
+    KOB_AB_CHARGE(1, numeros, x0, x1, q, a, &ierr);
+    if (ierr == 0) KOB_AB_REFUS_SURCHARGES(ierr);
+    return ierr;
+}
+
 // The backfill of the base wall is 10 m long: surcharges lie within it.
 TEST_F(DataTest, SurchargeChecksInOrder) {
     struct surcharge_case {
@@ -173,17 +184,24 @@ TEST_F(DataTest, SurchargeChecksInOrder) {
           {"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[2]/HAUTEUR", "0"},
           {s1 + "ABSCISSEFIN", "15"}},
          0},
-        // The first surcharge's fault wins over the second's.
-        {{{s1 + "ABSCISSEFIN", "11"}, {amont + "/SURCHARGE[2]/NUMERO", "2"}}, 1009130},
+        // The second strip's start not given stops the reading before the
+        // first strip's end is judged.
+        {{{s1 + "ABSCISSEFIN", "11"}, {amont + "/SURCHARGE[2]/NUMERO", "2"}}, 1009080},
+        // Judged after the reading, the first strip's end wins over the
+        // second's.
+        {{{s1 + "ABSCISSEFIN", "11"},
+          {amont + "/SURCHARGE[2]/NUMERO", "2"},
+          {amont + "/SURCHARGE[2]/ABSCISSEDEBUT", "12"},
+          {amont + "/SURCHARGE[2]/ABSCISSEFIN", "13"},
+          {amont + "/SURCHARGE[2]/DENSITE", "5"},
+          {amont + "/SURCHARGE[2]/INCLINAISON", "0"}},
+         1009130},
     };
     for (const surcharge_case& c : cases) {
         ASSERT_EQ(load(c.changes), 0);
         // Arrays larger than the count are allowed.
-        std::vector<int> numeros(4);
-        std::vector<double> x0(4), x1(4), q(4), a(4);
-        int ierr = -1;
-        KOB_AB_CHARGE(1, numeros, x0, x1, q, a, &ierr);
-        EXPECT_EQ(ierr, c.expected) << (c.changes.empty() ? "" : c.changes[0].path);
+        std::vector<double> x1(4);
+        EXPECT_EQ(read_and_judged(x1), c.expected) << (c.changes.empty() ? "" : c.changes[0].path);
     }
 }
 
@@ -201,11 +219,8 @@ TEST_F(DataTest, SurchargeEndNearTheBackfillEnd) {
     };
     for (const end_case& c : cases) {
         ASSERT_EQ(load({{s1 + "ABSCISSEFIN", c.typed}}), 0);
-        std::vector<int> numeros(2);
-        std::vector<double> x0(2), x1(2), q(2), a(2);
-        int ierr = -1;
-        KOB_AB_CHARGE(1, numeros, x0, x1, q, a, &ierr);
-        EXPECT_EQ(ierr, c.expected) << c.typed;
+        std::vector<double> x1(2);
+        EXPECT_EQ(read_and_judged(x1), c.expected) << c.typed;
         if (c.expected == 0) {
             EXPECT_EQ(x1[0], c.given) << c.typed;
         }

@@ -1,8 +1,9 @@
-// The refusals the data alone decide are told together, in one run, each
-// with its way; each way, typed as its line names it, leads past its own
-// refusal without meeting another one the reading makes, and with every way
-// taken the recall-only run ends without error. The walls run in kN and in
-// tonnes; one in English.
+// The refusals the data alone decide are told together, in one run, the
+// recall-only run alike, each with its way; each way, typed as its line
+// names it, leads past its own refusal (and those it cures too, a heel for
+// every check of the heel) without meeting another one the reading makes,
+// and with every way taken the recall-only run ends without error. The walls
+// run in kN and in tonnes; one in English.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ using way = std::function<std::vector<edit>(const std::string& console)>;
 struct refusal {
     std::string first_line;
     way typed;
+    std::vector<std::size_t> also_cures{};  // the other refusals its way cures (a heel for every heel check)
 };
 
 struct together_case {
@@ -110,7 +112,60 @@ const std::string cu_fr = "Glissement non drainé mais Cu non défini";
 const std::string kh_fr =
     "Coefficient sismique trop élevé (Theta > Phi'd) : réduire kh pour appliquer la formule de Mononobe Okabe";
 
+const std::string key_fr = "Hauteur de la bêche dans le sol de fondation trop elevee";
+const std::string key_en = "Spade height in the foundation soil is too high";
+const std::string key_width_fr = "Largeur de la bêche au contact du sol de fondation trop elevee";
+const std::string heel_fr = "Longueur du talon trop faible";
+const std::string slope_fr = "Pente d'un segment de remblai supérieure à Phi";
+const std::string slope_en = "Slope of a backfill segment above Phi";
+const std::string strip_end_fr = "Abscisse de fin de la surcharge trop eleve";
+const std::string strip_end_en = "End abscissa of the surcharge is too high";
+const std::string strip_start_fr = "Abscisse de debut de la surcharge trop eleve";
+const std::string strip_short_fr = "Abscisse de fin de la surcharge trop faible";
+
+// mur_te_semelle_beche (footing search, 0.8 + 0.35 + 1.2 m): a key 0.4 m
+// deep, above 0.15 x 2.35 m; the backfill rising 6.5 m over 10 m, 33° above
+// phi = 30°; its strip ending at 12 m, beyond the 10 m backfill.
+const std::vector<edit> key_slope_strip = {{"BECHE", "HAUTEUR", "0.4"},
+                                           {"GEOMETRIEREMBLAIAMONT", "HAUTEUR", "6.5"},
+                                           {"SURCHARGE", "ABSCISSEFIN", "12.0"}};
+
 const together_case cases[] = {
+    {"key, slope and strip end", "mur_te_semelle_beche", key_slope_strip,
+     {{key_fr, figure_named("la bêche passe la lecture avec KOB/SEMELLE/LONGUEUR/TALON >= ", "LONGUEUR", "TALON")},
+      {slope_fr, height_named("6.5", "6.50", "le remblai tient avec ")},
+      {strip_end_fr, figure_named(" m : ABSCISSEFIN ", "SURCHARGE", "ABSCISSEFIN")}}},
+    {"key, slope and strip end, English", "mur_te_semelle_beche", key_slope_strip,
+     {{key_en, figure_named("the key passes the reading with KOB/SEMELLE/LONGUEUR/TALON >= ", "LONGUEUR", "TALON")},
+      {slope_en, height_named("6.5", "6.50", "the backfill holds with ")},
+      {strip_end_en, figure_named(" m : ABSCISSEFIN ", "SURCHARGE", "ABSCISSEFIN")}},
+     code_langue::english},
+    // The same footing under a stem leaning 45 % forward on a 0.2 m heel: the
+    // least heel 0.45 x 4 + 0.25 - 0.35 = 1.70 m is above the 1.52 m the key
+    // alone needs, and the key 0.25 m wide is wider than the heel. The heel
+    // each names cures every heel check.
+    {"least heel, key height and key width", "mur_te_semelle_beche",
+     {{"VOILE", "FRUITAVANT", "45.0"},
+      {"LONGUEUR", "TALON", "0.2"},
+      {"BECHE", "HAUTEUR", "0.4"},
+      {"BECHE", "LARGEUR", "0.25"}},
+     {{heel_fr, figure_named("TALON : 0.20 < ", "LONGUEUR", "TALON"), {1, 2}},
+      {key_fr, figure_named("la bêche passe la lecture avec KOB/SEMELLE/LONGUEUR/TALON >= ", "LONGUEUR", "TALON"),
+       {0, 2}},
+      {key_width_fr, set("BECHE", "LARGEUR", "0.15")}}},
+    // mur_te's strip starting at 10.5 m, past the 10 m backfill, and a second
+    // one ending before its start: each strip told.
+    {"two strips", "mur_te",
+     {{"SURCHARGE", "ABSCISSEDEBUT", "10.5"},
+      {"", "",
+       "</SURCHARGE><SURCHARGE><NUMERO>2</NUMERO><ABSCISSEDEBUT>4.25</ABSCISSEDEBUT><ABSCISSEFIN>3.75</ABSCISSEFIN>"
+       "<DENSITE>5.0</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE>",
+       "</SURCHARGE>"}},
+     {{strip_start_fr, set("SURCHARGE", "ABSCISSEDEBUT", "0.0")},
+      {strip_short_fr,
+       [](const std::string&) {
+           return std::vector<edit>{{"", "", "<ABSCISSEFIN>4.75</ABSCISSEFIN>", "<ABSCISSEFIN>3.75</ABSCISSEFIN>"}};
+       }}}},
     // mur_te_sismique's first segment 1.5 m over 3 m, and no tau_cy,u while
     // its footing lies in the water table.
     {"slope and cyclic strength", "mur_te_sismique",
@@ -179,6 +234,14 @@ TEST_P(RefusalsToldTogether, InOneRunEachWayPassingTheOthers) {
         ASSERT_LT(ranks.back(), lines.size()) << console;
         EXPECT_EQ(ranks.front(), 0u) << console;
         EXPECT_EQ(std::ranges::adjacent_find(ranks), ranks.end()) << console;
+        // The recall-only run tells the same.
+        reset_driver_state();
+        set_glb_code_langue(c.langue);
+        const fs::path recall = dir.path() / std::to_string(n++);
+        const auto [recall_outcome, recall_console] = recall_only_in(recall, data);
+        fs::current_path(dir.path());
+        EXPECT_EQ(recall_outcome, run_outcome::ended_with_error);
+        EXPECT_EQ(error_lines(recall), lines) << recall_console;
 
         // Each way alone: its refusal goes, the others stay as they were.
         std::vector<edit> every_way;
@@ -191,15 +254,16 @@ TEST_P(RefusalsToldTogether, InOneRunEachWayPassingTheOthers) {
             const fs::path one = dir.path() / std::to_string(n++);
             const auto [way_outcome, way_console] = recall_only_in(one, edited(data, typed));
             fs::current_path(dir.path());
-            EXPECT_EQ(way_outcome, run_outcome::ended_with_error);
             std::vector<std::string> expected;
             for (std::size_t j = 0; j < c.refusals.size(); ++j) {
-                if (j == k) continue;
+                if (j == k || std::ranges::find(c.refusals[k].also_cures, j) != c.refusals[k].also_cures.end())
+                    continue;
                 const std::size_t end = j + 1 < ranks.size() ? ranks[j + 1] : lines.size();
                 expected.insert(expected.end(), lines.begin() + static_cast<long>(ranks[j]),
                                 lines.begin() + static_cast<long>(end));
             }
             EXPECT_EQ(error_lines(one), expected) << way_console;
+            EXPECT_EQ(way_outcome, expected.empty() ? run_outcome::ended_without_error : run_outcome::ended_with_error);
         }
         // Every way together: the whole reading passes.
         reset_driver_state();
