@@ -927,10 +927,7 @@ bool cas_tiennent_avec(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, const 
         premiere = std::string(rtrim(KOB_00_ERR_CH_MESSAGE(ierr)));
         return false;
     }
-    std::string_view ligne = lignes.front();
-    const std::string tete = T_("ERREUR :") + " ";
-    if (ligne.starts_with(tete)) ligne.remove_prefix(tete.size());
-    premiere = std::string(ligne);
+    premiere = error_line_without_head(lignes.front());
     return false;
 }
 

@@ -468,13 +468,6 @@ void rappel_optimisation_en_echec(std::string_view nom_base, int type_exec) {
     report_file_not_written();
 }
 
-// An error line without its head, to be written again.
-std::string sans_tete(std::string_view ligne) {
-    const std::string tete = T_("ERREUR :") + " ";
-    if (ligne.starts_with(tete)) ligne.remove_prefix(tete.size());
-    return std::string(ligne);
-}
-
 // The calculation writes some error lines itself, with the figures that
 // decided: the line is written once.
 void erreur_du_calcul(int ierr) {
@@ -540,7 +533,8 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         if (ierr != 0 && retenir && KOB_CAL_ARRET_HORS_SEMELLE(ierr)) {
             // No footing changes this stop: told as without a search, with
             // its own ways, the kept wall standing.
-            for (const std::string& ligne : retenues) KOB_00_ERR_EDIT_SEULEMENT(ierr, {.texte_1 = sans_tete(ligne)});
+            for (const std::string& ligne : retenues)
+                KOB_00_ERR_EDIT_SEULEMENT(ierr, {.texte_1 = error_line_without_head(ligne)});
         } else if (ierr != 0 && retenir) {
             // The log and console named the kept wall: they say why it goes.
             tell(" " + T_(literals::latin1<"Solution écartée, le calcul complet s'y arrête :">) + " " +

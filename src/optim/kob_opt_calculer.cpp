@@ -150,13 +150,6 @@ void noter_dimensions_poids(double fruit, double base, bool cherche_base) {
         cherche_base ? fmt::format("B = {:.2f} m", base) : fmt::format("f = {:.2f} %", fruit);
 }
 
-// An error line without its head ("ERREUR : "), for a line of a way out.
-std::string sans_tete(std::string_view ligne) {
-    const std::string tete = T_("ERREUR :") + " ";
-    if (ligne.starts_with(tete)) ligne.remove_prefix(tete.size());
-    return std::string(ligne);
-}
-
 // The lines of a calculation's stop, without their head, and without the
 // ways the calculation names for the trial's wall, which is not the user's.
 std::vector<std::string> lignes_d_arret(const std::vector<std::string>& lignes) {
@@ -164,7 +157,7 @@ std::vector<std::string> lignes_d_arret(const std::vector<std::string>& lignes) 
     const std::string voie_remblai = T_(latin1<"le remblai tient avec :">);
     std::vector<std::string> textes;
     for (const std::string& ligne : lignes) {
-        std::string texte = sans_tete(ligne);
+        std::string texte = error_line_without_head(ligne);
         if (!texte.starts_with(voie_point) && !texte.starts_with(voie_remblai)) textes.push_back(std::move(texte));
     }
     return textes;
