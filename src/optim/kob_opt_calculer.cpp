@@ -1243,7 +1243,6 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
     return en_issue("Bmax", N, [&](const optim::result_arrays& a, issue_recherche& r, int& ierr) {
         ierr = ERR_OPT_LARGEUR_MAX;
         if (beche_trop_haute(d)) return;
-        const console_muette muette;
         // Only the first toe that fails is told: once it is known, a trial
         // starts with the case that failed last, likely to fail again.
         int cas_en_echec = 1;
