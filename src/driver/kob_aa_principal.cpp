@@ -12,6 +12,7 @@
 #include "criteria_verdict.h"
 #include "data_warnings.h"
 #include "dec_lec_xml_lecture.h"
+#include "footing_ways.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "com_pous_moyenne_mod.h"
@@ -47,6 +48,7 @@
 #include "run_switches.h"
 #include "sc2_sections.h"
 #include "shipped_files.h"
+#include "stop_ways.h"
 #include "run_units.h"
 #include "text.h"
 #include "text_units.h"
@@ -375,6 +377,8 @@ void optimiser(optimisation type, int n, double& theta, double& delta, dimension
     std::vector<KOB_00_TYPE_RESU_SECTION> sections(taille);
     if (type == optimisation::kob_te) {
         KOB_OPT_CALCUL_KOB_TE(n, els, elu, criteres, sections, theta, delta, dim.patin, dim.talon, dim.largeur, ierr);
+        // Its stop's lines written, what the other footing searches find.
+        if (ierr != 0) ways::write_footing_search_advice(n, ierr);
     } else {
         KOB_OPT_CALCUL_KOB_POIDS(n, els, elu, criteres, sections, theta, delta, dim.fruit, dim.base,
                                  dim.epaisseur_haut, ierr);
@@ -482,10 +486,6 @@ void refus_avant_les_cas(int& ierr) {
     if (ierr != 0) erreur_du_calcul(ierr);
 }
 
-// The calculation's stop on a resultant with a positive moment about the
-// footing's front edge, or behind its rear edge.
-constexpr int arret_stabilite_generale = 1003080;
-
 // Every design case in turn: its calculation, then its notes, complete and
 // closed before the next case is calculated. One set of result records
 // serves every case. A wall asking for an optimisation is first optimised
@@ -549,10 +549,7 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         }
         if (ierr != 0) {
             erreur_du_calcul(ierr);
-            // The searches run on this stop only: what to change, found on
-            // the same data.
-            if (ierr == arret_stabilite_generale && !optimise) optim::write_overall_stability_way_out(n);
-            KOB_CAL_HAUTEURS_APRES_ARRET(n, finales);
+            ways::write_ways_after_stop(n, ierr, finales, optimise);
             return;
         }
         if (optimise && cas == 1) {
