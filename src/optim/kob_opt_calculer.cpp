@@ -108,6 +108,7 @@ void noter_raison(std::string raison) {
     essai_courant.echec_combinaison.clear();
     essai_courant.echec_chiffres.clear();
     essai_courant.arret.clear();
+    essai_courant.arret_hors_semelle = 0;
 }
 
 void noter_dimensions_te(double patin, double talon, double largeur) {
@@ -626,6 +627,7 @@ bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai) {
         noter_raison({});
         essai_courant.arret = lignes_d_arret(lignes);
         if (!essai_courant.arret.empty()) essai_courant.echec = essai_courant.arret.front();
+        if (KOB_CAL_ARRET_HORS_SEMELLE(ierr)) essai_courant.arret_hors_semelle = ierr;
         KOB_00_ERR_RAZ_ERREUR();
     }
     return tient;
@@ -712,6 +714,11 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
         if ((!recherche_hors_donnees && !confirmer_essais) || calcul_complet_tient(N, dimensions))
             return trial_outcome::accepted;
         noter_calcule();
+        // No footing changes that stop: a search run as a way out ends there.
+        if (recherche_hors_donnees && essai_courant.arret_hors_semelle != 0) {
+            ierr = essai_courant.arret_hors_semelle;
+            return trial_outcome::failed;
+        }
     }
     ecrire_rejet();
     return trial_outcome::rejected;
@@ -1047,7 +1054,9 @@ void noter_echec_issue(int code, issue_recherche& issue, std::vector<std::string
     if (!code_de_borne(code) && !essai_courant.position.empty()) {
         // Stopped at its current trial, before its bound.
         issue.arret_position = essai_courant.position;
-        issue.arret = std::move(lignes_arret);
+        // A stop no footing changes ended it: the whole calculation's lines.
+        issue.hors_semelle = essai_courant.arret_hors_semelle != 0;
+        issue.arret = issue.hors_semelle ? essai_courant.arret : std::move(lignes_arret);
         return;
     }
     const bool calcule = !essai_courant.calcule && essai_calcule.calcule;

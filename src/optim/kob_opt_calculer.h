@@ -210,6 +210,9 @@ struct trial_record {
     // search, else the dimensions.
     std::string position;
     bool calcule = false;  // the trial reached the calculation
+    // The code of that stop when no footing changes it (a slip line of the
+    // backfill alone, any stop at a stem section); 0 otherwise.
+    int arret_hors_semelle = 0;
 };
 
 // What one search run alone found, or why not.
@@ -224,6 +227,8 @@ struct search_outcome {
     // calculation: where, and the stop's lines.
     std::string arret_position;
     std::vector<std::string> arret;
+    // That stop is one no footing changes: the other footings would meet it.
+    bool hors_semelle = false;
 };
 
 // The body of a search run alone: it fills the arrays, the outcome's
@@ -233,11 +238,13 @@ using search_body = std::function<void(const result_arrays& arrays, search_outco
 // Runs SEARCH, named NAME in the lines, on the same data with arrays, trial
 // counter and error state of its own, every trial confirmed by the whole
 // calculation with the dimensions as named, the console muted and the
-// trials' error lines kept back. Where it finds nothing, the outcome says
-// why: its last calculated trial and the check that failed there, the
-// calculation's stop that ended it (where and its lines, without their
-// head), or that it made no trial. The run's recorded error and the
-// searches' state (counter, last trials, the data's search) are put back.
+// trials' error lines kept back. A trial whose whole calculation meets a
+// stop that no footing changes ends the search there. Where it finds
+// nothing, the outcome says why: its last calculated trial and the check
+// that failed there, the calculation's stop that ended it (where and its
+// lines, without their head), or that it made no trial. The run's recorded
+// error and the searches' state (counter, last trials, the data's search)
+// are put back.
 search_outcome run_alone(std::string_view name, int N, const search_body& search);
 
 // One footing search of CODE (PATIN, TALON or SEMELLE) from the data, as

@@ -35,6 +35,8 @@ constexpr std::string_view texte_qui_tient = latin1<"qui tient :">;
 constexpr std::string_view texte_patins_de = latin1<"patins de">;
 constexpr std::string_view texte_patins_a = latin1<"à">;
 constexpr std::string_view texte_aucun_ne_tient = latin1<"aucun ne tient">;
+constexpr std::string_view texte_hors_semelle =
+    latin1<"aucune semelle ne change cet arrêt : les recherches de semelle s'arrêtent là">;
 
 // Each footing search but SAUF that can try a footing, run on the same data.
 std::vector<issue_recherche> autres_recherches_semelle(int N, std::string_view sauf) {
@@ -43,6 +45,8 @@ std::vector<issue_recherche> autres_recherches_semelle(int N, std::string_view s
                                           std::tuple{std::string_view("TALON"), code_mot::TALON, 2},
                                           std::tuple{std::string_view("SEMELLE"), code_mot::SEMELLE, 4}}) {
         if (nom == sauf || !optim::search_can_try(mode)) continue;
+        // A stop that no footing changes: the next searches would meet it.
+        if (!issues.empty() && issues.back().hors_semelle) break;
         issues.push_back(optim::run_alone(nom, N, [&, code = code](const optim::result_arrays& a, issue_recherche& r,
                                                                   int& ierr) {
             double theta = 0, delta = 0;
@@ -128,6 +132,7 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         // starts with the case that failed last, likely to fail again.
         int cas_en_echec = 1;
         bool verdict_seul = false;
+        int arret = 0;
         const auto tient = [&](int k) {
             const double patin = k * pas_patin_bmax;
             const double talon = b_max - d.E - patin;
@@ -139,6 +144,12 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
             int err = 0;
             const optim::trial_outcome issue = optim::evaluate_trial(N, a, theta, delta, essai, false, regle == 0,
                                                                      err, verdict_seul ? &cas_en_echec : nullptr);
+            if (issue == optim::trial_outcome::failed && optim::current_trial().arret_hors_semelle != 0) {
+                // No footing changes this stop: the scan ends there, told by it.
+                arret = err;
+                KOB_00_ERR_RAZ_ERREUR();
+                return false;
+            }
             if (issue == optim::trial_outcome::failed) {
                 // A stop of this trial's calculation: the next toe may run.
                 optim::note_trial_failure(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(err))));
@@ -149,6 +160,7 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         optim::trial_record plus_proche;
         int retenu = 0;
         for (const int k : rangs) {
+            if (arret != 0) break;
             // A band met farther than the fine steps' reach of the one found
             // cannot end nearer the data's toe.
             if (retenu != 0 && distance(k) > distance(retenu) + pas_grossier_bmax * pas_patin_bmax) break;
@@ -169,6 +181,10 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
                 (std::abs(distance(bord) - distance(retenu)) <= 1e-9 && bord < retenu))
                 retenu = bord;
         }
+        if (retenu == 0 && arret != 0) {
+            ierr = arret;
+            return;
+        }
         if (retenu != 0) {
             r.patin = retenu * pas_patin_bmax;
             r.talon = b_max - d.E - r.patin;
@@ -186,8 +202,9 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
 // the footings of width Bmax, and the one of them nearest the data's toe
 // that holds; where none holds either, one line naming the searches that
 // went up to Bmax, then each search's last trial and what failed (or where it
-// stopped), then the toes tried at Bmax. Nothing when no search could try
-// and NONE_LINE is false.
+// stopped), then the toes tried at Bmax. A stop that no footing changes,
+// met by a search or at Bmax, ends the lines there with one line saying so.
+// Nothing when no search could try and NONE_LINE is false.
 void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& issues, bool ligne_aucune) {
     const auto trouve = [](const issue_recherche& r) { return r.trouve; };
     if (std::any_of(issues.begin(), issues.end(), trouve)) {
@@ -201,8 +218,12 @@ void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& 
     }
     if (issues.empty() && !ligne_aucune) return;
     const optim::footing_data d = optim::data_footing();
-    std::pair<double, double> patins;
-    const issue_recherche a_bmax = semelle_a_bmax(N, patins);
+    // A stop that no footing changes, met by a search: the footings of width
+    // Bmax would meet it too.
+    const bool hors_semelle =
+        std::any_of(issues.begin(), issues.end(), [](const issue_recherche& r) { return r.hors_semelle; });
+    std::pair<double, double> patins{0, 0};
+    const issue_recherche a_bmax = hors_semelle ? issue_recherche{} : semelle_a_bmax(N, patins);
     const std::string tete_bmax = fmt::format("{} H + hs = {:.2f} m, ", T_(texte_a_bmax), d.b_max());
     if (a_bmax.trouve) {
         KOB_00_ERR_EDIT_SEULEMENT(
@@ -219,6 +240,12 @@ void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& 
         KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} Bmax = H + hs = {:.2f} m{}",
                                                                 T_(texte_aucune_semelle), d.b_max(), noms)});
     for (const issue_recherche& r : issues) ecrire_echec_issue(code, std::string(r.nom) + " : ", r);
+    if (hors_semelle || a_bmax.hors_semelle) {
+        // Told once, where a search met it.
+        if (a_bmax.hors_semelle) ecrire_echec_issue(code, "Bmax : ", a_bmax);
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = T_(texte_hors_semelle)});
+        return;
+    }
     if (patins.second <= 0.0 || a_bmax.echec_essai.empty()) return;
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{}{} {:.2f} {} {:.2f} m : {}", tete_bmax,
                                                             T_(texte_patins_de), patins.first, T_(texte_patins_a),

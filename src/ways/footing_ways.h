@@ -14,8 +14,11 @@ namespace kob::ways {
 // the line of what it held, then what the other footing searches that can
 // try find on the same data, each with its footing; where none finds one,
 // the footing of width Bmax nearest the data's toe that holds, or the last
-// trial of each and what failed there. Nothing where the search stopped
-// otherwise, or where no other search can try. The recorded error stands.
+// trial of each and what failed there. A search whose trial meets a stop
+// that no footing changes (a slip line at a stem section or of the backfill
+// alone) tells that stop once, where it met it, and the searches end there.
+// Nothing where the search stopped otherwise, or where no other search can
+// try. The recorded error stands.
 void write_footing_search_advice(int N, int code);
 
 // After the overall stability stop (1003080, recorded with its line) of a

@@ -1,6 +1,6 @@
-// Stands in for the gravity-wall optimisation (and the ways out of a stop,
-// which run its searches): returns the scripted
-// dimensions and code, after the scripted action.
+// Stands in for the gravity-wall optimisation: returns the scripted
+// dimensions and code, after the scripted action. The ways out of a stop,
+// which run the searches, stand in too.
 #include "stand_in_optimisation.h"
 
 #include "footing_ways.h"
