@@ -144,16 +144,31 @@ bool KOB_CAL_CALCUL_MUET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool
 // footing search cures it; the stop's own ways do.
 bool KOB_CAL_ARRET_HORS_SEMELLE(int code);
 
-// After a run stopped by an unstable facing-backfill slip line (met by the
-// actions step or at a stem section) or by one of the backfill alone, with
-// FINALES its dimensions: every backfill segment falling steeper than the
-// run's least angle (phi, phi'd with seismic cases) brought to it, rounded
-// towards level to the centimetre, and cases 1 to NOMBRE_CAS tried with them
-// (the data checks, then the whole calculation, sections included, writing
-// nothing). When the trial goes past that slip line, the heights are written
-// together as one more line of the stop, followed by the first line of the
-// trial's own stop when it meets another. The stop's code is left recorded.
-void KOB_CAL_HAUTEURS_APRES_ARRET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales);
+namespace calc {
+
+// A falling segment of the data's backfill steeper than the run's least
+// angle (phi, phi'd with seismic cases): its rank (from 0) and the height
+// (m, negative) that brings it to that angle, rounded towards level to the
+// centimetre.
+struct segment_at_limit_angle {
+    std::size_t rang = 0;
+    double hauteur = 0;
+};
+// Every such segment of the backfill of segment lengths LONGUEURS and
+// heights HAUTEURS (m), in their order.
+std::vector<segment_at_limit_angle> segments_past_limit_angle(const std::vector<double>& longueurs,
+                                                              const std::vector<double>& hauteurs);
+
+// The whole calculation the user would run with the backfill's HAUTEURS
+// typed, the wall of dimensions FINALES: the data checks, then cases 1 to
+// NOMBRE_CAS, sections included, writing nothing; a stop met there searches
+// no way out of its own. True when every case goes through, else IERR the
+// code it stopped on (left recorded) and PREMIERE that stop's first line,
+// without its head.
+bool holds_with_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales,
+                                 const std::vector<double>& hauteurs, int& ierr, std::string& premiere);
+
+}  // namespace calc
 
 // The obliquity (deg) of the thrust on a T-wall's heel rear face, below the
 // virtual back's cut: the wall's own DELTA0, at its design value in the

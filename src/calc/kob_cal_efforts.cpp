@@ -906,14 +906,20 @@ bool compute_situation(bool essai, const KOB_CAL_DIMENSIONS& dimensions, situati
 
 }  // namespace
 
-namespace {
+std::vector<calc::segment_at_limit_angle> calc::segments_past_limit_angle(const std::vector<double>& longueurs,
+                                                                        const std::vector<double>& hauteurs) {
+    const double limite = angle_limite_du_remblai();
+    std::vector<segment_at_limit_angle> segments;
+    for (std::size_t k = 0; k < std::min(longueurs.size(), hauteurs.size()); ++k) {
+        const double pente = std::atan2(hauteurs[k], longueurs[k]) * cal_detail::RAD_EN_DEG;
+        if (!(hauteurs[k] < 0.0) || !KOB_REMBLAI_PENTE_AU_DELA(-pente, limite)) continue;
+        segments.push_back({k, chute_limite(longueurs[k]) / 100.0});
+    }
+    return segments;
+}
 
-// The whole calculation the user would run with the backfill's HAUTEURS
-// typed, the wall of dimensions FINALES, writing nothing: true when every
-// case goes through, else IERR the code it stopped on and PREMIERE that
-// stop's first line, without its head.
-bool cas_tiennent_avec(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, const std::vector<double>& hauteurs,
-                       int& ierr, std::string& premiere) {
+bool calc::holds_with_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales,
+                                       const std::vector<double>& hauteurs, int& ierr, std::string& premiere) {
     KOB_AB_HAUTEURS_REMBLAI_ESSAI(hauteurs);
     essai_des_hauteurs = true;
     std::vector<std::string> lignes;
@@ -927,58 +933,8 @@ bool cas_tiennent_avec(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, const 
         premiere = std::string(rtrim(KOB_00_ERR_CH_MESSAGE(ierr)));
         return false;
     }
-    std::string_view ligne = lignes.front();
-    const std::string tete = T_("ERREUR :") + " ";
-    if (ligne.starts_with(tete)) ligne.remove_prefix(tete.size());
-    premiere = std::string(ligne);
+    premiere = error_line_without_head(lignes.front());
     return false;
-}
-
-}  // namespace
-
-void KOB_CAL_HAUTEURS_APRES_ARRET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
-    int code = 0;
-    KOB_00_ERR_VALEUR(&code);
-    // A slip line from the back, from the actions step or a stem section (the
-    // whole calculation tried with the heights meets both), or one of the
-    // backfill alone.
-    if (code != ERR_LIGNE_INSTABLE && code != ERR_REMBLAI_INSTABLE) return;
-    int n = 0;
-    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
-    if (n < 1) return;
-    const auto taille = static_cast<std::size_t>(n);
-    std::vector<double> longueurs(taille), hauteurs(taille);
-    KOB_AB_GEOM_REMBLAI(longueurs, hauteurs);
-    // Every segment over the heel too: their run moves the virtual back's
-    // top with the surface, which the whole run takes.
-    const double limite = angle_limite_du_remblai();
-    std::vector<double> essai = hauteurs;
-    std::string nommees;
-    for (std::size_t k = 0; k < taille; ++k) {
-        const double pente = std::atan2(hauteurs[k], longueurs[k]) * cal_detail::RAD_EN_DEG;
-        if (!(hauteurs[k] < 0.0) || !KOB_REMBLAI_PENTE_AU_DELA(-pente, limite)) continue;
-        essai[k] = chute_limite(longueurs[k]) / 100.0;
-        nommees += std::string(nommees.empty() ? "" : ", ") + "SEGMENTREMBLAI " + std::to_string(k + 1) + " HAUTEUR " +
-                  refusal_figure(essai[k]) + " m";
-    }
-    if (nommees.empty()) return;
-    KOB_00_ERR_RAZ_ERREUR();
-    int arret = 0;
-    std::string suite;
-    const bool tient = cas_tiennent_avec(nombre_cas, finales, essai, arret, suite);
-    // The trial's own codes are forgotten; the stop's stays.
-    KOB_ERR_CULLMAN_RAZ_ERREUR();
-    KOB_00_ERR_RAZ_ERREUR();
-    KOB_00_ERR_ACTUALISER(code);
-    // The heights are named only past the stop: not where the trial stops
-    // on the same line, nor on the backfill's own line, which an inclined
-    // strip may still fail at the limit angle. Past it, the wall's next stop
-    // is told with them, so that typing them brings no stop unsaid.
-    if (!tient && (arret == code || arret == ERR_REMBLAI_INSTABLE)) return;
-    using namespace kob::literals;
-    std::string texte = std::string(rtrim(T_(latin1<"le remblai tient avec :">))) + " " + nommees;
-    if (!tient) texte += " " + std::string(rtrim(T_("; puis :"))) + " " + suite;
-    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
 }
 
 void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& efforts_els,

@@ -786,12 +786,7 @@ std::vector<refus_dit> tout_controler(lecture_donnees& lecture) {
         if (lecture.essai) KOB_00_ERR_RETENIR(avant);
         if (passe || ierr == 0) continue;
         refus_dit dit{.rang = k, .code = ierr, .lignes = lignes};
-        if (!lignes.empty()) {
-            const std::string debut = T_("ERREUR :");
-            std::string_view ligne = lignes.front();
-            if (ligne.starts_with(debut)) ligne.remove_prefix(debut.size());
-            dit.premiere_ligne = std::string(ltrim(ligne));
-        }
+        if (!lignes.empty()) dit.premiere_ligne = std::string(ltrim(error_line_without_head(lignes.front())));
         dits.push_back(std::move(dit));
         oublier_le_refus();
     }

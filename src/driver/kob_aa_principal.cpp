@@ -12,6 +12,7 @@
 #include "criteria_verdict.h"
 #include "data_warnings.h"
 #include "dec_lec_xml_lecture.h"
+#include "footing_ways.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "com_pous_moyenne_mod.h"
@@ -47,6 +48,7 @@
 #include "run_switches.h"
 #include "sc2_sections.h"
 #include "shipped_files.h"
+#include "stop_ways.h"
 #include "run_units.h"
 #include "text.h"
 #include "text_units.h"
@@ -375,6 +377,8 @@ void optimiser(optimisation type, int n, double& theta, double& delta, dimension
     std::vector<KOB_00_TYPE_RESU_SECTION> sections(taille);
     if (type == optimisation::kob_te) {
         KOB_OPT_CALCUL_KOB_TE(n, els, elu, criteres, sections, theta, delta, dim.patin, dim.talon, dim.largeur, ierr);
+        // Its stop's lines written, what the other footing searches find.
+        if (ierr != 0) ways::write_footing_search_advice(n, ierr);
     } else {
         KOB_OPT_CALCUL_KOB_POIDS(n, els, elu, criteres, sections, theta, delta, dim.fruit, dim.base,
                                  dim.epaisseur_haut, ierr);
@@ -468,13 +472,6 @@ void rappel_optimisation_en_echec(std::string_view nom_base, int type_exec) {
     report_file_not_written();
 }
 
-// An error line without its head, to be written again.
-std::string sans_tete(std::string_view ligne) {
-    const std::string tete = T_("ERREUR :") + " ";
-    if (ligne.starts_with(tete)) ligne.remove_prefix(tete.size());
-    return std::string(ligne);
-}
-
 // The calculation writes some error lines itself, with the figures that
 // decided: the line is written once.
 void erreur_du_calcul(int ierr) {
@@ -488,10 +485,6 @@ void refus_avant_les_cas(int& ierr) {
     KOB_CAL_REFUS_DONNEES(GLB_NBRE_SITUATIONS, ierr);
     if (ierr != 0) erreur_du_calcul(ierr);
 }
-
-// The calculation's stop on a resultant with a positive moment about the
-// footing's front edge, or behind its rear edge.
-constexpr int arret_stabilite_generale = 1003080;
 
 // Every design case in turn: its calculation, then its notes, complete and
 // closed before the next case is calculated. One set of result records
@@ -540,7 +533,8 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         if (ierr != 0 && retenir && KOB_CAL_ARRET_HORS_SEMELLE(ierr)) {
             // No footing changes this stop: told as without a search, with
             // its own ways, the kept wall standing.
-            for (const std::string& ligne : retenues) KOB_00_ERR_EDIT_SEULEMENT(ierr, {.texte_1 = sans_tete(ligne)});
+            for (const std::string& ligne : retenues)
+                KOB_00_ERR_EDIT_SEULEMENT(ierr, {.texte_1 = error_line_without_head(ligne)});
         } else if (ierr != 0 && retenir) {
             // The log and console named the kept wall: they say why it goes.
             tell(" " + T_(literals::latin1<"Solution écartée, le calcul complet s'y arrête :">) + " " +
@@ -555,10 +549,7 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         }
         if (ierr != 0) {
             erreur_du_calcul(ierr);
-            // The searches run on this stop only: what to change, found on
-            // the same data.
-            if (ierr == arret_stabilite_generale && !optimise) optim::write_overall_stability_way_out(n);
-            KOB_CAL_HAUTEURS_APRES_ARRET(n, finales);
+            ways::write_ways_after_stop(n, ierr, finales, optimise);
             return;
         }
         if (optimise && cas == 1) {

@@ -38,7 +38,7 @@ constexpr int essais_max = 1000;
 
 // Steps and bounds of the T-wall searches.
 constexpr double pas_longueur = 0.05;       // m
-constexpr double longueur_minimale = 0.01;  // m, smallest toe or heel
+constexpr double longueur_minimale = optim::least_length;  // m, smallest toe or heel
 constexpr double tolerance_largeur = 1e-7;  // m
 constexpr int recherches_max = 1000;        // narrowing searches of SEMELLE
 
@@ -54,23 +54,7 @@ constexpr std::string_view texte_patin = latin1<"Longueur de patin testée   (m)
 constexpr std::string_view texte_talon = latin1<"Longueur de talon testée   (m) :">;
 constexpr std::string_view texte_semelle = latin1<"Longueur de semelle testée (m) :">;
 
-// What the last trial was and why it failed, for the stop line: a search
-// that ends at its bound says which wall it tried last and what kept failing.
-struct dernier_essai {
-    std::string dimensions;  // "P = 0.50, T = 3.20, B = 4.10 m"
-    std::string echec;       // the first check that failed, or the rule broken
-    // A failed check told on two lines where one would not fit: the check and
-    // its combination with its title, then the check, the combination's code
-    // and the figures.
-    std::string echec_combinaison;
-    std::string echec_chiffres;
-    // The whole calculation of a trial whose checks held stopped: its lines.
-    std::vector<std::string> arret;
-    // Where a search that stops there stands: "B = 2.56 m" for the base
-    // search, else the dimensions.
-    std::string position;
-    bool calcule = false;  // the trial reached the calculation
-};
+using dernier_essai = optim::trial_record;
 dernier_essai essai_courant;
 // The last trial that was calculated: a search whose last step breaks a rule
 // of the data (a batter above 100 %) is told by the check that kept failing
@@ -106,16 +90,6 @@ constexpr std::string_view texte_conseil_patin_jusqua = latin1<"patin jusqu'à">
 constexpr std::string_view texte_conseil_talon_patin = latin1<"TALON garde le patin à">;
 constexpr std::string_view texte_solution = latin1<"Solution retenue :">;
 constexpr std::string_view texte_aucun_essai = latin1<"aucun essai">;
-constexpr std::string_view texte_trouve = latin1<"trouve :">;
-constexpr std::string_view texte_aucune_semelle = latin1<"aucune recherche ne trouve de semelle jusqu'à">;
-constexpr std::string_view texte_aucune_base = latin1<"ne trouve aucune base jusqu'à">;
-constexpr std::string_view texte_s_arrete = latin1<"s'arrête à">;
-constexpr std::string_view texte_a_bmax = latin1<"à Bmax =">;
-constexpr std::string_view texte_patin_proche = latin1<"le patin le plus proche de">;
-constexpr std::string_view texte_qui_tient = latin1<"qui tient :">;
-constexpr std::string_view texte_patins_de = latin1<"patins de">;
-constexpr std::string_view texte_patins_a = latin1<"à">;
-constexpr std::string_view texte_aucun_ne_tient = latin1<"aucun ne tient">;
 
 // The trial just judged was calculated: it stands for the search when a
 // later trial breaks a rule of the data.
@@ -134,6 +108,7 @@ void noter_raison(std::string raison) {
     essai_courant.echec_combinaison.clear();
     essai_courant.echec_chiffres.clear();
     essai_courant.arret.clear();
+    essai_courant.arret_hors_semelle = 0;
 }
 
 void noter_dimensions_te(double patin, double talon, double largeur) {
@@ -150,13 +125,6 @@ void noter_dimensions_poids(double fruit, double base, bool cherche_base) {
         cherche_base ? fmt::format("B = {:.2f} m", base) : fmt::format("f = {:.2f} %", fruit);
 }
 
-// An error line without its head ("ERREUR : "), for a line of a way out.
-std::string sans_tete(std::string_view ligne) {
-    const std::string tete = T_("ERREUR :") + " ";
-    if (ligne.starts_with(tete)) ligne.remove_prefix(tete.size());
-    return std::string(ligne);
-}
-
 // The lines of a calculation's stop, without their head, and without the
 // ways the calculation names for the trial's wall, which is not the user's.
 std::vector<std::string> lignes_d_arret(const std::vector<std::string>& lignes) {
@@ -164,7 +132,7 @@ std::vector<std::string> lignes_d_arret(const std::vector<std::string>& lignes) 
     const std::string voie_remblai = T_(latin1<"le remblai tient avec :">);
     std::vector<std::string> textes;
     for (const std::string& ligne : lignes) {
-        std::string texte = sans_tete(ligne);
+        std::string texte = error_line_without_head(ligne);
         if (!texte.starts_with(voie_point) && !texte.starts_with(voie_remblai)) textes.push_back(std::move(texte));
     }
     return textes;
@@ -224,6 +192,9 @@ std::string_view recherche;
 bool recherche_hors_donnees = false;
 // Trials kept only once the whole calculation confirms them.
 bool confirmer_essais = false;
+// The line before the other footing searches' findings, left by the T-wall
+// entry for the ways out of its stop; empty where they have none to add.
+std::string contexte_conseil;
 
 // The start of an optimisation: empty arrays, trial counter and error at 0;
 // returns the optimisation code of the data.
@@ -417,17 +388,7 @@ void ecrire_arret_dimensions(int code, const std::string& borne = {}) {
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = essai.echec_chiffres});
 }
 
-// The T-wall data the footing searches start from: the stem height H and
-// bottom thickness E, the data's toe P0 and heel T0, the footing thickness
-// hs, the shear key, and the least heel, below which the stem's head would
-// pass the vertical through the heel's end.
-struct semelle_donnee {
-    double H = 0, E = 0, p0 = 0, t0 = 0, hs = 0;
-    bool beche = false;
-    double hk = 0, wk = 0;
-    double t_min = 0;
-    double b_max() const { return H + hs; }
-};
+using semelle_donnee = optim::footing_data;
 semelle_donnee semelle_des_donnees() {
     semelle_donnee d;
     double plot = 0, eh = 0, f = 0, hp = 0, ht = 0;
@@ -666,6 +627,7 @@ bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai) {
         noter_raison({});
         essai_courant.arret = lignes_d_arret(lignes);
         if (!essai_courant.arret.empty()) essai_courant.echec = essai_courant.arret.front();
+        if (KOB_CAL_ARRET_HORS_SEMELLE(ierr)) essai_courant.arret_hors_semelle = ierr;
         KOB_00_ERR_RAZ_ERREUR();
     }
     return tient;
@@ -675,6 +637,7 @@ bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai) {
 
 void KOB_OPT_RESET_ETAT() {
     compteur_essais = 0;
+    contexte_conseil.clear();
     recherche_hors_donnees = false;
     confirmer_essais = false;
     essai_courant = {};
@@ -751,6 +714,11 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
         if ((!recherche_hors_donnees && !confirmer_essais) || calcul_complet_tient(N, dimensions))
             return trial_outcome::accepted;
         noter_calcule();
+        // No footing changes that stop: a search run as a way out ends there.
+        if (recherche_hors_donnees && essai_courant.arret_hors_semelle != 0) {
+            ierr = essai_courant.arret_hors_semelle;
+            return trial_outcome::failed;
+        }
     }
     ecrire_rejet();
     return trial_outcome::rejected;
@@ -1070,19 +1038,7 @@ struct etat_module {
     }
 };
 
-// What one search run as a way out found.
-struct issue_recherche {
-    std::string_view nom;
-    bool trouve = false;
-    double patin = 0, talon = 0, largeur = 0;  // m, its footing or its widest
-    double base = 0, epaisseur_haut = 0;       // m, a gravity wall's base and top
-    std::string echec_essai;                   // its last trial, when it made one
-    std::string echec;                         // what failed there, or why no trial
-    // A search stopped before its bound by a trial's stop of the
-    // calculation: where, and the stop's lines.
-    std::string arret_position;
-    std::vector<std::string> arret;
-};
+using issue_recherche = optim::search_outcome;
 
 // Whether CODE ends a search at its bound (or its trial count), as opposed
 // to a stop of the calculation at a trial.
@@ -1098,7 +1054,9 @@ void noter_echec_issue(int code, issue_recherche& issue, std::vector<std::string
     if (!code_de_borne(code) && !essai_courant.position.empty()) {
         // Stopped at its current trial, before its bound.
         issue.arret_position = essai_courant.position;
-        issue.arret = std::move(lignes_arret);
+        // A stop no footing changes ended it: the whole calculation's lines.
+        issue.hors_semelle = essai_courant.arret_hors_semelle != 0;
+        issue.arret = issue.hors_semelle ? essai_courant.arret : std::move(lignes_arret);
         return;
     }
     const bool calcule = !essai_courant.calcule && essai_calcule.calcule;
@@ -1162,215 +1120,6 @@ issue_recherche en_issue(std::string_view nom, int N, Search search) {
     return issue;
 }
 
-// Each footing search but SAUF that can try a footing, run on the same data.
-std::vector<issue_recherche> autres_recherches_semelle(int N, std::string_view sauf) {
-    std::vector<issue_recherche> issues;
-    for (const auto& [nom, code, mode] : {std::tuple{std::string_view("PATIN"), code_mot::PATIN, 1},
-                                          std::tuple{std::string_view("TALON"), code_mot::TALON, 2},
-                                          std::tuple{std::string_view("SEMELLE"), code_mot::SEMELLE, 4}}) {
-        if (nom == sauf || !recherche_possible(mode)) continue;
-        issues.push_back(en_issue(nom, N, [&, code = code](const optim::result_arrays& a, issue_recherche& r,
-                                                           int& ierr) {
-            double theta = 0, delta = 0;
-            rechercher_semelle(code, N, a, theta, delta, r.patin, r.talon, r.largeur, ierr);
-        }));
-    }
-    return issues;
-}
-
-// A way out that found nothing, as error lines of CODE after TETE: its last
-// trial and what failed there, on one line, or, too wide for one line of the
-// text error file, the trial, then what failed under the search's name.
-void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche& r) {
-    const std::string nom = std::string(r.nom) + " : ";
-    const auto ecrire_ligne = [code](const std::string& texte) {
-        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
-    };
-    if (!r.arret_position.empty()) {
-        // Stopped before its bound: where, and the stop that ended it.
-        const std::string ou = fmt::format("{} {} {}", r.nom, T_(texte_s_arrete), r.arret_position);
-        std::size_t suivante = 0;
-        if (!r.arret.empty() && tient_sur_une_ligne(ou + " : " + r.arret.front())) {
-            ecrire_ligne(ou + " : " + r.arret.front());
-            suivante = 1;
-        } else {
-            ecrire_ligne(ou);
-        }
-        for (std::size_t i = suivante; i < r.arret.size(); ++i) ecrire_ligne(nom + r.arret[i]);
-        return;
-    }
-    if (!r.arret.empty()) {
-        // The whole calculation of its last trial stopped: its lines.
-        ecrire_ligne(tete + r.echec_essai);
-        for (const std::string& ligne : r.arret) ecrire_ligne(nom + ligne);
-        return;
-    }
-    if (r.echec_essai.empty() || tient_sur_une_ligne(tete + r.echec_essai + " : " + r.echec)) {
-        ecrire_ligne(tete + (r.echec_essai.empty() ? r.echec : r.echec_essai + " : " + r.echec));
-        return;
-    }
-    ecrire_ligne(tete + r.echec_essai);
-    ecrire_ligne(nom + r.echec);
-}
-
-// Steps of the toe over the footings of width Bmax: a band of holding toes
-// 0.03 m wide is met by the coarse step, then its edge nearest the data's toe
-// is found to the fine step.
-constexpr double pas_patin_bmax = 0.01;  // m
-constexpr int pas_grossier_bmax = 3;     // fine steps
-
-// What the footings of width Bmax give: the toe moved from its least (0.01 m)
-// to its greatest (the heel at its least), nearest the data's toe first, each
-// trial confirmed by the whole calculation. Every search moves one length,
-// so at Bmax none tries the toes between the extremes, and on bearing that
-// is where a footing may hold. PATINS receives the range of toes tried.
-issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
-    const semelle_donnee d = semelle_des_donnees();
-    const double b_max = d.b_max();
-    patins = {0, 0};
-    // Toes k x 0.01 m, the heel at least 0.01 m (past the key's width) and
-    // the least heel.
-    const double talon_min =
-        std::max(d.beche ? std::max(longueur_minimale, d.wk) : longueur_minimale, d.t_min);
-    const int k_max = static_cast<int>(std::floor((b_max - d.E - talon_min) / pas_patin_bmax + 1e-9));
-    if (k_max < 1) return {};
-    patins = {pas_patin_bmax, k_max * pas_patin_bmax};
-    const int k0 = std::clamp(static_cast<int>(std::lround(d.p0 / pas_patin_bmax)), 1, k_max);
-    // The coarse toes from the data's, and both extremes; nearest first, of
-    // two as near the shorter toe.
-    std::vector<int> rangs;
-    for (int k = k0 % pas_grossier_bmax; k <= k_max; k += pas_grossier_bmax)
-        if (k >= 1) rangs.push_back(k);
-    for (const int k : {1, k_max})
-        if (std::find(rangs.begin(), rangs.end(), k) == rangs.end()) rangs.push_back(k);
-    const auto distance = [&](int k) { return std::abs(k * pas_patin_bmax - d.p0); };
-    std::stable_sort(rangs.begin(), rangs.end(), [&](int a, int b) {
-        return distance(a) < distance(b) - 1e-9 || (std::abs(distance(a) - distance(b)) <= 1e-9 && a < b);
-    });
-    return en_issue("Bmax", N, [&](const optim::result_arrays& a, issue_recherche& r, int& ierr) {
-        ierr = ERR_OPT_LARGEUR_MAX;
-        if (beche_trop_haute(d)) return;
-        const console_muette muette;
-        // Only the first toe that fails is told: once it is known, a trial
-        // starts with the case that failed last, likely to fail again.
-        int cas_en_echec = 1;
-        bool verdict_seul = false;
-        const auto tient = [&](int k) {
-            const double patin = k * pas_patin_bmax;
-            const double talon = b_max - d.E - patin;
-            ++compteur_essais;
-            noter_dimensions_te(patin, talon, b_max);
-            const int regle = optim::broken_key_rule(patin, talon);
-            if (regle != 0) noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(regle))));
-            const KOB_CAL_DIMENSIONS essai{.PATIN_ESSAI = patin, .TALON_ESSAI = talon, .LARGEUR_SEMELLE_ESSAI = b_max};
-            double theta = 0, delta = 0;
-            int err = 0;
-            const optim::trial_outcome issue = optim::evaluate_trial(N, a, theta, delta, essai, false, regle == 0,
-                                                                     err, verdict_seul ? &cas_en_echec : nullptr);
-            if (issue == optim::trial_outcome::failed) {
-                // A stop of this trial's calculation: the next toe may run.
-                noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(err))));
-                KOB_00_ERR_RAZ_ERREUR();
-            }
-            return issue == optim::trial_outcome::accepted;
-        };
-        dernier_essai plus_proche;
-        int retenu = 0;
-        for (const int k : rangs) {
-            // A band met farther than the fine steps' reach of the one found
-            // cannot end nearer the data's toe.
-            if (retenu != 0 && distance(k) > distance(retenu) + pas_grossier_bmax * pas_patin_bmax) break;
-            if (!tient(k)) {
-                if (plus_proche.dimensions.empty()) plus_proche = essai_courant;
-                verdict_seul = true;
-                continue;
-            }
-            // The band's edge towards the data's toe, to the fine step: only
-            // where it ends matters.
-            const int vers_donnees = k0 > k ? 1 : -1;
-            int bord = k;
-            const bool avant = verdict_seul;
-            verdict_seul = true;
-            while (bord != k0 && tient(bord + vers_donnees)) bord += vers_donnees;
-            verdict_seul = avant;
-            if (retenu == 0 || distance(bord) < distance(retenu) - 1e-9 ||
-                (std::abs(distance(bord) - distance(retenu)) <= 1e-9 && bord < retenu))
-                retenu = bord;
-        }
-        if (retenu != 0) {
-            r.patin = retenu * pas_patin_bmax;
-            r.talon = b_max - d.E - r.patin;
-            r.largeur = b_max;
-            ierr = 0;
-            return;
-        }
-        // Told by the toe nearest the data's.
-        essai_courant = plus_proche;
-        essai_calcule = {};
-    });
-}
-
-// The findings of the footing searches run as ways out, as error lines of
-// CODE: each search that found a footing with that footing; where none did,
-// the footings of width Bmax, and the one of them nearest the data's toe
-// that holds; where none holds either, one line naming the searches that
-// went up to Bmax, then each search's last trial and what failed (or where it
-// stopped), then the toes tried at Bmax. Nothing when no search could try
-// and NONE_LINE is false.
-void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& issues, bool ligne_aucune) {
-    const auto trouve = [](const issue_recherche& r) { return r.trouve; };
-    if (std::any_of(issues.begin(), issues.end(), trouve)) {
-        for (const issue_recherche& r : issues)
-            if (r.trouve)
-                KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {} {} {:.3f}, {} {:.3f}, {} {:.3f} m",
-                                                                        r.nom, T_(texte_trouve), T_("patin"),
-                                                                        r.patin, T_("talon"), r.talon,
-                                                                        T_("semelle"), r.largeur)});
-        return;
-    }
-    if (issues.empty() && !ligne_aucune) return;
-    const semelle_donnee d = semelle_des_donnees();
-    std::pair<double, double> patins;
-    const issue_recherche a_bmax = semelle_a_bmax(N, patins);
-    const std::string tete_bmax = fmt::format("{} H + hs = {:.2f} m, ", T_(texte_a_bmax), d.b_max());
-    if (a_bmax.trouve) {
-        KOB_00_ERR_EDIT_SEULEMENT(
-            code, {.texte_1 = fmt::format("{}{} {:.2f} m {} {} {:.3f}, {} {:.3f}, {} {:.3f} m", tete_bmax,
-                                          T_(texte_patin_proche), d.p0, T_(texte_qui_tient), T_("patin"),
-                                          a_bmax.patin, T_("talon"), a_bmax.talon, T_("semelle"), a_bmax.largeur)});
-        return;
-    }
-    // A search stopped before Bmax is told where it stopped, not in this line.
-    std::string noms;
-    for (const issue_recherche& r : issues)
-        if (r.arret_position.empty()) noms += (noms.empty() ? " : " : ", ") + std::string(r.nom);
-    if (!noms.empty() || issues.empty())
-        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} Bmax = H + hs = {:.2f} m{}",
-                                                                T_(texte_aucune_semelle), d.b_max(), noms)});
-    for (const issue_recherche& r : issues) ecrire_echec_issue(code, std::string(r.nom) + " : ", r);
-    if (patins.second <= 0.0 || a_bmax.echec_essai.empty()) return;
-    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{}{} {:.2f} {} {:.2f} m : {}", tete_bmax,
-                                                            T_(texte_patins_de), patins.first, T_(texte_patins_a),
-                                                            patins.second, T_(texte_aucun_ne_tient))});
-    // The toe nearest the data's: its trial and what failed there.
-    issue_recherche proche = a_bmax;
-    proche.echec_essai = proche.echec_essai.substr(proche.echec_essai.find(" P = ") + 1);
-    ecrire_echec_issue(code, "Bmax : ", proche);
-}
-
-// A footing search stopped at Bmax or without a trial (CONTEXTE, what it
-// held, not empty): that line, then what the other searches found on the
-// same data; nothing where no other search can try.
-void ecrire_conseil_semelle(int N, int code, const std::string& contexte) {
-    // Only a stop at Bmax or without a trial: a calculation error is no
-    // footing's fault.
-    if (contexte.empty()) return;
-    const std::vector<issue_recherche> issues = autres_recherches_semelle(N, recherche);
-    if (issues.empty()) return;
-    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = contexte});
-    ecrire_issues_semelle(N, code, issues, false);
-}
-
 }  // namespace
 
 void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTATS_EFFORTS_ELS,
@@ -1381,6 +1130,7 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTA
     const optim::result_arrays tableaux{TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
                                         TAB_RESULTATS_SECTIONS};
     const int code = commencer(tableaux, ierr);
+    contexte_conseil.clear();
     rechercher_semelle(code, N, tableaux, THETA, DELTA, patin, talon, largeur, ierr);
     if (ierr == 0 && compteur_essais > 0) {
         annoncer_solution(fmt::format("{} {:.3f}, {} {:.3f}, {} {:.3f} m", T_("patin"), patin, T_("talon"), talon,
@@ -1391,48 +1141,54 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTA
         // Only the widest footing makes this fatal: no width holds the resultant.
         noter_raison(T_(texte_largeur_limite));
         ecrire_arret_dimensions(ierr);
-        ecrire_conseil_semelle(N, ierr, ligne_contexte(ierr));
+        contexte_conseil = ligne_contexte(ierr);
         return;
     }
     const bool ecrite = KOB_00_ERR_LIGNE_ECRITE();
     if (ierr == ERR_OPT_LARGEUR_MAX && mode_sans_essai != 0 && !ecrite) {
-        const std::string contexte = ecrire_arret_sans_essai_te(ierr, mode_sans_essai);
-        ecrire_conseil_semelle(N, ierr, contexte);
+        contexte_conseil = ecrire_arret_sans_essai_te(ierr, mode_sans_essai);
         return;
     }
     ecrire_arret(ierr);
-    if (!ecrite) ecrire_conseil_semelle(N, ierr, ligne_contexte(ierr));
+    if (!ecrite) contexte_conseil = ligne_contexte(ierr);
 }
 
 namespace optim {
 
-void write_overall_stability_way_out(int N) {
-    int code = 0;
-    KOB_00_ERR_VALEUR(&code);
-    int type_mur = 0;
-    KOB_AB_PROGRAMME_SEUL(type_mur);
-    if (type_mur == code_mot::KOB_TE) {
-        ecrire_issues_semelle(N, code, autres_recherches_semelle(N, {}), true);
-        return;
-    }
-    if (type_mur != code_mot::KOB_POIDS) return;
-    const issue_recherche r =
-        en_issue("BASE", N, [&](const optim::result_arrays& a, issue_recherche& issue, int& ierr) {
-            double theta = 0, delta = 0, fruit = 0;
-            KOB_OPT_CALCUL_BASE_FRUIT(N, 2, a.efforts_els, a.efforts_elu, a.criteres, a.sections, theta, delta,
-                                      fruit, issue.base, issue.epaisseur_haut, ierr);
-        });
-    if (r.trouve) {
-        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("BASE {} KOB/VOILE/EPAISSEUR/BAS {} m, "
-                                                                "KOB/VOILE/EPAISSEUR/HAUT {} m",
-                                                                T_(texte_trouve), trimmed_fixed(r.base, 6),
-                                                                trimmed_fixed(r.epaisseur_haut, 6))});
-        return;
-    }
-    double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
-    KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
-    ecrire_echec_issue(code, fmt::format("BASE {} H = {:.2f} m : ", T_(texte_aucune_base), H), r);
+footing_data data_footing() { return semelle_des_donnees(); }
+
+bool key_too_high(const footing_data& d) { return beche_trop_haute(d); }
+
+bool search_can_try(int mode) { return recherche_possible(mode); }
+
+bool fits_one_error_line(const std::string& text) { return tient_sur_une_ligne(text); }
+
+search_outcome run_alone(std::string_view name, int N, const search_body& search) {
+    return en_issue(name, N, search);
 }
+
+void search_footing(int code, int N, const result_arrays& arrays, double& THETA, double& DELTA, double& patin,
+                    double& talon, double& largeur, int& ierr) {
+    rechercher_semelle(code, N, arrays, THETA, DELTA, patin, talon, largeur, ierr);
+}
+
+void begin_te_trial(double patin, double talon, double largeur) {
+    ++compteur_essais;
+    noter_dimensions_te(patin, talon, largeur);
+}
+
+void note_trial_failure(std::string reason) { noter_raison(std::move(reason)); }
+
+trial_record current_trial() { return essai_courant; }
+
+void tell_by_trial(const trial_record& trial) {
+    essai_courant = trial;
+    essai_calcule = {};
+}
+
+std::string footing_stop_context() { return contexte_conseil; }
+
+std::string_view data_search_name() { return recherche; }
 
 }  // namespace optim
 

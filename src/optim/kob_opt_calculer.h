@@ -16,13 +16,14 @@
 // computed and admissible values; a stop on the base width gives its bound
 // H. A search that could make no trial, its start already at its bound,
 // says so with the figures that put it there. A T-wall stop at Bmax, or
-// without a trial, then runs on the same data each other footing search
-// that can try, and names those that find a footing, each with its footing,
-// or, where none does, says so with each one's last trial and the check
-// that failed there; the stopped search's own records stand. A gravity search
-// that finds no soil-reaction solution at the largest batter (2400218) says
-// so in its line. Other codes are left for the caller to report.
+// without a trial, leaves what it held (footing_stop_context) for the ways
+// out of a stop, which run the other footing searches on the same data and
+// write what they find; the stopped search's own records stand. A gravity
+// search that finds no soil-reaction solution at the largest batter
+// (2400218) says so in its line. Other codes are left for the caller to
+// report.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -158,13 +159,121 @@ int broken_gravity_rule(double fruit, double base);
 // are sums of steps.
 int broken_key_rule(double patin, double talon);
 
-// After the overall stability stop (1003080, recorded with its line) of a
-// run over N design cases, what to change, found by running on the same
-// data: for a gravity wall the BASE search, whose base and top thickness
-// are named, or its last trial and the check that failed there; for a
-// T-wall each footing search that can try, as after a footing search's
-// stop. Error lines of the recorded code; the recorded error stands.
-void write_overall_stability_way_out(int N);
+// What the ways out of a stop need of the searches: each search they run
+// is one of these, run alone, and only this module keeps the searches'
+// state.
+
+// The T-wall data the footing searches start from: the stem height H and
+// bottom thickness E, the data's toe P0 and heel T0, the footing thickness
+// hs, the shear key, and the least heel, below which the stem's head would
+// pass the vertical through the heel's end.
+struct footing_data {
+    double H = 0, E = 0, p0 = 0, t0 = 0, hs = 0;
+    bool beche = false;
+    double hk = 0, wk = 0;
+    double t_min = 0;
+    double b_max() const { return H + hs; }
+};
+footing_data data_footing();
+
+// The smallest toe or heel a T-wall search tries (m).
+inline constexpr double least_length = 0.01;
+
+// A key not below 0.15 x Bmax, with the reader's tolerance: the key must
+// stay below 0.15 times the footing width, so no footing within Bmax keeps
+// it and no search tries.
+bool key_too_high(const footing_data& d);
+
+// Whether the search of MODE (1 PATIN, 2 TALON, 4 first phase of SEMELLE)
+// can try a footing: its start is narrower than Bmax = H + hs, and its
+// widest footing keeps the key's rules.
+bool search_can_try(int mode);
+
+// Whether TEXT fits on one error line that the text error file does not
+// wrap (the file breaks a line wider than its page at a blank).
+bool fits_one_error_line(const std::string& text);
+
+// What the last trial of a search was and why it failed, for the stop line:
+// a search that ends at its bound says which wall it tried last and what
+// kept failing.
+struct trial_record {
+    std::string dimensions;  // "P = 0.50, T = 3.20, B = 4.10 m"
+    std::string echec;       // the first check that failed, or the rule broken
+    // A failed check told on two lines where one would not fit: the check and
+    // its combination with its title, then the check, the combination's code
+    // and the figures.
+    std::string echec_combinaison;
+    std::string echec_chiffres;
+    // The whole calculation of a trial whose checks held stopped: its lines.
+    std::vector<std::string> arret;
+    // Where a search that stops there stands: "B = 2.56 m" for the base
+    // search, else the dimensions.
+    std::string position;
+    bool calcule = false;  // the trial reached the calculation
+    // The code of that stop when no footing changes it (a slip line of the
+    // backfill alone, any stop at a stem section); 0 otherwise.
+    int arret_hors_semelle = 0;
+};
+
+// What one search run alone found, or why not.
+struct search_outcome {
+    std::string_view nom;
+    bool trouve = false;
+    double patin = 0, talon = 0, largeur = 0;  // m, its footing or its widest
+    double base = 0, epaisseur_haut = 0;       // m, a gravity wall's base and top
+    std::string echec_essai;                   // its last trial, when it made one
+    std::string echec;                         // what failed there, or why no trial
+    // A search stopped before its bound by a trial's stop of the
+    // calculation: where, and the stop's lines.
+    std::string arret_position;
+    std::vector<std::string> arret;
+    // That stop is one no footing changes: the other footings would meet it.
+    bool hors_semelle = false;
+};
+
+// The body of a search run alone: it fills the arrays, the outcome's
+// dimensions and IERR (0 when it found a wall).
+using search_body = std::function<void(const result_arrays& arrays, search_outcome& outcome, int& ierr)>;
+
+// Runs SEARCH, named NAME in the lines, on the same data with arrays, trial
+// counter and error state of its own, every trial confirmed by the whole
+// calculation with the dimensions as named, the console muted and the
+// trials' error lines kept back. A trial whose whole calculation meets a
+// stop that no footing changes ends the search there. Where it finds
+// nothing, the outcome says why: its last calculated trial and the check
+// that failed there, the calculation's stop that ended it (where and its
+// lines, without their head), or that it made no trial. The run's recorded
+// error and the searches' state (counter, last trials, the data's search)
+// are put back.
+search_outcome run_alone(std::string_view name, int N, const search_body& search);
+
+// One footing search of CODE (PATIN, TALON or SEMELLE) from the data, as
+// KOB_OPT_CALCUL_KOB_TE runs it, without its stop lines: toe P, heel T and
+// width B (m) of the footing found or of the last trial; IERR as that entry
+// returns it. Meant for run_alone.
+void search_footing(int code, int N, const result_arrays& arrays, double& THETA, double& DELTA, double& patin,
+                    double& talon, double& largeur, int& ierr);
+
+// A T-wall trial of a scan run alone: counted, and noted as the last trial
+// with toe PATIN, heel TALON and width LARGEUR (m).
+void begin_te_trial(double patin, double talon, double largeur);
+// Why the last trial noted failed, where no check of a combination says it.
+void note_trial_failure(std::string reason);
+// The last trial noted.
+trial_record current_trial();
+// A scan told by TRIAL, one of its trials, rather than by its last one.
+void tell_by_trial(const trial_record& trial);
+
+// After KOB_OPT_CALCUL_KOB_TE stopped at Bmax or without a trial, its stop
+// lines written: what the stopped search held while it grew (the line
+// before the other searches' findings). Empty after any other outcome, or
+// where the key's height is the cause.
+std::string footing_stop_context();
+
+// The search the data ask for, as the stop lines name it (PATIN, TALON,
+// SEMELLE, BASE or FRUIT), from the last optimisation started; empty when
+// none.
+std::string_view data_search_name();
 
 // The four lines of the trial header of trial COUNTER: an empty line, 90
 // "#", the translated title followed by the counter in 5 columns (5 "*" past

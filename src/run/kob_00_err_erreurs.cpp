@@ -162,6 +162,15 @@ const std::string& KOB_00_ERR_LIGNE() { return state.GLB_LIGNE_ERREUR; }
 
 void KOB_00_ERR_RESET_ETAT() { state = error_state{}; }
 
+std::string error_line_without_head(std::string_view line) {
+    const std::string head = T_("ERREUR :");
+    if (!line.starts_with(head)) return std::string(line);
+    line.remove_prefix(head.size());
+    // The blank that the line puts after its head.
+    if (line.starts_with(' ')) line.remove_prefix(1);
+    return std::string(line);
+}
+
 std::vector<std::string>* KOB_00_ERR_RETENIR(std::vector<std::string>* lignes) {
     return std::exchange(state.retenues, lignes);
 }

@@ -70,6 +70,11 @@ bool report_file_not_written(int* ierr = nullptr);
 // section library's catalogues, in French.
 std::string KOB_00_ERR_CH_MESSAGE(int code);
 
+// An error line without its head ("ERREUR : ", translated): the text of a
+// line kept by KOB_00_ERR_RETENIR, to be written again under another code
+// or quoted in another line. A line without that head is returned as it is.
+std::string error_line_without_head(std::string_view line);
+
 // The last error line written, without trailing blanks (tests).
 const std::string& KOB_00_ERR_LIGNE();
 // While LIGNES is not null, each error line goes into it and to no unit,

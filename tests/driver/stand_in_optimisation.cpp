@@ -1,8 +1,11 @@
-// Stands in for the optimisation: returns the scripted
-// dimensions and code, after the scripted action.
+// Stands in for the optimisation: returns the scripted dimensions and
+// code, after the scripted action. The ways out of a stop, which run the
+// searches, stand in too.
 #include "stand_in_optimisation.h"
 
+#include "footing_ways.h"
 #include "kob_opt_calculer.h"
+#include "stop_ways.h"
 
 #include <algorithm>
 
@@ -55,6 +58,7 @@ void KOB_OPT_RESET_ETAT() {}
 void KOB_OPT_CONFIRMER_ESSAIS(bool confirmer) { test_support::optimisation_scriptee().essais_confirmes = confirmer; }
 
 // No way out is searched for a scripted wall.
-void optim::write_overall_stability_way_out(int) {}
+void ways::write_footing_search_advice(int, int) {}
+void ways::write_ways_after_stop(int, int, const KOB_CAL_DIMENSIONS&, bool) {}
 
 }  // namespace kob

@@ -230,6 +230,50 @@ TEST_F(SearchAdvice, SemelleStopNamesEachSearchThatFinds) {
     }
 }
 
+// A T-wall (H 6.02 + hs 1.03, toe 1.29, heel 0.82) stops on its overall
+// stability; its stem fails a facing-backfill slip line at its upper section
+// (ordinate 5.60 m) whatever the footing. The toe search finds no footing up
+// to Bmax on sliding; the heel search's first trial whose checks hold meets
+// that slip line: it is told there once, and the searches end, the whole
+// footing's search and the footings of width Bmax, which would meet it too,
+// not run.
+TEST_F(SearchAdvice, StopNoFootingChangesIsToldOnceAndEndsTheSearches) {
+    const std::string data = read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_te_voile_glisse.kob");
+    const auto lines = [](bool tonnes) {
+        const std::string poussee = tonnes ? "poussée 0.77 t > borne 0.75 t" : "poussée 7.69 kN > borne 7.47 kN";
+        const std::string glissement = tonnes ? "calculé 13.435 t, admissible 11.607 t"
+                                              : "calculé 134.347 kN, admissible 116.068 kN";
+        return std::vector<std::string>{
+            "ERREUR : Problème de stabilité générale du kob ! Combinaison 201 : e = 1.43 m > B/2 = 1.31 m",
+            "ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 7.05 m : PATIN",
+            "ERREUR : PATIN : dernier essai P = 5.71, T = 0.82, B = 7.05 m",
+            "ERREUR : PATIN : Glissement à l'ELU, combinaison n° 201 : " + glissement,
+            "ERREUR : TALON s'arrête à P = 1.29, T = 2.45, B = 4.26 m : Ligne de glissement parement-remblai instable",
+            "ERREUR : TALON : Cas statique, combinaison n° 101 (Combinaison 101), section 05, ordonnée 5.60 m",
+            "ERREUR : TALON : point du parement à 0.49 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
+            "0.19 m inclinée à 69.34°",
+            "ERREUR : TALON : " + poussee + ", delta 12.50°, phi 27.10°",
+            "ERREUR : aucune semelle ne change cet arrêt : les recherches de semelle s'arrêtent là"};
+    };
+    EXPECT_EQ(stop_then_ways(data, {{false, code_langue::french, lines(false)},
+                                    {true, code_langue::french, lines(true)},
+                                    {false, code_langue::english,
+                                     {"ERROR : General stability problem of the wall ! Combinaison 201 : e = 1.43 m > "
+                                      "B/2 = 1.31 m",
+                                      "ERROR : no search finds a footing up to Bmax = H + hs = 7.05 m : PATIN",
+                                      "ERROR : PATIN : last trial P = 5.71, T = 0.82, B = 7.05 m",
+                                      "ERROR : PATIN : ULS sliding, combination No. 201 : computed 134.347 kN, "
+                                      "allowable 116.068 kN",
+                                      "ERROR : TALON stops at P = 1.29, T = 2.45, B = 4.26 m",
+                                      "ERROR : TALON : Unstable facing-backfill slip line : Static case, combination "
+                                      "No. 101 (Combinaison 101), section 05, ordinate 5.60 m",
+                                      "ERROR : TALON : facing point at 0.49 m below its top, slip line up to abscissa "
+                                      "0.19 m at 69.34°",
+                                      "ERROR : TALON : thrust 7.69 kN > bound 7.47 kN, delta 12.50°, phi 27.10°",
+                                      "ERROR : no footing changes this stop : the footing searches end there"}}}),
+              0);
+}
+
 // A search that can make no trial, its start already as wide as Bmax, says
 // so with the lengths that fill Bmax and names the searches that find a
 // footing. The toe search (PATIN) of the 3.64 m stem on a 0.40 m footing
@@ -487,8 +531,10 @@ TEST_F(SearchAdvice, OverallStabilityStopOfATWall) {
 // toe at 0.01 m and grows the heel: up to 2.58 m the checks fail, at 2.58 m
 // (Bmax) they hold but the stem's section at 1.50 m stops on its slip line,
 // which a trial does not compute; so does every narrower footing whose
-// checks hold (0.01 / 2.45 m was named before). None is named: the search's
-// line says what stops it, and typed they stop so. With DELTA0 0 a footing is
+// checks hold (0.01 / 2.45 m was named before). None is named: no footing
+// changes that line, so the search ends at the first footing that meets it
+// (0.01 / 2.45 m), tells it once and the footings of width Bmax are not
+// tried; typed, those footings stop so. With DELTA0 0 a footing is
 // named, and typed it runs. A search the data ask for that keeps a wall
 // stopping so is run again with each trial confirmed, and ends the same way.
 std::string stem_slip_wall() {
@@ -521,16 +567,17 @@ TEST_F(SearchAdvice, FootingNamedOnlyWhenItsWholeCalculationRuns) {
     const std::string stop =
         "ERREUR : Problème de stabilité générale du kob ! EC : ELU Q  1 Rmb_Amont min (Wmin) : e = 1.17 m > B/2 = 0.96 m";
     const std::string none = "ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 2.90 m : PATIN, "
-                             "TALON, SEMELLE";
+                             "TALON";
     const std::vector<std::string> slip = {
         "Ligne de glissement parement-remblai instable",
         "Cas statique, combinaison n° 11020 (EC : ELS Cara Q  1 Rmb_Amont), section 05, ordonnée 1.50 m",
         "point du parement à 1.40 m sous son sommet, ligne de glissement jusqu'à l'abscisse 0.88 m inclinée à 65.38°"};
     const auto semelle = [&](const std::string& thrust) {
-        std::vector<std::string> lines = {"ERREUR : SEMELLE : dernier essai P = 0.01, T = 2.58, B = 2.90 m"};
-        for (const std::string& l : slip) lines.push_back("ERREUR : SEMELLE : " + l);
+        std::vector<std::string> lines = {"ERREUR : SEMELLE s'arrête à P = 0.01, T = 2.45, B = 2.77 m : " + slip[0]};
+        for (std::size_t i = 1; i < slip.size(); ++i) lines.push_back("ERREUR : SEMELLE : " + slip[i]);
         lines.push_back("ERREUR : SEMELLE : poussée " + thrust + " > borne " +
                         (thrust.ends_with("kN") ? "40.53 kN" : "4.05 t") + ", delta 18.67°, phi 28.00°");
+        lines.push_back("ERREUR : aucune semelle ne change cet arrêt : les recherches de semelle s'arrêtent là");
         return lines;
     };
     const auto french = [&](bool tonnes) {
@@ -544,12 +591,6 @@ TEST_F(SearchAdvice, FootingNamedOnlyWhenItsWholeCalculationRuns) {
                    : "ERREUR : TALON : Glissement à l'ELU, combinaison n° 12050 : calculé 240.870 kN, admissible "
                      "206.359 kN"};
         for (const std::string& l : semelle(tonnes ? "4.27 t" : "42.69 kN")) lines.push_back(l);
-        lines.push_back("ERREUR : à Bmax = H + hs = 2.90 m, patins de 0.01 à 2.58 m : aucun ne tient");
-        lines.push_back("ERREUR : Bmax : P = 0.50, T = 2.09, B = 2.90 m");
-        lines.push_back(tonnes ? "ERREUR : Bmax : Glissement à l'ELU, combinaison n° 12050 : calculé 24.087 t, "
-                                 "admissible 20.636 t"
-                               : "ERREUR : Bmax : Glissement à l'ELU, combinaison n° 12050 : calculé 240.870 kN, "
-                                 "admissible 206.359 kN");
         return lines;
     };
     EXPECT_EQ(stop_then_ways(wall, {{false, code_langue::french, french(false)},
@@ -557,24 +598,21 @@ TEST_F(SearchAdvice, FootingNamedOnlyWhenItsWholeCalculationRuns) {
                                     {false, code_langue::english,
                                      {"ERROR : General stability problem of the wall ! EC : ULS Q  1 Bckf_Upstream min "
                                       "(Wmin) : e = 1.17 m > B/2 = 0.96 m",
-                                      "ERROR : no search finds a footing up to Bmax = H + hs = 2.90 m : PATIN, TALON, "
-                                      "SEMELLE",
+                                      "ERROR : no search finds a footing up to Bmax = H + hs = 2.90 m : PATIN, TALON",
                                       "ERROR : PATIN : last trial P = 1.48, T = 1.11, B = 2.90 m",
                                       "ERROR : PATIN : ULS sliding, combination No. 12050 : computed 203.626 kN, "
                                       "allowable 140.034 kN",
                                       "ERROR : TALON : last trial P = 0.50, T = 2.09, B = 2.90 m",
                                       "ERROR : TALON : ULS sliding, combination No. 12050 : computed 240.870 kN, "
                                       "allowable 206.359 kN",
-                                      "ERROR : SEMELLE : last trial P = 0.01, T = 2.58, B = 2.90 m",
-                                      "ERROR : SEMELLE : Unstable facing-backfill slip line",
+                                      "ERROR : SEMELLE stops at P = 0.01, T = 2.45, B = 2.77 m : Unstable "
+                                      "facing-backfill slip line",
                                       "ERROR : SEMELLE : Static case, combination No. 11020 (EC : SLS Cara Q  1 "
                                       "Bckf_Upstream), section 05, ordinate 1.50 m",
                                       "ERROR : SEMELLE : facing point at 1.40 m below its top, slip line up to "
                                       "abscissa 0.88 m at 65.38°",
                                       "ERROR : SEMELLE : thrust 42.69 kN > bound 40.53 kN, delta 18.67°, phi 28.00°",
-                                      "ERROR : at Bmax = H + hs = 2.90 m, toes from 0.01 to 2.58 m : none holds",
-                                      "ERROR : Bmax : P = 0.50, T = 2.09, B = 2.90 m : ULS sliding, combination No. "
-                                      "12050 : computed 240.870 kN, allowable 206.359 kN"}}}),
+                                      "ERROR : no footing changes this stop : the footing searches end there"}}}),
               0);
 
     // The footings passed over: typed, each stops on that slip line.

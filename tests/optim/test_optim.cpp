@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data_fixture.h"
+#include "footing_ways.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_opt_calculer.h"
@@ -840,6 +841,8 @@ protected:
         ::testing::internal::CaptureStdout();
         KOB_OPT_CALCUL_KOB_TE(n, arrays.els, arrays.elu, arrays.criteres, arrays.sections, r.theta, r.delta, r.p,
                               r.t, r.b, r.ierr);
+        // As the driver does: the other searches' findings follow the stop.
+        if (r.ierr != 0) ways::write_footing_search_advice(n, r.ierr);
         r.console = console_record(::testing::internal::GetCapturedStdout());
         return r;
     }

@@ -173,6 +173,28 @@ TEST_F(ErrorState, LineInAnotherLanguage) {
     EXPECT_EQ(written(11), lines{"UNBEKANNTER TEXT UNBEKANNTER TEXT"});
 }
 
+// A line kept back, written again under another code: its text only, in
+// either language, whatever the message; a line of an input text keeps its
+// own head.
+TEST_F(ErrorState, LineKeptBackLosesItsHeadOnly) {
+    for (const auto langue : {code_langue::french, code_langue::english}) {
+        set_glb_code_langue(langue);
+        lines kept;
+        std::vector<std::string>* before = KOB_00_ERR_RETENIR(&kept);
+        KOB_00_ERR_EDIT_SEULEMENT(1005040, {.texte_1 = "poussée 26.47 kN > borne 26.38 kN"});
+        KOB_00_ERR_EDIT_SEULEMENT(1005040, {.texte_1 = "  indented : x"});
+        KOB_00_ERR_EDIT_SEULEMENT(1005040, {.texte_1 = ""});
+        KOB_00_ERR_EDIT_SEULEMENT(1005040, {.num_ligne = 12, .texte_1 = "texte"});
+        KOB_00_ERR_RETENIR(before);
+        ASSERT_EQ(kept.size(), 4u);
+        EXPECT_EQ(error_line_without_head(kept[0]), "poussée 26.47 kN > borne 26.38 kN");
+        EXPECT_EQ(error_line_without_head(kept[1]), "  indented : x");
+        EXPECT_EQ(error_line_without_head(kept[2]), "");
+        EXPECT_EQ(error_line_without_head(kept[3]), kept[3]);
+    }
+    EXPECT_EQ(error_line_without_head("no head"), "no head");
+}
+
 TEST_F(ErrorState, ResetClearsEveryFamilyOfTheWallLibrary) {
     KOB_ERR_CULLMAN_SIGNALER_LIGNE_INSTABLE(0, 2, 0.5, 3, 0.125);
     KOB_00_ERR_ACTUALISER(1005040);

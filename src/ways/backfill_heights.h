@@ -1,0 +1,21 @@
+#pragma once
+// A way out of a slip-line stop by the backfill's slope: the falling
+// segments brought to the run's least angle, tried by the whole calculation
+// before they are named.
+
+#include "kob_cal_calculer.h"
+
+namespace kob::ways {
+
+// After a run stopped by an unstable facing-backfill slip line (met by the
+// actions step or at a stem section) or by one of the backfill alone, with
+// FINALES its dimensions: every backfill segment falling steeper than the
+// run's least angle (phi, phi'd with seismic cases) brought to it, rounded
+// towards level to the centimetre, and cases 1 to NOMBRE_CAS tried with them
+// (the data checks, then the whole calculation, sections included, writing
+// nothing). When the trial goes past that slip line, the heights are written
+// together as one more line of the stop, followed by the first line of the
+// trial's own stop when it meets another. The stop's code is left recorded.
+void write_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales);
+
+}  // namespace kob::ways

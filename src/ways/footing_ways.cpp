@@ -1,0 +1,304 @@
+#include "footing_ways.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "error_family.h"
+#include "keyword_codes.h"
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "kob_ab_donnees.h"
+#include "kob_opt_calculer.h"
+#include "text.h"
+
+namespace kob::ways {
+namespace {
+
+using namespace literals;
+
+using issue_recherche = optim::search_outcome;
+
+constexpr std::string_view texte_trouve = latin1<"trouve :">;
+constexpr std::string_view texte_aucune_semelle = latin1<"aucune recherche ne trouve de semelle jusqu'à">;
+constexpr std::string_view texte_aucune_base = latin1<"ne trouve aucune base jusqu'à">;
+constexpr std::string_view texte_s_arrete = latin1<"s'arrête à">;
+constexpr std::string_view texte_a_bmax = latin1<"à Bmax =">;
+constexpr std::string_view texte_patin_proche = latin1<"le patin le plus proche de">;
+constexpr std::string_view texte_qui_tient = latin1<"qui tient :">;
+constexpr std::string_view texte_patins_de = latin1<"patins de">;
+constexpr std::string_view texte_patins_a = latin1<"à">;
+constexpr std::string_view texte_aucun_ne_tient = latin1<"aucun ne tient">;
+constexpr std::string_view texte_hors_semelle =
+    latin1<"aucune semelle ne change cet arrêt : les recherches de semelle s'arrêtent là">;
+
+// Each footing search but SAUF that can try a footing, run on the same data.
+std::vector<issue_recherche> autres_recherches_semelle(int N, std::string_view sauf) {
+    std::vector<issue_recherche> issues;
+    for (const auto& [nom, code, mode] : {std::tuple{std::string_view("PATIN"), code_mot::PATIN, 1},
+                                          std::tuple{std::string_view("TALON"), code_mot::TALON, 2},
+                                          std::tuple{std::string_view("SEMELLE"), code_mot::SEMELLE, 4}}) {
+        if (nom == sauf || !optim::search_can_try(mode)) continue;
+        // A stop that no footing changes: the next searches would meet it.
+        if (!issues.empty() && issues.back().hors_semelle) break;
+        issues.push_back(optim::run_alone(nom, N, [&, code = code](const optim::result_arrays& a, issue_recherche& r,
+                                                                  int& ierr) {
+            double theta = 0, delta = 0;
+            optim::search_footing(code, N, a, theta, delta, r.patin, r.talon, r.largeur, ierr);
+        }));
+    }
+    return issues;
+}
+
+// A way out that found nothing, as error lines of CODE after TETE: its last
+// trial and what failed there, on one line, or, too wide for one line of the
+// text error file, the trial, then what failed under the search's name.
+void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche& r) {
+    const std::string nom = std::string(r.nom) + " : ";
+    const auto ecrire_ligne = [code](const std::string& texte) {
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
+    };
+    if (!r.arret_position.empty()) {
+        // Stopped before its bound: where, and the stop that ended it.
+        const std::string ou = fmt::format("{} {} {}", r.nom, T_(texte_s_arrete), r.arret_position);
+        std::size_t suivante = 0;
+        if (!r.arret.empty() && optim::fits_one_error_line(ou + " : " + r.arret.front())) {
+            ecrire_ligne(ou + " : " + r.arret.front());
+            suivante = 1;
+        } else {
+            ecrire_ligne(ou);
+        }
+        for (std::size_t i = suivante; i < r.arret.size(); ++i) ecrire_ligne(nom + r.arret[i]);
+        return;
+    }
+    if (!r.arret.empty()) {
+        // The whole calculation of its last trial stopped: its lines.
+        ecrire_ligne(tete + r.echec_essai);
+        for (const std::string& ligne : r.arret) ecrire_ligne(nom + ligne);
+        return;
+    }
+    if (r.echec_essai.empty() || optim::fits_one_error_line(tete + r.echec_essai + " : " + r.echec)) {
+        ecrire_ligne(tete + (r.echec_essai.empty() ? r.echec : r.echec_essai + " : " + r.echec));
+        return;
+    }
+    ecrire_ligne(tete + r.echec_essai);
+    ecrire_ligne(nom + r.echec);
+}
+
+// Steps of the toe over the footings of width Bmax: a band of holding toes
+// 0.03 m wide is met by the coarse step, then its edge nearest the data's toe
+// is found to the fine step.
+constexpr double pas_patin_bmax = 0.01;  // m
+constexpr int pas_grossier_bmax = 3;     // fine steps
+
+// What the footings of width Bmax give: the toe moved from its least (0.01 m)
+// to its greatest (the heel at its least), nearest the data's toe first, each
+// trial confirmed by the whole calculation. Every search moves one length,
+// so at Bmax none tries the toes between the extremes, and on bearing that
+// is where a footing may hold. PATINS receives the range of toes tried.
+issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
+    const optim::footing_data d = optim::data_footing();
+    const double b_max = d.b_max();
+    patins = {0, 0};
+    // Toes k x 0.01 m, the heel at least 0.01 m (past the key's width) and
+    // the least heel.
+    const double talon_min =
+        std::max(d.beche ? std::max(optim::least_length, d.wk) : optim::least_length, d.t_min);
+    const int k_max = static_cast<int>(std::floor((b_max - d.E - talon_min) / pas_patin_bmax + 1e-9));
+    if (k_max < 1) return {};
+    patins = {pas_patin_bmax, k_max * pas_patin_bmax};
+    const int k0 = std::clamp(static_cast<int>(std::lround(d.p0 / pas_patin_bmax)), 1, k_max);
+    // The coarse toes from the data's, and both extremes; nearest first, of
+    // two as near the shorter toe.
+    std::vector<int> rangs;
+    for (int k = k0 % pas_grossier_bmax; k <= k_max; k += pas_grossier_bmax)
+        if (k >= 1) rangs.push_back(k);
+    for (const int k : {1, k_max})
+        if (std::find(rangs.begin(), rangs.end(), k) == rangs.end()) rangs.push_back(k);
+    const auto distance = [&](int k) { return std::abs(k * pas_patin_bmax - d.p0); };
+    std::stable_sort(rangs.begin(), rangs.end(), [&](int a, int b) {
+        return distance(a) < distance(b) - 1e-9 || (std::abs(distance(a) - distance(b)) <= 1e-9 && a < b);
+    });
+    return optim::run_alone("Bmax", N, [&](const optim::result_arrays& a, issue_recherche& r, int& ierr) {
+        ierr = ERR_OPT_LARGEUR_MAX;
+        if (optim::key_too_high(d)) return;
+        // Only the first toe that fails is told: once it is known, a trial
+        // starts with the case that failed last, likely to fail again.
+        int cas_en_echec = 1;
+        bool verdict_seul = false;
+        int arret = 0;
+        const auto tient = [&](int k) {
+            const double patin = k * pas_patin_bmax;
+            const double talon = b_max - d.E - patin;
+            optim::begin_te_trial(patin, talon, b_max);
+            const int regle = optim::broken_key_rule(patin, talon);
+            if (regle != 0) optim::note_trial_failure(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(regle))));
+            const KOB_CAL_DIMENSIONS essai{.PATIN_ESSAI = patin, .TALON_ESSAI = talon, .LARGEUR_SEMELLE_ESSAI = b_max};
+            double theta = 0, delta = 0;
+            int err = 0;
+            const optim::trial_outcome issue = optim::evaluate_trial(N, a, theta, delta, essai, false, regle == 0,
+                                                                     err, verdict_seul ? &cas_en_echec : nullptr);
+            if (issue == optim::trial_outcome::failed && optim::current_trial().arret_hors_semelle != 0) {
+                // No footing changes this stop: the scan ends there, told by it.
+                arret = err;
+                KOB_00_ERR_RAZ_ERREUR();
+                return false;
+            }
+            if (issue == optim::trial_outcome::failed) {
+                // A stop of this trial's calculation: the next toe may run.
+                optim::note_trial_failure(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(err))));
+                KOB_00_ERR_RAZ_ERREUR();
+            }
+            return issue == optim::trial_outcome::accepted;
+        };
+        optim::trial_record plus_proche;
+        int retenu = 0;
+        for (const int k : rangs) {
+            if (arret != 0) break;
+            // A band met farther than the fine steps' reach of the one found
+            // cannot end nearer the data's toe.
+            if (retenu != 0 && distance(k) > distance(retenu) + pas_grossier_bmax * pas_patin_bmax) break;
+            if (!tient(k)) {
+                if (plus_proche.dimensions.empty()) plus_proche = optim::current_trial();
+                verdict_seul = true;
+                continue;
+            }
+            // The band's edge towards the data's toe, to the fine step: only
+            // where it ends matters.
+            const int vers_donnees = k0 > k ? 1 : -1;
+            int bord = k;
+            const bool avant = verdict_seul;
+            verdict_seul = true;
+            while (bord != k0 && tient(bord + vers_donnees)) bord += vers_donnees;
+            verdict_seul = avant;
+            if (retenu == 0 || distance(bord) < distance(retenu) - 1e-9 ||
+                (std::abs(distance(bord) - distance(retenu)) <= 1e-9 && bord < retenu))
+                retenu = bord;
+        }
+        if (retenu == 0 && arret != 0) {
+            ierr = arret;
+            return;
+        }
+        if (retenu != 0) {
+            r.patin = retenu * pas_patin_bmax;
+            r.talon = b_max - d.E - r.patin;
+            r.largeur = b_max;
+            ierr = 0;
+            return;
+        }
+        // Told by the toe nearest the data's.
+        optim::tell_by_trial(plus_proche);
+    });
+}
+
+// The findings of the footing searches run as ways out, as error lines of
+// CODE: each search that found a footing with that footing; where none did,
+// the footings of width Bmax, and the one of them nearest the data's toe
+// that holds; where none holds either, one line naming the searches that
+// went up to Bmax, then each search's last trial and what failed (or where it
+// stopped), then the toes tried at Bmax. A stop that no footing changes,
+// met by a search or at Bmax, ends the lines there with one line saying so.
+// Nothing when no search could try and NONE_LINE is false.
+void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& issues, bool ligne_aucune) {
+    const auto trouve = [](const issue_recherche& r) { return r.trouve; };
+    if (std::any_of(issues.begin(), issues.end(), trouve)) {
+        for (const issue_recherche& r : issues)
+            if (r.trouve)
+                KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {} {} {:.3f}, {} {:.3f}, {} {:.3f} m",
+                                                                        r.nom, T_(texte_trouve), T_("patin"),
+                                                                        r.patin, T_("talon"), r.talon,
+                                                                        T_("semelle"), r.largeur)});
+        return;
+    }
+    if (issues.empty() && !ligne_aucune) return;
+    const optim::footing_data d = optim::data_footing();
+    // A stop that no footing changes, met by a search: the footings of width
+    // Bmax would meet it too.
+    const bool hors_semelle =
+        std::any_of(issues.begin(), issues.end(), [](const issue_recherche& r) { return r.hors_semelle; });
+    std::pair<double, double> patins{0, 0};
+    const issue_recherche a_bmax = hors_semelle ? issue_recherche{} : semelle_a_bmax(N, patins);
+    const std::string tete_bmax = fmt::format("{} H + hs = {:.2f} m, ", T_(texte_a_bmax), d.b_max());
+    if (a_bmax.trouve) {
+        KOB_00_ERR_EDIT_SEULEMENT(
+            code, {.texte_1 = fmt::format("{}{} {:.2f} m {} {} {:.3f}, {} {:.3f}, {} {:.3f} m", tete_bmax,
+                                          T_(texte_patin_proche), d.p0, T_(texte_qui_tient), T_("patin"),
+                                          a_bmax.patin, T_("talon"), a_bmax.talon, T_("semelle"), a_bmax.largeur)});
+        return;
+    }
+    // A search stopped before Bmax is told where it stopped, not in this line.
+    std::string noms;
+    for (const issue_recherche& r : issues)
+        if (r.arret_position.empty()) noms += (noms.empty() ? " : " : ", ") + std::string(r.nom);
+    if (!noms.empty() || issues.empty())
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} Bmax = H + hs = {:.2f} m{}",
+                                                                T_(texte_aucune_semelle), d.b_max(), noms)});
+    for (const issue_recherche& r : issues) ecrire_echec_issue(code, std::string(r.nom) + " : ", r);
+    if (hors_semelle || a_bmax.hors_semelle) {
+        // Told once, where a search met it.
+        if (a_bmax.hors_semelle) ecrire_echec_issue(code, "Bmax : ", a_bmax);
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = T_(texte_hors_semelle)});
+        return;
+    }
+    if (patins.second <= 0.0 || a_bmax.echec_essai.empty()) return;
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{}{} {:.2f} {} {:.2f} m : {}", tete_bmax,
+                                                            T_(texte_patins_de), patins.first, T_(texte_patins_a),
+                                                            patins.second, T_(texte_aucun_ne_tient))});
+    // The toe nearest the data's: its trial and what failed there.
+    issue_recherche proche = a_bmax;
+    proche.echec_essai = proche.echec_essai.substr(proche.echec_essai.find(" P = ") + 1);
+    ecrire_echec_issue(code, "Bmax : ", proche);
+}
+
+// A footing search stopped at Bmax or without a trial (CONTEXTE, what it
+// held, not empty): that line, then what the other searches found on the
+// same data; nothing where no other search can try.
+void ecrire_conseil_semelle(int N, int code, const std::string& contexte) {
+    // Only a stop at Bmax or without a trial: a calculation error is no
+    // footing's fault.
+    if (contexte.empty()) return;
+    const std::vector<issue_recherche> issues = autres_recherches_semelle(N, optim::data_search_name());
+    if (issues.empty()) return;
+    KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = contexte});
+    ecrire_issues_semelle(N, code, issues, false);
+}
+
+}  // namespace
+
+void write_footing_search_advice(int N, int code) { ecrire_conseil_semelle(N, code, optim::footing_stop_context()); }
+
+void write_overall_stability_way_out(int N) {
+    int code = 0;
+    KOB_00_ERR_VALEUR(&code);
+    int type_mur = 0;
+    KOB_AB_PROGRAMME_SEUL(type_mur);
+    if (type_mur == code_mot::KOB_TE) {
+        ecrire_issues_semelle(N, code, autres_recherches_semelle(N, {}), true);
+        return;
+    }
+    if (type_mur != code_mot::KOB_POIDS) return;
+    const issue_recherche r =
+        optim::run_alone("BASE", N, [&](const optim::result_arrays& a, issue_recherche& issue, int& ierr) {
+            double theta = 0, delta = 0, fruit = 0;
+            KOB_OPT_CALCUL_BASE_FRUIT(N, 2, a.efforts_els, a.efforts_elu, a.criteres, a.sections, theta, delta,
+                                      fruit, issue.base, issue.epaisseur_haut, ierr);
+        });
+    if (r.trouve) {
+        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("BASE {} KOB/VOILE/EPAISSEUR/BAS {} m, "
+                                                                "KOB/VOILE/EPAISSEUR/HAUT {} m",
+                                                                T_(texte_trouve), trimmed_fixed(r.base, 6),
+                                                                trimmed_fixed(r.epaisseur_haut, 6))});
+        return;
+    }
+    double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
+    KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
+    ecrire_echec_issue(code, fmt::format("BASE {} H = {:.2f} m : ", T_(texte_aucune_base), H), r);
+}
+
+}  // namespace kob::ways
