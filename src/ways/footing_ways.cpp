@@ -157,14 +157,27 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
             }
             return issue == optim::trial_outcome::accepted;
         };
+        // Each toe's verdict once judged: an edge walked towards the data's
+        // toe stops at the coarse toe tried before it without judging it again.
+        std::vector<signed char> verdicts(static_cast<std::size_t>(k_max) + 2, -1);
+        const auto tient_une_fois = [&](int k) {
+            signed char& v = verdicts[static_cast<std::size_t>(k)];
+            if (v < 0) v = tient(k) ? 1 : 0;
+            return v == 1;
+        };
         optim::trial_record plus_proche;
         int retenu = 0;
         for (const int k : rangs) {
             if (arret != 0) break;
-            // A band met farther than the fine steps' reach of the one found
-            // cannot end nearer the data's toe.
-            if (retenu != 0 && distance(k) > distance(retenu) + pas_grossier_bmax * pas_patin_bmax) break;
-            if (!tient(k)) {
+            // The coarse toes nearer the data's were tried, so the edge of a
+            // band met at K lies at most two fine steps nearer: farther than
+            // that beyond the one found, none can end nearer the data's toe.
+            if (retenu != 0 &&
+                distance(k) > distance(retenu) + (pas_grossier_bmax - 1) * pas_patin_bmax + 2e-9)
+                break;
+            const bool tenu = tient(k);
+            verdicts[static_cast<std::size_t>(k)] = tenu ? 1 : 0;
+            if (!tenu) {
                 if (plus_proche.dimensions.empty()) plus_proche = optim::current_trial();
                 verdict_seul = true;
                 continue;
@@ -175,7 +188,7 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
             int bord = k;
             const bool avant = verdict_seul;
             verdict_seul = true;
-            while (bord != k0 && tient(bord + vers_donnees)) bord += vers_donnees;
+            while (bord != k0 && tient_une_fois(bord + vers_donnees)) bord += vers_donnees;
             verdict_seul = avant;
             if (retenu == 0 || distance(bord) < distance(retenu) - 1e-9 ||
                 (std::abs(distance(bord) - distance(retenu)) <= 1e-9 && bord < retenu))
