@@ -414,7 +414,6 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     using namespace kob::literals;
     const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
     std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
-    if (essai_des_hauteurs) return detail;
     stability::unstable_line l;
     const bool lue = stability::read_unstable_line(l);
     // A seismic case runs the engine without the earthquake, then with it:
@@ -422,6 +421,9 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     if ((cas == 2 || cas == 3) && (l.passe == 1 || l.passe == 2))
         detail += ", " + tr(l.passe == 2 ? latin1<"passe avec séisme"> : latin1<"passe sans séisme">);
     if (!section.empty()) detail += ", " + std::string(section);
+    // A trial tells where it stopped, as the run with its values typed
+    // would, and searches no way out.
+    if (essai_des_hauteurs) return detail;
     // Without the engine's line (its geometry unreadable) the stop still
     // says where it happened and what may be changed.
     if (!lue) return detail + "\n" + tr(latin1<"réduire DELTA0, la pente du remblai ou sa charge">);
