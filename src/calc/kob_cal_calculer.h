@@ -168,6 +168,37 @@ std::vector<segment_at_limit_angle> segments_past_limit_angle(const std::vector<
 bool holds_with_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales,
                                  const std::vector<double>& hauteurs, int& ierr, std::string& premiere);
 
+// The whole calculation the user would run with the data's trial values
+// (kob_ab_donnees) as set: as holds_with_backfill_heights, CAS_ARRET the
+// case that stopped (0 when every case went through; 1 at a data refusal).
+bool holds_in_trial(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, int& ierr, std::string& premiere,
+                    int& cas_arret);
+
+// A way out of an unstable facing-backfill slip line that its stop named: a
+// strip's start (the strip SURCHARGE of the loading CHARGEMENT, of rank RANG,
+// from VALEUR m), DELTA0 (VALEUR deg), or another (TEXTE).
+struct point_way {
+    enum class kind { debut, delta0, autre };
+    kind genre = kind::autre;
+    int rang = 0, chargement = 0, surcharge = 0;
+    double valeur = 0.0;
+    std::string texte;
+};
+// The last such stop of a calculation (not of a trial): its case, its
+// detail as recorded, and what the detail is made of, so that it can be
+// told again with fewer ways.
+struct point_ways_found {
+    int cas = 0;
+    std::string detail, avant, delta_au_dela, sinon;
+    std::vector<point_way> issues;
+};
+const point_ways_found& last_point_ways();
+// The stop's detail F naming the ways ISSUES only.
+std::string point_ways_detail(const point_ways_found& f, const std::vector<point_way>& issues);
+// A way as the data element to type: "ABSCISSEDEBUT 0.00 m (chargement 2,
+// surcharge 3)", "DELTA0 6.00°".
+std::string point_way_text(const point_way& w);
+
 }  // namespace calc
 
 // The obliquity (deg) of the thrust on a T-wall's heel rear face, below the

@@ -273,22 +273,22 @@ std::string pente_qui_tient(const stability::unstable_line& l, Juge tient) {
 // each judged by TIENT: under each strip B the combination weights, the
 // strip from the facing (the backfill origin being the facing's top) and
 // the nearest round start further out that holds, then the largest whole
-// DELTA0 that holds, then the backfill's slope lowered. The text is empty
-// when none holds.
-struct issues_trouvees {
-    std::string texte;
-    bool delta0 = false;  // a lower DELTA0 holds
-};
+// DELTA0 that holds, then the backfill's slope lowered. Empty when none
+// holds.
 template <class Juge>
-issues_trouvees issues_qui_tiennent(const stability::unstable_line& l, int cas, const std::vector<bande_chargee>& bandes,
-                                    const std::vector<bande_chargee>& toutes, Juge tient) {
-    using namespace kob::literals;
-    const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
+std::vector<calc::point_way> issues_qui_tiennent(const stability::unstable_line& l, int cas,
+                                                 const std::vector<bande_chargee>& bandes,
+                                                 const std::vector<bande_chargee>& toutes, Juge tient) {
+    using calc::point_way;
     // Lengths of the data against the engine's frame, to a tenth of a millimetre.
     constexpr double pres = 1e-4;
-    std::vector<std::string> issues;
+    std::vector<point_way> issues;
     for (const bande_chargee& b : bandes) {
-        std::vector<std::string> debuts;
+        point_way debut;
+        debut.genre = point_way::kind::debut;
+        debut.rang = b.rang;
+        debut.chargement = b.chargement;
+        debut.surcharge = b.surcharge;
         const double x_debut = b.debut - l.origin;
         // The strip moves in each combination that weights it, by its share
         // of the density beyond its start there: the other strips stay.
@@ -300,7 +300,10 @@ issues_trouvees issues_qui_tiennent(const stability::unstable_line& l, int cas, 
                     .deplacer_bande = true, .x_debut = x_debut, .x_nouveau = x_nouveau, .part_bande = part};
             };
         };
-        if (std::abs(l.origin) < pres && x_debut > pres && tient(deplacee(0.0))) debuts.push_back(longueur(0.0));
+        if (std::abs(l.origin) < pres && x_debut > pres && tient(deplacee(0.0))) {
+            issues.push_back(debut);
+            issues.back().valeur = 0.0;
+        }
         // Holding need not grow with the start: each is tried in turn from
         // the nearest, so that the one named is the first that holds.
         for (int c = debut_rond_suivant(0); c <= debut_rond_le_plus_loin && c / 100.0 < b.fin - pres;
@@ -308,18 +311,12 @@ issues_trouvees issues_qui_tiennent(const stability::unstable_line& l, int cas, 
             const double d = c / 100.0;
             if (d <= b.debut + pres) continue;
             if (tient(deplacee(d - l.origin))) {
-                debuts.push_back(longueur(d));
+                issues.push_back(debut);
+                issues.back().valeur = d;
                 break;
             }
         }
-        if (debuts.empty()) continue;
-        std::string texte = "ABSCISSEDEBUT " + debuts.front();
-        if (debuts.size() > 1) texte += " " + tr("ou") + " " + debuts.back();
-        texte += " m (" + tr("chargement") + " " + std::to_string(b.chargement) + ", " + tr("surcharge") + " " +
-                 std::to_string(b.surcharge) + ")";
-        issues.push_back(texte);
     }
-    issues_trouvees r;
     // DELTA0 reaches the engine as itself, or reduced through its tangent in
     // a seismic case: a ratio of tangents carries over either way.
     double phi = 0, gamma = 0, gamma_p = 0, gamma_d = 0, delta0 = 0, kp = 0, k = 0;
@@ -338,15 +335,21 @@ issues_trouvees issues_qui_tiennent(const stability::unstable_line& l, int cas, 
             const double milieu = tient_a + std::max(1.0, std::floor(0.5 * (cede_a - tient_a)));
             (avec_delta0(milieu) ? tient_a : cede_a) = milieu;
         }
-        issues.push_back("DELTA0 " + refusal_figure(tient_a) + std::string(degree_sign));
-        r.delta0 = true;
+        point_way w;
+        w.genre = point_way::kind::delta0;
+        w.valeur = tient_a;
+        issues.push_back(w);
     }
-    if (const std::string pente = pente_qui_tient(l, tient); !pente.empty()) issues.push_back(pente);
-    if (issues.empty()) return r;
-    r.texte = tr(latin1<"le point tient avec :">) + " " + issues.front();
-    for (std::size_t n = 1; n < issues.size(); ++n) r.texte += ", " + tr("ou") + " " + issues[n];
-    return r;
+    if (std::string pente = pente_qui_tient(l, tient); !pente.empty()) {
+        point_way w;
+        w.texte = std::move(pente);
+        issues.push_back(w);
+    }
+    return issues;
 }
+
+// The last facing-backfill stop's ways, as its detail named them.
+calc::point_ways_found issues_du_dernier_arret;
 
 // The engine's codes of an unstable slip line from the facing, and of one
 // from the backfill's surface.
@@ -411,7 +414,6 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     using namespace kob::literals;
     const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
     std::string detail = tr(calc::case_name(cas)) + ", " + calc::combination_name(numero, cut(rtrim(titre), 60));
-    if (essai_des_hauteurs) return detail;
     stability::unstable_line l;
     const bool lue = stability::read_unstable_line(l);
     // A seismic case runs the engine without the earthquake, then with it:
@@ -419,6 +421,9 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     if ((cas == 2 || cas == 3) && (l.passe == 1 || l.passe == 2))
         detail += ", " + tr(l.passe == 2 ? latin1<"passe avec séisme"> : latin1<"passe sans séisme">);
     if (!section.empty()) detail += ", " + std::string(section);
+    // A trial tells where it stopped, as the run with its values typed
+    // would, and searches no way out.
+    if (essai_des_hauteurs) return detail;
     // Without the engine's line (its geometry unreadable) the stop still
     // says where it happened and what may be changed.
     if (!lue) return detail + "\n" + tr(latin1<"réduire DELTA0, la pente du remblai ou sa charge">);
@@ -462,22 +467,75 @@ std::string cal_detail::unstable_line_detail(int cas, int numero, const std::str
     const std::vector<bande_chargee> toutes = bandes_amont();
     const std::vector<bande_chargee> bandes = bandes_de_la_rupture(cas, elu, rang, l.abscissa, toutes);
     const auto juge = [&](const variante_par_combinaison& v) { return tient_partout(l, v, elu, rang, combinaisons); };
-    const issues_trouvees issues = issues_qui_tiennent(l, cas, bandes, toutes, juge);
+    calc::point_ways_found f;
+    f.cas = cas;
+    f.avant = detail;
+    f.issues = issues_qui_tiennent(l, cas, bandes, toutes, juge);
     if (delta_au_dela) {
         const auto [delta, borne] = cal_detail::poussee_et_borne(std::abs(l.delta), deux_tiers_phi);
-        // Lowering DELTA0 is advised only where a lower one holds.
-        detail += (issues.delta0 ? tr(latin1<"réduire DELTA0 (delta > 2/3 phi)">) : std::string("delta > 2/3 phi")) +
-                  " : " + delta + deg + " > " + borne + deg + "\n";
+        f.delta_au_dela = " : " + delta + deg + " > " + borne + deg + "\n";
     }
-    if (!issues.texte.empty()) {
-        detail += issues.texte;
-    } else if (!bandes.empty()) {
+    if (!bandes.empty()) {
         // No slope: the search found none that holds.
         const bande_chargee& b = bandes.front();
-        detail += tr(latin1<"réduire le chargement">) + " " + std::to_string(b.chargement) + " (" + tr("surcharge") +
+        f.sinon = tr(latin1<"réduire le chargement">) + " " + std::to_string(b.chargement) + " (" + tr("surcharge") +
                   " " + std::to_string(b.surcharge) + " " + tr("depuis") + " " + longueur(b.debut) + " m)";
     } else {
-        detail += tr(latin1<"aucun DELTA0 entier ne tient">);
+        f.sinon = tr(latin1<"aucun DELTA0 entier ne tient">);
+    }
+    f.detail = calc::point_ways_detail(f, f.issues);
+    issues_du_dernier_arret = f;
+    return f.detail;
+}
+
+const calc::point_ways_found& calc::last_point_ways() { return issues_du_dernier_arret; }
+
+std::string calc::point_way_text(const point_way& w) {
+    using namespace kob::literals;
+    const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
+    switch (w.genre) {
+        case point_way::kind::debut:
+            return "ABSCISSEDEBUT " + longueur(w.valeur) + " m (" + tr("chargement") + " " +
+                   std::to_string(w.chargement) + ", " + tr("surcharge") + " " + std::to_string(w.surcharge) + ")";
+        case point_way::kind::delta0:
+            return "DELTA0 " + refusal_figure(w.valeur) + std::string(degree_sign);
+        case point_way::kind::autre:
+            break;
+    }
+    return w.texte;
+}
+
+std::string calc::point_ways_detail(const point_ways_found& f, const std::vector<point_way>& issues) {
+    using namespace kob::literals;
+    const auto tr = [](std::string_view francais) { return std::string(rtrim(T_(francais))); };
+    std::string detail = f.avant;
+    bool delta0 = false;
+    for (const point_way& w : issues) delta0 = delta0 || w.genre == point_way::kind::delta0;
+    // Lowering DELTA0 is advised only where a lower one holds.
+    if (!f.delta_au_dela.empty())
+        detail += (delta0 ? tr(latin1<"réduire DELTA0 (delta > 2/3 phi)">) : std::string("delta > 2/3 phi")) +
+                  f.delta_au_dela;
+    // The starts of one strip are told together: "ABSCISSEDEBUT 0.00 ou
+    // 0.20 m (chargement 1, surcharge 1)".
+    std::vector<std::string> textes;
+    for (std::size_t n = 0; n < issues.size(); ++n) {
+        const point_way& w = issues[n];
+        const bool suite = w.genre == point_way::kind::debut && n + 1 < issues.size() &&
+                           issues[n + 1].genre == point_way::kind::debut && issues[n + 1].rang == w.rang &&
+                           issues[n + 1].surcharge == w.surcharge;
+        if (!suite) {
+            textes.push_back(calc::point_way_text(w));
+            continue;
+        }
+        const point_way& v = issues[++n];
+        textes.push_back("ABSCISSEDEBUT " + longueur(w.valeur) + " " + tr("ou") + " " +
+                         calc::point_way_text(v).substr(std::string_view("ABSCISSEDEBUT ").size()));
+    }
+    if (textes.empty()) {
+        detail += f.sinon;
+    } else {
+        detail += tr(latin1<"le point tient avec :">) + " " + textes.front();
+        for (std::size_t n = 1; n < textes.size(); ++n) detail += ", " + tr("ou") + " " + textes[n];
     }
     if (!detail.empty() && detail.back() == '\n') detail.pop_back();
     return detail;
@@ -921,12 +979,25 @@ std::vector<calc::segment_at_limit_angle> calc::segments_past_limit_angle(const 
 bool calc::holds_with_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales,
                                        const std::vector<double>& hauteurs, int& ierr, std::string& premiere) {
     KOB_AB_HAUTEURS_REMBLAI_ESSAI(hauteurs);
+    int cas_arret = 0;
+    const bool tient = holds_in_trial(nombre_cas, finales, ierr, premiere, cas_arret);
+    KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::nullopt);
+    return tient;
+}
+
+bool calc::holds_in_trial(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, int& ierr, std::string& premiere,
+                          int& cas_arret) {
     essai_des_hauteurs = true;
     std::vector<std::string> lignes;
     ierr = 0;
-    const bool tient = KOB_CAL_CALCUL_MUET(nombre_cas, finales, true, lignes, ierr);
+    int passes = 0;
+    const bool tient = KOB_CAL_CALCUL_MUET(nombre_cas, finales, true, lignes, ierr,
+                                           [&passes](int cas, const KOB_00_TYPE_RESU_CRITERE&) {
+                                               passes = cas;
+                                               return true;
+                                           });
     essai_des_hauteurs = false;
-    KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::nullopt);
+    cas_arret = tient ? 0 : passes + 1;
     premiere.clear();
     if (tient) return true;
     if (lignes.empty()) {

@@ -498,6 +498,8 @@ void KOB_AB_RESET_ETAT() {
     bornes() = BORNES{};
     depuis_parement() = DEPUIS_PAREMENT{};
     SRC_HAUTEURS_REMBLAI_ESSAI(std::nullopt);
+    KOB_AB_DEBUT_BANDE_ESSAI(std::nullopt);
+    KOB_AB_DELTA0_ESSAI(std::nullopt);
 }
 
 void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr) {
@@ -1121,6 +1123,24 @@ void KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::optional<std::vector<double>> hauteurs) 
 
 std::optional<std::vector<double>> KOB_AB_HAUTEURS_REMBLAI_EN_ESSAI() { return SRC_HAUTEURS_REMBLAI_EN_ESSAI(); }
 
+namespace {
+
+std::optional<KOB_AB_DEBUT_BANDE> debut_bande_essai;
+std::optional<double> delta0_essai;
+
+// The start of strip NUMERO of the loading of rank RANG as read, or the
+// trial's.
+double debut_de_bande(int rang, int numero, double lu) {
+    const auto& e = debut_bande_essai;
+    return e && e->rang == rang && e->surcharge == numero ? e->debut : lu;
+}
+
+}  // namespace
+
+void KOB_AB_DEBUT_BANDE_ESSAI(std::optional<KOB_AB_DEBUT_BANDE> debut) { debut_bande_essai = debut; }
+
+void KOB_AB_DELTA0_ESSAI(std::optional<double> delta0) { delta0_essai = delta0; }
+
 void KOB_AB_GEOM_REMBLAI(std::span<double> longueurs, std::span<double> hauteurs, int* ierr) {
     bool present = false;
     std::vector<double> lg, ht;
@@ -1229,6 +1249,7 @@ void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, doubl
 void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, double& gamma_sec, double& delta0,
                           double& coeff_butee, double& permeabilite, int* ierr) {
     SRC_CARA_REMBLAIS(phi, gamma, gamma_dejauge, gamma_sec, delta0, coeff_butee, permeabilite);
+    if (delta0_essai) delta0 = *delta0_essai;
     permeabilite *= permeabilite_unite;
     const double maximum = tonnes() ? 10.0 : 100.0;
     const std::string nom_phi = nom_donnee("SOLS/CARAREMBLAIS/PHI");
@@ -1416,7 +1437,7 @@ std::vector<bande_gardee> bandes_lues(int rang) {
     }
     for (std::size_t i = 0; i < numeros.size(); ++i) {
         if (x0[i] == VALEUR_VIDE || x1[i] == VALEUR_VIDE) continue;
-        bandes.push_back({numero_chargement, numeros[i], x0[i], x1[i]});
+        bandes.push_back({numero_chargement, numeros[i], debut_de_bande(rang, numeros[i], x0[i]), x1[i]});
     }
     return bandes;
 }
@@ -1509,6 +1530,8 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         densite[i] = s.DENSITE;
         inclinaison[i] = s.INCLINAISON;
     }
+    for (std::size_t i = 0; i < m; ++i)
+        if (x_debut[i] != VALEUR_VIDE) x_debut[i] = debut_de_bande(rang, numeros[i], x_debut[i]);
     // A strip as the lines name it: "chargement n, surcharge m".
     const int numero_chargement = !donnees_mots_cles && c != nullptr ? entier_donnees(c->NUMERO) : rang;
     const auto nom_bande = [&](std::size_t i) {

@@ -209,6 +209,17 @@ void KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::optional<std::vector<double>> hauteurs);
 // The heights of the trial under way, if any: a trial made inside another
 // puts them back.
 std::optional<std::vector<double>> KOB_AB_HAUTEURS_REMBLAI_EN_ESSAI();
+// A strip's start a stop would name: strip SURCHARGE (its number) of the
+// upstream loading of rank RANG starting at DEBUT (m).
+struct KOB_AB_DEBUT_BANDE {
+    int rang = 0, surcharge = 0;
+    double debut = 0.0;
+};
+// While given, every reading of the upstream strips, and of DELTA0, takes
+// these in place of the data's (a trial of a way a stop would name); none
+// restores them.
+void KOB_AB_DEBUT_BANDE_ESSAI(std::optional<KOB_AB_DEBUT_BANDE> debut);
+void KOB_AB_DELTA0_ESSAI(std::optional<double> delta0);
 void KOB_AB_SOL_FONDATION(int& type_sol, int& type_fondation, double& phi, double& cohesion,
                           double& cohesion_non_drainee, double& contrainte_rupture, double& gamma_rd,
                           double& gamma, double& tau_cyclique, int* ierr = nullptr);

@@ -49,6 +49,7 @@
 #include "sc2_sections.h"
 #include "shipped_files.h"
 #include "stop_ways.h"
+#include "point_ways.h"
 #include "run_units.h"
 #include "text.h"
 #include "text_units.h"
@@ -548,6 +549,7 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
             continue;
         }
         if (ierr != 0) {
+            ways::try_point_ways(n, finales);
             erreur_du_calcul(ierr);
             ways::write_ways_after_stop(n, ierr, finales, optimise);
             return;

@@ -677,6 +677,42 @@ TEST(UnstableLineDetail, WithoutTheEnginesLineNamesWhereAndWhatToChange) {
     reset_glb_code_langue();
 }
 
+// The point's ways told again with those that hold past the stop only: a
+// strip's two starts together, one when the other goes; lowering DELTA0 is
+// advised only while a DELTA0 is named; with none left, what the stop says
+// when none holds.
+TEST(UnstableLineDetail, WaysToldAgainWithThoseThatHold) {
+    calc::point_ways_found f;
+    f.avant = "A\n";
+    f.delta_au_dela = " : 19.60\xb0 > 18.00\xb0\n";
+    f.sinon = "aucun";
+    calc::point_way d0, d1, delta0, pente;
+    d0.genre = d1.genre = calc::point_way::kind::debut;
+    d0.rang = d1.rang = 1;
+    d0.chargement = d1.chargement = 2;
+    d0.surcharge = d1.surcharge = 3;
+    d1.valeur = 0.2;
+    delta0.genre = calc::point_way::kind::delta0;
+    delta0.valeur = 6.0;
+    pente.texte = "SEGMENTREMBLAI 2 HAUTEUR 0.40 m";
+    struct ways_case {
+        std::vector<calc::point_way> ways;
+        const char* detail;
+    };
+    const ways_case cases[] = {
+        {{d0, d1, delta0, pente},
+         "A\nréduire DELTA0 (delta > 2/3 phi) : 19.60° > 18.00°\nle point tient avec : ABSCISSEDEBUT 0.00 ou 0.20 m "
+         "(chargement 2, surcharge 3), ou DELTA0 6.00°, ou SEGMENTREMBLAI 2 HAUTEUR 0.40 m"},
+        {{d1, pente},
+         "A\ndelta > 2/3 phi : 19.60° > 18.00°\nle point tient avec : ABSCISSEDEBUT 0.20 m (chargement 2, surcharge 3), "
+         "ou SEGMENTREMBLAI 2 HAUTEUR 0.40 m"},
+        {{}, "A\ndelta > 2/3 phi : 19.60° > 18.00°\naucun"},
+    };
+    set_glb_code_langue(code_langue::french);
+    for (const ways_case& c : cases) EXPECT_EQ(latin1_to_utf8(calc::point_ways_detail(f, c.ways)), c.detail);
+    reset_glb_code_langue();
+}
+
 // Thrust and bound print with the decimals that tell them apart, both
 // alike, the thrust above: two decimals when they differ there, more where
 // they round alike (308.13 kN against 308.13 kN), up to ten; small figures

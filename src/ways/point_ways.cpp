@@ -1,0 +1,70 @@
+#include "point_ways.h"
+
+#include <string>
+#include <vector>
+
+#include "kob_00_err_erreurs.h"
+#include "kob_00_t_traduction.h"
+#include "kob_ab_donnees.h"
+#include "kob_err_cullman.h"
+#include "text.h"
+
+namespace kob::ways {
+namespace {
+
+// The engine's code of an unstable slip line from the facing.
+constexpr int ERR_LIGNE_INSTABLE = 2200403;
+
+}  // namespace
+
+void try_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
+    int code = 0;
+    KOB_00_ERR_VALEUR(&code);
+    if (code != ERR_LIGNE_INSTABLE || KOB_00_ERR_LIGNE_ECRITE()) return;
+    const calc::point_ways_found f = calc::last_point_ways();
+    const std::string detail = KOB_ERR_CULLMAN_DETAIL();
+    // Only the stop whose ways were found, as they were told.
+    if (KOB_ERR_CULLMAN_CODE_ERREUR() != code || detail != f.detail) return;
+    const KOB_ERR_CULLMAN_LIGNE ligne = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+    using calc::point_way;
+    std::vector<point_way> gardees;
+    std::vector<std::string> puis;
+    bool essayee = false;
+    for (const point_way& w : f.issues) {
+        if (w.genre == point_way::kind::autre) {
+            gardees.push_back(w);
+            continue;
+        }
+        essayee = true;
+        if (w.genre == point_way::kind::debut)
+            KOB_AB_DEBUT_BANDE_ESSAI(KOB_AB_DEBUT_BANDE{.rang = w.rang, .surcharge = w.surcharge, .debut = w.valeur});
+        else
+            KOB_AB_DELTA0_ESSAI(w.valeur);
+        KOB_ERR_CULLMAN_RAZ_ERREUR();
+        KOB_00_ERR_RAZ_ERREUR();
+        int arret = 0, cas_arret = 0;
+        std::string premiere;
+        const bool tient = calc::holds_in_trial(nombre_cas, finales, arret, premiere, cas_arret);
+        KOB_AB_DEBUT_BANDE_ESSAI(std::nullopt);
+        KOB_AB_DELTA0_ESSAI(std::nullopt);
+        // Stopped again by a facing-backfill line in the stop's own case:
+        // the way does not hold there, whatever the engine judged at the
+        // one failing point.
+        if (!tient && arret == ERR_LIGNE_INSTABLE && cas_arret == f.cas) continue;
+        gardees.push_back(w);
+        using namespace kob::literals;
+        if (!tient) puis.push_back(calc::point_way_text(w) + " " + std::string(rtrim(T_("; puis :"))) + " " + premiere);
+    }
+    if (!essayee) return;
+    // The trials' codes are forgotten; the stop's stays, told with the ways
+    // that go past it, each followed by the stop it then meets.
+    std::string texte = calc::point_ways_detail(f, gardees);
+    for (const std::string& p : puis) texte += "\n" + p;
+    KOB_ERR_CULLMAN_RAZ_ERREUR();
+    KOB_00_ERR_RAZ_ERREUR();
+    KOB_ERR_CULLMAN_SIGNALER_ERREUR(code, texte);
+    KOB_ERR_CULLMAN_REMETTRE_LIGNE(ligne);
+    KOB_00_ERR_ACTUALISER(code);
+}
+
+}  // namespace kob::ways

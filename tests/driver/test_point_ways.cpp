@@ -1,0 +1,148 @@
+// The strip starts and DELTA0 an unstable facing-backfill slip line names at
+// its failing point are tried by the whole calculation: each way named,
+// typed, runs past that stop, or meets exactly the stop its "puis" line
+// names.
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver_state.h"
+#include "kob_executer.h"
+#include "test_files.h"
+#include "text.h"
+#include "unit_systems.h"
+
+namespace kob::test_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PointWays : public driver_run<> {
+protected:
+    // The error lines of DATA run in FOLDER, without their head.
+    std::vector<std::string> stop_lines(const std::string& folder, const std::string& data,
+                                        const std::string& language) {
+        const fs::path d = dir_.path() / folder;
+        fs::create_directories(d);
+        write_file((d / "mur.kob").string(), data);
+        testing::internal::CaptureStdout();
+        KOB_EXECUTER({(d / "mur.kob").string(), language}, {.os = "LINUX"});
+        testing::internal::GetCapturedStdout();
+        reset_driver_state();
+        // The log, whose lines are not wrapped.
+        std::vector<std::string> out;
+        std::istringstream in(latin1_to_utf8(read_file((d / "mur.LOG").string())));
+        std::string line;
+        while (std::getline(in, line))
+            for (const std::string head : {"ERREUR : ", "ERROR : "})
+                if (line.starts_with(head)) out.push_back(std::string(rtrim(line.substr(head.size()))));
+        return out;
+    }
+
+private:
+    temp_dir dir_;
+};
+
+// DATA with the way WAY typed: "ABSCISSEDEBUT 0.20 m (chargement 1,
+// surcharge 1)" or "DELTA0 6.00°".
+std::string typed(const std::string& data, const std::string& way) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(data.c_str()));
+    pugi::xml_node affaire = doc.child("affaire");
+    std::smatch m;
+    if (std::regex_search(way, m, std::regex(R"(^ABSCISSEDEBUT ([0-9.]+) m \(\S+ (\d+), \S+ (\d+)\))"))) {
+        bool found = false;
+        for (pugi::xml_node c : affaire.child("CHARGEMENTS").children("REMBLAIAMONT")) {
+            if (c.child("NUMERO").text().as_int() != std::stoi(m[2])) continue;
+            for (pugi::xml_node s : c.children("SURCHARGE"))
+                if (s.child("NUMERO").text().as_int() == std::stoi(m[3])) {
+                    s.child("ABSCISSEDEBUT").text().set(m[1].str().c_str());
+                    found = true;
+                }
+        }
+        EXPECT_TRUE(found) << way;
+    } else if (std::regex_search(way, m, std::regex(R"(^DELTA0 ([0-9.]+))"))) {
+        affaire.child("SOLS").child("CARAREMBLAIS").child("DELTA0").text().set(m[1].str().c_str());
+    } else {
+        ADD_FAILURE() << "not a way to type: " << way;
+    }
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+}
+
+// Each way of the holding line, one start a way: "ABSCISSEDEBUT 0.00 ou
+// 0.20 m (chargement 1, surcharge 1), ou DELTA0 6.00°" gives three.
+std::vector<std::string> ways_of(std::string line, const std::string& holds) {
+    std::vector<std::string> ways;
+    line = line.substr(holds.size() + 1);
+    const std::regex item(R"(ABSCISSEDEBUT ([0-9.]+)(?: \S+ ([0-9.]+))? m (\([^)]*\))|DELTA0 [0-9.]+°)");
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), item); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ways.push_back(m.str());
+            continue;
+        }
+        ways.push_back("ABSCISSEDEBUT " + m[1].str() + " m " + m[3].str());
+        if (m[2].matched) ways.push_back("ABSCISSEDEBUT " + m[2].str() + " m " + m[3].str());
+    }
+    return ways;
+}
+
+// Gravity walls stopped in the static case that then stop in a seismic one
+// (on the same kind of line, or on the bearing check for one start), and a
+// T-wall stopped at a stem section that then meets a backfill-backfill
+// line: every way still holds past its own stop, and says what comes next.
+TEST_F(PointWays, EachWayNamedTypedRunsToTheStopItsLineNames) {
+    struct wall {
+        const char* file;
+        std::size_t ways, then;  // ways named, of which followed by a stop
+    };
+    const wall walls[] = {
+        {"mur_poids_issues_puis_seisme", 1, 1},
+        {"mur_poids_issues_puis_poinconnement", 3, 3},
+        {"mur_te_issue_section_puis_remblai", 1, 1},
+    };
+    int n = 0;
+    for (const wall& w : walls) {
+        for (const auto& [tonnes, language] : {std::pair{false, "fr"}, std::pair{true, "fr"}, std::pair{false, "en"}}) {
+            SCOPED_TRACE(std::string(w.file) + (tonnes ? ", tonnes" : ", kN") + ", " + language);
+            const bool fr = std::string(language) == "fr";
+            const std::string holds = fr ? "le point tient avec :" : "the point holds with :";
+            const std::string then = fr ? " ; puis : " : " ; then : ";
+            const std::string read = read_file(std::string(KOB_TEST_DATA_DIR) + "/" + w.file + ".kob");
+            const std::string data = tonnes ? other_units(read) : read;
+            const std::vector<std::string> said = stop_lines("w" + std::to_string(n++), data, language);
+            ASSERT_FALSE(said.empty());
+            std::vector<std::string> ways;
+            for (const std::string& l : said)
+                if (l.starts_with(holds)) ways = ways_of(l, holds);
+            ASSERT_EQ(ways.size(), w.ways);
+            std::size_t followed = 0;
+            for (const std::string& way : ways) {
+                SCOPED_TRACE(way);
+                std::string next;
+                for (const std::string& l : said)
+                    if (l.starts_with(way + then)) next = l.substr(way.size() + then.size());
+                const std::vector<std::string> after = stop_lines("w" + std::to_string(n++), typed(data, way), language);
+                if (next.empty()) {
+                    EXPECT_TRUE(after.empty()) << after.front();
+                    continue;
+                }
+                ++followed;
+                ASSERT_FALSE(after.empty());
+                EXPECT_EQ(after.front(), next);
+            }
+            EXPECT_EQ(followed, w.then);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kob::test_support
