@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,7 +49,7 @@ int nombre_points_pression(int n_par_metre, double l) {
 }
 
 int densite_points(std::span<const double> l, int fixes, int plafond, int code, int& ierr,
-                   const borne_points* borne) {
+                   const std::function<std::optional<borne_points>()>& borne) {
     const auto tient_sur = [&](std::span<const double> longueurs, int densite) {
         long long total = fixes;
         for (const double x : longueurs) total += nombre_points_pression(densite, x);
@@ -66,9 +67,11 @@ int densite_points(std::span<const double> l, int fixes, int plafond, int code, 
     if (!donnees && densite >= 1) return densite;
     // Typed, the density named must also hold for the wider trials still to
     // come, or the search would stop again further on.
+    std::optional<borne_points> large;
+    if (donnees && borne && densite >= 1) large = borne();
     bool borne_liee = false;
-    if (donnees && borne != nullptr && densite >= 1) {
-        const int a_la_borne = plus_grande(borne->longueurs, densite);
+    if (large) {
+        const int a_la_borne = plus_grande(large->longueurs, densite);
         borne_liee = a_la_borne < densite;
         densite = a_la_borne;
     }
@@ -83,7 +86,7 @@ int densite_points(std::span<const double> l, int fixes, int plafond, int code, 
     } else {
         texte = T_("Trop de points de pression par Cullman (250 au plus) : parement trop long, meme a 1 point par metre");
     }
-    if (borne_liee) texte += borne->texte;
+    if (borne_liee) texte += large->texte;
     KOB_00_ERR_ACTU_EDIT(code, &ierr, texte);
     return 0;
 }
@@ -352,9 +355,8 @@ void KOB_CAL_PROFIL_KOB_ET_TERRE(int CAS_CALCUL, int& ierr, const KOB_CAL_DIMENS
     const std::vector<double> longueurs = longueurs_nature(c);
     // The outline's other segments count 2 points each.
     const int autres = 2 * (c.dernier_point - c.premier_point + 1 - c.nb_segments_nature);
-    const std::optional<borne_points> borne = borne_de_la_recherche(dimensions, c);
     const int densite = densite_points(longueurs, autres, wall::NB_PTS_CULLMAN_MAX, ERR_NB_PTS_KOB, ierr,
-                                       borne ? &*borne : nullptr);
+                                       [&] { return borne_de_la_recherche(dimensions, c); });
     if (densite == 0) return;
     // The recall and the warnings state the density the run took.
     KOB_AB_NOTER_POINTS_CULLMAN_PRIS(densite, true);
