@@ -776,10 +776,11 @@ int largest_density(const std::vector<double>& lengths, int others) {
 
 // Under a search, the density a point-count stop names holds for every
 // wall the search may still try: the footing of width Bmax = H + hs with the
-// trial's toe, or the largest batter (100 %). Typed, the search runs past
-// that stop; one more per metre stops it again. The 10 m stems at 20 points
-// per metre: T-wall toe 0.80 m, stem 0.25 / 0.35 m, footing 0.50 m thick
-// (Bmax 10.50 m); gravity wall top 1.15 m, base 1.75 m.
+// trial's toe, or the largest batter (100 %); the toe search keeps its heel,
+// so its own trial binds. Typed, the search runs past that stop; one more
+// per metre stops it again. The 10 m stems at 20 points per metre: T-wall
+// toe 0.80 m, stem 0.25 / 0.35 m, footing 0.50 m thick (Bmax 10.50 m);
+// gravity wall top 1.15 m, base 1.75 m.
 TEST_F(SearchAdvice, DensityNamedHoldsUpToTheSearchBound) {
     const std::string examples = KOB_EXAMPLES_DIR;
     const std::string te = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
@@ -805,6 +806,9 @@ TEST_F(SearchAdvice, DensityNamedHoldsUpToTheSearchBound) {
         {"SEMELLE", edited(te, {{"ACCUEIL", "OPTIMISATION", "SEMELLE"}}), {0.5, 10.5 - 0.35 - 0.01, stem_back}, 10,
          " (semelle jusqu'à Bmax = H + hs = 10.50 m)"},
         {"FRUIT", poids, {std::hypot(10.0 + 1.15 - 1.75, 10.0)}, 6, " (fruit jusqu'à 100.00 %)"},
+        // The toe search keeps the heel (2.00 m): its first trial binds.
+        {"PATIN", edited(te, {{"ACCUEIL", "OPTIMISATION", "PATIN"}, {"SEMELLE", "TALON", "2.0"}}),
+         {0.5, 2.0, stem_back}, 10, ""},
     };
     const std::string head = "ERREUR : Trop de points de pression par Cullman (250 au plus) : ";
     for (const auto& c : cases) {
