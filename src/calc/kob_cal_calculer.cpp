@@ -171,7 +171,8 @@ void KOB_CAL_CALCUL(int CAS_CALCUL, KOB_00_TYPE_RESU_EFFORT& efforts_els, KOB_00
                                             .LARGEUR_SEMELLE_ESSAI = dimensions.LARGEUR_SEMELLE_ESSAI,
                                             .FRUIT_ESSAI = dimensions.FRUIT_ESSAI,
                                             .BASE_ESSAI = dimensions.BASE_ESSAI,
-                                            .EPAISSEUR_HAUT_ESSAI = dimensions.EPAISSEUR_HAUT_ESSAI}
+                                            .EPAISSEUR_HAUT_ESSAI = dimensions.EPAISSEUR_HAUT_ESSAI,
+                                            .RECHERCHE_HORS_DONNEES = dimensions.RECHERCHE_HORS_DONNEES}
                        : KOB_CAL_DIMENSIONS{.PATIN_FINAL = dimensions.PATIN_FINAL,
                                             .TALON_FINAL = dimensions.TALON_FINAL,
                                             .FRUIT_FINAL = dimensions.FRUIT_FINAL,

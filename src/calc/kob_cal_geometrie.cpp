@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,18 +48,33 @@ int nombre_points_pression(int n_par_metre, double l) {
     return std::max(2, static_cast<int>(n));
 }
 
-int densite_points(std::span<const double> l, int fixes, int plafond, int code, int& ierr) {
-    const auto tient = [&](int densite) {
+int densite_points(std::span<const double> l, int fixes, int plafond, int code, int& ierr,
+                   const std::function<std::optional<borne_points>()>& borne) {
+    const auto tient_sur = [&](std::span<const double> longueurs, int densite) {
         long long total = fixes;
-        for (const double x : l) total += nombre_points_pression(densite, x);
+        for (const double x : longueurs) total += nombre_points_pression(densite, x);
         return total <= plafond;
     };
+    const auto plus_grande = [&](std::span<const double> longueurs, int depuis) {
+        int densite = depuis;
+        while (densite >= 1 && !tient_sur(longueurs, densite)) --densite;
+        return densite;
+    };
     const int donnee = lire_parametres_avances().points_par_metre;
-    if (tient(donnee)) return donnee;
-    int densite = donnee - 1;
-    while (densite >= 1 && !tient(densite)) --densite;
+    if (tient_sur(l, donnee)) return donnee;
+    int densite = plus_grande(l, donnee - 1);
     const bool donnees = KOB_AB_POINTS_CULLMAN_DONNES();
     if (!donnees && densite >= 1) return densite;
+    // Typed, the density named must also hold for the wider trials still to
+    // come, or the search would stop again further on.
+    std::optional<borne_points> large;
+    if (donnees && borne && densite >= 1) large = borne();
+    bool borne_liee = false;
+    if (large) {
+        const int a_la_borne = plus_grande(large->longueurs, densite);
+        borne_liee = a_la_borne < densite;
+        densite = a_la_borne;
+    }
     // The line says what the data must change; below 2 points per metre only
     // the default can go, and below 1 only a shorter facing helps.
     std::string texte;
@@ -69,6 +86,7 @@ int densite_points(std::span<const double> l, int fixes, int plafond, int code, 
     } else {
         texte = T_("Trop de points de pression par Cullman (250 au plus) : parement trop long, meme a 1 point par metre");
     }
+    if (borne_liee) texte += large->texte;
     KOB_00_ERR_ACTU_EDIT(code, &ierr, texte);
     return 0;
 }
@@ -193,6 +211,61 @@ void ecrire_arret_contour(const contour_kob& c, int i) {
                              elements);
 }
 
+namespace {
+
+// Lengths of the outline segments in contact with the backfill.
+std::vector<double> longueurs_nature(const contour_kob& c) {
+    std::vector<double> longueurs;
+    for (int s = 0; s < c.nb_segments_nature; ++s) {
+        const int a = c.premier_point_nature + s;
+        longueurs.push_back(std::hypot(c.X(a + 1) - c.X(a), c.Y(a + 1) - c.Y(a)));
+    }
+    return longueurs;
+}
+
+// The widest wall the running search may still try, when its facing may be
+// longer than the trial's. Only the heel and the batter lengthen the facing:
+// a search that grows the heel goes up to Bmax = H + hs keeping the trial's
+// toe (the data's toe search keeps the data's heel), the batter search up to
+// the largest batter; a base search moves the rear face without lengthening
+// it. Way-out searches are taken as growing the heel.
+std::optional<borne_points> borne_de_la_recherche(const KOB_CAL_DIMENSIONS& d, const contour_kob& c) {
+    using namespace kob::literals;
+    int recherche = 0;
+    KOB_AB_OPTIMISATION(recherche);
+    const bool donnees = !d.RECHERCHE_HORS_DONNEES;
+    KOB_CAL_DIMENSIONS large;
+    std::string texte;
+    if (c.kob_te) {
+        if (!d.PATIN_ESSAI || !d.TALON_ESSAI || (donnees && recherche == code_mot::PATIN)) return std::nullopt;
+        double h = 0, plot = 0, e = 0, E = 0, f = 0;
+        KOB_AB_VOILE_KOB_TE(h, plot, e, E, f);
+        double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
+        KOB_AB_SEMELLE(p, t, hs, hp, ht);
+        const double b_max = h + hs;
+        const double talon = b_max - E - *d.PATIN_ESSAI;
+        if (!(talon > *d.TALON_ESSAI)) return std::nullopt;
+        large = {.PATIN_ESSAI = d.PATIN_ESSAI, .TALON_ESSAI = talon, .LARGEUR_SEMELLE_ESSAI = b_max};
+        texte = " (" + T_(latin1<"semelle jusqu'à">) + " Bmax = H + hs = " + refusal_figure(b_max) + " m)";
+    } else {
+        using bornes_donnees::fruit_maximal;
+        if (!d.FRUIT_ESSAI || !donnees || recherche != code_mot::FRUIT || !(*d.FRUIT_ESSAI < fruit_maximal))
+            return std::nullopt;
+        large = {.FRUIT_ESSAI = fruit_maximal, .BASE_ESSAI = d.BASE_ESSAI,
+                 .EPAISSEUR_HAUT_ESSAI = d.EPAISSEUR_HAUT_ESSAI};
+        texte = " (" + T_(latin1<"fruit jusqu'à">) + " " + refusal_figure(fruit_maximal) + " %)";
+    }
+    // Built as the calculation builds it, so that the count is the one the
+    // engine would make for that wall.
+    contour_kob c_large;
+    int code = 0;
+    construire_contour(large, c_large, code);
+    if (code != 0) return std::nullopt;
+    return borne_points{longueurs_nature(c_large), texte};
+}
+
+}  // namespace
+
 }  // namespace cal_detail
 
 using namespace cal_detail;
@@ -279,14 +352,11 @@ void KOB_CAL_PROFIL_KOB_ET_TERRE(int CAS_CALCUL, int& ierr, const KOB_CAL_DIMENS
 
     KOB2_SEM_GEOM_CREER_NBSEGS(c.nb_segments_semelle, code);
     if (echec(code, ierr)) return;
-    std::vector<double> longueurs;
-    for (int s = 0; s < c.nb_segments_nature; ++s) {
-        const int a = c.premier_point_nature + s;
-        longueurs.push_back(std::hypot(X(a + 1) - X(a), Y(a + 1) - Y(a)));
-    }
+    const std::vector<double> longueurs = longueurs_nature(c);
     // The outline's other segments count 2 points each.
     const int autres = 2 * (c.dernier_point - c.premier_point + 1 - c.nb_segments_nature);
-    const int densite = densite_points(longueurs, autres, wall::NB_PTS_CULLMAN_MAX, ERR_NB_PTS_KOB, ierr);
+    const int densite = densite_points(longueurs, autres, wall::NB_PTS_CULLMAN_MAX, ERR_NB_PTS_KOB, ierr,
+                                       [&] { return borne_de_la_recherche(dimensions, c); });
     if (densite == 0) return;
     // The recall and the warnings state the density the run took.
     KOB_AB_NOTER_POINTS_CULLMAN_PRIS(densite, true);

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "kob_cal_calculer.h"
 
@@ -39,8 +41,16 @@ int nombre_points_pression(int n_par_metre, double l);
 // points more for the segments without a count, must stay within PLAFOND:
 // the data's density, or when the data give none the default lowered until
 // the points fit. A density given too large records CODE with a line saying
-// the largest that fits; 0 is then returned.
-int densite_points(std::span<const double> l, int fixes, int plafond, int code, int& ierr);
+// the largest that fits; 0 is then returned. Under a search, BORNE gives,
+// asked only then, the lengths of the widest wall it may still try: the
+// density named holds there too, and the line says so with BORNE's text
+// where that wall binds.
+struct borne_points {
+    std::vector<double> longueurs;
+    std::string texte;  // " (semelle jusqu'à Bmax = H + hs = 8.54 m)"
+};
+int densite_points(std::span<const double> l, int fixes, int plafond, int code, int& ierr,
+                   const std::function<std::optional<borne_points>()>& borne = {});
 // The advanced parameters the model needs: Culmann points per metre, the
 // impact width and relative abscissa of the head loads, the water's unit
 // weight.

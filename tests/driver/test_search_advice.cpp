@@ -7,6 +7,8 @@
 // tonnes, French and English.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -722,16 +724,18 @@ TEST_F(SearchAdvice, WayOutStoppedAtATrialSaysWhere) {
                                      {"SEMELLE", "TALON", "0.1"},
                                      {"COTETERRE", "AMONT", "10.5"},
                                      {"PARAMETRESAVANCES", "NOMBREPOINTSCULLMAN", "20"}});
-    const std::string points = "Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 19";
+    // Each density holds up to Bmax with that search's toe (0.80 and 0.01 m).
+    const std::string points = "Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus";
+    const std::string up_to_bmax = " (semelle jusqu'à Bmax = H + hs = 10.50 m)";
     const std::vector<std::string> french = {
         "ERREUR : Problème de stabilité générale du kob ! EC : ELU Gmin (Wmin) : e = 5.08 m > B/2 = 0.62 m",
         "ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 10.50 m : PATIN",
         "ERREUR : PATIN : dernier essai P = 10.05, T = 0.10, B = 10.50 m",
         "ERREUR : PATIN : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 240.415 kN, admissible 221.925 kN",
         "ERREUR : TALON s'arrête à P = 0.80, T = 1.55, B = 2.70 m",
-        "ERREUR : TALON : " + points,
+        "ERREUR : TALON : " + points + " 12" + up_to_bmax,
         "ERREUR : SEMELLE s'arrête à P = 0.01, T = 1.55, B = 1.91 m",
-        "ERREUR : SEMELLE : " + points,
+        "ERREUR : SEMELLE : " + points + " 11" + up_to_bmax,
         "ERREUR : à Bmax = H + hs = 10.50 m, patins de 0.01 à 10.14 m : aucun ne tient",
         "ERREUR : Bmax : P = 0.80, T = 9.35, B = 10.50 m",
         "ERREUR : Bmax : Trop de points de calcul de la pression par Cullman (250 au plus) : reduire "
@@ -746,10 +750,10 @@ TEST_F(SearchAdvice, WayOutStoppedAtATrialSaysWhere) {
                                       "allowable 221.925 kN",
                                       "ERROR : TALON stops at P = 0.80, T = 1.55, B = 2.70 m",
                                       "ERROR : TALON : Too many Culmann pressure points (250 at most): give "
-                                      "NOMBREPOINTSCULLMAN at most 19",
+                                      "NOMBREPOINTSCULLMAN at most 12 (footing up to Bmax = H + hs = 10.50 m)",
                                       "ERROR : SEMELLE stops at P = 0.01, T = 1.55, B = 1.91 m",
                                       "ERROR : SEMELLE : Too many Culmann pressure points (250 at most): give "
-                                      "NOMBREPOINTSCULLMAN at most 19",
+                                      "NOMBREPOINTSCULLMAN at most 11 (footing up to Bmax = H + hs = 10.50 m)",
                                       "ERROR : at Bmax = H + hs = 10.50 m, toes from 0.01 to 10.14 m : none holds",
                                       "ERROR : Bmax : P = 0.80, T = 9.35, B = 10.50 m",
                                       "ERROR : Bmax : Too many Cullman pressure points (250 at most) : reduce "
@@ -773,13 +777,16 @@ TEST_F(SearchAdvice, CalculationStopNamesTheSearchAndTheTrial) {
         std::vector<std::string> lines;
     } cases[] = {
         {false, code_langue::french,
-         {"ERREUR : Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 19",
+         {"ERREUR : Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 12 "
+          "(semelle jusqu'à Bmax = H + hs = 10.50 m)",
           "ERREUR : recherche TALON (ACCUEIL/OPTIMISATION) arrêtée à l'essai n° 31 : P = 0.80, T = 1.55, B = 2.70 m"}},
         {true, code_langue::french,
-         {"ERREUR : Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 19",
+         {"ERREUR : Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 12 "
+          "(semelle jusqu'à Bmax = H + hs = 10.50 m)",
           "ERREUR : recherche TALON (ACCUEIL/OPTIMISATION) arrêtée à l'essai n° 31 : P = 0.80, T = 1.55, B = 2.70 m"}},
         {false, code_langue::english,
-         {"ERROR : Too many Culmann pressure points (250 at most): give NOMBREPOINTSCULLMAN at most 19",
+         {"ERROR : Too many Culmann pressure points (250 at most): give NOMBREPOINTSCULLMAN at most 12 (footing up "
+          "to Bmax = H + hs = 10.50 m)",
           "ERROR : search TALON (ACCUEIL/OPTIMISATION) stopped at trial no. 31 : P = 0.80, T = 1.55, B = 2.70 m"}},
     };
     for (const auto& c : cases) {
@@ -791,6 +798,95 @@ TEST_F(SearchAdvice, CalculationStopNamesTheSearchAndTheTrial) {
         EXPECT_EQ(error_lines(console), c.lines) << console;
     }
     set_glb_code_langue(code_langue::french);
+}
+
+// The largest Culmann density whose points fit the engine's 250: int(d x l),
+// at least 2, on each segment of LENGTHS along the backfill, and OTHERS
+// points for the outline's other segments.
+int largest_density(const std::vector<double>& lengths, int others) {
+    for (int d = 20; d >= 1; --d) {
+        int points = others;
+        for (const double l : lengths) points += std::max(2, static_cast<int>(d * l));
+        if (points <= 250) return d;
+    }
+    return 0;
+}
+
+// Under a search, the density a point-count stop names holds for every
+// wall the search may still try: the footing of width Bmax = H + hs with the
+// trial's toe, or the largest batter (100 %); the toe search keeps its heel,
+// so its own trial binds. Typed, the search runs past that stop; one more
+// per metre stops it again. The 10 m stems at 20 points per metre: T-wall
+// toe 0.80 m, stem 0.25 / 0.35 m, footing 0.50 m thick (Bmax 10.50 m);
+// gravity wall top 1.15 m, base 1.75 m.
+TEST_F(SearchAdvice, DensityNamedHoldsUpToTheSearchBound) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string te = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+                                  {{"VOILE", "HAUTEUR", "10.0"},
+                                   {"COTETERRE", "AMONT", "10.5"},
+                                   {"PARAMETRESAVANCES", "NOMBREPOINTSCULLMAN", "20"}});
+    const std::string poids =
+        edited(read_file(examples + "/mur_poids_optimisation/mur_poids_optimisation.kob"),
+               {{"ACCUEIL", "OPTIMISATION", "FRUIT"},
+                {"VOILE", "HAUTEUR", "10.0"},
+                {"COTETERRE", "AMONT", "10.0"},
+                {"", "", "</CHARGEMENTS>\n  <PARAMETRESAVANCES>\n    <NOMBREPOINTSCULLMAN>20</NOMBREPOINTSCULLMAN>\n"
+                         "  </PARAMETRESAVANCES>", "</CHARGEMENTS>"}});
+    const double stem_back = std::hypot(0.35 - 0.25, 10.0);
+    const struct {
+        const char* name;
+        std::string data;
+        std::vector<double> at_bound;  // m, the backfill side of the widest wall
+        int others;
+        std::string bound;
+    } cases[] = {
+        {"TALON", te, {0.5, 10.5 - 0.35 - 0.80, stem_back}, 10, " (semelle jusqu'à Bmax = H + hs = 10.50 m)"},
+        {"SEMELLE", edited(te, {{"ACCUEIL", "OPTIMISATION", "SEMELLE"}}), {0.5, 10.5 - 0.35 - 0.01, stem_back}, 10,
+         " (semelle jusqu'à Bmax = H + hs = 10.50 m)"},
+        {"FRUIT", poids, {std::hypot(10.0 + 1.15 - 1.75, 10.0)}, 6, " (fruit jusqu'à 100.00 %)"},
+        // The toe search keeps the heel (2.00 m): its first trial binds.
+        {"PATIN", edited(te, {{"ACCUEIL", "OPTIMISATION", "PATIN"}, {"SEMELLE", "TALON", "2.0"}}),
+         {0.5, 2.0, stem_back}, 10, ""},
+    };
+    const std::string head = "ERREUR : Trop de points de pression par Cullman (250 au plus) : ";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int named = largest_density(c.at_bound, c.others);
+        ASSERT_GE(named, 2);
+        const std::string line = head + "donner NOMBREPOINTSCULLMAN au plus " + std::to_string(named) + c.bound;
+        const auto typed = [&](int density) {
+            return edited(c.data, {{"PARAMETRESAVANCES", "NOMBREPOINTSCULLMAN", std::to_string(density)}});
+        };
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(tonnes ? "tonnes" : "kN");
+            const auto console = [&](const std::string& data) {
+                run_outcome outcome{};
+                return run(tonnes ? other_units(data) : data, outcome);
+            };
+            const std::vector<std::string> stop = error_lines(console(c.data));
+            ASSERT_FALSE(stop.empty());
+            EXPECT_EQ(stop.front(), line);
+            EXPECT_EQ(console(typed(named)).find("Trop de points"), std::string::npos);
+            // One more stops at a trial whose own facing takes no more.
+            const std::vector<std::string> again = error_lines(console(typed(named + 1)));
+            ASSERT_FALSE(again.empty());
+            EXPECT_EQ(again.front(), head + "donner NOMBREPOINTSCULLMAN au plus " + std::to_string(named));
+        }
+    }
+
+    // In English; and without a search, the wall of the heel search's stop
+    // (heel 1.55 m) names the density its own facing takes, as before.
+    set_glb_code_langue(code_langue::english);
+    run_outcome outcome{};
+    EXPECT_EQ(error_lines(run(poids, outcome)).front(),
+              "ERROR : Too many Culmann pressure points (250 at most): give NOMBREPOINTSCULLMAN at most " +
+                  std::to_string(largest_density(cases[2].at_bound, 6)) + " (batter up to 100.00 %)");
+    set_glb_code_langue(code_langue::french);
+    const std::string typed_footing =
+        edited(te, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}, {"SEMELLE", "TALON", "1.55"}});
+    EXPECT_EQ(error_lines(run(typed_footing, outcome)).front(),
+              head + "donner NOMBREPOINTSCULLMAN au plus " +
+                  std::to_string(largest_density({0.5, 1.55, stem_back}, 10)));
 }
 
 // A T-wall H 3.27 m (stem 0.20 / 0.30 m, footing 0.40 m thick, heel 1.44 m)
