@@ -17,6 +17,7 @@
 #include "driver_state.h"
 #include "example_edits.h"
 #include "kob_aa_principal.h"
+#include "stem_stop_wall.h"
 #include "test_files.h"
 #include "text.h"
 #include "unit_systems.h"
@@ -889,35 +890,6 @@ TEST_F(SearchAdvice, DensityNamedHoldsUpToTheSearchBound) {
                   std::to_string(largest_density({0.5, 1.55, stem_back}, 10)));
 }
 
-// A T-wall H 3.27 m (stem 0.20 / 0.30 m, footing 0.40 m thick, heel 1.44 m)
-// under a backfill rising 14.8° (phi 26, DELTA0 17.33) loaded by 51.6 kPa
-// from 0.44 to 2.03 m, whose toe search keeps patin 0.150, talon 1.440 m.
-std::string kept_footing_stem_wall() {
-    const std::string examples = KOB_EXAMPLES_DIR;
-    return edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
-                  {{"ACCUEIL", "OPTIMISATION", "PATIN"},
-                   {"VOILE", "HAUTEUR", "3.27"},
-                   {"EPAISSEUR", "HAUT", "0.20"},
-                   {"EPAISSEUR", "BAS", "0.30"},
-                   {"SEMELLE", "PATIN", "0.5"},
-                   {"SEMELLE", "TALON", "1.44"},
-                   {"SEMELLE", "SOUSVOILE", "0.4"},
-                   {"SEMELLE", "AVANTPATIN", "0.4"},
-                   {"SEMELLE", "ARRIERETALON", "0.4"},
-                   {"", "", "", "<ORDONNEE>1.5</ORDONNEE>"},
-                   {"", "", "", "<ORDONNEE>3.0</ORDONNEE>"},
-                   {"COTETERRE", "AVAL", "0.4"},
-                   {"COTETERRE", "AMONT", "3.67"},
-                   {"SEGMENTREMBLAI", "LONGUEUR", "12.5"},
-                   {"SEGMENTREMBLAI", "HAUTEUR", "3.303"},
-                   {"CARAFONDATION", "CONTRAINTERUPTURE", "2000.0"},
-                   {"CARAREMBLAIS", "PHI", "26.0"},
-                   {"CARAREMBLAIS", "DELTA0", "17.33"},
-                   {"SURCHARGE", "ABSCISSEDEBUT", "0.44"},
-                   {"SURCHARGE", "ABSCISSEFIN", "2.03"},
-                   {"SURCHARGE", "DENSITE", "51.6"}});
-}
-
 std::size_t count_of(const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
@@ -930,7 +902,7 @@ std::size_t count_of(const std::string& text, const std::string& what) {
 // stands. Each way, typed with the search kept, runs to its notes with every
 // criterion stable; the centimetre above the height named stops again.
 TEST_F(SearchAdvice, StemStopOfTheKeptFootingIsToldWithItsOwnWays) {
-    const std::string wall = kept_footing_stem_wall();
+    const std::string wall = stem_stop_under_toe_search();
     const auto french = [](const std::string& thrust) {
         return std::vector<std::string>{
             "ERREUR : Ligne de glissement parement-remblai instable",

@@ -20,6 +20,7 @@
 #include "driver_state.h"
 #include "example_edits.h"
 #include "kob_executer.h"
+#include "stem_stop_wall.h"
 #include "test_files.h"
 #include "text.h"
 #include "unit_systems.h"
@@ -213,33 +214,6 @@ void PrintTo(const wall_case& c, std::ostream* os) { *os << c.name; }
 std::string shipped(const std::string& name) {
     const std::string examples = KOB_EXAMPLES_DIR;
     return read_file(examples + "/" + name + "/" + name + ".kob");
-}
-
-// A T-wall H 3.27 m (Eurocode rules) under a backfill rising 14.8° (phi 26,
-// DELTA0 17.33) loaded by 51.6 kPa from 0.44 to 2.03 m, whose toe search
-// keeps a footing that stops on a slip line at the stem's base section.
-std::string stem_stop_under_toe_search() {
-    return edited(shipped("mur_te_optimisation"), {{"ACCUEIL", "OPTIMISATION", "PATIN"},
-                                                   {"VOILE", "HAUTEUR", "3.27"},
-                                                   {"EPAISSEUR", "HAUT", "0.20"},
-                                                   {"EPAISSEUR", "BAS", "0.30"},
-                                                   {"SEMELLE", "PATIN", "0.5"},
-                                                   {"SEMELLE", "TALON", "1.44"},
-                                                   {"SEMELLE", "SOUSVOILE", "0.4"},
-                                                   {"SEMELLE", "AVANTPATIN", "0.4"},
-                                                   {"SEMELLE", "ARRIERETALON", "0.4"},
-                                                   {"", "", "", "<ORDONNEE>1.5</ORDONNEE>"},
-                                                   {"", "", "", "<ORDONNEE>3.0</ORDONNEE>"},
-                                                   {"COTETERRE", "AVAL", "0.4"},
-                                                   {"COTETERRE", "AMONT", "3.67"},
-                                                   {"SEGMENTREMBLAI", "LONGUEUR", "12.5"},
-                                                   {"SEGMENTREMBLAI", "HAUTEUR", "3.303"},
-                                                   {"CARAFONDATION", "CONTRAINTERUPTURE", "2000.0"},
-                                                   {"CARAREMBLAIS", "PHI", "26.0"},
-                                                   {"CARAREMBLAIS", "DELTA0", "17.33"},
-                                                   {"SURCHARGE", "ABSCISSEDEBUT", "0.44"},
-                                                   {"SURCHARGE", "ABSCISSEFIN", "2.03"},
-                                                   {"SURCHARGE", "DENSITE", "51.6"}});
 }
 
 // A gravity wall 7.07 m high (French rules) with a vertical back BASE m
