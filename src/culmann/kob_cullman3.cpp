@@ -1,5 +1,6 @@
 #include "kob_cullman3.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -582,6 +583,9 @@ struct poles_du_remblai {
     std::vector<std::optional<ligne_instable>> issues;  // by pole, 1 at index 0
 };
 poles_du_remblai poles_gardes;
+int poles_tenus_des = 0;
+bool verifier_tenus = false;
+KOB_CULL3_POLES_TENUS_COMPTES comptes_tenus;
 
 }  // namespace
 
@@ -601,7 +605,8 @@ void KOB_CULL3_MATH_STABILITE_REMBLAI(int& ierr) {
             poles_gardes.issues.assign(static_cast<std::size_t>(n_poles), std::nullopt);
         }
     }
-    for (int v = 1; v <= n_poles; ++v) {
+    const int derniere_etude = poles_tenus_des > 0 ? std::min(poles_tenus_des - 1, n_poles) : n_poles;
+    for (int v = 1; v <= derniere_etude; ++v) {
         const auto u = static_cast<std::size_t>(v - 1);
         if (garder && poles_gardes.issues[u]) {
             if (poles_gardes.issues[u]->instable) return signaler(*poles_gardes.issues[u], ierr);
@@ -614,9 +619,27 @@ void KOB_CULL3_MATH_STABILITE_REMBLAI(int& ierr) {
             poles_gardes.issues[u] = ligne;
         if (ierr != 0) return;
     }
+    for (int v = derniere_etude + 1; v <= n_poles; ++v) {
+        ++comptes_tenus.sautes;
+        if (!verifier_tenus) continue;
+        ligne_instable ligne;
+        int code = 0;
+        etudier_pole(v, ligne, code);
+        if (code != 0 || ligne.instable) ++comptes_tenus.desaccords;
+    }
 }
 
+void KOB_CULL3_VERIFIER_POLES_TENUS(bool on) {
+    verifier_tenus = on;
+    comptes_tenus = {};
+}
+
+KOB_CULL3_POLES_TENUS_COMPTES KOB_CULL3_POLES_TENUS_COMPTES_ACTUELS() { return comptes_tenus; }
+
+void KOB_CULL3_POLES_TENUS_DES(int premier) { poles_tenus_des = std::max(premier, 0); }
+
 void KOB_CULL3_FORGET_POLES() {
+    poles_tenus_des = 0;
     poles_gardes.cle.clear();
     poles_gardes.issues.clear();
 }

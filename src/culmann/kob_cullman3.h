@@ -26,6 +26,19 @@ using KOB_CULL3_TAB_POLY = std::array<double, 4>;  // constant term first
 void KOB_CULL3_MATH_STABILITE_REMBLAI(int& ierr);
 // Forgets those outcomes (the engine's reset).
 void KOB_CULL3_FORGET_POLES();
+// The poles from PREMIER on are known to hold: the caller checked a backfill
+// holding every slip line from them, with no facing to cut any. Their study
+// is skipped until this is called with 0 (none known, the default).
+void KOB_CULL3_POLES_TENUS_DES(int premier);
+// Checking (off by default, for the tests): the poles known to hold are
+// studied all the same, and each found unstable or failing is counted. The
+// counts start again when the check is switched.
+struct KOB_CULL3_POLES_TENUS_COMPTES {
+    long sautes = 0;     // pole studies skipped
+    long desaccords = 0;  // of which the study found a line or a code
+};
+void KOB_CULL3_VERIFIER_POLES_TENUS(bool on);
+KOB_CULL3_POLES_TENUS_COMPTES KOB_CULL3_POLES_TENUS_COMPTES_ACTUELS();
 // Every target segment seen from pole V; clears IERR, 2200407 when unstable.
 void KOB_CULL3_MATH_STABILITE_SEGMENT_REMBLAI(int v, int& ierr);
 // Vertices seen from pole V: entries 1..n_r + 1 the backfill vertices (the

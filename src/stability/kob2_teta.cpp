@@ -14,6 +14,7 @@
 #include "kob_charg.h"
 #include "kob_chgmt.h"
 #include "kob_cullman1.h"
+#include "kob_cullman3.h"
 #include "kob_cullman_cache.h"
 #include "kob_err_cullman.h"
 #include "kob_kob.h"
@@ -317,6 +318,7 @@ struct conditions_essai {
 
 void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obliquite_dos, int n_pas, double& h_t,
              double& v_t, int& ierr, const conditions_essai& c = {});
+bool remblai_entier_tient(const teta::tables_recherche& t, const teta::donnees_recherche& d);
 
 // What one trial angle gave: a force on the vertical through H, or nothing
 // (a discarded trial), or a failure in IERR.
@@ -325,8 +327,11 @@ struct force_essai {
     double h_t = 0.0, v_t = 0.0, w = 0.0;
 };
 
+// REMBLAI_TENU: the whole backfill holds under the search's conditions
+// (remblai_entier_tient), so the trial's own backfill, part of it behind a
+// facing that only cuts slip lines, holds too but at a new first point.
 force_essai essayer(const teta::tables_recherche& t, const teta::donnees_recherche& d, double theta, teta::essai& e,
-                    int& ierr) {
+                    int& ierr, bool remblai_tenu = false) {
     const int r = t.r;
     force_essai f;
     int m = 2;
@@ -364,6 +369,15 @@ force_essai essayer(const teta::tables_recherche& t, const teta::donnees_recherc
     e.cote_eau = (d.y_w - d.y_h > EPS && d.gamma_prime >= -EPS) ? d.y_w - y_t : -y_t;
 
     int code = 0;
+    // A back meeting the wall keeps the whole backfill from O; one meeting
+    // the surface starts it at I, a point no slip line of the whole
+    // backfill starts from.
+    struct poles_tenus {
+        explicit poles_tenus(int premier) { KOB_CULL3_POLES_TENUS_DES(premier); }
+        ~poles_tenus() { KOB_CULL3_POLES_TENUS_DES(0); }
+        poles_tenus(const poles_tenus&) = delete;
+        poles_tenus& operator=(const poles_tenus&) = delete;
+    } tenus(remblai_tenu ? (type == 2 ? 1 : 2) : 0);
     KOB2_TETA_MATH_DETERMINATION_POUSSEE(e, d, f.h_t, f.v_t, code);
     if (echec_tolere(KOB2_ERR_CODE_ERREUR()) && (code == 0 || echec_tolere(code))) {
         // Nothing of a discarded trial may reach the end of the case.
@@ -617,10 +631,13 @@ void KOB2_TETA_MATH_DETERMINATION(const teta::tables_recherche& t, const teta::d
         bool ecarte = false;
     };
     std::vector<candidat> candidats;
+    // Most trials would otherwise study the same slip lines of the backfill
+    // again, one trial after the other.
+    const bool remblai_tenu = t.TTHETA(1) < 90.0 - EPS && remblai_entier_tient(t, d);
     for (double theta = t.TTHETA(1); theta < 90.0 - EPS; theta += 1.0) {
         un_essai = true;
         theta_dernier = theta;
-        const force_essai f = essayer(t, d, theta, e, ierr);
+        const force_essai f = essayer(t, d, theta, e, ierr, remblai_tenu);
         if (ierr != 0) return;
         if (f.retenu && f.h_t > EPS) {
             const double delta_t = std::atan((f.v_t - f.w) / f.h_t) * RAD_EN_DEG;
@@ -792,14 +809,23 @@ void charger(const teta::tables_recherche& t, int origine, int n_points,
     }
 }
 
-// The engine run of a trial; the back (the last facing segment but, on a
-// back meeting the wall, the first) gets OBLIQUITE_DOS, every segment
-// N_PAS steps.
-void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obliquite_dos, int n_pas, double& h_t,
-             double& v_t, int& ierr, const conditions_essai& c) {
+// The engine's grid step for a trial: that of its largest coordinate, so
+// that a toe trial repeats the runs of the one before it
+// (kob_cullman_cache.h).
+double pas_de_grille(const teta::essai& e) {
+    double extent = 0.0;
+    for (int k = 1; k <= e.n_parement + e.n_points; ++k)
+        extent = std::max({extent, std::abs(e.TXPT(k)), std::abs(e.TYPT(k))});
+    return cullman::input_grid_step(extent);
+}
+
+// The trial's backfill handed to the engine: its points after the facing,
+// the soil under the conditions C, the water and the case's seismic data.
+// The backfill reset also empties the engine's facing: the trial backfill is
+// never checked against the previous trial's facing.
+void creer_remblai(const teta::essai& e, const teta::donnees_recherche& d, const conditions_essai& c, double step,
+                   int& ierr) {
     ierr = 0;
-    h_t = 0.0;
-    v_t = 0.0;
     double kh = 0.0, kv = 0.0, ag = 0.0, s = 0.0, nmax = 0.0;
     int annexe_f = 0;
     KOB_CALCUL_MATH_LECTURE_EFFET_SISMIQUE(kh, kv, ag, s, nmax, annexe_f);
@@ -807,17 +833,8 @@ void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obli
     double gamma_w = 0.0;
     int i_eau = 0, i_situation = 0;
     KOB_SOLAM_MATH_LECTURE_NATURE_EAU(gamma_w, i_eau, i_situation);
-
-    // On the engine's grid, so that a toe trial repeats the runs of the one
-    // before it (kob_cullman_cache.h).
-    double extent = 0.0;
-    for (int k = 1; k <= e.n_parement + e.n_points; ++k)
-        extent = std::max({extent, std::abs(e.TXPT(k)), std::abs(e.TYPT(k))});
-    const double step = cullman::input_grid_step(extent);
     const auto on_grid = [step](double v) { return cullman::on_input_grid(v, step); };
 
-    // The backfill reset also empties the engine's facing: the trial
-    // backfill is never checked against the previous trial's facing.
     KOB_REMBLAI_MATH_INITIAL();
     for (int k = e.n_parement + 1; k <= e.n_parement + e.n_points; ++k) {
         KOB_REMBLAI_MATH_CREER_CARTESIEN_SEGMENT(on_grid(e.TXPT(k)), on_grid(e.TYPT(k)), ierr);
@@ -832,6 +849,20 @@ void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obli
         if (ierr != 0) return;
     }
     KOB_REMBLAI_MATH_CREER_EFFET_SISMIQUE(kh, kv, ag, s);
+}
+
+// The engine run of a trial; the back (the last facing segment but, on a
+// back meeting the wall, the first) gets OBLIQUITE_DOS, every segment
+// N_PAS steps.
+void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obliquite_dos, int n_pas, double& h_t,
+             double& v_t, int& ierr, const conditions_essai& c) {
+    ierr = 0;
+    h_t = 0.0;
+    v_t = 0.0;
+    const double step = pas_de_grille(e);
+    const auto on_grid = [step](double v) { return cullman::on_input_grid(v, step); };
+    creer_remblai(e, d, c, step, ierr);
+    if (ierr != 0) return;
 
     KOB_PARMNT_MATH_INITIAL();
     for (int k = 1; k <= e.n_parement; ++k) {
@@ -860,6 +891,43 @@ void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obli
     KOB_CULL1_MATH_CALCUL_POUSSEE_ENSEMBLE_POINT_PAREMENT(ierr);
     if (ierr != 0) return;
     KOB_CULL1_MATH_LECTURE_POUSSEE_GLOBALE_PAREMENT(e.n_parement, h_t, v_t, ierr);
+}
+
+// Whether every slip line of the whole backfill from O holds by itself under
+// the search's conditions (unfactored soil, no load, the case's seismic
+// data), with no facing: the lines of any trial's backfill are among them,
+// or start from its first point. Leaves no code, no slip line recorded and
+// no pole outcome kept; false when a code stood before.
+bool remblai_entier_tient(const teta::tables_recherche& t, const teta::donnees_recherche& d) {
+    if (KOB2_ERR_UNE_ERREUR_EXISTE()) return false;
+    teta::essai e;
+    int q = 0;
+    auto ajouter = [&](double x, double y) {
+        ++q;
+        e.TXPT(q) = x - d.x_o;
+        e.TYPT(q) = y - d.y_o;
+    };
+    // H only sets the grid, as in the trials meeting the wall.
+    ajouter(d.x_h, d.y_h);
+    e.n_parement = q;
+    for (int k = t.r + 1; k <= t.r + t.j; ++k) ajouter(t.TXSEG(k), t.TYSEG(k));
+    e.n_points = q - e.n_parement;
+    e.y_h = d.y_h - d.y_o;
+    e.cote_eau = (d.y_w - d.y_h > EPS && d.gamma_prime >= -EPS) ? d.y_w - d.y_o : -d.y_o;
+
+    const KOB_ERR_CULLMAN_LIGNE ligne = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
+    int ierr = 0;
+    creer_remblai(e, d, {}, pas_de_grille(e), ierr);
+    if (ierr == 0) {
+        KOB_PARMNT_MATH_INITIAL();
+        KOB_CHARG_MATH_INITIAL();
+        KOB_REMBLAI_MATH_VERIFICATION_SEGMENT_INFINI(ierr);
+    }
+    if (ierr == 0) KOB_CULL3_MATH_STABILITE_REMBLAI(ierr);
+    KOB2_ERR_RAZ_ERREUR();
+    KOB_ERR_CULLMAN_REMETTRE_LIGNE(ligne);
+    KOB_CULL3_FORGET_POLES();
+    return ierr == 0;
 }
 
 }  // namespace

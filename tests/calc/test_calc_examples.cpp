@@ -17,6 +17,7 @@
 #include "kob2_sect_patin.h"
 #include "kob_ab_donnees.h"
 #include "kob_cullman1.h"
+#include "kob_cullman3.h"
 #include "kob_cullman_cache.h"
 #include "kob_err_cullman.h"
 #include "section_check.h"
@@ -342,6 +343,55 @@ TEST_P(ExampleReuse, RecordsOfReusedRunsAreThoseOfComputedRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleReuse, ::testing::ValuesIn(example_names()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The virtual-back search skips the backfill's own slip lines in its trials
+// once the whole backfill, with no facing, holds them: every pole skipped,
+// studied all the same in the trial that skipped it, holds there too. Each
+// shipped example and the broken, loaded backfill, in every design case.
+using SkippedPoles = CalcTable<std::string>;
+
+TEST_P(SkippedPoles, EveryPoleSkippedHoldsInItsTrial) {
+    const std::string path = GetParam();
+    reset();
+    reset_calculation();
+    KOB_CULL1_RESET_ETAT();
+    KOB_CULL3_VERIFIER_POLES_TENUS(true);
+    int ierr = -1;
+    KOB_AB_INITIALISER(path, ierr);
+    ASSERT_EQ(ierr, 0);
+    for (const int cas : design_cases()) {
+        ::testing::internal::CaptureStdout();
+        const case_result r = run_case(cas);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r.ierr, 0) << "design case " << cas;
+    }
+    const KOB_CULL3_POLES_TENUS_COMPTES comptes = KOB_CULL3_POLES_TENUS_COMPTES_ACTUELS();
+    KOB_CULL3_VERIFIER_POLES_TENUS(false);
+    int type_mur = 0;
+    KOB_AB_PROGRAMME_SEUL(type_mur);
+
+    EXPECT_EQ(comptes.desaccords, 0) << "of " << comptes.sautes << " poles skipped";
+    // Only a T-wall searches a back behind its heel.
+    if (type_mur == code_mot::KOB_TE) {
+        EXPECT_GT(comptes.sautes, 0);
+    } else {
+        EXPECT_EQ(comptes.sautes, 0);
+    }
+    RecordProperty("poles_skipped", std::to_string(comptes.sautes));
+}
+
+std::vector<std::string> skipped_pole_files() {
+    std::vector<std::string> files;
+    for (const std::string& name : example_names())
+        files.push_back(std::string(KOB_EXAMPLES_DIR) + "/" + name + "/" + name + ".kob");
+    files.push_back(std::string(KOB_CALC_DATA_DIR) + "/mur_te_remblai_brise.kob");
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, SkippedPoles, ::testing::ValuesIn(skipped_pole_files()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return std::filesystem::path(info.param).stem().string();
+                         });
 
 // A toe trial moves every coordinate of the wall frame but nothing behind
 // the stem: at one heel, the trials after the first compute no thrust

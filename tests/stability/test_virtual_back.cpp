@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kob2_teta.h"
+#include "kob_cullman3.h"
 #include "kob_cullman_cache.h"
 #include "stability_fixture.h"
 
@@ -364,6 +365,48 @@ TEST_F(VirtualBack, EngineFailureOnOneTrialEndsTheSearch) {
     EXPECT_EQ(theta, 45.0);
     EXPECT_EQ(delta, 10.0);
 }
+
+// The trials skip the slip lines of the backfill by itself once the whole
+// backfill, with no facing, holds them: each line skipped, studied all the
+// same in its trial, holds there, and the back is a trial's. A step steeper
+// than phi 10 m behind the heel end is the engine's refusal, met by the
+// first trial as before, with nothing skipped.
+struct own_lines_case {
+    std::string name;
+    double step_slope;  // degrees
+    int code;           // of the search
+};
+void PrintTo(const own_lines_case& c, std::ostream* os) { *os << c.name; }
+
+using BackfillOwnLines = VirtualBackTable<own_lines_case>;
+
+TEST_P(BackfillOwnLines, TrialsSkipThemOnlyWhenTheWholeBackfillHolds) {
+    const own_lines_case& c = GetParam();
+    const t_wall w{};
+    const double y0 = w.y_heel + 5.0;
+    const double rise = 2.0 * std::tan(rad(c.step_slope));
+    build_outline(w);
+    build_backfill(y0, {{14.0, y0}, {16.0, y0 + rise}, {40.0, y0 + rise}});
+    KOB_CULL3_VERIFIER_POLES_TENUS(true);
+    const search_result r = search();
+    const KOB_CULL3_POLES_TENUS_COMPTES comptes = KOB_CULL3_POLES_TENUS_COMPTES_ACTUELS();
+    KOB_CULL3_VERIFIER_POLES_TENUS(false);
+    ASSERT_EQ(r.ierr, c.code);
+    EXPECT_EQ(comptes.desaccords, 0);
+    if (c.code == 0) {
+        EXPECT_LT(r.theta, 90.0);
+        EXPECT_FALSE(KOB2_TETA_MATH_AUCUN_DOS_NE_TIENT());
+        EXPECT_GT(comptes.sautes, 0);
+    } else {
+        EXPECT_EQ(KOB2_ERR_CODE_ERREUR(), c.code);
+        EXPECT_EQ(comptes.sautes, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BackfillOwnLines,
+                         ::testing::Values(own_lines_case{"step_steeper_than_phi", 40.0, 2200125},
+                                           own_lines_case{"step_below_phi", 20.0, 0}),
+                         [](const ::testing::TestParamInfo<own_lines_case>& info) { return info.param.name; });
 
 // The stored angles: 0 at start; THETA in [-1e-7, 90 + 1e-7], the signed
 // DELTA in [-phi - 1e-7, 90 + 1e-7], phi that of the upstream soil.
