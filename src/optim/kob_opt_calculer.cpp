@@ -37,7 +37,7 @@ constexpr double fruit_max = 100.0;   // %
 constexpr int essais_max = 1000;
 
 // Steps and bounds of the T-wall searches.
-constexpr double pas_longueur = 0.05;       // m
+constexpr double pas_longueur = optim::length_step;  // m
 constexpr double longueur_minimale = optim::least_length;  // m, smallest toe or heel
 constexpr double tolerance_largeur = 1e-7;  // m
 constexpr int recherches_max = 1000;        // narrowing searches of SEMELLE
@@ -1158,6 +1158,12 @@ namespace optim {
 footing_data data_footing() { return semelle_des_donnees(); }
 
 bool key_too_high(const footing_data& d) { return beche_trop_haute(d); }
+
+double first_phase_start_heel() {
+    double patin = 0.0, talon = 0.0;
+    longueurs_de_depart(4, patin, talon);
+    return talon;
+}
 
 bool search_can_try(int mode) { return recherche_possible(mode); }
 

@@ -178,6 +178,13 @@ footing_data data_footing();
 
 // The smallest toe or heel a T-wall search tries (m).
 inline constexpr double least_length = 0.01;
+// The step by which a T-wall search grows a toe or a heel (m).
+inline constexpr double length_step = 0.05;
+
+// The heel the first phase of SEMELLE grows from, one length step before
+// its first trial: its trials' heels lie on that grid, as do TALON's
+// without a key.
+double first_phase_start_heel();
 
 // A key not below 0.15 x Bmax, with the reader's tolerance: the key must
 // stay below 0.15 times the footing width, so no footing within Bmax keeps

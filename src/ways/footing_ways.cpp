@@ -92,10 +92,12 @@ void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche
 }
 
 // Steps of the toe over the footings of width Bmax: a band of holding toes
-// 0.03 m wide is met by the coarse step, then its edge nearest the data's toe
-// is found to the fine step.
+// one length step (0.05 m) wide is met by the coarse step, then its edge
+// nearest the data's toe is found to the fine step.
 constexpr double pas_patin_bmax = 0.01;  // m
-constexpr int pas_grossier_bmax = 3;     // fine steps
+constexpr int pas_grossier_bmax = 5;     // fine steps
+static_assert(pas_grossier_bmax * pas_patin_bmax > optim::length_step - 1e-12 &&
+              pas_grossier_bmax * pas_patin_bmax < optim::length_step + 1e-12);
 
 // What the footings of width Bmax give: the toe moved from its least (0.01 m)
 // to its greatest (the heel at its least), nearest the data's toe first, each
@@ -114,10 +116,14 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
     if (k_max < 1) return {};
     patins = {pas_patin_bmax, k_max * pas_patin_bmax};
     const int k0 = std::clamp(static_cast<int>(std::lround(d.p0 / pas_patin_bmax)), 1, k_max);
-    // The coarse toes from the data's, and both extremes; nearest first, of
-    // two as near the shorter toe.
+    // The coarse toes leave heels on the grid of the first phase of SEMELLE
+    // (and of TALON without a key): a heel those searches ran takes the
+    // engine's kept runs behind the stem, and most toes cost no thrust. Both
+    // extremes too; nearest the data's toe first, of two as near the shorter.
+    const long k_talons = std::lround((b_max - d.E - optim::first_phase_start_heel()) / pas_patin_bmax);
     std::vector<int> rangs;
-    for (int k = k0 % pas_grossier_bmax; k <= k_max; k += pas_grossier_bmax)
+    for (int k = static_cast<int>((k_talons % pas_grossier_bmax + pas_grossier_bmax) % pas_grossier_bmax);
+         k <= k_max; k += pas_grossier_bmax)
         if (k >= 1) rangs.push_back(k);
     for (const int k : {1, k_max})
         if (std::find(rangs.begin(), rangs.end(), k) == rangs.end()) rangs.push_back(k);
@@ -170,7 +176,7 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         for (const int k : rangs) {
             if (arret != 0) break;
             // The coarse toes nearer the data's were tried, so the edge of a
-            // band met at K lies at most two fine steps nearer: farther than
+            // band met at K lies at most four fine steps nearer: farther than
             // that beyond the one found, none can end nearer the data's toe.
             if (retenu != 0 &&
                 distance(k) > distance(retenu) + (pas_grossier_bmax - 1) * pas_patin_bmax + 2e-9)
