@@ -701,7 +701,11 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
             KOB_00_ERR_RAZ_ERREUR();
             break;
         }
-        if (ierr != 0) return trial_outcome::failed;
+        if (ierr != 0) {
+            // A stop no footing changes: a search run as a way out ends there.
+            if (recherche_hors_donnees && KOB_CAL_ARRET_HORS_SEMELLE(ierr)) essai_courant.arret_hors_semelle = ierr;
+            return trial_outcome::failed;
+        }
         const int k = (n == 2 || n == 3) ? n : 1;
         satisfait[k - 1] = cas_satisfait(n, r.criteres);
         if (!satisfait[k - 1]) break;
@@ -1054,9 +1058,10 @@ void noter_echec_issue(int code, issue_recherche& issue, std::vector<std::string
     if (!code_de_borne(code) && !essai_courant.position.empty()) {
         // Stopped at its current trial, before its bound.
         issue.arret_position = essai_courant.position;
-        // A stop no footing changes ended it: the whole calculation's lines.
         issue.hors_semelle = essai_courant.arret_hors_semelle != 0;
-        issue.arret = issue.hors_semelle ? essai_courant.arret : std::move(lignes_arret);
+        // A stop no footing changes ended it: the whole calculation's lines,
+        // or the trial's own where the trial met it.
+        issue.arret = issue.hors_semelle && !essai_courant.arret.empty() ? essai_courant.arret : std::move(lignes_arret);
         return;
     }
     const bool calcule = !essai_courant.calcule && essai_calcule.calcule;

@@ -277,6 +277,40 @@ TEST_F(SearchAdvice, StopNoFootingChangesIsToldOnceAndEndsTheSearches) {
               0);
 }
 
+// A T-wall (H 2.80 + hs 0.56, toe 1.56, heel 3.35) whose heel passes Bmax:
+// the toe search makes no trial. The heel search's trial meets a slip line
+// of the backfill alone under a strip: a stop no footing changes, told there
+// once; the whole footing's search and the footings of width Bmax are not
+// run, and no footing width is blamed.
+TEST_F(SearchAdvice, BackfillLineMetByATrialEndsTheSearches) {
+    const std::string data = read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_te_remblai_glisse.kob");
+    const std::vector<std::string> fr{
+        "ERREUR : Problème d'optimisation : Largeur maximale de la semelle atteinte : aucun essai",
+        "ERREUR : KOB/SEMELLE/LONGUEUR/TALON 3.35 + KOB/VOILE/EPAISSEUR/BAS 0.42 = 3.77 m >= Bmax = H + hs = 3.36 m",
+        "ERREUR : PATIN garde le talon à 3.35 m",
+        "ERREUR : TALON s'arrête à P = 1.56, T = 1.14, B = 3.12 m",
+        "ERREUR : TALON : Ligne de glissement remblai-remblai instable : Cas statique, combinaison n° 12050 (EC : ELU "
+        "Q  1 Rmb_Amont min (Wmin))",
+        "ERREUR : TALON : ligne de glissement du remblai de l'abscisse 1.98 m à l'abscisse 2.71 m inclinée à 6.29°",
+        "ERREUR : TALON : SEGMENTREMBLAI 2 : pente 6.29°, phi 32.20°",
+        "ERREUR : aucune semelle ne change cet arrêt : les recherches de semelle s'arrêtent là"};
+    EXPECT_EQ(stop_then_ways(data, {{false, code_langue::french, fr},
+                                    {true, code_langue::french, fr},
+                                    {false, code_langue::english,
+                                     {"ERROR : Optimisation problem : Maximum base footing width reached : no trial",
+                                      "ERROR : KOB/SEMELLE/LONGUEUR/TALON 3.35 + KOB/VOILE/EPAISSEUR/BAS 0.42 = 3.77 m "
+                                      ">= Bmax = H + hs = 3.36 m",
+                                      "ERROR : PATIN holds the heel at 3.35 m",
+                                      "ERROR : TALON stops at P = 1.56, T = 1.14, B = 3.12 m",
+                                      "ERROR : TALON : Unstable backfill-backfill slip line : Static case, combination "
+                                      "No. 12050 (EC : ULS Q  1 Bckf_Upstream min (Wmin))",
+                                      "ERROR : TALON : backfill slip line from abscissa 1.98 m to abscissa 2.71 m at "
+                                      "6.29°",
+                                      "ERROR : TALON : SEGMENTREMBLAI 2 : slope 6.29°, phi 32.20°",
+                                      "ERROR : no footing changes this stop : the footing searches end there"}}}),
+              0);
+}
+
 // A search that can make no trial, its start already as wide as Bmax, says
 // so with the lengths that fill Bmax and names the searches that find a
 // footing. The toe search (PATIN) of the 3.64 m stem on a 0.40 m footing
