@@ -1,7 +1,9 @@
 #include "kob2_teta.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -320,6 +322,25 @@ void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obli
              double& v_t, int& ierr, const conditions_essai& c = {});
 bool remblai_entier_tient(const teta::tables_recherche& t, const teta::donnees_recherche& d);
 
+// Trial E in the frame whose origin is (X_T, Y_T): the facing vertices
+// PAREMENT, then the surface points P(PREMIER..r + j), with H's ordinate and
+// the trial's water level in that frame.
+void poser_essai(teta::essai& e, const teta::tables_recherche& t, const teta::donnees_recherche& d, double x_t,
+                 double y_t, std::initializer_list<std::array<double, 2>> parement, int premier) {
+    int q = 0;
+    const auto ajouter = [&](double x, double y) {
+        ++q;
+        e.TXPT(q) = x - x_t;
+        e.TYPT(q) = y - y_t;
+    };
+    for (const auto& p : parement) ajouter(p[0], p[1]);
+    e.n_parement = q;
+    for (int k = premier; k <= t.r + t.j; ++k) ajouter(t.TXSEG(k), t.TYSEG(k));
+    e.n_points = q - e.n_parement;
+    e.y_h = d.y_h - y_t;
+    e.cote_eau = (d.y_w - d.y_h > EPS && d.gamma_prime >= -EPS) ? d.y_w - y_t : -y_t;
+}
+
 // What one trial angle gave: a force on the vertical through H, or nothing
 // (a discarded trial), or a failure in IERR.
 struct force_essai {
@@ -346,27 +367,18 @@ force_essai essayer(const teta::tables_recherche& t, const teta::donnees_recherc
     e.type = type;
     const double x_t = type == 1 ? x_i : d.x_o;
     const double y_t = type == 1 ? y_i : d.y_o;
-    int q = 0;
-    auto ajouter = [&](double x, double y) {
-        ++q;
-        e.TXPT(q) = x - x_t;
-        e.TYPT(q) = y - y_t;
-    };
-    if (type == 2) ajouter(x_i, y_i);
-    ajouter(d.x_h, d.y_h);
-    e.n_parement = q;
     const int premier = type == 1 ? m : r + 1;
-    // Facing vertices and backfill points share one table of the
-    // capacity of the surface.
-    if (q + (r + t.j - premier + 1) > teta::NB_POINTS_MAX) {
+    // Facing vertices (I on the wall, then H) and backfill points share one
+    // table of the capacity of the surface.
+    if ((type == 2 ? 2 : 1) + (r + t.j - premier + 1) > teta::NB_POINTS_MAX) {
         KOB1_ERR_SIGNALER_ERREUR(ERR_TABLES_PLEINES);
         ierr = ERR_TABLES_PLEINES;
         return f;
     }
-    for (int k = premier; k <= r + t.j; ++k) ajouter(t.TXSEG(k), t.TYSEG(k));
-    e.n_points = q - e.n_parement;
-    e.y_h = d.y_h - y_t;
-    e.cote_eau = (d.y_w - d.y_h > EPS && d.gamma_prime >= -EPS) ? d.y_w - y_t : -y_t;
+    if (type == 2)
+        poser_essai(e, t, d, x_t, y_t, {{x_i, y_i}, {d.x_h, d.y_h}}, premier);
+    else
+        poser_essai(e, t, d, x_t, y_t, {{d.x_h, d.y_h}}, premier);
 
     int code = 0;
     // A back meeting the wall keeps the whole backfill from O; one meeting
@@ -438,20 +450,8 @@ std::vector<ponderation_remblai> ponderations_du_cas(int& ierr) {
 bool dos_vertical_tient(const teta::tables_recherche& t, const teta::donnees_recherche& d, double delta,
                         teta::essai& e, int& ierr, const conditions_essai& c = {}) {
     const int v = t.r + t.i;
-    const double x_t = t.TXSEG(v), y_t = t.TYSEG(v);
-    int q = 0;
-    auto ajouter = [&](double x, double y) {
-        ++q;
-        e.TXPT(q) = x - x_t;
-        e.TYPT(q) = y - y_t;
-    };
     e.type = 1;
-    ajouter(d.x_h, d.y_h);
-    e.n_parement = q;
-    for (int k = v + 1; k <= t.r + t.j; ++k) ajouter(t.TXSEG(k), t.TYSEG(k));
-    e.n_points = q - e.n_parement;
-    e.y_h = d.y_h - y_t;
-    e.cote_eau = (d.y_w - d.y_h > EPS && d.gamma_prime >= -EPS) ? d.y_w - y_t : -y_t;
+    poser_essai(e, t, d, t.TXSEG(v), t.TYSEG(v), {{d.x_h, d.y_h}}, v + 1);
 
     int code = 0;
     double h = 0.0, vv = 0.0;
@@ -901,19 +901,8 @@ void pousser(const teta::essai& e, const teta::donnees_recherche& d, double obli
 bool remblai_entier_tient(const teta::tables_recherche& t, const teta::donnees_recherche& d) {
     if (KOB2_ERR_UNE_ERREUR_EXISTE()) return false;
     teta::essai e;
-    int q = 0;
-    auto ajouter = [&](double x, double y) {
-        ++q;
-        e.TXPT(q) = x - d.x_o;
-        e.TYPT(q) = y - d.y_o;
-    };
     // H only sets the grid, as in the trials meeting the wall.
-    ajouter(d.x_h, d.y_h);
-    e.n_parement = q;
-    for (int k = t.r + 1; k <= t.r + t.j; ++k) ajouter(t.TXSEG(k), t.TYSEG(k));
-    e.n_points = q - e.n_parement;
-    e.y_h = d.y_h - d.y_o;
-    e.cote_eau = (d.y_w - d.y_h > EPS && d.gamma_prime >= -EPS) ? d.y_w - d.y_o : -d.y_o;
+    poser_essai(e, t, d, d.x_o, d.y_o, {{d.x_h, d.y_h}}, t.r + 1);
 
     const KOB_ERR_CULLMAN_LIGNE ligne = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
     int ierr = 0;

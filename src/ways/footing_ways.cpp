@@ -95,9 +95,7 @@ void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche
 // one length step (0.05 m) wide is met by the coarse step, then its edge
 // nearest the data's toe is found to the fine step.
 constexpr double pas_patin_bmax = 0.01;  // m
-constexpr int pas_grossier_bmax = 5;     // fine steps
-static_assert(pas_grossier_bmax * pas_patin_bmax > optim::length_step - 1e-12 &&
-              pas_grossier_bmax * pas_patin_bmax < optim::length_step + 1e-12);
+constexpr int pas_grossier_bmax = static_cast<int>(optim::length_step / pas_patin_bmax + 0.5);  // fine steps
 
 // What the footings of width Bmax give: the toe moved from its least (0.01 m)
 // to its greatest (the heel at its least), nearest the data's toe first, each

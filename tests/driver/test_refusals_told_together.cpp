@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "refused_runs.h"
+#include "way_out_walls.h"
 
 namespace kob::test_support {
 namespace {
@@ -300,15 +301,7 @@ TEST_F(HeightsNamedAndTheWater, ClearItOrSayItFollows) {
     const double theta = std::atan(21.0 / 11.0 * 0.3 / 0.94) * deg;
     const std::string sunk = f2(std::floor(10.0 * std::tan((phi_d(32) - theta) / deg) * 100.0) / 100.0);
     ASSERT_LT(5.1 + std::stod(sunk), 4.5);
-    const std::vector<edit> under_water = {
-        {"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.3"},
-        {"COTEEAU", "AMONT", "4.5"},
-        {"", "", "<LONGUEUR>3.0</LONGUEUR>\n        <HAUTEUR>-0.3</HAUTEUR>",
-         "<LONGUEUR>3.0</LONGUEUR>\n        <HAUTEUR>0.6</HAUTEUR>"},
-        {"", "", "<LONGUEUR>2.0</LONGUEUR>\n        <HAUTEUR>-0.2</HAUTEUR>",
-         "<LONGUEUR>2.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"},
-        {"", "", "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>-0.584</HAUTEUR>",
-         "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"}};
+    const std::vector<edit> under_water = seismic_slope_sunk_under_water();
     // mur_te_sismique (phi 28, kh 0.107) level over 1.30 m, then falling
     // 7.532 m over 14 m, beyond phi; the water at 0.0 m. Within -phi'd it
     // may fall 14 tan phi'd = 5.95 m, but it must end above the water: 5.59.

@@ -17,7 +17,7 @@
 #include "driver_state.h"
 #include "example_edits.h"
 #include "kob_aa_principal.h"
-#include "stem_stop_wall.h"
+#include "way_out_walls.h"
 #include "test_files.h"
 #include "text.h"
 #include "unit_systems.h"

@@ -20,7 +20,7 @@
 #include "driver_state.h"
 #include "example_edits.h"
 #include "kob_executer.h"
-#include "stem_stop_wall.h"
+#include "way_out_walls.h"
 #include "test_files.h"
 #include "text.h"
 #include "unit_systems.h"
@@ -257,20 +257,10 @@ const wall_case cases[] = {
      "Ligne de glissement remblai-remblai instable", 1, past::end},
     {"backfill-backfill stop under a strip leaning towards the wall", [] { return gravity_wall_on_a_fall(4.0, -10.0); },
      "Ligne de glissement remblai-remblai instable", 1, past::end},
-    // mur_te_sismique under kh 0.3, its segments falling, the third to
-    // 0.584 m, under the upstream water at 4.5 m: the height that holds the
-    // slope sinks that segment's end under the water, as the line says.
-    {"slope refusal whose height meets the water", [] {
-         return edited(shipped("mur_te_sismique"),
-                       {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.3"},
-                        {"COTEEAU", "AMONT", "4.5"},
-                        {"", "", "<LONGUEUR>3.0</LONGUEUR>\n        <HAUTEUR>-0.3</HAUTEUR>",
-                         "<LONGUEUR>3.0</LONGUEUR>\n        <HAUTEUR>0.6</HAUTEUR>"},
-                        {"", "", "<LONGUEUR>2.0</LONGUEUR>\n        <HAUTEUR>-0.2</HAUTEUR>",
-                         "<LONGUEUR>2.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"},
-                        {"", "", "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>-0.584</HAUTEUR>",
-                         "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"}});
-     },
+    // The height that holds the slope sinks a segment's end under the water,
+    // as the line says.
+    {"slope refusal whose height meets the water",
+     [] { return edited(shipped("mur_te_sismique"), seismic_slope_sunk_under_water()); },
      "Inclinaison du remblai trop élevée", 1, past::reading},
     // mur_poids_minimal on a 1.5 m base whose head is typed 50 (cm for m),
     // its base search kept: no base holds, none is named.

@@ -1,7 +1,8 @@
 #pragma once
-// A wall shared by the driver's tests of the ways out of a stop.
+// Walls shared by the driver's tests of the ways out of a stop.
 
 #include <string>
+#include <vector>
 
 #include "example_edits.h"
 #include "test_files.h"
@@ -37,6 +38,20 @@ inline std::string stem_stop_under_toe_search() {
                    {"SURCHARGE", "ABSCISSEDEBUT", "0.44"},
                    {"SURCHARGE", "ABSCISSEFIN", "2.03"},
                    {"SURCHARGE", "DENSITE", "51.6"}});
+}
+
+// mur_te_sismique under kh 0.3 with the upstream water at 4.5 m, its three
+// segments falling 0.3, 0.2 and 0.584 m: the height that holds the slope
+// sinks the third segment's end under the water.
+inline std::vector<edit> seismic_slope_sunk_under_water() {
+    return {{"", "COEFFICIENTSISMIQUEHORIZONTAL", "0.3"},
+            {"COTEEAU", "AMONT", "4.5"},
+            {"", "", "<LONGUEUR>3.0</LONGUEUR>\n        <HAUTEUR>-0.3</HAUTEUR>",
+             "<LONGUEUR>3.0</LONGUEUR>\n        <HAUTEUR>0.6</HAUTEUR>"},
+            {"", "", "<LONGUEUR>2.0</LONGUEUR>\n        <HAUTEUR>-0.2</HAUTEUR>",
+             "<LONGUEUR>2.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"},
+            {"", "", "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>-0.584</HAUTEUR>",
+             "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"}};
 }
 
 }  // namespace kob::test_support
