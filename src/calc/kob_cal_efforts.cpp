@@ -991,11 +991,15 @@ bool calc::holds_in_trial(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, int
     std::vector<std::string> lignes;
     ierr = 0;
     int passes = 0;
-    const bool tient = KOB_CAL_CALCUL_MUET(nombre_cas, finales, true, lignes, ierr,
-                                           [&passes](int cas, const KOB_00_TYPE_RESU_CRITERE&) {
-                                               passes = cas;
-                                               return true;
-                                           });
+    // No reinforcement design: it judges no way (a section it cannot
+    // reinforce is noted and the run goes on), and it is most of a run.
+    const bool tient = KOB_CAL_CALCUL_MUET(
+        nombre_cas, finales, true, lignes, ierr,
+        [&passes](int cas, const KOB_00_TYPE_RESU_CRITERE&) {
+            passes = cas;
+            return true;
+        },
+        false);
     essai_des_hauteurs = false;
     cas_arret = tient ? 0 : passes + 1;
     premiere.clear();
