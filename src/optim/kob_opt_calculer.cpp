@@ -604,6 +604,19 @@ void ecrire_arret(int code) {
     ecrire_arret_dimensions(code);
 }
 
+// A trial's dimensions as the user would type them: as a way out names them
+// (toe and heel to the millimetre), or as they stand in a search of the data.
+KOB_CAL_DIMENSIONS finales_tel_que_nommees(const KOB_CAL_DIMENSIONS& essai) {
+    const auto tel_que_nomme = [](std::optional<double> x, double facteur) {
+        return x && recherche_hors_donnees ? std::optional(std::round(*x * facteur) / facteur) : x;
+    };
+    return {.PATIN_FINAL = tel_que_nomme(essai.PATIN_ESSAI, 1e3),
+            .TALON_FINAL = tel_que_nomme(essai.TALON_ESSAI, 1e3),
+            .FRUIT_FINAL = tel_que_nomme(essai.FRUIT_ESSAI, 1e6),
+            .BASE_FINAL = tel_que_nomme(essai.BASE_ESSAI, 1e6),
+            .EPAISSEUR_HAUT_FINAL = tel_que_nomme(essai.EPAISSEUR_HAUT_ESSAI, 1e6)};
+}
+
 // The whole calculation the user would run with the trial's dimensions typed
 // and no search: every design case, its sections and their slip lines, with
 // the stops of the calculation, which a trial does not make. True when it
@@ -611,14 +624,7 @@ void ecrire_arret(int code) {
 // noted: the stop's own lines, or the first check that failed. It writes
 // nothing. A way out names the figures it prints, so they are the ones run.
 bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai) {
-    const auto tel_que_nomme = [](std::optional<double> x, double facteur) {
-        return x && recherche_hors_donnees ? std::optional(std::round(*x * facteur) / facteur) : x;
-    };
-    const KOB_CAL_DIMENSIONS finales{.PATIN_FINAL = tel_que_nomme(essai.PATIN_ESSAI, 1e3),
-                                     .TALON_FINAL = tel_que_nomme(essai.TALON_ESSAI, 1e3),
-                                     .FRUIT_FINAL = tel_que_nomme(essai.FRUIT_ESSAI, 1e6),
-                                     .BASE_FINAL = tel_que_nomme(essai.BASE_ESSAI, 1e6),
-                                     .EPAISSEUR_HAUT_FINAL = tel_que_nomme(essai.EPAISSEUR_HAUT_ESSAI, 1e6)};
+    const KOB_CAL_DIMENSIONS finales = finales_tel_que_nommees(essai);
     std::vector<std::string> lignes;
     int ierr = 0;
     // Only its stops and criteria are read: no reinforcement designed.
@@ -627,7 +633,10 @@ bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai) {
         noter_raison({});
         essai_courant.arret = lignes_d_arret(lignes);
         if (!essai_courant.arret.empty()) essai_courant.echec = essai_courant.arret.front();
-        if (KOB_CAL_ARRET_HORS_SEMELLE(ierr)) essai_courant.arret_hors_semelle = ierr;
+        if (KOB_CAL_ARRET_HORS_SEMELLE(ierr)) {
+            essai_courant.arret_hors_semelle = ierr;
+            essai_courant.finales = finales;
+        }
         KOB_00_ERR_RAZ_ERREUR();
     }
     return tient;
@@ -703,7 +712,10 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
         }
         if (ierr != 0) {
             // A stop no footing changes: a search run as a way out ends there.
-            if (recherche_hors_donnees && KOB_CAL_ARRET_HORS_SEMELLE(ierr)) essai_courant.arret_hors_semelle = ierr;
+            if (recherche_hors_donnees && KOB_CAL_ARRET_HORS_SEMELLE(ierr)) {
+                essai_courant.arret_hors_semelle = ierr;
+                essai_courant.finales = finales_tel_que_nommees(dimensions);
+            }
             return trial_outcome::failed;
         }
         const int k = (n == 2 || n == 3) ? n : 1;
@@ -1059,6 +1071,7 @@ void noter_echec_issue(int code, issue_recherche& issue, std::vector<std::string
         // Stopped at its current trial, before its bound.
         issue.arret_position = essai_courant.position;
         issue.hors_semelle = essai_courant.arret_hors_semelle != 0;
+        if (issue.hors_semelle) issue.finales_arret = essai_courant.finales;
         // A stop no footing changes ended it: the whole calculation's lines,
         // or the trial's own where the trial met it.
         issue.arret = issue.hors_semelle && !essai_courant.arret.empty() ? essai_courant.arret : std::move(lignes_arret);

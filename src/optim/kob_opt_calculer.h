@@ -220,6 +220,8 @@ struct trial_record {
     // The code of that stop when no footing changes it (a slip line of the
     // backfill alone, any stop at a stem section); 0 otherwise.
     int arret_hors_semelle = 0;
+    // The trial's dimensions as named, when it met such a stop.
+    KOB_CAL_DIMENSIONS finales;
 };
 
 // What one search run alone found, or why not.
@@ -235,7 +237,9 @@ struct search_outcome {
     std::string arret_position;
     std::vector<std::string> arret;
     // That stop is one no footing changes: the other footings would meet it.
+    // The wall that met it, its dimensions as named.
     bool hors_semelle = false;
+    KOB_CAL_DIMENSIONS finales_arret;
 };
 
 // The body of a search run alone: it fills the arrays, the outcome's

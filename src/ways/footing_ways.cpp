@@ -10,12 +10,16 @@
 
 #include <fmt/format.h>
 
+#include "backfill_heights.h"
+#include "console.h"
 #include "error_family.h"
 #include "keyword_codes.h"
 #include "kob_00_err_erreurs.h"
 #include "kob_00_t_traduction.h"
 #include "kob_ab_donnees.h"
+#include "kob_err_cullman.h"
 #include "kob_opt_calculer.h"
+#include "point_ways.h"
 #include "text.h"
 
 namespace kob::ways {
@@ -91,6 +95,44 @@ void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche
     ecrire_ligne(nom + r.echec);
 }
 
+// The lines of a stop that no footing changes, met by a search's trial on
+// the wall of dimensions FINALES, told as the run of that wall typed tells
+// them: with the ways at the slip line's point and the backfill's heights,
+// each tried by the whole calculation. The trial's own lines ARRET when that
+// run does not stop as they say. The run's recorded error stands.
+std::vector<std::string> arret_avec_ses_voies(int N, const KOB_CAL_DIMENSIONS& finales,
+                                              const std::vector<std::string>& arret) {
+    if (arret.empty()) return arret;
+    int code_du_run = 0;
+    KOB_00_ERR_VALEUR(&code_du_run);
+    KOB_00_ERR_RAZ_ERREUR();
+    KOB_ERR_CULLMAN_RAZ_ERREUR();
+    std::vector<std::string> lignes, dites;
+    int code = 0;
+    KOB_CAL_CALCUL_MUET(N, finales, false, lignes, code, {}, false);
+    const bool meme_arret = code != 0 && !lignes.empty() && error_line_without_head(lignes.front()) == arret.front();
+    if (meme_arret) {
+        const bool muette = console::set_muted(true);
+        std::vector<std::string>* avant = KOB_00_ERR_RETENIR(&dites);
+        if (retell_with_point_ways(N, finales)) {
+            KOB_00_ERR_EDIT_SEULEMENT(code);
+        } else {
+            for (const std::string& ligne : lignes)
+                KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = error_line_without_head(ligne)});
+        }
+        write_backfill_heights(N, finales);
+        KOB_00_ERR_RETENIR(avant);
+        console::set_muted(muette);
+    }
+    KOB_ERR_CULLMAN_RAZ_ERREUR();
+    KOB_00_ERR_RAZ_ERREUR();
+    if (code_du_run != 0) KOB_00_ERR_ACTUALISER(code_du_run);
+    if (!meme_arret) return arret;
+    std::vector<std::string> textes;
+    for (const std::string& ligne : dites) textes.push_back(error_line_without_head(ligne));
+    return textes;
+}
+
 // Steps of the toe over the footings of width Bmax: a band of holding toes
 // one length step (0.05 m) wide is met by the coarse step, then its edge
 // nearest the data's toe is found to the fine step.
@@ -137,6 +179,15 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         int cas_en_echec = 1;
         bool verdict_seul = false;
         int arret = 0;
+        // What failed at each toe tried: a check with its combination, a
+        // rule, or a stop of the calculation.
+        std::vector<std::string> echecs(static_cast<std::size_t>(k_max) + 2);
+        const auto noter_echec = [&](int k, int code) {
+            const optim::trial_record t = optim::current_trial();
+            echecs[static_cast<std::size_t>(k)] = !t.echec_combinaison.empty() ? t.echec_combinaison
+                                                  : code != 0                  ? std::to_string(code)
+                                                                               : t.echec;
+        };
         const auto tient = [&](int k) {
             const double patin = k * pas_patin_bmax;
             const double talon = b_max - d.E - patin;
@@ -159,6 +210,8 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
                 optim::note_trial_failure(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(err))));
                 KOB_00_ERR_RAZ_ERREUR();
             }
+            if (issue != optim::trial_outcome::accepted)
+                noter_echec(k, issue == optim::trial_outcome::failed ? err : 0);
             return issue == optim::trial_outcome::accepted;
         };
         // Each toe's verdict once judged: an edge walked towards the data's
@@ -171,6 +224,19 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         };
         optim::trial_record plus_proche;
         int retenu = 0;
+        // A holding toe met at K: the band's edge towards the data's toe, to
+        // the fine step (only where it ends matters), kept when nearest.
+        const auto retenir_bord = [&](int k) {
+            const int vers_donnees = k0 > k ? 1 : -1;
+            int bord = k;
+            const bool avant = verdict_seul;
+            verdict_seul = true;
+            while (bord != k0 && tient_une_fois(bord + vers_donnees)) bord += vers_donnees;
+            verdict_seul = avant;
+            if (retenu == 0 || distance(bord) < distance(retenu) - 1e-9 ||
+                (std::abs(distance(bord) - distance(retenu)) <= 1e-9 && bord < retenu))
+                retenu = bord;
+        };
         for (const int k : rangs) {
             if (arret != 0) break;
             // The coarse toes nearer the data's were tried, so the edge of a
@@ -186,17 +252,35 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
                 verdict_seul = true;
                 continue;
             }
-            // The band's edge towards the data's toe, to the fine step: only
-            // where it ends matters.
-            const int vers_donnees = k0 > k ? 1 : -1;
-            int bord = k;
-            const bool avant = verdict_seul;
-            verdict_seul = true;
-            while (bord != k0 && tient_une_fois(bord + vers_donnees)) bord += vers_donnees;
-            verdict_seul = avant;
-            if (retenu == 0 || distance(bord) < distance(retenu) - 1e-9 ||
-                (std::abs(distance(bord) - distance(retenu)) <= 1e-9 && bord < retenu))
-                retenu = bord;
+            retenir_bord(k);
+        }
+        // No coarse toe holds. Where two neighbours fail on different checks
+        // (punching under one combination, then under another, or the key's
+        // rule), one gives way to the other between them, and a band
+        // narrower than the coarse step may hold there: its toes are tried,
+        // nearest the data's toe first.
+        if (retenu == 0 && arret == 0) {
+            std::vector<int> grossiers;
+            for (const int k : rangs)
+                if (verdicts[static_cast<std::size_t>(k)] == 0) grossiers.push_back(k);
+            std::sort(grossiers.begin(), grossiers.end());
+            std::vector<int> fins;
+            for (std::size_t i = 0; i + 1 < grossiers.size(); ++i) {
+                const int a = grossiers[i], b = grossiers[i + 1];
+                if (echecs[static_cast<std::size_t>(a)] == echecs[static_cast<std::size_t>(b)]) continue;
+                for (int k = a + 1; k < b; ++k) fins.push_back(k);
+            }
+            std::stable_sort(fins.begin(), fins.end(), [&](int a, int b) {
+                return distance(a) < distance(b) - 1e-9 || (std::abs(distance(a) - distance(b)) <= 1e-9 && a < b);
+            });
+            for (const int k : fins) {
+                if (arret != 0 || retenu != 0) break;
+                if (verdicts[static_cast<std::size_t>(k)] >= 0) continue;
+                verdict_seul = true;
+                const bool tenu = tient(k);
+                verdicts[static_cast<std::size_t>(k)] = tenu ? 1 : 0;
+                if (tenu) retenir_bord(k);
+            }
         }
         if (retenu == 0 && arret != 0) {
             ierr = arret;
@@ -240,7 +324,7 @@ void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& 
     const bool hors_semelle =
         std::any_of(issues.begin(), issues.end(), [](const issue_recherche& r) { return r.hors_semelle; });
     std::pair<double, double> patins{0, 0};
-    const issue_recherche a_bmax = hors_semelle ? issue_recherche{} : semelle_a_bmax(N, patins);
+    issue_recherche a_bmax = hors_semelle ? issue_recherche{} : semelle_a_bmax(N, patins);
     const std::string tete_bmax = fmt::format("{} H + hs = {:.2f} m, ", T_(texte_a_bmax), d.b_max());
     if (a_bmax.trouve) {
         KOB_00_ERR_EDIT_SEULEMENT(
@@ -256,10 +340,22 @@ void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& 
     if (!noms.empty() || issues.empty())
         KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} Bmax = H + hs = {:.2f} m{}",
                                                                 T_(texte_aucune_semelle), d.b_max(), noms)});
-    for (const issue_recherche& r : issues) ecrire_echec_issue(code, std::string(r.nom) + " : ", r);
+    for (const issue_recherche& r : issues) {
+        if (!r.hors_semelle) {
+            ecrire_echec_issue(code, std::string(r.nom) + " : ", r);
+            continue;
+        }
+        // Told with its own ways, as without a search.
+        issue_recherche dite = r;
+        dite.arret = arret_avec_ses_voies(N, r.finales_arret, r.arret);
+        ecrire_echec_issue(code, std::string(r.nom) + " : ", dite);
+    }
     if (hors_semelle || a_bmax.hors_semelle) {
         // Told once, where a search met it.
-        if (a_bmax.hors_semelle) ecrire_echec_issue(code, "Bmax : ", a_bmax);
+        if (a_bmax.hors_semelle) {
+            a_bmax.arret = arret_avec_ses_voies(N, a_bmax.finales_arret, a_bmax.arret);
+            ecrire_echec_issue(code, "Bmax : ", a_bmax);
+        }
         KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = T_(texte_hors_semelle)});
         return;
     }

@@ -17,14 +17,14 @@ constexpr int ERR_LIGNE_INSTABLE = 2200403;
 
 }  // namespace
 
-void try_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
+bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
     int code = 0;
     KOB_00_ERR_VALEUR(&code);
-    if (code != ERR_LIGNE_INSTABLE || KOB_00_ERR_LIGNE_ECRITE()) return;
+    if (code != ERR_LIGNE_INSTABLE) return false;
     const calc::point_ways_found f = calc::last_point_ways();
     const std::string detail = KOB_ERR_CULLMAN_DETAIL();
     // Only the stop whose ways were found, as they were told.
-    if (KOB_ERR_CULLMAN_CODE_ERREUR() != code || detail != f.detail) return;
+    if (KOB_ERR_CULLMAN_CODE_ERREUR() != code || detail != f.detail) return false;
     const KOB_ERR_CULLMAN_LIGNE ligne = KOB_ERR_CULLMAN_LIGNE_ENREGISTREE();
     using calc::point_way;
     std::vector<point_way> gardees;
@@ -55,7 +55,7 @@ void try_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
         using namespace kob::literals;
         if (!tient) puis.push_back(calc::point_way_text(w) + " " + std::string(rtrim(T_("; puis :"))) + " " + premiere);
     }
-    if (!essayee) return;
+    if (!essayee) return false;
     // The trials' codes are forgotten; the stop's stays, told with the ways
     // that go past it, each followed by the stop it then meets.
     std::string texte = calc::point_ways_detail(f, gardees);
@@ -65,6 +65,11 @@ void try_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
     KOB_ERR_CULLMAN_SIGNALER_ERREUR(code, texte);
     KOB_ERR_CULLMAN_REMETTRE_LIGNE(ligne);
     KOB_00_ERR_ACTUALISER(code);
+    return true;
+}
+
+void try_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
+    if (!KOB_00_ERR_LIGNE_ECRITE()) retell_with_point_ways(nombre_cas, finales);
 }
 
 }  // namespace kob::ways

@@ -17,4 +17,8 @@ namespace kob::ways {
 // and line stay recorded.
 void try_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales);
 
+// The same, once the stop's lines were written: true when the stop was
+// recorded again with the ways tried, its line to be written anew.
+bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales);
+
 }  // namespace kob::ways

@@ -144,5 +144,74 @@ TEST_F(PointWays, EachWayNamedTypedRunsToTheStopItsLineNames) {
     }
 }
 
+// DATA with the footing of toe PATIN and heel TALON typed, no search.
+std::string with_footing(const std::string& data, const std::string& patin, const std::string& talon) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(data.c_str()));
+    pugi::xml_node affaire = doc.child("affaire");
+    affaire.child("ACCUEIL").child("OPTIMISATION").text().set("AUCUNE");
+    pugi::xml_node longueur = affaire.child("KOB").child("SEMELLE").child("LONGUEUR");
+    longueur.child("PATIN").text().set(patin.c_str());
+    longueur.child("TALON").text().set(talon.c_str());
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+}
+
+// A stop no footing changes (a facing-backfill line at a stem section), met
+// by a trial of a search the data did not ask for, is told with its ways as
+// the trial's wall typed tells it: each way, typed with that footing, runs
+// to its end; typed in the data as they stand, the searches no longer meet
+// that line.
+TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
+    struct wall {
+        const char* file;
+        const char* search;  // the search whose trial met the stop
+        const char* patin;   // that trial's footing
+        const char* talon;
+        const char* where;   // the stop's section line
+        std::size_t ways;
+    };
+    const wall walls[] = {
+        {"mur_te_voile_glisse", "TALON", "1.29", "2.45", "section 05", 5},
+        {"mur_te_bande_etroite_bmax", "Bmax", "1.31", "0.38", "section 01", 3},
+    };
+    int n = 0;
+    for (const wall& w : walls) {
+        for (const auto& [tonnes, language] : {std::pair{false, "fr"}, std::pair{true, "fr"}, std::pair{false, "en"}}) {
+            SCOPED_TRACE(std::string(w.file) + (tonnes ? ", tonnes" : ", kN") + ", " + language);
+            const bool fr = std::string(language) == "fr";
+            const std::string holds = std::string(w.search) + " : " + (fr ? "le point tient avec :" : "the point holds with :");
+            const std::string read = read_file(std::string(KOB_TEST_DATA_DIR) + "/" + w.file + ".kob");
+            const std::string data = tonnes ? other_units(read) : read;
+            const std::vector<std::string> said = stop_lines("s" + std::to_string(n++), data, language);
+            std::vector<std::string> ways;
+            std::size_t at_section = 0;
+            for (const std::string& l : said) {
+                if (l.starts_with(holds)) ways = ways_of(l, holds);
+                if (l.find(w.where) != std::string::npos) ++at_section;
+            }
+            EXPECT_EQ(at_section, 1u);
+            ASSERT_EQ(ways.size(), w.ways);
+            const std::string footing = with_footing(data, w.patin, w.talon);
+            // The trial's wall typed stops there, as the search said.
+            bool stops = false;
+            for (const std::string& l : stop_lines("s" + std::to_string(n++), footing, language))
+                stops = stops || l.find(w.where) != std::string::npos;
+            EXPECT_TRUE(stops);
+            for (const std::string& way : ways) {
+                SCOPED_TRACE(way);
+                const std::vector<std::string> typed_with_footing =
+                    stop_lines("s" + std::to_string(n++), typed(footing, way), language);
+                EXPECT_TRUE(typed_with_footing.empty()) << typed_with_footing.front();
+                // The searches again, once: they cost most of the test.
+                if (tonnes || !fr) continue;
+                for (const std::string& l : stop_lines("s" + std::to_string(n++), typed(data, way), language))
+                    EXPECT_EQ(l.find(w.where), std::string::npos) << l;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kob::test_support

@@ -237,7 +237,8 @@ TEST_F(SearchAdvice, SemelleStopNamesEachSearchThatFinds) {
 // stability; its stem fails a facing-backfill slip line at its upper section
 // (ordinate 5.60 m) whatever the footing. The toe search finds no footing up
 // to Bmax on sliding; the heel search's first trial whose checks hold meets
-// that slip line: it is told there once, and the searches end, the whole
+// that slip line: it is told there once, with its own ways, and the searches
+// end, the whole
 // footing's search and the footings of width Bmax, which would meet it too,
 // not run.
 TEST_F(SearchAdvice, StopNoFootingChangesIsToldOnceAndEndsTheSearches) {
@@ -256,6 +257,9 @@ TEST_F(SearchAdvice, StopNoFootingChangesIsToldOnceAndEndsTheSearches) {
             "ERREUR : TALON : point du parement à 0.49 m sous son sommet, ligne de glissement jusqu'à l'abscisse "
             "0.19 m inclinée à 69.34°",
             "ERREUR : TALON : " + poussee + ", delta 12.50°, phi 27.10°",
+            "ERREUR : TALON : le point tient avec : ABSCISSEDEBUT 0.00 ou 0.55 m (chargement 3, surcharge 2), ou "
+            "ABSCISSEDEBUT 0.00 m (chargement 3, surcharge 3), ou ABSCISSEDEBUT 0.00 m (chargement 3, surcharge 1), ou "
+            "ABSCISSEDEBUT 0.00 m (chargement 2, surcharge 2)",
             "ERREUR : aucune semelle ne change cet arrêt : les recherches de semelle s'arrêtent là"};
     };
     EXPECT_EQ(stop_then_ways(data, {{false, code_langue::french, lines(false)},
@@ -273,6 +277,9 @@ TEST_F(SearchAdvice, StopNoFootingChangesIsToldOnceAndEndsTheSearches) {
                                       "ERROR : TALON : facing point at 0.49 m below its top, slip line up to abscissa "
                                       "0.19 m at 69.34°",
                                       "ERROR : TALON : thrust 7.69 kN > bound 7.47 kN, delta 12.50°, phi 27.10°",
+                                      "ERROR : TALON : the point holds with : ABSCISSEDEBUT 0.00 or 0.55 m (loading 3, "
+                                      "strip 2), or ABSCISSEDEBUT 0.00 m (loading 3, strip 3), or ABSCISSEDEBUT 0.00 m "
+                                      "(loading 3, strip 1), or ABSCISSEDEBUT 0.00 m (loading 2, strip 2)",
                                       "ERROR : no footing changes this stop : the footing searches end there"}}}),
               0);
 }
@@ -570,7 +577,8 @@ TEST_F(SearchAdvice, OverallStabilityStopOfATWall) {
 // which a trial does not compute; so does every narrower footing whose
 // checks hold (0.01 / 2.45 m was named before). None is named: no footing
 // changes that line, so the search ends at the first footing that meets it
-// (0.01 / 2.45 m), tells it once and the footings of width Bmax are not
+// (0.01 / 2.45 m), tells it once with its own ways (those the data's search
+// names below) and the footings of width Bmax are not
 // tried; typed, those footings stop so. With DELTA0 0 a footing is
 // named, and typed it runs. A search the data ask for that keeps a wall
 // stopping so is run again with each trial confirmed, and ends the same way.
@@ -614,6 +622,8 @@ TEST_F(SearchAdvice, FootingNamedOnlyWhenItsWholeCalculationRuns) {
         for (std::size_t i = 1; i < slip.size(); ++i) lines.push_back("ERREUR : SEMELLE : " + slip[i]);
         lines.push_back("ERREUR : SEMELLE : poussée " + thrust + " > borne " +
                         (thrust.ends_with("kN") ? "40.53 kN" : "4.05 t") + ", delta 18.67°, phi 28.00°");
+        lines.push_back("ERREUR : SEMELLE : le point tient avec : ABSCISSEDEBUT 0.00 ou 2.50 m (chargement 1, "
+                        "surcharge 1), ou DELTA0 16.00°, ou SEGMENTREMBLAI 1 HAUTEUR 4.04 m");
         lines.push_back("ERREUR : aucune semelle ne change cet arrêt : les recherches de semelle s'arrêtent là");
         return lines;
     };
@@ -649,6 +659,8 @@ TEST_F(SearchAdvice, FootingNamedOnlyWhenItsWholeCalculationRuns) {
                                       "ERROR : SEMELLE : facing point at 1.40 m below its top, slip line up to "
                                       "abscissa 0.88 m at 65.38°",
                                       "ERROR : SEMELLE : thrust 42.69 kN > bound 40.53 kN, delta 18.67°, phi 28.00°",
+                                      "ERROR : SEMELLE : the point holds with : ABSCISSEDEBUT 0.00 or 2.50 m (loading "
+                                      "1, strip 1), or DELTA0 16.00°, or SEGMENTREMBLAI 1 HAUTEUR 4.04 m",
                                       "ERROR : no footing changes this stop : the footing searches end there"}}}),
               0);
 
