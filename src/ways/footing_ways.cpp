@@ -168,9 +168,11 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
     for (const int k : {1, k_max})
         if (std::find(rangs.begin(), rangs.end(), k) == rangs.end()) rangs.push_back(k);
     const auto distance = [&](int k) { return std::abs(k * pas_patin_bmax - d.p0); };
-    std::stable_sort(rangs.begin(), rangs.end(), [&](int a, int b) {
+    // Nearer the data's toe; of two as near, the shorter.
+    const auto plus_pres = [&](int a, int b) {
         return distance(a) < distance(b) - 1e-9 || (std::abs(distance(a) - distance(b)) <= 1e-9 && a < b);
-    });
+    };
+    std::stable_sort(rangs.begin(), rangs.end(), plus_pres);
     return optim::run_alone("Bmax", N, [&](const optim::result_arrays& a, issue_recherche& r, int& ierr) {
         ierr = ERR_OPT_LARGEUR_MAX;
         if (optim::key_too_high(d)) return;
@@ -233,9 +235,7 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
             verdict_seul = true;
             while (bord != k0 && tient_une_fois(bord + vers_donnees)) bord += vers_donnees;
             verdict_seul = avant;
-            if (retenu == 0 || distance(bord) < distance(retenu) - 1e-9 ||
-                (std::abs(distance(bord) - distance(retenu)) <= 1e-9 && bord < retenu))
-                retenu = bord;
+            if (retenu == 0 || plus_pres(bord, retenu)) retenu = bord;
         };
         for (const int k : rangs) {
             if (arret != 0) break;
@@ -270,9 +270,7 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
                 if (echecs[static_cast<std::size_t>(a)] == echecs[static_cast<std::size_t>(b)]) continue;
                 for (int k = a + 1; k < b; ++k) fins.push_back(k);
             }
-            std::stable_sort(fins.begin(), fins.end(), [&](int a, int b) {
-                return distance(a) < distance(b) - 1e-9 || (std::abs(distance(a) - distance(b)) <= 1e-9 && a < b);
-            });
+            std::stable_sort(fins.begin(), fins.end(), plus_pres);
             for (const int k : fins) {
                 if (arret != 0 || retenu != 0) break;
                 if (verdicts[static_cast<std::size_t>(k)] >= 0) continue;
