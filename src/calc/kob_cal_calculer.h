@@ -162,9 +162,9 @@ std::vector<segment_at_limit_angle> segments_past_limit_angle(const std::vector<
 // The whole calculation the user would run with the backfill's HAUTEURS
 // typed, the wall of dimensions FINALES: the data checks, then cases 1 to
 // NOMBRE_CAS, sections included but not their reinforcement, writing
-// nothing; a stop met there searches no way out of its own. True when every case goes through, else IERR the
-// code it stopped on (left recorded) and PREMIERE that stop's first line,
-// without its head.
+// nothing; a stop met there searches no way out of its own. True when every
+// case goes through, else IERR the code it stopped on (left recorded) and
+// PREMIERE that stop's first line, without its head.
 bool holds_with_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales,
                                  const std::vector<double>& hauteurs, int& ierr, std::string& premiere);
 

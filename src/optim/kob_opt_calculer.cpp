@@ -617,6 +617,12 @@ KOB_CAL_DIMENSIONS finales_tel_que_nommees(const KOB_CAL_DIMENSIONS& essai) {
             .EPAISSEUR_HAUT_FINAL = tel_que_nomme(essai.EPAISSEUR_HAUT_ESSAI, 1e6)};
 }
 
+// The current trial met CODE, a stop no footing changes, on the wall FINALES.
+void noter_arret_hors_semelle(int code, const KOB_CAL_DIMENSIONS& finales) {
+    essai_courant.arret_hors_semelle = code;
+    essai_courant.finales = finales;
+}
+
 // The whole calculation the user would run with the trial's dimensions typed
 // and no search: every design case, its sections and their slip lines, with
 // the stops of the calculation, which a trial does not make. True when it
@@ -633,10 +639,7 @@ bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai) {
         noter_raison({});
         essai_courant.arret = lignes_d_arret(lignes);
         if (!essai_courant.arret.empty()) essai_courant.echec = essai_courant.arret.front();
-        if (KOB_CAL_ARRET_HORS_SEMELLE(ierr)) {
-            essai_courant.arret_hors_semelle = ierr;
-            essai_courant.finales = finales;
-        }
+        if (KOB_CAL_ARRET_HORS_SEMELLE(ierr)) noter_arret_hors_semelle(ierr, finales);
         KOB_00_ERR_RAZ_ERREUR();
     }
     return tient;
@@ -712,10 +715,8 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
         }
         if (ierr != 0) {
             // A stop no footing changes: a search run as a way out ends there.
-            if (recherche_hors_donnees && KOB_CAL_ARRET_HORS_SEMELLE(ierr)) {
-                essai_courant.arret_hors_semelle = ierr;
-                essai_courant.finales = finales_tel_que_nommees(dimensions);
-            }
+            if (recherche_hors_donnees && KOB_CAL_ARRET_HORS_SEMELLE(ierr))
+                noter_arret_hors_semelle(ierr, finales_tel_que_nommees(dimensions));
             return trial_outcome::failed;
         }
         const int k = (n == 2 || n == 3) ? n : 1;

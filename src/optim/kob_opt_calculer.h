@@ -237,8 +237,8 @@ struct search_outcome {
     std::string arret_position;
     std::vector<std::string> arret;
     // That stop is one no footing changes: the other footings would meet it.
-    // The wall that met it, its dimensions as named.
     bool hors_semelle = false;
+    // The wall that met it, its dimensions as named.
     KOB_CAL_DIMENSIONS finales_arret;
 };
 

@@ -114,12 +114,11 @@ std::vector<std::string> arret_avec_ses_voies(int N, const KOB_CAL_DIMENSIONS& f
     if (meme_arret) {
         const bool muette = console::set_muted(true);
         std::vector<std::string>* avant = KOB_00_ERR_RETENIR(&dites);
-        if (retell_with_point_ways(N, finales)) {
+        // Told anew with the ways kept, else as the calculation told it.
+        if (retell_with_point_ways(N, finales))
             KOB_00_ERR_EDIT_SEULEMENT(code);
-        } else {
-            for (const std::string& ligne : lignes)
-                KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = error_line_without_head(ligne)});
-        }
+        else
+            dites = lignes;
         write_backfill_heights(N, finales);
         KOB_00_ERR_RETENIR(avant);
         console::set_muted(muette);
