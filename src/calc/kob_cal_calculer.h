@@ -143,6 +143,10 @@ bool KOB_CAL_CALCUL_MUET(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool
 // T-wall's stem section (a facing-backfill slip line above the cut, say). No
 // footing search cures it; the stop's own ways do.
 bool KOB_CAL_ARRET_HORS_SEMELLE(int code);
+// Whether CODE, the stop of the last calculation, was met at a T-wall's stem
+// section: of those stops, the ones that owe nothing to the footing's
+// length, whatever the slip line.
+bool KOB_CAL_ARRET_AU_VOILE(int code);
 
 namespace calc {
 

@@ -435,4 +435,6 @@ bool KOB_CAL_ARRET_HORS_SEMELLE(int code) {
     return code == err_remblai_instable || (code != 0 && arret_au_voile_te);
 }
 
+bool KOB_CAL_ARRET_AU_VOILE(int code) { return code != 0 && arret_au_voile_te; }
+
 }  // namespace kob

@@ -623,6 +623,16 @@ void noter_arret_hors_semelle(int code, const KOB_CAL_DIMENSIONS& finales) {
     essai_courant.finales = finales;
 }
 
+// The whole calculation of the current trial, on the wall FINALES, stopped
+// on CODE with the error lines LIGNES: the trial failed there.
+void noter_arret_du_calcul(int code, const std::vector<std::string>& lignes, const KOB_CAL_DIMENSIONS& finales) {
+    noter_raison({});
+    essai_courant.arret = lignes_d_arret(lignes);
+    if (!essai_courant.arret.empty()) essai_courant.echec = essai_courant.arret.front();
+    if (KOB_CAL_ARRET_HORS_SEMELLE(code)) noter_arret_hors_semelle(code, finales);
+    KOB_00_ERR_RAZ_ERREUR();
+}
+
 // The whole calculation the user would run with the trial's dimensions typed
 // and no search: every design case, its sections and their slip lines, with
 // the stops of the calculation, which a trial does not make. True when it
@@ -635,13 +645,7 @@ bool calcul_complet_tient(int N, const KOB_CAL_DIMENSIONS& essai) {
     int ierr = 0;
     // Only its stops and criteria are read: no reinforcement designed.
     const bool tient = KOB_CAL_CALCUL_MUET(N, finales, false, lignes, ierr, cas_satisfait, false);
-    if (ierr != 0) {
-        noter_raison({});
-        essai_courant.arret = lignes_d_arret(lignes);
-        if (!essai_courant.arret.empty()) essai_courant.echec = essai_courant.arret.front();
-        if (KOB_CAL_ARRET_HORS_SEMELLE(ierr)) noter_arret_hors_semelle(ierr, finales);
-        KOB_00_ERR_RAZ_ERREUR();
-    }
+    if (ierr != 0) noter_arret_du_calcul(ierr, lignes, finales);
     return tient;
 }
 
@@ -1205,6 +1209,23 @@ void begin_te_trial(double patin, double talon, double largeur) {
 void note_trial_failure(std::string reason) { noter_raison(std::move(reason)); }
 
 trial_record current_trial() { return essai_courant; }
+
+int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions) {
+    const KOB_CAL_DIMENSIONS finales = finales_tel_que_nommees(dimensions);
+    std::vector<std::string> lignes;
+    int ierr = 0;
+    // Every case, past those whose checks fail: only its stop is read.
+    KOB_CAL_CALCUL_MUET(N, finales, false, lignes, ierr, {}, false);
+    if (ierr == 0) return 0;
+    // Only a stop at a stem section, above the footing: a backfill's line
+    // met behind the heel may yet depend on where the heel ends.
+    if (!KOB_CAL_ARRET_AU_VOILE(ierr)) {
+        KOB_00_ERR_RAZ_ERREUR();
+        return 0;
+    }
+    noter_arret_du_calcul(ierr, lignes, finales);
+    return ierr;
+}
 
 void tell_by_trial(const trial_record& trial) {
     essai_courant = trial;

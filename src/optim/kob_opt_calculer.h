@@ -272,6 +272,12 @@ void begin_te_trial(double patin, double talon, double largeur);
 void note_trial_failure(std::string reason);
 // The last trial noted.
 trial_record current_trial();
+// Whether the whole calculation of the trial of DIMENSIONS, every case run
+// past the checks that fail, meets a stop at a stem section, one that no
+// footing changes: its code, noted as that trial's stop with its lines;
+// else 0, the trial's record as it was. Every footing meets such a stop, so
+// one trial tells it for a whole scan.
+int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions);
 // A scan told by TRIAL, one of its trials, rather than by its last one.
 void tell_by_trial(const trial_record& trial);
 

@@ -180,6 +180,7 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         int cas_en_echec = 1;
         bool verdict_seul = false;
         int arret = 0;
+        bool hors_semelle_cherche = false;
         // What failed at each toe tried: a check with its combination, a
         // rule, or a stop of the calculation.
         std::vector<std::string> echecs(static_cast<std::size_t>(k_max) + 2);
@@ -213,6 +214,19 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
             }
             if (issue != optim::trial_outcome::accepted)
                 noter_echec(k, issue == optim::trial_outcome::failed ? err : 0);
+            // A trial stops at its first failing case and makes no stem
+            // section: a stop no footing changes, met by the whole
+            // calculation of the first toe failing its checks, settles the
+            // scan at once, where every toe would meet it.
+            if (issue == optim::trial_outcome::rejected && regle == 0 && !hors_semelle_cherche &&
+                optim::current_trial().arret.empty()) {
+                hors_semelle_cherche = true;
+                const int code = optim::stop_no_footing_changes(N, essai);
+                if (code != 0) {
+                    arret = code;
+                    return false;
+                }
+            }
             return issue == optim::trial_outcome::accepted;
         };
         // Each toe's verdict once judged: an edge walked towards the data's

@@ -162,7 +162,8 @@ std::string with_footing(const std::string& data, const std::string& patin, cons
 // by a trial of a search the data did not ask for, is told with its ways as
 // the trial's wall typed tells it: each way, typed with that footing, runs
 // to its end; typed in the data as they stand, the searches no longer meet
-// that line.
+// that line. At width Bmax it is met by the first toe tried, though that
+// toe fails its checks and would hide the stop behind them.
 TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
     struct wall {
         const char* file;
@@ -174,7 +175,8 @@ TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
     };
     const wall walls[] = {
         {"mur_te_voile_glisse", "TALON", "1.29", "2.45", "section 05", 5},
-        {"mur_te_bande_etroite_bmax", "Bmax", "1.31", "0.38", "section 01", 3},
+        {"mur_te_voile_glisse_bmax", "Bmax", "1.27", "0.42", "section 01", 3},
+        {"mur_te_glissement_bmax_voile", "Bmax", "1.47", "1.85", "section 01", 2},
     };
     int n = 0;
     for (const wall& w : walls) {
@@ -187,11 +189,15 @@ TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
             const std::vector<std::string> said = stop_lines("s" + std::to_string(n++), data, language);
             std::vector<std::string> ways;
             std::size_t at_section = 0;
+            bool at_trial = false;
             for (const std::string& l : said) {
                 if (l.starts_with(holds)) ways = ways_of(l, holds);
                 if (l.find(w.where) != std::string::npos) ++at_section;
+                at_trial = at_trial || (l.starts_with(w.search) &&
+                                        l.find(std::string("P = ") + w.patin + ", T = " + w.talon) != std::string::npos);
             }
             EXPECT_EQ(at_section, 1u);
+            EXPECT_TRUE(at_trial);
             ASSERT_EQ(ways.size(), w.ways);
             const std::string footing = with_footing(data, w.patin, w.talon);
             // The trial's wall typed stops there, as the search said.
