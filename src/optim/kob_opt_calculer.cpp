@@ -1210,7 +1210,8 @@ void note_trial_failure(std::string reason) { noter_raison(std::move(reason)); }
 
 trial_record current_trial() { return essai_courant; }
 
-int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions) {
+int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions, bool* backfill_line) {
+    if (backfill_line) *backfill_line = false;
     const KOB_CAL_DIMENSIONS finales = finales_tel_que_nommees(dimensions);
     std::vector<std::string> lignes;
     int ierr = 0;
@@ -1220,6 +1221,7 @@ int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions) {
     // Only a stop at a stem section, above the footing: a backfill's line
     // met behind the heel may yet depend on where the heel ends.
     if (!KOB_CAL_ARRET_AU_VOILE(ierr)) {
+        if (backfill_line) *backfill_line = KOB_CAL_ARRET_HORS_SEMELLE(ierr);
         KOB_00_ERR_RAZ_ERREUR();
         return 0;
     }

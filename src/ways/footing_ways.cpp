@@ -221,7 +221,20 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
             if (issue == optim::trial_outcome::rejected && regle == 0 && !hors_semelle_cherche &&
                 optim::current_trial().arret.empty()) {
                 hors_semelle_cherche = true;
-                const int code = optim::stop_no_footing_changes(N, essai);
+                bool ligne_du_remblai = false;
+                int code = optim::stop_no_footing_changes(N, essai, &ligne_du_remblai);
+                if (code == 0 && ligne_du_remblai && k != 1) {
+                    // A backfill's own line met behind this heel: the longest
+                    // heel's calculation, likeliest to pass it there, may meet
+                    // it at a stem section.
+                    const optim::trial_record avant = optim::current_trial();
+                    const double talon_long = b_max - d.E - pas_patin_bmax;
+                    optim::begin_te_trial(pas_patin_bmax, talon_long, b_max);
+                    code = optim::stop_no_footing_changes(N, {.PATIN_ESSAI = pas_patin_bmax,
+                                                              .TALON_ESSAI = talon_long,
+                                                              .LARGEUR_SEMELLE_ESSAI = b_max});
+                    if (code == 0) optim::tell_by_trial(avant);
+                }
                 if (code != 0) {
                     arret = code;
                     return false;

@@ -163,7 +163,8 @@ std::string with_footing(const std::string& data, const std::string& patin, cons
 // the trial's wall typed tells it: each way, typed with that footing, runs
 // to its end; typed in the data as they stand, the searches no longer meet
 // that line. At width Bmax it is met by the first toe tried, though that
-// toe fails its checks and would hide the stop behind them.
+// toe fails its checks and would hide the stop behind them, or, where that
+// toe meets a backfill's line behind its heel, by the longest heel.
 TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
     struct wall {
         const char* file;
@@ -177,6 +178,7 @@ TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
         {"mur_te_voile_glisse", "TALON", "1.29", "2.45", "section 05", 5},
         {"mur_te_voile_glisse_bmax", "Bmax", "1.27", "0.42", "section 01", 3},
         {"mur_te_glissement_bmax_voile", "Bmax", "1.47", "1.85", "section 01", 2},
+        {"mur_te_poinconnement_bmax_remblai", "Bmax", "0.01", "5.71", "section 05", 0},
     };
     int n = 0;
     for (const wall& w : walls) {
