@@ -758,6 +758,39 @@ TEST_F(SearchAdvice, FootingOfWidthBmaxNearestTheDataToe) {
     }
 }
 
+// A T-wall (Bmax 2.13 m, key 0.37 m wide) whose footings of width Bmax hold
+// only from toe 1.29 to 1.31 m: 1.28 m fails ULS punching and 1.32 m the
+// key's width, and no toe on the step of the searches falls between. The
+// toes between two that fail on different checks are tried: the band's
+// edge nearest the data's toe is named, and typed it runs, while 1.28 m is
+// unstable.
+TEST_F(SearchAdvice, FootingOfWidthBmaxInABandNarrowerThanTheStep) {
+    const std::string wall = read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_te_bande_etroite_bmax.kob");
+    const std::vector<std::pair<int, std::string>> named = {
+        {code_langue::french, "ERREUR : à Bmax = H + hs = 2.13 m, le patin le plus proche de 1.66 m qui tient : "
+                              "patin 1.310, talon 0.380, semelle 2.130 m"},
+        {code_langue::english, "ERROR : at Bmax = H + hs = 2.13 m, the toe nearest 1.66 m that holds : toe 1.310, "
+                               "heel 0.380, footing 2.130 m"}};
+    for (const bool tonnes : {false, true})
+        for (const auto& [langue, line] : named) {
+            if (tonnes && langue == code_langue::english) continue;
+            SCOPED_TRACE(::testing::Message() << (tonnes ? "tonnes" : "kN") << ", language " << langue);
+            set_glb_code_langue(langue);
+            run_outcome outcome{};
+            const std::vector<std::string> lines = error_lines(run(tonnes ? other_units(wall) : wall, outcome));
+            EXPECT_EQ(outcome, run_outcome::ended_with_error);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), line);
+        }
+    set_glb_code_langue(code_langue::french);
+    const std::string typed = edited(wall, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}});
+    expect_holds(edited(typed, {{"SEMELLE", "PATIN", "1.31"}, {"SEMELLE", "TALON", "0.38"}}), "");
+    run_outcome outcome{};
+    std::string notes;
+    run(edited(typed, {{"SEMELLE", "PATIN", "1.28"}, {"SEMELLE", "TALON", "0.41"}}), outcome, &notes);
+    EXPECT_NE(notes.find("INSTABLE"), std::string::npos);
+}
+
 // A search run as a way out that stops at a trial on a stop of the
 // calculation says where it stopped and why, not that it searched up to
 // its bound. The 10 m stem at 20 Culmann points per metre, toe 0.80 m and
