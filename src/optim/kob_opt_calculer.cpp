@@ -142,8 +142,11 @@ std::vector<std::string> lignes_d_arret(const std::vector<std::string>& lignes) 
 // as a way out keeps its trials' stops to itself.
 class lignes_retenues {
 public:
-    lignes_retenues() : avant_(KOB_00_ERR_RETENIR(&lignes_)) {}
-    ~lignes_retenues() { KOB_00_ERR_RETENIR(avant_); }
+    lignes_retenues() : avant_(KOB_00_ERR_RETENIR(&lignes_)), englobantes_(actives_) { actives_ = this; }
+    ~lignes_retenues() {
+        actives_ = englobantes_;
+        KOB_00_ERR_RETENIR(avant_);
+    }
     lignes_retenues(const lignes_retenues&) = delete;
     lignes_retenues& operator=(const lignes_retenues&) = delete;
     // The lines of the calculation's stop on CODE, the recorded error: its
@@ -152,11 +155,23 @@ public:
         if (!KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(code);
         return lignes_d_arret(lignes_);
     }
+    // The lines of the search running alone, if one is.
+    static lignes_retenues* actives() { return actives_; }
+    std::size_t nombre() const { return lignes_.size(); }
+    // The lines kept since the first N: a stop the search went past.
+    void oublier_depuis(std::size_t n) {
+        if (lignes_.size() > n) lignes_.resize(n);
+    }
 
 private:
     std::vector<std::string> lignes_;
     std::vector<std::string>* avant_;
+    lignes_retenues* englobantes_;
+    inline static lignes_retenues* actives_ = nullptr;
 };
+
+// The lines kept when the current trial of a scan began.
+std::size_t lignes_avant_essai = 0;
 
 // The console says nothing while it lives.
 class console_muette {
@@ -1204,6 +1219,13 @@ void search_footing(int code, int N, const result_arrays& arrays, double& THETA,
 void begin_te_trial(double patin, double talon, double largeur) {
     ++compteur_essais;
     noter_dimensions_te(patin, talon, largeur);
+    lignes_avant_essai = lignes_retenues::actives() != nullptr ? lignes_retenues::actives()->nombre() : 0;
+}
+
+void pass_trial_stop(int code) {
+    noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(code))));
+    KOB_00_ERR_RAZ_ERREUR();
+    if (lignes_retenues::actives() != nullptr) lignes_retenues::actives()->oublier_depuis(lignes_avant_essai);
 }
 
 void note_trial_failure(std::string reason) { noter_raison(std::move(reason)); }

@@ -270,6 +270,10 @@ void search_footing(int code, int N, const result_arrays& arrays, double& THETA,
 void begin_te_trial(double patin, double talon, double largeur);
 // Why the last trial noted failed, where no check of a combination says it.
 void note_trial_failure(std::string reason);
+// The last trial noted stopped the calculation on CODE and the scan goes on:
+// noted as its failure, the error cleared and the trial's error lines
+// dropped, so that a stop ending the scan later is told with its own alone.
+void pass_trial_stop(int code);
 // The last trial noted.
 trial_record current_trial();
 // Whether the whole calculation of the trial of DIMENSIONS, every case run

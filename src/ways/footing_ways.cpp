@@ -191,11 +191,6 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
                                                                                : t.echec;
         };
         const auto tient = [&](int k) {
-            // The error lines kept back so far: a stop this trial meets and
-            // the scan passes goes with its lines.
-            std::vector<std::string>* const retenues = KOB_00_ERR_RETENIR(nullptr);
-            KOB_00_ERR_RETENIR(retenues);
-            const std::size_t deja = retenues != nullptr ? retenues->size() : 0;
             const double patin = k * pas_patin_bmax;
             const double talon = b_max - d.E - patin;
             optim::begin_te_trial(patin, talon, b_max);
@@ -214,9 +209,7 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
             }
             if (issue == optim::trial_outcome::failed) {
                 // A stop of this trial's calculation: the next toe may run.
-                optim::note_trial_failure(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(err))));
-                KOB_00_ERR_RAZ_ERREUR();
-                if (retenues != nullptr && retenues->size() > deja) retenues->resize(deja);
+                optim::pass_trial_stop(err);
             }
             if (issue != optim::trial_outcome::accepted)
                 noter_echec(k, issue == optim::trial_outcome::failed ? err : 0);
