@@ -1,8 +1,6 @@
 #include "kob_aa_principal.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -386,20 +384,6 @@ void optimiser(optimisation type, int n, double& theta, double& delta, dimension
     }
 }
 
-// A kept dimension as the search's line and the recall print it, at three
-// decimals, read back from that text: the wall calculated is the one a user
-// types from its notes (3.450, not the 3.4499999 that the steps added up to).
-double as_printed(double x) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", x);
-    return std::strtod(text, nullptr);
-}
-
-void keep_as_printed(dimensions_optimisees& dim) {
-    for (double* x : {&dim.fruit, &dim.base, &dim.epaisseur_haut, &dim.patin, &dim.talon, &dim.largeur})
-        *x = as_printed(*x);
-}
-
 // Console only: the optimisation is over, the retained wall is calculated.
 void banniere_calcul_complet() {
     const std::string diese(90, '#');
@@ -517,7 +501,6 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
                 rappel_optimisation_en_echec(nom_base, type_exec);
                 return;
             }
-            keep_as_printed(dim);
             banniere_calcul_complet();
         }
         KOB_CAL_DIMENSIONS finales;

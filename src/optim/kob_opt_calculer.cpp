@@ -170,6 +170,10 @@ private:
     inline static lignes_retenues* actives_ = nullptr;
 };
 
+// The toe and heel the data typed, read when a search runs as a way out:
+// a trial keeping one of them runs it as typed.
+std::optional<double> patin_tape, talon_tape;
+
 // The lines kept when the current trial of a scan began.
 std::size_t lignes_avant_essai = 0;
 
@@ -579,17 +583,10 @@ std::string ecrire_arret_sans_essai_te(int code, int mode) {
 }
 
 // The stop of a gravity search that made no trial: the data's base is
-// already as wide as the wall height, the largest base.
+// already wider than the wall height, the largest base.
 void ecrire_arret_sans_essai_poids(int code) {
     double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
     KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
-    if (B0 <= H) {
-        // At H within the tolerance: as the search takes it.
-        ecrire_message_sans_essai(code);
-        KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = "KOB/VOILE/EPAISSEUR/BAS " + refusal_figure(B0) +
-                                                    " m >= Bmax = H = " + refusal_figure(H) + " m"});
-        return;
-    }
     auto [b, h] = refusal_figures(B0, H);
     if (b == h) {
         // A base typed a hair above H: both at the base's own decimals, so
@@ -621,12 +618,17 @@ void ecrire_arret(int code) {
 
 // A trial's dimensions as the user would type them: as a way out names them
 // (toe and heel to the millimetre), or as they stand in a search of the data.
+// A length the data typed (the toe a heel search keeps, the heel a toe
+// search keeps) is run as typed, whatever its decimals.
 KOB_CAL_DIMENSIONS finales_tel_que_nommees(const KOB_CAL_DIMENSIONS& essai) {
     const auto tel_que_nomme = [](std::optional<double> x, double facteur) {
         return x && recherche_hors_donnees ? std::optional(std::round(*x * facteur) / facteur) : x;
     };
-    return {.PATIN_FINAL = tel_que_nomme(essai.PATIN_ESSAI, 1e3),
-            .TALON_FINAL = tel_que_nomme(essai.TALON_ESSAI, 1e3),
+    const auto longueur = [&](std::optional<double> x, std::optional<double> tapee) {
+        return x && tapee && *x == *tapee ? x : tel_que_nomme(x, 1e3);
+    };
+    return {.PATIN_FINAL = longueur(essai.PATIN_ESSAI, patin_tape),
+            .TALON_FINAL = longueur(essai.TALON_ESSAI, talon_tape),
             .FRUIT_FINAL = tel_que_nomme(essai.FRUIT_ESSAI, 1e6),
             .BASE_FINAL = tel_que_nomme(essai.BASE_ESSAI, 1e6),
             .EPAISSEUR_HAUT_FINAL = tel_que_nomme(essai.EPAISSEUR_HAUT_ESSAI, 1e6)};
@@ -689,6 +691,16 @@ std::vector<std::string> trial_header(int counter) {
     std::vector<std::string> lignes;
     format_record("(A,I5)", {titre, counter}, lignes);
     return {"", regle, lignes.empty() ? titre : lignes.front(), regle};
+}
+
+double kept_value(double x) {
+    constexpr double grille = 1e9;
+    return std::round(x * grille) / grille;
+}
+
+std::string kept_figure(double x) {
+    const std::string t = shortest_fixed(x);
+    return figure_decimals(t) >= 3 ? t : fmt::format("{:.3f}", x);
 }
 
 std::string dimension_line(std::string_view label, double value) {
@@ -815,12 +827,12 @@ void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFOR
     base = B0;
     epaisseur_haut = e0;
 
-    // The widest base tried is H itself: a step that would pass it is cut
-    // there, so that no trial is wider than the bound the stop line names.
-    const auto base_au_bout = [&] { return mode == 2 ? base >= H - tolerance_largeur : base > H; };
+    // The bounds are tested before each step: the last trial may be a base
+    // up to one step wider than H, or a batter of 100.5 %, and the stop line
+    // tells that trial as made.
     int m = 0;
     bool accepte = false;
-    while (!accepte && m < essais_max && !base_au_bout() && fruit <= fruit_max) {
+    while (!accepte && m < essais_max && base <= H && fruit <= fruit_max) {
         ++m;
         ++compteur_essais;
         // Repeated additions, as the steps are counted: the last base may
@@ -829,7 +841,6 @@ void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFOR
             fruit += pas_fruit;
         } else {
             base += pas_base;
-            if (base > H - tolerance_largeur) base = H;
         }
         epaisseur_haut = e0 + (base - B0);
 
@@ -856,7 +867,7 @@ void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFOR
     if (accepte) return;
     if (m == essais_max) {
         ierr = ERR_OPT_ITERATION_MAX;
-    } else if (base_au_bout()) {
+    } else if (base > H) {
         ierr = ERR_OPT_BASE_MAX;
     } else if (fruit >= fruit_max) {
         ierr = ERR_OPT_FRUIT_MAX;
@@ -878,8 +889,17 @@ void KOB_OPT_CALCUL_KOB_POIDS(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESU
     KOB_OPT_CALCUL_BASE_FRUIT(N, mode, TAB_RESULTATS_EFFORTS_ELS, TAB_RESULTATS_EFFORTS_ELU, TAB_RESULTATS_CRITERES,
                               TAB_RESULTATS_SECTIONS, THETA, DELTA, fruit, base, epaisseur_haut, ierr);
     if (ierr == 0) {
-        annoncer_solution(fmt::format("{} {:.3f} %, {} {:.3f}, {} {:.3f} m", T_("fruit"), fruit, T_("base"), base,
-                                      T_("haut du voile"), epaisseur_haut));
+        // The dimension the search grew kept on its steps, the typed ones as
+        // typed.
+        if (mode == 1) {
+            fruit = optim::kept_value(fruit);
+        } else {
+            base = optim::kept_value(base);
+            epaisseur_haut = optim::kept_value(epaisseur_haut);
+        }
+        annoncer_solution(fmt::format("{} {} %, {} {}, {} {} m", T_("fruit"), optim::kept_figure(fruit), T_("base"),
+                                      optim::kept_figure(base), T_("haut du voile"),
+                                      optim::kept_figure(epaisseur_haut)));
         return;
     }
     if (ierr == stability::ERR_STABI_PAS_DE_SOLUTION && !KOB_00_ERR_LIGNE_ECRITE()) {
@@ -1134,6 +1154,15 @@ issue_recherche en_issue(std::string_view nom, int N, Search search) {
     mode_sans_essai = 0;
     recherche = nom;
     recherche_hors_donnees = true;
+    patin_tape.reset();
+    talon_tape.reset();
+    int type_mur = 0;
+    KOB_AB_PROGRAMME_SEUL(type_mur);
+    if (type_mur == code_mot::KOB_TE) {
+        const semelle_donnee d = semelle_des_donnees();
+        patin_tape = d.p0;
+        talon_tape = d.t0;
+    }
     const auto n = static_cast<std::size_t>(N);
     std::vector<KOB_00_TYPE_RESU_EFFORT> els(n), elu(n);
     std::vector<KOB_00_TYPE_RESU_CRITERE> criteres(n);
@@ -1171,8 +1200,13 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT> TAB_RESULTA
     contexte_conseil.clear();
     rechercher_semelle(code, N, tableaux, THETA, DELTA, patin, talon, largeur, ierr);
     if (ierr == 0 && compteur_essais > 0) {
-        annoncer_solution(fmt::format("{} {:.3f}, {} {:.3f}, {} {:.3f} m", T_("patin"), patin, T_("talon"), talon,
-                                      T_("semelle"), largeur));
+        // The length the search grew kept on its steps, the typed one as
+        // typed; the width as the calculation makes it from them.
+        if (code != code_mot::TALON) patin = optim::kept_value(patin);
+        if (code != code_mot::PATIN) talon = optim::kept_value(talon);
+        largeur = optim::kept_value(patin + talon + semelle_des_donnees().E);
+        annoncer_solution(fmt::format("{} {}, {} {}, {} {} m", T_("patin"), optim::kept_figure(patin), T_("talon"),
+                                      optim::kept_figure(talon), T_("semelle"), optim::kept_figure(largeur)));
         return;
     }
     if (ierr == stability::ERR_STABI_PAS_DE_SOLUTION && !KOB_00_ERR_LIGNE_ECRITE()) {

@@ -298,6 +298,15 @@ std::string footing_stop_context();
 // none.
 std::string_view data_search_name();
 
+// A searched dimension as a search keeps it: its steps' sum without the
+// rounding error the additions left (below 1e-9 m or %), so that the figure
+// printed reads back as the value calculated.
+double kept_value(double x);
+
+// A dimension a search keeps, searched or typed, as its lines print it: all
+// its decimals, three at least (0.8125, 1.050, 0.193332).
+std::string kept_figure(double x);
+
 // The four lines of the trial header of trial COUNTER: an empty line, 90
 // "#", the translated title followed by the counter in 5 columns (5 "*" past
 // 99999), 90 "#".

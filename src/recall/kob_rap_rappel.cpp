@@ -9,6 +9,7 @@
 
 #include "data_warnings.h"
 #include "dec_lec_xml_lecture.h"
+#include "error_family.h"
 #include "format_codes.h"
 #include "keyword_codes.h"
 #include "kob_00_err_erreurs.h"
@@ -86,6 +87,13 @@ void labelled_text(std::string_view label, std::string_view text) {
 }
 void value_line(std::string_view label, double value, int width, int decimals) {
     paragraph("  " + T_(label) + " " + fixed(value, width, decimals));
+}
+// A dimension a search kept: all its decimals, DECIMALS at least, so that
+// the figure recalled is the one calculated (a toe typed 0.8125 kept by a
+// heel search).
+void kept_line(std::string_view label, double value, int width, int decimals) {
+    constexpr int most_decimals = 9;
+    value_line(label, value, width, std::clamp(figure_decimals(shortest_fixed(value)), decimals, most_decimals));
 }
 void integer_line(std::string_view label, int value, int width) {
     paragraph("  " + T_(label) + " " + integer(value, width));
@@ -388,17 +396,17 @@ void KOB_RAP_OPTIMISATION(int& ierr, const KOB_RAP_DIMENSIONS& d) {
     }
     heading(joined("OPTIMISATION :", mode));
     if (code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON) {
-        if (d.largeur_semelle) value_line(latin1<"Largeur de la semelle optimisée (m) :">, *d.largeur_semelle, 6, 3);
-        if (d.patin) value_line(latin1<"Largeur du patin optimisé (m)       :">, *d.patin, 6, 3);
+        if (d.largeur_semelle) kept_line(latin1<"Largeur de la semelle optimisée (m) :">, *d.largeur_semelle, 6, 3);
+        if (d.patin) kept_line(latin1<"Largeur du patin optimisé (m)       :">, *d.patin, 6, 3);
         if (d.talon) {
-            value_line(latin1<"Largeur du talon optimisé (m)       :">, *d.talon, 6, 3);
+            kept_line(latin1<"Largeur du talon optimisé (m)       :">, *d.talon, 6, 3);
             empty_paragraph();
         }
     } else if (code == code_mot::BASE || code == code_mot::FRUIT) {
-        if (d.fruit) value_line(latin1<"Fruit avant optimisé (pourcentage)    :">, *d.fruit, 6, 3);
+        if (d.fruit) kept_line(latin1<"Fruit avant optimisé (pourcentage)    :">, *d.fruit, 6, 3);
         if (d.largeur_base && d.epaisseur_haut) {
-            value_line(latin1<"Largeur de la base optimisée      (m) :">, *d.largeur_base, 6, 3);
-            value_line(latin1<"Largeur du haut du voile optimisé (m) :">, *d.epaisseur_haut, 6, 3);
+            kept_line(latin1<"Largeur de la base optimisée      (m) :">, *d.largeur_base, 6, 3);
+            kept_line(latin1<"Largeur du haut du voile optimisé (m) :">, *d.epaisseur_haut, 6, 3);
             empty_paragraph();
         }
     }
@@ -439,10 +447,10 @@ void KOB_RAP_SEMELLE(int& ierr, const KOB_RAP_DIMENSIONS& d) {
     if (ierr != 0) return;
     if (d.patin && d.talon && d.largeur_semelle) {
         value_line("Longueur du patin initial                  (m) :", patin, 6, 3);
-        value_line(latin1<"Longueur du patin optimisé                 (m) :">, *d.patin, 6, 3);
+        kept_line(latin1<"Longueur du patin optimisé                 (m) :">, *d.patin, 6, 3);
         value_line("Longueur du talon initial                  (m) :", talon, 6, 3);
-        value_line(latin1<"Longueur du talon optimisé                 (m) :">, *d.talon, 6, 3);
-        value_line(latin1<"Longueur de la semelle optimisée           (m) :">, *d.largeur_semelle, 6, 3);
+        kept_line(latin1<"Longueur du talon optimisé                 (m) :">, *d.talon, 6, 3);
+        kept_line(latin1<"Longueur de la semelle optimisée           (m) :">, *d.largeur_semelle, 6, 3);
     } else {
         value_line("Longueur du patin                          (m) :", patin, 6, 3);
         value_line("Longueur du talon                          (m) :", talon, 6, 3);
@@ -472,20 +480,20 @@ void KOB_RAP_VOILE_KOB_POIDS(int& ierr, const KOB_RAP_DIMENSIONS& d) {
     value_line("Longueur transversale du plot (m)       :", longueur, 6, 3);
     if (d.epaisseur_haut) {
         value_line(latin1<"Épaisseur haute du kob initiale (m)     :">, haut, 6, 3);
-        value_line(latin1<"Épaisseur haute du kob optimisé (m)     :">, *d.epaisseur_haut, 6, 3);
+        kept_line(latin1<"Épaisseur haute du kob optimisé (m)     :">, *d.epaisseur_haut, 6, 3);
     } else {
         value_line(latin1<"Épaisseur haute du kob (m)              :">, haut, 6, 3);
     }
     if (d.largeur_base) {
         value_line(latin1<"Épaisseur basse du kob initiale  (m)    :">, base, 6, 3);
-        value_line(latin1<"Épaisseur basse du kob optimisée (m)    :">, *d.largeur_base, 6, 3);
+        kept_line(latin1<"Épaisseur basse du kob optimisée (m)    :">, *d.largeur_base, 6, 3);
     } else {
         value_line(latin1<"Épaisseur basse du kob (m)              :">, base, 6, 3);
     }
     value_line(latin1<"Dénivelé de l'arrière de la semelle (m) :">, denivele, 6, 3);
     if (d.fruit) {
         value_line("Fruit avant du kob initial  (pourcentage)   :", fruit, 4, 1);
-        value_line(latin1<"Fruit avant du kob optimisé (pourcentage)   :">, *d.fruit, 4, 1);
+        kept_line(latin1<"Fruit avant du kob optimisé (pourcentage)   :">, *d.fruit, 4, 1);
     } else {
         value_line("Fruit avant du kob (pourcentage)        :", fruit, 4, 1);
     }

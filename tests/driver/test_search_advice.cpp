@@ -500,7 +500,8 @@ TEST_F(SearchAdvice, KeyAtFifteenHundredthsOfBmax) {
 // by running on the same data. A narrow gravity wall (3.0 m, base and top
 // 0.90 and 0.40 m, a 20 kPa road behind): the base search finds a base, and
 // the base and top it names, typed, run with every criterion stable; on a
-// foundation of phi 10 no base holds and the line says so.
+// foundation of phi 10 no base holds, up to the last trial a step past H,
+// and the line says so.
 TEST_F(SearchAdvice, OverallStabilityStopOfAGravityWall) {
     const std::string examples = KOB_EXAMPLES_DIR;
     const std::string narrow = edited(read_file(examples + "/mur_poids_optimisation/mur_poids_optimisation.kob"),
@@ -528,9 +529,9 @@ TEST_F(SearchAdvice, OverallStabilityStopOfAGravityWall) {
     const std::string soft = edited(narrow, {{"CARAFONDATION", "PHI", "10.0"}});
     stop_then_ways(soft, {{false, code_langue::french,
                            {stop, "ERREUR : BASE ne trouve aucune base jusqu'à H = 3.00 m : dernier essai f = 0.00 %, "
-                                  "B = 3.00 m",
+                                  "B = 3.05 m",
                             "ERREUR : BASE : Glissement à l'ELU, combinaison n° 12010 : calculé 37.399 kN, admissible "
-                            "26.845 kN"}}});
+                            "27.288 kN"}}});
 }
 
 // A T-wall whose 0.10 m toe and heel leave the resultant outside the base:

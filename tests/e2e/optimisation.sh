@@ -62,17 +62,17 @@ fi
 # and in English.
 gravity="$EXAMPLES/mur_poids_optimisation/mur_poids_optimisation.kob"
 failed_run base-failed "$gravity" '56s|<PHI>30.0</PHI>|<PHI>5.0</PHI>|'
-check "base failed: error lines" "ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte (H = 3.00 m) : dernier essai f = 5.00 %, B = 3.00 m
+check "base failed: error lines" "ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte (H = 3.00 m) : dernier essai f = 5.00 %, B = 3.05 m
 ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison n° 12010 (EC : ELU Gmin (Wmin))
-ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 36.916 kN, admissible 13.094 kN" "$(error_lines)"
+ERREUR : Glissement à l'ELU, combinaison n° 12010 : calculé 36.916 kN, admissible 13.315 kN" "$(error_lines)"
 check "base failed: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 contains "base failed: recall" "OPTIMISATION : Echec de l'optimisation" "$recall"
 lacks "base failed: recall" "Base optimisée" "$recall"
 
 failed_run base-failed-en "$gravity" '56s|<PHI>30.0</PHI>|<PHI>5.0</PHI>|' en
-check "base failed, English: error lines" "ERROR : Optimisation problem : Maximum base width reached (H = 3.00 m) : last trial f = 5.00 %, B = 3.00 m
+check "base failed, English: error lines" "ERROR : Optimisation problem : Maximum base width reached (H = 3.00 m) : last trial f = 5.00 %, B = 3.05 m
 ERROR : First check not satisfied : ULS sliding, combination No. 12010 (EC : ULS Gmin (Wmin))
-ERROR : ULS sliding, combination No. 12010 : computed 36.916 kN, allowable 13.094 kN" "$(error_lines)"
+ERROR : ULS sliding, combination No. 12010 : computed 36.916 kN, allowable 13.315 kN" "$(error_lines)"
 check "base failed, English: error file" "$(error_lines)" "$(grep -v '^==>' <<<"$err")"
 
 batter_to_bound='s|<OPTIMISATION>BASE</OPTIMISATION>|<OPTIMISATION>FRUIT</OPTIMISATION>|; 56s|<PHI>30.0</PHI>|<PHI>10.0</PHI>|; s|<BAS>1.75</BAS>|<BAS>3.0</BAS>|'

@@ -89,6 +89,58 @@ for f in Efforts Criteres Sections Aciers; do
   cmp -s "$notes/bande_NDC_$f.txt" "$s/scan_NDC_fichiers/scan_NDC_$f.txt" || fail "bande typed back: the $f note differs"
 done
 
+# --- typed lengths computed as typed ---------------------------------------------------
+# A search changes only the length it grows. Under a heel search the toe typed
+# 0.8125 m is calculated and kept as typed, not at the 0.812 of three
+# decimals (with which the ULS bearing of the kept footing failed); the width
+# printed is the sum calculated; typed back, the footing gives the same notes.
+# Under a toe search the heel typed at the least heel (FRUITAVANT 10.0375 %:
+# 0.100375 x 4 + 0.25 - 0.35 = 0.3015 m) stays there, and under a heel search
+# the heel found is at least it. Each in tonnes too, where the notes print
+# the kN figures divided by 10; the heel search in English as well.
+typed_back() {  # <label> <data>: the kept footing typed back gives the same notes
+  local s="$work/$1-typed"; mkdir -p "$s"
+  copy_data "$2" "$toe" "$heel" "$s/scan.kob"
+  run_kob "$s" scan.kob fr
+  check "$1 typed back: status" 0 "$status"
+  for f in Efforts Criteres Sections Aciers; do
+    cmp -s "$notes/$(basename "$2" .kob)_NDC_$f.txt" "$s/scan_NDC_fichiers/scan_NDC_$f.txt" ||
+      fail "$1 typed back: the $f note differs"
+  done
+}
+width_of() { awk -v p="$1" -v t="$2" 'BEGIN { printf "%.4f", p + t + 0.35 }'; }
+tonnes='s|METRE_KILONEWTON|METRE_TONNE|;s|<CONTRAINTERUPTURE>800.0<|<CONTRAINTERUPTURE>80.0<|;s|<GAMMA_FONDATION>20.0<|<GAMMA_FONDATION>2.0<|;s|<GAMMA>20.0<|<GAMMA>2.0<|;s|<GAMMAP>10.0<|<GAMMAP>1.0<|;s|<GAMMAD>18.0<|<GAMMAD>1.8<|;s|<DENSITE>10.0<|<DENSITE>1.0<|;s|<FCK>25.0<|<FCK>2500.0<|;s|<POIDSVOLUMIQUE>25.0<|<POIDSVOLUMIQUE>2.5<|;s|<FYK>500.0<|<FYK>50000.0<|;s|<CRITEREFATIGUE>300.0<|<CRITEREFATIGUE>30000.0<|;s|<POIDSVOLUMIQUEEAU>10.0<|<POIDSVOLUMIQUEEAU>1.0<|'
+declare -A kept_in
+for unit in kN t; do
+  u=""; [ "$unit" = t ] && u="$tonnes"
+  sed -e 's|<PATIN>0.8</PATIN>|<PATIN>0.8125</PATIN>|' ${u:+-e "$u"} "$data" > "$work/toe_typed_$unit.kob"
+  optimised_te_run "toe typed $unit" "$work/toe_typed_$unit.kob"
+  kept_in[$unit]+="$kept | "
+  check "toe typed $unit: the toe kept as typed" "0.8125" "$toe"
+  check "toe typed $unit: the width printed is the one calculated" "$(width_of "$toe" "$heel")" "$(awk -v w="$width" 'BEGIN { printf "%.4f", w }')"
+  typed_back "toe typed $unit" "$work/toe_typed_$unit.kob"
+  [ "$unit" = kN ] && toe_typed_kept="toe $toe, heel $heel, footing $width m"
+
+  sed -e 's|<FRUITAVANT>0.0</FRUITAVANT>|<FRUITAVANT>10.0375</FRUITAVANT>|' -e 's|<TALON>1.2</TALON>|<TALON>0.3015</TALON>|' \
+      -e 's|<OPTIMISATION>TALON</OPTIMISATION>|<OPTIMISATION>PATIN</OPTIMISATION>|' ${u:+-e "$u"} "$data" > "$work/least_heel_$unit.kob"
+  optimised_te_run "least heel $unit" "$work/least_heel_$unit.kob"
+  kept_in[$unit]+="$kept | "
+  check "least heel $unit: the heel kept as typed" "0.3015" "$heel"
+  typed_back "least heel $unit" "$work/least_heel_$unit.kob"
+
+  sed 's|<OPTIMISATION>PATIN</OPTIMISATION>|<OPTIMISATION>TALON</OPTIMISATION>|' "$work/least_heel_$unit.kob" > "$work/heel_found_$unit.kob"
+  optimised_te_run "heel found $unit" "$work/heel_found_$unit.kob"
+  kept_in[$unit]+="$kept | "
+  awk -v t="$heel" 'BEGIN { exit !(t >= 0.3015) }' || fail "heel found $unit: $heel below the least heel 0.3015"
+  typed_back "heel found $unit" "$work/heel_found_$unit.kob"
+done
+check "the same footings in tonnes as in kN" "${kept_in[kN]}" "${kept_in[t]}"
+d="$work/toe-typed-en"; mkdir -p "$d"
+cp "$work/toe_typed_kN.kob" "$d/en.kob"
+run_kob "$d" en.kob en
+check "toe typed, English: status" 0 "$status"
+contains "toe typed, English: kept line" " Retained solution : $toe_typed_kept" "$out"
+
 # --- a heel search that finds nothing: the run fails, without notes -------------------
 # Under a 400 kN/m2 surcharge no heel holds: the search ends at the width bound
 # H + hs = 4.5 m (heels 0.05 to 3.35 m behind the 0.8 m toe and 0.35 m stem:

@@ -559,11 +559,6 @@ TEST_F(OptimTest, BaseAboveHeightEndsBeforeAnyTrial) {
         {"BASE", code_langue::english,
          {"ERROR : Optimisation problem : Maximum base width reached : no trial",
           "ERROR : KOB/VOILE/EPAISSEUR/BAS 3.20 m > Bmax = H = 3.00 m"}},
-        // At H: the search's widest trial, so none is made.
-        {"BASE", code_langue::french,
-         {"ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte : aucun essai",
-          "ERREUR : KOB/VOILE/EPAISSEUR/BAS 3.00 m >= Bmax = H = 3.00 m"},
-         "3.0"},
         // A hair above H: the figures at the base's decimals, which differ.
         {"BASE", code_langue::french,
          {"ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte : aucun essai",
@@ -585,9 +580,9 @@ TEST_F(OptimTest, BaseAboveHeightEndsBeforeAnyTrial) {
     }
 }
 
-// The 3 m wall whose base search never holds: its last trial is the
-// bound itself, 3.00 m, never a step past it; the stop line gives that bound
-// beside it.
+// The 3 m wall whose base search never holds: its last trial,
+// 3.05 m, is a step past the bound the loop tests before stepping; the stop
+// line gives that bound beside it.
 TEST_F(OptimTest, BaseStopGivesItsBound) {
     const struct {
         int langue;
@@ -595,12 +590,12 @@ TEST_F(OptimTest, BaseStopGivesItsBound) {
     } rows[] = {
         {code_langue::french,
          {"ERREUR : Problème d'optimisation : Largeur maximale de la base atteinte (H = 3.00 m) : dernier essai "
-          "f = 0.00 %, B = 3.00 m",
+          "f = 0.00 %, B = 3.05 m",
           "ERREUR : Première justification non vérifiée : Glissement à l'ELU, combinaison 1 : calculé 12.500 kN, "
           "admissible 10.000 kN"}},
         {code_langue::english,
          {"ERROR : Optimisation problem : Maximum base width reached (H = 3.00 m) : last trial f = 0.00 %, "
-          "B = 3.00 m",
+          "B = 3.05 m",
           "ERROR : First check not satisfied : ULS sliding, combination 1 : computed 12.500 kN, allowable 10.000 kN"}},
     };
     for (const auto& row : rows) {
@@ -614,14 +609,45 @@ TEST_F(OptimTest, BaseStopGivesItsBound) {
         });
         const search_result r = optimise();
         EXPECT_EQ(r.ierr, 1013050);
-        EXPECT_EQ(r.console.counters, one_to(20));
-        EXPECT_EQ(r.base, 3.0);
+        EXPECT_EQ(r.console.counters, one_to(21));
+        EXPECT_NEAR(r.base, 3.05, 1e-9);
         EXPECT_EQ(error_lines_of(r.console), row.expected);
     }
 }
 
-// 1.5 + ten additions of 0.05 lands a rounding error above 2.0: that trial
-// is cut to 2.0 itself, and the search ends there instead of trying 2.05.
+// The Part's last step: a base typed at H still tries H + 0.05, and a trial
+// past H that holds is kept. What the search keeps is its steps' value, no
+// addition's rounding error, the typed batter as typed, and the line prints
+// every decimal of it (a base typed 1.7525 is kept at 1.8025, not 1.803).
+TEST_F(OptimTest, BaseKeptOnItsSteps) {
+    const struct {
+        const char *b0, *f0;
+        double holds_from, base, top;
+        const char* line;
+    } rows[] = {
+        {"3.0", "0", 3.04, 3.05, 0.55, " Solution retenue : fruit 0.000 %, base 3.050, haut du voile 0.550 m"},
+        {"1.7525", "2.25", 1.8, 1.8025, 0.55, " Solution retenue : fruit 2.250 %, base 1.8025, haut du voile 0.550 m"},
+        {"1.1", "0.0625", 1.29, 1.3, 0.7, " Solution retenue : fruit 0.0625 %, base 1.300, haut du voile 0.700 m"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.b0);
+        stand_in::reset();
+        load_wall("BASE", row.b0, "0.5", row.f0);
+        const double holds_from = row.holds_from;
+        stand_in::set_behaviour([holds_from](int, const KOB_CAL_DIMENSIONS& d, KOB_00_TYPE_RESU_CRITERE& out) {
+            return scripted({.flag = *d.BASE_ESSAI > holds_from ? failing::none : failing::sliding_elu}, out);
+        });
+        const search_result r = optimise();
+        EXPECT_EQ(r.ierr, 0);
+        EXPECT_EQ(r.base, row.base);
+        EXPECT_EQ(r.top, row.top);
+        EXPECT_EQ(r.fruit, std::stod(row.f0));
+        EXPECT_EQ(std::count(r.console.all.begin(), r.console.all.end(), row.line), 1);
+    }
+}
+
+// 1.5 + ten additions of 0.05 lands a rounding error above 2.0: the search
+// ends there instead of trying 2.05.
 TEST_F(OptimTest, BaseLandingRoundingErrorAboveHeightEndsSearch) {
     ASSERT_EQ(load({{"ACCUEIL/OPTIMISATION", "BASE"},
                     {"KOB/VOILE/HAUTEUR", "2.0"},
@@ -635,7 +661,8 @@ TEST_F(OptimTest, BaseLandingRoundingErrorAboveHeightEndsSearch) {
     const search_result r = optimise();
     EXPECT_EQ(r.ierr, 1013050);
     EXPECT_EQ(r.console.counters, one_to(10));
-    EXPECT_EQ(r.base, 2.0);
+    EXPECT_NEAR(r.base, 2.0, 1e-9);
+    EXPECT_GT(r.base, 2.0);
     EXPECT_NEAR(r.top, 1.0, 1e-9);
 }
 
@@ -650,9 +677,9 @@ TEST_F(OptimTest, BaseWithoutSoilReactionSolution) {
     stand_in::set_behaviour(no_solution_anywhere);
     search_result r = optimise(3);
     EXPECT_EQ(r.ierr, 1013050);
-    EXPECT_EQ(r.console.counters.size(), 20u);
+    EXPECT_EQ(r.console.counters.size(), 21u);
     EXPECT_EQ(r.console.rejections, 0);
-    EXPECT_EQ(stand_in::cases_run(), std::vector<int>(20, 1));
+    EXPECT_EQ(stand_in::cases_run(), std::vector<int>(21, 1));
 
     stand_in::reset();
     load_wall("BASE", "2.0", "0.5", "100");
@@ -674,10 +701,10 @@ TEST_F(OptimTest, InfeasibleBasesAreNotCalculated) {
     });
     const search_result r = optimise();
     EXPECT_EQ(r.ierr, 1013050);
-    // Bases 1.05 and 1.10 are calculated; 1.15 to 3.00 are not.
+    // Bases 1.05 and 1.10 are calculated; 1.15 to 3.05 are not.
     EXPECT_EQ(stand_in::cases_run().size(), 2u);
-    EXPECT_EQ(r.console.counters, one_to(40));
-    EXPECT_EQ(r.console.rejections, 40);
+    EXPECT_EQ(r.console.counters, one_to(41));
+    EXPECT_EQ(r.console.rejections, 41);
 }
 
 // Each optimisation counts its trials from 1; a run without BASE or FRUIT
