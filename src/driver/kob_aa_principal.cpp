@@ -471,6 +471,21 @@ void refus_avant_les_cas(int& ierr) {
     if (ierr != 0) erreur_du_calcul(ierr);
 }
 
+// The search the data ask for, where it ends before its first trial: its
+// stop as the full run tells it, the ways out that the other searches find,
+// and the recall saying that the search failed. Nothing when the search
+// would try a wall, which the recall alone does not.
+void recherche_sans_essai(std::string_view nom_base, int type_exec, int& ierr) {
+    const optimisation type = optimisation_demandee();
+    if (type == optimisation::aucune || !KOB_OPT_SANS_ESSAI()) return;
+    double theta = 0, delta = 0;
+    dimensions_optimisees dim;
+    optimiser(type, GLB_NBRE_SITUATIONS, theta, delta, dim, ierr);
+    if (ierr == 0) return;
+    erreur_du_calcul(ierr);
+    rappel_optimisation_en_echec(nom_base, type_exec);
+}
+
 // Every design case in turn: its calculation, then its notes, complete and
 // closed before the next case is calculated. One set of result records
 // serves every case. A wall asking for an optimisation is first optimised
@@ -746,6 +761,7 @@ run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_ba
         // A recall-only run refuses what the full run would refuse before
         // its first case, so that checking a file this way tells the truth.
         refus_avant_les_cas(ierr);
+        if (ierr == 0) recherche_sans_essai(nom_base, type_exec, ierr);
     }
     return end_of_run(ierr) ? run_outcome::ended_with_error : run_outcome::ended_without_error;
 }

@@ -484,6 +484,15 @@ bool recherche_possible(int mode) {
                      : optim::broken_key_rule(patin, b_max - E - patin) == 0;
 }
 
+// Whether a T-wall search of MODE from its start lengths PATIN and TALON
+// ends before its first trial: no footing within Bmax keeps a key of
+// 0.15 x Bmax or more, nor a heel at the least heel past the toe kept, or
+// the start is already as wide as Bmax.
+bool te_sans_essai(const semelle_donnee& d, int mode, double patin, double talon) {
+    return beche_trop_haute(d) || talon_minimal_hors_bmax(d, mode, patin) ||
+           patin + talon + d.E >= d.b_max() - tolerance_largeur;
+}
+
 // What a T-wall search held while it grew to Bmax, for the line before the
 // other searches' findings: after a stop of the first phase of SEMELLE, the
 // toe at its minimum; after PATIN, the data's heel; after TALON, the data's
@@ -682,6 +691,22 @@ void KOB_OPT_RESET_ETAT() {
 }
 
 void KOB_OPT_CONFIRMER_ESSAIS(bool confirmer) { confirmer_essais = confirmer; }
+
+bool KOB_OPT_SANS_ESSAI() {
+    int code = 0;
+    KOB_AB_OPTIMISATION(code);
+    if (code == code_mot::PATIN || code == code_mot::TALON || code == code_mot::SEMELLE) {
+        // SEMELLE's first search grows the heel behind the smallest toe.
+        const int mode = code == code_mot::PATIN ? 1 : code == code_mot::TALON ? 2 : 4;
+        double patin = 0, talon = 0;
+        longueurs_de_depart(mode, patin, talon);
+        return te_sans_essai(semelle_des_donnees(), mode, patin, talon);
+    }
+    if (code != code_mot::BASE && code != code_mot::FRUIT) return false;
+    double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
+    KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
+    return B0 > H || (code == code_mot::BASE && f0 > fruit_max);
+}
 
 namespace optim {
 
@@ -945,13 +970,10 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
     // The widest trial is Bmax itself: a step that would pass it is cut
     // there, so that no trial is wider than the bound the stop line names.
     const bool pousse_patin = mode == 1 || mode == 3;
-    // No footing within Bmax keeps a key of 0.15 x Bmax or more.
-    const bool beche_exclut = beche_trop_haute(semelle_des_donnees());
-    // Nor one whose heel reaches the least heel, past the toe kept.
-    const bool talon_exclu = talon_minimal_hors_bmax(semelle_des_donnees(), mode, patin);
+    const bool exclu = te_sans_essai(semelle_des_donnees(), mode, patin, talon);
     int m = 0;
     bool accepte = false;
-    while (!beche_exclut && !talon_exclu && !accepte && m < essais_max && largeur < b_max - tolerance_largeur) {
+    while (!exclu && !accepte && m < essais_max && largeur < b_max - tolerance_largeur) {
         ++m;
         ++compteur_essais;
         double& longueur = pousse_patin ? patin : talon;

@@ -100,6 +100,13 @@ void KOB_OPT_CALCUL_PATIN_TALON(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFO
                                 std::span<KOB_00_TYPE_RESU_SECTION> TAB_RESULTATS_SECTIONS, double& THETA,
                                 double& DELTA, double& patin, double& talon, double& largeur, int& ierr);
 
+// Whether the search the data ask for ends before its first trial, its
+// start already at its bound (a key of 0.15 x Bmax or more, a typed length
+// that fills Bmax, a base wider than H): the data alone decide that stop,
+// so a run that makes no trial (the recall alone) tells it too. False when
+// the data ask no search.
+bool KOB_OPT_SANS_ESSAI();
+
 // The trial counter back to 0 (driver between runs, tests).
 void KOB_OPT_RESET_ETAT();
 

@@ -55,6 +55,9 @@ void KOB_OPT_CALCUL_KOB_TE(int N, std::span<KOB_00_TYPE_RESU_EFFORT>, std::span<
 
 void KOB_OPT_RESET_ETAT() {}
 
+// A scripted search always tries: the recall alone runs none.
+bool KOB_OPT_SANS_ESSAI() { return false; }
+
 void KOB_OPT_CONFIRMER_ESSAIS(bool confirmer) { test_support::optimisation_scriptee().essais_confirmes = confirmer; }
 
 // No way out is searched for a scripted wall.

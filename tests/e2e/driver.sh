@@ -373,6 +373,10 @@ refused_before_cases=(
   "water-at-vertex|mur_te|s#</COTETERRE>#</COTETERRE><COTEEAU><AMONT>4.5</AMONT></COTEEAU>#"
   "cu-not-given|mur_te|s#>SOL_DRAINE<#>SOL_NON_DRAINE<#"
   "tau-not-given|mur_te_sismique|s#>SOL_DRAINE<#>SOL_NON_DRAINE<#;s#<TAU_CYCLIQUE_NON_DRAINEE>60.0<#<TAU_CYCLIQUE_NON_DRAINEE>0.0<#"
+  # A search that can make no trial: a key of 0.70 m, below 0.15 x the 4.75 m
+  # footing typed but not below 0.15 x Bmax = 0.675 m; a base wider than H.
+  "key-above-bmax|mur_te_semelle_beche|/<BECHE>/,/<\/BECHE>/s#<HAUTEUR>0.3<#<HAUTEUR>0.7<#;s#<TALON>1.2<#<TALON>3.6<#"
+  "base-above-h|mur_poids_optimisation|s#<BAS>1.75</BAS>#<BAS>3.2</BAS>#"
 )
 error_lines_of() { grep -a '^ *\(ERREUR\|ERROR\) :' <<<"$1"; }
 for row in "${refused_before_cases[@]}"; do
