@@ -53,6 +53,25 @@ if [ -n "$found" ]; then
   done
 fi
 
+# --- the last base step past H ------------------------------------------------------
+# The bound is tested before each step, so the last trial may be a base one
+# step wider than H. On a foundation of phi' = 16 degrees the base at H,
+# 3.00 m, fails as ordinary data and the search keeps 3.05 m; in tonnes alike.
+tonnes='s|METRE_KILONEWTON|METRE_TONNE|;s|<CONTRAINTERUPTURE>400.0<|<CONTRAINTERUPTURE>40.0<|;s|<GAMMA_FONDATION>19.0<|<GAMMA_FONDATION>1.9<|;s|<GAMMA>19.0<|<GAMMA>1.9<|;s|<GAMMAP>9.0<|<GAMMAP>0.9<|;s|<GAMMAD>17.0<|<GAMMAD>1.7<|;s|<DENSITE>5.0<|<DENSITE>0.5<|'
+for unit in kN t; do
+  u=""; [ "$unit" = t ] && u="$tonnes"
+  sed -e '56s|<PHI>30.0</PHI>|<PHI>16.0</PHI>|' ${u:+-e "$u"} "$data" > "$work/past_h_$unit.kob"
+  optimised_run "past H $unit" "$work/past_h_$unit.kob"
+  check "past H $unit: the base kept" "fruit 5.000 %, base 3.050, haut du voile 2.450 m" "$kept"
+  grep -q 'INSTABLE' "$notes"/*_NDC_Criteres*.txt && fail "past H $unit: the kept wall has an unstable criterion"
+  s="$work/at-h-$unit"; mkdir -p "$s"
+  sed -e 's|<OPTIMISATION>BASE</OPTIMISATION>|<OPTIMISATION>AUCUNE</OPTIMISATION>|' \
+      -e "/<EPAISSEUR>/,/<\/EPAISSEUR>/s|<BAS>[^<]*</BAS>|<BAS>3.0</BAS>|" \
+      -e "/<EPAISSEUR>/,/<\/EPAISSEUR>/s|<HAUT>[^<]*</HAUT>|<HAUT>2.4</HAUT>|" "$work/past_h_$unit.kob" > "$s/scan.kob"
+  run_kob "$s" scan.kob fr
+  grep -q 'INSTABLE' "$s"/scan_NDC_fichiers/scan_NDC_Criteres*.txt || fail "past H $unit: the base at H holds as ordinary data"
+done
+
 # Gravity searches that find no wall: the base at its bound names the last
 # trial and the failed check, by its combination's code and title as the
 # notes do (on two lines, too wide for one line of the text error file); the
