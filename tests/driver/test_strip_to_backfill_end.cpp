@@ -273,6 +273,20 @@ std::string mur_te_on(const std::vector<segment>& segments) {
     return text.substr(0, from) + backfill + text.substr(to);
 }
 
+// The horizontal force, vertical force and moment about A of the first
+// service combination of the upstream earth thrust that NOTES print (French
+// or English); empty when not found.
+std::vector<double> thrust_at_service(const std::string& notes) {
+    const bool french = notes.find("Pouss\xe9" "e du sol amont \xe0 l'ELS") != std::string::npos;
+    std::size_t at = notes.find(french ? "Pouss\xe9" "e du sol amont \xe0 l'ELS" : "SLS upstream active earth pressure");
+    if (at != std::string::npos) at = notes.find(french ? "ELS G |" : "SLS G |", at);
+    if (at == std::string::npos) return {};
+    std::istringstream row(notes.substr(at + 7, notes.find('\n', at) - at - 7));
+    std::vector<double> figures;
+    for (std::string cell; figures.size() < 3 && std::getline(row, cell, '|');) figures.push_back(std::stod(cell));
+    return figures;
+}
+
 // A slope kilometres long whose last 3 m are a hair steeper: from the facing
 // points just under the top (above the line of the surface without end) that
 // last piece and the surface beyond lie behind the vertex before them, and
@@ -298,6 +312,7 @@ TEST_F(LongSlopeEnd, ALastPieceBehindTheVertexBeforeItComputesAsTheStraightSlope
         const std::string kinked =
             mur_te_on({{first, first * tan_deg(c.slope)}, {3.0, 3.0 * tan_deg(c.slope + c.steeper)}});
         ASSERT_FALSE(straight.empty());
+        std::vector<double> figures[2];  // kN, tonnes
         for (const bool tonnes : {false, true}) {
             SCOPED_TRACE(name + (tonnes ? ", in tonnes" : ", in kN") + ", " + c.language);
             const std::string units = tonnes ? "_t" : "";
@@ -308,7 +323,11 @@ TEST_F(LongSlopeEnd, ALastPieceBehindTheVertexBeforeItComputesAsTheStraightSlope
             const run_result run_kinked = run(name + units, tonnes ? other_units(kinked) : kinked, c.language);
             ASSERT_EQ(run_kinked.status, 0) << run_kinked.log;
             EXPECT_EQ(run_kinked.notes, slope.notes);
+            // The tonnes print the kN figures / 10, to their last decimal.
+            figures[tonnes] = thrust_at_service(run_kinked.notes);
+            ASSERT_EQ(figures[tonnes].size(), 3u);
         }
+        for (std::size_t f = 0; f < 3; ++f) EXPECT_NEAR(figures[1][f] * 10.0, figures[0][f], 0.055) << f;
     }
 }
 
