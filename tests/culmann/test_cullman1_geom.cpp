@@ -2,6 +2,7 @@
 // line with a backfill segment, the vertex table, where the scan of a point
 // starts and which part of the backfill a straight line from it reaches.
 #include <cmath>
+#include <cstdio>
 
 #include "culmann_fixture.h"
 
@@ -257,7 +258,9 @@ TEST_F(Geometry, InfiniteSegmentBehindTheVertexBeforeItWhateverTheGap) {
     const double t15 = std::tan(15.0 * PI / 180.0);
     for (const double x : {10.0, 1e4, 1e5}) {
         for (const double g : {1e-12, 1e-9, 1e-6, 1e-3, -1e-12, -1e-9, -1e-6, -1e-3}) {
-            SCOPED_TRACE("X " + std::to_string(x) + ", gap " + std::to_string(g) + " of the line");
+            char trace[60];
+            std::snprintf(trace, sizeof trace, "X %g m, gap %g of the line", x, g);
+            SCOPED_TRACE(trace);
             reset_engine();
             ASSERT_EQ(add_facing({{0.0, -4.0}}), 0);
             const double h = 1.0;
