@@ -284,6 +284,12 @@ double at(const KOB_CULL1_TAB_SOMMETS& tab, int e) { return tab[static_cast<std:
 // Abscissae from here on stand for a thrust reached at infinity (1e33).
 inline constexpr double AT_INFINITY_MIN = 1e32;
 
+// A point's distance above a line, over its distance to the line's start,
+// from which the line hides what lies along it from the point: some hundred
+// times the rounding of the direction angles (1e-16 of a radian and less),
+// far below any gap the data can make.
+inline constexpr double HIDDEN_BEHIND = 1e-13;
+
 // Angle of backfill point (XB, YB) seen from facing point (XA, YA).
 double omega_seen(double xa, double ya, double xb, double yb) {
     const double dx = xb - xa;
@@ -557,7 +563,14 @@ void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CUL
         KOB_CULLM_MATH_DISTANCE_POINT_PAREMENT_REMBLAI(i, s, nr, a + l, r_a, ierr);
     }
     if (ierr > 0) return;
-    if (std::sin(rad(omega_a - beta)) <= -EPS_GEOM) {
+    // A above the line of the infinite segment sees its start over the
+    // vertex before it: every line from A to it leaves the soil before its
+    // end, and its wedge's area passes through zero. Judged on the distance
+    // from A to that line against the length of the line to the start (the
+    // sine), down to the rounding of the angles: kilometres out, a last piece
+    // a hair steeper than the slope puts A a hair above, which an absolute
+    // tolerance on the angle would let through.
+    if (std::sin(rad(omega_a - beta)) <= -HIDDEN_BEHIND) {
         k = nr + 2;
         return;
     }

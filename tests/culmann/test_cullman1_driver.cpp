@@ -4,6 +4,7 @@
 // wedge where loads break the closed forms; and its refusals and outcomes.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "culmann_fixture.h"
@@ -93,6 +94,52 @@ INSTANTIATE_TEST_SUITE_P(Closed, Coulomb,
                                            CoulombCase{"C2", 0.705308, -4.0, 10.0, 20.0, 35.0, 20.0},
                                            CoulombCase{"C3", -0.881635, -5.0, 20.0, 18.0, 30.0, 15.0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Coulomb's thrust under a strip of q per metre of the surface from the wall
+// to 10 m, vertical (q / cos beta per horizontal metre: K (gamma z^2 / 2 +
+// q z / cos beta) on a vertical facing, the critical wedges ending within
+// the strip), on a slope kilometres long whose last 3 m are a hair steeper.
+// From the points just under the facing's top, above the line of the
+// surface without end, every line to that surface leaves the soil before its
+// end, its wedge's area through zero and its bound about 0: the run stopped
+// on such a line. It is no slip line: every point keeps the closed form.
+TEST_F(Engine, ALongSlopeWhoseLastPieceIsAHairSteeperKeepsCoulombsThrust) {
+    const CoulombCase cc{"C1", 0.0, -6.0, 15.0, 19.0, 32.0, 20.0};
+    const double k = coulomb_k(cc);
+    constexpr double q = 10.0, strip = 10.0;
+    const struct {
+        double length, steeper;  // m in all, the last 3 m included; deg
+    } cases[] = {{1e4, 6.3e-7}, {1e4, 6.3e-6}, {99990.0, 6.3e-5}, {99997.0, 1e-3}, {1e4, 0.0}};
+    for (const auto& c : cases) {
+        char trace[80];
+        std::snprintf(trace, sizeof trace, "%g m, last 3 m %g degree steeper", c.length, c.steeper);
+        SCOPED_TRACE(trace);
+        reset_engine();
+        const double first = c.length - 3.0;
+        const double t = std::tan(rad(cc.beta));
+        ASSERT_EQ(add_facing({{cc.x_end, cc.y_end}}), 0);
+        ASSERT_EQ(add_backfill({{strip, strip * t},
+                                {first, first * t},
+                                {c.length, first * t + 3.0 * std::tan(rad(cc.beta + c.steeper))}}),
+                  0);
+        ASSERT_EQ(set_nature(cc.phi, 0.0, cc.gamma, cc.gamma), 0);
+        int ierr = 0;
+        kob::KOB_PARMNT_MATH_CREER_OBLIQUITE_POUSSEE(1, cc.delta, ierr);
+        // Its inclination is taken from the segment's normal.
+        kob::KOB_CHARG_MATH_CREER_SURFACIQUE_UNIFORME(1, q, -cc.beta, ierr);
+        ASSERT_EQ(ierr, 0);
+        const int code = run();
+        EXPECT_EQ(code, 0);
+        if (code != 0) continue;
+        const int n = steps();
+        ASSERT_GT(n, 0);
+        for (int j = 1; j <= n; ++j) {
+            const double z = -cc.y_end * j / n;
+            const double expected = k * (0.5 * cc.gamma * z * z + q * z / std::cos(rad(cc.beta)));
+            EXPECT_NEAR(thrust(j), expected, 1e-6 * expected) << j;
+        }
+    }
+}
 
 struct SeismicCase {
     const char* name;

@@ -2,6 +2,7 @@
 // line with a backfill segment, the vertex table, where the scan of a point
 // starts and which part of the backfill a straight line from it reaches.
 #include <cmath>
+#include <cstdio>
 
 #include "culmann_fixture.h"
 
@@ -245,6 +246,42 @@ TEST_F(Geometry, InitialConditionOnAPlainBackfill) {
     k = 0;
     kob::KOB_CULL1_MATH_DETERMINATION_CONDITION_INITIALE(1, 2.0, k, a, b, trn, tomgn, ierr);
     EXPECT_EQ(ierr, 2200101);
+}
+
+// A backfill rising at 15 degrees for X, then as far again a little steeper,
+// so that the line of the infinite segment passes the facing point A at depth
+// 1 m by G (positive: under A). Above that line A sees the start of the infinite
+// segment behind the vertex before it, and every line from A to that segment
+// runs through the air: however small G is against the line's length, the
+// scan ends there. Under the line the segment is seen whole.
+TEST_F(Geometry, InfiniteSegmentBehindTheVertexBeforeItWhateverTheGap) {
+    const double t15 = std::tan(15.0 * PI / 180.0);
+    for (const double x : {10.0, 1e4, 1e5}) {
+        for (const double g : {1e-12, 1e-9, 1e-6, 1e-3, -1e-12, -1e-9, -1e-6, -1e-3}) {
+            char trace[60];
+            std::snprintf(trace, sizeof trace, "X %g m, gap %g of the line", x, g);
+            SCOPED_TRACE(trace);
+            reset_engine();
+            ASSERT_EQ(add_facing({{0.0, -4.0}}), 0);
+            const double h = 1.0;
+            const double rise = (h + g * std::hypot(x, x * t15)) / x;  // over the slope, per metre
+            ASSERT_EQ(add_backfill({{x, x * t15}, {2.0 * x, 2.0 * x * t15 + x * rise}}), 0);
+            KOB_CULL1_TAB_SOMMETS trn{}, tomgn{};
+            int ierr = 0;
+            kob::KOB_CULL1_MATH_CALCUL_RN_OMEGAN_PAREMENT(1, h, trn, tomgn, ierr);
+            ASSERT_EQ(ierr, 0);
+            int k = 3;
+            double a = 0.0, b = 0.0;
+            kob::KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(1, h, trn, tomgn, k, a, b, ierr);
+            EXPECT_EQ(ierr, 0);
+            if (g > 0.0) {
+                EXPECT_GT(k, 3);
+            } else {
+                EXPECT_EQ(k, 3);
+                EXPECT_EQ(a, 0.0);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -90,13 +90,13 @@ struct run_result {
 
 class StripToBackfillEnd : public driver_run<> {
 protected:
-    run_result run(const std::string& folder, const std::string& data) {
+    run_result run(const std::string& folder, const std::string& data, const std::string& language = "fr") {
         const fs::path d = dir_.path() / folder;
         fs::create_directories(d);
         write_file((d / "mur.kob").string(), data);
         run_result r;
         testing::internal::CaptureStdout();
-        r.status = KOB_EXECUTER({(d / "mur.kob").string(), "fr"}, {.os = "LINUX"});
+        r.status = KOB_EXECUTER({(d / "mur.kob").string(), language}, {.os = "LINUX"});
         testing::internal::GetCapturedStdout();
         reset_driver_state();
         r.log = read_file((d / "mur.LOG").string());
@@ -251,6 +251,83 @@ TEST_F(LongSlopeEnd, ALastPieceAHairSteeperThanALongSlopeComputesAsTheSlope) {
             ASSERT_EQ(run_kinked.status, 0) << run_kinked.log;
             EXPECT_EQ(run_kinked.notes, slope.notes);
         }
+    }
+}
+
+}  // namespace
+}  // namespace kob::test_support
+
+namespace kob::test_support {
+namespace {
+
+// The shipped mur_te, its strip as shipped, on the backfill SEGMENTS.
+std::string mur_te_on(const std::vector<segment>& segments) {
+    const std::string text = read_file(examples + "/mur_te/mur_te.kob");
+    const std::size_t from = text.find("<GEOMETRIEREMBLAIAMONT>");
+    const std::size_t to = text.find("</GEOMETRIEREMBLAIAMONT>");
+    if (from == std::string::npos || to == std::string::npos) return "";
+    std::string backfill = "<GEOMETRIEREMBLAIAMONT>";
+    for (const segment& s : segments)
+        backfill += "<SEGMENTREMBLAI><LONGUEUR>" + typed(s.length) + "</LONGUEUR><HAUTEUR>" + typed(s.height) +
+                    "</HAUTEUR></SEGMENTREMBLAI>";
+    return text.substr(0, from) + backfill + text.substr(to);
+}
+
+// The horizontal force, vertical force and moment about A of the first
+// service combination of the upstream earth thrust that NOTES print (French
+// or English); empty when not found.
+std::vector<double> thrust_at_service(const std::string& notes) {
+    const bool french = notes.find("Pouss\xe9" "e du sol amont \xe0 l'ELS") != std::string::npos;
+    std::size_t at = notes.find(french ? "Pouss\xe9" "e du sol amont \xe0 l'ELS" : "SLS upstream active earth pressure");
+    if (at != std::string::npos) at = notes.find(french ? "ELS G |" : "SLS G |", at);
+    if (at == std::string::npos) return {};
+    std::istringstream row(notes.substr(at + 7, notes.find('\n', at) - at - 7));
+    std::vector<double> figures;
+    for (std::string cell; figures.size() < 3 && std::getline(row, cell, '|');) figures.push_back(std::stod(cell));
+    return figures;
+}
+
+// A slope kilometres long whose last 3 m are a hair steeper: from the facing
+// points just under the top (above the line of the surface without end) that
+// last piece and the surface beyond lie behind the vertex before them, and
+// every line to them leaves the soil before its end, its wedge's area through
+// zero and its bound about 0 kN. Such lines are no slip lines: the wall
+// computes as on the straight slope, whose notes it prints, in kN and in
+// tonnes (the tonne run printing the kN figures / 10), and in English. The
+// runs stopped on "Ligne de glissement parement-remblai instable", lines
+// reaching hundreds of kilometres out.
+TEST_F(LongSlopeEnd, ALastPieceBehindTheVertexBeforeItComputesAsTheStraightSlope) {
+    const struct {
+        double slope, length, steeper;  // deg, m (in all, the last 3 m included), deg
+        const char* language;
+    } cases[] = {
+        {15.0, 10000.0, 6.3e-7, "fr"}, {15.0, 10000.0, 6.3e-6, "en"}, {0.0, 99990.0, 6.3e-5, "fr"},
+        {20.0, 99990.0, 6.3e-5, "fr"}, {15.0, 99997.0, 6.3e-5, "fr"},
+    };
+    const auto tan_deg = [](double d) { return std::tan(d * std::numbers::pi / 180.0); };
+    for (const auto& c : cases) {
+        const std::string name = "slope_" + figure(c.slope) + "_" + figure(c.length) + "_" + figure(c.steeper);
+        const double first = c.length - 3.0;
+        const std::string straight = mur_te_on({{c.length, c.length * tan_deg(c.slope)}});
+        const std::string kinked =
+            mur_te_on({{first, first * tan_deg(c.slope)}, {3.0, 3.0 * tan_deg(c.slope + c.steeper)}});
+        ASSERT_FALSE(straight.empty());
+        std::vector<double> figures[2];  // kN, tonnes
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(name + (tonnes ? ", in tonnes" : ", in kN") + ", " + c.language);
+            const std::string units = tonnes ? "_t" : "";
+            const run_result slope =
+                run(name + "_straight" + units, tonnes ? other_units(straight) : straight, c.language);
+            ASSERT_EQ(slope.status, 0) << slope.log;
+            ASSERT_FALSE(slope.notes.empty());
+            const run_result run_kinked = run(name + units, tonnes ? other_units(kinked) : kinked, c.language);
+            ASSERT_EQ(run_kinked.status, 0) << run_kinked.log;
+            EXPECT_EQ(run_kinked.notes, slope.notes);
+            // The tonnes print the kN figures / 10, to their last decimal.
+            figures[tonnes] = thrust_at_service(run_kinked.notes);
+            ASSERT_EQ(figures[tonnes].size(), 3u);
+        }
+        for (std::size_t f = 0; f < 3; ++f) EXPECT_NEAR(figures[1][f] * 10.0, figures[0][f], 0.055) << f;
     }
 }
 
