@@ -248,6 +248,16 @@ const refusal_case cases[] = {
                                          "e = 1.478 m > B/2 = 1.475 m"};
      },
      code_langue::english},
+    // The same wall under a strip whose density sets the resultant within
+    // the Eurocodes' no-solution band short of A (393.49280 to 393.49290 by
+    // bisection): no longer a bare no-solution line, e and B/2 where they
+    // agree.
+    {"overall stability stop within the front edge's band", "mur_te_personnalise",
+     {{"SURCHARGE", "DENSITE", "393.49285"}, {"EPAISSEUR", "HAUT", "0.2"}},
+     [] {
+         return std::vector<std::string>{"Problème de stabilité générale du kob ! ELU fondamental : poussée majorée : "
+                                         "e = B/2 = 1.475 m"};
+     }},
     // mur_te's strip on its 10 m backfill.
     {"strip end beyond the backfill", "mur_te", {{"SURCHARGE", "ABSCISSEFIN", "10.5"}},
      [] {
