@@ -23,6 +23,7 @@
 #include "kob_ab_donnees.h"
 #include "kob_cal_calculer.h"
 #include "kob_cal_modele_interne.h"
+#include "kob_math.h"
 #include "kob_cullman1.h"
 #include "kob_err_cullman.h"
 #include "kob_parem.h"
@@ -787,16 +788,28 @@ bool resultante_sur_base(double h, double v, double m, sur_la_base& r) {
 // stability library's own).
 constexpr double largeur_comprimee_minimale = 1e-7;
 
-// Whether the soil reaction from an edge, at the resultant's DISTANCE from it,
-// has no solution, as the stability library judges it: under the French
-// rules a triangle three times that distance wide, under the Eurocodes the
-// effective width twice it, each none below the library's least width.
-// Unread rules take the French triangle, the narrower band.
-bool sans_reaction(double distance) {
+// Whether the soil reaction on the base from its rear edge (REAR) or its
+// front edge A has no solution, as the stability library judges it, formula
+// for formula so that the two agree to the last bit: under the Eurocodes the
+// effective width B - 2|e|, under the French rules the triangle three times
+// the resultant's distance from the edge, each none below the library's
+// least width. Unread settings judge nothing.
+bool sans_reaction(double h, double v, double m, bool arriere) {
+    parametres_stabilite p{};
     int regle = stability::REGLE_FRANCAISE, situation = 0, err = 0;
-    KOB2_STABI_MATH_LECTURE_REGLE_VERIF(regle, situation, err);
-    if (err != 0 || regle == stability::REGLE_FRANCAISE) return !(3.0 * distance > largeur_comprimee_minimale);
-    return !(2.0 * distance >= largeur_comprimee_minimale);
+    KOB2_STABI_MATH_LECTURE_PARAMETRE(p, err);
+    if (err == 0) KOB2_STABI_MATH_LECTURE_REGLE_VERIF(regle, situation, err);
+    if (err != 0) return false;
+    const double a = p.ANGLE_SEMELLE / 180.0 * wall::PI;
+    const double b = p.X_SEMELLE * std::cos(a) + p.Y_SEMELLE * std::sin(a);
+    const double n = -v * std::cos(a) - -h * std::sin(a);
+    if (regle != stability::REGLE_FRANCAISE) {
+        const double e = (-m - b * n / 2.0) / n;
+        const double largeur = b - 2.0 * std::abs(e);
+        return !(std::isfinite(largeur) && largeur >= largeur_comprimee_minimale);
+    }
+    const double largeur = arriere ? 3.0 * (b - -m / n) : 3.0 * -m / n;
+    return !(largeur > largeur_comprimee_minimale);
 }
 
 // A resultant that presses the footing behind its rear edge B, or so near it
@@ -804,7 +817,7 @@ bool sans_reaction(double distance) {
 bool derriere_l_arriere(double h, double v, double m) {
     sur_la_base r;
     if (!resultante_sur_base(h, v, m, r) || !(r.n > 0.0)) return false;
-    return sans_reaction(r.b / 2.0 + r.e);
+    return r.e < 0.0 && sans_reaction(h, v, m, true);
 }
 
 // A resultant whose moment about the front edge A is positive (it passes
@@ -813,7 +826,7 @@ bool au_dela_de_l_avant(double h, double v, double m) {
     if (m > 0.0) return true;
     sur_la_base r;
     if (!resultante_sur_base(h, v, m, r) || !(r.n > 0.0)) return false;
-    return sans_reaction(r.b / 2.0 - r.e);
+    return r.e >= 0.0 && sans_reaction(h, v, m, false);
 }
 
 // "e = a m > B/2 = b m" at the decimals that tell E from B/2, written whole
