@@ -132,6 +132,15 @@ inline std::pair<std::string, std::string> refusal_figures(double value, double 
     return {refusal_figure(value, extra), refusal_figure(limit, extra)};
 }
 
+// X in fixed notation at D decimals; a zero's sign does not tell values
+// apart: -0.00 reads as 0.00.
+inline std::string fixed_figure(double x, int d) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", d, x);
+    const char* t = text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1) ? text + 1 : text;
+    return std::string(t);
+}
+
 // The decimals at which two values in fixed notation read apart: DECIMALS
 // when they differ there already (or are equal, or not numbers), else the
 // fewest more that tell them apart, so that a row printed against its verdict
@@ -141,16 +150,20 @@ inline std::pair<std::string, std::string> refusal_figures(double value, double 
 inline int decimals_apart(double a, double b, int decimals) {
     constexpr int most_decimals = 20;
     if (a == b || !std::isfinite(a) || !std::isfinite(b)) return decimals;
-    // A zero's sign does not tell values apart: -0.00 reads as 0.00.
-    const auto printed = [](double x, int d) {
-        char text[400];
-        std::snprintf(text, sizeof text, "%.*f", d, x);
-        const char* t = text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1) ? text + 1 : text;
-        return std::string(t);
-    };
     int d = decimals;
-    while (d < most_decimals && printed(a, d) == printed(b, d)) ++d;
+    while (d < most_decimals && fixed_figure(a, d) == fixed_figure(b, d)) ++d;
     return d;
+}
+
+// The fewest decimals, from DECIMALS up to twenty, at which A and B print
+// alike in fixed notation (a zero's sign aside); -1 where none do. Two values
+// a check takes as equal within its tolerance print so, and read equal.
+inline int decimals_alike(double a, double b, int decimals) {
+    constexpr int most_decimals = 20;
+    if (!std::isfinite(a) || !std::isfinite(b)) return -1;
+    for (int d = decimals; d <= most_decimals; ++d)
+        if (fixed_figure(a, d) == fixed_figure(b, d)) return d;
+    return -1;
 }
 
 // The error line followed by one blank and `more`, the line's trailing blanks

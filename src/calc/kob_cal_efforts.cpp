@@ -23,6 +23,7 @@
 #include "kob_ab_donnees.h"
 #include "kob_cal_calculer.h"
 #include "kob_cal_modele_interne.h"
+#include "kob_math.h"
 #include "kob_cullman1.h"
 #include "kob_err_cullman.h"
 #include "kob_parem.h"
@@ -787,17 +788,58 @@ bool resultante_sur_base(double h, double v, double m, sur_la_base& r) {
 // stability library's own).
 constexpr double largeur_comprimee_minimale = 1e-7;
 
-// A resultant that presses the footing behind its rear edge B: the soil
-// reaction from B, three times the resultant's distance from B, vanishes.
+// Whether the soil reaction on the base from its rear edge (REAR) or its
+// front edge A has no solution, as the stability library judges it, formula
+// for formula so that the two agree to the last bit: under the Eurocodes the
+// effective width B - 2|e|, under the French rules the triangle three times
+// the resultant's distance from the edge, each none below the library's
+// least width. Unread settings judge nothing.
+bool sans_reaction(double h, double v, double m, bool arriere) {
+    parametres_stabilite p{};
+    int regle = stability::REGLE_FRANCAISE, situation = 0, err = 0;
+    KOB2_STABI_MATH_LECTURE_PARAMETRE(p, err);
+    if (err == 0) KOB2_STABI_MATH_LECTURE_REGLE_VERIF(regle, situation, err);
+    if (err != 0) return false;
+    const double a = p.ANGLE_SEMELLE / 180.0 * wall::PI;
+    const double b = p.X_SEMELLE * std::cos(a) + p.Y_SEMELLE * std::sin(a);
+    const double n = -v * std::cos(a) - -h * std::sin(a);
+    if (regle != stability::REGLE_FRANCAISE) {
+        const double e = (-m - b * n / 2.0) / n;
+        const double largeur = b - 2.0 * std::abs(e);
+        return !(std::isfinite(largeur) && largeur >= largeur_comprimee_minimale);
+    }
+    const double largeur = arriere ? 3.0 * (b - -m / n) : 3.0 * -m / n;
+    return !(largeur > largeur_comprimee_minimale);
+}
+
+// A resultant that presses the footing behind its rear edge B, or so near it
+// that the soil reaction from B vanishes.
 bool derriere_l_arriere(double h, double v, double m) {
     sur_la_base r;
     if (!resultante_sur_base(h, v, m, r) || !(r.n > 0.0)) return false;
-    return 3.0 * (r.b / 2.0 + r.e) <= largeur_comprimee_minimale;
+    return r.e < 0.0 && sans_reaction(h, v, m, true);
+}
+
+// A resultant whose moment about the front edge A is positive (it passes
+// beyond A), or so near A that the soil reaction from A vanishes.
+bool au_dela_de_l_avant(double h, double v, double m) {
+    if (m > 0.0) return true;
+    sur_la_base r;
+    if (!resultante_sur_base(h, v, m, r) || !(r.n > 0.0)) return false;
+    return r.e >= 0.0 && sans_reaction(h, v, m, false);
 }
 
 // "e = a m > B/2 = b m" at the decimals that tell E from B/2, written whole
-// where none do; equal figures read "e = B/2 = b m".
+// where none do; equal figures read "e = B/2 = b m". An E that a stop took
+// as B/2 within its tolerance, a hair short of it, reads "e = B/2" at the
+// most decimals, up to eight, where the two agree.
 std::string excentricite(double e, double demi_base) {
+    if (e < demi_base) {
+        constexpr int most_decimals = 8;
+        const int typed = std::clamp(figure_decimals(shortest_fixed(demi_base)), 2, most_decimals);
+        for (int d = typed; d >= 0; --d)
+            if (fixed_figure(e, d) == fixed_figure(demi_base, d)) return "e = B/2 = " + fixed_figure(demi_base, d) + " m";
+    }
     auto [fe, fb] = refusal_figures(e, demi_base);
     if (fe == fb) fe = shortest_fixed(e), fb = shortest_fixed(demi_base);
     if (fe == fb) return "e = B/2 = " + fb + " m";
@@ -877,7 +919,7 @@ bool read_resultants(bool elu, bool essai, const point_o& o, const KOB_CAL_DIMEN
         if (essai) continue;
         // The title is cut so that the figures stay inside the error line.
         const std::string titre(cut(rtrim(r.titre[k]), 60));
-        if (m > 0.0) {
+        if (au_dela_de_l_avant(h, v, m)) {
             KOB_00_ERR_ACTU_EDIT(ERR_STABILITE_GENERALE, &ierr, std::nullopt, titre + " : " + stop_figures(h, v, m));
             return false;
         }

@@ -310,6 +310,23 @@ built_table build_force_table(strided_span<const KOB_00_TYPE_EFFORT> effort, std
     return finished(header, body, titre, 2);
 }
 
+namespace {
+// The decimals of a criterion row: the table's, more where its two values
+// would print alike against their verdict (99.514 | 99.506 INSTABLE). A
+// Stable row that the check took as equal within its tolerance, on the far
+// side of its bound, keeps the fewest decimals at which its values agree:
+// printed apart it would read against its verdict (278.8658058 | 278.8658057).
+int criterion_row_decimals(double calcul, double admis, int decimales, bool stable, bool au_moins) {
+    const int apart = decimals_apart(calcul, admis, decimales);
+    if (!stable) return apart;
+    const double c = std::strtod(fixed_figure(calcul, apart).c_str(), nullptr);
+    const double a = std::strtod(fixed_figure(admis, apart).c_str(), nullptr);
+    if (au_moins ? c >= a : c <= a) return apart;
+    const int alike = decimals_alike(calcul, admis, decimales);
+    return alike >= 0 ? alike : apart;
+}
+}  // namespace
+
 built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> critere,
                                   std::optional<std::string_view> titre, std::optional<int> kind) {
     int unite = 0;
@@ -324,18 +341,21 @@ built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> criter
     tableau_2d<int> numeros(n, 1);
     tableau_texte titres(n, 1);
     tableau_texte etats(n, 1);
-    // French rules set no compressed width for the frequent combination: its
-    // row says so rather than showing an admissible 0 as a verdict.
-    const bool sans_limite_freq = regle == code_mot::FRANCAIS && kind.value_or(critere_renversement) == critere_renversement;
+    // The French compressed width, which must reach its admissible value.
+    // French rules set none for the frequent combination: its row says so
+    // rather than showing an admissible 0 as a verdict.
+    const bool largeur_comprimee = regle == code_mot::FRANCAIS && kind.value_or(critere_renversement) == critere_renversement;
     std::vector<bool> non_verifie(static_cast<std::size_t>(n), false);
+    std::vector<bool> stables(static_cast<std::size_t>(n), false);
     for (int i = 1; i <= n; ++i) {
         bool valide = false;
         int type = 0;
         KOB_00_OBJ_GET_CRITERE(critere[static_cast<std::size_t>(i - 1)],
                                {.OPT_CALCUL = &value_dp(i, 1), .OPT_ADMIS = &value_dp(i, 2), .OPT_VALIDE = &valide,
                                 .OPT_TITRE = &titres(i, 1), .OPT_NUMERO = &numeros(i, 1), .OPT_TYPE = &type});
-        non_verifie[static_cast<std::size_t>(i - 1)] = sans_limite_freq && type == code_mot::FREQ;
+        non_verifie[static_cast<std::size_t>(i - 1)] = largeur_comprimee && type == code_mot::FREQ;
         etats(i, 1) = tr(valide ? "Stable" : "INSTABLE");
+        stables[static_cast<std::size_t>(i - 1)] = valide;
     }
     const std::string code = criterion_format(value_dp);
     tableau_texte value_cells = value_cells_of(value_dp, code);
@@ -346,9 +366,8 @@ built_table build_criterion_table(strided_span<const KOB_00_TYPE_CRITERE> criter
             etats(i, 1) = tr(latin1<"Non vérifié">);
             continue;
         }
-        // Two values that print alike against the verdict: this row at the
-        // decimals that tell them apart.
-        const int d = decimals_apart(value_dp(i, 1), value_dp(i, 2), decimales);
+        const int d = criterion_row_decimals(value_dp(i, 1), value_dp(i, 2), decimales,
+                                             stables[static_cast<std::size_t>(i - 1)], largeur_comprimee);
         if (d == decimales) continue;
         for (const int j : {1, 2}) {
             const auto text = format_value("(" + fixed_descriptor(value_dp(i, j), 10, d) + ")", value_dp(i, j));

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,16 @@ const refusal_case cases[] = {
                                          "e = 1.478 m > B/2 = 1.475 m"};
      },
      code_langue::english},
+    // The same wall under a strip whose density sets the resultant within
+    // the Eurocodes' no-solution band short of A (393.49280 to 393.49290 by
+    // bisection): no longer a bare no-solution line, e and B/2 where they
+    // agree.
+    {"overall stability stop within the front edge's band", "mur_te_personnalise",
+     {{"SURCHARGE", "DENSITE", "393.49285"}, {"EPAISSEUR", "HAUT", "0.2"}},
+     [] {
+         return std::vector<std::string>{"Problème de stabilité générale du kob ! ELU fondamental : poussée majorée : "
+                                         "e = B/2 = 1.475 m"};
+     }},
     // mur_te's strip on its 10 m backfill.
     {"strip end beyond the backfill", "mur_te", {{"SURCHARGE", "ABSCISSEFIN", "10.5"}},
      [] {
@@ -426,6 +437,49 @@ TEST_F(RearEdge, EccentricityOfTheOverhangingHead) {
     }
 }
 
+// The band where the resultant on mur_poids_minimal's 1.5 m base, under a
+// head TOP m wide and an all but weightless backfill, reaches the rear edge
+// (found by bisection on the head): below 4.0981034164 m the wall runs; in
+// the Eurocodes' no-solution band up to 4.0981034702 m, where the base's
+// effective width B - 2e falls under the library's least width, it stopped
+// with a bare no-solution line; past it, e short of B/2 by less than the
+// stop's tolerance printed "e = 0.74999999 m > B/2 = 0.75000000 m". Both
+// stop as the rear edge, e and B/2 at the decimals where they agree.
+TEST_F(RearEdge, AcrossItsBandAStopWithFigures) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string shipped = read_file(examples + "/mur_poids_minimal/mur_poids_minimal.kob");
+    const struct {
+        const char* top;
+        bool stops;
+        int langue;
+    } walls[] = {{"4.0981034", false, code_langue::french},
+                 {"4.09810344", true, code_langue::french},
+                 {"4.0981035", true, code_langue::french},
+                 {"4.09810344", true, code_langue::english}};
+    int n = 0;
+    for (const auto& w : walls) {
+        std::vector<edit> edits = wide_head(w.top);
+        for (const char* gamma : {"GAMMA", "GAMMAP", "GAMMAD"}) edits.push_back({"CARAREMBLAIS", gamma, "0.01"});
+        const std::string kn = edited(shipped, edits);
+        for (const std::string& data : {kn, other_units(kn)}) {
+            SCOPED_TRACE(::testing::Message() << "head " << w.top << (data == kn ? ", kN" : ", tonnes"));
+            reset_driver_state();
+            set_glb_code_langue(w.langue);
+            const auto [outcome, console] = run_data_in(dir.path() / std::to_string(n++), data);
+            fs::current_path(dir.path());
+            EXPECT_EQ(outcome == run_outcome::ended_with_error, w.stops) << console;
+            EXPECT_EQ(console.find(w.langue == code_langue::english ? "has no solution" : "Il n'existe pas"),
+                      std::string::npos)
+                << console;
+            if (!w.stops) continue;
+            const std::string line = w.langue == code_langue::english
+                                         ? "behind the rear edge of the footing : e = B/2 = 0.75 m\n"
+                                         : "derrière l'arrière de la semelle : e = B/2 = 0.75 m\n";
+            EXPECT_NE(console.find(line), std::string::npos) << console;
+        }
+    }
+}
+
 // mur_te_optimisation without its search, on a 3.95 m toe and a 0.20 m heel
 // under a 400 kN/m² strip, on a foundation of phi 15: the load of the
 // characteristic SLS combination leans beyond 45 degrees on a shallow
@@ -481,6 +535,100 @@ TEST_F(NoBearingBelowZero, CapacityZeroAndUnstable) {
         }
         EXPECT_GT(rows, 8);
         EXPECT_TRUE(zero_unstable) << note;
+    }
+}
+
+// The criterion rows of a note (N° | combination | calculated | admissible |
+// verdict), each with whether its table asks "at least" (the French
+// compressed width).
+struct criterion_row {
+    std::string text;
+    std::string calcul, admis, etat;
+    bool at_least;
+};
+
+std::vector<criterion_row> criterion_rows(const std::string& note) {
+    std::vector<criterion_row> rows;
+    bool at_least = false;
+    std::istringstream in(note);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        for (std::size_t from = 0, bar;; from = bar + 1) {
+            bar = line.find('|', from);
+            fields.push_back(line.substr(from, bar == std::string::npos ? bar : bar - from));
+            if (bar == std::string::npos) break;
+        }
+        if (fields.size() != 5) continue;
+        const auto trimmed = [](const std::string& f) {
+            const std::size_t a = f.find_first_not_of(' '), b = f.find_last_not_of(' ');
+            return a == std::string::npos ? std::string() : f.substr(a, b - a + 1);
+        };
+        const std::string etat = trimmed(fields[4]);
+        if (etat != "Stable" && etat != "INSTABLE") {
+            at_least = line.find("Largeur comprim") != std::string::npos ||
+                       line.find("compressed width") != std::string::npos;
+            continue;
+        }
+        rows.push_back({line, trimmed(fields[2]), trimmed(fields[3]), etat, at_least});
+    }
+    return rows;
+}
+
+// Walls at a verdict's edge, each found by bisection on one figure: the last
+// one whose every criterion is Stable, so that one check takes its
+// calculated value as its admissible one within the checks' tolerance, on
+// the far side of the bound (245.9312345 | 245.9312344 | Stable read false
+// at the decimals that told them apart). Every row of the criteria note
+// reads true as printed, in kN and in tonnes, and one in English; the edge
+// rows print their two values alike.
+class EdgeRows : public driver_run<::testing::Test> {
+protected:
+    temp_dir dir;
+};
+
+TEST_F(EdgeRows, ReadTrueAsPrinted) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const auto shipped = [&](const std::string& name) { return read_file(examples + "/" + name + "/" + name + ".kob"); };
+    const std::string french = "<TYPEPROGRAMME>KOB_POIDS</TYPEPROGRAMME>";
+    const struct {
+        const char* name;
+        std::string data;
+        int langue;
+    } walls[] = {
+        // An ELU row of mur_te under its strip's density.
+        {"T-wall, strip density", edited(shipped("mur_te"), {{"SURCHARGE", "DENSITE", "38.344504815244363"}}),
+         code_langue::french},
+        {"T-wall, strip density, English", edited(shipped("mur_te"), {{"SURCHARGE", "DENSITE", "38.344504815244363"}}),
+         code_langue::english},
+        // The SLS bearing of mur_poids_minimal under French rules, on its base.
+        {"gravity wall, French rules, base",
+         edited(shipped("mur_poids_minimal"),
+                {{"", "", french + "<REGLEMENT>FRANCAIS</REGLEMENT>", french}, {"EPAISSEUR", "BAS", "1.6412765231438247"}}),
+         code_langue::french},
+    };
+    int n = 0;
+    for (const auto& w : walls) {
+        for (const std::string& data : {w.data, other_units(w.data)}) {
+            SCOPED_TRACE(::testing::Message() << w.name << (data == w.data ? ", kN" : ", tonnes"));
+            reset_driver_state();
+            set_glb_code_langue(w.langue);
+            const fs::path d = dir.path() / std::to_string(n++);
+            const auto [outcome, console] = run_data_in(d, data);
+            fs::current_path(dir.path());
+            EXPECT_EQ(outcome, run_outcome::ended_without_error) << console;
+            const std::string note = latin1_to_utf8(read_file((d / "mur_NDC_fichiers/mur_NDC_Criteres.txt").string()));
+            const std::vector<criterion_row> rows = criterion_rows(note);
+            EXPECT_GT(rows.size(), 10u);
+            int alike = 0;
+            for (const criterion_row& r : rows) {
+                SCOPED_TRACE(r.text);
+                EXPECT_EQ(r.etat, "Stable");
+                const double c = figure(r.calcul), a = figure(r.admis);
+                EXPECT_TRUE(r.at_least ? c >= a : c <= a);
+                if (r.calcul == r.admis) ++alike;
+            }
+            EXPECT_GT(alike, 0) << note;
+        }
     }
 }
 

@@ -142,6 +142,63 @@ TEST_F(Tables, CriterionRowPrintsItsValuesApart) {
     EXPECT_EQ(ltrim(small_cells(2, 4)), "0.1234556");
 }
 
+// A Stable row that its check took as equal within its tolerance, on the far
+// side of the bound, prints at the fewest decimals where its values agree,
+// so that it reads true: at most (sliding) and at least (the French
+// compressed width) alike. Every row, read back from its cells, satisfies
+// its verdict; rows that read true apart keep their decimals.
+TEST_F(NotesTest, CriterionRowAtItsVerdictsEdgeReadsTrue) {
+    struct row {
+        double calcul, admis;
+        bool valide;
+        const char *calcul_text, *admis_text;
+    };
+    const struct {
+        const char* regle;
+        int kind;
+        bool au_moins;
+        std::vector<row> rows;
+    } tables[] = {
+        {"EUROCODES",
+         critere_glissement,
+         false,
+         {{278.8658058, 278.8658057, true, "278.87", "278.87"},
+          {208.4731551, 208.473155, true, "208.47", "208.47"},
+          // Apart at two decimals the wrong way round: agreed at three.
+          {99.51500004, 99.51499998, true, "99.515", "99.515"},
+          {99.5096, 99.5104, true, "99.5096", "99.5104"},
+          {99.514, 99.506, false, "99.514", "99.506"},
+          {12.0, 40.0, true, "12.00", "40.00"}}},
+        {"FRANCAIS",
+         critere_renversement,
+         true,
+         {{1.50089686, 1.50089688, true, "1.500897", "1.500897"},
+          {1.50089686, 1.50089684, true, "1.5008969", "1.5008968"},
+          {1.5008962, 1.5008968, false, "1.500896", "1.500897"},
+          {1.2, 1.5, false, "1.200000", "1.500000"}}},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.regle);
+        ASSERT_EQ(load({{"ACCUEIL/REGLEMENT", t.regle}, {"JUSTIFICATION/REGLEMENT", t.regle}}), 0);
+        std::vector<KOB_00_TYPE_CRITERE> records;
+        for (const row& r : t.rows) {
+            // The characteristic combination: the French rules judge its width.
+            records.push_back(critere_of(static_cast<int>(records.size()) + 1, r.calcul, r.admis, r.valide));
+            KOB_00_OBJ_SET_CRITERE(records.back(), {.OPT_TYPE = 2200});
+        }
+        const auto cells = cells_of(ndc::build_criterion_table(records, "t", t.kind));
+        for (int i = 0; i < static_cast<int>(t.rows.size()); ++i) {
+            const row& r = t.rows[static_cast<std::size_t>(i)];
+            const std::string calcul(ltrim(cells(i + 2, 3))), admis(ltrim(cells(i + 2, 4)));
+            EXPECT_EQ(calcul, r.calcul_text) << "row " << i + 1;
+            EXPECT_EQ(admis, r.admis_text) << "row " << i + 1;
+            const double c = std::stod(calcul), a = std::stod(admis);
+            const bool holds = t.au_moins ? c >= a : c <= a;
+            EXPECT_EQ(holds, r.valide) << calcul << " | " << admis << " | " << cells(i + 2, 5);
+        }
+    }
+}
+
 TEST(CriterionFormatChoice, EmptyTableTakesSixDecimals) {
     EXPECT_EQ(ndc::criterion_format(tableau_2d<double>(0, 2)), "(f10.6)");
     EXPECT_EQ(ndc::criterion_format(tableau_2d<double>(1, 2, -10.0)), "(f10.2)");
