@@ -104,10 +104,22 @@ inline std::string trimmed_fixed(double x, int decimals) {
     return t;
 }
 
-// A length as typed, at two decimals at least (4.155, 0.35); refusal_figure's
-// where it reads back with fewer than two or more than MOST_DECIMALS (a
-// computed value).
+// A value as typed, at two decimals at least (0.50, 0.6750001500000003);
+// refusal_figure's for a value of more than 20 decimals (1e-300).
+inline std::string typed_figure(double value) {
+    std::string t = shortest_fixed(value);
+    if (t.find_first_not_of("-0.") == std::string::npos) return refusal_figure(0.0);
+    const int d = figure_decimals(t);
+    if (d > 20) return refusal_figure(value, 1);
+    if (d == 0) t += '.';
+    return t + std::string(static_cast<std::size_t>(std::max(0, 2 - d)), '0');
+}
+
+// A length as typed, at two decimals at least (4.155, 0.35), every digit of
+// a value the data file typed; refusal_figure's where it reads back with
+// fewer than two or more than MOST_DECIMALS (a computed value).
 inline std::string typed_length(double x, int most_decimals) {
+    if (typed_real_text(x)) return typed_figure(x);
     const std::string t = shortest_fixed(x);
     const int d = figure_decimals(t);
     return d >= 2 && d <= most_decimals ? t : refusal_figure(x);
@@ -148,17 +160,6 @@ inline bool printed_comparison_holds(const std::string& v, std::string_view op, 
     if (op == ">") return a > b;
     if (op == ">=") return a >= b;
     return true;
-}
-
-// A value as typed, at two decimals at least (0.50, 0.6750001500000003);
-// refusal_figure's for a value of more than 20 decimals (1e-300).
-inline std::string typed_figure(double value) {
-    std::string t = shortest_fixed(value);
-    if (t.find_first_not_of("-0.") == std::string::npos) return refusal_figure(0.0);
-    const int d = figure_decimals(t);
-    if (d > 20) return refusal_figure(value, 1);
-    if (d == 0) t += '.';
-    return t + std::string(static_cast<std::size_t>(std::max(0, 2 - d)), '0');
 }
 
 // VALUE refused against LIMIT by OP ("<", "<=", ">", ">="), printed so that

@@ -265,13 +265,15 @@ std::string fois(std::string_view chemin, double valeur) {
 }
 
 // The stem head's level, as the bounds of the levels name it: the footing
-// under the stem and the stem of a T-wall, the stem of a gravity wall.
-std::string nom_sommet() {
+// under the stem and the stem of a T-wall, the stem of a gravity wall, with
+// their figures; a gravity wall's stem without its own where the bound's
+// figure follows it (SEUL_NOMME).
+std::string nom_sommet(bool seul_nomme = false) {
     bool present = false;
     double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
     SRC_VOILE(present, h, plot, eh, eb, d, fruit);
     const std::string voile = nom_donnee("KOB/VOILE/HAUTEUR");
-    if (type_mur() != code_mot::KOB_TE) return voile;
+    if (type_mur() != code_mot::KOB_TE) return seul_nomme ? voile : voile + " " + typed_figure(ou_zero(h));
     double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
     SRC_SEMELLE(present, p, t, hs, hp, ht);
     return nom_donnee("KOB/SEMELLE/HAUTEUR/SOUSVOILE") + " " + typed_figure(ou_zero(hs)) + " + " + voile + " " +
@@ -508,6 +510,25 @@ std::string refus_detail::texte() const {
         // The value as typed, the limit at the decimals that keep the
         // comparison true as printed.
         std::tie(v, l) = compared_figures(valeur, op, limite);
+    }
+    if (nom_limite.ends_with(" =")) {
+        // A limit printed with how it is made: at the decimals of that
+        // making's exact result, so that the equation reads true too
+        // (0.50 + 4.00 - 0.0001 = 4.4999, never 4.50).
+        int decimales = 0;
+        for (std::size_t debut = 0; debut < nom_limite.size();) {
+            const std::size_t fin = std::min(nom_limite.find(' ', debut), nom_limite.size());
+            const std::string mot(nom_limite.substr(debut, fin - debut));
+            char* reste = nullptr;
+            std::strtod(mot.c_str(), &reste);
+            if (!mot.empty() && *reste == '\0') decimales += figure_decimals(mot);
+            debut = fin + 1;
+        }
+        // At the decimals it had if more: 4.499900 against 4.499999.
+        if (const int avant = figure_decimals(l); decimales > avant && l.find('e') == std::string::npos) {
+            l = trimmed_fixed(limite, std::min(decimales, 12));
+            l += std::string(static_cast<std::size_t>(std::max(0, avant - figure_decimals(l))), '0');
+        }
     }
     detail += v + " " + std::string(op) + " " + (nom_limite.empty() ? "" : std::string(nom_limite) + " ") + l;
     if (!unite.empty()) detail += (unite == latin1<"°"> ? "" : " ") + std::string(unite);
@@ -1121,7 +1142,7 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
     if (section_manquante("SOLS/COTETERRE") != nullptr) manque(1006010, "SOLS/COTETERRE");
     const std::string nom_aval = nom_donnee("SOLS/COTETERRE/AVAL");
     const std::string nom_amont = nom_donnee("SOLS/COTETERRE/AMONT");
-    const std::string sommet = nom_sommet() + (type_mur() == code_mot::KOB_TE ? " =" : "");
+    const std::string sommet = type_mur() == code_mot::KOB_TE ? nom_sommet() + " =" : nom_sommet(true);
     si(aval < 0, 1006030, refus(aval, "<", 0, "m", nom_aval));
     si(above_limit(aval, b.sommet), 1006040, refus(aval, ">", b.sommet, "m", nom_aval, sommet));
     si(amont < b.terre_aval, 1006060, refus(amont, "<", b.terre_aval, "m", nom_amont, nom_aval));

@@ -62,6 +62,20 @@ const refusal_case cases[] = {
              "Hauteur de la semelle a l'avant du patin trop elevee : KOB/SEMELLE/HAUTEUR/AVANTPATIN : 0.60 > "
              "KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 m"};
      }},
+    {"heel below 0, English", "mur_te", {{"SEMELLE", "TALON", "-0.5"}},
+     [] { return std::vector<std::string>{"Heel length is too low : KOB/SEMELLE/LONGUEUR/TALON : -0.50 <= 0.00 m"}; },
+     code_langue::english},
+    {"footing rear at 0", "mur_te", {{"SEMELLE", "ARRIERETALON", "0"}},
+     [] {
+         return std::vector<std::string>{
+             "Hauteur de la semelle a l'arriere du talon trop faible : KOB/SEMELLE/HAUTEUR/ARRIERETALON : 0.00 <= 0.00 "
+             "m"};
+     }},
+    {"stem head at 0", "mur_te", {{"EPAISSEUR", "HAUT", "0"}},
+     [] {
+         return std::vector<std::string>{
+             "Epaisseur en haut du voile incorrecte : KOB/VOILE/EPAISSEUR/HAUT : 0.00 <= 0.00 m"};
+     }},
     {"stem height at 0", "mur_te", {{"VOILE", "HAUTEUR", "0"}},
      [] { return std::vector<std::string>{"Hauteur du voile incorrecte : KOB/VOILE/HAUTEUR : 0.00 <= 0.00 m"}; }},
     {"stem length at 0", "mur_te", {{"VOILE", "LONGUEURPLOT", "0"}},
@@ -98,6 +112,21 @@ const refusal_case cases[] = {
          return std::vector<std::string>{
              "Inclinaison de la poussee DELTA0 superieure a l'angle de frottement interne PHI du remblai : donner "
              "DELTA0 <= PHI : SOLS/CARAREMBLAIS/DELTA0 : 30.50 > SOLS/CARAREMBLAIS/PHI 30.00°"};
+     }},
+    // mur_poids_francais: a gravity stem of 3.5 m, a base 2 m wide; the
+    // bound's making reads true at its own decimals (3.4999, never 3.50).
+    {"gravity section above the head, English", "mur_poids_francais", {{"SECTIONSCALCUL", "ORDONNEE", "9.0"}},
+     [] {
+         return std::vector<std::string>{
+             "Ordinate of a wall section is too high : KOB/SECTIONSCALCUL/ORDONNEE[1] : 9.00 > KOB/VOILE/HAUTEUR 3.50 "
+             "- 0.0001 = 3.4999 m"};
+     },
+     code_langue::english},
+    {"gravity base falling beyond 0.3 B", "mur_poids_francais", {{"VOILE", "DENIVELEARRIERE", "-0.9"}},
+     [] {
+         return std::vector<std::string>{
+             "Denivele de l'arriere de la semelle trop faible : KOB/VOILE/DENIVELEARRIERE : -0.90 < -0.30 × "
+             "KOB/VOILE/EPAISSEUR/BAS 2.00 = -0.60 m"};
      }},
     // 0.15 x Bmax = 0.15 x (4.0 + 0.5) = 0.675, passed by 1.5e-7 m: the key
     // as typed, not the 0.6750001500000004 that reads back as the same double.
