@@ -3,17 +3,20 @@
 // width.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <string_view>
 
+#include "real_text.h"
 #include "text.h"
 
 namespace kob {
@@ -73,9 +76,13 @@ inline std::string refusal_figure(double value, int extra = 0) {
     return out;
 }
 
-// The shortest text in fixed notation that reads back as VALUE (0.162,
-// 3.000000001): a figure as typed; refusal_figure's when there is none.
+// A figure as typed: the decimal the data file typed VALUE as, when it was
+// read (0.6750001500000003, which reads back as the same double as the
+// shortest 0.6750001500000004), else the shortest text in fixed notation
+// that reads back as VALUE (0.162, 3.000000001); refusal_figure's when there
+// is none.
 inline std::string shortest_fixed(double value) {
+    if (std::optional<std::string> typed = typed_real_text(value)) return *std::move(typed);
     char text[400];
     const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     return end.ec == std::errc{} ? std::string(text, end.ptr) : refusal_figure(value);
@@ -97,10 +104,22 @@ inline std::string trimmed_fixed(double x, int decimals) {
     return t;
 }
 
-// A length as typed, at two decimals at least (4.155, 0.35); refusal_figure's
-// where it reads back with fewer than two or more than MOST_DECIMALS (a
-// computed value).
+// A value as typed, at two decimals at least (0.50, 0.6750001500000003);
+// refusal_figure's for a value of more than 20 decimals (1e-300).
+inline std::string typed_figure(double value) {
+    std::string t = shortest_fixed(value);
+    if (t.find_first_not_of("-0.") == std::string::npos) return refusal_figure(0.0);
+    const int d = figure_decimals(t);
+    if (d > 20) return refusal_figure(value, 1);
+    if (d == 0) t += '.';
+    return t + std::string(static_cast<std::size_t>(std::max(0, 2 - d)), '0');
+}
+
+// A length as typed, at two decimals at least (4.155, 0.35), every digit of
+// a value the data file typed; refusal_figure's where it reads back with
+// fewer than two or more than MOST_DECIMALS (a computed value).
 inline std::string typed_length(double x, int most_decimals) {
+    if (typed_real_text(x)) return typed_figure(x);
     const std::string t = shortest_fixed(x);
     const int d = figure_decimals(t);
     return d >= 2 && d <= most_decimals ? t : refusal_figure(x);
@@ -139,6 +158,46 @@ inline std::string fixed_figure(double x, int d) {
     std::snprintf(text, sizeof text, "%.*f", d, x);
     const char* t = text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1) ? text + 1 : text;
     return std::string(t);
+}
+
+// Whether "V OP L" reads true with the figures as printed; true for an OP
+// that is no comparison.
+inline bool printed_comparison_holds(const std::string& v, std::string_view op, const std::string& l) {
+    const double a = std::strtod(v.c_str(), nullptr), b = std::strtod(l.c_str(), nullptr);
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    if (op == ">=") return a >= b;
+    return true;
+}
+
+// VALUE refused against LIMIT by OP ("<", "<=", ">", ">="), printed so that
+// the comparison reads true: as refusal_figures prints them, the value then
+// as typed where its figure is not its exact one (TYPED: a value of the data,
+// every digit the file typed, never 0.24 for 0.2374999999999), and the limit (a
+// computed value too, when not TYPED) at the fewest more decimals that put it
+// on its side of the value (0.09999985000000003 < 0.10, never 0.1 < 0.10).
+inline std::pair<std::string, std::string> compared_figures(double value, std::string_view op, double limit,
+                                                            bool typed = true) {
+    constexpr int most_decimals = 20;
+    // A value the data file did not type (a gap between two strips) shows
+    // at most this many decimals as its exact text.
+    constexpr int most_typed_decimals = 12;
+    auto [v, l] = refusal_figures(value, limit);
+    if (v == l && value != limit) {
+        // Alike at the most digits (a value a micrometre off a strict
+        // bound): both written whole.
+        v = shortest_fixed(value);
+        l = shortest_fixed(limit);
+    } else if (typed && std::strtod(v.c_str(), nullptr) != value &&
+               (typed_real_text(value) || figure_decimals(shortest_fixed(value)) <= most_typed_decimals)) {
+        v = typed_figure(value);
+    }
+    for (int d = std::max(figure_decimals(v), 2); !printed_comparison_holds(v, op, l) && d <= most_decimals; ++d) {
+        l = trimmed_fixed(limit, d);
+        if (!typed) v = trimmed_fixed(value, d);
+    }
+    return {v, l};
 }
 
 // The decimals at which two values in fixed notation read apart: DECIMALS

@@ -438,8 +438,12 @@ bool kh_dans_sa_borne(const std::vector<double>& pentes, const limites_du_calcul
         const bool tient = kh_max >= 0.0 && passe(kh_max);
         std::string pente;
         if (en_pente || !tient) {
-            pente = "\n" + T_("segment de remblai") + " " + std::to_string(segment) + " : beta = " + angle(beta);
-            if (!tient) pente += " > phi'd = " + angle(lim.phi);
+            // Beyond phi'd, both at the digits that tell them apart.
+            auto [b, p] = compared_figures(beta, ">", lim.phi, false);
+            if (tient) b = refusal_figure(beta);
+            pente = "\n" + T_("segment de remblai") + " " + std::to_string(segment) + " : beta = " + b +
+                    std::string(degree_sign);
+            if (!tient) pente += " > phi'd = " + p + std::string(degree_sign);
         }
         std::string ligne = "SEISME/COEFFICIENTSISMIQUEHORIZONTAL : kh = " + comme_tape(lim.kh);
         if (tient) {

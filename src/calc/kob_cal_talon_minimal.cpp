@@ -27,8 +27,8 @@ using namespace kob::literals;
 
 constexpr int ERR_TALON_FAIBLE = 1005180;  // the data's: heel too short
 
-// A figure of the data as typed, two decimals at least.
-std::string tape(double x) { return typed_length(x, 12); }
+// A figure of the data as typed, every decimal of it, two at least.
+std::string tape(double x) { return typed_figure(x); }
 
 }  // namespace
 
@@ -63,8 +63,10 @@ void KOB_CAL_REFUS_TALON(int& ierr) {
     // Typed equal to the least heel, whatever the rounding of the sum, it is
     // accepted: the head's back then stands on the heel end's vertical.
     if (!bornes_donnees::below_limit(talon, minimal.valeur)) return;
+    // The heel as typed; the least heel as its line makes it, at more
+    // decimals where the comparison would not read true.
     std::string valeur = tape(talon), borne = minimal.figure;
-    if (valeur == borne) std::tie(valeur, borne) = refusal_figures(talon, minimal.valeur);
+    if (!printed_comparison_holds(valeur, "<", borne)) std::tie(valeur, borne) = compared_figures(talon, "<", minimal.valeur);
     KOB_00_ERR_ACTUALISER(ERR_TALON_FAIBLE, &ierr);
     KOB_00_ERR_EDIT_SEULEMENT(ERR_TALON_FAIBLE,
                               {.texte_2 = T_(":") + " KOB/SEMELLE/LONGUEUR/TALON " + T_(":") + " " + valeur + " < " +

@@ -24,6 +24,7 @@
 #include "kob_ab_interne.h"
 #include "kob_ab_source.h"
 #include "m_utilitaire_xml.h"
+#include "real_text.h"
 #include "data_warnings.h"
 #include "text_units.h"
 #include "run_switches.h"
@@ -258,15 +259,60 @@ std::string nom_donnee(std::string_view chemin_xml) {
     return std::string(chemin_xml);
 }
 
+// A factor's other member as a bound names it: " × PATH figure =".
+std::string fois(std::string_view chemin, double valeur) {
+    return std::string(latin1<" × ">) + nom_donnee(chemin) + " " + typed_figure(valeur) + " =";
+}
+
+// The stem head's level, as the bounds of the levels name it: the footing
+// under the stem and the stem of a T-wall, the stem of a gravity wall, with
+// their figures; a gravity wall's stem without its own where the bound's
+// figure follows it (SEUL_NOMME).
+std::string nom_sommet(bool seul_nomme = false) {
+    bool present = false;
+    double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
+    SRC_VOILE(present, h, plot, eh, eb, d, fruit);
+    const std::string voile = nom_donnee("KOB/VOILE/HAUTEUR");
+    if (type_mur() != code_mot::KOB_TE) return seul_nomme ? voile : voile + " " + typed_figure(ou_zero(h));
+    double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
+    SRC_SEMELLE(present, p, t, hs, hp, ht);
+    return nom_donnee("KOB/SEMELLE/HAUTEUR/SOUSVOILE") + " " + typed_figure(ou_zero(hs)) + " + " + voile + " " +
+           typed_figure(ou_zero(h));
+}
+
+// What base_arriere() is made of, as a bound names it; empty for the
+// heel's underside at level 0.
+std::string nom_base_arriere() {
+    if (type_mur() == code_mot::KOB_TE) {
+        bool beche = false;
+        double hk = 0, wk = 0;
+        SRC_BECHE(beche, hk, wk);
+        return beche ? "-" + nom_donnee("KOB/BECHE/HAUTEUR") + " " + typed_figure(ou_zero(hk)) + " =" : "";
+    }
+    bool present = false;
+    double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
+    SRC_VOILE(present, h, plot, eh, eb, d, fruit);
+    bool point = false;
+    double hi = 0, a = 0;
+    SRC_POINT_INTERMEDIAIRE(point, hi, a);
+    const std::string denivele = nom_donnee("KOB/VOILE/DENIVELEARRIERE");
+    if (!point) return denivele;
+    return denivele + " " + typed_figure(ou_zero(d)) + " - " + nom_donnee("KOB/POINTINTERMEDIAIRE/HAUTEUR") + " " +
+           typed_figure(ou_zero(hi)) + " =";
+}
+
 // A section the data need: its absence recorded as `manque` says.
 void section_requise(bool presente, int code, std::string_view chemin) {
     if (!presente) manque(code, chemin);
 }
 
-// A required length: not given records CODE, not above 0 the next code.
+// A required length: not given records CODE, not above 0 the next code,
+// named by its path as every other refusal.
 void requis_positif(double valeur, int code_non_defini, std::string_view chemin) {
     if (valeur == VALEUR_VIDE) manque(code_non_defini, chemin);
-    si(valeur != VALEUR_VIDE && valeur <= 0, code_non_defini + 10, refus(valeur, "<=", 0, "m"));
+    if (valeur == VALEUR_VIDE || valeur > 0) return;
+    const std::string nom = nom_donnee(chemin);
+    si(true, code_non_defini + 10, refus(valeur, "<=", 0, "m", nom));
 }
 
 // A required value the data leave out: its own "non defini" code, naming
@@ -445,13 +491,6 @@ void si(bool faute, int code, std::string_view detail) {
 
 std::string chiffre(double valeur) { return refusal_figure(valeur); }
 
-namespace {
-// The shortest decimals that read back as VALEUR.
-std::string chiffre_entier(double valeur) { return shortest_fixed(valeur); }
-// The most decimals a value is taken as typed with; beyond, a value is a
-// computed one and shows at the digits that tell it from its limit.
-constexpr int decimales_tapees_max = 12;
-}  // namespace
 
 void si(bool faute, int code, const refus_detail& detail) {
     if (faute) si(true, code, detail.texte());
@@ -467,19 +506,31 @@ std::string refus_detail::texte() const {
         // Equal within the tolerance, refused at a closed bound: the figure
         // they share, which the comparison holds for as printed.
         v = l = chiffre(limite);
-    } else if (v == l && valeur != limite) {
-        // Figures still alike at the most digits (a value a micrometre off
-        // a strict bound) are written whole.
-        v = chiffre_entier(valeur);
-        l = chiffre_entier(limite);
-    } else if (const std::string tape = chiffre_entier(valeur);
-               std::strtod(v.c_str(), nullptr) != valeur && figure_decimals(tape) <= decimales_tapees_max) {
-        // A value typed with more decimals than the figures show is shown as
-        // typed: the limit's rounding leaves less than half the gap, so the
-        // comparison still holds as printed.
-        v = tape;
+    } else {
+        // The value as typed, the limit at the decimals that keep the
+        // comparison true as printed.
+        std::tie(v, l) = compared_figures(valeur, op, limite);
     }
-    detail += v + " " + std::string(op) + " " + l;
+    if (nom_limite.ends_with(" =")) {
+        // A limit printed with how it is made: at the decimals of that
+        // making's exact result, so that the equation reads true too
+        // (0.50 + 4.00 - 0.0001 = 4.4999, never 4.50).
+        int decimales = 0;
+        for (std::size_t debut = 0; debut < nom_limite.size();) {
+            const std::size_t fin = std::min(nom_limite.find(' ', debut), nom_limite.size());
+            const std::string mot(nom_limite.substr(debut, fin - debut));
+            char* reste = nullptr;
+            std::strtod(mot.c_str(), &reste);
+            if (!mot.empty() && *reste == '\0') decimales += figure_decimals(mot);
+            debut = fin + 1;
+        }
+        // At the decimals it had if more: 4.499900 against 4.499999.
+        if (const int avant = figure_decimals(l); decimales > avant && l.find('e') == std::string::npos) {
+            l = trimmed_fixed(limite, std::min(decimales, 12));
+            l += std::string(static_cast<std::size_t>(std::max(0, avant - figure_decimals(l))), '0');
+        }
+    }
+    detail += v + " " + std::string(op) + " " + (nom_limite.empty() ? "" : std::string(nom_limite) + " ") + l;
     if (!unite.empty()) detail += (unite == latin1<"°"> ? "" : " ") + std::string(unite);
     return detail;
 }
@@ -492,6 +543,7 @@ std::string fmt_rang(int rang) {
 }  // namespace donnees_detail
 
 void KOB_AB_RESET_ETAT() {
+    forget_typed_reals();
     DEC_LEC_XML_RESET_ETAT();
     units::close(unite_fichier_mots_cles);
     DEC_DEC_RESET_ETAT();
@@ -768,15 +820,18 @@ void KOB_AB_SEMELLE(double& patin, double& talon, double& h_sous_voile, double& 
     requis_positif(h_avant_patin, 1005210, "KOB/SEMELLE/HAUTEUR/AVANTPATIN");
     const std::string nom_avant = nom_donnee("KOB/SEMELLE/HAUTEUR/AVANTPATIN");
     const std::string nom_arriere = nom_donnee("KOB/SEMELLE/HAUTEUR/ARRIERETALON");
-    si(h_avant_patin > h_sous_voile, 1005230, refus(h_avant_patin, ">", h_sous_voile, "m", nom_avant));
+    const std::string nom_sous_voile = nom_donnee("KOB/SEMELLE/HAUTEUR/SOUSVOILE");
+    si(h_avant_patin > h_sous_voile, 1005230,
+       refus(h_avant_patin, ">", h_sous_voile, "m", nom_avant, nom_sous_voile));
     requis_positif(h_arriere_talon, 1005240, "KOB/SEMELLE/HAUTEUR/ARRIERETALON");
-    si(h_arriere_talon > h_sous_voile, 1005260, refus(h_arriere_talon, ">", h_sous_voile, "m", nom_arriere));
+    si(h_arriere_talon > h_sous_voile, 1005260,
+       refus(h_arriere_talon, ">", h_sous_voile, "m", nom_arriere, nom_sous_voile));
     rendre(ierr);
 }
 
 namespace {
-// A length as typed, two decimals at least.
-std::string longueur_tapee(double x) { return typed_length(x, decimales_tapees_max); }
+// A length as typed, every decimal of it, two at least.
+std::string longueur_tapee(double x) { return typed_figure(x); }
 
 // The refusal of a key HAUTEUR not below 0.15 times the footing P + EB + T
 // by more than the reading's tolerance: the key as typed against the bound
@@ -936,7 +991,8 @@ void KOB_AB_REFUS_BECHE_LARGEUR(int& ierr) {
     ierr = 0;
     beche_tapee b;
     if (!lire_beche_tapee(b) || below_limit(b.largeur, b.t)) return;
-    si(true, 1005300, refus(b.largeur, ">=", b.t, "m", nom_donnee("KOB/BECHE/LARGEUR")));
+    const std::string talon = nom_donnee("KOB/SEMELLE/LONGUEUR/TALON");
+    si(true, 1005300, refus(b.largeur, ">=", b.t, "m", nom_donnee("KOB/BECHE/LARGEUR"), talon));
     rendre(&ierr);
 }
 
@@ -952,9 +1008,12 @@ void KOB_AB_VOILE_KOB_POIDS(double& hauteur, double& longueur_plot, double& epai
     requis_positif(largeur_base, 1005090, "KOB/VOILE/EPAISSEUR/BAS");
     requis(denivele, 1005340, "KOB/VOILE/DENIVELEARRIERE", "DENIVELEARRIERE");
     const bool denivele_admis = !below_limit(denivele, -rapport_03 * bornes().largeur_base);
-    si(!denivele_admis, 1005350, refus(denivele, "<", -rapport_03 * bornes().largeur_base, "m", nom_donnee("KOB/VOILE/DENIVELEARRIERE")));
+    const std::string nom_denivele = nom_donnee("KOB/VOILE/DENIVELEARRIERE");
+    const std::string base = fois("KOB/VOILE/EPAISSEUR/BAS", bornes().largeur_base);
+    si(!denivele_admis, 1005350,
+       refus(denivele, "<", -rapport_03 * bornes().largeur_base, "m", nom_denivele, "-" + chiffre(rapport_03) + base));
     si(above_limit(denivele, rapport_03 * bornes().largeur_base), 1005360,
-       refus(denivele, ">", rapport_03 * bornes().largeur_base, "m", nom_donnee("KOB/VOILE/DENIVELEARRIERE")));
+       refus(denivele, ">", rapport_03 * bornes().largeur_base, "m", nom_denivele, chiffre(rapport_03) + base));
     if (denivele_admis) denivele = rapport_au_moins(denivele, largeur_base, -pente_base_modele);
     // The footing underside never rises towards the rear.
     si(denivele > pente_tolerance * largeur_base, 1005420,
@@ -971,9 +1030,15 @@ void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse
         si(hauteur < 0, 1005370, refus(hauteur, "<", 0, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/HAUTEUR")));
         const bool hauteur_admise = !above_limit(hauteur, rapport_03 * abscisse);
         const bool abscisse_admise = !below_limit(abscisse, rapport_01 * b);
-        si(!hauteur_admise, 1005380, refus(hauteur, ">", rapport_03 * abscisse, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/HAUTEUR")));
-        si(!abscisse_admise, 1005390, refus(abscisse, "<", rapport_01 * b, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/LARGEUR")));
-        si(above_limit(abscisse, rapport_09 * b), 1005400, refus(abscisse, ">", rapport_09 * b, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/LARGEUR")));
+        const std::string nom_abscisse = nom_donnee("KOB/POINTINTERMEDIAIRE/LARGEUR");
+        const std::string nom_base = fois("KOB/VOILE/EPAISSEUR/BAS", b);
+        si(!hauteur_admise, 1005380,
+           refus(hauteur, ">", rapport_03 * abscisse, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/HAUTEUR"),
+                 chiffre(rapport_03) + fois("KOB/POINTINTERMEDIAIRE/LARGEUR", abscisse)));
+        si(!abscisse_admise, 1005390,
+           refus(abscisse, "<", rapport_01 * b, "m", nom_abscisse, chiffre(rapport_01) + nom_base));
+        si(above_limit(abscisse, rapport_09 * b), 1005400,
+           refus(abscisse, ">", rapport_09 * b, "m", nom_abscisse, chiffre(rapport_09) + nom_base));
         if (abscisse_admise) abscisse = rapport_au_moins(abscisse, b, rapport_point_modele);
         if (hauteur_admise) hauteur = rapport_au_plus(hauteur, abscisse, pente_base_modele);
         // The segment from the intermediate point to the rear is no steeper
@@ -1046,8 +1111,11 @@ void KOB_AB_SECTIONS_CALCUL(std::span<double> ord, int* ierr) {
         }
         // Against the lowest level and the highest level accepted, the
         // latter, computed, taken to the tolerance.
-        si(y < minimum, 1005320, refus(y, "<", minimum, "m", section));
-        si(above_limit(y, plus_haute), 1005330, refus(y, ">", plus_haute, "m", section));
+        si(y < minimum, 1005320,
+           refus(y, "<", minimum, "m", section, mur_te ? nom_donnee("KOB/SEMELLE/HAUTEUR/SOUSVOILE") : ""));
+        si(above_limit(y, plus_haute), 1005330,
+           refus(y, ">", plus_haute, "m", section,
+                 nom_sommet() + " - " + shortest_fixed(bornes_donnees::longueur_resolue) + " ="));
         // A section accepted within the tolerance above its highest place
         // is calculated there.
         y = ramener_a(y, plus_haute);
@@ -1074,12 +1142,14 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
     if (section_manquante("SOLS/COTETERRE") != nullptr) manque(1006010, "SOLS/COTETERRE");
     const std::string nom_aval = nom_donnee("SOLS/COTETERRE/AVAL");
     const std::string nom_amont = nom_donnee("SOLS/COTETERRE/AMONT");
+    const std::string sommet = type_mur() == code_mot::KOB_TE ? nom_sommet() + " =" : nom_sommet(true);
     si(aval < 0, 1006030, refus(aval, "<", 0, "m", nom_aval));
-    si(above_limit(aval, b.sommet), 1006040, refus(aval, ">", b.sommet, "m", nom_aval));
-    si(amont < b.terre_aval, 1006060, refus(amont, "<", b.terre_aval, "m", nom_amont));
-    si(above_limit(amont, b.sommet), 1006070, refus(amont, ">", b.sommet, "m", nom_amont));
+    si(above_limit(aval, b.sommet), 1006040, refus(aval, ">", b.sommet, "m", nom_aval, sommet));
+    si(amont < b.terre_aval, 1006060, refus(amont, "<", b.terre_aval, "m", nom_amont, nom_aval));
+    si(above_limit(amont, b.sommet), 1006070, refus(amont, ">", b.sommet, "m", nom_amont, sommet));
     // No backfill against the back leaves the thrust nothing to act on.
-    si(!above_limit(amont, base_arriere()), 1006180, refus(amont, "<=", base_arriere(), "m", nom_amont));
+    si(!above_limit(amont, base_arriere()), 1006180,
+       refus(amont, "<=", base_arriere(), "m", nom_amont, nom_base_arriere()));
     aval = ramener_a(aval, b.sommet);
     amont = ramener_a(amont, b.sommet);
     rendre(ierr);
@@ -1095,13 +1165,15 @@ void KOB_AB_COTE_EAU(bool& aval_donne, bool& amont_donne, double& aval, double& 
     if (aval_donne) {
         const std::string nom = nom_donnee("SOLS/COTEEAU/AVAL");
         si(aval < cote_eau_minimale, 1006090, refus(aval, "<", cote_eau_minimale, "m", nom));
-        si(above_limit(aval, b.terre_aval), 1006100, refus(aval, ">", b.terre_aval, "m", nom));
+        si(above_limit(aval, b.terre_aval), 1006100,
+           refus(aval, ">", b.terre_aval, "m", nom, nom_donnee("SOLS/COTETERRE/AVAL")));
         aval = ramener_a(aval, b.terre_aval);
     }
     if (amont_donne) {
         const std::string nom = nom_donnee("SOLS/COTEEAU/AMONT");
         si(amont < cote_eau_minimale, 1006120, refus(amont, "<", cote_eau_minimale, "m", nom));
-        si(above_limit(amont, b.terre_amont), 1006130, refus(amont, ">", b.terre_amont, "m", nom));
+        si(above_limit(amont, b.terre_amont), 1006130,
+           refus(amont, ">", b.terre_amont, "m", nom, nom_donnee("SOLS/COTETERRE/AMONT")));
         amont = ramener_a(amont, b.terre_amont);
     }
     rendre(ierr);
@@ -1272,14 +1344,14 @@ void KOB_AB_CARA_REMBLAIS(double& phi, double& gamma, double& gamma_dejauge, dou
     si(gamma >= maximum, 1008050, refus(gamma, ">=", maximum, poids, nom_gamma));
     si(gamma_dejauge < 0, 1008060, refus(gamma_dejauge, "<", 0, poids, nom_gammap));
     si(gamma_dejauge >= maximum, 1008070, refus(gamma_dejauge, ">=", maximum, poids, nom_gammap));
-    si(gamma_dejauge > gamma, 1008080, refus(gamma_dejauge, ">", gamma, poids, nom_gammap));
+    si(gamma_dejauge > gamma, 1008080, refus(gamma_dejauge, ">", gamma, poids, nom_gammap, nom_gamma));
     si(gamma_sec < 0, 1008150, refus(gamma_sec, "<", 0, poids, nom_gammad));
     si(gamma_sec >= maximum, 1008160, refus(gamma_sec, ">=", maximum, poids, nom_gammad));
-    si(gamma_sec > gamma, 1008170, refus(gamma_sec, ">", gamma, poids, nom_gammad));
+    si(gamma_sec > gamma, 1008170, refus(gamma_sec, ">", gamma, poids, nom_gammad, nom_gamma));
     si(delta0 < 0, 1008100, refus(delta0, "<", 0, degre, nom_delta0));
     si(delta0 > 60, 1008110, refus(delta0, ">", 60, degre, nom_delta0));
     // A cohesionless interface carries no thrust steeper than phi.
-    si(delta0 - phi > 1e-7, 1008180, refus(delta0, ">", phi, degre, nom_delta0));
+    si(delta0 - phi > 1e-7, 1008180, refus(delta0, ">", phi, degre, nom_delta0, nom_phi));
     si(coeff_butee < 0, 1008120, refus(coeff_butee, "<", 0, "", nom_donnee("SOLS/CARAREMBLAIS/COEFFICIENTBUTEE")));
     si(coeff_butee >= 10, 1008130, refus(coeff_butee, ">=", 10, "", nom_donnee("SOLS/CARAREMBLAIS/COEFFICIENTBUTEE")));
     si(permeabilite < 0, 1008140, refus(permeabilite / permeabilite_unite, "<", 0, "10^-6 m/s", nom_donnee("SOLS/CARAREMBLAIS/PERMEABILITE")));
@@ -1479,17 +1551,21 @@ std::string fin_du_remblai(double total) { return trimmed_fixed(total, 4); }
 // The code and lines of the first refused, code 0 when they pass; QUI names
 // the strip.
 std::pair<int, std::string> fin_refusee(double x0, double x1, double total, const std::string& qui = {}) {
-    if (!below_limit(x0, total)) return {1009100, refus(x0, ">=", total, "m", qui).texte()};
+    const std::string fin_remblai = T_("fin du remblai");
+    if (!below_limit(x0, total)) return {1009100, refus(x0, ">=", total, "m", qui, fin_remblai).texte()};
     const std::string qui_fin = qui + ", ABSCISSEFIN";
     if (x1 <= x0)
-        return {1009120, refus(x1, "<=", x0, "m", qui_fin).texte() +
+        return {1009120, refus(x1, "<=", x0, "m", qui_fin, "ABSCISSEDEBUT").texte() +
                              (x1 < x0 ? "\n" + T_(latin1<"ABSCISSEDEBUT et ABSCISSEFIN semblent inversées">)
                                       : std::string())};
     const double fin_minimale = x0 + bornes_donnees::longueur_resolue;
-    if (below_limit(x1, fin_minimale)) return {1009120, refus(x1, "<", fin_minimale, "m", qui_fin).texte()};
+    const std::string debut_plus = "ABSCISSEDEBUT " + typed_figure(x0) + " + " +
+                                   shortest_fixed(bornes_donnees::longueur_resolue) + " =";
+    if (below_limit(x1, fin_minimale))
+        return {1009120, refus(x1, "<", fin_minimale, "m", qui_fin, debut_plus).texte()};
     // Within the resolution beyond the end is the end (onto_limit).
     if (above_limit(x1, total) && onto_limit(x1, total) != total)
-        return {1009130, refus(x1, ">", total, "m", qui_fin).texte() + "\n" + T_("fin du remblai") + " " +
+        return {1009130, refus(x1, ">", total, "m", qui_fin, fin_remblai).texte() + "\n" + fin_remblai + " " +
                              fin_du_remblai(total) + " m " + T_(":") + " ABSCISSEFIN " + fin_du_remblai(total) +
                              " " + T_("la prolonge sans fin")};
     return {0, {}};

@@ -13,9 +13,12 @@ void si(bool faute, int code);
 // Records CODE when FAUTE holds and writes its line at once: the catalogue
 // text, then " : " and DETAIL (what was read against what is accepted).
 void si(bool faute, int code, std::string_view detail);
-// The detail of a refused value: "[QUI : ]VALEUR OP LIMITE UNITE", or
-// "[QUI : ]valeur non définie" when the value was not given. QUI names the
-// element where several share the catalogue text (the soil, the loading).
+// The detail of a refused value: "[QUI : ]VALEUR OP [NOM_LIMITE ]LIMITE
+// UNITE", or "[QUI : ]valeur non définie" when the value was not given. QUI
+// names the element where several share the catalogue text (the soil, the
+// loading); NOM_LIMITE what LIMITE is, where another value of the data makes
+// it (SOLS/COTETERRE/AVAL, 0.3 × KOB/VOILE/EPAISSEUR/BAS). The value prints
+// as typed, the limit with the decimals that keep the comparison true.
 // It is written only when the check fails: the checks run again at every trial
 // of a footing optimisation. The views must outlive the call of `si`.
 struct refus_detail {
@@ -24,11 +27,12 @@ struct refus_detail {
     double limite;
     std::string_view unite;
     std::string_view qui;
+    std::string_view nom_limite{};
     std::string texte() const;
 };
 inline refus_detail refus(double valeur, std::string_view op, double limite, std::string_view unite,
-                          std::string_view qui = {}) {
-    return {valeur, op, limite, unite, qui};
+                          std::string_view qui = {}, std::string_view nom_limite = {}) {
+    return {valeur, op, limite, unite, qui, nom_limite};
 }
 void si(bool faute, int code, const refus_detail& detail);
 // A number as the refusals print it.

@@ -311,8 +311,13 @@ int KOB_EXECUTER(const std::vector<std::string>& arguments, const startup_enviro
         return exit_success;
     }
     if (arguments.size() >= 5) {
+        // Always French; the usage follows, as --help prints it, so that the
+        // line says what the command takes.
         set_glb_code_langue(code_langue::french);
-        return fatal_startup_error("ERREUR : nombre d'argument du programme invalide");
+        console::write_line(" " + T_("ERREUR : nombre d'argument du programme invalide"));
+        write_usage();
+        console::wait_for_enter();
+        return exit_failure;
     }
     return run_one_data_file(arguments);
 }

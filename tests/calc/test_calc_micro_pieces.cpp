@@ -25,10 +25,10 @@ struct micro_case {
 const micro_case micro_cases[] = {
     {"SectionOneMicrometreBelowTheHead",
      {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}},
-     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999 > 4.499900 m"},
+     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + KOB/VOILE/HAUTEUR 4.00 - 0.0001 = 4.499900 m"},
     {"StripOfTenMicrometresAtTheWall",
      {{s1 + "ABSCISSEDEBUT", "0"}, {s1 + "ABSCISSEFIN", "0.00001"}, {s1 + "DENSITE", "1"}},
-     "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 1e-05 < 0.0001 m"},
+     "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 1e-05 < ABSCISSEDEBUT 0.00 + 0.0001 = 0.0001 m"},
     {"SubMicrometreSegmentsAheadOfASlope",
      {{g + "[1]/LONGUEUR", "0.0000002"},
       {g + "[1]/HAUTEUR", "0.0000001"},

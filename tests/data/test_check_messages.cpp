@@ -72,7 +72,7 @@ void PrintTo(const message_case& c, std::ostream* os) { *os << c.name; }
 // The base wall's stem head is at 4.5 m and its backfill 10 m long.
 const message_case message_cases[] = {
     {"level above the stem head", {{"SOLS/COTETERRE/AMONT", "4.7"}}, call::cote_terre,
-     "ERREUR : Cote des terres amont trop elevee : SOLS/COTETERRE/AMONT : 4.70 > 4.50 m"},
+     "ERREUR : Cote des terres amont trop elevee : SOLS/COTETERRE/AMONT : 4.70 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + KOB/VOILE/HAUTEUR 4.00 = 4.50 m"},
     {"water below -100", {{"SOLS/COTEEAU/AVAL", "-100.5"}}, call::cote_eau,
      "ERREUR : Cote de l'eau aval trop faible : SOLS/COTEEAU/AVAL : -100.50 < -100.00 m"},
     {"backfill friction angle", {{"SOLS/CARAREMBLAIS/PHI", "65"}}, call::remblai,
@@ -140,20 +140,20 @@ const message_case message_cases[] = {
     // Pieces shorter than the thrust is resolved on. A section is named by
     // its path and compared with the highest level accepted.
     {"section a micrometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}}, sections,
-     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999 > 4.499900 m"},
+     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + KOB/VOILE/HAUTEUR 4.00 - 0.0001 = 4.499900 m"},
     // The figures show the value's decimals, never a rounding that reads as the head.
     {"section half a tenth of a millimetre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.49995"}},
      sections,
-     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.49995 > 4.49990 m"},
+     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.49995 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + KOB/VOILE/HAUTEUR 4.00 - 0.0001 = 4.49990 m"},
     {"section a nanometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999999"}}, sections,
-     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999999 > 4.4999 m"},
+     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999999 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + KOB/VOILE/HAUTEUR 4.00 - 0.0001 = 4.4999 m"},
     {"second section at the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE[1]", "2"}, {"KOB/SECTIONSCALCUL/ORDONNEE[2]", "4.5"}},
      sections,
-     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[2] : 4.5000 > 4.4999 m"},
+     "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[2] : 4.5000 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + KOB/VOILE/HAUTEUR 4.00 - 0.0001 = 4.4999 m"},
     {"section in the footing", {{"KOB/SECTIONSCALCUL/ORDONNEE", "0.4"}}, sections,
-     "ERREUR : Ordonnee de section du voile trop faible : KOB/SECTIONSCALCUL/ORDONNEE[1] : 0.40 < 0.50 m"},
+     "ERREUR : Ordonnee de section du voile trop faible : KOB/SECTIONSCALCUL/ORDONNEE[1] : 0.40 < KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 m"},
     {"section a nanometre in the footing", {{"KOB/SECTIONSCALCUL/ORDONNEE", "0.499999999"}}, sections,
-     "ERREUR : Ordonnee de section du voile trop faible : KOB/SECTIONSCALCUL/ORDONNEE[1] : 0.499999999 < 0.5 m"},
+     "ERREUR : Ordonnee de section du voile trop faible : KOB/SECTIONSCALCUL/ORDONNEE[1] : 0.499999999 < KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.5 m"},
     {"gravity base rising to the rear", {{"KOB/VOILE/DENIVELEARRIERE", "0.1"}}, call::voile_poids,
      "ERREUR : Denivele de l'arriere de la semelle positif : le dessous de la semelle ne peut pas remonter vers "
      "l'arriere : KOB/VOILE/DENIVELEARRIERE : 0.10 > 0.00 m",
@@ -165,9 +165,9 @@ const message_case message_cases[] = {
     {"backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
      "ERREUR : Projection horizontale du remblai trop faible : " + g2 + "LONGUEUR : 1e-06 < 0.0001 m"},
     {"strip of ten micrometres", {{s1 + "ABSCISSEDEBUT", "3"}, {s1 + "ABSCISSEFIN", "3.00001"}}, charge,
-     "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 3.00001 < 3.00010 m"},
+     "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 3.00001 < ABSCISSEDEBUT 3.00 + 0.0001 = 3.00010 m"},
     {"english section a micrometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}}, sections,
-     "ERROR : Ordinate of a wall section is too high : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999 > 4.499900 m",
+     "ERROR : Ordinate of a wall section is too high : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + KOB/VOILE/HAUTEUR 4.00 - 0.0001 = 4.499900 m",
      code_langue::english},
     {"english backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
      "ERROR : Horizontal projection of the backfill is too low : " + g2 + "LONGUEUR : 1e-06 < 0.0001 m", code_langue::english},

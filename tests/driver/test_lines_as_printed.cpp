@@ -262,13 +262,13 @@ const refusal_case cases[] = {
     {"strip end beyond the backfill", "mur_te", {{"SURCHARGE", "ABSCISSEFIN", "10.5"}},
      [] {
          return std::vector<std::string>{
-             "Abscisse de fin de la surcharge trop eleve : chargement 1, surcharge 1, ABSCISSEFIN : 10.50 > 10.00 m",
+             "Abscisse de fin de la surcharge trop eleve : chargement 1, surcharge 1, ABSCISSEFIN : 10.50 > fin du remblai 10.00 m",
              "fin du remblai 10.00 m : ABSCISSEFIN 10.00 la prolonge sans fin"};
      }},
     {"strip end beyond the backfill, English", "mur_te", {{"SURCHARGE", "ABSCISSEFIN", "10.5"}},
      [] {
          return std::vector<std::string>{
-             "End abscissa of the surcharge is too high : loading 1, strip 1, ABSCISSEFIN : 10.50 > 10.00 m",
+             "End abscissa of the surcharge is too high : loading 1, strip 1, ABSCISSEFIN : 10.50 > backfill's end 10.00 m",
              "backfill's end 10.00 m : ABSCISSEFIN 10.00 carries it on without end"};
      },
      code_langue::english},
@@ -277,19 +277,19 @@ const refusal_case cases[] = {
      {{"GEOMETRIEREMBLAIAMONT", "LONGUEUR", "9.995"}, {"SURCHARGE", "ABSCISSEFIN", "10"}},
      [] {
          return std::vector<std::string>{
-             "Abscisse de fin de la surcharge trop eleve : chargement 1, surcharge 1, ABSCISSEFIN : 10.000 > 9.995 m",
+             "Abscisse de fin de la surcharge trop eleve : chargement 1, surcharge 1, ABSCISSEFIN : 10.000 > fin du remblai 9.995 m",
              "fin du remblai 9.995 m : ABSCISSEFIN 9.995 la prolonge sans fin"};
      }},
     {"strip ends swapped", "mur_te", {{"SURCHARGE", "ABSCISSEDEBUT", "8"}, {"SURCHARGE", "ABSCISSEFIN", "5"}},
      [] {
          return std::vector<std::string>{
-             "Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 5.00 <= 8.00 m",
+             "Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 5.00 <= ABSCISSEDEBUT 8.00 m",
              "ABSCISSEDEBUT et ABSCISSEFIN semblent inversées"};
      }},
     {"strip ends swapped, English", "mur_te", {{"SURCHARGE", "ABSCISSEDEBUT", "8"}, {"SURCHARGE", "ABSCISSEFIN", "5"}},
      [] {
          return std::vector<std::string>{
-             "End abscissa of the surcharge is too low : loading 1, strip 1, ABSCISSEFIN : 5.00 <= 8.00 m",
+             "End abscissa of the surcharge is too low : loading 1, strip 1, ABSCISSEFIN : 5.00 <= ABSCISSEDEBUT 8.00 m",
              "ABSCISSEDEBUT and ABSCISSEFIN look swapped"};
      },
      code_langue::english},

@@ -39,7 +39,9 @@ std::vector<std::string> error_lines(const fs::path& folder) {
     std::vector<std::string> out;
     for (std::size_t at = 0; at < err.size();) {
         const std::size_t end = std::min(err.find('\n', at), err.size());
-        const std::string line = err.substr(at, end - at);
+        // A line too long for the page wraps after its catalogue text, indented.
+        std::string line = err.substr(at, end - at);
+        line.erase(0, line.find_first_not_of(' '));
         for (const std::string debut : {"ERREUR : ", "ERROR : "})
             if (line.starts_with(debut)) out.push_back(line.substr(debut.size()));
         at = end + 1;

@@ -106,8 +106,8 @@ const typed_case cases[] = {
     // The head is 0.5 + 4.0 = 4.5 m: two decimals would print 4.50 > 4.50.
     {"upstream ground 4 mm above the stem head",
      {{"COTETERRE", "AMONT", "4.504"}},
-     "ERREUR : Cote des terres amont trop elevee : SOLS/COTETERRE/AMONT : 4.504 > 4.500 m",
-     "ERROR : Upstream ground level is too high : SOLS/COTETERRE/AMONT : 4.504 > 4.500 m",
+     "ERREUR : Cote des terres amont trop elevee : SOLS/COTETERRE/AMONT : 4.504 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + KOB/VOILE/HAUTEUR 4.00 = 4.500 m",
+     "ERROR : Upstream ground level is too high : SOLS/COTETERRE/AMONT : 4.504 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + KOB/VOILE/HAUTEUR 4.00 = 4.500 m",
      true},
 };
 

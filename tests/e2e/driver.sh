@@ -343,7 +343,7 @@ expect_failure "foundation soil out of range" "$d" soil \
 
 d=$(case_folder height mur_te)
 sed -i '0,/<HAUTEUR>[^<]*<\/HAUTEUR>/s||<HAUTEUR>-1.0</HAUTEUR>|' "$d/height.kob"
-expect_failure "stem height out of range" "$d" height "ERREUR : Hauteur du voile incorrecte : -1.00 <= 0.00 m"
+expect_failure "stem height out of range" "$d" height "ERREUR : Hauteur du voile incorrecte : KOB/VOILE/HAUTEUR : -1.00 <= 0.00 m"
 
 # --- an English run --------------------------------------------------------------
 d=$(case_folder english mur_te_sismique)

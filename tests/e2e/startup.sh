@@ -26,7 +26,8 @@ example=$EXAMPLES/mur_te/mur_te.kob
 # --- argument count and lengths -------------------------------------------
 d=$(fresh)
 run "$d" LANG=en -- a b c d e
-check "five arguments" " ERREUR : nombre d'argument du programme invalide" "$out"
+check "five arguments" " ERREUR : nombre d'argument du programme invalide" "$(head -n 1 <<<"$out")"
+check "five arguments usage" $'Usage : kob <fichier de donn\xe9es> [langue] [RAPPEL] [dossier d\'installation]' "$(sed -n 2p <<<"$out")"
 check "five arguments status" 1 "$status"
 check "five arguments write nothing" "" "$(ls "$d")"
 
@@ -84,7 +85,7 @@ check "installation folder error in the language of argument 2" " TESTO SCONOSCI
 for os in linux " LINUX" Windows Linux BEOS; do
   d=$(fresh)
   run "$d" "OS=$os" -- a.kob
-  line=$'ERREUR : Erreur du Syt\xe8me d\'exploitation : OS = "'"$os"$'" ; valeurs accept\xe9es : OS non d\xe9fini, Windows_NT, LINUX, OSX'
+  line=$'ERREUR : Erreur du Syt\xe8me d\'exploitation : suppression du dossier '"$d/a_NDC_fichiers"' : OS = "'"$os"$'" ; valeurs accept\xe9es : OS non d\xe9fini, Windows_NT, LINUX, OSX'
   contains "OS=[$os] banner first" "FICHIER : a" "$(head -n 3 <<<"$out")"
   check "OS=[$os] line" " $line" "$(tail -n 1 <<<"$out")"
   check "OS=[$os] log" "$line" "$(cat "$d/a.LOG")"
@@ -92,7 +93,7 @@ for os in linux " LINUX" Windows Linux BEOS; do
   check "OS=[$os] no notes folder" "" "$(ls "$d" | grep NDC)"
 done
 run "$d" LANG=en OS=BEOS -- a.kob
-check "OS in English" ' ERROR : Operating system error : OS = "BEOS" ; accepted values : OS unset, Windows_NT, LINUX, OSX' \
+check "OS in English" " ERROR : Operating system error : deleting the folder $d/a_NDC_fichiers : OS = \"BEOS\" ; accepted values : OS unset, Windows_NT, LINUX, OSX" \
   "$(tail -n 1 <<<"$out")"
 for os in LINUX OSX Windows_NT; do
   d=$(fresh)

@@ -100,10 +100,12 @@ TEST(FileOperationsUnknownSystem, StopBeforeAnything) {
         },
         ::testing::ExitedWithCode(1), "");
     EXPECT_TRUE(fs::exists(target));
-    // The line names OS, here unset, and the accepted values.
+    // The line names the operation stopped and its folder, OS, here unset,
+    // and the accepted values.
     EXPECT_EQ(test_support::read_file(log),
-              "ERREUR : Erreur du Syt\xE8me d'exploitation : OS ; valeurs accept\xE9" "es : OS non d\xE9" "fini, "
-              "Windows_NT, LINUX, OSX\n");
+              "ERREUR : Erreur du Syt\xE8me d'exploitation : suppression du dossier " +
+                  fs::absolute(target).lexically_normal().string() +
+                  " : OS ; valeurs accept\xE9" "es : OS non d\xE9" "fini, Windows_NT, LINUX, OSX\n");
     // The file deletion writes its line to a unit that is never open.
     EXPECT_EXIT(KOB_00_SYS_FILEDELETE(log), ::testing::ExitedWithCode(1), "");
     EXPECT_TRUE(fs::exists(log));

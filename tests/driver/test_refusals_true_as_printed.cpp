@@ -1,0 +1,206 @@
+// Refusals read true as printed and name what they compare: a value typed
+// with many digits prints as typed (never cut to two decimals, never with a
+// last digit it was not typed with), its bound with the decimals that keep
+// the comparison true, and every refusal names its element by its path and,
+// where another value of the data makes the bound, that value by its path
+// too. Every row runs in kN and in tonnes and must print the same lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "refused_runs.h"
+
+namespace kob::test_support {
+namespace {
+
+// A stem batter that makes the least heel of mur_te (H 4, EPAISSEUR 0.25 at
+// the head, 0.35 at the base) FRUITAVANT x 4 / 100 - 0.10.
+std::vector<edit> heel_against_batter(const std::string& batter, const std::string& heel) {
+    return {{"VOILE", "FRUITAVANT", batter}, {"SEMELLE", "TALON", heel}};
+}
+
+const refusal_case cases[] = {
+    // 0.1 - 1.5e-7: beyond the reading's tolerance of 1e-7 m.
+    {"heel typed with 17 digits", "mur_te", heel_against_batter("5.0", "0.09999985000000003"),
+     [] {
+         return std::vector<std::string>{
+             "Longueur du talon trop faible : KOB/SEMELLE/LONGUEUR/TALON : 0.09999985000000003 < 0.10 m"};
+     }},
+    {"heel typed with 13 decimals", "mur_te", heel_against_batter("8.4375", "0.2374990000001"),
+     [] {
+         return std::vector<std::string>{
+             "Longueur du talon trop faible : KOB/SEMELLE/LONGUEUR/TALON : 0.2374990000001 < 0.2375 m"};
+     }},
+    // The dimensions of the stem and the footing at 0, each named by its path.
+    {"toe at 0", "mur_te", {{"SEMELLE", "PATIN", "0.0"}},
+     [] {
+         return std::vector<std::string>{
+             "Longueur du patin trop faible : KOB/SEMELLE/LONGUEUR/PATIN : 0.00 <= 0.00 m"};
+     }},
+    {"heel below 0", "mur_te", {{"SEMELLE", "TALON", "-0.5"}},
+     [] {
+         return std::vector<std::string>{
+             "Longueur du talon trop faible : KOB/SEMELLE/LONGUEUR/TALON : -0.50 <= 0.00 m"};
+     }},
+    {"footing under the stem at 0", "mur_te", {{"SEMELLE", "SOUSVOILE", "0"}},
+     [] {
+         return std::vector<std::string>{
+             "Hauteur de la semelle sous le voile trop faible : KOB/SEMELLE/HAUTEUR/SOUSVOILE : 0.00 <= 0.00 m"};
+     }},
+    {"footing front at 0", "mur_te", {{"SEMELLE", "AVANTPATIN", "0"}},
+     [] {
+         return std::vector<std::string>{
+             "Hauteur de la semelle a l'avant du patin trop faible : KOB/SEMELLE/HAUTEUR/AVANTPATIN : 0.00 <= 0.00 m"};
+     }},
+    {"footing front above the footing under the stem", "mur_te", {{"SEMELLE", "AVANTPATIN", "0.6"}},
+     [] {
+         return std::vector<std::string>{
+             "Hauteur de la semelle a l'avant du patin trop elevee : KOB/SEMELLE/HAUTEUR/AVANTPATIN : 0.60 > "
+             "KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 m"};
+     }},
+    {"heel below 0, English", "mur_te", {{"SEMELLE", "TALON", "-0.5"}},
+     [] { return std::vector<std::string>{"Heel length is too low : KOB/SEMELLE/LONGUEUR/TALON : -0.50 <= 0.00 m"}; },
+     code_langue::english},
+    {"footing rear at 0", "mur_te", {{"SEMELLE", "ARRIERETALON", "0"}},
+     [] {
+         return std::vector<std::string>{
+             "Hauteur de la semelle a l'arriere du talon trop faible : KOB/SEMELLE/HAUTEUR/ARRIERETALON : 0.00 <= 0.00 "
+             "m"};
+     }},
+    {"stem head at 0", "mur_te", {{"EPAISSEUR", "HAUT", "0"}},
+     [] {
+         return std::vector<std::string>{
+             "Epaisseur en haut du voile incorrecte : KOB/VOILE/EPAISSEUR/HAUT : 0.00 <= 0.00 m"};
+     }},
+    {"stem height at 0", "mur_te", {{"VOILE", "HAUTEUR", "0"}},
+     [] { return std::vector<std::string>{"Hauteur du voile incorrecte : KOB/VOILE/HAUTEUR : 0.00 <= 0.00 m"}; }},
+    {"stem length at 0", "mur_te", {{"VOILE", "LONGUEURPLOT", "0"}},
+     [] {
+         return std::vector<std::string>{"Largeur de plot incorrecte : KOB/VOILE/LONGUEURPLOT : 0.00 <= 0.00 m"};
+     }},
+    {"stem base at 0", "mur_te", {{"EPAISSEUR", "BAS", "0"}},
+     [] {
+         return std::vector<std::string>{
+             "Epaisseur en bas du voile incorrecte : KOB/VOILE/EPAISSEUR/BAS : 0.00 <= 0.00 m"};
+     }},
+    // The bound another element makes is named by its path.
+    {"upstream ground below the downstream one", "mur_te",
+     {{"COTETERRE", "AVAL", "3.0"}, {"COTETERRE", "AMONT", "2.5"}},
+     [] {
+         return std::vector<std::string>{
+             "Cote des terres amont trop faible : SOLS/COTETERRE/AMONT : 2.50 < SOLS/COTETERRE/AVAL 3.00 m"};
+     }},
+    {"upstream ground below the downstream one, English", "mur_te",
+     {{"COTETERRE", "AVAL", "3.0"}, {"COTETERRE", "AMONT", "2.5"}},
+     [] {
+         return std::vector<std::string>{
+             "Upstream ground level is too low : SOLS/COTETERRE/AMONT : 2.50 < SOLS/COTETERRE/AVAL 3.00 m"};
+     },
+     code_langue::english},
+    {"upstream ground above the stem head", "mur_te", {{"COTETERRE", "AMONT", "4.7"}},
+     [] {
+         return std::vector<std::string>{
+             "Cote des terres amont trop elevee : SOLS/COTETERRE/AMONT : 4.70 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + "
+             "KOB/VOILE/HAUTEUR 4.00 = 4.50 m"};
+     }},
+    {"thrust inclined beyond the friction angle", "mur_te", {{"CARAREMBLAIS", "DELTA0", "30.5"}},
+     [] {
+         return std::vector<std::string>{
+             "Inclinaison de la poussee DELTA0 superieure a l'angle de frottement interne PHI du remblai : donner "
+             "DELTA0 <= PHI : SOLS/CARAREMBLAIS/DELTA0 : 30.50 > SOLS/CARAREMBLAIS/PHI 30.00°"};
+     }},
+    // mur_poids_francais: a gravity stem of 3.5 m, a base 2 m wide; the
+    // bound's making reads true at its own decimals (3.4999, never 3.50).
+    {"gravity section above the head, English", "mur_poids_francais", {{"SECTIONSCALCUL", "ORDONNEE", "9.0"}},
+     [] {
+         return std::vector<std::string>{
+             "Ordinate of a wall section is too high : KOB/SECTIONSCALCUL/ORDONNEE[1] : 9.00 > KOB/VOILE/HAUTEUR 3.50 "
+             "- 0.0001 = 3.4999 m"};
+     },
+     code_langue::english},
+    {"gravity base falling beyond 0.3 B", "mur_poids_francais", {{"VOILE", "DENIVELEARRIERE", "-0.9"}},
+     [] {
+         return std::vector<std::string>{
+             "Denivele de l'arriere de la semelle trop faible : KOB/VOILE/DENIVELEARRIERE : -0.90 < -0.30 × "
+             "KOB/VOILE/EPAISSEUR/BAS 2.00 = -0.60 m"};
+     }},
+    // 0.15 x Bmax = 0.15 x (4.0 + 0.5) = 0.675, passed by 1.5e-7 m: the key
+    // as typed, not the 0.6750001500000004 that reads back as the same double.
+    {"key typed with 16 digits", "mur_te_semelle_beche", {{"BECHE", "HAUTEUR", "0.6750001500000003"}},
+     [] {
+         return std::vector<std::string>{
+             "Hauteur de la bêche dans le sol de fondation trop elevee : KOB/BECHE/HAUTEUR : 0.6750001500000003 >= "
+             "0.3525 m",
+             "0.15 × (KOB/SEMELLE/LONGUEUR/PATIN 0.80 + KOB/VOILE/EPAISSEUR/BAS 0.35 + KOB/SEMELLE/LONGUEUR/TALON "
+             "1.20) = 0.3525 m",
+             "ACCUEIL/OPTIMISATION SEMELLE : la semelle tapée n'est que le départ de la recherche",
+             "KOB/BECHE/HAUTEUR 0.6750001500000003 / 0.15 = 4.500001 m > Bmax = H + hs = 4.500000 m : "
+             "KOB/BECHE/HAUTEUR < 0.15 × Bmax = 0.675 m"};
+     }},
+};
+
+class RefusalsTrueAsPrinted : public driver_run<::testing::TestWithParam<refusal_case>> {
+protected:
+    temp_dir dir;
+};
+
+TEST_P(RefusalsTrueAsPrinted, NameTheirElementAndReadTrue) {
+    const refusal_case& c = GetParam();
+    run_refused_in_both_units(dir.path(), c, [&](const refused_run& r) {
+        // No figure with a digit it was not typed with.
+        EXPECT_EQ(r.console.find("0.6750001500000004"), std::string::npos) << r.console;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, RefusalsTrueAsPrinted, ::testing::ValuesIn(cases), refusal_test_name);
+
+// The decimals of a figure printed in fixed notation.
+int decimals_of(const std::string& figure) {
+    const std::size_t point = figure.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
+}
+
+// A figure printed with D decimals lies within half a unit of its last
+// decimal of the value it stands for.
+void expect_rounded_from(const std::string& figure, double value) {
+    const double half_unit = 0.5 * std::pow(10.0, -decimals_of(figure)) * (1.0 + 1e-9);
+    EXPECT_LE(std::abs(std::strtod(figure.c_str(), nullptr) - value), half_unit) << figure << " for " << value;
+}
+
+// mur_te_sismique's third segment 7e-7° steeper than phi'd = atan(tan 32° /
+// 1.25), its HAUTEUR typed with 17 digits, under a kh for which theta passes
+// phi'd: no kh holds that slope. Its line compares it with phi'd at the
+// digits that tell them apart, true as printed.
+class SlopeAHairBeyondPhiD : public driver_run<::testing::Test> {
+protected:
+    temp_dir dir;
+};
+
+TEST_F(SlopeAHairBeyondPhiD, ReadsTrueAsPrinted) {
+    const double phi_design = phi_d(32);
+    const std::string typed = "4.9989549679781629";
+    const double beta = std::atan2(std::strtod(typed.c_str(), nullptr), 10.0) * deg;
+    ASSERT_NEAR(beta - phi_design, 7e-7, 1e-9);
+    const refusal_case c{"slope", "mur_te_sismique",
+                         {{"", "", "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>" + typed + "</HAUTEUR>",
+                           "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"},
+                          {"SEISME", "COEFFICIENTSISMIQUEHORIZONTAL", "0.5"}},
+                         [] { return std::vector<std::string>{}; }};
+    run_refused_in_both_units(dir.path(), c, [&](const refused_run& r) {
+        std::smatch m;
+        const std::regex line("segment de remblai 3 : beta = ([0-9.]+)° > phi'd = ([0-9.]+)°");
+        ASSERT_TRUE(std::regex_search(r.console, m, line)) << r.console;
+        const std::string b = m[1], p = m[2];
+        EXPECT_GT(std::strtod(b.c_str(), nullptr), std::strtod(p.c_str(), nullptr)) << b << " > " << p;
+        EXPECT_LE(decimals_of(b), 8);
+        expect_rounded_from(b, beta);
+        expect_rounded_from(p, phi_design);
+    });
+}
+
+}  // namespace
+}  // namespace kob::test_support
