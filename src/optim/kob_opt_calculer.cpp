@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -1254,6 +1255,48 @@ int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions, bool* b
 void tell_by_trial(const trial_record& trial) {
     essai_courant = trial;
     essai_calcule = {};
+}
+
+int run_data_search(int N, bool confirm, KOB_CAL_DIMENSIONS& kept, std::vector<std::string>& lines) {
+    const etat_module avant;
+    const std::string contexte = contexte_conseil;
+    const bool confirmer = confirmer_essais;
+    const std::size_t avant_essai = lignes_avant_essai;
+    int code_arret = 0;
+    KOB_00_ERR_VALEUR(&code_arret);
+    KOB_00_ERR_RAZ_ERREUR();
+    recherche_hors_donnees = false;
+    confirmer_essais = confirm;
+    const auto n = static_cast<std::size_t>(N);
+    std::vector<KOB_00_TYPE_RESU_EFFORT> els(n), elu(n);
+    std::vector<KOB_00_TYPE_RESU_CRITERE> criteres(n);
+    std::vector<KOB_00_TYPE_RESU_SECTION> sections(n);
+    double theta = 0, delta = 0, a = 0, b = 0, c = 0;
+    int ierr = 0;
+    {
+        const lignes_retenues retenues;
+        const console_muette muette;
+        int code = 0;
+        KOB_AB_OPTIMISATION(code);
+        const bool te = code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON;
+        if (te)
+            KOB_OPT_CALCUL_KOB_TE(N, els, elu, criteres, sections, theta, delta, a, b, c, ierr);
+        else
+            KOB_OPT_CALCUL_KOB_POIDS(N, els, elu, criteres, sections, theta, delta, a, b, c, ierr);
+        // As the notes print them, which the user's run calculates.
+        const auto imprime = [](double x) { return std::strtod(fmt::format("{:.3f}", x).c_str(), nullptr); };
+        if (ierr == 0 && te) kept = {.PATIN_FINAL = imprime(a), .TALON_FINAL = imprime(b)};
+        if (ierr == 0 && !te)
+            kept = {.FRUIT_FINAL = imprime(a), .BASE_FINAL = imprime(b), .EPAISSEUR_HAUT_FINAL = imprime(c)};
+        lines = ierr == 0 ? std::vector<std::string>{} : retenues.arret(ierr);
+    }
+    KOB_00_ERR_RAZ_ERREUR();
+    if (code_arret != 0) KOB_00_ERR_ACTUALISER(code_arret);
+    avant.remettre();
+    contexte_conseil = contexte;
+    confirmer_essais = confirmer;
+    lignes_avant_essai = avant_essai;
+    return ierr;
 }
 
 std::string footing_stop_context() { return contexte_conseil; }

@@ -17,6 +17,7 @@
 #include "test_files.h"
 #include "text.h"
 #include "unit_systems.h"
+#include "way_out_walls.h"
 
 namespace kob::test_support {
 namespace {
@@ -50,7 +51,7 @@ private:
 };
 
 // DATA with the way WAY typed: "ABSCISSEDEBUT 0.20 m (chargement 1,
-// surcharge 1)" or "DELTA0 6.00°".
+// surcharge 1)", "DELTA0 6.00°" or "SEGMENTREMBLAI 1 HAUTEUR 5.33 m".
 std::string typed(const std::string& data, const std::string& way) {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(data.c_str()));
@@ -67,6 +68,11 @@ std::string typed(const std::string& data, const std::string& way) {
                 }
         }
         EXPECT_TRUE(found) << way;
+    } else if (std::regex_search(way, m, std::regex(R"(^SEGMENTREMBLAI (\d+) HAUTEUR (-?[0-9.]+) m)"))) {
+        pugi::xml_node s = affaire.child("SOLS").child("GEOMETRIEREMBLAIAMONT").child("SEGMENTREMBLAI");
+        for (int k = 1; k < std::stoi(m[1]) && s; ++k) s = s.next_sibling("SEGMENTREMBLAI");
+        EXPECT_TRUE(s) << way;
+        s.child("HAUTEUR").text().set(m[2].str().c_str());
     } else if (std::regex_search(way, m, std::regex(R"(^DELTA0 ([0-9.]+))"))) {
         affaire.child("SOLS").child("CARAREMBLAIS").child("DELTA0").text().set(m[1].str().c_str());
     } else {
@@ -82,7 +88,8 @@ std::string typed(const std::string& data, const std::string& way) {
 std::vector<std::string> ways_of(std::string line, const std::string& holds) {
     std::vector<std::string> ways;
     line = line.substr(holds.size() + 1);
-    const std::regex item(R"(ABSCISSEDEBUT ([0-9.]+)(?: \S+ ([0-9.]+))? m (\([^)]*\))|DELTA0 [0-9.]+°)");
+    const std::regex item(
+        R"(ABSCISSEDEBUT ([0-9.]+)(?: \S+ ([0-9.]+))? m (\([^)]*\))|DELTA0 [0-9.]+°|SEGMENTREMBLAI \d+ HAUTEUR -?[0-9.]+ m)");
     for (auto it = std::sregex_iterator(line.begin(), line.end(), item); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         if (!m[1].matched) {
@@ -98,7 +105,9 @@ std::vector<std::string> ways_of(std::string line, const std::string& holds) {
 // Gravity walls stopped in the static case that then stop in a seismic one
 // (on the same kind of line, or on the bearing check for one start), and a
 // T-wall stopped at a stem section that then meets a backfill-backfill
-// line: every way still holds past its own stop, and says what comes next.
+// line: every way still holds past its own stop, and says what comes next,
+// a slip line with its case, never as the stop it follows. Each is typed in
+// the data as they stand, their search kept.
 TEST_F(PointWays, EachWayNamedTypedRunsToTheStopItsLineNames) {
     struct wall {
         const char* file;
@@ -108,6 +117,11 @@ TEST_F(PointWays, EachWayNamedTypedRunsToTheStopItsLineNames) {
         {"mur_poids_issues_puis_seisme", 1, 1},
         {"mur_poids_issues_puis_poinconnement", 3, 3},
         {"mur_te_issue_section_puis_remblai", 1, 1},
+        // The segment's height named at the point is tried too.
+        {"mur_poids_hauteur_au_point", 4, 4},
+        // Under the base search the data ask for, a trial's ways are tried
+        // with the search kept: one reaches H, one meets a seismic line.
+        {"mur_poids_base_bande_pres_du_voile", 2, 2},
     };
     int n = 0;
     for (const wall& w : walls) {
@@ -137,7 +151,9 @@ TEST_F(PointWays, EachWayNamedTypedRunsToTheStopItsLineNames) {
                 }
                 ++followed;
                 ASSERT_FALSE(after.empty());
-                EXPECT_EQ(after.front(), next);
+                EXPECT_TRUE(told_as_then(after, next)) << next << "\n" << after.front();
+                // Never read as the stop the way follows.
+                EXPECT_NE(next, said.front());
             }
             EXPECT_EQ(followed, w.then);
         }

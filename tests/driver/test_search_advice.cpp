@@ -690,8 +690,18 @@ TEST_F(SearchAdvice, FootingNamedOnlyWhenItsWholeCalculationRuns) {
     asked.push_back("ERREUR : poussée 42.69 kN > borne 40.53 kN, delta 18.67°, phi 28.00°");
     asked.push_back("ERREUR : le point tient avec : ABSCISSEDEBUT 0.00 ou 2.50 m (chargement 1, surcharge 1), ou "
                     "DELTA0 16.00°, ou SEGMENTREMBLAI 1 HAUTEUR 4.04 m");
+    // Each way is tried as the user runs it, the search kept: under the
+    // strip moved to 2.50 m the search runs again and reaches Bmax.
+    const std::string widest =
+        "Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, T = 2.58, B = 2.90 m";
+    asked.push_back("ERREUR : ABSCISSEDEBUT 2.50 m (chargement 1, surcharge 1) ; puis : " + widest);
     EXPECT_EQ(error_lines(console), asked) << console;
     expect_holds(edited(asked_data, {{"CARAREMBLAIS", "DELTA0", "16.0"}}), "Solution retenue : patin ");
+    expect_holds(edited(asked_data, {{"SURCHARGE", "ABSCISSEDEBUT", "0.0"}}), "Solution retenue : patin ");
+    expect_holds(edited(asked_data, {{"SEGMENTREMBLAI", "HAUTEUR", "4.04"}}), "Solution retenue : patin ");
+    console = run(edited(asked_data, {{"SURCHARGE", "ABSCISSEDEBUT", "2.50"}}), outcome);
+    ASSERT_FALSE(error_lines(console).empty()) << console;
+    EXPECT_EQ(error_lines(console).front(), "ERREUR : " + widest) << console;
 
     // With DELTA0 0 the whole footing's search names one; it runs typed.
     EXPECT_EQ(stop_then_ways(edited(wall, {{"CARAREMBLAIS", "DELTA0", "0.0"}}),
