@@ -122,6 +122,9 @@ TEST_F(PointWays, EachWayNamedTypedRunsToTheStopItsLineNames) {
         // Under the base search the data ask for, a trial's ways are tried
         // with the search kept: one reaches H, one meets a seismic line.
         {"mur_poids_base_bande_pres_du_voile", 2, 2},
+        // Under the footing search, the kept footing's stop at a stem
+        // section: the strip moved sends the search to Bmax.
+        {"mur_te_semelle_voile_glisse", 4, 1},
     };
     int n = 0;
     for (const wall& w : walls) {
