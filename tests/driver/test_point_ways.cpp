@@ -195,7 +195,9 @@ TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
     };
     const wall walls[] = {
         {"mur_te_voile_glisse", "TALON", "1.29", "2.45", "section 05", 5},
-        {"mur_te_voile_glisse_bmax", "Bmax", "1.27", "0.42", "section 01", 3},
+        // The greatest toe the reading takes (1.31 m, the key 0.38 m wide
+        // refusing 1.32 m) is tried among the first and meets the stem's stop.
+        {"mur_te_voile_glisse_bmax", "Bmax", "1.31", "0.38", "section 01", 3},
         {"mur_te_glissement_bmax_voile", "Bmax", "1.47", "1.85", "section 01", 2},
         {"mur_te_poinconnement_bmax_remblai", "Bmax", "0.01", "5.71", "section 05", 0},
     };

@@ -18,7 +18,8 @@ inline bool told_as_then(const std::vector<std::string>& lines, const std::strin
     const bool slip_line = lines.front().find("Ligne de glissement") != std::string::npos ||
                            lines.front().find("slip line") != std::string::npos;
     if (lines.size() > 1 && then == lines.front() + " : " + lines[1]) return true;
-    return !slip_line && then == lines.front();
+    // A first line that tells more than a title (the title, then ':').
+    return (!slip_line || lines.front().find(':') != std::string::npos) && then == lines.front();
 }
 
 // A T-wall H 3.27 m (stem 0.20 / 0.30 m, footing 0.40 m thick, heel 1.44 m)
