@@ -1093,6 +1093,7 @@ void noter_echec_issue(int code, issue_recherche& issue, std::vector<std::string
         issue.arret_position = essai_courant.position;
         issue.hors_semelle = essai_courant.arret_hors_semelle != 0;
         if (issue.hors_semelle) issue.finales_arret = essai_courant.finales;
+        issue.echec_avant_arret = essai_courant.echec_avant_arret;
         // A stop no footing changes ended it: the whole calculation's lines,
         // or the trial's own where the trial met it.
         issue.arret = issue.hors_semelle && !essai_courant.arret.empty() ? essai_courant.arret : std::move(lignes_arret);
@@ -1248,7 +1249,10 @@ int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions, bool* b
         KOB_00_ERR_RAZ_ERREUR();
         return 0;
     }
+    // The trial failed its checks first: that check is told before the stop.
+    const std::string echec = essai_courant.echec_chiffres.empty() ? essai_courant.echec : essai_courant.echec_chiffres;
     noter_arret_du_calcul(ierr, lignes, finales);
+    essai_courant.echec_avant_arret = echec;
     return ierr;
 }
 

@@ -222,6 +222,9 @@ struct trial_record {
     int arret_hors_semelle = 0;
     // The trial's dimensions as named, when it met such a stop.
     KOB_CAL_DIMENSIONS finales;
+    // The check the trial failed before its whole calculation met that stop,
+    // with its combination and figures; empty when its checks held.
+    std::string echec_avant_arret;
 };
 
 // What one search run alone found, or why not.
@@ -240,6 +243,8 @@ struct search_outcome {
     bool hors_semelle = false;
     // The wall that met it, its dimensions as named.
     KOB_CAL_DIMENSIONS finales_arret;
+    // The check that wall already failed, told before the stop.
+    std::string echec_avant_arret;
 };
 
 // The body of a search run alone: it fills the arrays, the outcome's

@@ -72,7 +72,13 @@ void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche
         // Stopped before its bound: where, and the stop that ended it.
         const std::string ou = fmt::format("{} {} {}", r.nom, T_(texte_s_arrete), r.arret_position);
         std::size_t suivante = 0;
-        if (!r.arret.empty() && optim::fits_one_error_line(ou + " : " + r.arret.front())) {
+        if (!r.echec_avant_arret.empty()) {
+            // That wall already failed a check: named first, then the stop.
+            const std::string avec_echec = ou + " : " + r.echec_avant_arret;
+            const bool une_ligne = optim::fits_one_error_line(avec_echec);
+            ecrire_ligne(une_ligne ? avec_echec : ou);
+            if (!une_ligne) ecrire_ligne(nom + r.echec_avant_arret);
+        } else if (!r.arret.empty() && optim::fits_one_error_line(ou + " : " + r.arret.front())) {
             ecrire_ligne(ou + " : " + r.arret.front());
             suivante = 1;
         } else {

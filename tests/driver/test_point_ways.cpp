@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -192,13 +193,18 @@ TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
         const char* talon;
         const char* where;   // the stop's section line
         std::size_t ways;
+        // The check that trial failed before the stop, named first (French,
+        // English); empty where its checks held or were not made.
+        const char* check_fr = "";
+        const char* check_en = "";
     };
     const wall walls[] = {
         {"mur_te_voile_glisse", "TALON", "1.29", "2.45", "section 05", 5},
         // The greatest toe the reading takes (1.31 m, the key 0.38 m wide
         // refusing 1.32 m) is tried among the first and meets the stem's stop.
         {"mur_te_voile_glisse_bmax", "Bmax", "1.31", "0.38", "section 01", 3},
-        {"mur_te_glissement_bmax_voile", "Bmax", "1.47", "1.85", "section 01", 2},
+        {"mur_te_glissement_bmax_voile", "Bmax", "1.47", "1.85", "section 01", 2,
+         "Glissement à l'ELU, combinaison n° 201 : calculé ", "ULS sliding, combination No. 201 : computed "},
         {"mur_te_poinconnement_bmax_remblai", "Bmax", "0.01", "5.71", "section 05", 0},
     };
     int n = 0;
@@ -221,6 +227,18 @@ TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
             }
             EXPECT_EQ(at_section, 1u);
             EXPECT_TRUE(at_trial);
+            // The stop line names the check the trial already failed first.
+            const std::string stop_line = std::string(w.search) + (fr ? " s'arrête à P = " : " stops at P = ") + w.patin +
+                                          ", T = " + w.talon;
+            const std::string check = fr ? w.check_fr : w.check_en;
+            if (!check.empty()) {
+                const auto at = std::ranges::find_if(said, [&](const std::string& l) { return l.starts_with(stop_line); });
+                ASSERT_NE(at, said.end());
+                // On its line, or on the next where both do not fit one.
+                const bool on_line = at->find(" m : " + check) != std::string::npos;
+                EXPECT_TRUE(on_line || (at + 1 != said.end() && (at + 1)->starts_with(std::string(w.search) + " : " + check)))
+                    << *at;
+            }
             ASSERT_EQ(ways.size(), w.ways);
             const std::string footing = with_footing(data, w.patin, w.talon);
             // The trial's wall typed stops there, as the search said.
