@@ -1056,6 +1056,16 @@ void rechercher_semelle(int code, int N, const optim::result_arrays& a, double& 
 
 // The module's state of one search: a search run as a way out of another's
 // stop leaves that one's counter, last trials and stop flags as they were.
+// The result arrays of a search run on its own, over N design cases.
+struct tableaux_propres {
+    explicit tableaux_propres(int N)
+        : els(static_cast<std::size_t>(N)), elu(els.size()), criteres(els.size()), sections(els.size()) {}
+    optim::result_arrays vues() { return {els, elu, criteres, sections}; }
+    std::vector<KOB_00_TYPE_RESU_EFFORT> els, elu;
+    std::vector<KOB_00_TYPE_RESU_CRITERE> criteres;
+    std::vector<KOB_00_TYPE_RESU_SECTION> sections;
+};
+
 struct etat_module {
     int compteur = compteur_essais;
     dernier_essai courant = essai_courant, calcule = essai_calcule;
@@ -1136,10 +1146,7 @@ issue_recherche en_issue(std::string_view nom, int N, Search search) {
     mode_sans_essai = 0;
     recherche = nom;
     recherche_hors_donnees = true;
-    const auto n = static_cast<std::size_t>(N);
-    std::vector<KOB_00_TYPE_RESU_EFFORT> els(n), elu(n);
-    std::vector<KOB_00_TYPE_RESU_CRITERE> criteres(n);
-    std::vector<KOB_00_TYPE_RESU_SECTION> sections(n);
+    tableaux_propres t(N);
     issue_recherche issue;
     issue.nom = nom;
     int ierr = 0;
@@ -1148,7 +1155,7 @@ issue_recherche en_issue(std::string_view nom, int N, Search search) {
         // for no such search, so its trials leave no trace on the console.
         const lignes_retenues retenues;
         const console_muette muette;
-        search(optim::result_arrays{els, elu, criteres, sections}, issue, ierr);
+        search(t.vues(), issue, ierr);
         recherche_hors_donnees = false;
         issue.trouve = ierr == 0;
         if (!issue.trouve)
@@ -1271,10 +1278,7 @@ int run_data_search(int N, bool confirm, KOB_CAL_DIMENSIONS& kept, std::vector<s
     KOB_00_ERR_RAZ_ERREUR();
     recherche_hors_donnees = false;
     confirmer_essais = confirm;
-    const auto n = static_cast<std::size_t>(N);
-    std::vector<KOB_00_TYPE_RESU_EFFORT> els(n), elu(n);
-    std::vector<KOB_00_TYPE_RESU_CRITERE> criteres(n);
-    std::vector<KOB_00_TYPE_RESU_SECTION> sections(n);
+    tableaux_propres t(N);
     double theta = 0, delta = 0, a = 0, b = 0, c = 0;
     int ierr = 0;
     {
@@ -1284,9 +1288,9 @@ int run_data_search(int N, bool confirm, KOB_CAL_DIMENSIONS& kept, std::vector<s
         KOB_AB_OPTIMISATION(code);
         const bool te = code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON;
         if (te)
-            KOB_OPT_CALCUL_KOB_TE(N, els, elu, criteres, sections, theta, delta, a, b, c, ierr);
+            KOB_OPT_CALCUL_KOB_TE(N, t.els, t.elu, t.criteres, t.sections, theta, delta, a, b, c, ierr);
         else
-            KOB_OPT_CALCUL_KOB_POIDS(N, els, elu, criteres, sections, theta, delta, a, b, c, ierr);
+            KOB_OPT_CALCUL_KOB_POIDS(N, t.els, t.elu, t.criteres, t.sections, theta, delta, a, b, c, ierr);
         // As the notes print them, which the user's run calculates.
         const auto imprime = [](double x) { return std::strtod(fmt::format("{:.3f}", x).c_str(), nullptr); };
         if (ierr == 0 && te) kept = {.PATIN_FINAL = imprime(a), .TALON_FINAL = imprime(b)};
