@@ -163,18 +163,24 @@ struct segment_at_limit_angle {
 std::vector<segment_at_limit_angle> segments_past_limit_angle(const std::vector<double>& longueurs,
                                                               const std::vector<double>& hauteurs);
 
-// The whole calculation the user would run with the backfill's HAUTEURS
-// typed, the wall of dimensions FINALES: the data checks, then cases 1 to
-// NOMBRE_CAS, sections included but not their reinforcement, writing
-// nothing; a stop met there searches no way out of its own. True when every
-// case goes through, else IERR the code it stopped on (left recorded) and
-// PREMIERE that stop's first line, without its head.
-bool holds_with_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales,
-                                 const std::vector<double>& hauteurs, int& ierr, std::string& premiere);
+// The first line of a stop told after a way's "puis" from its error lines
+// LIGNES (without their head): a stop told by its title alone (a slip
+// line) carries its case, section or point, the line after it, so that it
+// never reads as the stop the way follows. Empty LIGNES: CODE's message.
+std::string stop_as_then(int code, const std::vector<std::string>& lignes);
+
+// While set, a stop met searches no way out of its own and its detail
+// tells where it happened only: a way being tried. Returns the previous
+// setting.
+bool trying_a_way(bool oui);
 
 // The whole calculation the user would run with the data's trial values
-// (kob_ab_donnees) as set: as holds_with_backfill_heights, CAS_ARRET the
-// case that stopped (0 when every case went through; 1 at a data refusal).
+// (kob_ab_donnees) as set, the wall of dimensions FINALES: the data checks,
+// then cases 1 to NOMBRE_CAS, sections included but not their
+// reinforcement, writing nothing; a stop met there searches no way out of
+// its own. True when every case goes through, else IERR the code it stopped
+// on (left recorded), PREMIERE that stop as a "puis" line tells it
+// (stop_as_then) and CAS_ARRET the case that stopped (1 at a data refusal).
 bool holds_in_trial(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, int& ierr, std::string& premiere,
                     int& cas_arret);
 
@@ -182,7 +188,9 @@ bool holds_in_trial(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, int& ierr
 // strip's start (the strip SURCHARGE of the loading CHARGEMENT, of rank RANG,
 // from VALEUR m), DELTA0 (VALEUR deg), or another (TEXTE).
 struct point_way {
-    enum class kind { debut, delta0, autre };
+    // A strip's start, DELTA0, a backfill segment's height (VALEUR, segment
+    // RANG from 1), or a way told by its text alone.
+    enum class kind { debut, delta0, hauteur, autre };
     kind genre = kind::autre;
     int rang = 0, chargement = 0, surcharge = 0;
     double valeur = 0.0;

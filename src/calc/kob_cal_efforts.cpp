@@ -227,15 +227,15 @@ int chute_limite(double longueur) {
     return -static_cast<int>(std::lround(cal_detail::hauteur_au_plus(longueur, angle_limite_du_remblai()) * 100.0));
 }
 
-// The data segment the failing line L ends on, as the data element to type
-// with a height that TIENT holds: rising, lowered to the steepest height,
+// The data segment the failing line L ends on, as a way (its rank from 1
+// and a height) that TIENT holds: rising, lowered to the steepest height,
 // rounded towards level to the centimetre, that holds. Empty when the
 // segment is level or falls (the falling ones are brought to the run's
 // least angle together, tried by a whole run after the stop), starts
 // before the facing's top (its rise would move the facing, which TIENT
 // keeps), or when no such height holds.
 template <class Juge>
-std::string pente_qui_tient(const stability::unstable_line& l, Juge tient) {
+std::optional<calc::point_way> pente_qui_tient(const stability::unstable_line& l, Juge tient) {
     constexpr double pres = 1e-4;
     int n = 0;
     KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
@@ -255,9 +255,6 @@ std::string pente_qui_tient(const stability::unstable_line& l, Juge tient) {
             .facteur_pente = centiemes / 100.0 / h0, .x_pente_debut = debut - l.origin, .x_pente_fin = x_fin};
         return tient([v](int, bool) { return std::optional<KOB_CULL1_VARIANTE>(v); });
     };
-    const auto nommer = [&](int centiemes) {
-        return "SEGMENTREMBLAI " + std::to_string(g + 1) + " HAUTEUR " + refusal_figure(centiemes / 100.0) + " m";
-    };
     if (h0 < 0.0 || !avec_hauteur(0)) return {};
     // Bisection over centimetres: TIENT_A holds, CEDE_A (the data's height,
     // or the centimetre above it) fails.
@@ -267,7 +264,11 @@ std::string pente_qui_tient(const stability::unstable_line& l, Juge tient) {
         const int milieu = tient_a + (cede_a - tient_a) / 2;
         (avec_hauteur(milieu) ? tient_a : cede_a) = milieu;
     }
-    return nommer(tient_a);
+    calc::point_way w;
+    w.genre = calc::point_way::kind::hauteur;
+    w.rang = static_cast<int>(g) + 1;
+    w.valeur = tient_a / 100.0;
+    return w;
 }
 
 // The ways out of a facing-backfill stop at the failing point of line L,
@@ -341,11 +342,7 @@ std::vector<calc::point_way> issues_qui_tiennent(const stability::unstable_line&
         w.valeur = tient_a;
         issues.push_back(w);
     }
-    if (std::string pente = pente_qui_tient(l, tient); !pente.empty()) {
-        point_way w;
-        w.texte = std::move(pente);
-        issues.push_back(w);
-    }
+    if (std::optional<point_way> pente = pente_qui_tient(l, tient)) issues.push_back(*pente);
     return issues;
 }
 
@@ -500,6 +497,8 @@ std::string calc::point_way_text(const point_way& w) {
                    std::to_string(w.chargement) + ", " + tr("surcharge") + " " + std::to_string(w.surcharge) + ")";
         case point_way::kind::delta0:
             return "DELTA0 " + refusal_figure(w.valeur) + std::string(degree_sign);
+        case point_way::kind::hauteur:
+            return "SEGMENTREMBLAI " + std::to_string(w.rang) + " HAUTEUR " + refusal_figure(w.valeur) + " m";
         case point_way::kind::autre:
             break;
     }
@@ -1018,18 +1017,9 @@ std::vector<calc::segment_at_limit_angle> calc::segments_past_limit_angle(const 
     return segments;
 }
 
-bool calc::holds_with_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales,
-                                       const std::vector<double>& hauteurs, int& ierr, std::string& premiere) {
-    KOB_AB_HAUTEURS_REMBLAI_ESSAI(hauteurs);
-    int cas_arret = 0;
-    const bool tient = holds_in_trial(nombre_cas, finales, ierr, premiere, cas_arret);
-    KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::nullopt);
-    return tient;
-}
-
 bool calc::holds_in_trial(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, int& ierr, std::string& premiere,
                           int& cas_arret) {
-    essai_des_hauteurs = true;
+    const bool avant = trying_a_way(true);
     std::vector<std::string> lignes;
     ierr = 0;
     int passes = 0;
@@ -1042,16 +1032,28 @@ bool calc::holds_in_trial(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, int
             return true;
         },
         false);
-    essai_des_hauteurs = false;
+    essai_des_hauteurs = avant;
     cas_arret = tient ? 0 : passes + 1;
     premiere.clear();
     if (tient) return true;
-    if (lignes.empty()) {
-        premiere = std::string(rtrim(KOB_00_ERR_CH_MESSAGE(ierr)));
-        return false;
-    }
-    premiere = error_line_without_head(lignes.front());
+    std::vector<std::string> textes;
+    for (const std::string& l : lignes) textes.push_back(error_line_without_head(l));
+    premiere = stop_as_then(ierr, textes);
     return false;
+}
+
+std::string calc::stop_as_then(int code, const std::vector<std::string>& lignes) {
+    const std::string titre(rtrim(KOB_00_ERR_CH_MESSAGE(code)));
+    if (lignes.empty()) return titre;
+    std::string premiere(rtrim(lignes.front()));
+    if (lignes.size() > 1 && premiere == titre) premiere += " : " + std::string(ltrim(rtrim(lignes[1])));
+    return premiere;
+}
+
+bool calc::trying_a_way(bool oui) {
+    const bool avant = essai_des_hauteurs;
+    essai_des_hauteurs = oui;
+    return avant;
 }
 
 void KOB_CAL_EFFORTS(int CAS_CALCUL, bool MODE_ESSAI, KOB_00_TYPE_RESU_EFFORT& efforts_els,

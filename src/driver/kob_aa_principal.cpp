@@ -376,8 +376,13 @@ void optimiser(optimisation type, int n, double& theta, double& delta, dimension
     std::vector<KOB_00_TYPE_RESU_SECTION> sections(taille);
     if (type == optimisation::kob_te) {
         KOB_OPT_CALCUL_KOB_TE(n, els, elu, criteres, sections, theta, delta, dim.patin, dim.talon, dim.largeur, ierr);
-        // Its stop's lines written, what the other footing searches find.
-        if (ierr != 0) ways::write_footing_search_advice(n, ierr);
+        // Its stop's lines written (a trial's slip line with its ways tried
+        // as the user runs them, the search kept), what the other footing
+        // searches find.
+        if (ierr != 0) {
+            ways::try_point_ways(n, {}, true);
+            ways::write_footing_search_advice(n, ierr);
+        }
     } else {
         KOB_OPT_CALCUL_KOB_POIDS(n, els, elu, criteres, sections, theta, delta, dim.fruit, dim.base,
                                  dim.epaisseur_haut, ierr);
@@ -512,6 +517,9 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         if (optimise && cas == 1) {
             optimiser(type, n, theta, delta, dim, ierr);
             if (ierr != 0) {
+                // A trial's slip line: its ways tried as the user runs
+                // them, the search kept.
+                ways::try_point_ways(n, {}, true);
                 erreur_du_calcul(ierr);
                 rappel_optimisation_en_echec(nom_base, type_exec);
                 return;
@@ -547,7 +555,7 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
             continue;
         }
         if (ierr != 0) {
-            ways::try_point_ways(n, finales);
+            ways::try_point_ways(n, finales, optimise);
             erreur_du_calcul(ierr);
             ways::write_ways_after_stop(n, ierr, finales, optimise);
             return;

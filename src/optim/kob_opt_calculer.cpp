@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -1097,6 +1098,16 @@ void rechercher_semelle(int code, int N, const optim::result_arrays& a, double& 
 
 // The module's state of one search: a search run as a way out of another's
 // stop leaves that one's counter, last trials and stop flags as they were.
+// The result arrays of a search run on its own, over N design cases.
+struct tableaux_propres {
+    explicit tableaux_propres(int N)
+        : els(static_cast<std::size_t>(N)), elu(els.size()), criteres(els.size()), sections(els.size()) {}
+    optim::result_arrays vues() { return {els, elu, criteres, sections}; }
+    std::vector<KOB_00_TYPE_RESU_EFFORT> els, elu;
+    std::vector<KOB_00_TYPE_RESU_CRITERE> criteres;
+    std::vector<KOB_00_TYPE_RESU_SECTION> sections;
+};
+
 struct etat_module {
     int compteur = compteur_essais;
     dernier_essai courant = essai_courant, calcule = essai_calcule;
@@ -1134,6 +1145,7 @@ void noter_echec_issue(int code, issue_recherche& issue, std::vector<std::string
         issue.arret_position = essai_courant.position;
         issue.hors_semelle = essai_courant.arret_hors_semelle != 0;
         if (issue.hors_semelle) issue.finales_arret = essai_courant.finales;
+        issue.echec_avant_arret = essai_courant.echec_avant_arret;
         // A stop no footing changes ended it: the whole calculation's lines,
         // or the trial's own where the trial met it.
         issue.arret = issue.hors_semelle && !essai_courant.arret.empty() ? essai_courant.arret : std::move(lignes_arret);
@@ -1185,10 +1197,7 @@ issue_recherche en_issue(std::string_view nom, int N, Search search) {
         patin_tape = d.p0;
         talon_tape = d.t0;
     }
-    const auto n = static_cast<std::size_t>(N);
-    std::vector<KOB_00_TYPE_RESU_EFFORT> els(n), elu(n);
-    std::vector<KOB_00_TYPE_RESU_CRITERE> criteres(n);
-    std::vector<KOB_00_TYPE_RESU_SECTION> sections(n);
+    tableaux_propres t(N);
     issue_recherche issue;
     issue.nom = nom;
     int ierr = 0;
@@ -1197,7 +1206,7 @@ issue_recherche en_issue(std::string_view nom, int N, Search search) {
         // for no such search, so its trials leave no trace on the console.
         const lignes_retenues retenues;
         const console_muette muette;
-        search(optim::result_arrays{els, elu, criteres, sections}, issue, ierr);
+        search(t.vues(), issue, ierr);
         recherche_hors_donnees = false;
         issue.trouve = ierr == 0;
         if (!issue.trouve)
@@ -1303,13 +1312,53 @@ int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions, bool* b
         KOB_00_ERR_RAZ_ERREUR();
         return 0;
     }
+    // The trial failed its checks first: that check is told before the stop.
+    const std::string echec = essai_courant.echec_chiffres.empty() ? essai_courant.echec : essai_courant.echec_chiffres;
     noter_arret_du_calcul(ierr, lignes, finales);
+    essai_courant.echec_avant_arret = echec;
     return ierr;
 }
 
 void tell_by_trial(const trial_record& trial) {
     essai_courant = trial;
     essai_calcule = {};
+}
+
+int run_data_search(int N, bool confirm, KOB_CAL_DIMENSIONS& kept, std::vector<std::string>& lines) {
+    const etat_module avant;
+    const std::string contexte = contexte_conseil;
+    const bool confirmer = confirmer_essais;
+    const std::size_t avant_essai = lignes_avant_essai;
+    int code_arret = 0;
+    KOB_00_ERR_VALEUR(&code_arret);
+    KOB_00_ERR_RAZ_ERREUR();
+    recherche_hors_donnees = false;
+    confirmer_essais = confirm;
+    tableaux_propres t(N);
+    double theta = 0, delta = 0, a = 0, b = 0, c = 0;
+    int ierr = 0;
+    {
+        const lignes_retenues retenues;
+        const console_muette muette;
+        int code = 0;
+        KOB_AB_OPTIMISATION(code);
+        const bool te = code == code_mot::SEMELLE || code == code_mot::PATIN || code == code_mot::TALON;
+        if (te)
+            KOB_OPT_CALCUL_KOB_TE(N, t.els, t.elu, t.criteres, t.sections, theta, delta, a, b, c, ierr);
+        else
+            KOB_OPT_CALCUL_KOB_POIDS(N, t.els, t.elu, t.criteres, t.sections, theta, delta, a, b, c, ierr);
+        // As the search keeps them, which the user's run calculates.
+        if (ierr == 0 && te) kept = {.PATIN_FINAL = a, .TALON_FINAL = b};
+        if (ierr == 0 && !te) kept = {.FRUIT_FINAL = a, .BASE_FINAL = b, .EPAISSEUR_HAUT_FINAL = c};
+        lines = ierr == 0 ? std::vector<std::string>{} : retenues.arret(ierr);
+    }
+    KOB_00_ERR_RAZ_ERREUR();
+    if (code_arret != 0) KOB_00_ERR_ACTUALISER(code_arret);
+    avant.remettre();
+    contexte_conseil = contexte;
+    confirmer_essais = confirmer;
+    lignes_avant_essai = avant_essai;
+    return ierr;
 }
 
 std::string footing_stop_context() { return contexte_conseil; }

@@ -229,6 +229,9 @@ struct trial_record {
     int arret_hors_semelle = 0;
     // The trial's dimensions as named, when it met such a stop.
     KOB_CAL_DIMENSIONS finales;
+    // The check the trial failed before its whole calculation met that stop,
+    // with its combination and figures; empty when its checks held.
+    std::string echec_avant_arret;
 };
 
 // What one search run alone found, or why not.
@@ -247,6 +250,8 @@ struct search_outcome {
     bool hors_semelle = false;
     // The wall that met it, its dimensions as named.
     KOB_CAL_DIMENSIONS finales_arret;
+    // The check that wall already failed, told before the stop.
+    std::string echec_avant_arret;
 };
 
 // The body of a search run alone: it fills the arrays, the outcome's
@@ -293,6 +298,16 @@ trial_record current_trial();
 int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions, bool* backfill_line = nullptr);
 // A scan told by TRIAL, one of its trials, rather than by its last one.
 void tell_by_trial(const trial_record& trial);
+
+// The search the data ask for, run again on the data as they now read (a
+// way being tried), as the user's run with that change typed makes it: its
+// own arrays, trial counter and state, its lines kept in LINES (without
+// their head) and nothing written; every trial confirmed by the whole
+// calculation when CONFIRM (the run's second search, after its kept wall
+// was discarded). Its code, 0 when it kept a wall, whose dimensions as the
+// notes print them are in KEPT. The run's error and the module's state are
+// put back.
+int run_data_search(int N, bool confirm, KOB_CAL_DIMENSIONS& kept, std::vector<std::string>& lines);
 
 // After KOB_OPT_CALCUL_KOB_TE stopped at Bmax or without a trial, its stop
 // lines written: what the stopped search held while it grew (the line

@@ -10,6 +10,7 @@
 #include "kob_ab_donnees.h"
 #include "kob_err_cullman.h"
 #include "text.h"
+#include "typed_run.h"
 
 namespace kob::ways {
 namespace {
@@ -21,7 +22,7 @@ constexpr int ERR_REMBLAI_INSTABLE = 2200407;
 
 }  // namespace
 
-void write_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
+void write_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche) {
     int code = 0;
     KOB_00_ERR_VALEUR(&code);
     // A slip line from the back, from the actions step or a stem section (the
@@ -46,9 +47,11 @@ void write_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
     }
     if (nommees.empty()) return;
     KOB_00_ERR_RAZ_ERREUR();
-    int arret = 0;
+    int arret = 0, cas_arret = 0;
     std::string suite;
-    const bool tient = calc::holds_with_backfill_heights(nombre_cas, finales, essai, arret, suite);
+    KOB_AB_HAUTEURS_REMBLAI_ESSAI(essai);
+    const bool tient = holds_as_typed(nombre_cas, finales, recherche, arret, suite, cas_arret);
+    KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::nullopt);
     // The trial's own codes are forgotten; the stop's stays.
     KOB_ERR_CULLMAN_RAZ_ERREUR();
     KOB_00_ERR_RAZ_ERREUR();

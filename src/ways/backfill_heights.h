@@ -11,11 +11,11 @@ namespace kob::ways {
 // actions step or at a stem section) or by one of the backfill alone, with
 // FINALES its dimensions: every backfill segment falling steeper than the
 // run's least angle (phi, phi'd with seismic cases) brought to it, rounded
-// towards level to the centimetre, and cases 1 to NOMBRE_CAS tried with them
-// (the data checks, then the whole calculation, sections included, writing
-// nothing). When the trial goes past that slip line, the heights are written
-// together as one more line of the stop, followed by the first line of the
-// trial's own stop when it meets another. The stop's code is left recorded.
-void write_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales);
+// towards level to the centimetre, and the run the user makes with them
+// typed (holds_as_typed: the data's search kept when RECHERCHE). When the
+// trial goes past that slip line, the heights are written together as one
+// more line of the stop, followed by the trial's own stop when it meets
+// another. The stop's code is left recorded.
+void write_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche = false);
 
 }  // namespace kob::ways

@@ -72,7 +72,13 @@ void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche
         // Stopped before its bound: where, and the stop that ended it.
         const std::string ou = fmt::format("{} {} {}", r.nom, T_(texte_s_arrete), r.arret_position);
         std::size_t suivante = 0;
-        if (!r.arret.empty() && optim::fits_one_error_line(ou + " : " + r.arret.front())) {
+        if (!r.echec_avant_arret.empty()) {
+            // That wall already failed a check: named first, then the stop.
+            const std::string avec_echec = ou + " : " + r.echec_avant_arret;
+            const bool une_ligne = optim::fits_one_error_line(avec_echec);
+            ecrire_ligne(une_ligne ? avec_echec : ou);
+            if (!une_ligne) ecrire_ligne(nom + r.echec_avant_arret);
+        } else if (!r.arret.empty() && optim::fits_one_error_line(ou + " : " + r.arret.front())) {
             ecrire_ligne(ou + " : " + r.arret.front());
             suivante = 1;
         } else {
@@ -151,7 +157,13 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
     // the least heel.
     const double talon_min =
         std::max(d.beche ? std::max(optim::least_length, d.wk) : optim::least_length, d.t_min);
-    const int k_max = static_cast<int>(std::floor((b_max - d.E - talon_min) / pas_patin_bmax + 1e-9));
+    int k_max = static_cast<int>(std::floor((b_max - d.E - talon_min) / pas_patin_bmax + 1e-9));
+    // The reading refuses a heel no wider than the key: the range names
+    // only toes it takes (the key's height, the same at every toe, is told
+    // by the scan itself).
+    if (!optim::key_too_high(d))
+        while (k_max >= 1 && optim::broken_key_rule(k_max * pas_patin_bmax, b_max - d.E - k_max * pas_patin_bmax) != 0)
+            --k_max;
     if (k_max < 1) return {};
     patins = {pas_patin_bmax, k_max * pas_patin_bmax};
     const int k0 = std::clamp(static_cast<int>(std::lround(d.p0 / pas_patin_bmax)), 1, k_max);

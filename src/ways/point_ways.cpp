@@ -1,5 +1,7 @@
 #include "point_ways.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "kob_ab_donnees.h"
 #include "kob_err_cullman.h"
 #include "text.h"
+#include "typed_run.h"
 
 namespace kob::ways {
 namespace {
@@ -15,9 +18,20 @@ namespace {
 // The engine's code of an unstable slip line from the facing.
 constexpr int ERR_LIGNE_INSTABLE = 2200403;
 
+// The data's backfill heights with segment RANG (from 1) at HAUTEUR.
+std::vector<double> with_segment_height(int rang, double hauteur) {
+    int n = 0;
+    KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+    const auto taille = static_cast<std::size_t>(std::max(n, 0));
+    std::vector<double> longueurs(taille), hauteurs(taille);
+    if (n > 0) KOB_AB_GEOM_REMBLAI(longueurs, hauteurs);
+    if (rang >= 1 && rang <= n) hauteurs[static_cast<std::size_t>(rang - 1)] = hauteur;
+    return hauteurs;
+}
+
 }  // namespace
 
-bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
+bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche) {
     int code = 0;
     KOB_00_ERR_VALEUR(&code);
     if (code != ERR_LIGNE_INSTABLE) return false;
@@ -30,6 +44,8 @@ bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
     std::vector<point_way> gardees;
     std::vector<std::string> puis;
     bool essayee = false;
+    // Where the stop happened: its detail's first line.
+    const std::string ou_elle = f.avant.substr(0, f.avant.find('\n'));
     for (const point_way& w : f.issues) {
         if (w.genre == point_way::kind::autre) {
             gardees.push_back(w);
@@ -38,19 +54,24 @@ bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
         essayee = true;
         if (w.genre == point_way::kind::debut)
             KOB_AB_DEBUT_BANDE_ESSAI(KOB_AB_DEBUT_BANDE{.rang = w.rang, .surcharge = w.surcharge, .debut = w.valeur});
-        else
+        else if (w.genre == point_way::kind::delta0)
             KOB_AB_DELTA0_ESSAI(w.valeur);
+        else
+            KOB_AB_HAUTEURS_REMBLAI_ESSAI(with_segment_height(w.rang, w.valeur));
         KOB_ERR_CULLMAN_RAZ_ERREUR();
         KOB_00_ERR_RAZ_ERREUR();
         int arret = 0, cas_arret = 0;
         std::string premiere;
-        const bool tient = calc::holds_in_trial(nombre_cas, finales, arret, premiere, cas_arret);
+        const bool tient = holds_as_typed(nombre_cas, finales, recherche, arret, premiere, cas_arret);
         KOB_AB_DEBUT_BANDE_ESSAI(std::nullopt);
         KOB_AB_DELTA0_ESSAI(std::nullopt);
-        // Stopped again by a facing-backfill line in the stop's own case:
-        // the way does not hold there, whatever the engine judged at the
-        // one failing point.
-        if (!tient && arret == ERR_LIGNE_INSTABLE && cas_arret == f.cas) continue;
+        KOB_AB_HAUTEURS_REMBLAI_ESSAI(std::nullopt);
+        // Stopped again by a facing-backfill line in the stop's own case
+        // (by a search's trial: its own combination, told alike): the way
+        // does not hold there, whatever the engine judged at the one
+        // failing point.
+        if (!tient && arret == ERR_LIGNE_INSTABLE && (cas_arret == f.cas || premiere.ends_with(" : " + ou_elle)))
+            continue;
         gardees.push_back(w);
         using namespace kob::literals;
         if (!tient) puis.push_back(calc::point_way_text(w) + " " + std::string(rtrim(T_("; puis :"))) + " " + premiere);
@@ -68,8 +89,8 @@ bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
     return true;
 }
 
-void try_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales) {
-    if (!KOB_00_ERR_LIGNE_ECRITE()) retell_with_point_ways(nombre_cas, finales);
+void try_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche) {
+    if (!KOB_00_ERR_LIGNE_ECRITE()) retell_with_point_ways(nombre_cas, finales, recherche);
 }
 
 }  // namespace kob::ways

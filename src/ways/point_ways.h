@@ -1,7 +1,7 @@
 #pragma once
 // The ways out an unstable facing-backfill slip line names at its failing
-// point (a strip's start, DELTA0), each tried by the whole calculation
-// before the stop is written.
+// point (a strip's start, DELTA0, a backfill segment's height), each tried
+// by the run the user makes with it typed before the stop is written.
 
 #include "kob_cal_calculer.h"
 
@@ -9,16 +9,17 @@ namespace kob::ways {
 
 // Before the lines of a run's stop are written, the wall of dimensions
 // FINALES over NOMBRE_CAS design cases: where the stop is such a slip line
-// that named strip starts or DELTA0, each is typed in turn and the whole
-// calculation run (the data checks, every case, writing nothing). A way
-// whose trial stops on the same kind of line in the same case is no longer
-// named; one that goes past it but meets another stop is followed by one
-// more line, "<way> ; puis : <that stop's first line>". The stop's code
+// that named ways, each is typed in turn and the run made as the user makes
+// it (holds_as_typed: the data's search kept when RECHERCHE). A way whose
+// run stops on the same kind of line in the same case is no longer named;
+// one that goes past it but meets another stop is followed by one more
+// line, "<way> ; puis : <that stop>" (its first line, with its case,
+// section or point where that line is its title alone). The stop's code
 // and line stay recorded.
-void try_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales);
+void try_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche);
 
 // The same, once the stop's lines were written: true when the stop was
 // recorded again with the ways tried, its line to be written anew.
-bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales);
+bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche = false);
 
 }  // namespace kob::ways

@@ -17,7 +17,7 @@ void write_ways_after_stop(int nombre_cas, int arret, const KOB_CAL_DIMENSIONS& 
     // The searches run on this stop only: what to change, found on the same
     // data.
     if (arret == arret_stabilite_generale && !recherche_des_donnees) write_overall_stability_way_out(nombre_cas);
-    write_backfill_heights(nombre_cas, finales);
+    write_backfill_heights(nombre_cas, finales, recherche_des_donnees);
 }
 
 }  // namespace kob::ways

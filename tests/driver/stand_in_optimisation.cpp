@@ -6,6 +6,7 @@
 #include "footing_ways.h"
 #include "kob_opt_calculer.h"
 #include "stop_ways.h"
+#include "typed_run.h"
 
 #include <algorithm>
 
@@ -63,5 +64,11 @@ void KOB_OPT_CONFIRMER_ESSAIS(bool confirmer) { test_support::optimisation_scrip
 // No way out is searched for a scripted wall.
 void ways::write_footing_search_advice(int, int) {}
 void ways::write_ways_after_stop(int, int, const KOB_CAL_DIMENSIONS&, bool) {}
+// A way at a slip line's point is judged on the scripted wall: no search
+// runs again.
+bool ways::holds_as_typed(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool, int& arret, std::string& premiere,
+                          int& cas_arret) {
+    return calc::holds_in_trial(nombre_cas, finales, arret, premiere, cas_arret);
+}
 
 }  // namespace kob

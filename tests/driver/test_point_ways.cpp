@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "test_files.h"
 #include "text.h"
 #include "unit_systems.h"
+#include "way_out_walls.h"
 
 namespace kob::test_support {
 namespace {
@@ -50,7 +52,7 @@ private:
 };
 
 // DATA with the way WAY typed: "ABSCISSEDEBUT 0.20 m (chargement 1,
-// surcharge 1)" or "DELTA0 6.00°".
+// surcharge 1)", "DELTA0 6.00°" or "SEGMENTREMBLAI 1 HAUTEUR 5.33 m".
 std::string typed(const std::string& data, const std::string& way) {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(data.c_str()));
@@ -67,6 +69,11 @@ std::string typed(const std::string& data, const std::string& way) {
                 }
         }
         EXPECT_TRUE(found) << way;
+    } else if (std::regex_search(way, m, std::regex(R"(^SEGMENTREMBLAI (\d+) HAUTEUR (-?[0-9.]+) m)"))) {
+        pugi::xml_node s = affaire.child("SOLS").child("GEOMETRIEREMBLAIAMONT").child("SEGMENTREMBLAI");
+        for (int k = 1; k < std::stoi(m[1]) && s; ++k) s = s.next_sibling("SEGMENTREMBLAI");
+        EXPECT_TRUE(s) << way;
+        s.child("HAUTEUR").text().set(m[2].str().c_str());
     } else if (std::regex_search(way, m, std::regex(R"(^DELTA0 ([0-9.]+))"))) {
         affaire.child("SOLS").child("CARAREMBLAIS").child("DELTA0").text().set(m[1].str().c_str());
     } else {
@@ -82,7 +89,8 @@ std::string typed(const std::string& data, const std::string& way) {
 std::vector<std::string> ways_of(std::string line, const std::string& holds) {
     std::vector<std::string> ways;
     line = line.substr(holds.size() + 1);
-    const std::regex item(R"(ABSCISSEDEBUT ([0-9.]+)(?: \S+ ([0-9.]+))? m (\([^)]*\))|DELTA0 [0-9.]+°)");
+    const std::regex item(
+        R"(ABSCISSEDEBUT ([0-9.]+)(?: \S+ ([0-9.]+))? m (\([^)]*\))|DELTA0 [0-9.]+°|SEGMENTREMBLAI \d+ HAUTEUR -?[0-9.]+ m)");
     for (auto it = std::sregex_iterator(line.begin(), line.end(), item); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         if (!m[1].matched) {
@@ -98,7 +106,9 @@ std::vector<std::string> ways_of(std::string line, const std::string& holds) {
 // Gravity walls stopped in the static case that then stop in a seismic one
 // (on the same kind of line, or on the bearing check for one start), and a
 // T-wall stopped at a stem section that then meets a backfill-backfill
-// line: every way still holds past its own stop, and says what comes next.
+// line: every way still holds past its own stop, and says what comes next,
+// a slip line with its case, never as the stop it follows. Each is typed in
+// the data as they stand, their search kept.
 TEST_F(PointWays, EachWayNamedTypedRunsToTheStopItsLineNames) {
     struct wall {
         const char* file;
@@ -108,6 +118,14 @@ TEST_F(PointWays, EachWayNamedTypedRunsToTheStopItsLineNames) {
         {"mur_poids_issues_puis_seisme", 1, 1},
         {"mur_poids_issues_puis_poinconnement", 3, 3},
         {"mur_te_issue_section_puis_remblai", 1, 1},
+        // The segment's height named at the point is tried too.
+        {"mur_poids_hauteur_au_point", 4, 4},
+        // Under the base search the data ask for, a trial's ways are tried
+        // with the search kept: one reaches H, one meets a seismic line.
+        {"mur_poids_base_bande_pres_du_voile", 2, 2},
+        // Under the footing search, the kept footing's stop at a stem
+        // section: the strip moved sends the search to Bmax.
+        {"mur_te_semelle_voile_glisse", 4, 1},
     };
     int n = 0;
     for (const wall& w : walls) {
@@ -137,7 +155,9 @@ TEST_F(PointWays, EachWayNamedTypedRunsToTheStopItsLineNames) {
                 }
                 ++followed;
                 ASSERT_FALSE(after.empty());
-                EXPECT_EQ(after.front(), next);
+                EXPECT_TRUE(told_as_then(after, next)) << next << "\n" << after.front();
+                // Never read as the stop the way follows.
+                EXPECT_NE(next, said.front());
             }
             EXPECT_EQ(followed, w.then);
         }
@@ -173,11 +193,18 @@ TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
         const char* talon;
         const char* where;   // the stop's section line
         std::size_t ways;
+        // The check that trial failed before the stop, named first (French,
+        // English); empty where its checks held or were not made.
+        const char* check_fr = "";
+        const char* check_en = "";
     };
     const wall walls[] = {
         {"mur_te_voile_glisse", "TALON", "1.29", "2.45", "section 05", 5},
-        {"mur_te_voile_glisse_bmax", "Bmax", "1.27", "0.42", "section 01", 3},
-        {"mur_te_glissement_bmax_voile", "Bmax", "1.47", "1.85", "section 01", 2},
+        // The greatest toe the reading takes (1.31 m, the key 0.38 m wide
+        // refusing 1.32 m) is tried among the first and meets the stem's stop.
+        {"mur_te_voile_glisse_bmax", "Bmax", "1.31", "0.38", "section 01", 3},
+        {"mur_te_glissement_bmax_voile", "Bmax", "1.47", "1.85", "section 01", 2,
+         "Glissement à l'ELU, combinaison n° 201 : calculé ", "ULS sliding, combination No. 201 : computed "},
         {"mur_te_poinconnement_bmax_remblai", "Bmax", "0.01", "5.71", "section 05", 0},
     };
     int n = 0;
@@ -200,6 +227,18 @@ TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
             }
             EXPECT_EQ(at_section, 1u);
             EXPECT_TRUE(at_trial);
+            // The stop line names the check the trial already failed first.
+            const std::string stop_line = std::string(w.search) + (fr ? " s'arrête à P = " : " stops at P = ") + w.patin +
+                                          ", T = " + w.talon;
+            const std::string check = fr ? w.check_fr : w.check_en;
+            if (!check.empty()) {
+                const auto at = std::ranges::find_if(said, [&](const std::string& l) { return l.starts_with(stop_line); });
+                ASSERT_NE(at, said.end());
+                // On its line, or on the next where both do not fit one.
+                const bool on_line = at->find(" m : " + check) != std::string::npos;
+                EXPECT_TRUE(on_line || (at + 1 != said.end() && (at + 1)->starts_with(std::string(w.search) + " : " + check)))
+                    << *at;
+            }
             ASSERT_EQ(ways.size(), w.ways);
             const std::string footing = with_footing(data, w.patin, w.talon);
             // The trial's wall typed stops there, as the search said.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "driver_state.h"
@@ -396,6 +397,41 @@ TEST_F(SearchAdvice, TalonWithoutTrialNamesPatinWhichHolds) {
               2);
 }
 
+// The toes tried at Bmax are those the reading takes: under a key 0.38 m
+// wide the heel must be wider than it, so the greatest toe named (3.76 m,
+// heel 0.39 m) passes the reading typed, and the next (heel 0.38 m) does not.
+TEST_F(SearchAdvice, BmaxRangeNamesOnlyFootingsTheReadingTakes) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string data =
+        edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+               {{"ACCUEIL", "OPTIMISATION", "SEMELLE"},
+                {"CARAFONDATION", "PHI", "8.0"},
+                {"", "", "<BECHE><HAUTEUR>0.3</HAUTEUR><LARGEUR>0.38</LARGEUR></BECHE><SECTIONSCALCUL>", "<SECTIONSCALCUL>"}});
+    const std::string range = "à Bmax = H + hs = 4.50 m, patins de 0.01 à 3.76 m : aucun ne tient";
+    for (const auto& [tonnes, langue] : {std::pair{false, code_langue::french}, std::pair{true, code_langue::french},
+                                         std::pair{false, code_langue::english}}) {
+        SCOPED_TRACE(::testing::Message() << (tonnes ? "tonnes" : "kN") << ", language " << langue);
+        set_glb_code_langue(langue);
+        run_outcome outcome{};
+        const std::string console = run(tonnes ? other_units(data) : data, outcome);
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        const std::vector<std::string> said = error_lines(console);
+        const std::string line = langue == code_langue::english
+                                     ? "ERROR : at Bmax = H + hs = 4.50 m, toes from 0.01 to 3.76 m : none holds"
+                                     : "ERREUR : " + range;
+        EXPECT_NE(std::ranges::find(said, line), said.end()) << console;
+    }
+    set_glb_code_langue(code_langue::french);
+    for (const auto& [patin, talon, refused] : {std::tuple{"3.76", "0.39", false}, std::tuple{"3.77", "0.38", true}}) {
+        SCOPED_TRACE(patin);
+        run_outcome outcome{};
+        const std::string console = run(
+            edited(data, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}, {"SEMELLE", "PATIN", patin}, {"SEMELLE", "TALON", talon}}),
+            outcome);
+        EXPECT_EQ(console.find("KOB/BECHE/LARGEUR") != std::string::npos, refused) << console;
+    }
+}
+
 // Where no search finds a footing (a foundation of phi 8), one line says so
 // and names the searches run, then each one's last trial and failing check,
 // then the toes tried at Bmax and the check failing at the one nearest the
@@ -691,8 +727,18 @@ TEST_F(SearchAdvice, FootingNamedOnlyWhenItsWholeCalculationRuns) {
     asked.push_back("ERREUR : poussée 42.69 kN > borne 40.53 kN, delta 18.67°, phi 28.00°");
     asked.push_back("ERREUR : le point tient avec : ABSCISSEDEBUT 0.00 ou 2.50 m (chargement 1, surcharge 1), ou "
                     "DELTA0 16.00°, ou SEGMENTREMBLAI 1 HAUTEUR 4.04 m");
+    // Each way is tried as the user runs it, the search kept: under the
+    // strip moved to 2.50 m the search runs again and reaches Bmax.
+    const std::string widest =
+        "Problème d'optimisation : Largeur maximale de la semelle atteinte : dernier essai P = 0.01, T = 2.58, B = 2.90 m";
+    asked.push_back("ERREUR : ABSCISSEDEBUT 2.50 m (chargement 1, surcharge 1) ; puis : " + widest);
     EXPECT_EQ(error_lines(console), asked) << console;
     expect_holds(edited(asked_data, {{"CARAREMBLAIS", "DELTA0", "16.0"}}), "Solution retenue : patin ");
+    expect_holds(edited(asked_data, {{"SURCHARGE", "ABSCISSEDEBUT", "0.0"}}), "Solution retenue : patin ");
+    expect_holds(edited(asked_data, {{"SEGMENTREMBLAI", "HAUTEUR", "4.04"}}), "Solution retenue : patin ");
+    console = run(edited(asked_data, {{"SURCHARGE", "ABSCISSEDEBUT", "2.50"}}), outcome);
+    ASSERT_FALSE(error_lines(console).empty()) << console;
+    EXPECT_EQ(error_lines(console).front(), "ERREUR : " + widest) << console;
 
     // With DELTA0 0 the whole footing's search names one; it runs typed.
     EXPECT_EQ(stop_then_ways(edited(wall, {{"CARAREMBLAIS", "DELTA0", "0.0"}}),

@@ -351,7 +351,8 @@ TEST_P(WaysTypedRun, StopToldOnceAndEachWayLeadsPastIt) {
                 << (typed.console.empty() ? "" : typed.console.front());
             if (!w.then.empty()) {
                 ASSERT_FALSE(typed.console.empty());
-                EXPECT_TRUE(typed.console.front().starts_with(w.then)) << typed.console.front();
+                EXPECT_TRUE(told_as_then(typed.console, w.then)) << w.then << "\n" << typed.console.front();
+                EXPECT_NE(w.then, r.console.front());
             } else if (c.leads == past::end) {
                 EXPECT_EQ(typed.status, exit_success) << (typed.console.empty() ? "" : typed.console.front());
             } else {

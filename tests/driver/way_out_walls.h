@@ -9,6 +9,19 @@
 
 namespace kob::test_support {
 
+// Whether THEN, a way's "puis" line, tells the first stop of a run's error
+// LINES: its first line, or that line with the one after it (case, section
+// or point), always so for a slip line, whose title alone would read as the
+// stop the way follows.
+inline bool told_as_then(const std::vector<std::string>& lines, const std::string& then) {
+    if (lines.empty()) return false;
+    const bool slip_line = lines.front().find("Ligne de glissement") != std::string::npos ||
+                           lines.front().find("slip line") != std::string::npos;
+    if (lines.size() > 1 && then == lines.front() + " : " + lines[1]) return true;
+    // A first line that tells more than a title (the title, then ':').
+    return (!slip_line || lines.front().find(':') != std::string::npos) && then == lines.front();
+}
+
 // A T-wall H 3.27 m (stem 0.20 / 0.30 m, footing 0.40 m thick, heel 1.44 m)
 // under a backfill rising 14.8° (phi 26, DELTA0 17.33) loaded by 51.6 kPa
 // from 0.44 to 2.03 m (Eurocode rules), whose toe search keeps patin 0.150,
