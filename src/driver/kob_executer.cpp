@@ -82,15 +82,36 @@ void write_usage() {
         console::write_line(std::string(rtrim(T_(line))));
 }
 
+// An absolute path as the user reads it; the path as given when it has none.
+std::string absolute_text(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
+    return ec ? path : absolute.string();
+}
+
 // The output places of a run: the notes folder emptied and re-created with its
-// svg sub-folder, the previous general notes deleted.
-void prepare_output_places(std::string_view folder, std::string_view base) {
+// svg sub-folder, the previous general notes deleted with the temporaries a
+// run killed outright left of them (those of the notes folder go with it).
+// A folder that cannot be made is named with the system's reason, on the
+// console and in the log: false then, and the run is not made.
+bool prepare_output_places(std::string_view folder, std::string_view base) {
     const std::string stem = std::string(rtrim(folder)) + std::string(rtrim(base));
     KOB_00_SYS_FOLDERDELETE(stem + "_NDC_fichiers");
-    KOB_00_SYS_FILEDELETE(stem + "_NDC.html");
-    KOB_00_SYS_FILEDELETE(stem + "_NDC.txt");
-    KOB_00_SYS_FOLDERCREATE(stem + "_NDC_fichiers");
-    KOB_00_SYS_FOLDERCREATE(stem + "_NDC_fichiers/svg");
+    for (const char* note : {"_NDC.html", "_NDC.txt"}) {
+        KOB_00_SYS_FILEDELETE(stem + note);
+        units::remove_leftover_temporaries(stem + note);
+    }
+    for (const std::string& made : {stem + "_NDC_fichiers", stem + "_NDC_fichiers/svg"}) {
+        int reason = 0;
+        KOB_00_SYS_FOLDERCREATE(made, &reason);
+        if (reason == 0) continue;
+        const std::string line = " " + std::string(rtrim(T_(latin1<"ERREUR : Impossible de créer le dossier :">))) +
+                                 " " + absolute_text(made) + " (" + std::generic_category().message(reason) + ")";
+        console::write_line(line);
+        units::write_line(run_units::unite_log, line);
+        return false;
+    }
+    return true;
 }
 
 void write_banner(std::string_view base) {
@@ -100,13 +121,6 @@ void write_banner(std::string_view base) {
     console::write_line(T_("FICHIER :") + " " + std::string(rtrim(base)));
     console::write_line(rule);
     console::write_line("");
-}
-
-// An absolute path as the user reads it; the path as given when it has none.
-std::string absolute_text(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
-    return ec ? path : absolute.string();
 }
 
 // The log cannot be written (a data folder that does not exist or is
@@ -214,14 +228,17 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
 
     const std::string stem = chemin_calcul + std::string(rtrim(nom_fichier));
     errno = 0;
-    if (!units::open_write(run_units::unite_log, stem + ".LOG")) {
+    if (!units::open_write(run_units::unite_log, stem + ".LOG", units::write_mode::direct)) {
         const int reason = errno;
         units::close(run_units::unite_log);
         report_log_not_written(stem + ".LOG", reason);
         return exit_failure;
     }
     write_banner(nom_fichier);
-    prepare_output_places(chemin_calcul, nom_fichier);
+    if (!prepare_output_places(chemin_calcul, nom_fichier)) {
+        close_log();
+        return exit_failure;
+    }
     const run_outcome outcome = KOB_AA_EXECUTER(chemin_calcul, rtrim(nom_fichier), type_exec);
     if (!close_log()) return exit_failure;
     return run_status(outcome);
@@ -284,13 +301,19 @@ bool KOB_LISTE(const std::string& list_file) {
             all_succeeded = false;
             continue;
         }
-        prepare_output_places(folder, e.name);
         errno = 0;
-        if (!units::open_write(run_units::unite_log, folder + e.name + ".LOG")) {
+        if (!units::open_write(run_units::unite_log, folder + e.name + ".LOG", units::write_mode::direct)) {
             const int reason = errno;
             units::close(run_units::unite_log);
             report_log_not_written(folder + e.name + ".LOG", reason);
             console::stop_program(exit_failure);
+        }
+        // An example whose notes folder cannot be made is named, its log
+        // closed, and the batch goes on.
+        if (!prepare_output_places(folder, e.name)) {
+            close_log();
+            all_succeeded = false;
+            continue;
         }
         if (run_status(KOB_AA_EXECUTER(folder, e.name, e.flag)) != exit_success) all_succeeded = false;
         if (!close_log()) all_succeeded = false;

@@ -93,9 +93,11 @@ TEST_F(DriverTest, FailedOpeningInABatchStaysInItsOwnExample) {
     const auto after = snapshot(ex1);
     EXPECT_EQ(after.size(), alone.size());
     for (const auto& [name, content] : alone) EXPECT_TRUE(after.count(name) && after.at(name) == content) << name;
-    const std::string line =
-        "ERREUR : Impossible d'ouvrir le fichier de note de calculs .txt : ../Projets/ex2/ex2_NDC.txt";
-    EXPECT_NE(read_file((ex2 / "ex2_NDC_fichiers/ex2_ERR.txt").string()).find(line), std::string::npos);
+    const std::string line = "ERREUR : Impossible d'ouvrir le fichier de note de calculs .txt : " +
+                             (projets / "ex2/ex2_NDC.txt").lexically_normal().string() + " (Is a directory)";
+    // The error file wraps its long lines.
+    EXPECT_NE(squeezed(read_file((ex2 / "ex2_NDC_fichiers/ex2_ERR.txt").string())).find(squeezed(line)),
+              std::string::npos);
     EXPECT_NE(read_file((ex2 / "ex2.LOG").string()).find(line), std::string::npos);
 }
 
@@ -650,8 +652,8 @@ TEST_P(FailedOpening, EndsTheRunWithItsLine) {
     units::close(run_units::unite_log);
 
     EXPECT_EQ(outcome, run_outcome::ended_with_error);
-    // The error line is whole, the folder's full path included.
-    const std::string line(std::string("ERREUR : ") + c.message + " " + blocked.string());
+    // The error line is whole, the folder's full path and the system's reason included.
+    const std::string line(std::string("ERREUR : ") + c.message + " " + blocked.string() + " (Is a directory)");
     EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
     EXPECT_NE(read_file((d / "mur.LOG").string()).find(line), std::string::npos);
     const std::string err_txt = read_file((notes / "mur_ERR.txt").string());
