@@ -292,4 +292,11 @@ void close_all() {
     while (!table().empty()) close(table().begin()->first);
 }
 
+void close_all_on_stop() {
+    while (!table().empty()) {
+        const auto it = table().begin();
+        close(it->first, it->second.aside.empty());
+    }
+}
+
 }  // namespace kob::units

@@ -52,8 +52,12 @@ std::string path(int unit);
 // is not open does nothing. False when a file to keep could not be written
 // whole: it is deleted and the failure kept for write_failures.
 bool close(int unit, bool keep = true);
-// Closes every open unit, keeping the files: used before the program stops.
+// Closes every open unit, keeping the files.
 void close_all();
+// Closes every open unit as the program stops part way (an internal error):
+// a document being written aside is not whole and is deleted; a file written
+// directly (the log) is kept with what it told.
+void close_all_on_stop();
 
 // Copies the file `source` to `target`, written aside as a document is.
 // False when the copy could not be made whole (the source unreadable, the

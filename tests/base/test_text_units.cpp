@@ -8,6 +8,7 @@
 #include <set>
 
 #include "test_files.h"
+#include "console.h"
 #include "text_units.h"
 
 using namespace kob;
@@ -199,6 +200,23 @@ TEST(TextUnitsDeathTest, StopSignalLeavesEachDocumentWholeOrAbsent) {
         EXPECT_EQ(names_in(dir.path()), (names{"kept.txt", "run.LOG"})) << signal_number;
         EXPECT_EQ(test_support::read_file(dir.file("kept.txt")), "whole\n");
     }
+}
+
+// A program stopped part way by an internal error keeps its log, and no
+// document it was writing.
+TEST(TextUnitsDeathTest, StopOfTheProgramKeepsTheLogAndNoDocumentUnfinished) {
+    test_support::temp_dir dir;
+    EXPECT_EXIT(
+        {
+            units::open_write(12, dir.file("note.txt"));
+            units::open_write(99, dir.file("run.LOG"), units::write_mode::direct);
+            units::write_line(12, "half a note");
+            units::write_line(99, "told");
+            console::stop_program(1);
+        },
+        testing::ExitedWithCode(1), "");
+    EXPECT_EQ(names_in(dir.path()), names{"run.LOG"});
+    EXPECT_EQ(test_support::read_file(dir.file("run.LOG")), "told\n");
 }
 
 // With the signal at its default, a write past a file-size limit fails as on
