@@ -144,12 +144,7 @@ void LOC_OUVRIR_FICHIER(int unit, const std::string& name, int code, int& ierr) 
     errno = 0;
     ierr = units::open_write(unit, name) ? 0 : code;
     if (ierr == 0) return;
-    const int reason = errno;
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(name, ec).lexically_normal();
-    const std::string texte = (ec ? name : absolute.string()) + " (" +
-                              (reason != 0 ? std::generic_category().message(reason) : std::string("?")) + ")";
-    KOB_00_ERR_ACTU_EDIT(code, &ierr, std::nullopt, texte);
+    KOB_00_ERR_ACTU_EDIT(code, &ierr, std::nullopt, path_and_reason(name, errno));
 }
 
 // Registers in the error state the units that are open on this run's files,

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "console.h"
+#include "kob_00_err_erreurs.h"
 #include "kob_00_sys_system.h"
 #include "kob_00_t_traduction.h"
 #include "kob_aa_principal.h"
@@ -82,13 +83,6 @@ void write_usage() {
         console::write_line(std::string(rtrim(T_(line))));
 }
 
-// An absolute path as the user reads it; the path as given when it has none.
-std::string absolute_text(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
-    return ec ? path : absolute.string();
-}
-
 // The output places of a run: the notes folder emptied and re-created with its
 // svg sub-folder, the previous general notes deleted with the temporaries a
 // run killed outright left of them (those of the notes folder go with it).
@@ -106,7 +100,7 @@ bool prepare_output_places(std::string_view folder, std::string_view base) {
         KOB_00_SYS_FOLDERCREATE(made, &reason);
         if (reason == 0) continue;
         const std::string line = " " + std::string(rtrim(T_(latin1<"ERREUR : Impossible de créer le dossier :">))) +
-                                 " " + absolute_text(made) + " (" + std::generic_category().message(reason) + ")";
+                                 " " + path_and_reason(made, reason);
         console::write_line(line);
         units::write_line(run_units::unite_log, line);
         return false;
@@ -123,13 +117,19 @@ void write_banner(std::string_view base) {
     console::write_line("");
 }
 
+// An absolute path as the user reads it; the path as given when it has none.
+std::string absolute_text(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
+    return ec ? path : absolute.string();
+}
+
 // The log cannot be written (a data folder that does not exist or is
 // read-only, a folder in the log's place): one console line naming the file
 // and the system's reason, nothing else written.
 void report_log_not_written(const std::string& log, int reason) {
-    const std::string cause = reason != 0 ? std::generic_category().message(reason) : "?";
     console::write_line(" " + std::string(rtrim(T_(latin1<"ERREUR : Impossible d'écrire le journal :">))) + " " +
-                        absolute_text(log) + " (" + cause + ")");
+                        path_and_reason(log, reason));
 }
 
 // Closes the log; a log that could not be written whole (a full disk) is

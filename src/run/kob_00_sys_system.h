@@ -3,9 +3,8 @@
 // The operations act through std::filesystem on the path as given (forward
 // slashes work everywhere); no command interpreter is ever started. They report
 // nothing (but a folder not made, when asked): a missing file or an existing
-// folder is not a failure. With no
-// known operating system (code 0) the first operation shows the system error,
-// waits for Enter and stops the program.
+// folder is not a failure. With no known operating system (code 0) the first
+// operation shows the system error, waits for Enter and stops the program.
 #pragma once
 
 #include <optional>

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Documents the disk cannot take whole. A file-size limit stands in for a full
-# disk, with SIGXFSZ ignored so that a write fails as it does there: the run
-# ends with status 1, each file not written whole is named with its absolute
-# path and the system's reason, and nothing cut stays under a document's name.
+# disk, with SIGXFSZ ignored so that a write fails as it does there (and at its
+# default, as a user's shell has it): the run ends with status 1, each file not
+# written whole is named with its absolute path and the system's reason, and
+# nothing cut stays under a document's name. So too for a picture that cannot
+# be copied, a notes folder that cannot be made, and a run killed part way.
 set -u
 : "${KOB:?path of the kob program}" "${EXAMPLES:?path of the examples folder}"
 
