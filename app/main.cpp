@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "kob_executer.h"
+#include "text_units.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ std::optional<std::string> environment_value(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kob::units::handle_stop_signals();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // The console speaks the terminal's character set; documents and log keep theirs.
     const auto lc_all = environment_value("LC_ALL");

@@ -64,7 +64,7 @@ void wait_for_enter() {
 }
 
 void stop_program(int status) {
-    units::close_all();
+    units::close_all_on_stop();
     std::cout.flush();
     std::exit(status);
 }

@@ -5,10 +5,14 @@
 // A line written to a unit that is not open goes nowhere: the system sets some
 // units before their files exist, and such a write must not stop a run.
 //
-// A file that cannot be written whole (a full disk, a file-size limit) is
-// found from the stream's state after each write and at its closing: it is
-// then deleted, so that nothing cut stays under its name, and the failure is
-// kept until the run reports it (write_failures).
+// A document is written aside, under a temporary name in its own folder
+// ("<name>.<unit>.part"), and takes its name only once closed whole: a run
+// killed or stopped part way leaves each document whole or absent. A file
+// that cannot be written whole (a full disk, a file-size limit) is found from
+// the stream's state after each write and at its closing: it is then
+// deleted, so that nothing cut stays under its name, and the failure is kept
+// until the run reports it (write_failures). The log is written directly, so
+// that a run stopped part way leaves what it had told.
 #pragma once
 
 #include <string>
@@ -17,9 +21,11 @@
 
 namespace kob::units {
 
-// Opens `path` for writing on `unit`, replacing an existing file (a file open
-// on the unit is closed first). False when the file cannot be opened.
-bool open_write(int unit, const std::string& path);
+enum class write_mode { aside, direct };
+// Opens `path` for writing on `unit`, replacing an existing file when closed
+// (a file open on the unit is closed first). False, errno set, when the file
+// cannot be opened (EISDIR for a folder in its place).
+bool open_write(int unit, const std::string& path, write_mode mode = write_mode::aside);
 // Opens an existing file for reading on `unit`. False when it cannot be opened.
 bool open_read(int unit, const std::string& path);
 bool is_open(int unit);
@@ -46,8 +52,28 @@ std::string path(int unit);
 // is not open does nothing. False when a file to keep could not be written
 // whole: it is deleted and the failure kept for write_failures.
 bool close(int unit, bool keep = true);
-// Closes every open unit, keeping the files: used before the program stops.
+// Closes every open unit, keeping the files.
 void close_all();
+// Closes every open unit as the program stops part way (an internal error):
+// a document being written aside is not whole and is deleted; a file written
+// directly (the log) is kept with what it told.
+void close_all_on_stop();
+
+// Copies the file `source` to `target`, written aside as a document is.
+// False when the copy could not be made whole (the source unreadable, the
+// disk full): nothing stays under `target` and the failure is kept for
+// write_failures.
+bool copy_file(const std::string& source, const std::string& target);
+
+// Deletes the temporaries of `path` that a run killed outright (SIGKILL, a
+// power cut) left in its folder, this program's own only.
+void remove_leftover_temporaries(const std::string& path);
+
+// From the start of the program: SIGTERM, SIGINT and SIGHUP delete the
+// temporaries being written, then stop the program as the signal does;
+// SIGXFSZ is ignored, so that a write past a file-size limit fails and is
+// told as on a full disk.
+void handle_stop_signals();
 
 // A file that could not be written whole: its path and the system's reason
 // (an errno value, 0 when the system gave none).

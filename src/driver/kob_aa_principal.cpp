@@ -1,8 +1,12 @@
 #include "kob_aa_principal.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -134,10 +138,13 @@ const std::string& LOC_FIC_NDC(int kind, int cas, bool html) {
 }
 
 // Opens a document on its unit, replacing an earlier file. On failure the code
-// is recorded and its line, with the file name, written if it is the first.
+// is recorded and its line, with the file's absolute path and the system's
+// reason, written if it is the first.
 void LOC_OUVRIR_FICHIER(int unit, const std::string& name, int code, int& ierr) {
+    errno = 0;
     ierr = units::open_write(unit, name) ? 0 : code;
-    if (ierr != 0) KOB_00_ERR_ACTU_EDIT(code, &ierr, std::nullopt, name);
+    if (ierr == 0) return;
+    KOB_00_ERR_ACTU_EDIT(code, &ierr, std::nullopt, path_and_reason(name, errno));
 }
 
 // Registers in the error state the units that are open on this run's files,
@@ -178,17 +185,15 @@ void open_case_notes(int cas, int& ierr) {
 
 // Copies the pictures of the wall type (and of the seismic bearing formula)
 // into the svg folder, each when present: from the working folder's Images,
-// else from the Images of the shipped folder. Native paths and
-// std::filesystem on every system; a failure is ignored, its cut copy removed.
+// else from the Images of the shipped folder. A picture is a document the
+// notes point to: a copy not made whole is recorded, for the run to tell.
 void LOC_COPIE_FICHIER_SVG(const std::string& path_svg, int type_mur) {
     const auto copy_if_present = [&](std::string_view picture) {
         for (const fs::path& folder : {fs::path("Images"), fs::path(shipped_folder()) / "Images"}) {
             const fs::path source = folder / picture;
             std::error_code ec;
             if (!fs::is_regular_file(source, ec)) continue;
-            // A copy the disk cut short is no picture.
-            if (!fs::copy_file(source, fs::path(path_svg) / picture, fs::copy_options::overwrite_existing, ec) && ec)
-                fs::remove(fs::path(path_svg) / picture, ec);
+            units::copy_file(source.string(), (fs::path(path_svg) / picture).string());
             return;
         }
     };
@@ -322,6 +327,7 @@ void read_and_prepare(std::string_view nom_base, int type_exec, int& ierr) {
     int type_mur = 0;
     KOB_AB_PROGRAMME_SEUL(type_mur);
     LOC_COPIE_FICHIER_SVG(files.dossier_svg, type_mur);
+    if (report_file_not_written(&ierr)) return;
 
     KOB_DES_DESSINER_UTL(files.dossier_svg, ierr);
     if (ierr != 0 && !KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
@@ -735,7 +741,9 @@ bool end_of_run(int& ierr) {
     units::close(unite_err_html);
     // An error file the disk could not take is named instead of pointed to:
     // its units are closed, so its line reaches the log and the console only.
-    const bool err_ecrit = !report_file_not_written();
+    // One never opened (its folder refused it) is not pointed to either.
+    std::error_code ec_err;
+    const bool err_ecrit = !report_file_not_written() && fs::is_regular_file(files.err_html, ec_err);
     const std::string message = T_("Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html");
     if (err_ecrit) {
         units::write_line(unite_log, " " + message);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "console.h"
+#include "kob_00_err_erreurs.h"
 #include "kob_00_sys_system.h"
 #include "kob_00_t_traduction.h"
 #include "kob_aa_principal.h"
@@ -83,14 +84,28 @@ void write_usage() {
 }
 
 // The output places of a run: the notes folder emptied and re-created with its
-// svg sub-folder, the previous general notes deleted.
-void prepare_output_places(std::string_view folder, std::string_view base) {
+// svg sub-folder, the previous general notes deleted with the temporaries a
+// run killed outright left of them (those of the notes folder go with it).
+// A folder that cannot be made is named with the system's reason, on the
+// console and in the log: false then, and the run is not made.
+bool prepare_output_places(std::string_view folder, std::string_view base) {
     const std::string stem = std::string(rtrim(folder)) + std::string(rtrim(base));
     KOB_00_SYS_FOLDERDELETE(stem + "_NDC_fichiers");
-    KOB_00_SYS_FILEDELETE(stem + "_NDC.html");
-    KOB_00_SYS_FILEDELETE(stem + "_NDC.txt");
-    KOB_00_SYS_FOLDERCREATE(stem + "_NDC_fichiers");
-    KOB_00_SYS_FOLDERCREATE(stem + "_NDC_fichiers/svg");
+    for (const char* note : {"_NDC.html", "_NDC.txt"}) {
+        KOB_00_SYS_FILEDELETE(stem + note);
+        units::remove_leftover_temporaries(stem + note);
+    }
+    for (const std::string& made : {stem + "_NDC_fichiers", stem + "_NDC_fichiers/svg"}) {
+        int reason = 0;
+        KOB_00_SYS_FOLDERCREATE(made, &reason);
+        if (reason == 0) continue;
+        const std::string line = " " + std::string(rtrim(T_(latin1<"ERREUR : Impossible de créer le dossier :">))) +
+                                 " " + path_and_reason(made, reason);
+        console::write_line(line);
+        units::write_line(run_units::unite_log, line);
+        return false;
+    }
+    return true;
 }
 
 void write_banner(std::string_view base) {
@@ -113,9 +128,8 @@ std::string absolute_text(const std::string& path) {
 // read-only, a folder in the log's place): one console line naming the file
 // and the system's reason, nothing else written.
 void report_log_not_written(const std::string& log, int reason) {
-    const std::string cause = reason != 0 ? std::generic_category().message(reason) : "?";
     console::write_line(" " + std::string(rtrim(T_(latin1<"ERREUR : Impossible d'écrire le journal :">))) + " " +
-                        absolute_text(log) + " (" + cause + ")");
+                        path_and_reason(log, reason));
 }
 
 // Closes the log; a log that could not be written whole (a full disk) is
@@ -214,14 +228,17 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
 
     const std::string stem = chemin_calcul + std::string(rtrim(nom_fichier));
     errno = 0;
-    if (!units::open_write(run_units::unite_log, stem + ".LOG")) {
+    if (!units::open_write(run_units::unite_log, stem + ".LOG", units::write_mode::direct)) {
         const int reason = errno;
         units::close(run_units::unite_log);
         report_log_not_written(stem + ".LOG", reason);
         return exit_failure;
     }
     write_banner(nom_fichier);
-    prepare_output_places(chemin_calcul, nom_fichier);
+    if (!prepare_output_places(chemin_calcul, nom_fichier)) {
+        close_log();
+        return exit_failure;
+    }
     const run_outcome outcome = KOB_AA_EXECUTER(chemin_calcul, rtrim(nom_fichier), type_exec);
     if (!close_log()) return exit_failure;
     return run_status(outcome);
@@ -284,13 +301,19 @@ bool KOB_LISTE(const std::string& list_file) {
             all_succeeded = false;
             continue;
         }
-        prepare_output_places(folder, e.name);
         errno = 0;
-        if (!units::open_write(run_units::unite_log, folder + e.name + ".LOG")) {
+        if (!units::open_write(run_units::unite_log, folder + e.name + ".LOG", units::write_mode::direct)) {
             const int reason = errno;
             units::close(run_units::unite_log);
             report_log_not_written(folder + e.name + ".LOG", reason);
             console::stop_program(exit_failure);
+        }
+        // An example whose notes folder cannot be made is named, its log
+        // closed, and the batch goes on.
+        if (!prepare_output_places(folder, e.name)) {
+            close_log();
+            all_succeeded = false;
+            continue;
         }
         if (run_status(KOB_AA_EXECUTER(folder, e.name, e.flag)) != exit_success) all_succeeded = false;
         if (!close_log()) all_succeeded = false;

@@ -141,14 +141,17 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
     state.ligne_ecrite = state.GLB_CODE_ERREUR.exists();
 }
 
+std::string path_and_reason(const std::string& path, int reason) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
+    return (ec ? path : absolute.string()) + " (" + (reason != 0 ? std::generic_category().message(reason) : "?") + ")";
+}
+
 bool report_file_not_written(int* ierr) {
     const std::vector<units::write_failure> failures = units::write_failures();
     units::clear_write_failures();
     for (const units::write_failure& failure : failures) {
-        std::error_code ec;
-        const std::filesystem::path absolute = std::filesystem::absolute(failure.path, ec).lexically_normal();
-        const std::string raison = failure.reason != 0 ? std::generic_category().message(failure.reason) : "?";
-        const std::string texte = (ec ? failure.path : absolute.string()) + " (" + raison + ")";
+        const std::string texte = path_and_reason(failure.path, failure.reason);
         if (KOB_00_ERR_EXISTE()) {
             KOB_00_ERR_EDIT_SEULEMENT(err_fichier_non_ecrit, {.ierr = ierr, .texte_2 = texte});
         } else {

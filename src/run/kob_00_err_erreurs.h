@@ -57,6 +57,10 @@ struct KOB_00_ERR_EDIT_OPTIONS {
 // Writes one error line for CODE and records nothing.
 void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& options = {});
 
+// "<absolute path> (<the system's reason>)", as a line naming a file or folder
+// the system refused ends; "?" for a reason of 0 (none given).
+std::string path_and_reason(const std::string& path, int reason);
+
 // Code of a file that could not be written whole.
 inline constexpr int err_fichier_non_ecrit = 1001400;
 // Each file the text units found not written whole (and deleted) since the

@@ -1,5 +1,6 @@
 #include "kob_00_sys_system.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -82,10 +83,14 @@ void KOB_00_SYS_FOLDERDELETE(std::string_view path) {
     fs::remove_all(target, ec);
 }
 
-void KOB_00_SYS_FOLDERCREATE(std::string_view path) {
+void KOB_00_SYS_FOLDERCREATE(std::string_view path, int* reason) {
     require_known_system(run_units::unite_log, latin1<"création du dossier">, absolute_text(path));
     std::error_code ec;
     fs::create_directory(path_of(path), ec);
+    if (reason == nullptr) return;
+    // A plain file of that name is no folder: the system's EEXIST says so.
+    std::error_code ignored;
+    *reason = fs::is_directory(path_of(path), ignored) ? 0 : (ec ? ec.value() : ENOTDIR);
 }
 
 void KOB_00_SYS_FILERENAME(std::string_view old_path, std::string_view new_path) {

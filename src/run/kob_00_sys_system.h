@@ -2,9 +2,9 @@
 //
 // The operations act through std::filesystem on the path as given (forward
 // slashes work everywhere); no command interpreter is ever started. They report
-// nothing: a missing file or an existing folder is not a failure. With no
-// known operating system (code 0) the first operation shows the system error,
-// waits for Enter and stops the program.
+// nothing (but a folder not made, when asked): a missing file or an existing
+// folder is not a failure. With no known operating system (code 0) the first
+// operation shows the system error, waits for Enter and stops the program.
 #pragma once
 
 #include <optional>
@@ -31,8 +31,9 @@ void KOB_00_SYS_FILEDELETE(std::string_view path);
 // Deletes the named folder with everything in it. A link to a folder is
 // removed itself, its target left untouched; a file of that name stays.
 void KOB_00_SYS_FOLDERDELETE(std::string_view path);
-// Creates the named folder (its parent must exist).
-void KOB_00_SYS_FOLDERCREATE(std::string_view path);
+// Creates the named folder (its parent must exist). With REASON, the
+// system's reason (an errno value) when no folder stands there after, else 0.
+void KOB_00_SYS_FOLDERCREATE(std::string_view path, int* reason = nullptr);
 // Renames a file, replacing an existing file of the new name.
 void KOB_00_SYS_FILERENAME(std::string_view old_path, std::string_view new_path);
 

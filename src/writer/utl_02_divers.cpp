@@ -26,6 +26,9 @@ int open_unit(int unit, std::string_view path, const std::optional<std::string>&
     const std::string name(rtrim(path));
     std::string status = statut ? std::string(rtrim(*statut)) : std::string("UNKNOWN");
     for (char& c : status) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // A document takes its name at its closing: reopened on its own unit, it
+    // is closed first, so that it exists as the status reads it.
+    if (units::path(unit) == name) units::close(unit);
     std::error_code ec;
     const bool exists = std::filesystem::exists(name, ec);
     if (status == "OLD" && !exists) return ouverture_fichier_absent;

@@ -153,9 +153,8 @@ void UTL_02_COPIER_LOGOS(std::string_view dossier, int type_logiciel) {
     for (const std::string_view image : {logo_nordal, product_logo(type_logiciel).image}) {
         for (const fs::path& folder : {fs::path(shipped_folder()) / dossier_logos, fs::path(dossier_logos)}) {
             if (!fs::is_regular_file(folder / image, ec)) continue;
-            // A copy the disk cut short is no logo.
-            if (!fs::copy_file(folder / image, target / image, fs::copy_options::overwrite_existing, ec) && ec)
-                fs::remove(target / image, ec);
+            // A copy not made whole is recorded, for the run to tell.
+            units::copy_file((folder / image).string(), (target / image).string());
             break;
         }
     }

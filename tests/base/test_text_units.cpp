@@ -3,9 +3,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "test_files.h"
+#include "console.h"
 #include "text_units.h"
 
 using namespace kob;
@@ -124,4 +127,168 @@ TEST(TextUnits, FileNotWrittenWholeIsDeletedAndReported) {
     EXPECT_EQ(units::write_failures()[0].reason, EFBIG);
     units::clear_write_failures();
     EXPECT_TRUE(units::write_failures().empty());
+}
+
+namespace {
+
+std::set<std::string> names_in(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+using names = std::set<std::string>;
+
+}  // namespace
+
+// A document is written under a temporary name of its folder and takes its
+// name once closed whole: until then an earlier file keeps its name whole.
+// Two units on one path each write their own temporary; the last closed
+// wins. The log is written directly under its name.
+TEST(TextUnits, DocumentsAreWrittenAsideAndTheLogDirectly) {
+    test_support::temp_dir dir;
+    const auto path = dir.file("note.txt");
+    test_support::write_file(path, "old content\n");
+    ASSERT_TRUE(units::open_write(12, path));
+    ASSERT_TRUE(units::open_write(13, path));
+    units::write_line(12, "first");
+    units::write_line(13, "second");
+    EXPECT_EQ(names_in(dir.path()), (names{"note.txt", "note.txt.12.part", "note.txt.13.part"}));
+    EXPECT_EQ(units::path(12), path);
+    EXPECT_TRUE(units::close(12));
+    EXPECT_EQ(test_support::read_file(path), "first\n");
+    EXPECT_TRUE(units::close(13));
+    EXPECT_EQ(test_support::read_file(path), "second\n");
+    EXPECT_EQ(names_in(dir.path()), names{"note.txt"});
+
+    // A folder in the document's place refuses it at the opening.
+    std::filesystem::create_directory(dir.file("folder.txt"));
+    errno = 0;
+    EXPECT_FALSE(units::open_write(12, dir.file("folder.txt")));
+    EXPECT_EQ(errno, EISDIR);
+
+    ASSERT_TRUE(units::open_write(99, dir.file("run.LOG"), units::write_mode::direct));
+    units::write_line(99, "told");
+    EXPECT_EQ(names_in(dir.path()), (names{"note.txt", "folder.txt", "run.LOG"}));
+    units::close(99);
+    EXPECT_EQ(test_support::read_file(dir.file("run.LOG")), "told\n");
+}
+
+// A stop signal deletes the temporaries being written and stops the program
+// as the signal does: each document stays whole under its name or absent.
+TEST(TextUnitsDeathTest, StopSignalLeavesEachDocumentWholeOrAbsent) {
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        test_support::temp_dir dir;
+        test_support::write_file(dir.file("kept.txt"), "whole\n");
+        EXPECT_EXIT(
+            {
+                units::handle_stop_signals();
+                units::open_write(12, dir.file("kept.txt"));
+                units::open_write(13, dir.file("new.txt"));
+                units::open_write(99, dir.file("run.LOG"), units::write_mode::direct);
+                const std::string line(99, 'x');
+                // Past the streams' buffers: the temporaries hold part of it.
+                for (int i = 0; i < 1000; ++i) {
+                    units::write_line(12, line);
+                    units::write_line(13, line);
+                }
+                units::write_line(99, line);
+                std::raise(signal_number);
+            },
+            testing::KilledBySignal(signal_number), "")
+            << signal_number;
+        EXPECT_EQ(names_in(dir.path()), (names{"kept.txt", "run.LOG"})) << signal_number;
+        EXPECT_EQ(test_support::read_file(dir.file("kept.txt")), "whole\n");
+    }
+}
+
+// A program stopped part way by an internal error keeps its log, and no
+// document it was writing.
+TEST(TextUnitsDeathTest, StopOfTheProgramKeepsTheLogAndNoDocumentUnfinished) {
+    test_support::temp_dir dir;
+    EXPECT_EXIT(
+        {
+            units::open_write(12, dir.file("note.txt"));
+            units::open_write(99, dir.file("run.LOG"), units::write_mode::direct);
+            units::write_line(12, "half a note");
+            units::write_line(99, "told");
+            console::stop_program(1);
+        },
+        testing::ExitedWithCode(1), "");
+    EXPECT_EQ(names_in(dir.path()), names{"run.LOG"});
+    EXPECT_EQ(test_support::read_file(dir.file("run.LOG")), "told\n");
+}
+
+// With the signal at its default, a write past a file-size limit fails as on
+// a full disk: the program goes on, the document is deleted and recorded.
+TEST(TextUnitsDeathTest, FileSizeLimitIsAFailedWriteNotAStop) {
+    test_support::temp_dir dir;
+    const std::string path = dir.file("big.txt");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            units::handle_stop_signals();
+            rlimit limited{};
+            getrlimit(RLIMIT_FSIZE, &limited);
+            limited.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &limited);
+            units::clear_write_failures();
+            units::open_write(12, path);
+            for (int i = 0; i < 100; ++i) units::write_line(12, std::string(99, 'x'));
+            const bool closed = units::close(12);
+            const bool told = units::write_failures().size() == 1 && units::write_failures()[0].reason == EFBIG;
+            std::_Exit(!closed && told ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// A copied file is a document like the others: whole under its name, or
+// absent and recorded with the system's reason (an unreadable source, a
+// file-size limit standing in for a full disk).
+TEST(TextUnits, CopyIsWholeOrAbsentAndRecorded) {
+    test_support::temp_dir dir;
+    const std::string content(10000, 'p');
+    test_support::write_file(dir.file("source.svg"), content);
+    units::clear_write_failures();
+    EXPECT_TRUE(units::copy_file(dir.file("source.svg"), dir.file("copy.svg")));
+    EXPECT_EQ(test_support::read_file(dir.file("copy.svg")), content);
+    EXPECT_TRUE(units::write_failures().empty());
+
+    // Reading this process's memory from address 0 is an input/output error.
+    EXPECT_FALSE(units::copy_file("/proc/self/mem", dir.file("unread.svg")));
+    EXPECT_FALSE(units::copy_file(dir.file("missing.svg"), dir.file("missing_copy.svg")));
+    EXPECT_FALSE(units::copy_file(dir.file("source.svg"), dir.file("no/folder.svg")));
+
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 4096;
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool limited_copy = units::copy_file(dir.file("source.svg"), dir.file("limited.svg"));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(limited_copy);
+
+    EXPECT_EQ(names_in(dir.path()), (names{"source.svg", "copy.svg"}));
+    const std::vector<units::write_failure> failures = units::write_failures();
+    ASSERT_EQ(failures.size(), 4u);
+    EXPECT_EQ(failures[0].path, dir.file("unread.svg"));
+    EXPECT_EQ(failures[0].reason, EIO);
+    EXPECT_EQ(failures[1].reason, ENOENT);
+    EXPECT_EQ(failures[2].path, dir.file("no/folder.svg"));
+    EXPECT_EQ(failures[2].reason, ENOENT);
+    EXPECT_EQ(failures[3].reason, EFBIG);
+    units::clear_write_failures();
+}
+
+// What a run killed outright left of a document is deleted by the next: its
+// own temporaries only.
+TEST(TextUnits, LeftoverTemporariesOfADocumentAreRemoved) {
+    test_support::temp_dir dir;
+    for (const char* name : {"x.txt", "x.txt.12.part", "x.txt.copy.part", "x.txt.notes.part", "y.txt.12.part"})
+        test_support::write_file(dir.file(name), "left\n");
+    units::remove_leftover_temporaries(dir.file("x.txt"));
+    EXPECT_EQ(names_in(dir.path()), (names{"x.txt", "x.txt.notes.part", "y.txt.12.part"}));
 }

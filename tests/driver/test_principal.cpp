@@ -93,10 +93,38 @@ TEST_F(DriverTest, FailedOpeningInABatchStaysInItsOwnExample) {
     const auto after = snapshot(ex1);
     EXPECT_EQ(after.size(), alone.size());
     for (const auto& [name, content] : alone) EXPECT_TRUE(after.count(name) && after.at(name) == content) << name;
-    const std::string line =
-        "ERREUR : Impossible d'ouvrir le fichier de note de calculs .txt : ../Projets/ex2/ex2_NDC.txt";
-    EXPECT_NE(read_file((ex2 / "ex2_NDC_fichiers/ex2_ERR.txt").string()).find(line), std::string::npos);
+    const std::string line = "ERREUR : Impossible d'ouvrir le fichier de note de calculs .txt : " +
+                             (projets / "ex2/ex2_NDC.txt").lexically_normal().string() + " (Is a directory)";
+    // The error file wraps its long lines.
+    EXPECT_NE(squeezed(read_file((ex2 / "ex2_NDC_fichiers/ex2_ERR.txt").string())).find(squeezed(line)),
+              std::string::npos);
     EXPECT_NE(read_file((ex2 / "ex2.LOG").string()).find(line), std::string::npos);
+}
+
+// An example whose notes folder cannot be made (a plain file has its name)
+// is named with the system's reason, in its log and on the console, and the
+// batch goes on with the next example; nothing points into the folder.
+TEST_F(DriverTest, NotesFolderNotMadeInABatchStaysInItsOwnExample) {
+    const fs::path projets = dir.path() / "Projets";
+    data_folder("Projets/ex1", "ex1", "mur_te");
+    const fs::path ex2 = data_folder("Projets/ex2", "ex2", "mur_te");
+    write_file((ex2 / "ex2_NDC_fichiers").string(), "a file\n");
+    write_file((projets / "list.txt").string(), "ex2 RAPPEL\nex1 RAPPEL\n");
+    fs::create_directory(dir.path() / "exe");
+    fs::current_path(dir.path() / "exe");
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(KOB_LISTE("list.txt"));
+    const std::string console = testing::internal::GetCapturedStdout();
+    units::close_all();
+
+    const std::string line = std::string(latin1<"ERREUR : Impossible de créer le dossier : ">) +
+                             (projets / "ex2/ex2_NDC_fichiers").lexically_normal().string() + " (File exists)";
+    EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
+    EXPECT_NE(read_file((ex2 / "ex2.LOG").string()).find(line), std::string::npos);
+    EXPECT_EQ(console.find("ex2_NDC_fichiers/"), std::string::npos) << console;
+    EXPECT_EQ(read_file((ex2 / "ex2_NDC_fichiers").string()), "a file\n");
+    EXPECT_TRUE(fs::exists(projets / "ex1/ex1_NDC_fichiers/ex1_RAP.txt"));
 }
 
 // Each example of a batch starts with no engine run kept from the one
@@ -650,14 +678,18 @@ TEST_P(FailedOpening, EndsTheRunWithItsLine) {
     units::close(run_units::unite_log);
 
     EXPECT_EQ(outcome, run_outcome::ended_with_error);
-    // The error line is whole, the folder's full path included.
-    const std::string line(std::string("ERREUR : ") + c.message + " " + blocked.string());
+    // The error line is whole, the folder's full path and the system's reason included.
+    const std::string line(std::string("ERREUR : ") + c.message + " " + blocked.string() + " (Is a directory)");
     EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
     EXPECT_NE(read_file((d / "mur.LOG").string()).find(line), std::string::npos);
     const std::string err_txt = read_file((notes / "mur_ERR.txt").string());
     if (std::string(c.name) != "ErrorText") {
         EXPECT_NE(squeezed(err_txt).find(squeezed(line)), std::string::npos) << err_txt;
         EXPECT_NE(err_txt.find("==> EXECUTION ABANDONNEE"), std::string::npos);
+    } else {
+        // No error file was opened: none is pointed to.
+        EXPECT_EQ(console.find("xxx_ERR.html"), std::string::npos) << console;
+        EXPECT_FALSE(fs::exists(notes / "mur_ERR.html"));
     }
     // Nothing of the line reaches a document that stays open: every unit of
     // the run is closed at its end.

@@ -78,7 +78,6 @@ TEST_P(BranchFailure, EndsTheRunWithItsLineAndNoNote) {
     EXPECT_EQ(script.n, 1);
     std::string line = c.line;
     if (const std::size_t at = line.find('@'); at != std::string::npos) line.replace(at, 1, d.string());
-    line = std::string(cut(line, 150));
     EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
     EXPECT_NE(console.find(" Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html"), std::string::npos);
     // The banner only once the search succeeded.
@@ -139,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"RecallReopening", 5.0, 2.0, 1.4, 0,
                      [](const fs::path& d) { block(d / "mur_NDC_fichiers/mur_RAP.html"); },
                      "ERREUR : Impossible d'ouvrir le fichier de rappel des donnees .html : "
-                     "@/mur_NDC_fichiers/mur_RAP.html"},
+                     "@/mur_NDC_fichiers/mur_RAP.html (Is a directory)"},
         failure_case{"Redrawing", 5.0, 2.0, 1.4, 0,
                      [](const fs::path& d) { block(d / "mur_NDC_fichiers/svg/Geometrie.svg"); },
                      "ERREUR : Erreur de programmation"}),

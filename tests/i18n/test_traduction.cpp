@@ -58,7 +58,7 @@ TEST_F(Translation, LanguageCodeOutOfRangeStopsTheProgram) {
         set_glb_code_langue(code);
         EXPECT_EXIT(
             {
-                units::open_write(99, log);
+                units::open_write(99, log, units::write_mode::direct);  // as the program opens its log
                 T_("ERREUR :");
             },
             ::testing::ExitedWithCode(1), "");

@@ -95,7 +95,7 @@ TEST(FileOperationsUnknownSystem, StopBeforeAnything) {
     set_glb_code_langue(code_langue::french);
     EXPECT_EXIT(
         {
-            units::open_write(99, log);
+            units::open_write(99, log, units::write_mode::direct);  // as the program opens its log
             KOB_00_SYS_FOLDERDELETE(target.string());
         },
         ::testing::ExitedWithCode(1), "");
