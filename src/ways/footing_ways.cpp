@@ -344,12 +344,23 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
 void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& issues, bool ligne_aucune) {
     const auto trouve = [](const issue_recherche& r) { return r.trouve; };
     if (std::any_of(issues.begin(), issues.end(), trouve)) {
-        for (const issue_recherche& r : issues)
-            if (r.trouve)
-                KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = fmt::format("{} {} {} {:.3f}, {} {:.3f}, {} {:.3f} m",
-                                                                        r.nom, T_(texte_trouve), T_("patin"),
-                                                                        r.patin, T_("talon"), r.talon,
-                                                                        T_("semelle"), r.largeur)});
+        const optim::footing_data d = optim::data_footing();
+        // As the trial ran them: a length the data typed (the heel a toe
+        // search keeps) with every decimal typed, a searched one to the
+        // millimetre, and the width they make.
+        const auto nommee = [](double x, double tapee) {
+            return x == tapee ? std::pair(x, optim::kept_figure(x))
+                              : std::pair(std::round(x * 1e3) / 1e3, fmt::format("{:.3f}", x));
+        };
+        for (const issue_recherche& r : issues) {
+            if (!r.trouve) continue;
+            const auto [patin, texte_patin] = nommee(r.patin, d.p0);
+            const auto [talon, texte_talon] = nommee(r.talon, d.t0);
+            KOB_00_ERR_EDIT_SEULEMENT(
+                code, {.texte_1 = fmt::format("{} {} {} {}, {} {}, {} {} m", r.nom, T_(texte_trouve), T_("patin"),
+                                              texte_patin, T_("talon"), texte_talon, T_("semelle"),
+                                              optim::kept_figure(optim::kept_value(patin + talon + d.E)))});
+        }
         return;
     }
     if (issues.empty() && !ligne_aucune) return;

@@ -397,6 +397,26 @@ TEST_F(SearchAdvice, TalonWithoutTrialNamesPatinWhichHolds) {
               2);
 }
 
+// mur_te with a toe of 0.20 m under a 100 kN/m2 strip: PATIN, run as a way
+// out, keeps the heel typed with five decimals and names it as typed, with
+// the width it makes (not "talon 1.835, semelle 4.485", a wall the trial
+// never ran); that footing holds with the search and typed, kN and tonnes.
+TEST_F(SearchAdvice, FoundFootingNamesTheTypedLengthAsTyped) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string data = edited(read_file(examples + "/mur_te/mur_te.kob"),
+                                    {{"SEMELLE", "PATIN", "0.2"},
+                                     {"SEMELLE", "TALON", "1.83456"},
+                                     {"SURCHARGE", "DENSITE", "100.0"}});
+    run_outcome outcome{};
+    const std::string console = run(data, outcome);
+    ASSERT_EQ(outcome, run_outcome::ended_with_error) << console;
+    const std::vector<std::string> lines = error_lines(console);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ERREUR : PATIN trouve : patin 2.300, talon 1.83456, semelle 4.48456 m"),
+              lines.end())
+        << console;
+    EXPECT_EQ(expect_found_footings_hold(data, lines, true), 1);
+}
+
 // The toes tried at Bmax are those the reading takes: under a key 0.38 m
 // wide the heel must be wider than it, so the greatest toe named (3.76 m,
 // heel 0.39 m) passes the reading typed, and the next (heel 0.38 m) does not.
