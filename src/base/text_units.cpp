@@ -1,6 +1,5 @@
 #include "text_units.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>

@@ -1032,7 +1032,7 @@ bool calc::holds_in_trial(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, int
             return true;
         },
         false);
-    essai_des_hauteurs = avant;
+    trying_a_way(avant);
     cas_arret = tient ? 0 : passes + 1;
     premiere.clear();
     if (tient) return true;

@@ -117,13 +117,6 @@ void write_banner(std::string_view base) {
     console::write_line("");
 }
 
-// An absolute path as the user reads it; the path as given when it has none.
-std::string absolute_text(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
-    return ec ? path : absolute.string();
-}
-
 // The log cannot be written (a data folder that does not exist or is
 // read-only, a folder in the log's place): one console line naming the file
 // and the system's reason, nothing else written.
@@ -188,7 +181,7 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
         if (const std::string reason = change_directory(arguments[3]); !reason.empty()) {
             return fatal_startup_error(
                 std::string(rtrim(T_("ERREUR : Impossible d'acceder au repertoire d installation"))) + " : " +
-                    absolute_text(std::string(rtrim(arguments[3]))) + " (" + reason + ")",
+                    absolute_path_text(std::string(rtrim(arguments[3]))) + " (" + reason + ")",
                 false);
         }
     }
@@ -265,10 +258,8 @@ bool KOB_LISTE(const std::string& list_file) {
     if (!units::open_read(run_units::unite_liste, list_path)) {
         // The list looked for, as an absolute path: the user sees which
         // folder the program expected it in.
-        std::error_code ec;
-        const std::filesystem::path path = std::filesystem::absolute(list_path, ec).lexically_normal();
         console::write_line(" " + std::string(rtrim(T_("==> Liste des fichiers introuvable."))) + " " +
-                            (ec ? list_path : path.string()));
+                            absolute_path_text(list_path));
         // Started without argument by mistake: how to run one data file.
         console::write_line(" " + std::string(rtrim(T_(latin1<"Pour calculer un fichier de données : kob <fichier de données> [langue] ; aide : kob --help">))));
         console::wait_for_enter();
@@ -297,7 +288,7 @@ bool KOB_LISTE(const std::string& list_file) {
         std::error_code ec;
         if (!std::filesystem::is_directory(folder, ec)) {
             console::write_line(" " + std::string(rtrim(T_(latin1<"ERREUR : Dossier de l'exemple introuvable :">))) + " " +
-                                e.name + " (" + absolute_text(folder) + ")");
+                                e.name + " (" + absolute_path_text(folder) + ")");
             all_succeeded = false;
             continue;
         }

@@ -305,7 +305,7 @@ void tell_by_trial(const trial_record& trial);
 // their head) and nothing written; every trial confirmed by the whole
 // calculation when CONFIRM (the run's second search, after its kept wall
 // was discarded). Its code, 0 when it kept a wall, whose dimensions as the
-// notes print them are in KEPT. The run's error and the module's state are
+// search keeps them (the user's run calculates those) are in KEPT. The run's error and the module's state are
 // put back.
 int run_data_search(int N, bool confirm, KOB_CAL_DIMENSIONS& kept, std::vector<std::string>& lines);
 

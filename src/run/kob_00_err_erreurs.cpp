@@ -10,6 +10,7 @@
 
 #include "console.h"
 #include "error_family.h"
+#include "kob_00_sys_system.h"
 #include "kob2_err.h"
 #include "kob_00_t_traduction.h"
 #include "run_units.h"
@@ -142,9 +143,7 @@ void KOB_00_ERR_EDIT_SEULEMENT(int code, const KOB_00_ERR_EDIT_OPTIONS& o) {
 }
 
 std::string path_and_reason(const std::string& path, int reason) {
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
-    return (ec ? path : absolute.string()) + " (" + (reason != 0 ? std::generic_category().message(reason) : "?") + ")";
+    return absolute_path_text(path) + " (" + (reason != 0 ? std::generic_category().message(reason) : "?") + ")";
 }
 
 bool report_file_not_written(int* ierr) {

@@ -23,12 +23,8 @@ std::optional<std::string> os_value;
 // The path as the operation uses it: trailing blanks do not count.
 fs::path path_of(std::string_view text) { return fs::path(std::string(rtrim(text))); }
 
-// A path as the user finds it: absolute, whatever folder the run is in.
-std::string absolute_text(std::string_view text) {
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(path_of(text), ec).lexically_normal();
-    return ec ? std::string(rtrim(text)) : absolute.string();
-}
+// A path as the user finds it, trailing blanks aside.
+std::string absolute_text(std::string_view text) { return absolute_path_text(path_of(text).string()); }
 
 // With no known system nothing is done: the message, naming the operation
 // stopped (OPERATION, French, and the file or folder WHAT), the value of OS
@@ -98,6 +94,12 @@ void KOB_00_SYS_FILERENAME(std::string_view old_path, std::string_view new_path)
                          absolute_text(old_path) + " -> " + absolute_text(new_path));
     std::error_code ec;
     fs::rename(path_of(old_path), path_of(new_path), ec);
+}
+
+std::string absolute_path_text(const std::string& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(fs::path(path), ec).lexically_normal();
+    return ec ? path : absolute.string();
 }
 
 }  // namespace kob

@@ -37,4 +37,8 @@ void KOB_00_SYS_FOLDERCREATE(std::string_view path, int* reason = nullptr);
 // Renames a file, replacing an existing file of the new name.
 void KOB_00_SYS_FILERENAME(std::string_view old_path, std::string_view new_path);
 
+// A path as the user finds it in a message: absolute and normalised, whatever
+// folder the run is in; the path as given when the system cannot tell.
+std::string absolute_path_text(const std::string& path);
+
 }  // namespace kob
