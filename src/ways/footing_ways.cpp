@@ -143,6 +143,8 @@ std::vector<std::string> arret_avec_ses_voies(int N, const KOB_CAL_DIMENSIONS& f
 // nearest the data's toe is found to the fine step.
 constexpr double pas_patin_bmax = 0.01;  // m
 constexpr int pas_grossier_bmax = static_cast<int>(optim::length_step / pas_patin_bmax + 0.5);  // fine steps
+// The first pass over a scan where no toe holds: every fifth coarse toe.
+constexpr int saut_clairseme = 5;
 
 // What the footings of width Bmax give: the toe moved from its least (0.01 m)
 // to its greatest (the heel at its least), nearest the data's toe first, each
@@ -274,21 +276,66 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
             verdict_seul = avant;
             if (retenu == 0 || plus_pres(bord, retenu)) retenu = bord;
         };
+        // A coarse toe judged: the first that fails tells the scan's lines.
+        const auto juger_grossier = [&](int k) {
+            if (verdicts[static_cast<std::size_t>(k)] >= 0) return verdicts[static_cast<std::size_t>(k)] == 1;
+            const bool tenu = tient_une_fois(k);
+            if (!tenu) {
+                if (plus_proche.dimensions.empty()) plus_proche = optim::current_trial();
+                verdict_seul = true;
+            }
+            return tenu;
+        };
+        std::vector<bool> grossier(static_cast<std::size_t>(k_max) + 2, false);
+        for (const int k : rangs) grossier[static_cast<std::size_t>(k)] = true;
+        // The toes (coarse ones only, or all) between two neighbouring toes
+        // judged that fail on different checks, nearest the data's first.
+        const auto entre_echecs_differents = [&](bool grossiers_seuls) {
+            std::vector<int> echoues, entre;
+            for (int k = 1; k <= k_max; ++k)
+                if (verdicts[static_cast<std::size_t>(k)] == 0) echoues.push_back(k);
+            for (std::size_t i = 0; i + 1 < echoues.size(); ++i) {
+                const int a = echoues[i], b = echoues[i + 1];
+                if (echecs[static_cast<std::size_t>(a)] == echecs[static_cast<std::size_t>(b)]) continue;
+                for (int k = a + 1; k < b; ++k)
+                    if (!grossiers_seuls || grossier[static_cast<std::size_t>(k)]) entre.push_back(k);
+            }
+            std::stable_sort(entre.begin(), entre.end(), plus_pres);
+            return entre;
+        };
+        // Where every toe fails, most coarse toes fail as their neighbours
+        // do: first every fifth one (and the nearest and both extremes);
+        // the coarse toes between two of them are tried only where those
+        // two fail differently, since a toe that holds lies where one check
+        // gives way to another. Once a toe holds, the walk below judges
+        // every coarse toe as before, the judged ones kept.
+        bool un_tient = false;
+        {
+            std::vector<int> clairsemes;
+            for (std::size_t i = 0; i < rangs.size(); ++i) {
+                const int k = rangs[i];
+                if (i == 0 || k == 1 || k == k_max || ((k - rangs.front()) / pas_grossier_bmax) % saut_clairseme == 0)
+                    clairsemes.push_back(k);
+            }
+            for (const int k : clairsemes) {
+                if (arret != 0 || un_tient) break;
+                un_tient = juger_grossier(k);
+            }
+            if (!un_tient && arret == 0)
+                for (const int k : entre_echecs_differents(true)) {
+                    if (arret != 0 || un_tient) break;
+                    un_tient = juger_grossier(k);
+                }
+        }
         for (const int k : rangs) {
-            if (arret != 0) break;
+            if (arret != 0 || !un_tient) break;
             // The coarse toes nearer the data's were tried, so the edge of a
             // band met at K lies at most four fine steps nearer: farther than
             // that beyond the one found, none can end nearer the data's toe.
             if (retenu != 0 &&
                 distance(k) > distance(retenu) + (pas_grossier_bmax - 1) * pas_patin_bmax + 2e-9)
                 break;
-            const bool tenu = tient(k);
-            verdicts[static_cast<std::size_t>(k)] = tenu ? 1 : 0;
-            if (!tenu) {
-                if (plus_proche.dimensions.empty()) plus_proche = optim::current_trial();
-                verdict_seul = true;
-                continue;
-            }
+            if (!juger_grossier(k)) continue;
             retenir_bord(k);
         }
         // No coarse toe holds. Where two neighbours fail on different checks
@@ -297,18 +344,7 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         // narrower than the coarse step may hold there: its toes are tried,
         // nearest the data's toe first.
         if (retenu == 0 && arret == 0) {
-            std::vector<int> grossiers;
-            for (const int k : rangs)
-                if (verdicts[static_cast<std::size_t>(k)] == 0) grossiers.push_back(k);
-            std::sort(grossiers.begin(), grossiers.end());
-            std::vector<int> fins;
-            for (std::size_t i = 0; i + 1 < grossiers.size(); ++i) {
-                const int a = grossiers[i], b = grossiers[i + 1];
-                if (echecs[static_cast<std::size_t>(a)] == echecs[static_cast<std::size_t>(b)]) continue;
-                for (int k = a + 1; k < b; ++k) fins.push_back(k);
-            }
-            std::stable_sort(fins.begin(), fins.end(), plus_pres);
-            for (const int k : fins) {
+            for (const int k : entre_echecs_differents(false)) {
                 if (arret != 0 || retenu != 0) break;
                 if (verdicts[static_cast<std::size_t>(k)] >= 0) continue;
                 verdict_seul = true;

@@ -507,6 +507,28 @@ TEST_F(SearchAdvice, NoSearchFindsAFooting) {
         0);
 }
 
+// Where every toe at Bmax fails, the scan judges a toe in five first and
+// the toes between only where two of them fail differently: toes it never
+// judged, typed, fail as its line says ("aucun ne tient"), in kN and tonnes.
+TEST_F(SearchAdvice, EveryToeOfTheBmaxRangeFailsTyped) {
+    const std::string examples = KOB_EXAMPLES_DIR;
+    const std::string typed = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
+                                     {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}, {"CARAFONDATION", "PHI", "8.0"}});
+    // Bmax 4.50 m, stem 0.35 m: the heel is what the toe leaves.
+    for (const auto& [patin, talon] : {std::pair{"0.01", "4.14"}, std::pair{"0.57", "3.58"}, std::pair{"1.42", "2.73"},
+                                       std::pair{"2.08", "2.07"}, std::pair{"3.33", "0.82"}, std::pair{"4.14", "0.01"}}) {
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "toe " << patin << (tonnes ? ", tonnes" : ", kN"));
+            const std::string wall = edited(typed, {{"SEMELLE", "PATIN", patin}, {"SEMELLE", "TALON", talon}});
+            run_outcome outcome{};
+            std::string notes;
+            const std::string console = run(tonnes ? other_units(wall) : wall, outcome, &notes);
+            EXPECT_TRUE(outcome == run_outcome::ended_with_error || notes.find("INSTABLE") != std::string::npos)
+                << console;
+        }
+    }
+}
+
 // A key must stay below 0.15 times the footing width. With Bmax = 3.40 m a
 // key of 0.51 m (0.15 x Bmax, equal within the checks' tolerance) or 0.52 m
 // leaves no footing within Bmax: every search says so without a trial,
