@@ -507,9 +507,11 @@ TEST_F(SearchAdvice, NoSearchFindsAFooting) {
         0);
 }
 
-// Where every toe at Bmax fails, the scan judges a toe in five first and
-// the toes between only where two of them fail differently: toes it never
-// judged, typed, fail as its line says ("aucun ne tient"), in kN and tonnes.
+// Where every toe at Bmax fails, the scan judges one coarse toe in five
+// (0.25 m apart) and the toes between only where two of them fail
+// differently: here it judges 0.01, 0.05, 0.30, ... 4.05 and 4.14 m only.
+// Toes it never judged, and both ends, typed, fail as its line says
+// ("aucun ne tient"), in kN and tonnes.
 TEST_F(SearchAdvice, EveryToeOfTheBmaxRangeFailsTyped) {
     const std::string examples = KOB_EXAMPLES_DIR;
     const std::string typed = edited(read_file(examples + "/mur_te_optimisation/mur_te_optimisation.kob"),
