@@ -158,25 +158,6 @@ void calculer_bornes() {
     b.largeur_base = ou_zero(eb);
 }
 
-// Level of the wall's rear lower corner, on which the backfill rests: the
-// heel's underside (the key's bottom with a key) or the gravity base's rear
-// end, d below the intermediate point's depth.
-double base_arriere() {
-    if (type_mur() == code_mot::KOB_TE) {
-        bool beche = false;
-        double hk = 0, wk = 0;
-        SRC_BECHE(beche, hk, wk);
-        return beche ? -ou_zero(hk) : 0.0;
-    }
-    bool present = false;
-    double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
-    SRC_VOILE(present, h, plot, eh, eb, d, fruit);
-    bool point = false;
-    double hi = 0, a = 0;
-    SRC_POINT_INTERMEDIAIRE(point, hi, a);
-    return ou_zero(d) - (point ? ou_zero(hi) : 0.0);
-}
-
 // The sections of the XML file that hold required values, with the code a
 // missing one records. The keyword format's block names in the catalogue
 // texts of these codes mean nothing to a user of the XML file: a missing
@@ -280,14 +261,21 @@ std::string nom_sommet(bool seul_nomme = false) {
            typed_figure(ou_zero(h));
 }
 
-// What base_arriere() is made of, as a bound names it; empty for the
-// heel's underside at level 0.
-std::string nom_base_arriere() {
+// Level of the wall's rear lower corner, on which the backfill rests: the
+// heel's underside (the key's bottom with a key) or the gravity base's rear
+// end, d below the intermediate point's depth; with what it is made of, as
+// a bound names it (empty for the heel's underside at level 0).
+struct base_arriere_lue {
+    double cote = 0.0;
+    std::string nom;
+};
+base_arriere_lue base_arriere() {
     if (type_mur() == code_mot::KOB_TE) {
         bool beche = false;
         double hk = 0, wk = 0;
         SRC_BECHE(beche, hk, wk);
-        return beche ? "-" + nom_donnee("KOB/BECHE/HAUTEUR") + " " + typed_figure(ou_zero(hk)) + " =" : "";
+        if (!beche) return {};
+        return {-ou_zero(hk), "-" + nom_donnee("KOB/BECHE/HAUTEUR") + " " + typed_figure(ou_zero(hk)) + " ="};
     }
     bool present = false;
     double h = 0, plot = 0, eh = 0, eb = 0, d = 0, fruit = 0;
@@ -296,9 +284,10 @@ std::string nom_base_arriere() {
     double hi = 0, a = 0;
     SRC_POINT_INTERMEDIAIRE(point, hi, a);
     const std::string denivele = nom_donnee("KOB/VOILE/DENIVELEARRIERE");
-    if (!point) return denivele;
-    return denivele + " " + typed_figure(ou_zero(d)) + " - " + nom_donnee("KOB/POINTINTERMEDIAIRE/HAUTEUR") + " " +
-           typed_figure(ou_zero(hi)) + " =";
+    if (!point) return {ou_zero(d), denivele};
+    return {ou_zero(d) - ou_zero(hi), denivele + " " + typed_figure(ou_zero(d)) + " - " +
+                                          nom_donnee("KOB/POINTINTERMEDIAIRE/HAUTEUR") + " " +
+                                          typed_figure(ou_zero(hi)) + " ="};
 }
 
 // A section the data need: its absence recorded as `manque` says.
@@ -1148,8 +1137,8 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
     si(amont < b.terre_aval, 1006060, refus(amont, "<", b.terre_aval, "m", nom_amont, nom_aval));
     si(above_limit(amont, b.sommet), 1006070, refus(amont, ">", b.sommet, "m", nom_amont, sommet));
     // No backfill against the back leaves the thrust nothing to act on.
-    si(!above_limit(amont, base_arriere()), 1006180,
-       refus(amont, "<=", base_arriere(), "m", nom_amont, nom_base_arriere()));
+    const base_arriere_lue base = base_arriere();
+    si(!above_limit(amont, base.cote), 1006180, refus(amont, "<=", base.cote, "m", nom_amont, base.nom));
     aval = ramener_a(aval, b.sommet);
     amont = ramener_a(amont, b.sommet);
     rendre(ierr);

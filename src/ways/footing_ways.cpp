@@ -344,13 +344,10 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         // narrower than the coarse step may hold there: its toes are tried,
         // nearest the data's toe first.
         if (retenu == 0 && arret == 0) {
+            verdict_seul = true;
             for (const int k : entre_echecs_differents(false)) {
                 if (arret != 0 || retenu != 0) break;
-                if (verdicts[static_cast<std::size_t>(k)] >= 0) continue;
-                verdict_seul = true;
-                const bool tenu = tient(k);
-                verdicts[static_cast<std::size_t>(k)] = tenu ? 1 : 0;
-                if (tenu) retenir_bord(k);
+                if (tient_une_fois(k)) retenir_bord(k);
             }
         }
         if (retenu == 0 && arret != 0) {
