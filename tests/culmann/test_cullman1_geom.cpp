@@ -294,8 +294,9 @@ TEST_F(Geometry, InfiniteSegmentFromAPointOnItsLineWithinTheRounding) {
     const double t15 = std::tan(15.0 * PI / 180.0);
     for (const double x : {1e4, 1e5}) {
         for (const double g : {1e-13, 9e-14, 7.5e-14, 1e-14, 0.0, -1e-14, -5e-14, -5e-13, -1e-12}) {
-            SCOPED_TRACE("X " + std::to_string(x) + ", A above the line by " + std::to_string(g * 1e14) +
-                         "e-14 of its length");
+            char trace[80];
+            std::snprintf(trace, sizeof trace, "X %g, A above the line by %g of its length", x, g);
+            SCOPED_TRACE(trace);
             reset_engine();
             ASSERT_EQ(add_facing({{0.0, -4.0}}), 0);
             const double h = 1.0;
