@@ -133,6 +133,18 @@ void criterion_record(KOB_00_TYPE_CRITERE& c, const combination_results& r, std:
                                .OPT_TYPE = r.type[k]});
 }
 
+// The computed value of the ULS overturning row. Shaken, the check holds
+// N-bar within [1e-7, bound] and, on a cohesive or undrained foundation,
+// V-bar <= 1 as well, against the same bound 1: a row that fails while N-bar
+// lies within its bounds failed on V-bar, which it shows in N-bar's place
+// (0.975085 | 1.000000 beside INSTABLE read as a pass).
+double overturning_shown(const valeurs_critere& c, const valeurs_seisme& a, bool valide) {
+    constexpr double tolerance = 1e-7;  // the verdicts'
+    const bool n_bar_holds = c.RENVE_CAL >= tolerance && c.RENVE_CAL - c.RENVE_ADM <= tolerance;
+    if (!valide && n_bar_holds && a.V_BARRE - c.RENVE_ADM > tolerance) return a.V_BARRE;
+    return c.RENVE_CAL;
+}
+
 // Bearing and overturning of the SLS combinations (their sliding goes to
 // no record); sliding, bearing, overturning and the seismic bearing of the
 // ULS ones, whose admissible value is 1.
@@ -155,8 +167,8 @@ void pack_criteria(const situation_results& s, KOB_00_TYPE_RESU_CRITERE& resu) {
         const auto& v = s.elu.valide[k];
         criterion_record(gliss_elu[k], s.elu, k, c.GLISS_CAL, c.GLISS_ADM, v[1]);
         criterion_record(poinc_elu[k], s.elu, k, c.POINC_CAL, c.POINC_ADM, v[0]);
-        criterion_record(renve_elu[k], s.elu, k, c.RENVE_CAL, c.RENVE_ADM, v[2]);
         const valeurs_seisme& a = s.elu.seisme[k];
+        criterion_record(renve_elu[k], s.elu, k, overturning_shown(c, a, v[2]), c.RENVE_ADM, v[2]);
         KOB_00_TYPE_CRITERE& e = seisme_elu[k];
         criterion_record(e, s.elu, k, a.FONCTION, 1.0, v[3]);
         KOB_00_OBJ_SET_CRITERE(e, {.OPT_CAPACITE_PORTANTE = a.CAPACITE_PORTANTE,

@@ -284,10 +284,11 @@ double at(const KOB_CULL1_TAB_SOMMETS& tab, int e) { return tab[static_cast<std:
 // Abscissae from here on stand for a thrust reached at infinity (1e33).
 inline constexpr double AT_INFINITY_MIN = 1e32;
 
-// A point's distance above a line, over its distance to the line's start,
-// from which the line hides what lies along it from the point: some hundred
+// A point's distance below a line, over its distance to the line's start,
+// up to which the line hides what lies along it from the point: some hundred
 // times the rounding of the direction angles (1e-16 of a radian and less),
-// far below any gap the data can make.
+// far below any gap the data can make. Taken below the line, not above it:
+// a point on the line within the rounding is on the side dropped.
 inline constexpr double HIDDEN_BEHIND = 1e-13;
 
 // Angle of backfill point (XB, YB) seen from facing point (XA, YA).
@@ -567,10 +568,13 @@ void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CUL
     // vertex before it: every line from A to it leaves the soil before its
     // end, and its wedge's area passes through zero. Judged on the distance
     // from A to that line against the length of the line to the start (the
-    // sine), down to the rounding of the angles: kilometres out, a last piece
-    // a hair steeper than the slope puts A a hair above, which an absolute
-    // tolerance on the angle would let through.
-    if (std::sin(rad(omega_a - beta)) <= -HIDDEN_BEHIND) {
+    // sine): kilometres out, a last piece a hair steeper than the slope puts
+    // A a hair above, which an absolute tolerance on the angle would let
+    // through. A on the line within the rounding goes with the points above,
+    // whatever side the rounding of the coordinates put it on: a line from
+    // there meets the segment no steeper than the segment itself, so its
+    // thrust is at most zero, and kept it ran hundreds of kilometres out.
+    if (std::sin(rad(omega_a - beta)) <= HIDDEN_BEHIND) {
         k = nr + 2;
         return;
     }

@@ -284,4 +284,40 @@ TEST_F(Geometry, InfiniteSegmentBehindTheVertexBeforeItWhateverTheGap) {
     }
 }
 
+// The same backfill with A on the line of the infinite segment within the
+// rounding, on either side: above it by 7.5e-14 to 1e-13 of the line's
+// length (what the grid of the coordinates left of a point a hair below it
+// on 99 km slopes), on it, or under it by less than 1e-13. A line from A to
+// that segment meets it no steeper than the segment itself and carries no
+// thrust: the scan ends there. A little further under, the segment is seen.
+TEST_F(Geometry, InfiniteSegmentFromAPointOnItsLineWithinTheRounding) {
+    const double t15 = std::tan(15.0 * PI / 180.0);
+    for (const double x : {1e4, 1e5}) {
+        for (const double g : {1e-13, 9e-14, 7.5e-14, 1e-14, 0.0, -1e-14, -5e-14, -5e-13, -1e-12}) {
+            char trace[80];
+            std::snprintf(trace, sizeof trace, "X %g, A above the line by %g of its length", x, g);
+            SCOPED_TRACE(trace);
+            reset_engine();
+            ASSERT_EQ(add_facing({{0.0, -4.0}}), 0);
+            const double h = 1.0;
+            const double rise = (h + g * std::hypot(x, x * t15)) / x;
+            ASSERT_EQ(add_backfill({{x, x * t15}, {2.0 * x, 2.0 * x * t15 + x * rise}}), 0);
+            KOB_CULL1_TAB_SOMMETS trn{}, tomgn{};
+            int ierr = 0;
+            kob::KOB_CULL1_MATH_CALCUL_RN_OMEGAN_PAREMENT(1, h, trn, tomgn, ierr);
+            ASSERT_EQ(ierr, 0);
+            int k = 3;
+            double a = 0.0, b = 0.0;
+            kob::KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(1, h, trn, tomgn, k, a, b, ierr);
+            EXPECT_EQ(ierr, 0);
+            if (g > -1e-13) {
+                EXPECT_GT(k, 3);
+            } else {
+                EXPECT_EQ(k, 3);
+                EXPECT_EQ(a, 0.0);
+            }
+        }
+    }
+}
+
 }  // namespace

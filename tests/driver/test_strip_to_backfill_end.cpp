@@ -333,3 +333,38 @@ TEST_F(LongSlopeEnd, ALastPieceBehindTheVertexBeforeItComputesAsTheStraightSlope
 
 }  // namespace
 }  // namespace kob::test_support
+
+namespace kob::test_support {
+namespace {
+
+// The gravity wall mur_poids_minimal on a slope of 99,987 m rising at about
+// 15 degrees whose last 3 m are 1.2e-3 degree steeper, the two typed so that,
+// in the engine's coordinates (on their grid, 2^-23 m here), the line of the
+// last piece passes 8.7e-14 of its length under the facing's point at
+// 1.995 m: that point sits on the line within the rounding. A slip line from
+// it to the surface without end meets that surface no steeper than the
+// surface itself and carries no thrust; it is no slip line, and the wall
+// computes as on the straight slope (the first segment carried on for the
+// last 3 m), in kN, in tonnes and in English. Kept, such lines reached
+// hundreds of kilometres out.
+TEST_F(LongSlopeEnd, AFacingPointOnTheLineOfTheLastPieceComputesAsTheStraightSlope) {
+    const segment first{99987.0000025034, 26791.4341663737};
+    const std::vector<segment> kinked = {first, {3.0, 0.803909439335434}};
+    const double length = first.length + 3.0;
+    const std::vector<segment> straight = {{length, first.height * length / first.length}};
+    for (const auto& [tonnes, language] : {std::pair{false, "fr"}, std::pair{true, "fr"}, std::pair{false, "en"}}) {
+        SCOPED_TRACE(std::string(tonnes ? "tonnes, " : "kN, ") + language);
+        const std::string units = std::string(tonnes ? "_t_" : "_kn_") + language;
+        const run_result slope =
+            run("straight" + units, example("mur_poids_minimal", straight, "", tonnes), language);
+        ASSERT_EQ(slope.status, 0) << slope.log;
+        ASSERT_FALSE(slope.notes.empty());
+        const run_result run_kinked =
+            run("kinked" + units, example("mur_poids_minimal", kinked, "", tonnes), language);
+        ASSERT_EQ(run_kinked.status, 0) << run_kinked.log;
+        EXPECT_EQ(run_kinked.notes, slope.notes);
+    }
+}
+
+}  // namespace
+}  // namespace kob::test_support

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "driver_state.h"
@@ -412,6 +415,90 @@ TEST_F(VerdictSummary, UnreinforceableSectionIsNamedWhereverTheVerdictIsRead) {
         const std::size_t table = steel.find(lc.steel_title);
         ASSERT_NE(table, std::string::npos);
         EXPECT_NE(steel.find("| " + lc.combination_cell + " |", table), std::string::npos);
+    }
+}
+
+// The seismic example on a cohesive foundation (cu 50 kPa, kh 0.22, kv 0,
+// water upstream at 4.5 m, a level backfill), with N_MAX set: there the
+// overturning row holds 1e-7 <= N-bar <= 1 and V-bar <= 1 against the bound 1.
+std::string cohesive_seismic(const std::string& n_max) {
+    std::string data = example("mur_te_sismique");
+    const std::pair<std::string, std::string> edits[] = {
+        {"<TYPESOLFONDATION>SOL_FROTTANT<", "<TYPESOLFONDATION>SOL_COHERENT<"},
+        {"<COHESION_NON_DRAINEE>0.0<", "<COHESION_NON_DRAINEE>50.0<"},
+        {"<COEFFICIENTSISMIQUEHORIZONTAL>0.12<", "<COEFFICIENTSISMIQUEHORIZONTAL>0.22<"},
+        {"<COEFFICIENTSISMIQUEVERTICAL>0.06<", "<COEFFICIENTSISMIQUEVERTICAL>0.0<"},
+        {"<AMONT>2.5</AMONT>", "<AMONT>4.5</AMONT>"},
+        {"<N_MAX>900.0<", "<N_MAX>" + n_max + "<"}};
+    for (const auto& [from, to] : edits) {
+        const auto at = data.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) data.replace(at, from.size(), to);
+    }
+    const auto from = data.find("<GEOMETRIEREMBLAIAMONT>");
+    const auto to = data.find("</GEOMETRIEREMBLAIAMONT>");
+    EXPECT_TRUE(from != std::string::npos && to != std::string::npos);
+    return data.substr(0, from) +
+           "<GEOMETRIEREMBLAIAMONT><SEGMENTREMBLAI><LONGUEUR>15.0</LONGUEUR><HAUTEUR>0.0</HAUTEUR>"
+           "</SEGMENTREMBLAI>" +
+           data.substr(to);
+}
+
+// The N-bar and V-bar cells of row NUMERO of the note's Annex F values table.
+std::pair<std::string, std::string> n_v_bar(const std::string& note, const std::string& numero) {
+    std::stringstream in(note);
+    for (std::string line; std::getline(in, line);) {
+        const auto cells = cells_of(line);
+        if (cells.size() == 8 && cells[0] == numero) return {cells[3], cells[4]};
+    }
+    return {};
+}
+
+// N_MAX 349.3 puts V-bar of combination 12020 just above 1 (1.00683) with
+// N-bar at 0.985: the overturning row failed on V-bar while it printed N-bar,
+// 0.985146 | 1.000000 beside INSTABLE. It now prints V-bar against its bound,
+// and the summary's line reads 1.006828 > 1.000000. At N_MAX 354 V-bar is
+// 0.9935 and the row, N-bar's, is Stable. In kN, in tonnes and in English,
+// every overturning row reads its state as printed.
+TEST_F(VerdictSummary, SeismicOverturningRowShowsTheVBarItFailsOn) {
+    const struct {
+        const char* n_max;
+        bool fails;
+    } cases[] = {{"349.3", true}, {"354.0", false}};
+    for (const auto& c : cases) {
+        for (const auto& [folder, tonnes, langue] : {std::tuple{"kn", false, code_langue::french},
+                                                     std::tuple{"t", true, code_langue::french},
+                                                     std::tuple{"en", false, code_langue::english}}) {
+            SCOPED_TRACE(std::string("N_MAX ") + c.n_max + ", " + folder);
+            const std::string data = cohesive_seismic(c.n_max);
+            const std::string console =
+                run(std::string(folder) + "_" + c.n_max, tonnes ? other_units(data) : data, langue);
+            const std::string asc = note("_Seisme_Asc");
+            const auto [n_bar, v_bar] = n_v_bar(asc, "12020");
+            ASSERT_FALSE(v_bar.empty()) << asc;
+            EXPECT_LE(std::stod(n_bar), 1.0);
+            EXPECT_NEAR(std::stod(v_bar), c.fails ? 1.0068 : 0.9935, 5e-4);
+            // The row's computed value: V-bar where it fails on it, else N-bar.
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "%.6f", std::stod(c.fails ? v_bar : n_bar));
+            const auto tables = criteria_tables(asc);
+            ASSERT_EQ(tables.size(), 3u) << asc;  // Annex F bearing, overturning, sliding
+            bool seen = false;
+            for (const printed_row& r : tables[1].rows) {
+                SCOPED_TRACE(r.numero + " | " + r.calcul + " | " + r.admis + " | " + r.etat);
+                EXPECT_EQ(r.etat == "INSTABLE", std::stod(r.calcul) > std::stod(r.admis));
+                if (r.numero != "12020") continue;
+                seen = true;
+                EXPECT_EQ(r.calcul, shown);
+                EXPECT_EQ(r.admis, "1.000000");
+                EXPECT_EQ(r.etat == "INSTABLE", c.fails);
+            }
+            EXPECT_TRUE(seen);
+            if (langue == code_langue::french)
+                check_case(console, std::string(latin1<"Séisme ascendant">), asc, french);
+            else
+                check_case(console, "Rising earthquake", asc, english);
+        }
     }
 }
 
