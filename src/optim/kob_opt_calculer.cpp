@@ -1390,18 +1390,16 @@ void write_stop_at_trial(int code) {
     KOB_00_ERR_RETENIR(avant);
     std::vector<std::string> textes;
     for (const std::string& ligne : lignes) textes.push_back(error_line_without_head(ligne));
-    // The trial, then the stop's first line, or its title alone where the
-    // two do not fit one line, its case on the next; else on a line of its own.
+    // The trial, then the stop's first line; where the two do not fit one
+    // line that the text error file leaves whole, the title alone, its case
+    // on the next line.
     const std::string titre(rtrim(KOB_00_ERR_CH_MESSAGE(code)));
-    if (!textes.empty() && tient_sur_une_ligne(tete + " : " + textes.front())) {
-        textes.front() = tete + " : " + textes.front();
-    } else if (!textes.empty() && textes.front().starts_with(titre + " : ") &&
-               tient_sur_une_ligne(tete + " : " + titre)) {
+    if (textes.empty()) textes.push_back(titre);
+    if (!tient_sur_une_ligne(tete + " : " + textes.front()) && textes.front().starts_with(titre + " : ")) {
         textes.front().erase(0, titre.size() + 3);
-        textes.insert(textes.begin(), tete + " : " + titre);
-    } else {
-        textes.insert(textes.begin(), tete);
+        textes.insert(textes.begin(), titre);
     }
+    textes.front() = tete + " : " + textes.front();
     for (const std::string& texte : textes) KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
 }
 

@@ -316,8 +316,7 @@ int run_data_search(int N, bool confirm, KOB_CAL_DIMENSIONS& kept, std::vector<s
 // that trial is not the wall as typed, its first line says which trial met
 // it ("FRUIT s'arrête à f = 0.50 %, B = 2.59 m : <its first line>"; where
 // that does not fit one line, with the stop's title alone, its case on the
-// next line; else on a line of its own), since its figures and ways are
-// that trial's.
+// next line), since its figures and ways are that trial's.
 void write_stop_at_trial(int code);
 
 // After KOB_OPT_CALCUL_KOB_TE stopped at Bmax or without a trial, its stop
