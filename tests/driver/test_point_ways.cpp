@@ -302,12 +302,13 @@ TEST_F(PointWays, WayToldUnderATrialNamesItsFooting) {
     }
 }
 
-// DATA with the gravity wall's front batter FRUIT typed, no search.
-std::string with_batter(const std::string& data, const std::string& fruit) {
+// DATA with the gravity wall's front batter FRUIT typed, and the search
+// SEARCH (none by default).
+std::string with_batter(const std::string& data, const std::string& fruit, const char* search = "AUCUNE") {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(data.c_str()));
     pugi::xml_node affaire = doc.child("affaire");
-    affaire.child("ACCUEIL").child("OPTIMISATION").text().set("AUCUNE");
+    affaire.child("ACCUEIL").child("OPTIMISATION").text().set(search);
     if (!fruit.empty()) affaire.child("KOB").child("VOILE").child("FRUITAVANT").text().set(fruit.c_str());
     std::ostringstream out;
     doc.save(out);
@@ -317,7 +318,8 @@ std::string with_batter(const std::string& data, const std::string& fruit) {
 // The batter search grows the batter from 0 % whatever the data type (10 %):
 // the slip line its first trial meets is told after that trial, whose
 // figures and ways they are. That trial typed without the search tells the
-// same figures and ways; the wall as typed tells others.
+// same figures and ways; the wall as typed tells others. Where the first
+// trial is the wall as typed, no trial is named.
 TEST_F(PointWays, StopMetByTheDataSearchNamesItsTrial) {
     const std::string read = read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_poids_fruit_premier_essai.kob");
     int n = 0;
@@ -343,6 +345,11 @@ TEST_F(PointWays, StopMetByTheDataSearchNamesItsTrial) {
         EXPECT_EQ(as_typed.front(), title + " : " + said[1]);
         EXPECT_NE(as_typed[1], said[2]);
         EXPECT_NE(as_typed[2], said[3]);
+        // Typed 0.5 %, the first trial is the wall as typed: nothing to name.
+        const std::vector<std::string> first_as_typed =
+            stop_lines("f" + std::to_string(n++), with_batter(data, "0.5", "FRUIT"), language);
+        ASSERT_FALSE(first_as_typed.empty());
+        EXPECT_EQ(first_as_typed.front(), trial.front());
     }
 }
 
