@@ -166,7 +166,9 @@ std::vector<segment_at_limit_angle> segments_past_limit_angle(const std::vector<
 // The first line of a stop told after a way's "puis" from its error lines
 // LIGNES (without their head): a stop told by its title alone (a slip
 // line) carries its case, section or point, the line after it, so that it
-// never reads as the stop the way follows. Empty LIGNES: CODE's message.
+// never reads as the stop the way follows; so does a stop told after the
+// search's trial that met it ("FRUIT s'arrête à ... : <title>"). Empty
+// LIGNES: CODE's message.
 std::string stop_as_then(int code, const std::vector<std::string>& lignes);
 
 // While set, a stop met searches no way out of its own and its detail

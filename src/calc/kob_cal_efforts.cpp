@@ -1046,7 +1046,9 @@ std::string calc::stop_as_then(int code, const std::vector<std::string>& lignes)
     const std::string titre(rtrim(KOB_00_ERR_CH_MESSAGE(code)));
     if (lignes.empty()) return titre;
     std::string premiere(rtrim(lignes.front()));
-    if (lignes.size() > 1 && premiere == titre) premiere += " : " + std::string(ltrim(rtrim(lignes[1])));
+    // The title alone, or after the search's trial that met the stop.
+    if (lignes.size() > 1 && (premiere == titre || premiere.ends_with(" : " + titre)))
+        premiere += " : " + std::string(ltrim(rtrim(lignes[1])));
     return premiere;
 }
 

@@ -524,9 +524,9 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
             optimiser(type, n, theta, delta, dim, ierr);
             if (ierr != 0) {
                 // A trial's slip line: its ways tried as the user runs
-                // them, the search kept.
+                // them, the search kept; the trial that met it named.
                 ways::try_point_ways(n, {}, true);
-                erreur_du_calcul(ierr);
+                optim::write_stop_at_trial(ierr);
                 rappel_optimisation_en_echec(nom_base, type_exec);
                 return;
             }

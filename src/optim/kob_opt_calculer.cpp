@@ -112,10 +112,17 @@ void noter_raison(std::string raison) {
     essai_courant.arret_hors_semelle = 0;
 }
 
+// A trial's length or batter equal to the data's, but for the rounding of
+// the steps that made it.
+bool comme_tape(double essai, double tape) { return std::abs(essai - tape) <= 1e-9 * std::max(1.0, std::abs(tape)); }
+
 void noter_dimensions_te(double patin, double talon, double largeur) {
     essai_courant = {};
     essai_courant.dimensions = fmt::format("P = {:.2f}, T = {:.2f}, B = {:.2f} m", patin, talon, largeur);
     essai_courant.position = essai_courant.dimensions;
+    double p0 = 0, t0 = 0, hs = 0, hp = 0, ht = 0;
+    KOB_AB_SEMELLE(p0, t0, hs, hp, ht);
+    essai_courant.tel_que_tape = comme_tape(patin, p0) && comme_tape(talon, t0);
 }
 
 // The base search (BASE) moves the base only; the batter search the batter.
@@ -124,6 +131,9 @@ void noter_dimensions_poids(double fruit, double base, bool cherche_base) {
     essai_courant.dimensions = fmt::format("f = {:.2f} %, B = {:.2f} m", fruit, base);
     essai_courant.position =
         cherche_base ? fmt::format("B = {:.2f} m", base) : fmt::format("f = {:.2f} %", fruit);
+    double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
+    KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
+    essai_courant.tel_que_tape = comme_tape(fruit, f0) && comme_tape(base, B0);
 }
 
 // The lines of a calculation's stop, without their head, and without the
@@ -1347,6 +1357,8 @@ int run_data_search(int N, bool confirm, KOB_CAL_DIMENSIONS& kept, std::vector<s
             KOB_OPT_CALCUL_KOB_TE(N, t.els, t.elu, t.criteres, t.sections, theta, delta, a, b, c, ierr);
         else
             KOB_OPT_CALCUL_KOB_POIDS(N, t.els, t.elu, t.criteres, t.sections, theta, delta, a, b, c, ierr);
+        // Its trial's stop told as the user's run tells it.
+        if (ierr != 0) optim::write_stop_at_trial(ierr);
         // As the search keeps them, which the user's run calculates.
         if (ierr == 0 && te) kept = {.PATIN_FINAL = a, .TALON_FINAL = b};
         if (ierr == 0 && !te) kept = {.FRUIT_FINAL = a, .BASE_FINAL = b, .EPAISSEUR_HAUT_FINAL = c};
@@ -1359,6 +1371,36 @@ int run_data_search(int N, bool confirm, KOB_CAL_DIMENSIONS& kept, std::vector<s
     confirmer_essais = confirmer;
     lignes_avant_essai = avant_essai;
     return ierr;
+}
+
+void write_stop_at_trial(int code) {
+    if (code == 0 || KOB_00_ERR_LIGNE_ECRITE()) return;
+    // Only a stop of a trial's calculation, met by the data's search at a
+    // wall other than the one typed.
+    if (recherche.empty() || code_de_borne(code) || compteur_essais == 0 || essai_courant.dimensions.empty() ||
+        essai_courant.tel_que_tape) {
+        KOB_00_ERR_EDIT_SEULEMENT(code);
+        return;
+    }
+    const std::string tete =
+        fmt::format("{} {} {}", recherche, T_(latin1<"s'arrête à">), essai_courant.dimensions);
+    std::vector<std::string> lignes;
+    std::vector<std::string>* avant = KOB_00_ERR_RETENIR(&lignes);
+    KOB_00_ERR_EDIT_SEULEMENT(code);
+    KOB_00_ERR_RETENIR(avant);
+    std::vector<std::string> textes;
+    for (const std::string& ligne : lignes) textes.push_back(error_line_without_head(ligne));
+    // The trial, then the stop's first line; where the two do not fit one
+    // line that the text error file leaves whole, the title alone, its case
+    // on the next line.
+    const std::string titre(rtrim(KOB_00_ERR_CH_MESSAGE(code)));
+    if (textes.empty()) textes.push_back(titre);
+    if (!tient_sur_une_ligne(tete + " : " + textes.front()) && textes.front().starts_with(titre + " : ")) {
+        textes.front().erase(0, titre.size() + 3);
+        textes.insert(textes.begin(), titre);
+    }
+    textes.front() = tete + " : " + textes.front();
+    for (const std::string& texte : textes) KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
 }
 
 std::string footing_stop_context() { return contexte_conseil; }

@@ -232,6 +232,8 @@ struct trial_record {
     // The check the trial failed before its whole calculation met that stop,
     // with its combination and figures; empty when its checks held.
     std::string echec_avant_arret;
+    // The trial is the wall as the data type it.
+    bool tel_que_tape = false;
 };
 
 // What one search run alone found, or why not.
@@ -308,6 +310,14 @@ void tell_by_trial(const trial_record& trial);
 // search keeps them (the user's run calculates those) are in KEPT. The run's error and the module's state are
 // put back.
 int run_data_search(int N, bool confirm, KOB_CAL_DIMENSIONS& kept, std::vector<std::string>& lines);
+
+// After the search the data ask for ended on CODE, a stop of its last
+// trial's calculation, the lines of that stop, unless already written: where
+// that trial is not the wall as typed, its first line says which trial met
+// it ("FRUIT s'arrête à f = 0.50 %, B = 2.59 m : <its first line>"; where
+// that does not fit one line, with the stop's title alone, its case on the
+// next line), since its figures and ways are that trial's.
+void write_stop_at_trial(int code);
 
 // After KOB_OPT_CALCUL_KOB_TE stopped at Bmax or without a trial, its stop
 // lines written: what the stopped search held while it grew (the line

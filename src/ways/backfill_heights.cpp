@@ -22,7 +22,8 @@ constexpr int ERR_REMBLAI_INSTABLE = 2200407;
 
 }  // namespace
 
-void write_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche) {
+void write_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche,
+                            const std::string& mur) {
     int code = 0;
     KOB_00_ERR_VALEUR(&code);
     // A slip line from the back, from the actions step or a stem section (the
@@ -63,7 +64,7 @@ void write_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, b
     if (!tient && (arret == code || arret == ERR_REMBLAI_INSTABLE)) return;
     using namespace kob::literals;
     std::string texte = std::string(rtrim(T_(latin1<"le remblai tient avec :">))) + " " + nommees;
-    if (!tient) texte += " " + std::string(rtrim(T_("; puis :"))) + " " + suite;
+    if (!tient) texte += mur + " " + std::string(rtrim(T_("; puis :"))) + " " + suite;
     KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = texte});
 }
 

@@ -3,6 +3,8 @@
 // segments brought to the run's least angle, tried by the whole calculation
 // before they are named.
 
+#include <string>
+
 #include "kob_cal_calculer.h"
 
 namespace kob::ways {
@@ -15,7 +17,10 @@ namespace kob::ways {
 // typed (holds_as_typed: the data's search kept when RECHERCHE). When the
 // trial goes past that slip line, the heights are written together as one
 // more line of the stop, followed by the trial's own stop when it meets
-// another. The stop's code is left recorded.
-void write_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche = false);
+// another. The stop's code is left recorded. MUR, when not empty, names the
+// wall the heights were tried on, other than the data's, after them in a
+// line that tells a stop.
+void write_backfill_heights(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche = false,
+                            const std::string& mur = {});
 
 }  // namespace kob::ways

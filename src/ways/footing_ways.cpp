@@ -101,11 +101,22 @@ void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche
     ecrire_ligne(nom + r.echec);
 }
 
+// The footing of a trial as a way's line names it, the toe and heel the
+// trial ran, as the user types them: ", avec P = 0.24, T = 4.82 m".
+std::string avec_la_semelle(const KOB_CAL_DIMENSIONS& finales) {
+    if (!finales.PATIN_FINAL || !finales.TALON_FINAL) return {};
+    return fmt::format(", {} P = {}, T = {} m", T_("avec"), typed_figure(*finales.PATIN_FINAL),
+                       typed_figure(*finales.TALON_FINAL));
+}
+
 // The lines of a stop that no footing changes, met by a search's trial on
 // the wall of dimensions FINALES, told as the run of that wall typed tells
 // them: with the ways at the slip line's point and the backfill's heights,
-// each tried by the whole calculation. The trial's own lines ARRET when that
-// run does not stop as they say. The run's recorded error stands.
+// each tried by the whole calculation of that wall; a line that tells the
+// stop a way then meets names the trial's footing, typed with the way (the
+// data's search, if any, left out, as for the trial itself). The trial's
+// own lines ARRET when that run does not stop as they say. The run's
+// recorded error stands.
 std::vector<std::string> arret_avec_ses_voies(int N, const KOB_CAL_DIMENSIONS& finales,
                                               const std::vector<std::string>& arret) {
     if (arret.empty()) return arret;
@@ -121,11 +132,12 @@ std::vector<std::string> arret_avec_ses_voies(int N, const KOB_CAL_DIMENSIONS& f
         const bool muette = console::set_muted(true);
         std::vector<std::string>* avant = KOB_00_ERR_RETENIR(&dites);
         // Told anew with the ways kept, else as the calculation told it.
-        if (retell_with_point_ways(N, finales))
+        const std::string mur = avec_la_semelle(finales);
+        if (retell_with_point_ways(N, finales, false, mur))
             KOB_00_ERR_EDIT_SEULEMENT(code);
         else
             dites = lignes;
-        write_backfill_heights(N, finales);
+        write_backfill_heights(N, finales, false, mur);
         KOB_00_ERR_RETENIR(avant);
         console::set_muted(muette);
     }

@@ -31,7 +31,8 @@ std::vector<double> with_segment_height(int rang, double hauteur) {
 
 }  // namespace
 
-bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche) {
+bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche,
+                            const std::string& mur) {
     int code = 0;
     KOB_00_ERR_VALEUR(&code);
     if (code != ERR_LIGNE_INSTABLE) return false;
@@ -74,7 +75,8 @@ bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, b
             continue;
         gardees.push_back(w);
         using namespace kob::literals;
-        if (!tient) puis.push_back(calc::point_way_text(w) + " " + std::string(rtrim(T_("; puis :"))) + " " + premiere);
+        if (!tient)
+            puis.push_back(calc::point_way_text(w) + mur + " " + std::string(rtrim(T_("; puis :"))) + " " + premiere);
     }
     if (!essayee) return false;
     // The trials' codes are forgotten; the stop's stays, told with the ways

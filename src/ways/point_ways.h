@@ -3,6 +3,8 @@
 // point (a strip's start, DELTA0, a backfill segment's height), each tried
 // by the run the user makes with it typed before the stop is written.
 
+#include <string>
+
 #include "kob_cal_calculer.h"
 
 namespace kob::ways {
@@ -19,7 +21,11 @@ namespace kob::ways {
 void try_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche);
 
 // The same, once the stop's lines were written: true when the stop was
-// recorded again with the ways tried, its line to be written anew.
-bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche = false);
+// recorded again with the ways tried, its line to be written anew. MUR, when
+// not empty, names the wall the ways were tried on, other than the data's
+// (", avec P = 0.24, T = 4.82 m"): each "puis" line carries it after its
+// way, so that typing what the line says meets the stop it names.
+bool retell_with_point_ways(int nombre_cas, const KOB_CAL_DIMENSIONS& finales, bool recherche = false,
+                            const std::string& mur = {});
 
 }  // namespace kob::ways

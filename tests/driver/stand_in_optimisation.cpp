@@ -4,6 +4,7 @@
 #include "stand_in_optimisation.h"
 
 #include "footing_ways.h"
+#include "kob_00_err_erreurs.h"
 #include "kob_opt_calculer.h"
 #include "stop_ways.h"
 #include "typed_run.h"
@@ -60,6 +61,11 @@ void KOB_OPT_RESET_ETAT() {}
 bool KOB_OPT_SANS_ESSAI() { return false; }
 
 void KOB_OPT_CONFIRMER_ESSAIS(bool confirmer) { test_support::optimisation_scriptee().essais_confirmes = confirmer; }
+
+// A scripted search's stop is told as the calculation tells it.
+void optim::write_stop_at_trial(int code) {
+    if (code != 0 && !KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(code);
+}
 
 // No way out is searched for a scripted wall.
 void ways::write_footing_search_advice(int, int) {}

@@ -126,6 +126,9 @@ TEST_F(PointWays, EachWayNamedTypedRunsToTheStopItsLineNames) {
         // Under the footing search, the kept footing's stop at a stem
         // section: the strip moved sends the search to Bmax.
         {"mur_te_semelle_voile_glisse", 4, 1},
+        // Under the batter search, its first trial's stop: each start sends
+        // the search to the largest batter.
+        {"mur_poids_fruit_premier_essai", 2, 2},
     };
     int n = 0;
     for (const wall& w : walls) {
@@ -257,6 +260,96 @@ TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
                     EXPECT_EQ(l.find(w.where), std::string::npos) << l;
             }
         }
+    }
+}
+
+// A way told under a trial of a footing search the data did not ask for
+// (the footing of width Bmax whose toe is 0.49 m meets a slip line at a stem
+// section): the line that tells the stop it then meets names that trial's
+// footing, and with both typed, as a user types what the line says, the run
+// meets exactly that stop; the way typed alone, on the data's footing, runs
+// to its end.
+TEST_F(PointWays, WayToldUnderATrialNamesItsFooting) {
+    const std::string read = read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_te_bmax_voie_puis_portance.kob");
+    const std::regex told(R"(^Bmax : (.*), (?:avec|with) P = ([0-9.]+), T = ([0-9.]+) m ; (?:puis|then) : (.*)$)");
+    const std::regex any_then(R"(^Bmax : .* ; (?:puis|then) : )");
+    int n = 0;
+    for (const auto& [tonnes, language] : {std::pair{false, "fr"}, std::pair{true, "fr"}, std::pair{false, "en"}}) {
+        SCOPED_TRACE(std::string(tonnes ? "tonnes" : "kN") + ", " + language);
+        const std::string data = tonnes ? other_units(read) : read;
+        const std::vector<std::string> said = stop_lines("b" + std::to_string(n++), data, language);
+        std::size_t followed = 0, thens = 0;
+        for (const std::string& l : said) {
+            thens += std::regex_search(l, any_then) ? 1 : 0;
+            std::smatch m;
+            if (!std::regex_match(l, m, told)) continue;
+            ++followed;
+            const std::string way = m[1].str(), then = m[4].str();
+            SCOPED_TRACE(l);
+            EXPECT_EQ(m[2].str(), "0.49");
+            EXPECT_EQ(m[3].str(), "2.10");
+            const std::vector<std::string> after =
+                stop_lines("b" + std::to_string(n++), typed(with_footing(data, m[2].str(), m[3].str()), way), language);
+            ASSERT_FALSE(after.empty());
+            EXPECT_TRUE(told_as_then(after, then)) << then << "\n" << after.front();
+            // Alone, on the data's footing, it meets no stop at all.
+            const std::vector<std::string> alone = stop_lines("b" + std::to_string(n++), typed(data, way), language);
+            EXPECT_TRUE(alone.empty()) << alone.front();
+        }
+        // Every "puis" under the trial names its footing.
+        EXPECT_EQ(followed, 1u);
+        EXPECT_EQ(thens, followed);
+    }
+}
+
+// DATA with the gravity wall's front batter FRUIT typed, and the search
+// SEARCH (none by default).
+std::string with_batter(const std::string& data, const std::string& fruit, const char* search = "AUCUNE") {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(data.c_str()));
+    pugi::xml_node affaire = doc.child("affaire");
+    affaire.child("ACCUEIL").child("OPTIMISATION").text().set(search);
+    if (!fruit.empty()) affaire.child("KOB").child("VOILE").child("FRUITAVANT").text().set(fruit.c_str());
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+}
+
+// The batter search grows the batter from 0 % whatever the data type (10 %):
+// the slip line its first trial meets is told after that trial, whose
+// figures and ways they are. That trial typed without the search tells the
+// same figures and ways; the wall as typed tells others. Where the first
+// trial is the wall as typed, no trial is named.
+TEST_F(PointWays, StopMetByTheDataSearchNamesItsTrial) {
+    const std::string read = read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_poids_fruit_premier_essai.kob");
+    int n = 0;
+    for (const auto& [tonnes, language] : {std::pair{false, "fr"}, std::pair{true, "fr"}, std::pair{false, "en"}}) {
+        SCOPED_TRACE(std::string(tonnes ? "tonnes" : "kN") + ", " + language);
+        const bool fr = std::string(language) == "fr";
+        const std::string data = tonnes ? other_units(read) : read;
+        const std::string title =
+            fr ? "Ligne de glissement parement-remblai instable" : "Unstable facing-backfill slip line";
+        const std::vector<std::string> said = stop_lines("f" + std::to_string(n++), data, language);
+        ASSERT_GE(said.size(), 5u);
+        EXPECT_EQ(said.front(),
+                  (fr ? "FRUIT s'arrête à f = 0.50 %, B = 1.75 m : " : "FRUIT stops at f = 0.50 %, B = 1.75 m : ") +
+                      title);
+        // Case, point, thrust and ways: the trial's, typed (the title and
+        // the case on one line there).
+        const std::vector<std::string> trial = stop_lines("f" + std::to_string(n++), with_batter(data, "0.5"), language);
+        ASSERT_EQ(trial.size(), 4u);
+        EXPECT_EQ(trial.front(), title + " : " + said[1]);
+        for (std::size_t i = 1; i < trial.size(); ++i) EXPECT_EQ(said[i + 1], trial[i]);
+        const std::vector<std::string> as_typed = stop_lines("f" + std::to_string(n++), with_batter(data, ""), language);
+        ASSERT_GE(as_typed.size(), 3u);
+        EXPECT_EQ(as_typed.front(), title + " : " + said[1]);
+        EXPECT_NE(as_typed[1], said[2]);
+        EXPECT_NE(as_typed[2], said[3]);
+        // Typed 0.5 %, the first trial is the wall as typed: nothing to name.
+        const std::vector<std::string> first_as_typed =
+            stop_lines("f" + std::to_string(n++), with_batter(data, "0.5", "FRUIT"), language);
+        ASSERT_FALSE(first_as_typed.empty());
+        EXPECT_EQ(first_as_typed.front(), trial.front());
     }
 }
 
