@@ -274,6 +274,53 @@ bool finish(open_unit& u, bool keep) {
     return false;
 }
 
+// Opens PATH for the log and locks it: the descriptor, -1 with errno set when
+// it cannot be opened, -2 when another process holds the lock (HOLDER set).
+// What stands at the name and is not a file of its own (a link, a file
+// with other names) is replaced only once the lock shows no run writes it.
+int open_locked(const std::string& path, long& holder) {
+    // Not emptied before the lock is held: a refused run changes nothing.
+    // A FIFO at the log's name refuses it at once instead of waiting.
+    constexpr int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    constexpr int tries = 4;
+    for (int i = 0; i < tries; ++i) {
+        const int fd = ::open(path.c_str(), flags, 0666);
+        if (fd < 0 && errno == ELOOP) {
+            // A link at the log's name goes itself: what it points to is
+            // not this run's, and a running run's log is no link.
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+            continue;
+        }
+        if (fd < 0) return -1;
+        // A lock of the open file itself, not of the process: no other
+        // opening of the file in this process (a read of the log) lets it go.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            holder = lock_holder(fd);
+            ::close(fd);
+            return -2;
+        }
+        // (A file system without locks: the run goes on unguarded.)
+        struct stat file {};
+        if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_nlink > 1) {
+            // A file that has other names (a hard link outside the folder)
+            // is not emptied: the log's name gets a file of its own.
+            ::unlink(path.c_str());
+            ::close(fd);
+            continue;
+        }
+        const int status = ::fcntl(fd, F_GETFL);
+        if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
+            const int reason = errno;
+            ::close(fd);
+            errno = reason;
+            return -1;
+        }
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 }  // namespace
 
 bool open_write(int unit, const std::string& path, write_mode mode) {
@@ -290,33 +337,9 @@ log_opening open_log(int unit, const std::string& path, long& holder) {
     close(unit);
     holder = 0;
     last_failed_path() = path;
-    // Not emptied before the lock is held: a refused run changes nothing.
-    // A FIFO at the log's name refuses it at once instead of waiting.
-    constexpr int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0 && errno == ELOOP) {
-        // A link at the log's name goes itself; what it points to is not this run's.
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT) return log_opening::failed;
-        fd = ::open(path.c_str(), flags | O_EXCL, 0666);
-    }
+    const int fd = open_locked(path, holder);
+    if (fd == -2) return log_opening::held_by_another;
     if (fd < 0) return log_opening::failed;
-    // A lock of the open file itself, not of the process: no other opening
-    // of the file in this process (a read of the log) lets it go.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
-            holder = lock_holder(fd);
-            ::close(fd);
-            return log_opening::held_by_another;
-        }
-        // A file system without locks: the run goes on unguarded.
-    }
-    const int status = ::fcntl(fd, F_GETFL);
-    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
-        const int reason = errno;
-        ::close(fd);
-        errno = reason;
-        return log_opening::failed;
-    }
     open_unit u;
     u.path = path;
     u.fd = fd;

@@ -474,6 +474,16 @@ TEST(TextUnits, LogIsLockedWhileItsRunRuns) {
     EXPECT_EQ(test_support::read_file(log), "own\n");
     EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
 
+    // A file with another name outside the folder is left as it was.
+    std::filesystem::remove(log);
+    test_support::write_file(outside.file("other name"), "outside\n");
+    std::filesystem::create_hard_link(outside.file("other name"), log);
+    ASSERT_EQ(units::open_log(99, log, holder), units::log_opening::opened);
+    units::write_line(99, "own");
+    units::close(99);
+    EXPECT_EQ(test_support::read_file(log), "own\n");
+    EXPECT_EQ(test_support::read_file(outside.file("other name")), "outside\n");
+
     std::filesystem::remove(log);
     std::filesystem::create_directory(log);
     errno = 0;

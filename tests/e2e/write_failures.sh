@@ -120,6 +120,11 @@ for case in "mur_te_sismique Formule_Annexe_F_EN_1998_5.svg" "mur_te Kob_Te.svg"
   contains "$picture not copied: line in the error file" "Images/$picture(Input/outputerror)" \
     "$(tr -d ' \n' <"$d/${example}_NDC_fichiers/${example}_ERR.txt")"
 done
+d=$(fresh picture_english)
+mkdir "$d/Images" && ln -s /proc/self/mem "$d/Images/Kob_Te.svg"
+run_kob "$d" mur_te.kob en
+check "picture not copied, in English: the line" " ERROR : Unable to read the file : $d/Images/Kob_Te.svg (Input/output error)" \
+  "$(grep -a '^ ERROR :' <<<"$out")"
 
 # --- the notes folder cannot be made (a plain file of its name): the folder
 # named with the system's reason, status 1, no line pointing into it ----------
