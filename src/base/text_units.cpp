@@ -75,6 +75,10 @@ struct open_unit {
     // a later call may change errno.
     bool failed = false;
     int reason = 0;
+    // The file written, as the system knows it: what this program put
+    // under the document's name, and only that, may be deleted later.
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 // Bytes gathered before they are handed to the system.
@@ -90,6 +94,34 @@ std::vector<write_failure>& recorded_failures() {
     return failures;
 }
 
+// The documents this program has put under their names, each with its file:
+// dropping a document deletes the file under its name only when it is still
+// the one written here, never another run's.
+struct written_file {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+std::map<std::string, written_file>& published() {
+    static std::map<std::string, written_file> files;
+    return files;
+}
+
+// Deletes the file under PATH when it is the one this program published.
+void remove_own(const std::string& path) {
+    const auto it = published().find(path);
+    if (it == published().end()) return;
+    struct stat standing {};
+    if (::lstat(path.c_str(), &standing) == 0 && standing.st_dev == it->second.device &&
+        standing.st_ino == it->second.inode)
+        ::unlink(path.c_str());
+    published().erase(it);
+}
+
+// PATH now holds the file written aside as ASIDE's (of DEVICE and INODE).
+void note_published(const std::string& path, dev_t device, ino_t inode) {
+    published()[path] = written_file{device, inode};
+}
+
 std::string& last_failed_path() {
     static std::string path;
     return path;
@@ -101,6 +133,8 @@ struct held_document {
     std::string path;
     std::string aside;
     int slot = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 bool holding = false;
 std::vector<held_document>& held() {
@@ -245,6 +279,11 @@ bool finish(open_unit& u, bool keep) {
     if (u.fd >= 0) {
         // The last buffer reaches the file here: its failure counts too.
         flush(u);
+        struct stat file {};
+        if (::fstat(u.fd, &file) == 0) {
+            u.device = file.st_dev;
+            u.inode = file.st_ino;
+        }
         if (::close(u.fd) != 0 && !u.failed && errno != EINTR) {
             u.failed = true;
             u.reason = errno;
@@ -253,7 +292,7 @@ bool finish(open_unit& u, bool keep) {
     }
     if (!u.aside.empty()) {
         if (keep && !u.failed && holding) {
-            held().push_back(held_document{u.path, u.aside, u.slot});
+            held().push_back(held_document{u.path, u.aside, u.slot, u.device, u.inode});
             return true;
         }
         std::error_code ec;
@@ -262,7 +301,11 @@ bool finish(open_unit& u, bool keep) {
             u.failed = true;
             u.reason = ec.value();
         }
+        if (keep && !u.failed) note_published(u.path, u.device, u.inode);
         if (!keep || u.failed) ::unlink(u.aside.c_str());
+        // A document dropped: what this program wrote earlier under its
+        // name goes with it.
+        if (!keep) remove_own(u.path);
     } else if (!keep || u.failed) {
         // A file written directly (the log) is this run's own.
         ::unlink(u.path.c_str());
@@ -358,6 +401,8 @@ bool publish_held_documents() {
             ::unlink(d.aside.c_str());
             recorded_failures().push_back(write_failure{d.path, ec.value()});
             whole = false;
+        } else {
+            note_published(d.path, d.device, d.inode);
         }
         release_temporary(d.slot);
     }

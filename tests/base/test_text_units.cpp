@@ -59,14 +59,17 @@ TEST(TextUnits, OpeningReplacesAndClosingCanDelete) {
     units::close(11);
     EXPECT_EQ(test_support::read_file(path), "new\n");
 
-    // Closed without keeping, what the unit wrote goes; the file under the
-    // name, which it did not write, stays.
+    ASSERT_TRUE(units::open_write(11, path));
+    units::close(11, false);
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    // Closed without keeping, a document whose file under its name another
+    // run wrote leaves that file as it is.
+    test_support::write_file(path, "another run's\n");
     ASSERT_TRUE(units::open_write(11, path));
     units::write_line(11, "dropped");
     units::close(11, false);
-    EXPECT_EQ(test_support::read_file(path), "new\n");
-    ASSERT_TRUE(units::open_write(11, dir.file("c.txt")));
-    units::close(11, false);
+    EXPECT_EQ(test_support::read_file(path), "another run's\n");
     EXPECT_EQ(names_in(dir.path()), names{"b.txt"});
 }
 
