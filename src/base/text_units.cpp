@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#if defined(__linux__)
 #include <sys/sysmacros.h>
+#endif
 #include <unistd.h>
 
 #include <atomic>
@@ -207,7 +209,8 @@ int create_temporary(const std::string& path, bool& standing_refused) {
 
 // The process holding a lock on the file open on FD, as the system lists its
 // locks (/proc/locks); 0 when it does not tell.
-long lock_holder(int fd) {
+long lock_holder([[maybe_unused]] int fd) {
+#if defined(__linux__)
     struct stat file {};
     if (::fstat(fd, &file) != 0) return 0;
     std::ifstream locks("/proc/locks");
@@ -224,6 +227,7 @@ long lock_holder(int fd) {
             major_number == major(file.st_dev) && minor_number == minor(file.st_dev) && pid > 0)
             return pid;
     }
+#endif
     return 0;
 }
 

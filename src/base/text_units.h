@@ -78,9 +78,11 @@ bool rewind(int unit);
 // The path a unit was opened with; empty when it is not open.
 std::string path(int unit);
 
-// Closes the unit; with `keep` false the file is deleted. Closing a unit that
-// is not open does nothing. False when a file to keep could not be written
-// whole: it is deleted and the failure kept for write_failures.
+// Closes the unit; with `keep` false the document is dropped: its temporary
+// is deleted, and the file under its name too when this program put it there
+// (never another run's). Closing a unit that is not open does nothing. False
+// when a file to keep could not be written whole: its temporary is deleted
+// and the failure kept for write_failures.
 bool close(int unit, bool keep = true);
 // Closes every open unit, keeping the files.
 void close_all();

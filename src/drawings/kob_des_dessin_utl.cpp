@@ -19,7 +19,6 @@
 namespace kob {
 namespace {
 
-constexpr int code_erreur_programmation = 1003010;
 constexpr int code_type_mur = 1004130;
 constexpr int code_nombre_incorrect = 1004030;  // a number of the drawing is not finite
 constexpr UTL_04_TAILLE taille_dessin{800, 400};
