@@ -1,16 +1,24 @@
 #include "text_units.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/sysmacros.h>
+#endif
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace kob::units {
 namespace {
@@ -21,7 +29,7 @@ namespace fs = std::filesystem;
 // plain fixed storage, a slot's path written before it is marked in use. A
 // path that does not fit, or a slot not found, leaves its temporary behind
 // after a stop: never a cut document under its own name.
-constexpr std::size_t max_temporaries = 64;
+constexpr std::size_t max_temporaries = 128;
 struct temporary_slot {
     volatile std::sig_atomic_t in_use = 0;
     char path[PATH_MAX] = {};
@@ -56,7 +64,10 @@ extern "C" void remove_temporaries_and_stop(int signal_number) {
 
 struct open_unit {
     std::string path;
-    std::unique_ptr<std::ofstream> out;
+    // Written through the system's own calls, so that a temporary is made
+    // exclusively and the system's reason of a failed write is exact.
+    int fd = -1;
+    std::string pending;
     std::unique_ptr<std::ifstream> in;
     // A document is written under this name and renamed to `path` once
     // closed whole; empty when written directly under its name.
@@ -66,7 +77,14 @@ struct open_unit {
     // a later call may change errno.
     bool failed = false;
     int reason = 0;
+    // The file written, as the system knows it: what this program put
+    // under the document's name, and only that, may be deleted later.
+    dev_t device = 0;
+    ino_t inode = 0;
 };
+
+// Bytes gathered before they are handed to the system.
+constexpr std::size_t buffer_size = 1 << 16;
 
 std::map<int, open_unit>& table() {
     static std::map<int, open_unit> units;
@@ -78,17 +96,81 @@ std::vector<write_failure>& recorded_failures() {
     return failures;
 }
 
-open_unit* writer(int unit) {
-    auto it = table().find(unit);
-    return it == table().end() || !it->second.out ? nullptr : &it->second;
+// The documents this program has put under their names, each with its file:
+// dropping a document deletes the file under its name only when it is still
+// the one written here, never another run's.
+struct written_file {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+std::map<std::string, written_file>& published() {
+    static std::map<std::string, written_file> files;
+    return files;
 }
 
-// The stream's state after a write or a flush: a buffer the system refused
-// (no space, a size limit) leaves it bad for good.
-void note_state(open_unit& u) {
-    if (u.failed || *u.out) return;
-    u.failed = true;
-    u.reason = errno;
+// Deletes the file under PATH when it is the one this program published.
+void remove_own(const std::string& path) {
+    const auto it = published().find(path);
+    if (it == published().end()) return;
+    struct stat standing {};
+    if (::lstat(path.c_str(), &standing) == 0 && standing.st_dev == it->second.device &&
+        standing.st_ino == it->second.inode)
+        ::unlink(path.c_str());
+    published().erase(it);
+}
+
+// PATH now holds the file written aside as ASIDE's (of DEVICE and INODE).
+void note_published(const std::string& path, dev_t device, ino_t inode) {
+    published()[path] = written_file{device, inode};
+}
+
+std::string& last_failed_path() {
+    static std::string path;
+    return path;
+}
+
+// Documents closed whole while held: each keeps its temporary (and its slot,
+// so that a stop signal deletes it) until published or discarded.
+struct held_document {
+    std::string path;
+    std::string aside;
+    int slot = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+bool holding = false;
+std::vector<held_document>& held() {
+    static std::vector<held_document> documents;
+    return documents;
+}
+
+open_unit* writer(int unit) {
+    auto it = table().find(unit);
+    return it == table().end() || it->second.fd < 0 ? nullptr : &it->second;
+}
+
+// Hands the pending bytes of U to the system; the first failure is kept.
+void flush(open_unit& u) {
+    std::size_t done = 0;
+    while (!u.failed && done < u.pending.size()) {
+        const ssize_t n = ::write(u.fd, u.pending.data() + done, u.pending.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            u.failed = true;
+            // A write that takes nothing without a reason is a full disk.
+            u.reason = n < 0 ? errno : ENOSPC;
+        }
+    }
+    u.pending.clear();
+}
+
+void append(open_unit& u, std::string_view text) {
+    if (u.failed) return;
+    u.pending.append(text);
+    if (u.pending.size() >= buffer_size) flush(u);
 }
 
 // In the document's own folder, so that the renaming is atomic.
@@ -97,56 +179,193 @@ std::string temporary_name(const std::string& path, std::string_view tag) {
     return (p.parent_path() / (p.filename().string() + "." + std::string(tag) + ".part")).string();
 }
 
-// Opens a stream writing PATH (aside under a temporary name of TAG, unless
-// DIRECT). False with errno set when it cannot be opened.
+// Makes the temporary PATH new, for writing, never through a link: a link,
+// a file or an empty folder at its name is removed first (a link itself,
+// not what it points to). A folder with files in it refuses it (EISDIR).
+// The descriptor, or -1 with errno set and STANDING true when what stands at
+// the temporary's name refused it (the folder refused it otherwise).
+int create_temporary(const std::string& path, bool& standing_refused) {
+    constexpr int tries = 4;
+    for (int i = 0; i < tries; ++i) {
+        standing_refused = false;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+        standing_refused = true;
+        struct stat standing {};
+        if (::lstat(path.c_str(), &standing) != 0) {
+            if (errno == ENOENT) continue;
+            return -1;
+        }
+        if (S_ISDIR(standing.st_mode)) {
+            if (::rmdir(path.c_str()) == 0 || errno == ENOENT) continue;
+            errno = EISDIR;
+            return -1;
+        }
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The process holding a lock on the file open on FD, as the system lists its
+// locks (/proc/locks); 0 when it does not tell.
+long lock_holder([[maybe_unused]] int fd) {
+#if defined(__linux__)
+    struct stat file {};
+    if (::fstat(fd, &file) != 0) return 0;
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 08:01:56789 0 EOF"; a waiting
+        // lock's line has "->" after its number.
+        char kind[16] = {}, mode[16] = {}, access[16] = {};
+        long pid = 0;
+        unsigned int major_number = 0, minor_number = 0;
+        unsigned long inode = 0;
+        const int fields = std::sscanf(line.c_str(), "%*d: %15s %15s %15s %ld %x:%x:%lu", kind, mode, access, &pid,
+                                     &major_number, &minor_number, &inode);
+        if (fields == 7 && std::string_view(kind) == "FLOCK" && inode == file.st_ino &&
+            major_number == major(file.st_dev) && minor_number == minor(file.st_dev) && pid > 0)
+            return pid;
+    }
+#endif
+    return 0;
+}
+
+// A document held aside under PATH is dropped: a new one replaces it.
+void drop_held(const std::string& path) {
+    auto& documents = held();
+    for (auto it = documents.begin(); it != documents.end();) {
+        if (it->path != path) {
+            ++it;
+            continue;
+        }
+        ::unlink(it->aside.c_str());
+        release_temporary(it->slot);
+        it = documents.erase(it);
+    }
+}
+
+// Opens PATH for writing on U (aside under a temporary name of TAG, unless
+// DIRECT). False with errno set, and the path refused kept, when it cannot
+// be opened.
 bool open_stream(open_unit& u, const std::string& path, std::string_view tag, bool direct) {
     std::error_code ec;
+    last_failed_path() = path;
     // A folder in the document's place refuses it now, not at its closing.
-    if (fs::is_directory(path, ec)) {
+    if (fs::is_directory(fs::symlink_status(path, ec))) {
         errno = EISDIR;
         return false;
     }
+    drop_held(path);
     u.path = path;
     u.aside = direct ? std::string() : temporary_name(path, tag);
-    if (!direct) u.slot = hold_temporary(u.aside);
-    errno = 0;
-    u.out = std::make_unique<std::ofstream>(direct ? path : u.aside,
-                                            std::ios::out | std::ios::trunc | std::ios::binary);
-    if (u.out->is_open()) return true;
+    if (direct) {
+        u.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        return u.fd >= 0;
+    }
+    u.slot = hold_temporary(u.aside);
+    bool standing_refused = false;
+    u.fd = create_temporary(u.aside, standing_refused);
+    if (u.fd >= 0) return true;
     const int reason = errno;
     release_temporary(u.slot);
+    u.slot = -1;
+    if (standing_refused) last_failed_path() = u.aside;
     errno = reason;
     return false;
 }
 
-// Closes the stream of U. Kept and whole, the document takes its name; else
-// it is deleted, and a document to keep that could not be written whole is
-// recorded. False then.
+// Closes the stream of U. Kept and whole, the document takes its name (or is
+// held aside); else its temporary is deleted, and a document to keep that
+// could not be written whole is recorded. False then. The file under the
+// document's name is never deleted: this run did not write it.
 bool finish(open_unit& u, bool keep) {
-    if (u.out) {
+    if (u.fd >= 0) {
         // The last buffer reaches the file here: its failure counts too.
-        errno = 0;
-        u.out->close();
-        note_state(u);
+        flush(u);
+        struct stat file {};
+        if (::fstat(u.fd, &file) == 0) {
+            u.device = file.st_dev;
+            u.inode = file.st_ino;
+        }
+        if (::close(u.fd) != 0 && !u.failed && errno != EINTR) {
+            u.failed = true;
+            u.reason = errno;
+        }
+        u.fd = -1;
     }
-    std::error_code ec;
-    if (keep && !u.failed && !u.aside.empty()) {
-        fs::rename(u.aside, u.path, ec);
+    if (!u.aside.empty()) {
+        if (keep && !u.failed && holding) {
+            held().push_back(held_document{u.path, u.aside, u.slot, u.device, u.inode});
+            return true;
+        }
+        std::error_code ec;
+        if (keep && !u.failed) fs::rename(u.aside, u.path, ec);
         if (ec) {
             u.failed = true;
             u.reason = ec.value();
         }
-    }
-    const bool cut = keep && u.failed;
-    if (!keep || cut) {
-        if (!u.aside.empty()) fs::remove(u.aside, ec);
-        fs::remove(u.path, ec);
+        if (keep && !u.failed) note_published(u.path, u.device, u.inode);
+        if (!keep || u.failed) ::unlink(u.aside.c_str());
+        // A document dropped: what this program wrote earlier under its
+        // name goes with it.
+        if (!keep) remove_own(u.path);
+    } else if (!keep || u.failed) {
+        // A file written directly (the log) is this run's own.
+        ::unlink(u.path.c_str());
     }
     release_temporary(u.slot);
     u.slot = -1;
-    if (!cut) return true;
+    if (!keep || !u.failed) return true;
     recorded_failures().push_back(write_failure{u.path, u.reason});
     return false;
+}
+
+// Opens PATH for the log and locks it: the descriptor, -1 with errno set when
+// it cannot be opened, -2 when another process holds the lock (HOLDER set).
+// What stands at the name and is not a file of its own (a link, a file
+// with other names) is replaced only once the lock shows no run writes it.
+int open_locked(const std::string& path, long& holder) {
+    // Not emptied before the lock is held: a refused run changes nothing.
+    // A FIFO at the log's name refuses it at once instead of waiting.
+    constexpr int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    constexpr int tries = 4;
+    for (int i = 0; i < tries; ++i) {
+        const int fd = ::open(path.c_str(), flags, 0666);
+        if (fd < 0 && errno == ELOOP) {
+            // A link at the log's name goes itself: what it points to is
+            // not this run's, and a running run's log is no link.
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+            continue;
+        }
+        if (fd < 0) return -1;
+        // A lock of the open file itself, not of the process: no other
+        // opening of the file in this process (a read of the log) lets it go.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            holder = lock_holder(fd);
+            ::close(fd);
+            return -2;
+        }
+        // (A file system without locks: the run goes on unguarded.)
+        struct stat file {};
+        if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_nlink > 1) {
+            // A file that has other names (a hard link outside the folder)
+            // is not emptied: the log's name gets a file of its own.
+            ::unlink(path.c_str());
+            ::close(fd);
+            continue;
+        }
+        const int status = ::fcntl(fd, F_GETFL);
+        if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
+            const int reason = errno;
+            ::close(fd);
+            errno = reason;
+            return -1;
+        }
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -157,6 +376,48 @@ bool open_write(int unit, const std::string& path, write_mode mode) {
     if (!open_stream(u, path, std::to_string(unit), mode == write_mode::direct)) return false;
     table()[unit] = std::move(u);
     return true;
+}
+
+const std::string& failed_path() { return last_failed_path(); }
+
+log_opening open_log(int unit, const std::string& path, long& holder) {
+    close(unit);
+    holder = 0;
+    last_failed_path() = path;
+    const int fd = open_locked(path, holder);
+    if (fd == -2) return log_opening::held_by_another;
+    if (fd < 0) return log_opening::failed;
+    open_unit u;
+    u.path = path;
+    u.fd = fd;
+    table()[unit] = std::move(u);
+    return log_opening::opened;
+}
+
+void hold_documents(bool on) { holding = on; }
+
+bool publish_held_documents() {
+    bool whole = true;
+    for (const held_document& d : std::exchange(held(), {})) {
+        std::error_code ec;
+        fs::rename(d.aside, d.path, ec);
+        if (ec) {
+            ::unlink(d.aside.c_str());
+            recorded_failures().push_back(write_failure{d.path, ec.value()});
+            whole = false;
+        } else {
+            note_published(d.path, d.device, d.inode);
+        }
+        release_temporary(d.slot);
+    }
+    return whole;
+}
+
+void discard_held_documents() {
+    for (const held_document& d : std::exchange(held(), {})) {
+        ::unlink(d.aside.c_str());
+        release_temporary(d.slot);
+    }
 }
 
 bool open_read(int unit, const std::string& path) {
@@ -176,19 +437,15 @@ bool is_open(int unit) { return table().count(unit) != 0; }
 
 void write_line(int unit, std::string_view text) {
     if (auto* u = writer(unit)) {
-        errno = 0;
-        u->out->write(text.data(), static_cast<std::streamsize>(text.size()));
-        u->out->put('\n');
-        note_state(*u);
+        append(*u, text);
+        append(*u, "\n");
+        // The log holds each line told, whatever stops the run after it.
+        if (u->aside.empty()) flush(*u);
     }
 }
 
 void write_open(int unit, std::string_view text) {
-    if (auto* u = writer(unit)) {
-        errno = 0;
-        u->out->write(text.data(), static_cast<std::streamsize>(text.size()));
-        note_state(*u);
-    }
+    if (auto* u = writer(unit)) append(*u, text);
 }
 
 bool read_line(int unit, std::string& line) { return read_record(unit, line) == read_result::line; }
@@ -224,31 +481,44 @@ bool close(int unit, bool keep) {
 }
 
 bool copy_file(const std::string& source, const std::string& target) {
-    open_unit u;
-    if (!open_stream(u, target, "copy", false)) {
-        recorded_failures().push_back(write_failure{target, errno});
+    // The source is opened first: one that cannot be read is told as such,
+    // and no temporary is made for it.
+    const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) {
+        recorded_failures().push_back(write_failure{source, errno, true});
         return false;
     }
-    errno = 0;
-    std::ifstream in(source, std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
-        u.failed = true;
-        u.reason = errno;
+    open_unit u;
+    const bool was_holding = std::exchange(holding, false);
+    if (!open_stream(u, target, "copy", false)) {
+        recorded_failures().push_back(write_failure{last_failed_path(), errno});
+        ::close(from);
+        holding = was_holding;
+        return false;
     }
-    char buffer[1 << 16];
-    while (!u.failed && in) {
-        in.read(buffer, sizeof buffer);
-        // A source the system cannot read is a copy not made whole.
-        if (in.bad()) {
-            u.failed = true;
-            u.reason = errno;
+    std::string buffer(buffer_size, '\0');
+    int read_reason = 0;
+    while (!u.failed) {
+        const ssize_t n = ::read(from, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            read_reason = errno;
             break;
         }
-        errno = 0;
-        u.out->write(buffer, in.gcount());
-        note_state(u);
+        if (n == 0) break;
+        append(u, std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     }
-    return finish(u, true);
+    ::close(from);
+    bool whole = false;
+    if (read_reason != 0) {
+        // The copy is not made: its temporary goes, the source is named.
+        finish(u, false);
+        recorded_failures().push_back(write_failure{source, read_reason, true});
+    } else {
+        whole = finish(u, true);
+    }
+    holding = was_holding;
+    return whole;
 }
 
 void remove_leftover_temporaries(const std::string& path) {
@@ -296,6 +566,7 @@ void close_all_on_stop() {
         const auto it = table().begin();
         close(it->first, it->second.aside.empty());
     }
+    discard_held_documents();
 }
 
 }  // namespace kob::units

@@ -7,12 +7,16 @@
 //
 // A document is written aside, under a temporary name in its own folder
 // ("<name>.<unit>.part"), and takes its name only once closed whole: a run
-// killed or stopped part way leaves each document whole or absent. A file
-// that cannot be written whole (a full disk, a file-size limit) is found from
-// the stream's state after each write and at its closing: it is then
-// deleted, so that nothing cut stays under its name, and the failure is kept
-// until the run reports it (write_failures). The log is written directly, so
-// that a run stopped part way leaves what it had told.
+// killed or stopped part way leaves each document whole or absent. The
+// temporary is always made new (exclusive, never through a link): whatever
+// stands at its name is removed first (a link itself, not what it points to;
+// an empty folder), and a folder with files in it refuses the document. A
+// file that cannot be written whole (a full disk, a file-size limit) is found
+// at each write and at its closing: its temporary is deleted, so that nothing
+// cut stays under its name, and the failure is kept until the run reports it
+// (write_failures). A failure never deletes the file under the document's
+// name: the run did not write it. The log is written directly, so that a run
+// stopped part way leaves what it had told.
 #pragma once
 
 #include <string>
@@ -24,8 +28,34 @@ namespace kob::units {
 enum class write_mode { aside, direct };
 // Opens `path` for writing on `unit`, replacing an existing file when closed
 // (a file open on the unit is closed first). False, errno set, when the file
-// cannot be opened (EISDIR for a folder in its place).
+// cannot be opened (EISDIR for a folder in its place or in its temporary's
+// place); failed_path then names the path the system refused.
 bool open_write(int unit, const std::string& path, write_mode mode = write_mode::aside);
+// The path of the last opening for writing that failed: the document's, or
+// its temporary's when that is the one the system refused.
+const std::string& failed_path();
+
+// Opens a run's log on `unit`, written directly under its name, and holds an
+// exclusive lock on it until the unit is closed or the process ends, however
+// it ends: a second run of the same data file is refused before it changes
+// anything (the log stays as the running one writes it). A link at the log's
+// name is removed itself, never followed.
+enum class log_opening { opened, held_by_another, failed };
+// HOLDER receives the process holding the lock (0 when the system does not
+// tell); errno is set when the log cannot be opened (failed).
+log_opening open_log(int unit, const std::string& path, long& holder);
+
+// While on, a document closed whole stays aside, under its temporary name,
+// instead of taking its name: a document that the run may write again (the
+// recall and drawings of a wall that a search replaces) reaches its name only
+// once the run knows it is the last. A stop signal deletes it like any
+// temporary; opening the same document again replaces it.
+void hold_documents(bool on);
+// Every document held aside takes its name. False when one could not: it is
+// deleted and the failure kept for write_failures.
+bool publish_held_documents();
+// Every document held aside is deleted: the run will not publish it.
+void discard_held_documents();
 // Opens an existing file for reading on `unit`. False when it cannot be opened.
 bool open_read(int unit, const std::string& path);
 bool is_open(int unit);
@@ -48,9 +78,11 @@ bool rewind(int unit);
 // The path a unit was opened with; empty when it is not open.
 std::string path(int unit);
 
-// Closes the unit; with `keep` false the file is deleted. Closing a unit that
-// is not open does nothing. False when a file to keep could not be written
-// whole: it is deleted and the failure kept for write_failures.
+// Closes the unit; with `keep` false the document is dropped: its temporary
+// is deleted, and the file under its name too when this program put it there
+// (never another run's). Closing a unit that is not open does nothing. False
+// when a file to keep could not be written whole: its temporary is deleted
+// and the failure kept for write_failures.
 bool close(int unit, bool keep = true);
 // Closes every open unit, keeping the files.
 void close_all();
@@ -59,10 +91,10 @@ void close_all();
 // directly (the log) is kept with what it told.
 void close_all_on_stop();
 
-// Copies the file `source` to `target`, written aside as a document is.
-// False when the copy could not be made whole (the source unreadable, the
-// disk full): nothing stays under `target` and the failure is kept for
-// write_failures.
+// Copies the file `source` to `target`, written aside as a document is (and
+// never held). False when the copy could not be made whole (the source
+// unreadable, the disk full): nothing stays under `target` and the failure is
+// kept for write_failures, naming the source when it could not be read.
 bool copy_file(const std::string& source, const std::string& target);
 
 // Deletes the temporaries of `path` that a run killed outright (SIGKILL, a
@@ -76,10 +108,12 @@ void remove_leftover_temporaries(const std::string& path);
 void handle_stop_signals();
 
 // A file that could not be written whole: its path and the system's reason
-// (an errno value, 0 when the system gave none).
+// (an errno value, 0 when the system gave none); with `reading`, the file is
+// a copy's source that could not be read.
 struct write_failure {
     std::string path;
     int reason = 0;
+    bool reading = false;
 };
 // The files closed since the last clear_write_failures that could not be
 // written whole, in the order they were closed.

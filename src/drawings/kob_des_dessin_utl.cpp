@@ -1,6 +1,7 @@
 #include "kob_des_dessin_utl.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -18,7 +19,6 @@
 namespace kob {
 namespace {
 
-constexpr int code_erreur_programmation = 1003010;  // also: a drawing file that cannot be opened
 constexpr int code_type_mur = 1004130;
 constexpr int code_nombre_incorrect = 1004030;  // a number of the drawing is not finite
 constexpr UTL_04_TAILLE taille_dessin{800, 400};
@@ -209,8 +209,11 @@ using routine_dessin = void (*)(int rang, const KOB_DES_DIMENSIONS_OPTIONS&, int
 void dessiner(const std::string& dossier, const std::string& nom, int unite, int rang, routine_dessin routine,
               bool axe_y, const KOB_DES_DIMENSIONS_OPTIONS& dimensions, int& ierr) {
     const std::string chemin = dossier + nom;
+    errno = 0;
     if (!units::open_write(unite, chemin)) {
-        ierr = code_erreur_programmation;
+        // Named as any document the system refused, with its reason.
+        const int reason = errno;
+        KOB_00_ERR_ACTU_EDIT(err_fichier_non_ecrit, &ierr, std::nullopt, path_and_reason(units::failed_path(), reason));
         return;
     }
     UTL_04_INITIALISER_FICHIER_DESSIN(unite);

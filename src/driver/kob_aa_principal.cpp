@@ -138,13 +138,15 @@ const std::string& LOC_FIC_NDC(int kind, int cas, bool html) {
 }
 
 // Opens a document on its unit, replacing an earlier file. On failure the code
-// is recorded and its line, with the file's absolute path and the system's
-// reason, written if it is the first.
+// is recorded and its line, with the absolute path the system refused (the
+// file's, or its temporary's) and the system's reason, written if it is the
+// first.
 void LOC_OUVRIR_FICHIER(int unit, const std::string& name, int code, int& ierr) {
     errno = 0;
     ierr = units::open_write(unit, name) ? 0 : code;
     if (ierr == 0) return;
-    KOB_00_ERR_ACTU_EDIT(code, &ierr, std::nullopt, path_and_reason(name, errno));
+    const int reason = errno;
+    KOB_00_ERR_ACTU_EDIT(code, &ierr, std::nullopt, path_and_reason(units::failed_path(), reason));
 }
 
 // Registers in the error state the units that are open on this run's files,
@@ -413,7 +415,10 @@ void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, optim
     LOC_OUVRIR_FICHIER(unite_rap_txt, files.rap_txt, err_fichier_rap_txt, ierr);
     if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_html, files.rap_html, err_fichier_rap_html, ierr);
     if (ierr != 0) {
-        units::close(unite_rap_txt);
+        units::close(unite_rap_txt, false);
+        // The typed wall's recall and drawings held aside never take the
+        // names of the kept wall's.
+        units::discard_held_documents();
         return;
     }
     const bool te = type == optimisation::kob_te;
@@ -431,6 +436,7 @@ void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, optim
                      .fruit = dim.fruit, .largeur_base = dim.base, .epaisseur_haut = dim.epaisseur_haut};
         KOB_DES_DESSINER_UTL(files.dossier_svg, ierr, dessin);
     }
+    if (ierr != 0) units::discard_held_documents();
     if (ierr != 0 && !KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 
@@ -572,6 +578,12 @@ void design_cases(std::string_view nom_base, int type_exec, int& ierr) {
         } else if (cas == 1 && KOB_AB_POINTS_CULLMAN_REDITS()) {
             rappel_densite_prise(nom_base, type_exec, ierr);
             if (ierr != 0) return;
+        }
+        if (cas == 1) {
+            // The recall and drawings are the last of the run: they take
+            // their names, for the notes to point to.
+            units::hold_documents(false);
+            if (!units::publish_held_documents() && report_file_not_written(&ierr)) return;
         }
         KOB_NDC_ECRIRE_INITIALISATION_GLB(cas);
         LOC_FICHIERS_DU_CAS(cas);
@@ -729,6 +741,9 @@ bool end_of_run(int& ierr) {
         }
     }
     close_run_units();
+    // What the run held aside is the last it wrote of those documents.
+    units::hold_documents(false);
+    units::publish_held_documents();
     report_file_not_written(&ierr);
     if (ierr == 0) {
         units::close(unite_err_txt, false);
@@ -767,6 +782,12 @@ run_outcome KOB_AA_EXECUTER(std::string_view repertoire, std::string_view nom_ba
     int ierr = 0;
     reset_run_state();
     build_file_names(repertoire, nom_base);
+    // The recall and the drawings may be written again after the first
+    // case's calculation (a search's kept wall, the density taken): until
+    // then they stay aside, so that a run stopped in between leaves none of
+    // the first under the names of the last.
+    units::discard_held_documents();
+    units::hold_documents(true);
     const int type_exec = type_exec_arg.value_or(1);
 
     read_and_prepare(nom_base, type_exec, ierr);

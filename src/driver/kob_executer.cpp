@@ -125,6 +125,30 @@ void report_log_not_written(const std::string& log, int reason) {
                         path_and_reason(log, reason));
 }
 
+// Opens the log of the run of the data file STEM.kob and holds its lock. A
+// second run of the same data file in the same folder while one runs is
+// refused with one console line naming the data file and the running
+// process: it writes nothing and deletes nothing, the running one's log and
+// temporaries included. A log that cannot be opened is named with the
+// system's reason.
+units::log_opening open_run_log(const std::string& stem) {
+    const std::string log = stem + ".LOG";
+    long holder = 0;
+    errno = 0;
+    const units::log_opening opening = units::open_log(run_units::unite_log, log, holder);
+    if (opening == units::log_opening::opened) return opening;
+    const int reason = errno;
+    if (opening == units::log_opening::failed) {
+        report_log_not_written(log, reason);
+        return opening;
+    }
+    std::string line = " " + std::string(rtrim(T_(latin1<"ERREUR : Calcul de ce fichier de données déjà en cours :">))) +
+                       " " + absolute_path_text(stem + ".kob");
+    if (holder > 0) line += " (" + T_("processus") + " " + std::to_string(holder) + ")";
+    console::write_line(line);
+    return opening;
+}
+
 // Closes the log; a log that could not be written whole (a full disk) is
 // deleted by the text units and named on the console. False then.
 bool close_log() {
@@ -220,13 +244,7 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
                                    false);
 
     const std::string stem = chemin_calcul + std::string(rtrim(nom_fichier));
-    errno = 0;
-    if (!units::open_write(run_units::unite_log, stem + ".LOG", units::write_mode::direct)) {
-        const int reason = errno;
-        units::close(run_units::unite_log);
-        report_log_not_written(stem + ".LOG", reason);
-        return exit_failure;
-    }
+    if (open_run_log(stem) != units::log_opening::opened) return exit_failure;
     write_banner(nom_fichier);
     if (!prepare_output_places(chemin_calcul, nom_fichier)) {
         close_log();
@@ -292,12 +310,12 @@ bool KOB_LISTE(const std::string& list_file) {
             all_succeeded = false;
             continue;
         }
-        errno = 0;
-        if (!units::open_write(run_units::unite_log, folder + e.name + ".LOG", units::write_mode::direct)) {
-            const int reason = errno;
-            units::close(run_units::unite_log);
-            report_log_not_written(folder + e.name + ".LOG", reason);
-            console::stop_program(exit_failure);
+        const units::log_opening opening = open_run_log(folder + e.name);
+        if (opening == units::log_opening::failed) console::stop_program(exit_failure);
+        // Another run of the example is under way: the batch goes on.
+        if (opening == units::log_opening::held_by_another) {
+            all_succeeded = false;
+            continue;
         }
         // An example whose notes folder cannot be made is named, its log
         // closed, and the batch goes on.

@@ -151,10 +151,16 @@ bool report_file_not_written(int* ierr) {
     units::clear_write_failures();
     for (const units::write_failure& failure : failures) {
         const std::string texte = path_and_reason(failure.path, failure.reason);
+        // A copy's source that could not be read is told as such, under the
+        // same code: the document was not made.
+        const std::string lu =
+            failure.reading ? std::string(rtrim(T_(literals::latin1<"Impossible de lire le fichier :">))) : std::string();
+        const std::optional<std::string_view> message =
+            failure.reading ? std::optional<std::string_view>(lu) : std::nullopt;
         if (KOB_00_ERR_EXISTE()) {
-            KOB_00_ERR_EDIT_SEULEMENT(err_fichier_non_ecrit, {.ierr = ierr, .texte_2 = texte});
+            KOB_00_ERR_EDIT_SEULEMENT(err_fichier_non_ecrit, {.ierr = ierr, .texte_1 = message, .texte_2 = texte});
         } else {
-            KOB_00_ERR_ACTU_EDIT(err_fichier_non_ecrit, ierr, std::nullopt, texte);
+            KOB_00_ERR_ACTU_EDIT(err_fichier_non_ecrit, ierr, message, texte);
         }
     }
     return !failures.empty();

@@ -68,10 +68,11 @@ void KOB_00_SYS_FOLDERDELETE(std::string_view path) {
     std::error_code ec;
     const fs::path target = path_of(path);
     const fs::file_status own = fs::symlink_status(target, ec);
-    // A link to a folder goes itself, never what it points to: the folder
-    // then made in its place is a real one.
+    // A link to a folder, or to nothing, goes itself, never what it points
+    // to: the folder then made in its place is a real one.
     if (fs::is_symlink(own)) {
-        if (fs::is_directory(fs::status(target, ec))) fs::remove(target, ec);
+        const fs::file_status pointed = fs::status(target, ec);
+        if (fs::is_directory(pointed) || !fs::exists(pointed)) fs::remove(target, ec);
         return;
     }
     // A plain file of that name is not a folder and stays.

@@ -28,8 +28,9 @@ void set_glb_code_os(int code, std::optional<std::string> valeur_os = std::nullo
 
 // Deletes the named file (only that file; a folder of that name stays).
 void KOB_00_SYS_FILEDELETE(std::string_view path);
-// Deletes the named folder with everything in it. A link to a folder is
-// removed itself, its target left untouched; a file of that name stays.
+// Deletes the named folder with everything in it. A link to a folder, or to
+// nothing, is removed itself, its target left untouched; a file of that name
+// (or a link to one) stays.
 void KOB_00_SYS_FOLDERDELETE(std::string_view path);
 // Creates the named folder (its parent must exist). With REASON, the
 // system's reason (an errno value) when no folder stands there after, else 0.

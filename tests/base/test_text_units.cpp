@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "test_files.h"
@@ -12,6 +15,19 @@
 #include "text_units.h"
 
 using namespace kob;
+
+namespace {
+
+std::set<std::string> names_in(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+using names = std::set<std::string>;
+
+}  // namespace
+
 
 TEST(TextUnits, WriteReadAndClose) {
     test_support::temp_dir dir;
@@ -46,6 +62,15 @@ TEST(TextUnits, OpeningReplacesAndClosingCanDelete) {
     ASSERT_TRUE(units::open_write(11, path));
     units::close(11, false);
     EXPECT_FALSE(std::filesystem::exists(path));
+
+    // Closed without keeping, a document whose file under its name another
+    // run wrote leaves that file as it is.
+    test_support::write_file(path, "another run's\n");
+    ASSERT_TRUE(units::open_write(11, path));
+    units::write_line(11, "dropped");
+    units::close(11, false);
+    EXPECT_EQ(test_support::read_file(path), "another run's\n");
+    EXPECT_EQ(names_in(dir.path()), names{"b.txt"});
 }
 
 TEST(TextUnits, FailuresAndUnitsNotOpen) {
@@ -128,18 +153,6 @@ TEST(TextUnits, FileNotWrittenWholeIsDeletedAndReported) {
     units::clear_write_failures();
     EXPECT_TRUE(units::write_failures().empty());
 }
-
-namespace {
-
-std::set<std::string> names_in(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
-
-using names = std::set<std::string>;
-
-}  // namespace
 
 // A document is written under a temporary name of its folder and takes its
 // name once closed whole: until then an earlier file keeps its name whole.
@@ -274,12 +287,19 @@ TEST(TextUnits, CopyIsWholeOrAbsentAndRecorded) {
     EXPECT_EQ(names_in(dir.path()), (names{"source.svg", "copy.svg"}));
     const std::vector<units::write_failure> failures = units::write_failures();
     ASSERT_EQ(failures.size(), 4u);
-    EXPECT_EQ(failures[0].path, dir.file("unread.svg"));
+    // A source that cannot be read is named as such, not as a copy not written.
+    EXPECT_EQ(failures[0].path, "/proc/self/mem");
     EXPECT_EQ(failures[0].reason, EIO);
+    EXPECT_TRUE(failures[0].reading);
+    EXPECT_EQ(failures[1].path, dir.file("missing.svg"));
     EXPECT_EQ(failures[1].reason, ENOENT);
+    EXPECT_TRUE(failures[1].reading);
     EXPECT_EQ(failures[2].path, dir.file("no/folder.svg"));
     EXPECT_EQ(failures[2].reason, ENOENT);
+    EXPECT_FALSE(failures[2].reading);
+    EXPECT_EQ(failures[3].path, dir.file("limited.svg"));
     EXPECT_EQ(failures[3].reason, EFBIG);
+    EXPECT_FALSE(failures[3].reading);
     units::clear_write_failures();
 }
 
@@ -291,4 +311,185 @@ TEST(TextUnits, LeftoverTemporariesOfADocumentAreRemoved) {
         test_support::write_file(dir.file(name), "left\n");
     units::remove_leftover_temporaries(dir.file("x.txt"));
     EXPECT_EQ(names_in(dir.path()), (names{"x.txt", "x.txt.notes.part", "y.txt.12.part"}));
+}
+
+// A failed document removes its own temporary only: the file under its name,
+// which this run did not write (another run's), stays whole.
+TEST(TextUnits, FailedDocumentLeavesTheFileUnderItsName) {
+    test_support::temp_dir dir;
+    const std::string path = dir.file("note.txt");
+    test_support::write_file(path, "another run's note\n");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 4096;
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    units::clear_write_failures();
+    ASSERT_TRUE(units::open_write(12, path));
+    for (int i = 0; i < 100; ++i) units::write_line(12, std::string(99, 'x'));
+    const bool closed = units::close(12);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(test_support::read_file(path), "another run's note\n");
+    EXPECT_EQ(names_in(dir.path()), names{"note.txt"});
+    units::clear_write_failures();
+}
+
+// A temporary is made new, never through what stands at its name: a link
+// (dangling or not) goes itself and what it points to outside the folder is
+// neither made nor changed; a file or an empty folder goes; a folder with
+// files in it refuses the document, named by its own path.
+TEST(TextUnits, TemporaryIsMadeNewWhateverStandsAtItsName) {
+    test_support::temp_dir dir;
+    test_support::temp_dir outside;
+    namespace fs = std::filesystem;
+    test_support::write_file(outside.file("kept.txt"), "outside\n");
+    struct standing {
+        const char* name;
+        std::function<void(const std::string&)> plant;
+    } cases[] = {
+        {"dangling link", [&](const std::string& at) { fs::create_symlink(outside.file("made.txt"), at); }},
+        {"link to a file", [&](const std::string& at) { fs::create_symlink(outside.file("kept.txt"), at); }},
+        {"link to a folder", [&](const std::string& at) { fs::create_directory_symlink(outside.path(), at); }},
+        {"plain file", [&](const std::string& at) { test_support::write_file(at, "stale\n"); }},
+        {"empty folder", [&](const std::string& at) { fs::create_directory(at); }},
+    };
+    const std::string path = dir.file("note.txt");
+    for (const auto& c : cases) {
+        c.plant(path + ".12.part");
+        ASSERT_TRUE(units::open_write(12, path)) << c.name;
+        units::write_line(12, "written");
+        ASSERT_TRUE(units::close(12)) << c.name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << c.name;
+        EXPECT_EQ(test_support::read_file(path), "written\n") << c.name;
+        EXPECT_EQ(names_in(dir.path()), names{"note.txt"}) << c.name;
+        EXPECT_EQ(names_in(outside.path()), names{"kept.txt"}) << c.name;
+        EXPECT_EQ(test_support::read_file(outside.file("kept.txt")), "outside\n") << c.name;
+    }
+
+    fs::create_directories(path + ".12.part/inside");
+    errno = 0;
+    EXPECT_FALSE(units::open_write(12, path));
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_EQ(units::failed_path(), path + ".12.part");
+    EXPECT_TRUE(fs::is_directory(path + ".12.part/inside"));
+    EXPECT_EQ(test_support::read_file(path), "written\n");
+    // A folder that does not exist is the document's own failure.
+    EXPECT_FALSE(units::open_write(12, dir.file("no/such.txt")));
+    EXPECT_EQ(units::failed_path(), dir.file("no/such.txt"));
+}
+
+// Held documents stay aside until published or discarded; writing the same
+// document again replaces the one held; copies are never held.
+TEST(TextUnits, HeldDocumentsTakeTheirNamesOnlyWhenPublished) {
+    test_support::temp_dir dir;
+    test_support::write_file(dir.file("source.svg"), "picture\n");
+    units::hold_documents(true);
+    for (const char* text : {"typed wall", "kept wall"}) {
+        ASSERT_TRUE(units::open_write(101, dir.file("recall.txt")));
+        units::write_line(101, text);
+        EXPECT_TRUE(units::close(101));
+    }
+    ASSERT_TRUE(units::open_write(102, dir.file("drawing.svg")));
+    EXPECT_TRUE(units::close(102));
+    EXPECT_TRUE(units::copy_file(dir.file("source.svg"), dir.file("copy.svg")));
+    EXPECT_EQ(names_in(dir.path()), (names{"source.svg", "copy.svg", "recall.txt.101.part", "drawing.svg.102.part"}));
+    units::hold_documents(false);
+    EXPECT_TRUE(units::publish_held_documents());
+    EXPECT_EQ(names_in(dir.path()), (names{"source.svg", "copy.svg", "recall.txt", "drawing.svg"}));
+    EXPECT_EQ(test_support::read_file(dir.file("recall.txt")), "kept wall\n");
+
+    units::hold_documents(true);
+    ASSERT_TRUE(units::open_write(101, dir.file("other.txt")));
+    units::close(101);
+    units::hold_documents(false);
+    units::discard_held_documents();
+    EXPECT_TRUE(units::publish_held_documents());
+    EXPECT_EQ(names_in(dir.path()), (names{"source.svg", "copy.svg", "recall.txt", "drawing.svg"}));
+}
+
+TEST(TextUnitsDeathTest, StopSignalDeletesHeldDocuments) {
+    test_support::temp_dir dir;
+    EXPECT_EXIT(
+        {
+            units::handle_stop_signals();
+            units::hold_documents(true);
+            units::open_write(101, dir.file("recall.txt"));
+            units::write_line(101, "typed wall");
+            units::close(101);
+            std::raise(SIGTERM);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+namespace {
+
+// Opens LOG in a process of its own, as a second run would: its exit status
+// tells what it met (0 opened, 1 refused naming this process, 2 other), and
+// it writes one line when it opened.
+int second_run_opening(const std::string& log) {
+    const pid_t child = fork();
+    if (child == 0) {
+        long holder = 0;
+        const units::log_opening opening = units::open_log(99, log, holder);
+        if (opening == units::log_opening::opened) units::write_line(99, "second");
+        const int code = opening == units::log_opening::opened                                      ? 0
+                         : opening == units::log_opening::held_by_another && holder == getppid() ? 1
+                                                                                                  : 2;
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+// The log is a run's lock: while one run holds it, a second run of the same
+// log is refused, naming the holder, and changes nothing of it; once closed
+// (or the process ended), the next run opens it. A link at its name goes
+// itself, never written through.
+TEST(TextUnits, LogIsLockedWhileItsRunRuns) {
+    test_support::temp_dir dir;
+    const std::string log = dir.file("run.LOG");
+    test_support::write_file(log, "an earlier run's log\n");
+    long holder = -1;
+    ASSERT_EQ(units::open_log(99, log, holder), units::log_opening::opened);
+    EXPECT_EQ(holder, 0);
+    units::write_line(99, "first");
+    EXPECT_EQ(test_support::read_file(log), "first\n");
+    EXPECT_EQ(second_run_opening(log), 1);
+    EXPECT_EQ(test_support::read_file(log), "first\n");
+    units::close(99);
+    EXPECT_EQ(second_run_opening(log), 0);
+    EXPECT_EQ(test_support::read_file(log), "second\n");
+
+    test_support::temp_dir outside;
+    std::filesystem::remove(log);
+    std::filesystem::create_symlink(outside.file("made.LOG"), log);
+    ASSERT_EQ(units::open_log(99, log, holder), units::log_opening::opened);
+    units::write_line(99, "own");
+    units::close(99);
+    EXPECT_FALSE(std::filesystem::is_symlink(log));
+    EXPECT_EQ(test_support::read_file(log), "own\n");
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+
+    // A file with another name outside the folder is left as it was.
+    std::filesystem::remove(log);
+    test_support::write_file(outside.file("other name"), "outside\n");
+    std::filesystem::create_hard_link(outside.file("other name"), log);
+    ASSERT_EQ(units::open_log(99, log, holder), units::log_opening::opened);
+    units::write_line(99, "own");
+    units::close(99);
+    EXPECT_EQ(test_support::read_file(log), "own\n");
+    EXPECT_EQ(test_support::read_file(outside.file("other name")), "outside\n");
+
+    std::filesystem::remove(log);
+    std::filesystem::create_directory(log);
+    errno = 0;
+    EXPECT_EQ(units::open_log(99, log, holder), units::log_opening::failed);
+    EXPECT_EQ(errno, EISDIR);
 }

@@ -416,10 +416,12 @@ TEST_F(WallDrawings, FailedDrawingIsClosedAndReported) {
         expect_every_file_valid();
         EXPECT_FALSE(units::is_open(KOB_DES_UNITE_GEOMETRIE) || units::is_open(KOB_DES_UNITE_REMBLAI));
     }
-    // A folder that does not exist: the first file cannot be opened.
+    // A folder that does not exist: the first file cannot be opened, a
+    // document not written.
+    reset();
     int ierr = 0;
     KOB_DES_DESSINER_UTL(dir.file("absent/"), ierr);
-    EXPECT_EQ(ierr, 1003010);
+    EXPECT_EQ(ierr, 1001400);
 }
 
 // A stem height the data checks let through but whose drawing window is not a

@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "@/mur_NDC_fichiers/mur_RAP.html (Is a directory)"},
         failure_case{"Redrawing", 5.0, 2.0, 1.4, 0,
                      [](const fs::path& d) { block(d / "mur_NDC_fichiers/svg/Geometrie.svg"); },
-                     "ERREUR : Erreur de programmation"}),
+                     "ERREUR : Impossible d'\xE9" "crire en entier le fichier : "
+                     "@/mur_NDC_fichiers/svg/Geometrie.svg (Is a directory)"}),
     failure_name);
 
 }  // namespace

@@ -293,4 +293,28 @@ check "example folder missing: one line" \
 [ -e "$root/Projets/ex2/ex2.LOG" ] || fail "the batch goes on after a missing example folder"
 [ -e "$root/Projets/nofolder" ] && fail "nothing made for a missing example"
 
+# An example whose run is under way elsewhere (this shell holds its log's
+# lock, as a running run does; the process named is the one that took it): refused with one line naming it, nothing of
+# it touched, and the batch goes on.
+printf 'ex1 RAPPEL\nex2 RAPPEL\n' > "$root/Projets/A_Liste_Exemples.txt"
+rm -f "$root/Projets/ex2/ex2.LOG"
+echo "told so far" > "$root/Projets/ex1/ex1.LOG"
+listing() { (cd "$root/Projets/ex1" && find . -exec stat -c '%n %s %Y %i' {} + | sort); }
+before=$(listing)
+exec 9>>"$root/Projets/ex1/ex1.LOG"
+if flock -n 9; then
+  run "$root/bin" --
+  check "example under way: status" 1 "$status"
+  check "example under way: one line naming it and the running process" \
+    $' ERREUR : Calcul de ce fichier de donn\xe9es d\xe9j\xe0 en cours : '"$(cd "$root" && pwd -P)/Projets/ex1/ex1.kob (processus N)" \
+    "$(sed 's/ [1-9][0-9]*)$/ N)/' <<<"$out")"
+  check "example under way: nothing of it touched" "$before" "$(listing)"
+  [ -e "$root/Projets/ex2/ex2.LOG" ] || fail "the batch goes on after an example under way"
+else
+  fail "example under way: the lock not taken"
+fi
+exec 9>&-
+run "$root/bin" --
+check "example no longer under way: status" 0 "$status"
+
 finish start-up

@@ -102,23 +102,29 @@ contains "30 KiB, signal at default: line in the log" "${line# }" "$(cat "$d/mur
 [ -e "$d/mur_te_NDC_fichiers/mur_te_NDC_Efforts.txt" ] && fail "30 KiB, signal at default: the cut forces note stays"
 left_whole "30 KiB, signal at default" "$d"
 
-# --- a picture the notes point to that cannot be copied: an input/output error
-# while reading it (this process's memory read from address 0) ----------------
+# --- a picture the notes point to whose source cannot be read: an
+# input/output error while reading it (this process's memory read from
+# address 0), told as a source not read, naming it --------------------------
 for case in "mur_te_sismique Formule_Annexe_F_EN_1998_5.svg" "mur_te Kob_Te.svg"; do
   read -r example picture <<<"$case"
   d=$(fresh "picture_$example" "$example")
   mkdir "$d/Images" && ln -s /proc/self/mem "$d/Images/$picture"
   run_kob "$d" "$example.kob" fr
   check "$picture not copied: status" 1 "$status"
-  check "$picture not copied: one line names it" \
-    " ERREUR : $write_line $d/${example}_NDC_fichiers/svg/$picture (Input/output error)" \
-    "$(grep -aF "$write_line" <<<"$out")"
+  check "$picture not copied: one line names its source" \
+    " ERREUR : Impossible de lire le fichier : $d/Images/$picture (Input/output error)" \
+    "$(grep -a '^ ERREUR :' <<<"$out")"
   lacks "$picture not copied: not said done" "creation NDC generale effectuees" "$out"
   [ -e "$d/${example}_NDC_fichiers/svg/$picture" ] && fail "$picture not copied: a file stays under its name"
   # The error file wraps its long lines.
-  contains "$picture not copied: line in the error file" "svg/$picture(Input/outputerror)" \
+  contains "$picture not copied: line in the error file" "Images/$picture(Input/outputerror)" \
     "$(tr -d ' \n' <"$d/${example}_NDC_fichiers/${example}_ERR.txt")"
 done
+d=$(fresh picture_english)
+mkdir "$d/Images" && ln -s /proc/self/mem "$d/Images/Kob_Te.svg"
+run_kob "$d" mur_te.kob en
+check "picture not copied, in English: the line" " ERROR : Unable to read the file : $d/Images/Kob_Te.svg (Input/output error)" \
+  "$(grep -a '^ ERROR :' <<<"$out")"
 
 # --- the notes folder cannot be made (a plain file of its name): the folder
 # named with the system's reason, status 1, no line pointing into it ----------

@@ -68,10 +68,14 @@ TEST_P(FileOperations, FolderLinkGoesNotItsTarget) {
     test_support::write_file((root / "file.txt").string(), "x");
     fs::create_directory_symlink(root / "target", root / "f_NDC_fichiers");
     fs::create_symlink(root / "file.txt", root / "g_NDC_fichiers");
+    fs::create_directory_symlink(root / "nowhere", root / "h_NDC_fichiers");
 
     KOB_00_SYS_FOLDERDELETE((root / "f_NDC_fichiers").string());
     KOB_00_SYS_FOLDERDELETE((root / "g_NDC_fichiers").string());  // a link to a file is no folder
+    KOB_00_SYS_FOLDERDELETE((root / "h_NDC_fichiers").string());  // a link to nothing goes, nothing made
     EXPECT_FALSE(fs::exists(fs::symlink_status(root / "f_NDC_fichiers")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "h_NDC_fichiers")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "nowhere")));
     EXPECT_TRUE(fs::exists(root / "target/kept.txt"));
     EXPECT_TRUE(fs::is_symlink(root / "g_NDC_fichiers"));
     KOB_00_SYS_FOLDERCREATE((root / "f_NDC_fichiers").string());
