@@ -36,6 +36,7 @@
 #include "error_family.h"
 #include "run_switches.h"
 #include "text.h"
+#include "valeur_vide.h"
 
 namespace kob {
 
@@ -119,7 +120,11 @@ bool nappe_sous_le_remblai(int& ierr) {
     for (std::size_t i = 0; i < h.size(); ++i) {
         y = y + h[i];
         if (cote_amont < y) continue;
-        const auto [eau, fin] = refusal_figures(cote_amont, y);
+        // The level as typed (the reading brings one a hair above the ground
+        // onto it), the segment's end true to it as printed.
+        const double amont_tape = KOB_AB_COTE_EAU_AMONT_TAPEE();
+        const double tapee = amont_tape != VALEUR_VIDE && amont_tape > cote_amont ? amont_tape : cote_amont;
+        const auto [eau, fin] = compared_figures(tapee, ">=", y);
         const std::string g = std::to_string(i + 1);
         KOB1_ERR_SIGNALER_ERREUR(ERR_NAPPE_AMONT, T_("cote de l'eau amont") + " " + eau + " m >= " + fin + " m, " +
                                                       T_("fin du segment de remblai") + " " + g + "\n" +
