@@ -240,8 +240,11 @@ inline std::pair<std::string, std::string> compared_figures(double value, std::s
                           (typed_real_text(value) || figure_decimals(shortest_fixed(value)) <= most_typed_decimals)) ||
                          (v.find('e') != std::string::npos && typed_real_text(value)))) {
         // Every digit the file typed, and no exponent it did not use
-        // (-0.0000000001, never -1e-10).
+        // (-0.0000000001, never -1e-10); the limit in the same notation.
         v = typed_figure(value);
+        if (v.find('e') == std::string::npos && l.find('e') != std::string::npos &&
+            figure_decimals(shortest_fixed(limit)) <= most_decimals)
+            l = shortest_fixed(limit);
     }
     for (int d = std::max(figure_decimals(v), 2); !printed_comparison_holds(v, op, l) && d <= most_decimals; ++d) {
         l = trimmed_fixed(limit, d);

@@ -63,6 +63,8 @@ std::string angle(double a, int extra = 0) { return refusal_figure(a, extra) + s
 // A figure of the data as typed: as the refusals print it when that reads
 // back as the value (0.12, 32.00), else its shortest exact text (0.162).
 std::string comme_tape(double value) {
+    // Every digit the file typed, never an exponent it did not use.
+    if (typed_real_text(value)) return typed_figure(value);
     const std::string figure = refusal_figure(value);
     if (std::strtod(figure.c_str(), nullptr) == value) return figure;
     char text[64];
@@ -533,10 +535,10 @@ bool semelle_dans_la_nappe(const contour_kob& c) {
 std::string resistance_refusee(const char* element, double valeur) {
     std::string out = std::string("SOLS/CARAFONDATION/") + element + " : ";
     if (valeur > 0.0) {
-        const auto [v, l] = refusal_figures(valeur, EPS_RESISTANCE);
+        const auto [v, l] = compared_figures(valeur, "<", EPS_RESISTANCE);
         return out + v + " < " + l;
     }
-    return out + refusal_figure(valeur) + " <= " + refusal_figure(0.0) + " : " +
+    return out + typed_figure(valeur) + " <= " + refusal_figure(0.0) + " : " +
            T_(latin1<"donner une valeur supérieure à 0">);
 }
 

@@ -68,6 +68,7 @@ TEST_F(TypedFigures, ComparisonReadsTrueAsPrinted) {
         {"4.504", ">", 4.5, "4.504", "4.500"},
         {"-0.000000001", "<", 0.0, "-0.000000001", "0.00"},
         {"1.999999999", "<=", 2.0, "1.999999999", "2.00"},
+        {"0.00000001", "<", 1e-7, "0.00000001", "0.0000001"},  // the bound in the value's notation
         // The same double as the bound, typed below it as a decimal.
         {"0.35249999999999998", ">=", 0.3525, "0.35249999999999998", "0.35"},
     };
