@@ -104,13 +104,15 @@ inline std::string trimmed_fixed(double x, int decimals) {
     return t;
 }
 
-// A value as typed, at two decimals at least (0.50, 0.6750001500000003);
-// refusal_figure's for a value of more than 20 decimals (1e-300).
+// A value as typed, at two decimals at least (0.50, 0.6750001500000003,
+// -0.0000000001 as the file typed it); refusal_figure's for a value the file
+// did not type with more than 20 decimals (1e-300).
 inline std::string typed_figure(double value) {
+    const bool typed = typed_real_text(value).has_value();
     std::string t = shortest_fixed(value);
     if (t.find_first_not_of("-0.") == std::string::npos) return refusal_figure(0.0);
     const int d = figure_decimals(t);
-    if (d > 20) return refusal_figure(value, 1);
+    if (d > 20 && !typed) return refusal_figure(value, 1);
     if (d == 0) t += '.';
     return t + std::string(static_cast<std::size_t>(std::max(0, 2 - d)), '0');
 }
@@ -160,14 +162,54 @@ inline std::string fixed_figure(double x, int d) {
     return std::string(t);
 }
 
-// Whether "V OP L" reads true with the figures as printed; true for an OP
-// that is no comparison.
+// -1, 0 or 1 as the decimal A is below, equal to or above the decimal B,
+// compared digit by digit: 0.35249999999999998 is below 0.3525 though both
+// read as one double. Texts in another notation (1e-10) compare as doubles.
+inline int compare_decimals(std::string_view a, std::string_view b) {
+    const auto plain = [](std::string_view t) {
+        if (!t.empty() && t.front() == '-') t.remove_prefix(1);
+        return !t.empty() && t.find_first_not_of("0123456789.") == std::string_view::npos &&
+               std::count(t.begin(), t.end(), '.') <= 1;
+    };
+    if (!plain(a) || !plain(b)) {
+        const double x = std::strtod(std::string(a).c_str(), nullptr), y = std::strtod(std::string(b).c_str(), nullptr);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    // Sign and magnitude; a zero has no sign.
+    const auto split = [](std::string_view t, bool& negative, std::string& whole, std::string& fraction) {
+        negative = !t.empty() && t.front() == '-';
+        if (negative) t.remove_prefix(1);
+        const std::size_t point = t.find('.');
+        whole = std::string(t.substr(0, point));
+        fraction = point == std::string_view::npos ? std::string() : std::string(t.substr(point + 1));
+        whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        if (whole.empty() && fraction.empty()) negative = false;
+    };
+    bool na = false, nb = false;
+    std::string wa, fa, wb, fb;
+    split(a, na, wa, fa);
+    split(b, nb, wb, fb);
+    if (na != nb) return na ? -1 : 1;
+    int magnitude = wa.size() != wb.size() ? (wa.size() < wb.size() ? -1 : 1) : wa.compare(wb);
+    if (magnitude == 0) {
+        const std::size_t n = std::max(fa.size(), fb.size());
+        fa.resize(n, '0');
+        fb.resize(n, '0');
+        magnitude = fa.compare(fb);
+    }
+    magnitude = magnitude < 0 ? -1 : (magnitude > 0 ? 1 : 0);
+    return na ? -magnitude : magnitude;
+}
+
+// Whether "V OP L" reads true with the figures as printed, decimal by
+// decimal; true for an OP that is no comparison.
 inline bool printed_comparison_holds(const std::string& v, std::string_view op, const std::string& l) {
-    const double a = std::strtod(v.c_str(), nullptr), b = std::strtod(l.c_str(), nullptr);
-    if (op == "<") return a < b;
-    if (op == "<=") return a <= b;
-    if (op == ">") return a > b;
-    if (op == ">=") return a >= b;
+    const int c = compare_decimals(v, l);
+    if (op == "<") return c < 0;
+    if (op == "<=") return c <= 0;
+    if (op == ">") return c > 0;
+    if (op == ">=") return c >= 0;
     return true;
 }
 
@@ -186,12 +228,23 @@ inline std::pair<std::string, std::string> compared_figures(double value, std::s
     auto [v, l] = refusal_figures(value, limit);
     if (v == l && value != limit) {
         // Alike at the most digits (a value a micrometre off a strict
-        // bound): both written whole.
+        // bound): both written whole, the limit at two decimals at least
+        // (1.999999999 <= 2.00).
         v = shortest_fixed(value);
         l = shortest_fixed(limit);
-    } else if (typed && std::strtod(v.c_str(), nullptr) != value &&
-               (typed_real_text(value) || figure_decimals(shortest_fixed(value)) <= most_typed_decimals)) {
+        if (l.find('e') == std::string::npos && figure_decimals(l) < 2) {
+            if (figure_decimals(l) == 0) l += '.';
+            l += std::string(static_cast<std::size_t>(2 - figure_decimals(l)), '0');
+        }
+    } else if (typed && ((std::strtod(v.c_str(), nullptr) != value &&
+                          (typed_real_text(value) || figure_decimals(shortest_fixed(value)) <= most_typed_decimals)) ||
+                         (v.find('e') != std::string::npos && typed_real_text(value)))) {
+        // Every digit the file typed, and no exponent it did not use
+        // (-0.0000000001, never -1e-10); the limit in the same notation.
         v = typed_figure(value);
+        if (v.find('e') == std::string::npos && l.find('e') != std::string::npos &&
+            figure_decimals(shortest_fixed(limit)) <= most_decimals)
+            l = shortest_fixed(limit);
     }
     for (int d = std::max(figure_decimals(v), 2); !printed_comparison_holds(v, op, l) && d <= most_decimals; ++d) {
         l = trimmed_fixed(limit, d);

@@ -36,6 +36,7 @@
 #include "error_family.h"
 #include "run_switches.h"
 #include "text.h"
+#include "valeur_vide.h"
 
 namespace kob {
 
@@ -62,6 +63,8 @@ std::string angle(double a, int extra = 0) { return refusal_figure(a, extra) + s
 // A figure of the data as typed: as the refusals print it when that reads
 // back as the value (0.12, 32.00), else its shortest exact text (0.162).
 std::string comme_tape(double value) {
+    // Every digit the file typed, never an exponent it did not use.
+    if (typed_real_text(value)) return typed_figure(value);
     const std::string figure = refusal_figure(value);
     if (std::strtod(figure.c_str(), nullptr) == value) return figure;
     char text[64];
@@ -119,7 +122,11 @@ bool nappe_sous_le_remblai(int& ierr) {
     for (std::size_t i = 0; i < h.size(); ++i) {
         y = y + h[i];
         if (cote_amont < y) continue;
-        const auto [eau, fin] = refusal_figures(cote_amont, y);
+        // The level as typed (the reading brings one a hair above the ground
+        // onto it), the segment's end true to it as printed.
+        const double amont_tape = KOB_AB_COTE_EAU_AMONT_TAPEE();
+        const double tapee = amont_tape != VALEUR_VIDE && amont_tape > cote_amont ? amont_tape : cote_amont;
+        const auto [eau, fin] = compared_figures(tapee, ">=", y);
         const std::string g = std::to_string(i + 1);
         KOB1_ERR_SIGNALER_ERREUR(ERR_NAPPE_AMONT, T_("cote de l'eau amont") + " " + eau + " m >= " + fin + " m, " +
                                                       T_("fin du segment de remblai") + " " + g + "\n" +
@@ -528,10 +535,10 @@ bool semelle_dans_la_nappe(const contour_kob& c) {
 std::string resistance_refusee(const char* element, double valeur) {
     std::string out = std::string("SOLS/CARAFONDATION/") + element + " : ";
     if (valeur > 0.0) {
-        const auto [v, l] = refusal_figures(valeur, EPS_RESISTANCE);
+        const auto [v, l] = compared_figures(valeur, "<", EPS_RESISTANCE);
         return out + v + " < " + l;
     }
-    return out + refusal_figure(valeur) + " <= " + refusal_figure(0.0) + " : " +
+    return out + typed_figure(valeur) + " <= " + refusal_figure(0.0) + " : " +
            T_(latin1<"donner une valeur supérieure à 0">);
 }
 

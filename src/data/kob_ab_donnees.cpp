@@ -1,6 +1,7 @@
 #include "kob_ab_donnees.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -106,11 +107,16 @@ double rapport_au_plus(double valeur, double base, double rapport) {
 constexpr double pente_base_modele = 0.3;
 constexpr double rapport_point_modele = 0.1;
 
-bool peut_etre_ouvert(const std::string& chemin) {
+// 0 when the data file CHEMIN can be opened for reading, else the system's
+// reason (an errno value): EISDIR for a folder in its place.
+int raison_ouverture(const std::string& chemin) {
     std::error_code ec;
-    if (std::filesystem::is_directory(chemin, ec)) return false;
-    std::ifstream in(chemin, std::ios::binary);
-    return in.is_open();
+    if (std::filesystem::is_directory(chemin, ec)) return EISDIR;
+    errno = 0;
+    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (f == nullptr) return errno != 0 ? errno : EIO;
+    std::fclose(f);
+    return 0;
 }
 
 bool type_connu(int type) { return type == code_mot::KOB_TE || type == code_mot::KOB_POIDS; }
@@ -430,12 +436,28 @@ std::string chemin_absolu(const std::string& nom) {
     return ec ? nom : chemin.string();
 }
 
+// The data file NOM that cannot be opened, for REASON: its absolute path,
+// the target a dangling link points to, and the system's reason.
+std::string fichier_non_ouvert(const std::string& nom, int raison) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_symlink(nom, ec) && !fs::exists(nom, ec)) {
+        fs::path cible = fs::read_symlink(nom, ec);
+        if (!ec) {
+            if (cible.is_relative()) cible = fs::path(nom).parent_path() / cible;
+            return chemin_absolu(nom) + " -> " + path_and_reason(cible.string(), raison);
+        }
+    }
+    return path_and_reason(nom, raison);
+}
+
 // Loads the keyword file, then has every block reader read its group once,
 // so that a data error is written once, with its file line, before any step
 // of the run.
 void lire_fichier_mots_cles(const std::string& nom, int& ierr) {
     if (!units::open_read(unite_fichier_mots_cles, nom)) {
-        KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, chemin_absolu(nom));
+        const int raison = raison_ouverture(nom);
+        KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, fichier_non_ouvert(nom, raison != 0 ? raison : EIO));
         return;
     }
     // The bytes are read as those of an XML file, with the same lines.
@@ -491,7 +513,8 @@ std::string refus_detail::texte() const {
     if (valeur == VALEUR_VIDE) return detail + T_(latin1<"valeur non définie">);
     auto [v, l] = refusal_figures(valeur, limite);
     const bool inclusif = op == ">=" || op == "<=";
-    if (v == l && valeur != limite && inclusif) {
+    const bool tape = typed_real_text(valeur).has_value();
+    if (v == l && valeur != limite && inclusif && !tape) {
         // Equal within the tolerance, refused at a closed bound: the figure
         // they share, which the comparison holds for as printed.
         v = l = chiffre(limite);
@@ -519,7 +542,23 @@ std::string refus_detail::texte() const {
             l += std::string(static_cast<std::size_t>(std::max(0, avant - figure_decimals(l))), '0');
         }
     }
-    detail += v + " " + std::string(op) + " " + (nom_limite.empty() ? "" : std::string(nom_limite) + " ") + l;
+    std::string borne = nom_limite.empty() ? l : std::string(nom_limite) + " " + l;
+    if (tape && inclusif && !printed_comparison_holds(v, op, l) &&
+        std::abs(valeur - limite) <= bornes_donnees::geometric_slack(valeur, limite)) {
+        // Typed a hair on the accepted side of a closed bound, refused as on
+        // it by the reading's tolerance (9.99999999 >= 10.00): the bound the
+        // tolerance makes, so that the comparison reads true.
+        const double ecart = bornes_donnees::geometric_slack(valeur, limite);
+        const std::string e = trimmed_fixed(ecart, 12);
+        const double tolere = op == ">=" ? limite - ecart : limite + ecart;
+        std::string b;
+        for (int d = std::max(figure_decimals(e), figure_decimals(l)); d <= 20; ++d) {
+            b = trimmed_fixed(tolere, d);
+            if (printed_comparison_holds(v, op, b)) break;
+        }
+        borne += (op == ">=" ? " - " : " + ") + e + " " + T_(latin1<"(tolérance de lecture)">) + " = " + b;
+    }
+    detail += v + " " + std::string(op) + " " + borne;
     if (!unite.empty()) detail += (unite == latin1<"°"> ? "" : " ") + std::string(unite);
     return detail;
 }
@@ -547,8 +586,8 @@ void KOB_AB_INITIALISER(std::string_view nom_fichier, int& ierr) {
     ierr = 0;
     KOB_AB_RESET_ETAT();
     const std::string nom(rtrim(nom_fichier));
-    if (!peut_etre_ouvert(nom)) {
-        KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, chemin_absolu(nom));
+    if (const int raison = raison_ouverture(nom); raison != 0) {
+        KOB_00_ERR_ACTU_EDIT(1001020, &ierr, std::nullopt, fichier_non_ouvert(nom, raison));
         return;
     }
     if (donnees_mots_cles) {
@@ -839,12 +878,16 @@ std::string refus_beche(double hauteur, double p, double eb, double t, double b_
     const double nominale = rapport_beche * (p + eb + t);
     const double ecart = bornes_donnees::geometric_slack(hauteur, nominale);
     // Below the nominal bound the tolerance refuses it: that bound is shown.
-    const bool tolerance = hauteur < nominale;
-    const double borne = tolerance ? nominale - ecart : nominale;
+    // So is a key typed below it as a decimal, whose double is the bound's
+    // (0.35249999999999998 against 0.3525).
     const std::string h = longueur_tapee(hauteur);
     const std::string n = trimmed_fixed(nominale, 10);
+    const bool tolerance = hauteur < nominale || compare_decimals(h, n) < 0;
+    const double borne = tolerance ? nominale - ecart : nominale;
     const std::string e = trimmed_fixed(ecart, 12);
-    const std::string b = trimmed_fixed(borne, std::max({figure_decimals(h), figure_decimals(n), figure_decimals(e)}));
+    // At the decimals of the key as typed, up to those of the bound's making.
+    const int chiffres = std::max({std::min(figure_decimals(h), 12), figure_decimals(n), figure_decimals(e)});
+    const std::string b = trimmed_fixed(borne, chiffres);
     std::string texte = nom_hauteur + " " + T_(":") + " " + h + " >= " + (tolerance ? b : n) + " m\n" +
                         chiffre(rapport_beche) + std::string(latin1<" × (">) +
                         nom_donnee("KOB/SEMELLE/LONGUEUR/PATIN") + " " + longueur_tapee(p) + " + " +
@@ -1168,6 +1211,12 @@ void KOB_AB_COTE_EAU(bool& aval_donne, bool& amont_donne, double& aval, double& 
     rendre(ierr);
 }
 
+double KOB_AB_COTE_EAU_AMONT_TAPEE() {
+    double aval = VALEUR_VIDE, amont = VALEUR_VIDE;
+    SRC_COTE_EAU(aval, amont);
+    return amont;
+}
+
 void KOB_AB_NBRE_SEGMENTS_REMBLAI(int& n, int* ierr) {
     if (ierr != nullptr) *ierr = 0;
     bool present = false;
@@ -1432,10 +1481,10 @@ void KOB_AB_CHARGEMENT_TETE_VOILE(int rang, int& type, std::string& titre, doubl
         int numero = rang;
         if (!donnees_mots_cles) numero = entier_donnees(DEC_LEC_XML_CHARGEMENT_TETE_VOILE(rang)->NUMERO);
         const std::string qui = T_("chargement") + " " + std::to_string(numero);
-        si(moment == VALEUR_VIDE, 1010020, qui);
-        si(force_verticale == VALEUR_VIDE, 1010030, qui);
-        si(force_horizontale == VALEUR_VIDE, 1010040, qui);
-        si(tangente_diffusion < 0, 1010060, refus(tangente_diffusion, "<", 0, "", qui));
+        si(moment == VALEUR_VIDE, 1010020, qui + ", MOMENT");
+        si(force_verticale == VALEUR_VIDE, 1010030, qui + ", FORCEVERTICALE");
+        si(force_horizontale == VALEUR_VIDE, 1010040, qui + ", FORCEHORIZONTALE");
+        si(tangente_diffusion < 0, 1010060, refus(tangente_diffusion, "<", 0, "", qui + ", TANGENTEDIFFUSION"));
         // Neither spread nor width: the head load would stand on no area.
         si(tangente_diffusion == 0 && largeur_impact_lue() == 0, 1010060,
            qui + " " + T_(":") + " TANGENTEDIFFUSION = 0, LARGEURIMPACT = 0 m");
@@ -1541,7 +1590,8 @@ std::string fin_du_remblai(double total) { return trimmed_fixed(total, 4); }
 // the strip.
 std::pair<int, std::string> fin_refusee(double x0, double x1, double total, const std::string& qui = {}) {
     const std::string fin_remblai = T_("fin du remblai");
-    if (!below_limit(x0, total)) return {1009100, refus(x0, ">=", total, "m", qui, fin_remblai).texte()};
+    if (!below_limit(x0, total))
+        return {1009100, refus(x0, ">=", total, "m", qui + ", ABSCISSEDEBUT", fin_remblai).texte()};
     const std::string qui_fin = qui + ", ABSCISSEFIN";
     if (x1 <= x0)
         return {1009120, refus(x1, "<=", x0, "m", qui_fin, "ABSCISSEDEBUT").texte() +
@@ -1608,17 +1658,20 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
         const std::string qui = nom_bande(i);
         si(numeros[i] == 0, 1009050);
         si(numeros[i] < 0, 1009060);
-        si(x0 == VALEUR_VIDE, 1009080, qui);
-        si(x0 < 0, 1009090, refus(x0, "<", 0, "m", qui));
-        si(x1 == VALEUR_VIDE, 1009110, qui);
-        si(q == VALEUR_VIDE, 1009140, qui);
-        si(q < 0, 1009150, refus(q, "<", 0, unite_pression(), qui));
-        si(a == VALEUR_VIDE, 1009160, qui);
+        // Each value named by its element, as the lines of the ends name them.
+        const std::string debut = qui + ", ABSCISSEDEBUT", fin = qui + ", ABSCISSEFIN";
+        const std::string dens = qui + ", DENSITE", incl = qui + ", INCLINAISON";
+        si(x0 == VALEUR_VIDE, 1009080, debut);
+        si(x0 < 0, 1009090, refus(x0, "<", 0, "m", debut));
+        si(x1 == VALEUR_VIDE, 1009110, fin);
+        si(q == VALEUR_VIDE, 1009140, dens);
+        si(q < 0, 1009150, refus(q, "<", 0, unite_pression(), dens));
+        si(a == VALEUR_VIDE, 1009160, incl);
         // A vertical load (+-90 degrees) has no horizontal spread to draw or
         // compute: the range is open.
         const auto ouvert = [] { return " " + T_(latin1<"hors de l'intervalle ouvert ]-90 ; 90[ (degrés)">); };
-        if (a != VALEUR_VIDE && a <= -90) si(true, 1009170, refus(a, "<=", -90, degre, qui).texte() + ouvert());
-        if (a != VALEUR_VIDE && a >= 90) si(true, 1009180, refus(a, ">=", 90, degre, qui).texte() + ouvert());
+        if (a != VALEUR_VIDE && a <= -90) si(true, 1009170, refus(a, "<=", -90, degre, incl).texte() + ouvert());
+        if (a != VALEUR_VIDE && a >= 90) si(true, 1009180, refus(a, ">=", 90, degre, incl).texte() + ouvert());
         if (x1 != VALEUR_VIDE) x_fin[i] = onto_limit(x1, total);
     }
     std::vector<std::string> lignes;
@@ -1763,7 +1816,7 @@ void KOB_AB_REFUS_SURCHARGES(int& ierr) {
 
 void KOB_AB_CHARGEMENT_REMBLAI_AVAL(double& densite, int* ierr) {
     SRC_CHARGEMENT_REMBLAI_AVAL(densite);
-    si(densite < 0, 1009150, refus(densite, "<", 0, unite_pression(), T_("remblai aval")));
+    si(densite < 0, 1009150, refus(densite, "<", 0, unite_pression(), nom_donnee("CHARGEMENTS/REMBLAIAVAL/DENSITE")));
     rendre(ierr);
 }
 
@@ -1824,15 +1877,18 @@ void KOB_AB_ACIER_PASSIF(double& fyk, double& diametre, double& enrobage, double
 }
 
 namespace {
-// A factor below its minimum records its own low code, which names it.
+// A factor below its minimum records its own low code; its line names its
+// element, under the section SECTION.
 template <std::size_t N>
 void coefficients(std::array<double, N>& c, const std::array<double, N>& lus, const std::array<double, N>& defauts,
-                  const std::array<double, N>& minimums, const std::array<double, N>& maximums, int premier_code) {
+                  const std::array<double, N>& minimums, const std::array<double, N>& maximums, int premier_code,
+                  std::string_view section, const std::array<std::string_view, N>& noms) {
     for (std::size_t k = 0; k < N; ++k) c[k] = lus[k] == VALEUR_VIDE ? defauts[k] : lus[k];
     for (std::size_t k = 0; k < N; ++k) {
         const int code = premier_code + 20 * static_cast<int>(k);
-        si(c[k] < minimums[k], code, refus(c[k], "<", minimums[k], ""));
-        si(c[k] > maximums[k], code + 10, refus(c[k], ">", maximums[k], ""));
+        const std::string nom = nom_donnee(std::string(section) + "/" + std::string(noms[k]));
+        si(c[k] < minimums[k], code, refus(c[k], "<", minimums[k], "", nom));
+        si(c[k] > maximums[k], code + 10, refus(c[k], ">", maximums[k], "", nom));
     }
 }
 // The bearing factors divide the failure pressure: 0 would make the
@@ -1851,7 +1907,10 @@ void KOB_AB_COEFF_SECURITE_FR(std::array<double, nombre_coeff_fr>& c, int* ierr)
         c, lus,
         {3.0, 2.0, 0.75, 0.75, 2.0, 1.5, 1.2, 1.5, 0.1},
         {facteur_minimal, facteur_minimal, 0, 0, facteur_minimal, facteur_minimal, 0, 0, 0},
-        {10, 10, 10, 10, 10, 10, 10, 10, 10}, 1014030);
+        {10, 10, 10, 10, 10, 10, 10, 10, 10}, 1014030, "JUSTIFICATION/COEFFSECURITEFR",
+        {"GAMMAPOINCONNEMENTVELSCARA", "GAMMAPOINCONNEMENTHELSCARA", "RHODECOMPRESSIONELSQPERM",
+         "RHODECOMPRESSIONELSCARA", "GAMMAPOINCONNEMENTVELUFOND", "GAMMAPOINCONNEMENTHELUFOND",
+         "GAMMAGLISSEMENT1ELUFOND", "GAMMAGLISSEMENT2ELUFOND", "RHORENVERSEMENTELUFOND"});
     rendre(ierr);
 }
 
@@ -1866,7 +1925,11 @@ void KOB_AB_COEFF_SECURITE_EC(std::array<double, nombre_coeff_ec>& c, int* ierr)
     coefficients<nombre_coeff_ec>(
         c, lus,
         {2.3, 1.0, 2.0, 1.4, 1.2, 1.0, 15, 1.1, 0.9, 1.0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {10, 10, 10, 10, 10, 10, 30, 10, 10, 10}, 1014210);
+        {10, 10, 10, 10, 10, 10, 30, 10, 10, 10}, 1014210, "JUSTIFICATION/COEFFSECURITEEC",
+        {"GAMMAPOINCONNEMENTRVDELSCARA", "GAMMAPOINCONNEMENTRVKELSCARA", "GAMMAEXCENTREMENTELSCARA",
+         "GAMMAPOINCONNEMENTRVDELUFOND", "GAMMAPOINCONNEMENTRVDELUACCI", "GAMMAPOINCONNEMENTRVKELUFOND",
+         "GAMMAEXCENTREMENTELUFOND", "GAMMAGLISSEMENTRHELUFOND", "GAMMAGLISSEMENTRDELUFOND",
+         "GAMMAGLISSEMENTRHELUACCI"});
     rendre(ierr);
 }
 

@@ -199,6 +199,9 @@ void KOB_AB_SECTIONS_CALCUL(std::span<double> ordonnees, int* ierr = nullptr);
 // Levels and soils.
 void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr = nullptr);
 void KOB_AB_COTE_EAU(bool& aval_donne, bool& amont_donne, double& aval, double& amont, int* ierr = nullptr);
+// The upstream water level as typed (KOB_AB_COTE_EAU brings one a hair above
+// the ground onto it); VALEUR_VIDE when none is given.
+double KOB_AB_COTE_EAU_AMONT_TAPEE();
 // IERR is cleared first.
 void KOB_AB_NBRE_SEGMENTS_REMBLAI(int& n, int* ierr = nullptr);
 // Both arrays must hold at least the count of KOB_AB_NBRE_SEGMENTS_REMBLAI.

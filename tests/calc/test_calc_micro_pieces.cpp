@@ -28,7 +28,7 @@ const micro_case micro_cases[] = {
      "ERREUR : Ordonnee de section du voile trop elevee : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + KOB/VOILE/HAUTEUR 4.00 - 0.0001 = 4.499900 m"},
     {"StripOfTenMicrometresAtTheWall",
      {{s1 + "ABSCISSEDEBUT", "0"}, {s1 + "ABSCISSEFIN", "0.00001"}, {s1 + "DENSITE", "1"}},
-     "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 1e-05 < ABSCISSEDEBUT 0.00 + 0.0001 = 0.0001 m"},
+     "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 0.00001 < ABSCISSEDEBUT 0.00 + 0.0001 = 0.0001 m"},
     {"SubMicrometreSegmentsAheadOfASlope",
      {{g + "[1]/LONGUEUR", "0.0000002"},
       {g + "[1]/HAUTEUR", "0.0000001"},
@@ -39,7 +39,7 @@ const micro_case micro_cases[] = {
       {g + "[4]/LONGUEUR", "10"},
       {g + "[4]/HAUTEUR", "0"}},
      "ERREUR : Projection horizontale du remblai trop faible : SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/LONGUEUR : "
-     "2e-07 < 0.0001 m"},
+     "0.0000002 < 0.0001 m"},
     {"SectionOneMicrometreBelowTheBackfillTop",
      {{"SOLS/COTETERRE/AMONT", "4.0"}, {"KOB/SECTIONSCALCUL/ORDONNEE", "3.999999"}},
      "",

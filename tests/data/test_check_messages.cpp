@@ -111,16 +111,16 @@ const message_case message_cases[] = {
      // The last of its lines: what to type.
      "ERREUR : fin du remblai 10.00 m : ABSCISSEFIN 10.00 la prolonge sans fin"},
     {"strip start not given", {{s1 + "ABSCISSEDEBUT", std::nullopt}}, charge,
-     "ERREUR : Abscisse de debut de la surcharge non defini : chargement 1, surcharge 1"},
+     "ERREUR : Abscisse de debut de la surcharge non defini : chargement 1, surcharge 1, ABSCISSEDEBUT"},
     {"strip inclination", {{s1 + "INCLINAISON", "95"}}, charge,
-     "ERREUR : Inclinaison de la surcharge trop elevee : chargement 1, surcharge 1 : 95.00 >= 90.00° hors de "
+     "ERREUR : Inclinaison de la surcharge trop elevee : chargement 1, surcharge 1, INCLINAISON : 95.00 >= 90.00° hors de "
      "l'intervalle ouvert ]-90 ; 90[ (degrés)"},
     {"strip density kN", {{s1 + "DENSITE", "-5"}}, charge,
-     "ERREUR : Densite de la surcharge trop faible : chargement 1, surcharge 1 : -5.00 < 0.00 kN/m²"},
+     "ERREUR : Densite de la surcharge trop faible : chargement 1, surcharge 1, DENSITE : -5.00 < 0.00 kN/m²"},
     {"strip density t", {{tonnes, "METRE_TONNE"}, {s1 + "DENSITE", "-0.5"}}, charge,
-     "ERREUR : Densite de la surcharge trop faible : chargement 1, surcharge 1 : -0.50 < 0.00 t/m²"},
+     "ERREUR : Densite de la surcharge trop faible : chargement 1, surcharge 1, DENSITE : -0.50 < 0.00 t/m²"},
     {"safety factor", {{"JUSTIFICATION/COEFFSECURITEEC/GAMMAEXCENTREMENTELUFOND", "31"}}, call::coeff_ec,
-     "ERREUR : Gamma EXC ELU fond trop eleve : 31.00 > 30.00"},
+     "ERREUR : Gamma EXC ELU fond trop eleve : JUSTIFICATION/COEFFSECURITEEC/GAMMAEXCENTREMENTELUFOND : 31.00 > 30.00"},
     {"key too deep", {{"KOB/BECHE/HAUTEUR", "0.45"}, {"KOB/BECHE/LARGEUR", "0.3"}}, call::beche_contre_semelle,
      // The last of its lines: how the bound is made.
      "ERREUR : 0.15 × (KOB/SEMELLE/LONGUEUR/PATIN 0.80 + KOB/VOILE/EPAISSEUR/BAS 0.35 + KOB/SEMELLE/LONGUEUR/TALON "
@@ -136,7 +136,7 @@ const message_case message_cases[] = {
     {"stem-head moment not given",
      {{t1 + "NUMERO", "4"}, {t1 + "TYPECHARGEMENT", "VARIABLE"}, {t1 + "FORCEVERTICALE", "10"},
       {t1 + "FORCEHORIZONTALE", "5"}},
-     tete, "ERREUR : Moment en tete de voile non defini : chargement 4"},
+     tete, "ERREUR : Moment en tete de voile non defini : chargement 4, MOMENT"},
     // Pieces shorter than the thrust is resolved on. A section is named by
     // its path and compared with the highest level accepted.
     {"section a micrometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}}, sections,
@@ -153,7 +153,7 @@ const message_case message_cases[] = {
     {"section in the footing", {{"KOB/SECTIONSCALCUL/ORDONNEE", "0.4"}}, sections,
      "ERREUR : Ordonnee de section du voile trop faible : KOB/SECTIONSCALCUL/ORDONNEE[1] : 0.40 < KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 m"},
     {"section a nanometre in the footing", {{"KOB/SECTIONSCALCUL/ORDONNEE", "0.499999999"}}, sections,
-     "ERREUR : Ordonnee de section du voile trop faible : KOB/SECTIONSCALCUL/ORDONNEE[1] : 0.499999999 < KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.5 m"},
+     "ERREUR : Ordonnee de section du voile trop faible : KOB/SECTIONSCALCUL/ORDONNEE[1] : 0.499999999 < KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 m"},
     {"gravity base rising to the rear", {{"KOB/VOILE/DENIVELEARRIERE", "0.1"}}, call::voile_poids,
      "ERREUR : Denivele de l'arriere de la semelle positif : le dessous de la semelle ne peut pas remonter vers "
      "l'arriere : KOB/VOILE/DENIVELEARRIERE : 0.10 > 0.00 m",
@@ -163,14 +163,14 @@ const message_case message_cases[] = {
      "KOB/VOILE/DENIVELEARRIERE : 0.10 > 0.00 m",
      code_langue::english, gravity_wall},
     {"backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
-     "ERREUR : Projection horizontale du remblai trop faible : " + g2 + "LONGUEUR : 1e-06 < 0.0001 m"},
+     "ERREUR : Projection horizontale du remblai trop faible : " + g2 + "LONGUEUR : 0.000001 < 0.0001 m"},
     {"strip of ten micrometres", {{s1 + "ABSCISSEDEBUT", "3"}, {s1 + "ABSCISSEFIN", "3.00001"}}, charge,
      "ERREUR : Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 3.00001 < ABSCISSEDEBUT 3.00 + 0.0001 = 3.00010 m"},
     {"english section a micrometre below the stem head", {{"KOB/SECTIONSCALCUL/ORDONNEE", "4.499999"}}, sections,
      "ERROR : Ordinate of a wall section is too high : KOB/SECTIONSCALCUL/ORDONNEE[1] : 4.499999 > KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.50 + KOB/VOILE/HAUTEUR 4.00 - 0.0001 = 4.499900 m",
      code_langue::english},
     {"english backfill segment of a micrometre", {{g2 + "LONGUEUR", "0.000001"}, {g2 + "HAUTEUR", "0"}}, geometrie,
-     "ERROR : Horizontal projection of the backfill is too low : " + g2 + "LONGUEUR : 1e-06 < 0.0001 m", code_langue::english},
+     "ERROR : Horizontal projection of the backfill is too low : " + g2 + "LONGUEUR : 0.000001 < 0.0001 m", code_langue::english},
     {"english backfill friction angle", {{"SOLS/CARAREMBLAIS/PHI", "65"}}, call::remblai,
      "ERROR : Angle of shearing resistance is too high : SOLS/CARAREMBLAIS/PHI : 65.00 > 60.00°", code_langue::english},
     // Lengths the thrust engine cannot place are refused with their bound.

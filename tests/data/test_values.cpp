@@ -1,5 +1,8 @@
 // Reading the data file, the defaults of the values not given, and the values
 // the accessors derive.
+#include <cerrno>
+#include <system_error>
+
 #include "data_fixture.h"
 #include "data_warnings.h"
 #include "dec_lec_xml_lecture.h"
@@ -23,7 +26,8 @@ TEST_F(DataTest, ReadingTheFile) {
     int ierr = 0;
     KOB_AB_INITIALISER(dir.file("absent.kob") + "   ", ierr);
     EXPECT_EQ(ierr, 1001020);
-    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Impossible d'ouvrir le fichier de donnees XML : " + dir.file("absent.kob"));
+    EXPECT_EQ(KOB_00_ERR_LIGNE(), "ERREUR : Impossible d'ouvrir le fichier de donnees XML : " + dir.file("absent.kob") +
+                                      " (" + std::generic_category().message(ENOENT) + ")");
 
     // What failed: where the parser stopped, the refused word, or the
     // loader's own line before the bare message.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -141,6 +142,88 @@ const refusal_case cases[] = {
              "KOB/BECHE/HAUTEUR 0.6750001500000003 / 0.15 = 4.500001 m > Bmax = H + hs = 4.500000 m : "
              "KOB/BECHE/HAUTEUR < 0.15 × Bmax = 0.675 m"};
      }},
+    // Values typed with more digits than two decimals show, or below what
+    // a fixed figure of three significant digits shows: each as typed, never
+    // with an exponent the file did not use, its bound true to it.
+    {"batter a hair below 0", "mur_te", {{"VOILE", "FRUITAVANT", "-0.0000000001"}},
+     [] {
+         return std::vector<std::string>{
+             "Fruit avant du kob incorrecte (negatif) : KOB/VOILE/FRUITAVANT : -0.0000000001 < 0.00 %"};
+     }},
+    {"downstream ground a hair below 0", "mur_te", {{"COTETERRE", "AVAL", "-0.000000001"}},
+     [] {
+         return std::vector<std::string>{
+             "Cote des terres aval trop faible : SOLS/COTETERRE/AVAL : -0.000000001 < 0.00 m"};
+     }},
+    {"strip of 50 micrometres", "mur_te", {{"SURCHARGE", "ABSCISSEFIN", "0.00005"}},
+     [] {
+         return std::vector<std::string>{
+             "Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 0.00005 < "
+             "ABSCISSEDEBUT 0.00 + 0.0001 = 0.0001 m"};
+     }},
+    // Both print 2.00 at two decimals: the end as typed reads true against it.
+    {"strip end a nanometre before its start", "mur_te",
+     {{"SURCHARGE", "ABSCISSEDEBUT", "2"}, {"SURCHARGE", "ABSCISSEFIN", "1.999999999"}},
+     [] {
+         return std::vector<std::string>{
+             "Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 1.999999999 <= "
+             "ABSCISSEDEBUT 2.00 m",
+             "ABSCISSEDEBUT et ABSCISSEFIN semblent inversées"};
+     }},
+    // The same double as 0.15 x 2.35 = 0.3525, typed below it: refused as
+    // the bound itself is, against the bound the tolerance makes.
+    {"key typed as the bound's double", "mur_te_semelle_beche", {{"BECHE", "HAUTEUR", "0.35249999999999998"}},
+     [] {
+         return std::vector<std::string>{
+             "Hauteur de la bêche dans le sol de fondation trop elevee : KOB/BECHE/HAUTEUR : 0.35249999999999998 >= "
+             "0.3524999 m",
+             "0.15 × (KOB/SEMELLE/LONGUEUR/PATIN 0.80 + KOB/VOILE/EPAISSEUR/BAS 0.35 + KOB/SEMELLE/LONGUEUR/TALON "
+             "1.20) = 0.3525 m",
+             "0.3525 - 0.0000001 m (tolérance de lecture) = 0.3524999 m"};
+     }},
+    // Brought onto the ground at 4.5 by the reading, at the end of the only
+    // segment: refused with the level as typed.
+    {"upstream water a hair above the backfill", "mur_te",
+     {{"", "", "<COTEEAU>\n      <AMONT>4.500000001</AMONT>\n    </COTEEAU>\n    <COTETERRE>", "<COTETERRE>"}},
+     [] {
+         return std::vector<std::string>{
+             "cote de l'eau amont 4.500000001 m >= 4.50 m, fin du segment de remblai 1",
+             "abaisser l'eau amont sous 4.50 m ou relever la fin du segment 1 au-dessus de 4.500000001 m"};
+     }},
+    // A strip's values named by their element, as its end is.
+    {"strip start beyond the backfill", "mur_te", {{"SURCHARGE", "ABSCISSEDEBUT", "12"}},
+     [] {
+         return std::vector<std::string>{
+             "Abscisse de debut de la surcharge trop eleve : chargement 1, surcharge 1, ABSCISSEDEBUT : 12.00 >= fin "
+             "du remblai 10.00 m"};
+     }},
+    {"strip start below 0", "mur_te", {{"SURCHARGE", "ABSCISSEDEBUT", "-1"}},
+     [] {
+         return std::vector<std::string>{
+             "Abscisse de debut de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEDEBUT : -1.00 < 0.00 "
+             "m"};
+     }},
+    {"strip start not given", "mur_te", {{"", "", "", "<ABSCISSEDEBUT>0.0</ABSCISSEDEBUT>"}},
+     [] {
+         return std::vector<std::string>{
+             "Abscisse de debut de la surcharge non defini : chargement 1, surcharge 1, ABSCISSEDEBUT"};
+     }},
+    // Refused as the backfill's end by the reading's tolerance, which the
+    // bound shows.
+    {"strip start a hair before the backfill's end", "mur_te", {{"SURCHARGE", "ABSCISSEDEBUT", "9.99999999"}},
+     [] {
+         return std::vector<std::string>{
+             "Abscisse de debut de la surcharge trop eleve : chargement 1, surcharge 1, ABSCISSEDEBUT : 9.99999999 >= "
+             "fin du remblai 10.00 - 0.000001 (tolérance de lecture) = 9.999999 m"};
+     }},
+    {"strip start a hair before the backfill's end, English", "mur_te",
+     {{"SURCHARGE", "ABSCISSEDEBUT", "9.99999999"}},
+     [] {
+         return std::vector<std::string>{
+             "Start abscissa of the surcharge is too high : loading 1, strip 1, ABSCISSEDEBUT : 9.99999999 >= "
+             "backfill's end 10.00 - 0.000001 (reading tolerance) = 9.999999 m"};
+     },
+     code_langue::english},
 };
 
 class RefusalsTrueAsPrinted : public driver_run<::testing::TestWithParam<refusal_case>> {
@@ -157,6 +240,49 @@ TEST_P(RefusalsTrueAsPrinted, NameTheirElementAndReadTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, RefusalsTrueAsPrinted, ::testing::ValuesIn(cases), refusal_test_name);
+
+// A density below 0, in the data's unit (the value edited after the file is
+// rewritten in tonnes): the upstream strip's and the downstream ground's,
+// each named by its element.
+class DensitiesNamed : public driver_run<::testing::Test> {
+protected:
+    temp_dir dir;
+};
+
+TEST_F(DensitiesNamed, InTheirUnits) {
+    struct row {
+        const char* name;
+        bool tonnes;
+        edit density;
+        const char* line;
+        int langue = code_langue::french;
+    };
+    const row rows[] = {
+        {"strip, kN", false, {"SURCHARGE", "DENSITE", "-9.66"},
+         "ERREUR : Densite de la surcharge trop faible : chargement 1, surcharge 1, DENSITE : -9.66 < 0.00 kN/m²"},
+        {"strip, tonnes", true, {"SURCHARGE", "DENSITE", "-0.966"},
+         "ERREUR : Densite de la surcharge trop faible : chargement 1, surcharge 1, DENSITE : -0.966 < 0.000 t/m²"},
+        {"downstream, kN", false, {"REMBLAIAVAL", "DENSITE", "-5"},
+         "ERREUR : Densite de la surcharge trop faible : CHARGEMENTS/REMBLAIAVAL/DENSITE : -5.00 < 0.00 kN/m²"},
+        {"downstream, tonnes", true, {"REMBLAIAVAL", "DENSITE", "-0.5"},
+         "ERREUR : Densite de la surcharge trop faible : CHARGEMENTS/REMBLAIAVAL/DENSITE : -0.50 < 0.00 t/m²"},
+        {"downstream, English", false, {"REMBLAIAVAL", "DENSITE", "-5"},
+         "ERROR : Surcharge value is too low : CHARGEMENTS/REMBLAIAVAL/DENSITE : -5.00 < 0.00 kN/m²",
+         code_langue::english},
+    };
+    const std::string kn = read_file(std::string(KOB_EXAMPLES_DIR) + "/mur_te/mur_te.kob");
+    int k = 0;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        reset_driver_state();
+        set_glb_code_langue(r.langue);
+        const auto [outcome, console] =
+            run_data_in(dir.path() / std::to_string(k++), edited(r.tonnes ? other_units(kn) : kn, {r.density}));
+        EXPECT_EQ(outcome, run_outcome::ended_with_error);
+        EXPECT_NE(console.find(" " + std::string(r.line) + "\n"), std::string::npos) << console;
+        std::filesystem::current_path(dir.path());
+    }
+}
 
 // The decimals of a figure printed in fixed notation.
 int decimals_of(const std::string& figure) {

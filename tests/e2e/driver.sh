@@ -326,9 +326,9 @@ expect_failure() {
 
 d="$work/missing"; mkdir -p "$d"
 absent="$(cd "$d" && pwd -P)/absent.kob"
-expect_failure "missing data file" "$d" absent "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $absent"
+expect_failure "missing data file" "$d" absent "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $absent (No such file or directory)"
 check "missing data file: the line once in the error file, with its absolute path" \
-  "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $absent
+  "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $absent (No such file or directory)
 ==> EXECUTION ABANDONNEE" "$(cat "$d/absent_NDC_fichiers/absent_ERR.txt")"
 
 d=$(case_folder notype mur_te)

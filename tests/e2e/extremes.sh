@@ -78,7 +78,7 @@ for a in 90 -90; do
   word=elevee op='>='; [ "$a" = -90 ] && word=faible op='<='
   # The degree sign is a single byte in the program's output: matched up to it.
   contains "strip load at $a: error" \
-    "ERREUR : Inclinaison de la surcharge trop $word : chargement 1, surcharge 1 : $a.00 $op $a.00" "$out"
+    "ERREUR : Inclinaison de la surcharge trop $word : chargement 1, surcharge 1, INCLINAISON : $a.00 $op $a.00" "$out"
   contains "strip load at $a: open range" "hors de l'intervalle ouvert ]-90 ; 90[ (degr" "$out"
   check "strip load at $a: nothing drawn" "" "$(find "$work/strip$a" -name '*.svg')"
 done

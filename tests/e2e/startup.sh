@@ -201,17 +201,38 @@ check "banner" "$(printf '\n%s\nFICHIER : mur_te\n%s\n' "$banner" "$banner")" "$
 d=$(fresh)
 run "$d" -- absent.kob
 check "missing data file status" 1 "$status"
-contains "error line" " ERREUR : Impossible d'ouvrir le fichier de donnees XML : $(cd "$d" && pwd -P)/absent.kob" "$out"
+contains "error line" " ERREUR : Impossible d'ouvrir le fichier de donnees XML : $(cd "$d" && pwd -P)/absent.kob (No such file or directory)" "$out"
 contains "end of a failed run" " Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html" "$out"
 # One line naming the file with its absolute path; the log and error files stay.
-check "log of a failed run" "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $(cd "$d" && pwd -P)/absent.kob
+check "log of a failed run" "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $(cd "$d" && pwd -P)/absent.kob (No such file or directory)
  Une erreur est survenue ! Consultez le fichier Erreur : xxx_ERR.html
  $(cd "$d" && pwd -P)/absent_NDC_fichiers/absent_ERR.html" "$(cat "$d/absent.LOG")"
 check "missing data file named once" 1 "$(grep -c "donnees XML" <<<"$out")"
-check "error file of a missing data file" "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $(cd "$d" && pwd -P)/absent.kob
+check "error file of a missing data file" "ERREUR : Impossible d'ouvrir le fichier de donnees XML : $(cd "$d" && pwd -P)/absent.kob (No such file or directory)
 ==> EXECUTION ABANDONNEE" "$(cat "$d/absent_NDC_fichiers/absent_ERR.txt")"
 check "console names the error file" " $(cd "$d" && pwd -P)/absent_NDC_fichiers/absent_ERR.html" "$(tail -n 1 <<<"$out")"
 [ -f "$d/absent_NDC_fichiers/absent_ERR.html" ] || fail "the error file named exists"
+
+# --- data file that cannot be opened: its path and the system's reason -------
+d=$(fresh)
+p=$(cd "$d" && pwd -P)
+mkdir "$d/dossier.kob"
+ln -s perdu.kob "$d/lien.kob"
+while IFS='|' read -r label data expected; do
+  run "$d" LANG=en -- "$data"
+  check "$label: status" 1 "$status"
+  contains "$label: path and reason" " ERROR : Unable to open the XML data file : $expected" "$out"
+done <<EOF_CASES
+a folder named as the data file|dossier.kob|$p/dossier.kob (Is a directory)
+a dangling link|lien.kob|$p/lien.kob -> $p/perdu.kob (No such file or directory)
+EOF_CASES
+# Root reads a file without read permission.
+if [ "$(id -u)" -ne 0 ]; then
+  cp "$example" "$d/ferme.kob"
+  chmod a-r "$d/ferme.kob"
+  run "$d" -- ferme.kob
+  contains "unreadable data file" " ERREUR : Impossible d'ouvrir le fichier de donnees XML : $p/ferme.kob (Permission denied)" "$out"
+fi
 # Run from an installation folder, the path is where the files are.
 d=$(fresh)
 mkdir -p "$d/inst/data"
