@@ -822,20 +822,37 @@ TEST_F(SearchAdvice, FootingOfWidthBmaxNearestTheDataToe) {
     const std::string held = "ERREUR : PATIN garde le talon à 1.00 m, patin jusqu'à Bmax = H + hs = 6.25 m";
     const std::string nearest = "ERREUR : à Bmax = H + hs = 6.25 m, le patin le plus proche de 3.60 m qui tient : "
                                 "patin 1.170, talon 4.640, semelle 6.250 m";
+    // The searches tried are told, each with its last trial and failing
+    // check, before the scan's line.
+    const std::string none = "ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 6.25 m : TALON, SEMELLE";
+    const std::string talon = "ERREUR : TALON : dernier essai P = 3.60, T = 2.21, B = 6.25 m";
+    const std::string semelle = "ERREUR : SEMELLE : dernier essai P = 0.01, T = 5.80, B = 6.25 m";
     stop_then_ways(
         wall,
         {{false, code_langue::french,
           {last, sls, "ERREUR : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 222.770 kN, admissible 214.676 kN",
-           held, nearest}},
+           held, none, talon,
+           "ERREUR : TALON : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 361.415 kN, admissible 345.994 kN",
+           semelle,
+           "ERREUR : SEMELLE : Poinçonnement à l'ELS, combinaison n° 11010 : calculé 740.794 kN, admissible 684.406 kN",
+           nearest}},
          {true, code_langue::french,
           {last, sls, "ERREUR : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 22.277 t, admissible 21.468 t",
-           held, nearest}},
+           held, none, talon,
+           "ERREUR : TALON : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 36.142 t, admissible 34.599 t",
+           semelle, "ERREUR : SEMELLE : Poinçonnement à l'ELS, combinaison n° 11010 : calculé 74.079 t, admissible 68.441 t",
+           nearest}},
          {false, code_langue::english,
           {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 4.81, T = 1.00, B = "
            "6.25 m",
            "ERROR : First check not satisfied : SLS punching, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream)",
            "ERROR : SLS punching, combination No. 11020 : computed 222.770 kN, allowable 214.676 kN",
            "ERROR : PATIN holds the heel at 1.00 m, toe up to Bmax = H + hs = 6.25 m",
+           "ERROR : no search finds a footing up to Bmax = H + hs = 6.25 m : TALON, SEMELLE",
+           "ERROR : TALON : last trial P = 3.60, T = 2.21, B = 6.25 m",
+           "ERROR : TALON : SLS punching, combination No. 11020 : computed 361.415 kN, allowable 345.994 kN",
+           "ERROR : SEMELLE : last trial P = 0.01, T = 5.80, B = 6.25 m",
+           "ERROR : SEMELLE : SLS punching, combination No. 11010 : computed 740.794 kN, allowable 684.406 kN",
            "ERROR : at Bmax = H + hs = 6.25 m, the toe nearest 3.60 m that holds : toe 1.170, heel 4.640, footing "
            "6.250 m"}}});
     const std::string typed = edited(wall, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}});
