@@ -108,6 +108,7 @@ void noter_raison(std::string raison) {
     essai_courant.echec = std::move(raison);
     essai_courant.echec_combinaison.clear();
     essai_courant.echec_chiffres.clear();
+    essai_courant.chiffres = false;
     essai_courant.arret.clear();
     essai_courant.arret_hors_semelle = 0;
 }
@@ -323,6 +324,9 @@ void noter_echec(const verification& v, std::size_t rang, int cas) {
     essai_courant.echec = avec_titre + chiffres;
     essai_courant.echec_combinaison = avec_titre;
     essai_courant.echec_chiffres = critere + chiffres;
+    essai_courant.chiffres = true;
+    essai_courant.chiffre_calcule = calcul;
+    essai_courant.chiffre_admissible = admis;
 }
 
 // Whether TEXTE fits on one error line that the text error file does not

@@ -218,6 +218,9 @@ struct trial_record {
     // and the figures.
     std::string echec_combinaison;
     std::string echec_chiffres;
+    // That check's figures, calculated and admissible, when a check failed.
+    bool chiffres = false;
+    double chiffre_calcule = 0, chiffre_admissible = 0;
     // The whole calculation of a trial whose checks held stopped: its lines.
     std::vector<std::string> arret;
     // Where a search that stops there stands: "B = 2.56 m" for the base

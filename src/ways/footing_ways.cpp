@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -208,13 +210,16 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         int arret = 0;
         bool hors_semelle_cherche = false;
         // What failed at each toe tried: a check with its combination, a
-        // rule, or a stop of the calculation.
+        // rule, or a stop of the calculation; and for a check, how far its
+        // figure lies past its bound (calculated less admissible), NaN where
+        // what failed gives no figures.
         std::vector<std::string> echecs(static_cast<std::size_t>(k_max) + 2);
+        std::vector<double> ecarts(static_cast<std::size_t>(k_max) + 2, std::numeric_limits<double>::quiet_NaN());
         const auto noter_echec = [&](int k, int code) {
             const optim::trial_record t = optim::current_trial();
-            echecs[static_cast<std::size_t>(k)] = !t.echec_combinaison.empty() ? t.echec_combinaison
-                                                  : code != 0                  ? std::to_string(code)
-                                                                               : t.echec;
+            const auto i = static_cast<std::size_t>(k);
+            echecs[i] = !t.echec_combinaison.empty() ? t.echec_combinaison : code != 0 ? std::to_string(code) : t.echec;
+            if (!t.echec_combinaison.empty() && t.chiffres) ecarts[i] = t.chiffre_calcule - t.chiffre_admissible;
         };
         const auto tient = [&](int k) {
             const double patin = k * pas_patin_bmax;
@@ -300,27 +305,65 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         };
         std::vector<bool> grossier(static_cast<std::size_t>(k_max) + 2, false);
         for (const int k : rangs) grossier[static_cast<std::size_t>(k)] = true;
-        // The toes (coarse ones only, or all) between two neighbouring toes
-        // judged that fail on different checks, nearest the data's first.
-        const auto entre_echecs_differents = [&](bool grossiers_seuls) {
+        // The toes between two neighbouring toes judged that fail on
+        // different checks, nearest the data's first.
+        const auto entre_echecs_differents = [&] {
             std::vector<int> echoues, entre;
             for (int k = 1; k <= k_max; ++k)
                 if (verdicts[static_cast<std::size_t>(k)] == 0) echoues.push_back(k);
             for (std::size_t i = 0; i + 1 < echoues.size(); ++i) {
                 const int a = echoues[i], b = echoues[i + 1];
                 if (echecs[static_cast<std::size_t>(a)] == echecs[static_cast<std::size_t>(b)]) continue;
+                for (int k = a + 1; k < b; ++k) entre.push_back(k);
+            }
+            std::stable_sort(entre.begin(), entre.end(), plus_pres);
+            return entre;
+        };
+        // Two failing toes judged whose figures say how the check they both
+        // fail goes between them: the same check of the same combination,
+        // its figure past its bound on the same side at both.
+        const auto comparables = [&](int a, int b) {
+            const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+            return echecs[i] == echecs[j] && std::isfinite(ecarts[i]) && std::isfinite(ecarts[j]) &&
+                   (ecarts[i] > 0) == (ecarts[j] > 0);
+        };
+        // Where every toe judged fails, the coarse toes between two
+        // neighbours judged that the scan cannot pass over, nearest the
+        // data's toe first: those two fail differently (a toe that holds may
+        // lie where one check gives way to another), or give no figures, or
+        // fail the same check and one of them is a low point of its figure
+        // (no neighbour failing that check lies nearer its bound). A check's
+        // figure that passes its bound between two toes and fails at both has
+        // its least value between them, and along the toes judged it falls
+        // towards that dip and rises after it: the toe judged on either side
+        // of the dip nearer the bound is such a low point.
+        const auto a_juger_entre = [&] {
+            std::vector<int> echoues, entre;
+            for (int k = 1; k <= k_max; ++k)
+                if (verdicts[static_cast<std::size_t>(k)] == 0) echoues.push_back(k);
+            const auto ecart = [&](std::size_t i) { return std::abs(ecarts[static_cast<std::size_t>(echoues[i])]); };
+            const auto point_bas = [&](std::size_t i) {
+                for (const std::size_t j : {i - 1, i + 1}) {
+                    if (j >= echoues.size() || !comparables(echoues[i], echoues[j])) continue;
+                    // Two as near the bound, within rounding, are both low.
+                    if (ecart(j) < ecart(i) - 1e-9 * std::max(ecart(i), ecart(j))) return false;
+                }
+                return true;
+            };
+            for (std::size_t i = 0; i + 1 < echoues.size(); ++i) {
+                const int a = echoues[i], b = echoues[i + 1];
+                if (comparables(a, b) && !point_bas(i) && !point_bas(i + 1)) continue;
                 for (int k = a + 1; k < b; ++k)
-                    if (!grossiers_seuls || grossier[static_cast<std::size_t>(k)]) entre.push_back(k);
+                    if (grossier[static_cast<std::size_t>(k)]) entre.push_back(k);
             }
             std::stable_sort(entre.begin(), entre.end(), plus_pres);
             return entre;
         };
         // Where every toe fails, most coarse toes fail as their neighbours
-        // do: first every fifth one (and the nearest and both extremes);
-        // the coarse toes between two of them are tried only where those
-        // two fail differently, since a toe that holds lies where one check
-        // gives way to another. Once a toe holds, the walk below judges
-        // every coarse toe as before, the judged ones kept.
+        // do: first every fifth one (and the nearest and both extremes),
+        // then the coarse toes between two judged ones that the scan cannot
+        // pass over, until none is left. Once a toe holds, the walk below
+        // judges every coarse toe as before, the judged ones kept.
         bool un_tient = false;
         {
             std::vector<int> clairsemes;
@@ -333,11 +376,14 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
                 if (arret != 0 || un_tient) break;
                 un_tient = juger_grossier(k);
             }
-            if (!un_tient && arret == 0)
-                for (const int k : entre_echecs_differents(true)) {
+            while (!un_tient && arret == 0) {
+                const std::vector<int> entre = a_juger_entre();
+                if (entre.empty()) break;
+                for (const int k : entre) {
                     if (arret != 0 || un_tient) break;
                     un_tient = juger_grossier(k);
                 }
+            }
         }
         for (const int k : rangs) {
             if (arret != 0 || !un_tient) break;
@@ -357,7 +403,7 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         // nearest the data's toe first.
         if (retenu == 0 && arret == 0) {
             verdict_seul = true;
-            for (const int k : entre_echecs_differents(false)) {
+            for (const int k : entre_echecs_differents()) {
                 if (arret != 0 || retenu != 0) break;
                 if (tient_une_fois(k)) retenir_bord(k);
             }
@@ -380,10 +426,10 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
 
 // The findings of the footing searches run as ways out, as error lines of
 // CODE: each search that found a footing with that footing; where none did,
-// the footings of width Bmax, and the one of them nearest the data's toe
-// that holds; where none holds either, one line naming the searches that
-// went up to Bmax, then each search's last trial and what failed (or where it
-// stopped), then the toes tried at Bmax. A stop that no footing changes,
+// one line naming the searches that went up to Bmax, then each search's last
+// trial and what failed (or where it stopped), then what the footings of
+// width Bmax give: the one of them nearest the data's toe that holds, or the
+// toes tried there when none does. A stop that no footing changes,
 // met by a search or at Bmax, ends the lines there with one line saying so.
 // Nothing when no search could try and NONE_LINE is false.
 void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& issues, bool ligne_aucune) {
@@ -417,14 +463,9 @@ void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& 
     std::pair<double, double> patins{0, 0};
     issue_recherche a_bmax = hors_semelle ? issue_recherche{} : semelle_a_bmax(N, patins);
     const std::string tete_bmax = fmt::format("{} H + hs = {:.2f} m, ", T_(texte_a_bmax), d.b_max());
-    if (a_bmax.trouve) {
-        KOB_00_ERR_EDIT_SEULEMENT(
-            code, {.texte_1 = fmt::format("{}{} {:.2f} m {} {} {:.3f}, {} {:.3f}, {} {:.3f} m", tete_bmax,
-                                          T_(texte_patin_proche), d.p0, T_(texte_qui_tient), T_("patin"),
-                                          a_bmax.patin, T_("talon"), a_bmax.talon, T_("semelle"), a_bmax.largeur)});
-        return;
-    }
-    // A search stopped before Bmax is told where it stopped, not in this line.
+    // What the searches tried comes first, whatever the footings of width
+    // Bmax give. A search stopped before Bmax is told where it stopped, not
+    // in this line.
     std::string noms;
     for (const issue_recherche& r : issues)
         if (r.arret_position.empty()) noms += (noms.empty() ? " : " : ", ") + std::string(r.nom);
@@ -448,6 +489,13 @@ void ecrire_issues_semelle(int N, int code, const std::vector<issue_recherche>& 
             ecrire_echec_issue(code, "Bmax : ", a_bmax);
         }
         KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = T_(texte_hors_semelle)});
+        return;
+    }
+    if (a_bmax.trouve) {
+        KOB_00_ERR_EDIT_SEULEMENT(
+            code, {.texte_1 = fmt::format("{}{} {:.2f} m {} {} {:.3f}, {} {:.3f}, {} {:.3f} m", tete_bmax,
+                                          T_(texte_patin_proche), d.p0, T_(texte_qui_tient), T_("patin"),
+                                          a_bmax.patin, T_("talon"), a_bmax.talon, T_("semelle"), a_bmax.largeur)});
         return;
     }
     if (patins.second <= 0.0 || a_bmax.echec_essai.empty()) return;

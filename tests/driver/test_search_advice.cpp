@@ -7,6 +7,8 @@
 // tonnes, French and English.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -48,6 +50,18 @@ protected:
         if (criteria_note != nullptr)
             *criteria_note = read_file((d / "mur_NDC_fichiers" / "mur_NDC_Criteres.txt").string());
         return console;
+    }
+
+    // Every criteria note of the last run (the static case's and the
+    // seismic cases'), joined; empty when it wrote none.
+    std::string all_criteria_of_last_run() {
+        const fs::path notes = dir.path() / ("run" + std::to_string(runs - 1)) / "mur_NDC_fichiers";
+        std::string all;
+        for (const char* suffix : {"", "_Seisme_Asc", "_Seisme_Dsc"}) {
+            const fs::path note = notes / (std::string("mur_NDC_Criteres") + suffix + ".txt");
+            if (fs::exists(note)) all += read_file(note.string());
+        }
+        return all;
     }
 
     // DATA, changed as a way out says, runs to its notes with every
@@ -822,20 +836,37 @@ TEST_F(SearchAdvice, FootingOfWidthBmaxNearestTheDataToe) {
     const std::string held = "ERREUR : PATIN garde le talon à 1.00 m, patin jusqu'à Bmax = H + hs = 6.25 m";
     const std::string nearest = "ERREUR : à Bmax = H + hs = 6.25 m, le patin le plus proche de 3.60 m qui tient : "
                                 "patin 1.170, talon 4.640, semelle 6.250 m";
+    // The searches tried are told, each with its last trial and failing
+    // check, before the scan's line.
+    const std::string none = "ERREUR : aucune recherche ne trouve de semelle jusqu'à Bmax = H + hs = 6.25 m : TALON, SEMELLE";
+    const std::string talon = "ERREUR : TALON : dernier essai P = 3.60, T = 2.21, B = 6.25 m";
+    const std::string semelle = "ERREUR : SEMELLE : dernier essai P = 0.01, T = 5.80, B = 6.25 m";
     stop_then_ways(
         wall,
         {{false, code_langue::french,
           {last, sls, "ERREUR : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 222.770 kN, admissible 214.676 kN",
-           held, nearest}},
+           held, none, talon,
+           "ERREUR : TALON : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 361.415 kN, admissible 345.994 kN",
+           semelle,
+           "ERREUR : SEMELLE : Poinçonnement à l'ELS, combinaison n° 11010 : calculé 740.794 kN, admissible 684.406 kN",
+           nearest}},
          {true, code_langue::french,
           {last, sls, "ERREUR : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 22.277 t, admissible 21.468 t",
-           held, nearest}},
+           held, none, talon,
+           "ERREUR : TALON : Poinçonnement à l'ELS, combinaison n° 11020 : calculé 36.142 t, admissible 34.599 t",
+           semelle, "ERREUR : SEMELLE : Poinçonnement à l'ELS, combinaison n° 11010 : calculé 74.079 t, admissible 68.441 t",
+           nearest}},
          {false, code_langue::english,
           {"ERROR : Optimisation problem : Maximum base footing width reached : last trial P = 4.81, T = 1.00, B = "
            "6.25 m",
            "ERROR : First check not satisfied : SLS punching, combination No. 11020 (EC : SLS Cara Q  1 Bckf_Upstream)",
            "ERROR : SLS punching, combination No. 11020 : computed 222.770 kN, allowable 214.676 kN",
            "ERROR : PATIN holds the heel at 1.00 m, toe up to Bmax = H + hs = 6.25 m",
+           "ERROR : no search finds a footing up to Bmax = H + hs = 6.25 m : TALON, SEMELLE",
+           "ERROR : TALON : last trial P = 3.60, T = 2.21, B = 6.25 m",
+           "ERROR : TALON : SLS punching, combination No. 11020 : computed 361.415 kN, allowable 345.994 kN",
+           "ERROR : SEMELLE : last trial P = 0.01, T = 5.80, B = 6.25 m",
+           "ERROR : SEMELLE : SLS punching, combination No. 11010 : computed 740.794 kN, allowable 684.406 kN",
            "ERROR : at Bmax = H + hs = 6.25 m, the toe nearest 3.60 m that holds : toe 1.170, heel 4.640, footing "
            "6.250 m"}}});
     const std::string typed = edited(wall, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}});
@@ -880,6 +911,62 @@ TEST_F(SearchAdvice, FootingOfWidthBmaxInABandNarrowerThanTheStep) {
     std::string notes;
     run(edited(typed, {{"SEMELLE", "PATIN", "1.28"}, {"SEMELLE", "TALON", "0.41"}}), outcome, &notes);
     EXPECT_NE(notes.find("INSTABLE"), std::string::npos);
+}
+
+// A seismic wall whose footings of width Bmax fail the seismic bearing
+// check of one combination at two toes 0.25 m apart (2.33 and 2.58 m), its
+// figure dipping below its bound between them: the toes from 2.48 m hold.
+// The scan names 2.48 m, typed it holds, in kN and tonnes; a walk of every
+// 0.05 m toe, nearest the data's toe first, each typed, meets its first
+// holding toe there.
+TEST_F(SearchAdvice, FootingOfWidthBmaxWhereACheckDipsBelowItsBound) {
+    const std::string wall = read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_te_sismique_creux_bmax.kob");
+    const std::vector<std::pair<int, std::string>> named = {
+        {code_langue::french, "ERREUR : à Bmax = H + hs = 5.60 m, le patin le plus proche de 1.10 m qui tient : "
+                              "patin 2.480, talon 2.670, semelle 5.600 m"},
+        {code_langue::english, "ERROR : at Bmax = H + hs = 5.60 m, the toe nearest 1.10 m that holds : toe 2.480, "
+                               "heel 2.670, footing 5.600 m"}};
+    for (const bool tonnes : {false, true})
+        for (const auto& [langue, line] : named) {
+            if (tonnes && langue == code_langue::english) continue;
+            SCOPED_TRACE(::testing::Message() << (tonnes ? "tonnes" : "kN") << ", language " << langue);
+            set_glb_code_langue(langue);
+            run_outcome outcome{};
+            const std::vector<std::string> lines = error_lines(run(tonnes ? other_units(wall) : wall, outcome));
+            EXPECT_EQ(outcome, run_outcome::ended_with_error);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), line);
+        }
+    set_glb_code_langue(code_langue::french);
+    // Typed, a toe holds when its run ends without error and no criteria
+    // note, seismic ones included, has an unstable row.
+    const std::string typed = edited(wall, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}});
+    const auto holds = [&](const std::string& data) {
+        run_outcome outcome{};
+        run(data, outcome);
+        const std::string notes = all_criteria_of_last_run();
+        return outcome == run_outcome::ended_without_error && !notes.empty() &&
+               notes.find("INSTABLE") == std::string::npos;
+    };
+    for (const bool tonnes : {false, true}) {
+        const std::string named_wall = edited(typed, {{"SEMELLE", "PATIN", "2.48"}, {"SEMELLE", "TALON", "2.67"}});
+        EXPECT_TRUE(holds(tonnes ? other_units(named_wall) : named_wall)) << (tonnes ? "tonnes" : "kN");
+    }
+    // The walk: toes 0.03 + 0.05 j m (the stem 0.45 m, the heel what is
+    // left of 5.60 m), in centimetres, nearest the data's 1.10 m first.
+    std::vector<int> toes;
+    for (int k = 3; k <= 474; k += 5) toes.push_back(k);
+    std::stable_sort(toes.begin(), toes.end(), [](int a, int b) { return std::abs(a - 110) < std::abs(b - 110); });
+    int first_holding = 0;
+    for (const int k : toes) {
+        const std::string wall_k = edited(typed, {{"SEMELLE", "PATIN", fmt::format("{:.2f}", k / 100.0)},
+                                                  {"SEMELLE", "TALON", fmt::format("{:.2f}", (515 - k) / 100.0)}});
+        if (holds(wall_k)) {
+            first_holding = k;
+            break;
+        }
+    }
+    EXPECT_EQ(first_holding, 248);
 }
 
 // A search run as a way out that stops at a trial on a stop of the
