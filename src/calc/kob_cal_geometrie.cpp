@@ -50,10 +50,13 @@ int nombre_points_pression(int n_par_metre, double l) {
 
 int densite_points(std::span<const double> l, int fixes, int plafond, int code, int& ierr,
                    const std::function<std::optional<borne_points>()>& borne) {
-    const auto tient_sur = [&](std::span<const double> longueurs, int densite) {
+    const auto total_a = [&](std::span<const double> longueurs, int densite) {
         long long total = fixes;
         for (const double x : longueurs) total += nombre_points_pression(densite, x);
-        return total <= plafond;
+        return total;
+    };
+    const auto tient_sur = [&](std::span<const double> longueurs, int densite) {
+        return total_a(longueurs, densite) <= plafond;
     };
     const auto plus_grande = [&](std::span<const double> longueurs, int depuis) {
         int densite = depuis;
@@ -88,6 +91,10 @@ int densite_points(std::span<const double> l, int fixes, int plafond, int code, 
     }
     if (borne_liee) texte += large->texte;
     KOB_00_ERR_ACTU_EDIT(code, &ierr, texte);
+    // The stop compares one count with the cap: the typed density's points,
+    // else those at 1 point per metre.
+    KOB_00_ERR_CHIFFRER(
+        {code, static_cast<double>(total_a(l, donnees ? donnee : 1)), static_cast<double>(plafond), {}});
     return 0;
 }
 

@@ -109,6 +109,7 @@ void noter_raison(std::string raison) {
     essai_courant.echec_combinaison.clear();
     essai_courant.echec_chiffres.clear();
     essai_courant.chiffres = false;
+    essai_courant.arret_chiffre.clear();
     essai_courant.arret.clear();
     essai_courant.arret_hors_semelle = 0;
 }
@@ -658,6 +659,16 @@ KOB_CAL_DIMENSIONS finales_tel_que_nommees(const KOB_CAL_DIMENSIONS& essai) {
             .EPAISSEUR_HAUT_FINAL = tel_que_nomme(essai.EPAISSEUR_HAUT_ESSAI, 1e6)};
 }
 
+// The figures of CODE, the stop the current trial met, where it kept them.
+void noter_chiffres_d_arret(int code) {
+    const std::optional<chiffres_arret> c = KOB_00_ERR_CHIFFRES(code);
+    if (!c) return;
+    essai_courant.chiffres = true;
+    essai_courant.chiffre_calcule = c->calcule;
+    essai_courant.chiffre_admissible = c->borne;
+    essai_courant.arret_chiffre = std::to_string(code) + " " + c->de;
+}
+
 // The current trial met CODE, a stop no footing changes, on the wall FINALES.
 void noter_arret_hors_semelle(int code, const KOB_CAL_DIMENSIONS& finales) {
     essai_courant.arret_hors_semelle = code;
@@ -668,6 +679,7 @@ void noter_arret_hors_semelle(int code, const KOB_CAL_DIMENSIONS& finales) {
 // on CODE with the error lines LIGNES: the trial failed there.
 void noter_arret_du_calcul(int code, const std::vector<std::string>& lignes, const KOB_CAL_DIMENSIONS& finales) {
     noter_raison({});
+    noter_chiffres_d_arret(code);
     essai_courant.arret = lignes_d_arret(lignes);
     if (!essai_courant.arret.empty()) essai_courant.echec = essai_courant.arret.front();
     if (KOB_CAL_ARRET_HORS_SEMELLE(code)) noter_arret_hors_semelle(code, finales);
@@ -1303,6 +1315,7 @@ void begin_te_trial(double patin, double talon, double largeur) {
 
 void pass_trial_stop(int code) {
     noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(code))));
+    noter_chiffres_d_arret(code);
     KOB_00_ERR_RAZ_ERREUR();
     if (lignes_retenues::actives() != nullptr) lignes_retenues::actives()->oublier_depuis(lignes_avant_essai);
 }

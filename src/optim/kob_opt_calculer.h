@@ -218,9 +218,13 @@ struct trial_record {
     // and the figures.
     std::string echec_combinaison;
     std::string echec_chiffres;
-    // That check's figures, calculated and admissible, when a check failed.
+    // That check's figures, calculated and admissible, when a check failed;
+    // or those of the stop the trial met, where it is one figure past its
+    // bound, told apart by ARRET_CHIFFRE: the stop's code, and the design
+    // case and combination they belong to.
     bool chiffres = false;
     double chiffre_calcule = 0, chiffre_admissible = 0;
+    std::string arret_chiffre;
     // The whole calculation of a trial whose checks held stopped: its lines.
     std::vector<std::string> arret;
     // Where a search that stops there stands: "B = 2.56 m" for the base

@@ -31,6 +31,7 @@ struct error_state {
     bool ligne_ecrite = false;
     // While set, the lines are kept here and not written.
     std::vector<std::string>* retenues = nullptr;
+    std::optional<chiffres_arret> chiffres;
 };
 
 error_state state;
@@ -67,6 +68,7 @@ void KOB_00_ERR_INITIALISER(int u1, int u2, int u3, int u4, int u5, int u6, int 
     state.GLB_ECHO_LOG = echo_log;
     state.GLB_CODE_ERREUR.clear();
     state.ligne_ecrite = false;
+    state.chiffres.reset();
 }
 
 void KOB_00_ERR_VALEUR(int* ierr) { state.GLB_CODE_ERREUR.give(ierr); }
@@ -90,8 +92,18 @@ bool KOB_00_ERR_LIGNE_ECRITE() { return state.GLB_CODE_ERREUR.exists() && state.
 void KOB_00_ERR_RAZ_ERREUR() {
     state.GLB_CODE_ERREUR.clear();
     state.ligne_ecrite = false;
+    state.chiffres.reset();
     KOB2_ERR_RAZ_ERREUR();
     SC2_ERR_EFFACER();
+}
+
+void KOB_00_ERR_CHIFFRER(const chiffres_arret& chiffres) {
+    if (!state.chiffres) state.chiffres = chiffres;
+}
+
+std::optional<chiffres_arret> KOB_00_ERR_CHIFFRES(int code) {
+    if (state.chiffres && state.chiffres->code == code) return state.chiffres;
+    return KOB_ERR_CRIT_CHIFFRES(code);
 }
 
 void KOB_00_ERR_ACTU_EDIT(int code, int* ierr, std::optional<std::string_view> texte_1,

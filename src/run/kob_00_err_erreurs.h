@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kob_err_crit.h"
+
 namespace kob {
 
 // Width of a catalogue message. The error line (GLB_LIGNE_ERREUR) has none:
@@ -41,6 +43,14 @@ bool KOB_00_ERR_LIGNE_ECRITE();
 // Clears the recorded code and the error families of the wall and section
 // libraries; units and echo stay.
 void KOB_00_ERR_RAZ_ERREUR();
+
+// A stop of the calculation that is one figure past its bound, given its
+// figures (chiffres_arret): the first ones given are kept until the error
+// is cleared.
+void KOB_00_ERR_CHIFFRER(const chiffres_arret& chiffres);
+// The figures kept with CODE, here or by the criteria family; none when the
+// stop kept none, or they are another code's.
+std::optional<chiffres_arret> KOB_00_ERR_CHIFFRES(int code);
 
 // Records CODE like KOB_00_ERR_ACTUALISER and, when no error was recorded
 // before, writes the error line. TEXTE_1 replaces the catalogue message;

@@ -182,6 +182,9 @@ std::string dans_la_langue(std::string_view texte) { return glb_code_langue() ==
 struct conseil_capacite {
     std::string texte;
     bool plus_large = false;
+    // N against its bound (1 - m F^k)^k' where those are the stop's figures.
+    bool chiffres = false;
+    double n = 0, borne = 0;
 };
 conseil_capacite conseil_borne_capacite(int kind, int situation, const charge_limite& cl, double n) {
     // A capacity of 0 (no unit weight under a drained cohesionless footing,
@@ -210,10 +213,12 @@ conseil_capacite conseil_borne_capacite(int kind, int situation, const charge_li
         return {dans_la_langue(latin1<"aucune semelle plus large ne convient, F croît avec B">) + " : F = " +
                 refusal_figure(cl.f_barre) + " >= " + limite};
     }
-    const std::string figures = " : N = " + refusal_figure(cl.gamma_rd * n / cl.n_max) +
-                                " >= (1-mF^k)^k' = " + refusal_figure(std::pow(base, k_p));
-    if (cl.donnee) return {dans_la_langue(latin1<"aucune semelle plus large ne convient, N_MAX est donné">) + figures};
-    return {dans_la_langue("une semelle plus large peut convenir") + figures, true};
+    const double n_barre = cl.gamma_rd * n / cl.n_max, borne = std::pow(base, k_p);
+    const std::string figures = " : N = " + refusal_figure(n_barre) + " >= (1-mF^k)^k' = " + refusal_figure(borne);
+    if (cl.donnee)
+        return {dans_la_langue(latin1<"aucune semelle plus large ne convient, N_MAX est donné">) + figures, false,
+                true, n_barre, borne};
+    return {dans_la_langue("une semelle plus large peut convenir") + figures, true, true, n_barre, borne};
 }
 
 // The stop of a load at the capacity bound, with its advice. The catalogue
@@ -221,8 +226,11 @@ conseil_capacite conseil_borne_capacite(int kind, int situation, const charge_li
 // of a cohesive soil rests on; a cohesionless soil's rests on phi drained
 // (N_gamma, and F through tan phi'd), on tau_cy,u undrained: 2100047 and
 // 2100048 name those. Where no width helps, the stop takes 2100046, the same
-// text without that advice, so that its two lines agree.
-void arreter_borne_capacite(int kind, int situation, const charge_limite& cl, double n, int& ierr) {
+// text without that advice, so that its two lines agree. Where it compares N
+// with its bound, those two figures are kept with it, as those of design
+// case CAS, combination NUMERO.
+void arreter_borne_capacite(int kind, int situation, const charge_limite& cl, double n, int cas, int numero,
+                            int& ierr) {
     const conseil_capacite conseil = conseil_borne_capacite(kind, situation, cl, n);
     int code = ERR_CRIT_AUCUNE_LARGEUR;
     if (conseil.plus_large) {
@@ -236,6 +244,8 @@ void arreter_borne_capacite(int kind, int situation, const charge_limite& cl, do
     ierr = code;
     KOB_ERR_CRIT_SIGNALER_ERREUR(code);
     KOB_ERR_CRIT_PRECISER(code, conseil.texte);
+    if (conseil.chiffres)
+        KOB_ERR_CRIT_CHIFFRER({code, conseil.n, conseil.borne, std::to_string(cas) + "/" + std::to_string(numero)});
 }
 
 bool nmax_sismique(const contexte& x, int signe_av, charge_limite& r, int& ierr) {
@@ -344,7 +354,7 @@ bool verif_elu(int cas, int n, int& ierr) {
         if (!nmax_sismique(x, signe_av, cl, ierr)) return false;
         if ((!(cl.n_max > 0.0) && cl.n_max >= -EPS) || !std::isfinite(cl.f_barre)) {
             // No width carries the load: said before N / N_max or F leaves the numbers.
-            arreter_borne_capacite(p.TYPE_SOL_FONDATION, x.situation, cl, x.base.n, ierr);
+            arreter_borne_capacite(p.TYPE_SOL_FONDATION, x.situation, cl, x.base.n, cas, n, ierr);
             return false;
         }
         s.CAPACITE_PORTANTE = cl.n_max;
@@ -354,7 +364,7 @@ bool verif_elu(int cas, int n, int& ierr) {
                                                              s.N_BARRE, s.V_BARRE, s.M_BARRE, s.GAUCHE, s.DROITE,
                                                              ierr);
         if (ierr == ERR_CRIT_BORNE_CAPACITE)
-            arreter_borne_capacite(p.TYPE_SOL_FONDATION, x.situation, cl, x.base.n, ierr);
+            arreter_borne_capacite(p.TYPE_SOL_FONDATION, x.situation, cl, x.base.n, cas, n, ierr);
         if (ierr != 0) return false;
         tv[3] = au_plus(s.FONCTION, 1.0);
     }

@@ -56,6 +56,8 @@ constexpr std::pair<int, std::string_view> catalogue[] = {
 };
 
 first_error error_state;
+// The figures of the recorded code, where it is one figure past its bound.
+std::optional<chiffres_arret> chiffres_gardes;
 
 }  // namespace
 
@@ -63,19 +65,34 @@ void KOB_ERR_CRIT_SIGNALER_ERREUR(int code) { error_state.record(code); }
 
 void KOB_ERR_CRIT_PRECISER(int code, std::string_view detail) { error_state.complete(code, detail); }
 
+void KOB_ERR_CRIT_CHIFFRER(const chiffres_arret& chiffres) {
+    if (!chiffres_gardes && error_state.code() == chiffres.code) chiffres_gardes = chiffres;
+}
+
+std::optional<chiffres_arret> KOB_ERR_CRIT_CHIFFRES(int code) {
+    if (chiffres_gardes && error_state.code() == code && chiffres_gardes->code == code) return chiffres_gardes;
+    return std::nullopt;
+}
+
 std::string KOB_ERR_CRIT_DETAIL() { return error_state.detail(); }
 
 int KOB_ERR_CRIT_CODE_ERREUR() { return error_state.code(); }
 
 bool KOB_ERR_CRIT_UNE_ERREUR_EXISTE() { return error_state.exists(); }
 
-void KOB_ERR_CRIT_RAZ_ERREUR() { error_state.clear(); }
+void KOB_ERR_CRIT_RAZ_ERREUR() {
+    error_state.clear();
+    chiffres_gardes.reset();
+}
 
 std::string KOB_ERR_CRIT_MESSAGE(int code) {
     if (auto text = wall_detail::catalogue_text(catalogue, code)) return *text;
     return {};
 }
 
-void KOB_ERR_CRIT_RESET_ETAT() { error_state.clear(); }
+void KOB_ERR_CRIT_RESET_ETAT() {
+    error_state.clear();
+    chiffres_gardes.reset();
+}
 
 }  // namespace kob

@@ -4,6 +4,7 @@
 // message of its codes. Only the wall library's umbrella family reads it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,20 @@ void KOB_ERR_CRIT_SIGNALER_ERREUR(int code);
 void KOB_ERR_CRIT_PRECISER(int code, std::string_view detail);
 // The figures kept with the recorded code, empty when none.
 std::string KOB_ERR_CRIT_DETAIL();
+// A stop that is one figure past its bound: that figure (calculated), its
+// bound, and what they belong to (the design case and combination; empty
+// for the whole wall). A scan comparing trials that meet the same stop
+// tells by them how far each lies past it.
+struct chiffres_arret {
+    int code = 0;
+    double calcule = 0, borne = 0;
+    std::string de;
+};
+// Keeps CHIFFRES with the recorded code when it is theirs and has none yet.
+void KOB_ERR_CRIT_CHIFFRER(const chiffres_arret& chiffres);
+// The figures kept with CODE, none when the recorded code is another or
+// kept none.
+std::optional<chiffres_arret> KOB_ERR_CRIT_CHIFFRES(int code);
 // The recorded code, 0 when none; no other family is looked at.
 int KOB_ERR_CRIT_CODE_ERREUR();
 bool KOB_ERR_CRIT_UNE_ERREUR_EXISTE();

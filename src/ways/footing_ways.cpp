@@ -210,16 +210,20 @@ issue_recherche semelle_a_bmax(int N, std::pair<double, double>& patins) {
         int arret = 0;
         bool hors_semelle_cherche = false;
         // What failed at each toe tried: a check with its combination, a
-        // rule, or a stop of the calculation; and for a check, how far its
-        // figure lies past its bound (calculated less admissible), NaN where
-        // what failed gives no figures.
+        // rule, or a stop of the calculation (one that is a figure past its
+        // bound, with the combination it met); and for a check or such a
+        // stop, how far its figure lies past its bound (calculated less
+        // admissible), NaN where what failed gives no figures.
         std::vector<std::string> echecs(static_cast<std::size_t>(k_max) + 2);
         std::vector<double> ecarts(static_cast<std::size_t>(k_max) + 2, std::numeric_limits<double>::quiet_NaN());
         const auto noter_echec = [&](int k, int code) {
             const optim::trial_record t = optim::current_trial();
             const auto i = static_cast<std::size_t>(k);
-            echecs[i] = !t.echec_combinaison.empty() ? t.echec_combinaison : code != 0 ? std::to_string(code) : t.echec;
-            if (!t.echec_combinaison.empty() && t.chiffres) ecarts[i] = t.chiffre_calcule - t.chiffre_admissible;
+            echecs[i] = !t.echec_combinaison.empty() ? t.echec_combinaison
+                        : t.chiffres                 ? t.arret_chiffre
+                        : code != 0                  ? std::to_string(code)
+                                                     : t.echec;
+            if (t.chiffres) ecarts[i] = t.chiffre_calcule - t.chiffre_admissible;
         };
         const auto tient = [&](int k) {
             const double patin = k * pas_patin_bmax;

@@ -261,6 +261,15 @@ TEST_F(TallWall, DefaultDensityIsLoweredAndAGivenOneIsNamed) {
     EXPECT_EQ(refused.ierr, 2300109);
     EXPECT_EQ(rtrim(KOB_00_ERR_LIGNE()),
               "ERREUR : Trop de points de pression par Cullman (250 au plus) : donner NOMBREPOINTSCULLMAN au plus 8");
+    // The stop keeps its count at the density given against the cap: past
+    // it, as a scan comparing trials reads it.
+    const std::optional<chiffres_arret> figures = KOB_00_ERR_CHIFFRES(2300109);
+    ASSERT_TRUE(figures.has_value());
+    EXPECT_EQ(figures->borne, 250.0);
+    EXPECT_GT(figures->calcule, 250.0);
+    EXPECT_FALSE(KOB_00_ERR_CHIFFRES(2100046).has_value());
+    KOB_00_ERR_RAZ_ERREUR();
+    EXPECT_FALSE(KOB_00_ERR_CHIFFRES(2300109).has_value());
 
     // The density named runs; 0 reads as not given and runs at the lowered default.
     for (const char* density : {"8", "0"}) {

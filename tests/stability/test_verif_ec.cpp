@@ -313,6 +313,18 @@ TEST_F(VerifEc, SeismicCapacityBoundStopsTheCheck) {
     EXPECT_EQ(ierr, stability::ERR_CRIT_AUCUNE_LARGEUR);
     EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
               std::string(latin1<"aucune semelle plus large ne convient, N_MAX est donné : N = 1.00 >= (1-mF^k)^k' = 0.84">));
+    // Its two figures are kept with it, with the case and combination: N =
+    // gamma_Rd N_Ed / N_max against (1 - m F^k)^k' of a cohesionless soil
+    // (m = 0.96, k = 1, k' = 0.39), F = ag / (g tan phi'd).
+    const std::optional<chiffres_arret> c = KOB_ERR_CRIT_CHIFFRES(stability::ERR_CRIT_AUCUNE_LARGEUR);
+    ASSERT_TRUE(c.has_value());
+    const double f = 2.0 / (9.81 * std::tan(34.0 * PI / 180.0) / 1.25);
+    EXPECT_TRUE(near_rel(c->calcule, 300.0 / 300.0, 1e-9));
+    EXPECT_TRUE(near_rel(c->borne, std::pow(1.0 - 0.96 * f, 0.39), 1e-6));
+    EXPECT_EQ(c->de, "3/1");
+    EXPECT_FALSE(KOB_ERR_CRIT_CHIFFRES(stability::ERR_CRIT_BORNE_CAPACITE).has_value());
+    KOB_ERR_CRIT_RAZ_ERREUR();
+    EXPECT_FALSE(KOB_ERR_CRIT_CHIFFRES(stability::ERR_CRIT_AUCUNE_LARGEUR).has_value());
 }
 
 // A capacity of 0 (no unit weight under a drained sand) or a soil inertia
@@ -326,6 +338,8 @@ TEST_F(VerifEc, ZeroSeismicCapacityNamesTheElement) {
     EXPECT_EQ(ierr, stability::ERR_CRIT_AUCUNE_LARGEUR);
     EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
               std::string(latin1<"aucune largeur de semelle ne convient : capacité portante N_max nulle, GAMMA_FONDATION = 0.00">));
+    // No figure against a bound: none kept.
+    EXPECT_FALSE(KOB_ERR_CRIT_CHIFFRES(stability::ERR_CRIT_AUCUNE_LARGEUR).has_value());
 
     test_support::reset_criteria();
     set_seismic_footing();
@@ -339,6 +353,7 @@ TEST_F(VerifEc, ZeroSeismicCapacityNamesTheElement) {
     EXPECT_EQ(ierr, stability::ERR_CRIT_AUCUNE_LARGEUR);
     EXPECT_EQ(KOB_ERR_CRIT_DETAIL(),
               std::string(latin1<"aucune largeur de semelle ne convient : force d'inertie F infinie, COHESION_NON_DRAINEE = 0.00">));
+    EXPECT_FALSE(KOB_ERR_CRIT_CHIFFRES(stability::ERR_CRIT_AUCUNE_LARGEUR).has_value());
 }
 
 TEST_F(VerifEc, DriverRunsEveryCombinationUntilAnError) {
