@@ -113,6 +113,9 @@ protected:
     // case; the first case's lines are French, and every footing they name
     // holds.
     int stop_then_ways(const std::string& stopping, const std::vector<stop_case>& cases, bool typed = false);
+    // WALL, run in kN in each language of NAMED and in tonnes in French,
+    // ends with an error whose last line is that language's line.
+    void expect_last_error_lines(const std::string& wall, const std::vector<std::pair<int, std::string>>& named);
 };
 
 std::vector<std::string> error_lines(const std::string& console);
@@ -880,6 +883,22 @@ TEST_F(SearchAdvice, FootingOfWidthBmaxNearestTheDataToe) {
     }
 }
 
+void SearchAdvice::expect_last_error_lines(const std::string& wall,
+                                           const std::vector<std::pair<int, std::string>>& named) {
+    for (const bool tonnes : {false, true})
+        for (const auto& [langue, line] : named) {
+            if (tonnes && langue == code_langue::english) continue;
+            SCOPED_TRACE(::testing::Message() << (tonnes ? "tonnes" : "kN") << ", language " << langue);
+            set_glb_code_langue(langue);
+            run_outcome outcome{};
+            const std::vector<std::string> lines = error_lines(run(tonnes ? other_units(wall) : wall, outcome));
+            EXPECT_EQ(outcome, run_outcome::ended_with_error);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), line);
+        }
+    set_glb_code_langue(code_langue::french);
+}
+
 // A T-wall (Bmax 2.13 m, key 0.37 m wide) whose footings of width Bmax hold
 // only from toe 1.29 to 1.31 m: 1.28 m fails ULS punching and 1.32 m the
 // key's width, and no toe on the step of the searches falls between. The
@@ -893,18 +912,7 @@ TEST_F(SearchAdvice, FootingOfWidthBmaxInABandNarrowerThanTheStep) {
                               "patin 1.310, talon 0.380, semelle 2.130 m"},
         {code_langue::english, "ERROR : at Bmax = H + hs = 2.13 m, the toe nearest 1.66 m that holds : toe 1.310, "
                                "heel 0.380, footing 2.130 m"}};
-    for (const bool tonnes : {false, true})
-        for (const auto& [langue, line] : named) {
-            if (tonnes && langue == code_langue::english) continue;
-            SCOPED_TRACE(::testing::Message() << (tonnes ? "tonnes" : "kN") << ", language " << langue);
-            set_glb_code_langue(langue);
-            run_outcome outcome{};
-            const std::vector<std::string> lines = error_lines(run(tonnes ? other_units(wall) : wall, outcome));
-            EXPECT_EQ(outcome, run_outcome::ended_with_error);
-            ASSERT_FALSE(lines.empty());
-            EXPECT_EQ(lines.back(), line);
-        }
-    set_glb_code_langue(code_langue::french);
+    expect_last_error_lines(wall, named);
     const std::string typed = edited(wall, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}});
     expect_holds(edited(typed, {{"SEMELLE", "PATIN", "1.31"}, {"SEMELLE", "TALON", "0.38"}}), "");
     run_outcome outcome{};
@@ -926,18 +934,7 @@ TEST_F(SearchAdvice, FootingOfWidthBmaxWhereACheckDipsBelowItsBound) {
                               "patin 2.480, talon 2.670, semelle 5.600 m"},
         {code_langue::english, "ERROR : at Bmax = H + hs = 5.60 m, the toe nearest 1.10 m that holds : toe 2.480, "
                                "heel 2.670, footing 5.600 m"}};
-    for (const bool tonnes : {false, true})
-        for (const auto& [langue, line] : named) {
-            if (tonnes && langue == code_langue::english) continue;
-            SCOPED_TRACE(::testing::Message() << (tonnes ? "tonnes" : "kN") << ", language " << langue);
-            set_glb_code_langue(langue);
-            run_outcome outcome{};
-            const std::vector<std::string> lines = error_lines(run(tonnes ? other_units(wall) : wall, outcome));
-            EXPECT_EQ(outcome, run_outcome::ended_with_error);
-            ASSERT_FALSE(lines.empty());
-            EXPECT_EQ(lines.back(), line);
-        }
-    set_glb_code_langue(code_langue::french);
+    expect_last_error_lines(wall, named);
     // Typed, a toe holds when its run ends without error and no criteria
     // note, seismic ones included, has an unstable row.
     const std::string typed = edited(wall, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}});
