@@ -678,6 +678,10 @@ void KOB_AB_OPTIMISATION(int& code, int* ierr) {
     rendre(ierr);
 }
 
+std::string KOB_AB_SANS_OPTIMISATION() {
+    return donnees_mots_cles ? "OPTIMISATION NON" : "ACCUEIL/OPTIMISATION AUCUNE";
+}
+
 void KOB_AB_REGLEMENT_VERIFICATION(int& code, int* ierr) {
     SRC_REGLEMENT_VERIFICATION(code);
     rendre(ierr);

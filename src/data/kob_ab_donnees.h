@@ -50,6 +50,9 @@ void KOB_AB_PROJET(std::string& titre, std::string& maitre_oeuvre, std::string& 
 void KOB_AB_SYSTEME_UNITE(int& code, int* ierr = nullptr);
 void KOB_AB_SITUATION(int& code, int* ierr = nullptr);
 void KOB_AB_OPTIMISATION(int& code, int* ierr = nullptr);
+// The search element set to no search, as the data file types it:
+// "ACCUEIL/OPTIMISATION AUCUNE" ("OPTIMISATION NON" in a keyword file).
+std::string KOB_AB_SANS_OPTIMISATION();
 void KOB_AB_REGLEMENT_VERIFICATION(int& code, int* ierr = nullptr);
 
 // The thirteen output switches in the order of the data file. Never fails:

@@ -96,13 +96,6 @@ constexpr std::string_view texte_aucun_essai = latin1<"aucun essai">;
 // later trial breaks a rule of the data.
 void noter_calcule() { essai_calcule = essai_courant; }
 
-// The dimensions kept by a search, on the console and in the log.
-void annoncer_solution(const std::string& dimensions) {
-    const std::string ligne = " " + std::string(rtrim(T_(texte_solution))) + " " + dimensions;
-    console::write_line(ligne);
-    units::write_line(run_units::unite_log, ligne);
-}
-
 // Why the current trial failed, when it is not a check of a combination.
 void noter_raison(std::string raison) {
     essai_courant.echec = std::move(raison);
@@ -127,12 +120,16 @@ void noter_dimensions_te(double patin, double talon, double largeur) {
     essai_courant.tel_que_tape = comme_tape(patin, p0) && comme_tape(talon, t0);
 }
 
-// The base search (BASE) moves the base only; the batter search the batter.
-void noter_dimensions_poids(double fruit, double base, bool cherche_base) {
+// The base search (BASE) moves the base and the stem's top with it; the
+// batter search the batter. Where a way out stops, its trial is named by
+// what it changed, as typed: both thicknesses for the base search, to the
+// micrometre the trial ran.
+void noter_dimensions_poids(double fruit, double base, double epaisseur_haut, bool cherche_base) {
     essai_courant = {};
     essai_courant.dimensions = fmt::format("f = {:.2f} %, B = {:.2f} m", fruit, base);
-    essai_courant.position =
-        cherche_base ? fmt::format("B = {:.2f} m", base) : fmt::format("f = {:.2f} %", fruit);
+    essai_courant.position = cherche_base ? fmt::format("KOB/VOILE/EPAISSEUR/BAS {} m, KOB/VOILE/EPAISSEUR/HAUT {} m",
+                                                        trimmed_fixed(base, 6), trimmed_fixed(epaisseur_haut, 6))
+                                          : fmt::format("f = {:.2f} %", fruit);
     double H = 0, plot = 0, e0 = 0, B0 = 0, denivele = 0, f0 = 0;
     KOB_AB_VOILE_KOB_POIDS(H, plot, e0, B0, denivele, f0);
     essai_courant.tel_que_tape = comme_tape(fruit, f0) && comme_tape(base, B0);
@@ -182,6 +179,16 @@ private:
     lignes_retenues* englobantes_;
     inline static lignes_retenues* actives_ = nullptr;
 };
+
+// The dimensions kept by the run's search, on the console and in the log.
+// A wall kept by a search run as a way out, or by the data's search run on
+// a way's trial, is not the run's: the way's own lines tell it.
+void annoncer_solution(const std::string& dimensions) {
+    if (lignes_retenues::actives() != nullptr) return;
+    const std::string ligne = " " + std::string(rtrim(T_(texte_solution))) + " " + dimensions;
+    console::write_line(ligne);
+    units::write_line(run_units::unite_log, ligne);
+}
 
 // The toe and heel the data typed, read when a search runs as a way out:
 // a trial keeping one of them runs it as typed.
@@ -902,7 +909,7 @@ void KOB_OPT_CALCUL_BASE_FRUIT(int N, int mode, std::span<KOB_00_TYPE_RESU_EFFOR
         console::write_line(optim::dimension_line(texte_base, base));
 
         const KOB_CAL_DIMENSIONS essai{.FRUIT_ESSAI = fruit, .BASE_ESSAI = base, .EPAISSEUR_HAUT_ESSAI = epaisseur_haut};
-        noter_dimensions_poids(fruit, base, mode == 2);
+        noter_dimensions_poids(fruit, base, epaisseur_haut, mode == 2);
         const int regle = optim::broken_gravity_rule(fruit, base);
         if (regle != 0) noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(regle))));
         const bool realisable = regle == 0;

@@ -104,19 +104,23 @@ void ecrire_echec_issue(int code, const std::string& tete, const issue_recherche
 }
 
 // The footing of a trial as a way's line names it, the toe and heel the
-// trial ran, as the user types them: ", avec P = 0.24, T = 4.82 m".
-std::string avec_la_semelle(const KOB_CAL_DIMENSIONS& finales) {
+// trial ran, as the user types them: ", avec P = 0.24, T = 4.82 m". The
+// trial ran without the data's search: where the data ask for one, the line
+// says to leave it out too (", ACCUEIL/OPTIMISATION AUCUNE"), or the user,
+// typing the rest, would run that search and meet another stop.
+std::string avec_la_semelle(const KOB_CAL_DIMENSIONS& finales, bool recherche_des_donnees) {
     if (!finales.PATIN_FINAL || !finales.TALON_FINAL) return {};
-    return fmt::format(", {} P = {}, T = {} m", T_("avec"), typed_figure(*finales.PATIN_FINAL),
-                       typed_figure(*finales.TALON_FINAL));
+    return fmt::format(", {} P = {}, T = {} m{}", T_("avec"), typed_figure(*finales.PATIN_FINAL),
+                       typed_figure(*finales.TALON_FINAL),
+                       recherche_des_donnees ? ", " + KOB_AB_SANS_OPTIMISATION() : std::string());
 }
 
 // The lines of a stop that no footing changes, met by a search's trial on
 // the wall of dimensions FINALES, told as the run of that wall typed tells
 // them: with the ways at the slip line's point and the backfill's heights,
 // each tried by the whole calculation of that wall; a line that tells the
-// stop a way then meets names the trial's footing, typed with the way (the
-// data's search, if any, left out, as for the trial itself). The trial's
+// stop a way then meets names the trial's footing, typed with the way, and
+// the data's search, if any, left out, as for the trial itself. The trial's
 // own lines ARRET when that run does not stop as they say. The run's
 // recorded error stands.
 std::vector<std::string> arret_avec_ses_voies(int N, const KOB_CAL_DIMENSIONS& finales,
@@ -126,6 +130,10 @@ std::vector<std::string> arret_avec_ses_voies(int N, const KOB_CAL_DIMENSIONS& f
     KOB_00_ERR_VALEUR(&code_du_run);
     KOB_00_ERR_RAZ_ERREUR();
     KOB_ERR_CULLMAN_RAZ_ERREUR();
+    // Read while no error is recorded: the data readers read nothing then.
+    int optimisation = code_mot::NON;
+    KOB_AB_OPTIMISATION(optimisation);
+    const bool recherche_des_donnees = optimisation != code_mot::NON;
     std::vector<std::string> lignes, dites;
     int code = 0;
     KOB_CAL_CALCUL_MUET(N, finales, false, lignes, code, {}, false);
@@ -134,7 +142,7 @@ std::vector<std::string> arret_avec_ses_voies(int N, const KOB_CAL_DIMENSIONS& f
         const bool muette = console::set_muted(true);
         std::vector<std::string>* avant = KOB_00_ERR_RETENIR(&dites);
         // Told anew with the ways kept, else as the calculation told it.
-        const std::string mur = avec_la_semelle(finales);
+        const std::string mur = avec_la_semelle(finales, recherche_des_donnees);
         if (retell_with_point_ways(N, finales, false, mur))
             KOB_00_ERR_EDIT_SEULEMENT(code);
         else

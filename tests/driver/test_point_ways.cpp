@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "driver_state.h"
+#include "example_edits.h"
 #include "kob_executer.h"
 #include "test_files.h"
 #include "text.h"
@@ -45,6 +46,11 @@ protected:
             for (const std::string head : {"ERREUR : ", "ERROR : "})
                 if (line.starts_with(head)) out.push_back(std::string(rtrim(line.substr(head.size()))));
         return out;
+    }
+
+    // The log of the last run in FOLDER, whole.
+    std::string log_of(const std::string& folder) {
+        return latin1_to_utf8(read_file((dir_.path() / folder / "mur.LOG").string()));
     }
 
 private:
@@ -167,12 +173,14 @@ TEST_F(PointWays, EachWayNamedTypedRunsToTheStopItsLineNames) {
     }
 }
 
-// DATA with the footing of toe PATIN and heel TALON typed, no search.
-std::string with_footing(const std::string& data, const std::string& patin, const std::string& talon) {
+// DATA with the footing of toe PATIN and heel TALON typed, and no search
+// unless NO_SEARCH is false (the data's search kept).
+std::string with_footing(const std::string& data, const std::string& patin, const std::string& talon,
+                         bool no_search = true) {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(data.c_str()));
     pugi::xml_node affaire = doc.child("affaire");
-    affaire.child("ACCUEIL").child("OPTIMISATION").text().set("AUCUNE");
+    if (no_search) affaire.child("ACCUEIL").child("OPTIMISATION").text().set("AUCUNE");
     pugi::xml_node longueur = affaire.child("KOB").child("SEMELLE").child("LONGUEUR");
     longueur.child("PATIN").text().set(patin.c_str());
     longueur.child("TALON").text().set(talon.c_str());
@@ -263,37 +271,65 @@ TEST_F(PointWays, WaysOfAStopMetByAWayOutSearchRunPastIt) {
     }
 }
 
-// A way told under a trial of a footing search the data did not ask for
-// (the footing of width Bmax whose toe is 0.49 m meets a slip line at a stem
-// section): the line that tells the stop it then meets names that trial's
-// footing, and with both typed, as a user types what the line says, the run
-// meets exactly that stop; the way typed alone, on the data's footing, runs
-// to its end.
+// A way told under a trial of a footing search run as a way out (the footing
+// of width Bmax whose toe is 0.49 m meets a slip line at a stem section):
+// the line that tells the stop it then meets names that trial's footing,
+// and, where the data ask for a search (PATIN, SEMELLE), that it was left
+// out, as the trial ran; with all it names typed, as a user types what the
+// line says, the run meets exactly that stop. Typed with the data's search
+// kept, the run meets another. Without a search in the data, the way typed
+// alone, on the data's footing, runs to its end.
 TEST_F(PointWays, WayToldUnderATrialNamesItsFooting) {
     const std::string read = read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_te_bmax_voie_puis_portance.kob");
-    const std::regex told(R"(^Bmax : (.*), (?:avec|with) P = ([0-9.]+), T = ([0-9.]+) m ; (?:puis|then) : (.*)$)");
+    const std::regex told(R"(^Bmax : (.*), (?:avec|with) P = ([0-9.]+), T = ([0-9.]+) m)"
+                          R"((, ACCUEIL/OPTIMISATION AUCUNE)? ; (?:puis|then) : (.*)$)");
     const std::regex any_then(R"(^Bmax : .* ; (?:puis|then) : )");
+    struct variant {
+        const char* search;
+        bool tonnes;
+        const char* language;
+    };
+    const variant variants[] = {{"AUCUNE", false, "fr"}, {"AUCUNE", true, "fr"}, {"AUCUNE", false, "en"},
+                                {"PATIN", false, "fr"},  {"PATIN", true, "fr"},  {"PATIN", false, "en"},
+                                {"SEMELLE", false, "fr"}};
     int n = 0;
-    for (const auto& [tonnes, language] : {std::pair{false, "fr"}, std::pair{true, "fr"}, std::pair{false, "en"}}) {
-        SCOPED_TRACE(std::string(tonnes ? "tonnes" : "kN") + ", " + language);
-        const std::string data = tonnes ? other_units(read) : read;
-        const std::vector<std::string> said = stop_lines("b" + std::to_string(n++), data, language);
+    for (const variant& v : variants) {
+        SCOPED_TRACE(std::string(v.search) + ", " + (v.tonnes ? "tonnes" : "kN") + ", " + v.language);
+        const bool search = std::string(v.search) != "AUCUNE";
+        const std::string searched =
+            std::regex_replace(read, std::regex("<OPTIMISATION>AUCUNE</OPTIMISATION>"),
+                               "<OPTIMISATION>" + std::string(v.search) + "</OPTIMISATION>");
+        const std::string data = v.tonnes ? other_units(searched) : searched;
+        const std::vector<std::string> said = stop_lines("b" + std::to_string(n++), data, v.language);
         std::size_t followed = 0, thens = 0;
         for (const std::string& l : said) {
             thens += std::regex_search(l, any_then) ? 1 : 0;
             std::smatch m;
             if (!std::regex_match(l, m, told)) continue;
             ++followed;
-            const std::string way = m[1].str(), then = m[4].str();
+            const std::string way = m[1].str(), then = m[5].str();
             SCOPED_TRACE(l);
             EXPECT_EQ(m[2].str(), "0.49");
             EXPECT_EQ(m[3].str(), "2.10");
-            const std::vector<std::string> after =
-                stop_lines("b" + std::to_string(n++), typed(with_footing(data, m[2].str(), m[3].str()), way), language);
+            // The search is named left out exactly where the data ask for one.
+            EXPECT_EQ(m[4].matched, search);
+            const std::vector<std::string> after = stop_lines(
+                "b" + std::to_string(n++), typed(with_footing(data, m[2].str(), m[3].str(), m[4].matched), way),
+                v.language);
             ASSERT_FALSE(after.empty());
             EXPECT_TRUE(told_as_then(after, then)) << then << "\n" << after.front();
+            if (search) {
+                // The search kept runs other footings: another stop.
+                if (v.tonnes || std::string(v.language) != "fr") continue;
+                const std::vector<std::string> kept =
+                    stop_lines("b" + std::to_string(n++), typed(with_footing(data, m[2].str(), m[3].str(), false), way),
+                               v.language);
+                ASSERT_FALSE(kept.empty());
+                EXPECT_FALSE(told_as_then(kept, then)) << kept.front();
+                continue;
+            }
             // Alone, on the data's footing, it meets no stop at all.
-            const std::vector<std::string> alone = stop_lines("b" + std::to_string(n++), typed(data, way), language);
+            const std::vector<std::string> alone = stop_lines("b" + std::to_string(n++), typed(data, way), v.language);
             EXPECT_TRUE(alone.empty()) << alone.front();
         }
         // Every "puis" under the trial names its footing.
@@ -350,6 +386,99 @@ TEST_F(PointWays, StopMetByTheDataSearchNamesItsTrial) {
             stop_lines("f" + std::to_string(n++), with_batter(data, "0.5", "FRUIT"), language);
         ASSERT_FALSE(first_as_typed.empty());
         EXPECT_EQ(first_as_typed.front(), trial.front());
+    }
+}
+
+// A gravity wall 3.5 m high (base 1.90, top 0.50 m) under a 40 kPa strip
+// from 0.10 m whose batter search (FRUIT) or base search (BASE) stops on
+// its first trial, on a facing-backfill slip line: its ways are tried with
+// the search run again, which keeps walls of those trials, not the run's.
+// The log says what the run did: no "Solution retenue". The base search the
+// data ask for that keeps a wall still writes it.
+TEST_F(PointWays, SearchesRunForAWayKeepNoSolutionOfTheRun) {
+    const std::string fruit = edited(read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_poids_fruit_premier_essai.kob"),
+                                     {{"VOILE", "HAUTEUR", "3.5"},
+                                      {"EPAISSEUR", "HAUT", "0.50"},
+                                      {"EPAISSEUR", "BAS", "1.90"},
+                                      {"CARAFONDATION", "PHI", "35.0"},
+                                      {"CARAFONDATION", "CONTRAINTERUPTURE", "600.0"},
+                                      {"SURCHARGE", "DENSITE", "40.0"}});
+    const std::string base = edited(fruit, {{"ACCUEIL", "OPTIMISATION", "BASE"}});
+    int n = 0;
+    for (const auto& [data, first] : {std::pair{fruit, "FRUIT s'arrête à f = 0.50 %, B = 1.90 m : "},
+                                      std::pair{base, "BASE s'arrête à f = 10.00 %, B = 1.95 m : "}}) {
+        SCOPED_TRACE(first);
+        const std::string folder = "r" + std::to_string(n++);
+        const std::vector<std::string> said = stop_lines(folder, data, "fr");
+        ASSERT_FALSE(said.empty());
+        EXPECT_TRUE(said.front().starts_with(first)) << said.front();
+        // Its ways were tried, each with the search run again; one without a
+        // "puis" held: its search kept a wall.
+        const auto way =
+            std::ranges::find_if(said, [](const std::string& l) { return l.starts_with("le point tient avec :"); });
+        ASSERT_NE(way, said.end());
+        const auto thens =
+            std::ranges::count_if(said, [](const std::string& l) { return l.find(" ; puis : ") != std::string::npos; });
+        EXPECT_LT(static_cast<std::size_t>(thens), ways_of(*way, "le point tient avec :").size());
+        const std::string log = log_of(folder);
+        EXPECT_EQ(log.find("Solution retenue"), std::string::npos) << log;
+    }
+    const std::string kept =
+        read_file(std::string(KOB_EXAMPLES_DIR) + "/mur_poids_optimisation/mur_poids_optimisation.kob");
+    EXPECT_TRUE(stop_lines("kept", kept, "fr").empty());
+    EXPECT_NE(log_of("kept").find(" Solution retenue : fruit 5.000 %, base 2.000, haut du voile 1.400 m"),
+              std::string::npos)
+        << log_of("kept");
+}
+
+// A seismic gravity wall 3.0 m high (base 0.90, top 0.40 m, N_MAX 200 kN)
+// stops on its overall stability; the base search run as a way out stops
+// at a trial on the seismic bearing bound. The trial moved the base and the
+// top with it: the line names both, and typed, they give the stop's lines
+// and figures; the base alone, with the data's top, gives others.
+TEST_F(PointWays, WayOutBaseSearchNamesEveryDimensionItsTrialRan) {
+    const std::string read = edited(
+        read_file(std::string(KOB_EXAMPLES_DIR) + "/mur_poids_optimisation/mur_poids_optimisation.kob"),
+        {{"ACCUEIL", "OPTIMISATION", "AUCUNE"},
+         {"EPAISSEUR", "HAUT", "0.40"},
+         {"EPAISSEUR", "BAS", "0.90"},
+         {"VOILE", "FRUITAVANT", "0.0"},
+         {"SURCHARGE", "DENSITE", "20.0"},
+         {"", "",
+          "  <SEISME>\n    <SEISME>true</SEISME>\n"
+          "    <COEFFICIENTSISMIQUEHORIZONTAL>0.1</COEFFICIENTSISMIQUEHORIZONTAL>\n"
+          "    <COEFFICIENTSISMIQUEVERTICAL>0.05</COEFFICIENTSISMIQUEVERTICAL>\n"
+          "    <ACCELERATIONCALCUL>1.962</ACCELERATIONCALCUL>\n    <PARAMETRESOL>1.2</PARAMETRESOL>\n"
+          "    <N_MAX>200</N_MAX>\n    <ANNEXE_F>true</ANNEXE_F>\n  </SEISME>\n</affaire>",
+          "</affaire>"}});
+    const std::regex heading(R"(^BASE (?:s'arrête à|stops at) KOB/VOILE/EPAISSEUR/BAS ([0-9.]+) m, )"
+                             R"(KOB/VOILE/EPAISSEUR/HAUT ([0-9.]+) m$)");
+    int n = 0;
+    for (const auto& [tonnes, language] : {std::pair{false, "fr"}, std::pair{true, "fr"}, std::pair{false, "en"}}) {
+        SCOPED_TRACE(std::string(tonnes ? "tonnes" : "kN") + ", " + language);
+        const std::string data = tonnes ? other_units(read) : read;
+        const std::vector<std::string> said = stop_lines("h" + std::to_string(n++), data, language);
+        ASSERT_GE(said.size(), 3u);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(said[1], m, heading)) << said[1];
+        EXPECT_EQ(m[1].str(), "2.85");
+        EXPECT_EQ(m[2].str(), "2.35");
+        // The stop its trial met, under the search's name, to the end.
+        std::vector<std::string> stop;
+        for (std::size_t i = 2; i < said.size(); ++i) {
+            ASSERT_TRUE(said[i].starts_with("BASE : ")) << said[i];
+            stop.push_back(said[i].substr(7));
+        }
+        const auto typed_wall = [&](const std::string& bas, const std::string& haut) {
+            return stop_lines("h" + std::to_string(n++),
+                              edited(data, {{"EPAISSEUR", "HAUT", haut}, {"EPAISSEUR", "BAS", bas}}), language);
+        };
+        EXPECT_EQ(typed_wall(m[1].str(), m[2].str()), stop);
+        // N = 1.02 there; the data's top gives a lighter wall (N = 0.91).
+        const std::vector<std::string> top_as_typed = typed_wall(m[1].str(), "0.40");
+        ASSERT_EQ(top_as_typed.size(), stop.size());
+        EXPECT_NE(stop.back().find("N = 1.02 >= (1-mF^k)^k' = 0.81"), std::string::npos) << stop.back();
+        EXPECT_NE(top_as_typed.back().find("N = 0.91 >= (1-mF^k)^k' = 0.81"), std::string::npos) << top_as_typed.back();
     }
 }
 
