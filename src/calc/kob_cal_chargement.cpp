@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "error_family.h"
 #include "keyword_codes.h"
 #include "kob2_stabi.h"
 #include "kob2_teta.h"
@@ -302,6 +303,42 @@ void donner_stabilite(int cas, const contour_kob& c, int& ierr) {
     echec(code, ierr);
 }
 
+// For each segment of the back (vertex ordinates Y, NF segments) the dimensions
+// that make its length, for a back too long for its pressure points: the
+// upstream ground and, where the surface rises over the heel, the slope over
+// the heel, for the virtual back of a T-wall; its heel's rear face (and
+// key); the upstream ground for a gravity wall's rear face.
+std::vector<std::string> noms_parement(const contour_kob& c, std::span<const double> y, int nf) {
+    const auto nom = [](std::string_view chemin, double valeur) {
+        return std::string(chemin) + " " + typed_figure(valeur) + " m";
+    };
+    double aval = 0, amont = 0;
+    KOB_AB_COTE_TERRE(aval, amont);
+    const std::string terre = nom("SOLS/COTETERRE/AMONT", amont);
+    if (!c.kob_te) return std::vector<std::string>(static_cast<std::size_t>(std::max(nf, 0)), terre);
+    double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
+    KOB_AB_SEMELLE(p, t, hs, hp, ht);
+    // The heel as the outline takes it: the typed one unless a trial's.
+    const double talon = c.X(4) - c.X(5);
+    if (std::abs(talon - t) > 1e-9 * std::max(1.0, std::abs(t))) t = talon;
+    bool beche = false;
+    double hk = 0, wk = 0;
+    KOB_AB_BECHE(beche, hk, wk);
+    std::string arriere = nom("KOB/SEMELLE/HAUTEUR/ARRIERETALON", ht);
+    if (c.option) arriere += ", " + nom("KOB/BECHE/HAUTEUR", hk);
+    std::vector<std::string> noms;
+    for (int j = 1; j <= nf; ++j) {
+        if (j == nf) {
+            noms.push_back(arriere);
+        } else if (j == nf - 1 && y[static_cast<std::size_t>(j - 1)] > amont) {
+            noms.push_back(terre + ", " + T_("pente du remblai sur") + " " + nom("KOB/SEMELLE/LONGUEUR/TALON", t));
+        } else {
+            noms.push_back(terre);
+        }
+    }
+    return noms;
+}
+
 // The back on which the earth thrust acts: the virtual back of a T-wall,
 // the rear face of a gravity wall; then its segments' obliquities and
 // pressure points.
@@ -383,7 +420,8 @@ void donner_parement(int cas, const contour_kob& c, double& THETA, double& DELTA
         const auto a = static_cast<std::size_t>(j - 1);
         longueurs.push_back(std::hypot(x[a + 1] - x[a], y[a + 1] - y[a]));
     }
-    const int densite = densite_points(longueurs, 0, wall::NB_PTS_PAREM_MAX, ERR_NB_PTS_PAREM, ierr);
+    const int densite = densite_points(longueurs, 0, wall::NB_PTS_PAREM_MAX, ERR_NB_PTS_PAREM, ierr, {},
+                                       [&] { return noms_parement(c, y, nf); });
     if (densite == 0) return;
     KOB_AB_NOTER_POINTS_CULLMAN_PRIS(densite, false);
     // The segment ending at the heel end carries the obliquity of the
