@@ -24,6 +24,7 @@
 #include "kob_solam.h"
 #include "kob_solam_seg.h"
 #include "text.h"
+#include "valeur_vide.h"
 
 namespace kob {
 
@@ -303,11 +304,12 @@ void donner_stabilite(int cas, const contour_kob& c, int& ierr) {
     echec(code, ierr);
 }
 
-// For each segment of the back (vertex ordinates Y, NF segments) the dimensions
-// that make its length, for a back too long for its pressure points: the
-// upstream ground and, where the surface rises over the heel, the slope over
-// the heel, for the virtual back of a T-wall; its heel's rear face (and
-// key); the upstream ground for a gravity wall's rear face.
+// For each segment of the back (vertex ordinates Y, NF segments) the data
+// elements that make its length, for a back too long for its pressure
+// points: a T-wall's virtual back rises from the heel to the surface above
+// the heel end, made by the upstream ground, the backfill segments rising
+// over the heel, and the heel; its heel's rear face (and key) ends it. A
+// gravity wall's rear face reaches the upstream ground.
 std::vector<std::string> noms_parement(const contour_kob& c, std::span<const double> y, int nf) {
     const auto nom = [](std::string_view chemin, double valeur) {
         return std::string(chemin) + " " + typed_figure(valeur) + " m";
@@ -326,16 +328,27 @@ std::vector<std::string> noms_parement(const contour_kob& c, std::span<const dou
     KOB_AB_BECHE(beche, hk, wk);
     std::string arriere = nom("KOB/SEMELLE/HAUTEUR/ARRIERETALON", ht);
     if (c.option) arriere += ", " + nom("KOB/BECHE/HAUTEUR", hk);
-    std::vector<std::string> noms;
-    for (int j = 1; j <= nf; ++j) {
-        if (j == nf) {
-            noms.push_back(arriere);
-        } else if (j == nf - 1 && y[static_cast<std::size_t>(j - 1)] > amont) {
-            noms.push_back(terre + ", " + T_("pente du remblai sur") + " " + nom("KOB/SEMELLE/LONGUEUR/TALON", t));
-        } else {
-            noms.push_back(terre);
+    // The backfill segments that start before the heel end and rise.
+    std::string dos = terre;
+    if (nf >= 2 && y[0] > amont) {
+        double x0 = 0, y0 = 0;
+        int iseg = 0, code = 0;
+        KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(x0, y0, iseg, code);
+        int n = 0;
+        KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+        std::vector<double> longueurs(static_cast<std::size_t>(std::max(n, 0))), hauteurs(longueurs.size());
+        KOB_AB_GEOM_REMBLAI(longueurs, hauteurs);
+        double debut = x0;
+        for (std::size_t k = 0; k < longueurs.size() && debut < c.X(4) && longueurs[k] != VALEUR_VIDE; ++k) {
+            if (hauteurs[k] > 0 && hauteurs[k] != VALEUR_VIDE)
+                dos += ", " + nom("SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[" + std::to_string(k + 1) + "]/HAUTEUR",
+                                  hauteurs[k]);
+            debut += longueurs[k];
         }
+        dos += ", " + nom("KOB/SEMELLE/LONGUEUR/TALON", t);
     }
+    std::vector<std::string> noms;
+    for (int j = 1; j <= nf; ++j) noms.push_back(j == nf ? arriere : dos);
     return noms;
 }
 

@@ -92,6 +92,27 @@ const stop_case cases[] = {
       }},
      [](const std::string&) { EXPECT_LE(mur_te_points(150, 150.5) - points_at_one(150) + 2, 250); },
      {{{"SEMELLE", "TALON", "1.8"}}, "parement trop long"}},
+    // A backfill rising 280 m over 200 m above a heel of 180.3 m: the outline
+    // fits at 1 point per metre (196 points), the virtual back through the
+    // heel end does not. It rises from the heel (ARRIERETALON 0.5) to the
+    // surface over the heel end, 4.5 + 180.3 x 280 / 200 up, then the heel's
+    // rear face: named by the ground, the rising segment and the heel.
+    {{"virtual back under a steep slope", "mur_te",
+      {{"SEMELLE", "TALON", "180.3"},
+       {"", "", "<LONGUEUR>200.0</LONGUEUR>\n        <HAUTEUR>280.0</HAUTEUR>",
+        "<LONGUEUR>10.0</LONGUEUR>\n        <HAUTEUR>0.0</HAUTEUR>"},
+       {"CARAREMBLAIS", "PHI", "60.0"},
+       {"", "", "", "<NOMBREPOINTSCULLMAN>10</NOMBREPOINTSCULLMAN>"}},
+      [] {
+          const double back = 4.5 + 180.3 * 280.0 / 200.0 - 0.5;
+          return std::vector<std::string>{
+              "Trop de points de pression par Cullman (250 au plus) : parement trop long, meme a 1 point par metre",
+              whole(points_at_one(back) + points_at_one(0.5)) +
+                  " points > 250 : SOLS/COTETERRE/AMONT 4.50 m, SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[1]/HAUTEUR "
+                  "280.00 m, KOB/SEMELLE/LONGUEUR/TALON 180.30 m"};
+      }},
+     [](const std::string&) { EXPECT_LE(mur_te_points(180.3, 4), 250); },
+     {{{"SEMELLE", "TALON", "1.8"}}, "parement trop long"}},
     // The foundation's phi typed in radians: F past 1/m names phi as typed,
     // phi'd, the least phi that passes, and the radians it may be.
     {{"foundation phi in radians", "mur_te_sismique", {{"CARAFONDATION", "PHI", "0.61"}},
