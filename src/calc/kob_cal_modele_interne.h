@@ -44,10 +44,11 @@ int nombre_points_pression(int n_par_metre, double l);
 // the largest that fits; 0 is then returned. Under a search, BORNE gives,
 // asked only then, the lengths of the widest wall it may still try: the
 // density named holds there too, and the line says so with BORNE's text
-// where that wall binds. NOMS, when given, names (asked only then) for each
-// segment the dimension that makes it ("KOB/SEMELLE/LONGUEUR/TALON 355 m"): a facing too
-// long even at 1 point per metre names the segments that lengthen it past
-// the cap, with the count against it.
+// where that wall binds. NOMS, asked only for a facing too long even at 1
+// point per metre, names for each segment the dimensions that make it
+// ("KOB/SEMELLE/LONGUEUR/TALON 355.00 m"): the stop's second line gives the
+// count at 1 point per metre against the cap and names the segments that
+// lengthen the facing past it.
 struct borne_points {
     std::vector<double> longueurs;
     std::string texte;  // " (semelle jusqu'à Bmax = H + hs = 8.54 m)"

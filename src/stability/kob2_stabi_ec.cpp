@@ -189,9 +189,9 @@ struct conseil_capacite {
     double n = 0, borne = 0;
 };
 // What the stop of a drained cohesionless soil whose inertia F is at LIMITE
-// (named NOM_LIMITE) or past it names, on a line of its own: phi, which alone makes F = ag / (g
-// tan phi'd), as read with phi'd, and the phi past which F falls below
-// LIMITE. F tan phi'd stays ag / g and tan phi'd is tan phi / 1.25, so that
+// (named NOM_LIMITE) or past it names, on a line of its own: phi, which
+// alone makes F = ag / (g tan phi'd), as read with phi'd, and the phi past
+// which F falls below LIMITE. F tan phi'd stays ag / g and tan phi'd is tan phi / 1.25, so that
 // phi must pass atan(tan phi x F / LIMITE), printed rounded up. A phi below
 // pi/2 may be radians typed for degrees: said where that figure in degrees
 // passes. Past the data's bound of 60 degrees, no phi helps: said so.
