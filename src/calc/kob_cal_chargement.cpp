@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "error_family.h"
 #include "keyword_codes.h"
 #include "kob2_stabi.h"
 #include "kob2_teta.h"
@@ -23,6 +24,7 @@
 #include "kob_solam.h"
 #include "kob_solam_seg.h"
 #include "text.h"
+#include "valeur_vide.h"
 
 namespace kob {
 
@@ -302,6 +304,54 @@ void donner_stabilite(int cas, const contour_kob& c, int& ierr) {
     echec(code, ierr);
 }
 
+// For each segment of the back (vertex ordinates Y, NF segments) the data
+// elements that make its length, for a back too long for its pressure
+// points: a T-wall's virtual back rises from the heel to the surface above
+// the heel end, made by the upstream ground, the backfill segments rising
+// over the heel, and the heel; its heel's rear face (and key) ends it. A
+// gravity wall's rear face reaches the upstream ground.
+std::vector<std::string> noms_parement(const contour_kob& c, std::span<const double> y, int nf) {
+    const auto nom = [](std::string_view chemin, double valeur) {
+        return std::string(chemin) + " " + typed_figure(valeur) + " m";
+    };
+    double aval = 0, amont = 0;
+    KOB_AB_COTE_TERRE(aval, amont);
+    const std::string terre = nom("SOLS/COTETERRE/AMONT", amont);
+    if (!c.kob_te) return std::vector<std::string>(static_cast<std::size_t>(std::max(nf, 0)), terre);
+    double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
+    KOB_AB_SEMELLE(p, t, hs, hp, ht);
+    // The heel as the outline takes it: the typed one unless a trial's.
+    const double talon = c.X(4) - c.X(5);
+    if (std::abs(talon - t) > 1e-9 * std::max(1.0, std::abs(t))) t = talon;
+    bool beche = false;
+    double hk = 0, wk = 0;
+    KOB_AB_BECHE(beche, hk, wk);
+    std::string arriere = nom("KOB/SEMELLE/HAUTEUR/ARRIERETALON", ht);
+    if (c.option) arriere += ", " + nom("KOB/BECHE/HAUTEUR", hk);
+    // The backfill segments that start before the heel end and rise.
+    std::string dos = terre;
+    if (nf >= 2 && y[0] > amont) {
+        double x0 = 0, y0 = 0;
+        int iseg = 0, code = 0;
+        KOB_SOLAM_GEOM_LECTURE_ORIGINE_PROFIL(x0, y0, iseg, code);
+        int n = 0;
+        KOB_AB_NBRE_SEGMENTS_REMBLAI(n);
+        std::vector<double> longueurs(static_cast<std::size_t>(std::max(n, 0))), hauteurs(longueurs.size());
+        KOB_AB_GEOM_REMBLAI(longueurs, hauteurs);
+        double debut = x0;
+        for (std::size_t k = 0; k < longueurs.size() && debut < c.X(4) && longueurs[k] != VALEUR_VIDE; ++k) {
+            if (hauteurs[k] > 0 && hauteurs[k] != VALEUR_VIDE)
+                dos += ", " + nom("SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[" + std::to_string(k + 1) + "]/HAUTEUR",
+                                  hauteurs[k]);
+            debut += longueurs[k];
+        }
+        dos += ", " + nom("KOB/SEMELLE/LONGUEUR/TALON", t);
+    }
+    std::vector<std::string> noms;
+    for (int j = 1; j <= nf; ++j) noms.push_back(j == nf ? arriere : dos);
+    return noms;
+}
+
 // The back on which the earth thrust acts: the virtual back of a T-wall,
 // the rear face of a gravity wall; then its segments' obliquities and
 // pressure points.
@@ -383,7 +433,8 @@ void donner_parement(int cas, const contour_kob& c, double& THETA, double& DELTA
         const auto a = static_cast<std::size_t>(j - 1);
         longueurs.push_back(std::hypot(x[a + 1] - x[a], y[a + 1] - y[a]));
     }
-    const int densite = densite_points(longueurs, 0, wall::NB_PTS_PAREM_MAX, ERR_NB_PTS_PAREM, ierr);
+    const int densite = densite_points(longueurs, 0, wall::NB_PTS_PAREM_MAX, ERR_NB_PTS_PAREM, ierr, {},
+                                       [&] { return noms_parement(c, y, nf); });
     if (densite == 0) return;
     KOB_AB_NOTER_POINTS_CULLMAN_PRIS(densite, false);
     // The segment ending at the heel end carries the obliquity of the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -48,8 +49,26 @@ int nombre_points_pression(int n_par_metre, double l) {
     return std::max(2, static_cast<int>(n));
 }
 
+// The segments whose points, shortened to the 2 each keeps, bring the
+// count TOTAL within PLAFOND, the longest first: what the line names of a
+// facing too long. POINTS are the segments' counts.
+std::vector<std::size_t> segments_trop_longs(std::span<const double> points, double total, int plafond) {
+    std::vector<std::size_t> ordre(points.size());
+    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return points[a] > points[b]; });
+    std::vector<std::size_t> noms;
+    double reste = total - plafond;
+    for (const std::size_t i : ordre) {
+        if (!(reste > 0)) break;
+        noms.push_back(i);
+        reste -= points[i] - 2;
+    }
+    return noms;
+}
+
 int densite_points(std::span<const double> l, int fixes, int plafond, int code, int& ierr,
-                   const std::function<std::optional<borne_points>()>& borne) {
+                   const std::function<std::optional<borne_points>()>& borne,
+                   const std::function<std::vector<std::string>()>& noms) {
     const auto total_a = [&](std::span<const double> longueurs, int densite) {
         long long total = fixes;
         for (const double x : longueurs) total += nombre_points_pression(densite, x);
@@ -89,8 +108,31 @@ int densite_points(std::span<const double> l, int fixes, int plafond, int code, 
     } else {
         texte = T_("Trop de points de pression par Cullman (250 au plus) : parement trop long, meme a 1 point par metre");
     }
+    // At 1 point per metre, on a line of its own: the count against the cap,
+    // and the dimensions that lengthen the facing past it.
+    std::string figures;
+    if (const std::vector<std::string> segments = densite < 1 && !borne_liee && noms ? noms() : std::vector<std::string>{};
+        segments.size() == l.size()) {
+        // Counted in full, past the cap the engine stops at.
+        std::vector<double> points;
+        double a_un = fixes;
+        for (const double x : l) {
+            points.push_back(std::max(2.0, std::floor(x)));
+            a_un += points.back();
+        }
+        char compte[400];
+        std::snprintf(compte, sizeof compte, "%.0f", a_un);
+        figures = std::string(compte) + " points > " + std::to_string(plafond);
+        const char* avant = " : ";
+        for (const std::size_t i : segments_trop_longs(points, a_un, plafond)) {
+            figures += avant + segments[i];
+            avant = ", ";
+        }
+    }
     if (borne_liee) texte += large->texte;
+    const bool deja = KOB_00_ERR_EXISTE();
     KOB_00_ERR_ACTU_EDIT(code, &ierr, texte);
+    if (!deja && !figures.empty()) KOB_00_ERR_EDIT_SEULEMENT(code, {.texte_1 = figures});
     // The stop compares one count with the cap: the typed density's points,
     // else those at 1 point per metre.
     KOB_00_ERR_CHIFFRER(
@@ -230,6 +272,30 @@ std::vector<double> longueurs_nature(const contour_kob& c) {
     return longueurs;
 }
 
+// For each outline segment in contact with the backfill, the dimension that
+// makes its length, with its value as the calculation takes it (the typed
+// one, or the trial's under a search): a T-wall's heel rear face (and key),
+// heel and stem, a gravity wall's stem.
+std::vector<std::string> noms_nature(const KOB_CAL_DIMENSIONS& d, const contour_kob& c) {
+    const auto nom = [](const char* chemin, double valeur) { return std::string(chemin) + " " + typed_figure(valeur) + " m"; };
+    if (c.kob_te) {
+        double h = 0, plot = 0, e = 0, E = 0, f = 0;
+        KOB_AB_VOILE_KOB_TE(h, plot, e, E, f);
+        double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
+        KOB_AB_SEMELLE(p, t, hs, hp, ht);
+        t = d.TALON_FINAL.value_or(d.TALON_ESSAI.value_or(t));
+        bool beche = false;
+        double hk = 0, wk = 0;
+        KOB_AB_BECHE(beche, hk, wk);
+        std::string arriere = nom("KOB/SEMELLE/HAUTEUR/ARRIERETALON", ht);
+        if (c.option) arriere += ", " + nom("KOB/BECHE/HAUTEUR", hk);
+        return {arriere, nom("KOB/SEMELLE/LONGUEUR/TALON", t), nom("KOB/VOILE/HAUTEUR", h)};
+    }
+    double h = 0, plot = 0, e = 0, b = 0, denivele = 0, f = 0;
+    KOB_AB_VOILE_KOB_POIDS(h, plot, e, b, denivele, f);
+    return {nom("KOB/VOILE/HAUTEUR", h)};
+}
+
 // The widest wall the running search may still try, when its facing may be
 // longer than the trial's. Only the heel and the batter lengthen the facing:
 // a search that grows the heel goes up to Bmax = H + hs keeping the trial's
@@ -363,7 +429,8 @@ void KOB_CAL_PROFIL_KOB_ET_TERRE(int CAS_CALCUL, int& ierr, const KOB_CAL_DIMENS
     // The outline's other segments count 2 points each.
     const int autres = 2 * (c.dernier_point - c.premier_point + 1 - c.nb_segments_nature);
     const int densite = densite_points(longueurs, autres, wall::NB_PTS_CULLMAN_MAX, ERR_NB_PTS_KOB, ierr,
-                                       [&] { return borne_de_la_recherche(dimensions, c); });
+                                       [&] { return borne_de_la_recherche(dimensions, c); },
+                                       [&] { return noms_nature(dimensions, c); });
     if (densite == 0) return;
     // The recall and the warnings state the density the run took.
     KOB_AB_NOTER_POINTS_CULLMAN_PRIS(densite, true);

@@ -44,13 +44,18 @@ int nombre_points_pression(int n_par_metre, double l);
 // the largest that fits; 0 is then returned. Under a search, BORNE gives,
 // asked only then, the lengths of the widest wall it may still try: the
 // density named holds there too, and the line says so with BORNE's text
-// where that wall binds.
+// where that wall binds. NOMS, asked only for a facing too long even at 1
+// point per metre, names for each segment the dimensions that make it
+// ("KOB/SEMELLE/LONGUEUR/TALON 355.00 m"): the stop's second line gives the
+// count at 1 point per metre against the cap and names the segments that
+// lengthen the facing past it.
 struct borne_points {
     std::vector<double> longueurs;
     std::string texte;  // " (semelle jusqu'à Bmax = H + hs = 8.54 m)"
 };
 int densite_points(std::span<const double> l, int fixes, int plafond, int code, int& ierr,
-                   const std::function<std::optional<borne_points>()>& borne = {});
+                   const std::function<std::optional<borne_points>()>& borne = {},
+                   const std::function<std::vector<std::string>()>& noms = {});
 // The advanced parameters the model needs: Culmann points per metre, the
 // impact width and relative abscissa of the head loads, the water's unit
 // weight.

@@ -1590,29 +1590,40 @@ std::string fin_du_remblai(double total) { return trimmed_fixed(total, 4); }
 // A strip's ends against each other and the backfill's end TOTAL: its start
 // before the end (1009100), its end after its start by at least what the
 // thrust engine resolves (1009120), its end within the backfill (1009130).
-// The code and lines of the first refused, code 0 when they pass; QUI names
-// the strip.
-std::pair<int, std::string> fin_refusee(double x0, double x1, double total, const std::string& qui = {}) {
+// The code and lines of each end refused, the start's first, empty when both
+// pass: a start at the backfill's end does not hide an end refused too (an
+// end typed before it, the pair swapped). QUI names the strip.
+std::vector<std::pair<int, std::string>> fins_refusees(double x0, double x1, double total,
+                                                       const std::string& qui = {}) {
+    std::vector<std::pair<int, std::string>> refus_fins;
     const std::string fin_remblai = T_("fin du remblai");
-    if (!below_limit(x0, total))
-        return {1009100, refus(x0, ">=", total, "m", qui + ", ABSCISSEDEBUT", fin_remblai).texte()};
+    const bool debut_refuse = !below_limit(x0, total);
+    if (debut_refuse)
+        refus_fins.emplace_back(1009100, refus(x0, ">=", total, "m", qui + ", ABSCISSEDEBUT", fin_remblai).texte());
     const std::string qui_fin = qui + ", ABSCISSEFIN";
-    if (x1 <= x0)
-        return {1009120, refus(x1, "<=", x0, "m", qui_fin, "ABSCISSEDEBUT").texte() +
-                             (x1 < x0 ? "\n" + T_(latin1<"ABSCISSEDEBUT et ABSCISSEFIN semblent inversées">)
-                                      : std::string())};
     const double fin_minimale = x0 + bornes_donnees::longueur_resolue;
     const std::string debut_plus = "ABSCISSEDEBUT " + typed_figure(x0) + " + " +
                                    shortest_fixed(bornes_donnees::longueur_resolue) + " =";
-    if (below_limit(x1, fin_minimale))
-        return {1009120, refus(x1, "<", fin_minimale, "m", qui_fin, debut_plus).texte()};
-    // Within the resolution beyond the end is the end (onto_limit).
-    if (above_limit(x1, total) && onto_limit(x1, total) != total)
-        return {1009130, refus(x1, ">", total, "m", qui_fin, fin_remblai).texte() + "\n" + fin_remblai + " " +
-                             fin_du_remblai(total) + " m " + T_(":") + " ABSCISSEFIN " + fin_du_remblai(total) +
-                             " " + T_("la prolonge sans fin")};
-    return {0, {}};
+    if (x1 <= x0) {
+        refus_fins.emplace_back(1009120, refus(x1, "<=", x0, "m", qui_fin, "ABSCISSEDEBUT").texte() +
+                                             (x1 < x0 ? "\n" + T_(latin1<"ABSCISSEDEBUT et ABSCISSEFIN semblent inversées">)
+                                                      : std::string()));
+    } else if (below_limit(x1, fin_minimale)) {
+        refus_fins.emplace_back(1009120, refus(x1, "<", fin_minimale, "m", qui_fin, debut_plus).texte());
+    } else if (above_limit(x1, total) && onto_limit(x1, total) != total) {
+        // Within the resolution beyond the end is the end (onto_limit). The
+        // end named as the way only where the start allows it.
+        std::string texte = refus(x1, ">", total, "m", qui_fin, fin_remblai).texte();
+        if (!debut_refuse)
+            texte += "\n" + fin_remblai + " " + fin_du_remblai(total) + " m " + T_(":") + " ABSCISSEFIN " +
+                     fin_du_remblai(total) + " " + T_("la prolonge sans fin");
+        refus_fins.emplace_back(1009130, texte);
+    }
+    return refus_fins;
 }
+
+// Whether a strip's ends are refused (fins_refusees).
+bool fin_refusee(double x0, double x1, double total) { return !fins_refusees(x0, x1, total).empty(); }
 
 }  // namespace
 
@@ -1681,7 +1692,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
     std::vector<std::string> lignes;
     for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
         const double x0 = x_debut[i];
-        if (fin_refusee(x0, x_fin[i], total).first != 0) continue;
+        if (fin_refusee(x0, x_fin[i], total)) continue;
         if (!(x0 > 0.0) || !below_limit(x0, bornes_donnees::ecart_parement_minimal)) continue;
         const std::string qui = nom_bande(i) + ", ABSCISSEDEBUT";
         const std::string ligne = refus(x0, "<", bornes_donnees::ecart_parement_minimal, "m", qui).texte() + " " +
@@ -1697,7 +1708,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
     for (std::size_t i = 0; i < m && !KOB_00_ERR_EXISTE(); ++i) {
         const double x1 = x_fin[i];
         const double manque = total - x1;
-        if (x1 == VALEUR_VIDE || fin_refusee(x_debut[i], x1, total).first != 0 || !above_limit(manque, bornes_donnees::longueur_resolue) ||
+        if (x1 == VALEUR_VIDE || fin_refusee(x_debut[i], x1, total) || !above_limit(manque, bornes_donnees::longueur_resolue) ||
             above_limit(manque, bornes_donnees::fin_courte_signalee))
             continue;
         const std::string qui = nom_bande(i) + ", ABSCISSEFIN";
@@ -1741,12 +1752,9 @@ void KOB_AB_REFUS_SURCHARGES(int& ierr) {
     const int n = SRC_NBRE_CHARGEMENT_REMBLAI_AMONT();
     for (int rang = 1; rang <= n; ++rang) {
         for (const bande_gardee& b : bandes_lues(rang)) {
-            const auto [code, texte] = fin_refusee(b.debut, b.fin, total, nom_bande(b));
-            if (code != 0) {
-                dire(code, texte);
-            } else {
-                bandes.push_back(gardee(b, total));
-            }
+            const auto refus_fins = fins_refusees(b.debut, b.fin, total, nom_bande(b));
+            for (const auto& [code, texte] : refus_fins) dire(code, texte);
+            if (refus_fins.empty()) bandes.push_back(gardee(b, total));
         }
     }
 

@@ -254,7 +254,7 @@ void KOB_AB_CHARGE(int rang, std::span<int> numeros, std::span<double> x_debut, 
 // first case: every strip whose start lies at the backfill's end or beyond
 // (1009100), whose end is not after its start by the engine's resolution
 // (1009120) or lies beyond the backfill's end (1009130), each told with its
-// lines; then, among the strips that pass, the first two edges closer than
+// lines, both ends of a strip where both are refused; then, among the strips that pass, the first two edges closer than
 // the resolution (1009200) and the first edge beyond the segments the wall
 // type holds (1006200). The first code stands.
 void KOB_AB_REFUS_SURCHARGES(int& ierr);

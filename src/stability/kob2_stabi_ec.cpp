@@ -166,6 +166,8 @@ struct charge_limite {
     bool donnee = false;  // N_max given by the data (N_MAX), not the formula
     double gamma_f = 0.0;  // what the formula's capacity rests on
     double cu = 0.0;
+    double phi = 0.0;    // the foundation's phi as read, degrees
+    double phi_d = 0.0;  // its design angle, radians
 };
 
 // A text of the figures in the run's language; French before the start-up
@@ -186,6 +188,33 @@ struct conseil_capacite {
     bool chiffres = false;
     double n = 0, borne = 0;
 };
+// What the stop of a drained cohesionless soil whose inertia F is at LIMITE
+// (named NOM_LIMITE) or past it names, on a line of its own: phi, which
+// alone makes F = ag / (g tan phi'd), as read with phi'd, and the phi past
+// which F falls below LIMITE. F tan phi'd stays ag / g and tan phi'd is tan phi / 1.25, so that
+// phi must pass atan(tan phi x F / LIMITE), printed rounded up. A phi below
+// pi/2 may be radians typed for degrees: said where that figure in degrees
+// passes. Past the data's bound of 60 degrees, no phi helps: said so.
+std::string phi_a_changer(const charge_limite& cl, double limite, const std::string& nom_limite) {
+    constexpr double degres = 180.0 / wall::PI;
+    constexpr double phi_lu_max = 60.0;
+    const std::string deg(latin1<"°">);
+    const double phi_min = std::atan(std::tan(cl.phi / degres) * cl.f_barre / limite) * degres;
+    if (!std::isfinite(phi_min)) return {};
+    const double phi_montre = std::ceil(phi_min * 100.0 * (1.0 - 1e-12)) / 100.0;
+    std::string texte = "\nSOLS/CARAFONDATION/PHI " + typed_figure(cl.phi) + deg + " (phi'd = " +
+                        refusal_figure(cl.phi_d * degres) + deg + ") : ";
+    if (phi_montre <= phi_lu_max)
+        texte += "F < " + nom_limite + " " + dans_la_langue("avec") + " PHI > " + fixed_figure(phi_montre, 2) + deg;
+    else
+        texte += dans_la_langue(latin1<"aucun PHI jusqu'à 60° ne donne">) + " F < " + nom_limite;
+    const double en_degres = cl.phi * degres;
+    if (cl.phi < wall::PI / 2.0 && en_degres > phi_min && en_degres <= phi_lu_max)
+        texte += " ; " + dans_la_langue(latin1<"PHI est en degrés">) + " : " + typed_figure(cl.phi) + " rad = " +
+                 refusal_figure(en_degres) + deg;
+    return texte;
+}
+
 conseil_capacite conseil_borne_capacite(int kind, int situation, const charge_limite& cl, double n) {
     // A capacity of 0 (no unit weight under a drained cohesionless footing,
     // no cu under a cohesive one), or a soil inertia that divides by a cu of
@@ -204,11 +233,12 @@ conseil_capacite conseil_borne_capacite(int kind, int situation, const charge_li
     KOB_CRIT_EC_SEISME_PARAMETRES(kind, a, b, c, d, e, f, m, k, k_p, c_t, c_m, c_mp, beta, gamma, code);
     const double base = 1.0 - m * std::pow(cl.f_barre, k);
     if (!(base > 0.0)) {
-        const std::string limite =
-            (k == 1.0 ? "1/m = " : "(1/m)^(1/k) = ") + refusal_figure(std::pow(1.0 / m, 1.0 / k));
+        const std::string nom_limite = k == 1.0 ? "1/m" : "(1/m)^(1/k)";
+        const std::string limite = nom_limite + " = " + refusal_figure(std::pow(1.0 / m, 1.0 / k));
         if (kind == SOL_FROTTANT && situation == SOL_DRAINE) {
             return {dans_la_langue("aucune largeur de semelle ne convient") + " : F = ag/(g.tan phi'd) = " +
-                    refusal_figure(cl.f_barre) + " >= " + limite};
+                    refusal_figure(cl.f_barre) + " >= " + limite +
+                    phi_a_changer(cl, std::pow(1.0 / m, 1.0 / k), nom_limite)};
         }
         return {dans_la_langue(latin1<"aucune semelle plus large ne convient, F croît avec B">) + " : F = " +
                 refusal_figure(cl.f_barre) + " >= " + limite};
@@ -270,6 +300,8 @@ bool nmax_sismique(const contexte& x, int signe_av, charge_limite& r, int& ierr)
     r.gamma_rd = sol.gamma_rd;
     r.gamma_f = sol.gamma;
     r.cu = p.COHESION_NON_DRAINEE;
+    r.phi = sol.phi;
+    r.phi_d = phi_d;
     return true;
 }
 

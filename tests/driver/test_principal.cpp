@@ -333,10 +333,14 @@ TEST_F(SeismicRun, FailureInTheSecondDesignCaseKeepsTheFirstCasesNotes) {
     // F = ag / (g tan phi'd) of the drained sand, against 1/m = 1/0.96.
     const double deg = 180.0 / std::numbers::pi;
     const double f = 6.0 / (9.81 * std::tan(std::atan(std::tan(32.0 / deg) / 1.25)));
-    char figures[160];
+    const double phi_design = std::atan(std::tan(32.0 / deg) / 1.25) * deg;
+    // phi past which F < 1/m: tan phi > 1.25 m ag / g, rounded up.
+    const double phi_min = std::ceil(std::atan(1.25 * 0.96 * 6.0 / 9.81) * deg * 100.0) / 100.0;
+    char figures[320];
     std::snprintf(figures, sizeof figures,
-                  "ERREUR : aucune largeur de semelle ne convient : F = ag/(g.tan phi'd) = %.2f >= 1/m = %.2f", f,
-                  1.0 / 0.96);
+                  "ERREUR : aucune largeur de semelle ne convient : F = ag/(g.tan phi'd) = %.2f >= 1/m = %.2f\n "
+                  "ERREUR : SOLS/CARAFONDATION/PHI 32.00\xB0 (phi'd = %.2f\xB0) : F < 1/m avec PHI > %.2f\xB0",
+                  f, 1.0 / 0.96, phi_design, phi_min);
     EXPECT_NE(console.find(" " + line + "\n " + figures + "\n"), std::string::npos) << console;
     // The general note holds the error lines only: no title page, no merge.
     EXPECT_EQ(squeezed(read_file((d / "mur_NDC.txt").string())), squeezed(line + "\n" + figures));

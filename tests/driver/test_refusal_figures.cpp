@@ -47,13 +47,18 @@ const refusal_case cases[] = {
                                              f2(85.0 + slope) + " >= 90.00° (inclinaison - pente du remblai)"};
      }},
     // F = ag / (g tan phi'd) does not depend on the width. The first line
-    // advises a wider footing only where the second says one may do.
+    // advises a wider footing only where the second says one may do; the
+    // second names phi, which alone makes F, and the phi that brings F
+    // below 1/m: tan phi > 1.25 m ag / g, rounded up.
     {"Annex F soil inertia beyond 1/m", "mur_te_sismique", {{"", "ACCELERATIONCALCUL", "6"}},
      [] {
          const double f = 6.0 / (9.81 * std::tan(phi_d(32) / deg));
+         const double phi_min = std::ceil(std::atan(1.25 * 0.96 * 6.0 / 9.81) * deg * 100.0) / 100.0;
          return std::vector<std::string>{
              "Poinconnement non verifiable : (1-mF^k)^k_prime-N<0",
-             "aucune largeur de semelle ne convient : F = ag/(g.tan phi'd) = " + f2(f) + " >= 1/m = " + f2(1 / 0.96)};
+             "aucune largeur de semelle ne convient : F = ag/(g.tan phi'd) = " + f2(f) + " >= 1/m = " + f2(1 / 0.96),
+             "SOLS/CARAFONDATION/PHI 32.00° (phi'd = " + f2(phi_d(32)) + "°) : F < 1/m avec PHI > " + f2(phi_min) +
+                 "°"};
      }},
     // N_max from the formula (N_MAX removed): the load reaches the bound. A
     // drained sand's capacity rests on phi (N_gamma, and F through tan phi'd)

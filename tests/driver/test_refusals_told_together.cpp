@@ -156,16 +156,18 @@ const together_case cases[] = {
       {key_fr, figure_named("la bêche passe la lecture avec KOB/SEMELLE/LONGUEUR/TALON >= ", "LONGUEUR", "TALON"),
        {0, 2}},
       {key_width_fr, set("BECHE", "LARGEUR", "0.15")}}},
-    // mur_te's strip starting at 10.5 m, past the 10 m backfill, and a second
-    // one ending before its start: each strip told.
+    // mur_te's strip starting at 10.5 m, past the 10 m backfill and past its
+    // end at 10 m, and a second one ending before its start: each strip
+    // told, the first by both its ends; its start at 0 cures both.
     {"two strips", "mur_te",
      {{"SURCHARGE", "ABSCISSEDEBUT", "10.5"},
       {"", "",
        "</SURCHARGE><SURCHARGE><NUMERO>2</NUMERO><ABSCISSEDEBUT>4.25</ABSCISSEDEBUT><ABSCISSEFIN>3.75</ABSCISSEFIN>"
        "<DENSITE>5.0</DENSITE><INCLINAISON>0.0</INCLINAISON></SURCHARGE>",
        "</SURCHARGE>"}},
-     {{strip_start_fr, set("SURCHARGE", "ABSCISSEDEBUT", "0.0")},
-      {strip_short_fr,
+     {{strip_start_fr, set("SURCHARGE", "ABSCISSEDEBUT", "0.0"), {1}},
+      {strip_short_fr + " : chargement 1, surcharge 1", set("SURCHARGE", "ABSCISSEDEBUT", "0.0"), {0}},
+      {strip_short_fr + " : chargement 1, surcharge 2",
        [](const std::string&) {
            return std::vector<edit>{{"", "", "<ABSCISSEFIN>4.75</ABSCISSEFIN>", "<ABSCISSEFIN>3.75</ABSCISSEFIN>"}};
        }}}},
