@@ -572,8 +572,13 @@ void KOB_CULL1_MATH_VALIDITE_GEOMETRIQUE_PAREMENT(int i, double s, const KOB_CUL
     // A a hair above, which an absolute tolerance on the angle would let
     // through. A on the line within the rounding goes with the points above,
     // whatever side the rounding of the coordinates put it on: a line from
-    // there meets the segment no steeper than the segment itself, so its
-    // thrust is at most zero, and kept it ran hundreds of kilometres out.
+    // there runs along the surface, and beyond the segment's start its wedge
+    // gains no soil, only the loads on the surface there. Those cannot push
+    // it: the backfill's own check, made before any facing point, judges the
+    // same lines along the surface from the last vertex but one, and stops
+    // the run where a strip leaning towards the wall drives them. So such a
+    // line carries no more than the line to the last segment's end, judged
+    // with that segment; kept, it ran hundreds of kilometres out.
     if (std::sin(rad(omega_a - beta)) <= HIDDEN_BEHIND) {
         k = nr + 2;
         return;

@@ -68,31 +68,55 @@ poly times(const poly& p, const poly& q) {
             0.0 + p[0] * q[3] + p[1] * q[2] + p[2] * q[1] + p[3] * q[0]};
 }
 
-// Size of the forces a wedge of the pair could carry, times its slip line,
-// at abscissa T: the weight and inertia of a wedge as deep as its slip line
-// is long, the loads and the cohesion. A sliding indicator is compared with
-// it, not with its own terms: a level surface, or a sliver segment of a few
-// micrometres, gives a wedge whose area is rounding noise beside its size,
-// and a driving force of 1e-7 of the wedge's forces moves nothing.
+// Rounding of the coordinates, relative to the largest of them, that a
+// wedge's area and its slip line's direction carry: some thousand times the
+// rounding of a double, far below any gap the data can make.
+inline constexpr double COORDINATE_ROUNDING = 1e-12;
+
+// Size of the forces the wedge of the pair carries, times its slip line, at
+// abscissa T: its weight and inertia, the loads and the cohesion. A sliding
+// indicator is compared with it, not with its own terms: a driving force of
+// 1e-7 of the wedge's forces moves nothing. The wedge's own forces, not
+// those of a wedge as deep as its line is long: a thin wedge under a strip
+// is driven by the strip, and its verdict must not hang on how far the
+// surface runs. Two doubts are added: a wedge of no area (a level surface,
+// a line along the surface) has for area and for its line's direction the
+// rounding of the coordinates; and a line the geometric checks keep a hair
+// above the surface, within their tolerance on the directions, bounds a
+// wedge of air, whose weight, pulling up, is no force of the soil.
 struct pair_scale {
     double r = 0.0;         // the slip line to the target segment's start
     double weight = 0.0;    // per unit area
+    double area0 = 0.0;     // the wedge's area up to the target segment
+    double area1 = 0.0;     // its growth per m along the target segment
     double loads = 0.0;     // standing on whole segments
     double loads_t1 = 0.0;  // of the target segment, per m and per m2
     double loads_t2 = 0.0;
     double c = 0.0;
+    double coordinates = 0.0;   // the largest coordinate of the backfill
+    double summed_loads = 0.0;  // the loads summed from the wall, whose difference gives LOADS
 
-    double at(double t) const {
+    double area(double t) const { return area0 + area1 * std::abs(t); }
+    double forces(double t) const {
         const double l = r + std::abs(t);
-        return (weight * l * l + loads + loads_t1 * std::abs(t) + loads_t2 * t * t + c * l) * l;
+        return weight * std::abs(area(t)) + loads + loads_t1 * std::abs(t) + loads_t2 * t * t + c * l;
     }
-    double eps(double t) const { return EPS_GEOM * at(t); }
+    double at(double t) const { return forces(t) * (r + std::abs(t)); }
+    double eps(double t) const {
+        const double l = r + std::abs(t);
+        const double rounding = COORDINATE_ROUNDING * coordinates;
+        const double air = weight * std::max(0.0, -area(t));
+        return EPS_GEOM * at(t) + air * l + rounding * (weight * l * l + forces(t)) +
+               COORDINATE_ROUNDING * summed_loads * l;
+    }
 };
 
-// Lowers the degree while the leading term is negligible over the length L.
-int degree(const poly& p, const pair_scale& scale, double l) {
+// Lowers the degree while the leading term is negligible over the length L
+// of the slip line to the target segment's end, at abscissa T there.
+int degree(const poly& p, const pair_scale& scale, double t) {
+    const double l = scale.r + t;
     int d = 3;
-    while (d > 0 && term_within(p[static_cast<std::size_t>(d)], l, d, scale.eps(l))) --d;
+    while (d > 0 && term_within(p[static_cast<std::size_t>(d)], l, d, scale.eps(t))) --d;
     return d;
 }
 
@@ -288,15 +312,22 @@ void sliding_polynomials(int v, double r, double omega, int k, int& deg1, KOB_CU
         p1[i] = -sigma * minus - cc * d2[i];
         p2[i] = sigma * plus - cc * d2[i];
     }
+    double coordinates = 0.0;
+    for (int m = 1; m <= n; ++m)
+        coordinates = std::max({coordinates, std::abs(com_rmb2().GLB_RMB2_TAB_X_SEGR(m)),
+                                std::abs(com_rmb2().GLB_RMB2_TAB_Y_SEGR(m))});
     scale = {.r = r,
              .weight = gamma * (1.0 + std::abs(kv) + std::abs(kh)),
+             .area0 = a0,
+             .area1 = a1,
              .loads = std::abs(fxk - fxv) + std::abs(fyk - fyv) + std::abs(cx) + std::abs(cy),
              .loads_t1 = std::abs(bx) + std::abs(by),
              .loads_t2 = std::abs(ax) + std::abs(ay),
-             .c = c};
-    const double l = r + length(std::min(k, n));
-    deg1 = degree(p1, scale, l);
-    deg2 = degree(p2, scale, l);
+             .c = c,
+             .coordinates = coordinates,
+             .summed_loads = std::abs(fxk) + std::abs(fyk) + std::abs(fxv) + std::abs(fyv)};
+    deg1 = degree(p1, scale, length(std::min(k, n)));
+    deg2 = degree(p2, scale, length(std::min(k, n)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Stability of the backfill by itself, against the planar-wedge closed forms
 // of a slope: a cohesionless face steeper than phi slides along the line at
 // phi from its crest; a cohesive slope stands up to Culmann's critical height.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -175,6 +176,70 @@ TEST_F(Stability, AreaUnderChordAndIndexChecks) {
     EXPECT_EQ(ierr, 0);
     kob::KOB_CULL3_MATH_STABILITE_SEGMENT_REMBLAI(4, ierr);
     EXPECT_EQ(ierr, 2200101);
+}
+
+// A valley 30 degrees deep against the wall, then a slope at beta = 31.9
+// under phi = 32 running on kilometres, a strip of q per metre of it whose
+// load leans from the slope's normal by psi towards the wall (psi = beta +
+// 0.5: the strip leans 0.5 degree from the vertical towards the wall).
+// Closed form of the slope without end, a slab of soil z deep over a plane
+// parallel to the surface: per metre of slope, its weight gamma z cos(beta)
+// and the strip q, the force that holds it is (gamma z cos(beta) sin(beta -
+// phi) + q sin(psi - phi)) / cos(phi). Above 0 the slab slides: with psi >
+// phi, down to z = q sin(psi - phi) / (gamma cos(beta) sin(phi - beta)),
+// 2.36 m here. At z = 0 it is the engine's slip line along the surface from
+// the valley's vertex, whose sliding indicator is q t^2 sin(psi - phi). The
+// slab is the same wherever along the slope it lies: the verdict cannot hang
+// on how far the slope runs. At 1 km, 30 km and 99.9 km the engine's is the
+// closed form's, the line from the valley's vertex; a strip leaning less,
+// or away from the wall, holds at every length.
+TEST_F(Stability, AStripOnASlopeNearPhiSlidesWhateverTheSlopesLength) {
+    constexpr double beta = 31.9, phi = 32.0, q = 10.0, gamma = 20.0;
+    const auto holding = [&](double psi, double z) {
+        return (gamma * z * std::cos(rad(beta)) * std::sin(rad(beta - phi)) + q * std::sin(rad(psi - phi))) /
+               std::cos(rad(phi));
+    };
+    const double depth = q * std::sin(rad(0.4)) / (gamma * std::cos(rad(beta)) * std::sin(rad(phi - beta)));
+    EXPECT_NEAR(depth, 2.356, 5e-4);
+    EXPECT_GT(holding(beta + 0.5, 0.99 * depth), 0.0);
+    EXPECT_LT(holding(beta + 0.5, 1.01 * depth), 0.0);
+    const double valley = 4.0;
+    for (const double length : {1e3, 3e4, 9.99e4}) {
+        for (const double psi : {beta + 0.5, beta + 0.05, beta - 0.5}) {
+            SCOPED_TRACE("slope " + std::to_string(length) + " m, the strip " + std::to_string(psi) +
+                         " degrees from its normal");
+            reset_engine();
+            ASSERT_EQ(add_facing({{0.0, -4.0}}), 0);
+            const double x = valley + length, y = -valley * std::tan(rad(30.0));
+            ASSERT_EQ(add_backfill({{valley, y}, {x, y + length * std::tan(rad(beta))}}), 0);
+            ASSERT_EQ(set_nature(phi, 0.0, gamma, 18.0), 0);
+            int ierr = 0;
+            // The inclination is taken from the segment's normal, towards the wall below 0.
+            kob::KOB_CHARG_MATH_CREER_SURFACIQUE_UNIFORME(2, q, -psi, ierr);
+            ASSERT_EQ(ierr, 0);
+            const double t = 100.0;
+            int d1 = 0, d2 = 0;
+            kob::KOB_CULL3_TAB_POLY p1{}, p2{};
+            kob::KOB_CULL3_MATH_DETERMINATION_POLYNOME_REMBLAI(2, 0.0, beta, 2, d1, p1, d2, p2, ierr);
+            ASSERT_EQ(ierr, 0);
+            double v1 = 0.0, v2 = 0.0;
+            kob::KOB_CULLM_MATH_IMAGE_POLYNOME(0, d1, p1, t, v1, ierr);
+            kob::KOB_CULLM_MATH_IMAGE_POLYNOME(0, d2, p2, t, v2, ierr);
+            const double expected = q * t * t * std::sin(rad(psi - phi));
+            EXPECT_NEAR(std::max(v1, v2), expected, 1e-9 * q * t * t);
+            const bool slides = holding(psi, 0.0) > 0.0;
+            kob::KOB_ERR_CULLMAN_RAZ_ERREUR();
+            EXPECT_EQ(study(), slides ? 2200407 : 0);
+            if (!slides) continue;
+            int etat = -1, n1 = 0, n2 = 0;
+            double t1 = -1.0, t2 = -1.0;
+            kob::KOB_ERR_CULLMAN_LECTURE_LIGNE_INSTABLE(etat, n1, t1, n2, t2);
+            EXPECT_EQ(etat, 0);
+            EXPECT_EQ(n1, 2);
+            EXPECT_EQ(t1, 0.0);
+            EXPECT_EQ(n2, 2);
+        }
+    }
 }
 
 }  // namespace

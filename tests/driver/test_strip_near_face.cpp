@@ -931,13 +931,15 @@ TEST_F(StripNearFace, SteepFallingSegmentsAreBroughtToPhiTogether) {
 
 // A seismic gravity wall (phi 30, phi'd 24.79) on a backfill level over
 // 1.99 m, then falling 1.796 m over 3.10 m (30.09 degrees), then 1.062 m
-// over 14 m, under a VARIABLE strip from 0.8 to 10.8 m: the backfill's own
+// over 14 m, under a PERMANENT strip from 0.8 to 10.8 m: the backfill's own
 // line at the vertex between the first two segments is shorter than the
-// engine resolves. The stop gives its pole, no zero length, and the
-// steeper of the segments meeting there with the height bringing it to
-// phi'd (3.10 tan phi'd, rounded towards level); typed, the run goes past
-// the backfill's check, the centimetre steeper does not. In kN and
-// tonnes; French and English.
+// engine resolves. (The face, steeper than phi, also slides by its weight
+// along lines at about phi from its toe; the strip in every combination,
+// the first one meets the line at the vertex first.) The stop gives its
+// pole, no zero length, and the steeper of the segments meeting there with
+// the height bringing it to phi'd (3.10 tan phi'd, rounded towards level);
+// typed, the run goes past the backfill's check, the centimetre steeper
+// does not. In kN and tonnes; French and English.
 TEST_F(StripNearFace, BackfillLineAtAVertexNamesTheSteeperSegmentThere) {
     const std::string unstable = "Ligne de glissement remblai-remblai instable";
     const double phi_d = std::atan(std::tan(30.0 * std::numbers::pi / 180.0) / 1.25);
@@ -948,7 +950,7 @@ TEST_F(StripNearFace, BackfillLineAtAVertexNamesTheSteeperSegmentThere) {
         SCOPED_TRACE(tonnes ? "tonnes" : "kN");
         const auto data = [&](double height) {
             const std::string d = gravity_on({{1.99, 0.0}, {3.10, height}, {14.0, -1.062}}, {{0.8, 10.8, 10.0}},
-                                             "VARIABLE", "EUROCODES", 20.0, true);
+                                             "PERMANENT", "EUROCODES", 20.0, true);
             return tonnes ? other_units(d) : d;
         };
         const run_result r = run("vertex" + std::to_string(n++), data(-1.796));

@@ -368,3 +368,94 @@ TEST_F(LongSlopeEnd, AFacingPointOnTheLineOfTheLastPieceComputesAsTheStraightSlo
 
 }  // namespace
 }  // namespace kob::test_support
+
+namespace kob::test_support {
+namespace {
+
+// mur_te under phi 32, its backfill a valley falling at VALLEY degrees from
+// the stem, then a slope at SLOPE degrees to its end, LENGTH m from the stem,
+// whose line passes GAP m under the wall's foot (the heel's back corner, 1.9
+// m behind the stem's head and 4.5 m under it); its strip of 10 kN/m2 (1
+// t/m2) from 0.5 m to the end, leaning 0.5 degree towards the wall.
+std::string slope_under_leaning_strip(double valley, double slope, double length, double gap, bool tonnes) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file((examples + "/mur_te/mur_te.kob").c_str()));
+    pugi::xml_node sols = doc.child("affaire").child("SOLS");
+    sols.child("CARAREMBLAIS").child("PHI").text().set("32.0");
+    const auto tan_deg = [](double d) { return std::tan(d * std::numbers::pi / 180.0); };
+    const double down = tan_deg(valley), up = tan_deg(slope);
+    const double bottom = (4.5 + gap + 1.9 * up) / (down + up);
+    pugi::xml_node backfill = sols.child("GEOMETRIEREMBLAIAMONT");
+    backfill.remove_child("SEGMENTREMBLAI");
+    for (const segment& s : {segment{bottom, -bottom * down}, segment{length - bottom, (length - bottom) * up}}) {
+        pugi::xml_node n = backfill.append_child("SEGMENTREMBLAI");
+        n.append_child("LONGUEUR").text().set(typed(s.length).c_str());
+        n.append_child("HAUTEUR").text().set(typed(s.height).c_str());
+    }
+    pugi::xml_node strip = doc.child("affaire").child("CHARGEMENTS").child("REMBLAIAMONT").child("SURCHARGE");
+    strip.child("ABSCISSEDEBUT").text().set("0.5");
+    strip.child("ABSCISSEFIN").text().set(typed(length).c_str());
+    strip.child("INCLINAISON").text().set("-0.5");
+    std::ostringstream out;
+    doc.save(out);
+    return tonnes ? other_units(out.str()) : out.str();
+}
+
+// The lines of the stop in a log.
+std::string stop_lines(const std::string& log) {
+    std::istringstream in(log);
+    std::string lines;
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("ERREUR")) lines += line + "\n";
+    return lines;
+}
+
+// The slope at 31.9 degrees under phi 32 with a strip leaning 0.5 degree
+// towards the wall slides by itself (the strip's load lies 32.4 degrees off
+// the surface's normal: see the engine's closed form of the slope without
+// end). It stopped the run at 1 km, and ran through from 30 km on, the
+// backfill's own check judging the strip's push against the weight of a
+// wedge as deep as its line is long. At 1 km and 99.9 km, after a valley
+// of 30 or 25 degrees, the wall's foot a micrometre under the slope's line,
+// on it or a micrometre above it, in kN and in tonnes: the same stop.
+TEST_F(LongSlopeEnd, AStripLeaningTowardsTheWallSlidesTheSlopeWhateverItsLength) {
+    for (const double valley : {30.0, 25.0}) {
+        std::string first;
+        for (const double length : {1000.0, 99900.0}) {
+            for (const double gap : {-1e-6, 0.0, 1e-6}) {
+                for (const bool tonnes : {false, true}) {
+                    const std::string name = "valley_" + figure(valley) + "_" + figure(length) + "_" +
+                                             figure(gap) + (tonnes ? "_t" : "_kn");
+                    SCOPED_TRACE(name);
+                    const run_result r = run(name, slope_under_leaning_strip(valley, 31.9, length, gap, tonnes));
+                    EXPECT_NE(r.status, 0);
+                    const std::string stop = stop_lines(r.log);
+                    EXPECT_NE(stop.find("Ligne de glissement remblai-remblai instable : Cas statique"),
+                              std::string::npos)
+                        << r.log;
+                    EXPECT_NE(stop.find("SEGMENTREMBLAI 2 : pente 31.90\xb0, phi 32.00\xb0"), std::string::npos)
+                        << r.log;
+                    if (first.empty()) first = stop;
+                    EXPECT_EQ(stop, first);
+                }
+            }
+        }
+    }
+    // At 25 degrees the strip's load lies 25.5 degrees off the normal: the
+    // slope holds, and the wall prints the same notes at 1 km and 99.9 km.
+    for (const bool tonnes : {false, true}) {
+        SCOPED_TRACE(tonnes ? "slope 25, in tonnes" : "slope 25, in kN");
+        const std::string units = tonnes ? "_t" : "_kn";
+        const run_result near =
+            run("slope_25_1000" + units, slope_under_leaning_strip(30.0, 25.0, 1000.0, 0.0, tonnes));
+        ASSERT_EQ(near.status, 0) << near.log;
+        ASSERT_FALSE(near.notes.empty());
+        const run_result far =
+            run("slope_25_99900" + units, slope_under_leaning_strip(30.0, 25.0, 99900.0, 0.0, tonnes));
+        ASSERT_EQ(far.status, 0) << far.log;
+        EXPECT_EQ(far.notes, near.notes);
+    }
+}
+
+}  // namespace
+}  // namespace kob::test_support
