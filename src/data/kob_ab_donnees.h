@@ -116,13 +116,14 @@ std::string beche_contre_bmax(double hauteur, double b_max, const std::string& n
 // Bounds of the geometry checks of a gravity wall, B its base width: the
 // rear level difference within -0.3 B to 0.3 B (1005350, 1005360), the
 // intermediate point's height at most 0.3 times its abscissa (1005380) and
-// its abscissa within 0.1 B to 0.9 B (1005390, 1005400). The ratios are
-// single-precision values, as the wall's rules state them. A front batter
+// its abscissa within 0.1 B to 0.9 B (1005390, 1005400). The ratios are the
+// decimals the refusals print (0.30, never the 0.3000000119 of a float), so
+// that a bound and its making read true. A front batter
 // lies within 0 to 100 % (1005120, 1005130).
 namespace bornes_donnees {
-inline constexpr double rapport_03 = static_cast<double>(0.3f);
-inline constexpr double rapport_01 = static_cast<double>(0.1f);
-inline constexpr double rapport_09 = static_cast<double>(0.9f);
+inline constexpr double rapport_03 = 0.3;
+inline constexpr double rapport_01 = 0.1;
+inline constexpr double rapport_09 = 0.9;
 // The footing underside of the wall library takes slopes to this tolerance:
 // a rear level difference above it times B rises (1005420); with an
 // intermediate point, a rear segment steeper than the front one by more
