@@ -301,18 +301,29 @@ inline bool printed_comparison_holds(const std::string& v, std::string_view op, 
 // computed value too, when not TYPED) at the fewest more decimals that put it
 // on its side of the value (0.09999985000000003 < 0.10, never 0.1 < 0.10).
 inline std::pair<std::string, std::string> compared_figures(double value, std::string_view op, double limit,
-                                                            bool typed = true) {
+                                                            bool typed = true, std::string_view limit_element = {}) {
     constexpr int most_decimals = 20;
     // A value the data file did not type (a gap between two strips) shows
     // at most this many decimals as its exact text.
     constexpr int most_typed_decimals = 12;
+    // The limit's texts as LIMIT_ELEMENT, where named, typed it, never as
+    // the value's element alone did: that may have typed the same double
+    // (GAMMA 99.999999999999996 against the bound 100).
+    std::optional<std::string> limit_typed;
+    std::string limit_shortest, limit_figure;
+    {
+        const typed_element_scope scope(limit_element, typed_element_printed());
+        limit_typed = typed_real_text(limit);
+        limit_shortest = shortest_fixed(limit);
+        if (limit_typed) limit_figure = typed_figure(limit);
+    }
     auto [v, l] = refusal_figures(value, limit);
     if (v == l && value != limit) {
         // Alike at the most digits (a value a micrometre off a strict
         // bound): both written whole, the limit at two decimals at least
         // (1.999999999 <= 2.00).
         v = shortest_fixed(value);
-        l = shortest_fixed(limit);
+        l = limit_shortest;
         if (l.find('e') == std::string::npos && figure_decimals(l) < 2) {
             if (figure_decimals(l) == 0) l += '.';
             l += std::string(static_cast<std::size_t>(2 - figure_decimals(l)), '0');
@@ -327,13 +338,20 @@ inline std::pair<std::string, std::string> compared_figures(double value, std::s
         // (-0.0000000001, never -1e-10); the limit in the same notation.
         v = typed_figure(value);
         if (v.find('e') == std::string::npos && l.find('e') != std::string::npos &&
-            figure_decimals(shortest_fixed(limit)) <= most_decimals)
-            l = shortest_fixed(limit);
+            figure_decimals(limit_shortest) <= most_decimals)
+            l = limit_shortest;
     }
     // A bound another element typed, as typed: never an exponent it did not
     // use (KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.00000005, never 5e-08).
-    if (l.find('e') != std::string::npos && typed_real_text(limit)) l = typed_figure(limit);
+    if (l.find('e') != std::string::npos && limit_typed) l = limit_figure;
     for (int d = std::max(figure_decimals(v), 2); !printed_comparison_holds(v, op, l) && d <= most_decimals; ++d) {
+        if (limit_typed && limit_typed->find('E') == std::string::npos && d > figure_decimals(*limit_typed)) {
+            // A bound another element typed has no digit beyond those typed
+            // (a heel 2.4, never 2.39999999999999991118): where the figures
+            // still read false, the caller shows the reading's tolerance.
+            l = limit_figure;
+            break;
+        }
         l = trimmed_fixed(limit, d);
         if (!typed) v = trimmed_fixed(value, d);
     }

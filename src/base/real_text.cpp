@@ -44,6 +44,13 @@ std::string& element_printed() {
     return element;
 }
 
+// An element whose own texts are not the one printed: the value's, while
+// its bound is printed.
+std::string& element_excluded() {
+    static std::string element;
+    return element;
+}
+
 std::uint64_t bits_of(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
@@ -179,15 +186,30 @@ std::optional<std::string> typed_real_text(double value) {
             if (std::find(entry.elements.begin(), entry.elements.end(), printed) != entry.elements.end())
                 return entry.text;
     }
-    // Typed otherwise by several elements: none of their texts is this one's.
-    if (entries.size() > 1) return std::nullopt;
-    return entries.front().text;
+    // Typed otherwise by several elements: none of their texts is this one's;
+    // nor is a text only the excluded element typed.
+    const std::string& excluded = element_excluded();
+    const typed_entry* only = nullptr;
+    for (const typed_entry& entry : entries) {
+        if (!excluded.empty() && entry.elements.size() == 1 && entry.elements.front() == excluded) continue;
+        if (only != nullptr) return std::nullopt;
+        only = &entry;
+    }
+    if (only == nullptr) return std::nullopt;
+    return only->text;
 }
 
-typed_element_scope::typed_element_scope(std::string_view element) : before_(element_printed()) {
+std::string typed_element_printed() { return element_printed(); }
+
+typed_element_scope::typed_element_scope(std::string_view element, std::string_view excluded)
+    : before_(element_printed()), before_excluded_(element_excluded()) {
     element_printed() = element;
+    element_excluded() = excluded;
 }
-typed_element_scope::~typed_element_scope() { element_printed() = before_; }
+typed_element_scope::~typed_element_scope() {
+    element_printed() = before_;
+    element_excluded() = before_excluded_;
+}
 
 void forget_typed_reals() {
     typed_texts().clear();

@@ -36,17 +36,20 @@ std::optional<std::string> typed_real_text(double value);
 // needed) as the one that typed VALUE as ITEM, which read_real_item read.
 void name_typed_real(double value, std::string_view item, const std::function<std::string()>& element);
 // While it lives, typed_real_text gives ELEMENT's own text of a value first:
-// the element a refusal prints.
+// the element a refusal prints; never a text EXCLUDED alone typed (the
+// value's element, while the bound it is refused against is printed).
 class typed_element_scope {
 public:
-    explicit typed_element_scope(std::string_view element);
+    explicit typed_element_scope(std::string_view element, std::string_view excluded = {});
     ~typed_element_scope();
     typed_element_scope(const typed_element_scope&) = delete;
     typed_element_scope& operator=(const typed_element_scope&) = delete;
 
 private:
-    std::string before_;
+    std::string before_, before_excluded_;
 };
+// The element typed_element_scope names now, empty for none.
+std::string typed_element_printed();
 // Clears the texts kept: a new data file is read.
 void forget_typed_reals();
 

@@ -524,7 +524,7 @@ std::string refus_detail::texte() const {
     } else {
         // The value as typed, the limit at the decimals that keep the
         // comparison true as printed.
-        std::tie(v, l) = compared_figures(valeur, op, limite);
+        std::tie(v, l) = compared_figures(valeur, op, limite, true, nom_limite);
     }
     if (nom_limite.ends_with(" =")) {
         // A limit printed with how it is made: at the decimals of that
@@ -553,17 +553,18 @@ std::string refus_detail::texte() const {
         // tolerance makes, so that the comparison reads true.
         const double ecart = bornes_donnees::geometric_slack(valeur, limite);
         std::string e = trimmed_fixed(ecart, 12);
-        const double tolere = op == ">=" ? limite - ecart : limite + ecart;
+        const double borne_toleree = op == ">=" ? limite - ecart : limite + ecart;
         std::string b;
-        if (valeur == limite && l.find('e') == std::string::npos) {
+        if (!this->tolere && valeur == limite && l.find('e') == std::string::npos) {
             // Typed as a decimal whose double is the bound's
-            // (99.999999999999996 against 100): the reading makes it the
-            // bound, down to half the gap to the next double, exact.
+            // (99.999999999999996 against 100) for a check of the doubles as
+            // they are: the reading makes it the bound, down to half the gap
+            // to the next double, exact.
             e = half_gap_text(limite, op == ">=" ? -HUGE_VAL : HUGE_VAL);
             b = decimal_sum(l, (op == ">=" ? "-" : "") + e);
         } else {
             for (int d = std::max(figure_decimals(e), figure_decimals(l)); d <= 20; ++d) {
-                b = trimmed_fixed(tolere, d);
+                b = trimmed_fixed(borne_toleree, d);
                 if (printed_comparison_holds(v, op, b)) break;
             }
         }
@@ -1104,7 +1105,7 @@ void KOB_AB_REFUS_BECHE_LARGEUR(int& ierr) {
     beche_tapee b;
     if (!lire_beche_tapee(b) || below_limit(b.largeur, b.t)) return;
     const std::string talon = nom_donnee("KOB/SEMELLE/LONGUEUR/TALON");
-    si(true, 1005300, refus(b.largeur, ">=", b.t, "m", nom_donnee("KOB/BECHE/LARGEUR"), talon));
+    si(true, 1005300, refus_tolere(b.largeur, ">=", b.t, "m", nom_donnee("KOB/BECHE/LARGEUR"), talon));
     rendre(&ierr);
 }
 
@@ -1263,7 +1264,7 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
     si(above_limit(amont, b.sommet), 1006070, refus(amont, ">", b.sommet, "m", nom_amont, sommet));
     // No backfill against the back leaves the thrust nothing to act on.
     const base_arriere_lue base = base_arriere();
-    si(!above_limit(amont, base.cote), 1006180, refus(amont, "<=", base.cote, "m", nom_amont, base.nom));
+    si(!above_limit(amont, base.cote), 1006180, refus_tolere(amont, "<=", base.cote, "m", nom_amont, base.nom));
     aval = ramener_a(aval, b.sommet);
     amont = ramener_a(amont, b.sommet);
     rendre(ierr);
@@ -1673,7 +1674,7 @@ std::string fin_du_remblai(double total) { return trimmed_fixed(total, 4); }
 std::pair<int, std::string> fin_refusee(double x0, double x1, double total, const std::string& qui = {}) {
     const std::string fin_remblai = T_("fin du remblai");
     if (!below_limit(x0, total))
-        return {1009100, refus(x0, ">=", total, "m", qui + ", ABSCISSEDEBUT", fin_remblai).texte()};
+        return {1009100, refus_tolere(x0, ">=", total, "m", qui + ", ABSCISSEDEBUT", fin_remblai).texte()};
     const std::string qui_fin = qui + ", ABSCISSEFIN";
     if (x1 <= x0)
         return {1009120, refus(x1, "<=", x0, "m", qui_fin, "ABSCISSEDEBUT").texte() +

@@ -158,6 +158,10 @@ TEST_F(TypedFigures, ComparisonReadsTrueAsPrinted) {
         EXPECT_TRUE(printed_comparison_holds(v, ">=", l)) << l;
     }
     EXPECT_EQ(compared_figures(typed("99.999999999999996"), ">=", 100.0).first, "99.999999999999996");
+    // A bound typed 1.2 against a value typed as another decimal of its
+    // double: never a digit of the bound it was not typed with (the caller
+    // shows the reading's tolerance).
+    EXPECT_EQ(compared_figures(typed("1.19999999999999999"), ">=", typed("1.2")).second, "1.20");
     // Two computed angles 7e-7 apart: both at the digits that tell them apart.
     const auto [b, p] = compared_figures(26.5602609029, ">", 26.5602602029, false);
     EXPECT_EQ(b, "26.560261");

@@ -260,6 +260,23 @@ const refusal_case cases[] = {
              "Inclinaison de la poussee DELTA0 superieure a l'angle de frottement interne PHI du remblai : donner "
              "DELTA0 <= PHI : SOLS/CARAREMBLAIS/DELTA0 : 20.00 > SOLS/CARAREMBLAIS/PHI 0.000000001°"};
      }},
+    // The key's width typed as another decimal of the heel's double: the
+    // heel as typed, never 1.19999999999999996, and the reading's tolerance,
+    // within which the check takes the width as on the heel.
+    {"key width typed as the heel's double", "mur_te_semelle_beche", {{"BECHE", "LARGEUR", "1.19999999999999999"}},
+     [] {
+         return std::vector<std::string>{
+             "Largeur de la bêche au contact du sol de fondation trop elevee : KOB/BECHE/LARGEUR : 1.19999999999999999 "
+             ">= KOB/SEMELLE/LONGUEUR/TALON 1.20 - 0.00000012 (tolérance de lecture) = 1.19999988 m"};
+     }},
+    {"key width typed as the heel's double, English", "mur_te_semelle_beche",
+     {{"BECHE", "LARGEUR", "1.19999999999999999"}},
+     [] {
+         return std::vector<std::string>{
+             "Spade width in contact with the foundation soil is too high : KOB/BECHE/LARGEUR : 1.19999999999999999 "
+             ">= KOB/SEMELLE/LONGUEUR/TALON 1.20 - 0.00000012 (reading tolerance) = 1.19999988 m"};
+     },
+     code_langue::english},
     // A width below 0 is refused as a width, never the height against it.
     {"intermediate point's width below 0", "mur_poids_francais", {{"POINTINTERMEDIAIRE", "LARGEUR", "-0.0001"}},
      [] {
