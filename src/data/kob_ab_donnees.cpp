@@ -1030,6 +1030,7 @@ std::string beche_contre_bmax(double hauteur, double b_max, const std::string& n
         return t;
     };
     int d = 2;
+    std::string quotient_texte;
     if (cote != 0) {
         while (d < most_decimals && compare_decimals(quotient_apart(d), bmax_at(d)) != cote) ++d;
     }
@@ -1040,11 +1041,17 @@ std::string beche_contre_bmax(double hauteur, double b_max, const std::string& n
         return nom + " " + h + " / " + r + " = " + quotient_apart(d) + " m > " + bmax + bmax_at(d) + " m : " + nom +
                " < " + r + std::string(latin1<" × Bmax = ">) + borne + " m";
     // Typed a hair below 0.15 x Bmax: refused by the tolerance, which the
-    // bound shows.
+    // bound shows; the quotient at one decimal more than the key too.
+    if (plain) {
+        std::string q = decimal_ratio(h, 20, 3, std::max(d, std::min(most_decimals, figure_decimals(h) + 1)));
+        while (figure_decimals(q) > std::max(d, 2) && q.back() == '0') q.pop_back();
+        quotient_texte = q;
+    }
     const double ecart = bornes_donnees::geometric_slack(hauteur, nominale);
     const std::string e = trimmed_fixed(ecart, 12);
     const std::string t = trimmed_fixed(nominale - ecart, std::max(figure_decimals(borne), figure_decimals(e)));
-    return nom + " " + h + " / " + r + " = " + quotient_apart(d) + " m, " + bmax + b + " m : " + nom + " < " + r +
+    return nom + " " + h + " / " + r + " = " + (quotient_texte.empty() ? quotient_apart(d) : quotient_texte) +
+           " m, " + bmax + b + " m : " + nom + " < " + r +
            std::string(latin1<" × Bmax - ">) + T_(latin1<"tolérance de lecture">) + " = " + borne + " - " + e +
            " = " + t + " m";
 }

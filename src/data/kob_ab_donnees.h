@@ -14,6 +14,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -170,8 +171,12 @@ inline constexpr int segments_remblai_max_mur_te = segments_remblai_max - 2;
 // between them would make the facing-backfill verdict hang on a gap too
 // small to matter. Starting it at the face adds load, on the safe side.
 inline constexpr double ecart_parement_minimal = 0.05;
+// The tolerance with the rounding of the doubles compared on top: a value
+// typed the tolerance away from a product of typed values (0.3000001 against
+// 0.30 x 1.00) lies that far, whatever the rounding of the difference.
 inline double geometric_slack(double value, double limit) {
-    return geometric_tolerance * std::max({1.0, std::abs(value), std::abs(limit)});
+    const double scale = std::max({1.0, std::abs(value), std::abs(limit)});
+    return geometric_tolerance * scale + 8.0 * std::numeric_limits<double>::epsilon() * scale;
 }
 // VALUE lies above LIMIT by more than the tolerance.
 inline bool above_limit(double value, double limit) { return value - limit > geometric_slack(value, limit); }

@@ -237,7 +237,7 @@ const refusal_case cases[] = {
      {{"BECHE", "HAUTEUR", "0.67499999999999999"}},
      [] {
          return std::vector<std::string>{
-             "KOB/BECHE/HAUTEUR 0.67499999999999999 / 0.15 = 4.4999999999999999 m, Bmax = H + hs = 4.50 m : "
+             "KOB/BECHE/HAUTEUR 0.67499999999999999 / 0.15 = 4.499999999999999933 m, Bmax = H + hs = 4.50 m : "
              "KOB/BECHE/HAUTEUR < 0.15 × Bmax - tolérance de lecture = 0.675 - 0.0000001 = 0.6749999 m"};
      }},
     {"key 1e-13 above 0.15 Bmax", "mur_te_semelle_beche", {{"BECHE", "HAUTEUR", "0.6750000000001"}},
