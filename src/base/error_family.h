@@ -110,6 +110,7 @@ inline std::string trimmed_fixed(double x, int decimals) {
 inline std::string typed_figure(double value) {
     const bool typed = typed_real_text(value).has_value();
     std::string t = shortest_fixed(value);
+    if (typed && t.find('E') != std::string::npos) return t;  // typed with its exponent (1E-300)
     if (t.find_first_not_of("-0.") == std::string::npos) return refusal_figure(0.0);
     const int d = figure_decimals(t);
     if (d > 20 && !typed) return refusal_figure(value, 1);
@@ -125,6 +126,17 @@ inline std::string typed_length(double x, int most_decimals) {
     const std::string t = shortest_fixed(x);
     const int d = figure_decimals(t);
     return d >= 2 && d <= most_decimals ? t : refusal_figure(x);
+}
+
+// VALUE as refusal_figure prints it, in fixed notation where that would use
+// an exponent for a small value: three significant digits, trailing zeros
+// dropped down to two decimals (1e-07 is 0.0000001, 0.00123 stays).
+inline std::string plain_figure(double value) {
+    constexpr int most_decimals = 20;
+    const double a = std::abs(value);
+    if (!std::isfinite(value) || a == 0.0 || a >= 0.1) return refusal_figure(value);
+    const int d = 2 - static_cast<int>(std::floor(std::log10(a)));
+    return d > most_decimals ? refusal_figure(value) : trimmed_fixed(value, d);
 }
 
 // A value and the limit it is refused against, printed with the same number
@@ -202,6 +214,75 @@ inline int compare_decimals(std::string_view a, std::string_view b) {
     return na ? -magnitude : magnitude;
 }
 
+// The sum of the plain decimals A and B (signed), exact, as a plain
+// decimal with the decimals of the longer: 5.00 + -0.0000000000000005 is
+// 4.9999999999999995, which no double holds.
+inline std::string decimal_sum(std::string_view a, std::string_view b) {
+    struct parts {
+        bool negative = false;
+        std::string digits;  // whole and fraction, no point
+        std::size_t decimals = 0;
+    };
+    const auto parse = [](std::string_view t) {
+        parts p;
+        p.negative = !t.empty() && t.front() == '-';
+        if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+        const std::size_t point = t.find('.');
+        p.digits = std::string(t.substr(0, point));
+        if (point != std::string_view::npos) {
+            p.digits += t.substr(point + 1);
+            p.decimals = t.size() - point - 1;
+        }
+        return p;
+    };
+    parts x = parse(a), y = parse(b);
+    const std::size_t decimals = std::max(x.decimals, y.decimals);
+    x.digits.append(decimals - x.decimals, '0');
+    y.digits.append(decimals - y.decimals, '0');
+    const std::size_t width = std::max(x.digits.size(), y.digits.size()) + 1;
+    x.digits.insert(0, width - x.digits.size(), '0');
+    y.digits.insert(0, width - y.digits.size(), '0');
+    std::string out(width, '0');
+    bool negative = x.negative;
+    if (x.negative == y.negative) {
+        int carry = 0;
+        for (std::size_t k = width; k-- > 0;) {
+            const int d = (x.digits[k] - '0') + (y.digits[k] - '0') + carry;
+            out[k] = static_cast<char>('0' + d % 10);
+            carry = d / 10;
+        }
+    } else {
+        // The larger magnitude less the smaller, with the larger's sign.
+        if (x.digits < y.digits) {
+            std::swap(x, y);
+            negative = x.negative;
+        }
+        int borrow = 0;
+        for (std::size_t k = width; k-- > 0;) {
+            int d = (x.digits[k] - '0') - (y.digits[k] - '0') - borrow;
+            borrow = d < 0 ? 1 : 0;
+            out[k] = static_cast<char>('0' + (d + 10) % 10);
+        }
+    }
+    std::string whole = out.substr(0, width - decimals);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    std::string result = whole + (decimals > 0 ? "." + out.substr(width - decimals) : std::string());
+    if (negative && result.find_first_not_of("0.") != std::string::npos) result.insert(0, "-");
+    return result;
+}
+
+// Half the gap between X and the next double towards TOWARD, rounded up to
+// one significant digit, as a plain decimal: every decimal within it of X
+// reads as X (5.0 below: 0.0000000000000005).
+inline std::string half_gap_text(double x, double toward) {
+    const double demi = 0.5 * std::abs(x - std::nextafter(x, toward));
+    const int p = static_cast<int>(std::floor(std::log10(demi)));
+    const long digit = static_cast<long>(std::ceil(demi / std::pow(10.0, p)));
+    const std::string d = std::to_string(digit);
+    if (p >= 0) return d + std::string(static_cast<std::size_t>(p), '0');
+    return "0." + std::string(static_cast<std::size_t>(std::max(0, -p - static_cast<int>(d.size()))), '0') + d;
+}
+
 // Whether "V OP L" reads true with the figures as printed, decimal by
 // decimal; true for an OP that is no comparison.
 inline bool printed_comparison_holds(const std::string& v, std::string_view op, const std::string& l) {
@@ -220,33 +301,57 @@ inline bool printed_comparison_holds(const std::string& v, std::string_view op, 
 // computed value too, when not TYPED) at the fewest more decimals that put it
 // on its side of the value (0.09999985000000003 < 0.10, never 0.1 < 0.10).
 inline std::pair<std::string, std::string> compared_figures(double value, std::string_view op, double limit,
-                                                            bool typed = true) {
+                                                            bool typed = true, std::string_view limit_element = {}) {
     constexpr int most_decimals = 20;
     // A value the data file did not type (a gap between two strips) shows
     // at most this many decimals as its exact text.
     constexpr int most_typed_decimals = 12;
+    // The limit's texts as LIMIT_ELEMENT, where named, typed it, never as
+    // the value's element alone did: that may have typed the same double
+    // (GAMMA 99.999999999999996 against the bound 100).
+    std::optional<std::string> limit_typed;
+    std::string limit_shortest, limit_figure;
+    {
+        const typed_element_scope scope(limit_element, typed_element_printed());
+        limit_typed = typed_real_text(limit);
+        limit_shortest = shortest_fixed(limit);
+        if (limit_typed) limit_figure = typed_figure(limit);
+    }
     auto [v, l] = refusal_figures(value, limit);
     if (v == l && value != limit) {
         // Alike at the most digits (a value a micrometre off a strict
         // bound): both written whole, the limit at two decimals at least
         // (1.999999999 <= 2.00).
         v = shortest_fixed(value);
-        l = shortest_fixed(limit);
+        l = limit_shortest;
         if (l.find('e') == std::string::npos && figure_decimals(l) < 2) {
             if (figure_decimals(l) == 0) l += '.';
             l += std::string(static_cast<std::size_t>(2 - figure_decimals(l)), '0');
         }
     } else if (typed && ((std::strtod(v.c_str(), nullptr) != value &&
                           (typed_real_text(value) || figure_decimals(shortest_fixed(value)) <= most_typed_decimals)) ||
-                         (v.find('e') != std::string::npos && typed_real_text(value)))) {
+                         (v.find('e') != std::string::npos && typed_real_text(value)) ||
+                         // Typed as another decimal of the same double
+                         // (99.999999999999996 for 100.00).
+                         (typed_real_text(value) && compare_decimals(typed_figure(value), v) != 0))) {
         // Every digit the file typed, and no exponent it did not use
         // (-0.0000000001, never -1e-10); the limit in the same notation.
         v = typed_figure(value);
         if (v.find('e') == std::string::npos && l.find('e') != std::string::npos &&
-            figure_decimals(shortest_fixed(limit)) <= most_decimals)
-            l = shortest_fixed(limit);
+            figure_decimals(limit_shortest) <= most_decimals)
+            l = limit_shortest;
     }
+    // A bound another element typed, as typed: never an exponent it did not
+    // use (KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.00000005, never 5e-08).
+    if (l.find('e') != std::string::npos && limit_typed) l = limit_figure;
     for (int d = std::max(figure_decimals(v), 2); !printed_comparison_holds(v, op, l) && d <= most_decimals; ++d) {
+        if (limit_typed && limit_typed->find('E') == std::string::npos && d > figure_decimals(*limit_typed)) {
+            // A bound another element typed has no digit beyond those typed
+            // (a heel 2.4, never 2.39999999999999991118): where the figures
+            // still read false, the caller shows the reading's tolerance.
+            l = limit_figure;
+            break;
+        }
         l = trimmed_fixed(limit, d);
         if (!typed) v = trimmed_fixed(value, d);
     }

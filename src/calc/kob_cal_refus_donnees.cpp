@@ -126,11 +126,23 @@ bool nappe_sous_le_remblai(int& ierr) {
         // onto it), the segment's end true to it as printed.
         const double amont_tape = KOB_AB_COTE_EAU_AMONT_TAPEE();
         const double tapee = amont_tape != VALEUR_VIDE && amont_tape > cote_amont ? amont_tape : cote_amont;
+        const std::string nom = "SOLS/COTEEAU/AMONT";
+        const typed_element_scope element(nom);
         const auto [eau, fin] = compared_figures(tapee, ">=", y);
+        // A level typed below the end as a decimal whose double is the end's
+        // (4.9999999999999999 against 5.00): what reads as the end is
+        // refused, down to the half of the double's gap below it, which the
+        // bound shows.
+        std::string borne = fin, sous = fin;
+        if (!printed_comparison_holds(eau, ">=", fin) && fin.find('e') == std::string::npos) {
+            const std::string e = half_gap_text(y, -std::numeric_limits<double>::infinity());
+            sous = decimal_sum(fin, "-" + e);
+            borne = fin + " - " + e + " " + T_(latin1<"(tolérance de lecture)">) + " = " + sous;
+        }
         const std::string g = std::to_string(i + 1);
-        KOB1_ERR_SIGNALER_ERREUR(ERR_NAPPE_AMONT, T_("cote de l'eau amont") + " " + eau + " m >= " + fin + " m, " +
+        KOB1_ERR_SIGNALER_ERREUR(ERR_NAPPE_AMONT, nom + " " + eau + " m >= " + borne + " m, " +
                                                       T_("fin du segment de remblai") + " " + g + "\n" +
-                                                      T_("abaisser l'eau amont sous") + " " + fin + " m " +
+                                                      T_("abaisser l'eau amont sous") + " " + sous + " m " +
                                                       T_("ou relever la fin du segment") + " " + g + " " +
                                                       T_(latin1<"au-dessus de">) + " " + eau + " m");
         KOB_00_ERR_ACTUALISER(ERR_NAPPE_AMONT, &ierr);
@@ -648,26 +660,37 @@ bool armatures_logees(int& ierr) {
         const double e_k = epaisseur_voile_te(e_bas, e_haut, hauteur, h_s, ord[k]);
         if (e_k >= e) continue;
         e = e_k;
-        element = T_(latin1<"section du voile à l'ordonnée">) + " " + refusal_figure(ord[k]) +
+        element = T_(latin1<"section du voile à l'ordonnée">) + " " + comme_tape(ord[k]) +
                   " m (KOB/SECTIONSCALCUL/ORDONNEE[" + std::to_string(k - 2) + "])";
     }
     const double besoin = 2.0 * (c + phi);
     if (!bornes_donnees::above_limit(besoin, e)) return true;
     // Covers and bars are given to the millimetre: three decimals at least.
+    // The cover and the bar as typed, their sum twice at their decimals,
+    // which it has exactly; the thickness at the decimals that keep the
+    // comparison true.
+    const std::string c_tape = comme_tape(c), phi_tape = comme_tape(phi);
     std::string b = refusal_figure(besoin, 1), l = refusal_figure(e, 1);
     if (b == l) std::tie(b, l) = refusal_figures(besoin, e);
+    // A thickness the file typed (the footing under the stem) as typed,
+    // never with an exponent it did not use.
+    if (l.find('e') != std::string::npos) l = typed_real_text(e) ? typed_figure(e) : plain_figure(e);
+    const int somme = std::max(figure_decimals(c_tape), figure_decimals(phi_tape));
+    if (c_tape.find('e') == std::string::npos && phi_tape.find('e') == std::string::npos && somme <= 20)
+        b = fixed_figure(besoin, std::max(somme, figure_decimals(b)));
+    for (int d = figure_decimals(l); !printed_comparison_holds(b, ">", l) && d <= 20; ++d) l = trimmed_fixed(e, d);
     // The cover comes from durability: the way out named first is the largest
     // bar that fits under the cover typed, in whole millimetres, where the
     // reader takes it; then the largest cover, at the digits printed. Both are
     // rounded down, so that the figure advised is one that fits.
     std::vector<std::string> lignes = {
         element + " : " + T_(latin1<"épaisseur">) + " " + l + " m",
-        "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (" + refusal_figure(c) + " + " + refusal_figure(phi) + ") = " + b +
+        "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (" + c_tape + " + " + phi_tape + ") = " + b +
             " m > " + l + " m"};
     const double barre = std::floor((e / 2.0 - c) * 1000.0 + 1e-6) / 1000.0;
     const bool barre_logee = barre >= diametre_minimal;
     if (barre_logee)
-        lignes.push_back("DIAMETREARMATURE " + T_("au plus") + " " + l + "/2 - " + refusal_figure(c) + " = " +
+        lignes.push_back("DIAMETREARMATURE " + T_("au plus") + " " + l + "/2 - " + c_tape + " = " +
                          millimetres(barre) + " m");
     const double plus_grand = e / 2.0 - phi;
     int chiffres = 0;
@@ -676,7 +699,7 @@ bool armatures_logees(int& ierr) {
     while (enrobage <= enrobage_minimal && plus_grand > enrobage_minimal && chiffres < 4)
         enrobage = figure_par_defaut(plus_grand, ++chiffres);
     std::string issue = (barre_logee ? T_("ou") + " " : std::string()) + "ENROBAGE " + T_("au plus") + " " + l +
-                        "/2 - " + refusal_figure(phi) + " = " + refusal_figure(enrobage, chiffres) + " m";
+                        "/2 - " + phi_tape + " = " + refusal_figure(enrobage, chiffres) + " m";
     if (enrobage <= enrobage_minimal)
         issue += ", " + T_(latin1<"sous son minimum : épaissir la section ou réduire DIAMETREARMATURE">);
     lignes.push_back(issue);

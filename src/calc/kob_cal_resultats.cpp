@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "kob_00_obj_types.h"
@@ -133,16 +134,21 @@ void criterion_record(KOB_00_TYPE_CRITERE& c, const combination_results& r, std:
                                .OPT_TYPE = r.type[k]});
 }
 
-// The computed value of the ULS overturning row. Shaken, the check holds
-// N-bar within [1e-7, bound] and, on a cohesive or undrained foundation,
-// V-bar <= 1 as well, against the same bound 1: a row that fails while N-bar
-// lies within its bounds failed on V-bar, which it shows in N-bar's place
-// (0.975085 | 1.000000 beside INSTABLE read as a pass).
-double overturning_shown(const valeurs_critere& c, const valeurs_seisme& a, bool valide) {
+// The computed and admissible values of the ULS overturning row. Shaken,
+// the check holds N-bar within [1e-7, bound] and, on a cohesive or undrained
+// foundation, V-bar <= 1 as well, against the same bound 1: a row that fails
+// while N-bar lies within its bounds failed on V-bar, which it shows in
+// N-bar's place (0.975085 | 1.000000 beside INSTABLE read as a pass); one
+// that fails on N-bar below 1e-7 shows that lower bound as its admissible
+// value (0.000000 | 1.000000 beside INSTABLE reads as a pass too).
+std::pair<double, double> overturning_shown(const valeurs_critere& c, const valeurs_seisme& a, bool valide,
+                                            bool seisme) {
     constexpr double tolerance = 1e-7;  // the verdicts'
-    const bool n_bar_holds = c.RENVE_CAL >= tolerance && c.RENVE_CAL - c.RENVE_ADM <= tolerance;
-    if (!valide && n_bar_holds && a.V_BARRE - c.RENVE_ADM > tolerance) return a.V_BARRE;
-    return c.RENVE_CAL;
+    if (!seisme || valide) return {c.RENVE_CAL, c.RENVE_ADM};
+    if (c.RENVE_CAL < tolerance) return {c.RENVE_CAL, tolerance};
+    const bool n_bar_holds = c.RENVE_CAL - c.RENVE_ADM <= tolerance;
+    if (n_bar_holds && a.V_BARRE - c.RENVE_ADM > tolerance) return {a.V_BARRE, c.RENVE_ADM};
+    return {c.RENVE_CAL, c.RENVE_ADM};
 }
 
 // Bearing and overturning of the SLS combinations (their sliding goes to
@@ -168,7 +174,8 @@ void pack_criteria(const situation_results& s, KOB_00_TYPE_RESU_CRITERE& resu) {
         criterion_record(gliss_elu[k], s.elu, k, c.GLISS_CAL, c.GLISS_ADM, v[1]);
         criterion_record(poinc_elu[k], s.elu, k, c.POINC_CAL, c.POINC_ADM, v[0]);
         const valeurs_seisme& a = s.elu.seisme[k];
-        criterion_record(renve_elu[k], s.elu, k, overturning_shown(c, a, v[2]), c.RENVE_ADM, v[2]);
+        const auto [renve_cal, renve_adm] = overturning_shown(c, a, v[2], s.cas == 2 || s.cas == 3);
+        criterion_record(renve_elu[k], s.elu, k, renve_cal, renve_adm, v[2]);
         KOB_00_TYPE_CRITERE& e = seisme_elu[k];
         criterion_record(e, s.elu, k, a.FONCTION, 1.0, v[3]);
         KOB_00_OBJ_SET_CRITERE(e, {.OPT_CAPACITE_PORTANTE = a.CAPACITE_PORTANTE,

@@ -500,7 +500,7 @@ void si(bool faute, int code, std::string_view detail) {
     }
 }
 
-std::string chiffre(double valeur) { return refusal_figure(valeur); }
+std::string chiffre(double valeur) { return plain_figure(valeur); }
 
 
 void si(bool faute, int code, const refus_detail& detail) {
@@ -508,6 +508,9 @@ void si(bool faute, int code, const refus_detail& detail) {
 }
 
 std::string refus_detail::texte() const {
+    // The value as its own element typed it, where another typed its double
+    // otherwise.
+    const typed_element_scope element(qui);
     std::string detail;
     if (!qui.empty()) detail = std::string(qui) + " " + T_(":") + " ";
     if (valeur == VALEUR_VIDE) return detail + T_(latin1<"valeur non définie">);
@@ -521,7 +524,7 @@ std::string refus_detail::texte() const {
     } else {
         // The value as typed, the limit at the decimals that keep the
         // comparison true as printed.
-        std::tie(v, l) = compared_figures(valeur, op, limite);
+        std::tie(v, l) = compared_figures(valeur, op, limite, true, nom_limite);
     }
     if (nom_limite.ends_with(" =")) {
         // A limit printed with how it is made: at the decimals of that
@@ -549,12 +552,21 @@ std::string refus_detail::texte() const {
         // it by the reading's tolerance (9.99999999 >= 10.00): the bound the
         // tolerance makes, so that the comparison reads true.
         const double ecart = bornes_donnees::geometric_slack(valeur, limite);
-        const std::string e = trimmed_fixed(ecart, 12);
-        const double tolere = op == ">=" ? limite - ecart : limite + ecart;
+        std::string e = trimmed_fixed(ecart, 12);
+        const double borne_toleree = op == ">=" ? limite - ecart : limite + ecart;
         std::string b;
-        for (int d = std::max(figure_decimals(e), figure_decimals(l)); d <= 20; ++d) {
-            b = trimmed_fixed(tolere, d);
-            if (printed_comparison_holds(v, op, b)) break;
+        if (!this->tolere && valeur == limite && l.find('e') == std::string::npos) {
+            // Typed as a decimal whose double is the bound's
+            // (99.999999999999996 against 100) for a check of the doubles as
+            // they are: the reading makes it the bound, down to half the gap
+            // to the next double, exact.
+            e = half_gap_text(limite, op == ">=" ? -HUGE_VAL : HUGE_VAL);
+            b = decimal_sum(l, (op == ">=" ? "-" : "") + e);
+        } else {
+            for (int d = std::max(figure_decimals(e), figure_decimals(l)); d <= 20; ++d) {
+                b = trimmed_fixed(borne_toleree, d);
+                if (printed_comparison_holds(v, op, b)) break;
+            }
         }
         borne += (op == ">=" ? " - " : " + ") + e + " " + T_(latin1<"(tolérance de lecture)">) + " = " + b;
     }
@@ -939,37 +951,113 @@ std::string refus_beche(double hauteur, double p, double eb, double t, double b_
 }
 }  // namespace
 
+namespace {
+// The plain decimal TEXT times MULTIPLIER over DIVISOR (both small and
+// positive), rounded half up at DECIMALS: exact decimal arithmetic, so that
+// a key typed 0.67499999999999999 over 0.15 reads 4.49999999999999993, below
+// the 4.5 its double gives.
+std::string decimal_ratio(std::string_view text, int multiplier, int divisor, int decimals) {
+    bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    std::string digits;
+    int scale = 0;
+    for (std::size_t k = 0, point = text.find('.'); k < text.size(); ++k) {
+        if (text[k] == '.') continue;
+        digits += text[k];
+        if (point != std::string_view::npos && k > point) ++scale;
+    }
+    // DIGITS x MULTIPLIER x 10^(DECIMALS + 1) / DIVISOR, then the point put
+    // back SCALE + DECIMALS + 1 places from the right.
+    long carry = 0;
+    std::string product(digits.size(), '0');
+    for (std::size_t k = digits.size(); k-- > 0;) {
+        const long d = (digits[k] - '0') * static_cast<long>(multiplier) + carry;
+        product[k] = static_cast<char>('0' + d % 10);
+        carry = d / 10;
+    }
+    for (; carry > 0; carry /= 10) product.insert(product.begin(), static_cast<char>('0' + carry % 10));
+    product.append(static_cast<std::size_t>(decimals + 1), '0');
+    std::string quotient;
+    long rest = 0;
+    for (const char c : product) {
+        rest = rest * 10 + (c - '0');
+        quotient += static_cast<char>('0' + rest / divisor);
+        rest %= divisor;
+    }
+    // Rounded at DECIMALS + SCALE places, the point SCALE places further.
+    const int places = scale + decimals + 1;
+    if (static_cast<int>(quotient.size()) <= places)
+        quotient.insert(0, static_cast<std::size_t>(places + 1 - static_cast<int>(quotient.size())), '0');
+    const bool up = quotient[quotient.size() - static_cast<std::size_t>(scale) - 1] >= '5';
+    quotient.erase(quotient.size() - static_cast<std::size_t>(scale) - 1);
+    for (std::size_t k = quotient.size(); up && k-- > 0;) {
+        if (quotient[k] == '9') {
+            quotient[k] = '0';
+            if (k == 0) quotient.insert(quotient.begin(), '1');
+        } else {
+            ++quotient[k];
+            break;
+        }
+    }
+    std::string whole = quotient.substr(0, quotient.size() - static_cast<std::size_t>(decimals));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    std::string out = whole;
+    if (decimals > 0) out += "." + quotient.substr(quotient.size() - static_cast<std::size_t>(decimals));
+    if (negative && out.find_first_not_of("0.") != std::string::npos) out.insert(0, "-");
+    return out;
+}
+}  // namespace
+
 std::string beche_contre_bmax(double hauteur, double b_max, const std::string& nom) {
     using bornes_donnees::rapport_beche;
+    const typed_element_scope element(nom);
     const std::string h = typed_length(hauteur, 17);  // every decimal typed
     const std::string r = refusal_figure(rapport_beche);
     const double nominale = rapport_beche * b_max;
-    const double largeur = hauteur / rapport_beche;
     const std::string bmax = "Bmax = H + hs = ";
-    // Typed as 0.15 x Bmax, whatever the rounding of the product.
-    if (std::abs(hauteur - nominale) <= 1e-12 * std::max(1.0, nominale))
-        return nom + " " + h + " / " + r + " = " + bmax + trimmed_fixed(b_max, 10) + " m : " + nom + " < " + r +
-               std::string(latin1<" × Bmax = ">) + trimmed_fixed(nominale, 10) + " m";
-    if (hauteur > nominale) {
-        // Two decimals where they leave most of the gap, else those that
-        // tell the quotient from Bmax.
-        auto l = refusal_figure(largeur), b = refusal_figure(b_max);
-        const double arrondi = std::abs(std::strtod(l.c_str(), nullptr) - largeur) +
-                               std::abs(std::strtod(b.c_str(), nullptr) - b_max);
-        if (l == b || arrondi >= 0.5 * (largeur - b_max)) std::tie(l, b) = refusal_figures(largeur, b_max);
-        return nom + " " + h + " / " + r + " = " + l + " m > " + bmax + b + " m : " + nom + " < " + r +
-               std::string(latin1<" × Bmax = ">) + trimmed_fixed(nominale, 4) + " m";  // to the 0.1 mm
+    // Bmax, a sum of two lengths typed, and 0.15 Bmax, as exact decimals.
+    const std::string b = trimmed_fixed(b_max, 10);
+    const std::string n = decimal_ratio(b, 15, 100, std::max(2, figure_decimals(b) + 2));
+    const std::string borne = trimmed_fixed(std::strtod(n.c_str(), nullptr), figure_decimals(n));
+    // The key as typed over 0.15, compared with Bmax decimal by decimal: the
+    // quotient at the fewest decimals that keep it on its side of Bmax.
+    constexpr int most_decimals = 40;
+    const bool plain = h.find_first_not_of("-0123456789.") == std::string::npos;
+    const int cote = plain ? compare_decimals(decimal_ratio(h, 20, 3, most_decimals), b)
+                           : (hauteur > nominale ? 1 : (hauteur < nominale ? -1 : 0));
+    const auto quotient_apart = [&](int d) {
+        return plain ? decimal_ratio(h, 20, 3, d) : trimmed_fixed(hauteur / rapport_beche, d);
+    };
+    const auto bmax_at = [&](int d) {
+        std::string t = b;
+        t += std::string(static_cast<std::size_t>(std::max(0, d - figure_decimals(t))), '0');
+        return t;
+    };
+    int d = 2;
+    std::string quotient_texte;
+    if (cote != 0) {
+        while (d < most_decimals && compare_decimals(quotient_apart(d), bmax_at(d)) != cote) ++d;
     }
-    // A hair below 0.15 x Bmax: refused by the tolerance, which the bound
-    // shows; the quotient at one decimal more than the key, apart from Bmax.
+    if (cote == 0)
+        return nom + " " + h + " / " + r + " = " + bmax + b + " m : " + nom + " < " + r +
+               std::string(latin1<" × Bmax = ">) + borne + " m";
+    if (cote > 0)
+        return nom + " " + h + " / " + r + " = " + quotient_apart(d) + " m > " + bmax + bmax_at(d) + " m : " + nom +
+               " < " + r + std::string(latin1<" × Bmax = ">) + borne + " m";
+    // Typed a hair below 0.15 x Bmax: refused by the tolerance, which the
+    // bound shows; the quotient at one decimal more than the key too.
+    if (plain) {
+        std::string q = decimal_ratio(h, 20, 3, std::max(d, std::min(most_decimals, figure_decimals(h) + 1)));
+        while (figure_decimals(q) > std::max(d, 2) && q.back() == '0') q.pop_back();
+        quotient_texte = q;
+    }
     const double ecart = bornes_donnees::geometric_slack(hauteur, nominale);
-    const std::string n = trimmed_fixed(nominale, 10);
     const std::string e = trimmed_fixed(ecart, 12);
-    const std::string b =
-        trimmed_fixed(nominale - ecart, std::max({figure_decimals(h), figure_decimals(n), figure_decimals(e)}));
-    return nom + " " + h + " / " + r + " = " + trimmed_fixed(largeur, std::min(17, figure_decimals(h) + 1)) +
-           " m, " + bmax + trimmed_fixed(b_max, 10) + " m : " + nom + " < " + r + std::string(latin1<" × Bmax - ">) +
-           T_(latin1<"tolérance de lecture">) + " = " + n + " - " + e + " = " + b + " m";
+    const std::string t = trimmed_fixed(nominale - ecart, std::max(figure_decimals(borne), figure_decimals(e)));
+    return nom + " " + h + " / " + r + " = " + (quotient_texte.empty() ? quotient_apart(d) : quotient_texte) +
+           " m, " + bmax + b + " m : " + nom + " < " + r +
+           std::string(latin1<" × Bmax - ">) + T_(latin1<"tolérance de lecture">) + " = " + borne + " - " + e +
+           " = " + t + " m";
 }
 
 void KOB_AB_BECHE(bool& present, double& hauteur, double& largeur, int* ierr) {
@@ -1028,7 +1116,7 @@ void KOB_AB_REFUS_BECHE_LARGEUR(int& ierr) {
     beche_tapee b;
     if (!lire_beche_tapee(b) || below_limit(b.largeur, b.t)) return;
     const std::string talon = nom_donnee("KOB/SEMELLE/LONGUEUR/TALON");
-    si(true, 1005300, refus(b.largeur, ">=", b.t, "m", nom_donnee("KOB/BECHE/LARGEUR"), talon));
+    si(true, 1005300, refus_tolere(b.largeur, ">=", b.t, "m", nom_donnee("KOB/BECHE/LARGEUR"), talon));
     rendre(&ierr);
 }
 
@@ -1068,7 +1156,9 @@ void KOB_AB_POINT_INTERMEDIAIRE(bool& present, double& hauteur, double& abscisse
         const bool abscisse_admise = !below_limit(abscisse, rapport_01 * b);
         const std::string nom_abscisse = nom_donnee("KOB/POINTINTERMEDIAIRE/LARGEUR");
         const std::string nom_base = fois("KOB/VOILE/EPAISSEUR/BAS", b);
-        si(!hauteur_admise, 1005380,
+        // Against a width refused itself (below 0.1 B, below 0 even), the
+        // height's bound means nothing: the width is refused.
+        si(!hauteur_admise && abscisse_admise, 1005380,
            refus(hauteur, ">", rapport_03 * abscisse, "m", nom_donnee("KOB/POINTINTERMEDIAIRE/HAUTEUR"),
                  chiffre(rapport_03) + fois("KOB/POINTINTERMEDIAIRE/LARGEUR", abscisse)));
         si(!abscisse_admise, 1005390,
@@ -1185,7 +1275,7 @@ void KOB_AB_COTE_TERRE(double& aval, double& amont, int* ierr) {
     si(above_limit(amont, b.sommet), 1006070, refus(amont, ">", b.sommet, "m", nom_amont, sommet));
     // No backfill against the back leaves the thrust nothing to act on.
     const base_arriere_lue base = base_arriere();
-    si(!above_limit(amont, base.cote), 1006180, refus(amont, "<=", base.cote, "m", nom_amont, base.nom));
+    si(!above_limit(amont, base.cote), 1006180, refus_tolere(amont, "<=", base.cote, "m", nom_amont, base.nom));
     aval = ramener_a(aval, b.sommet);
     amont = ramener_a(amont, b.sommet);
     rendre(ierr);
@@ -1599,7 +1689,8 @@ std::vector<std::pair<int, std::string>> fins_refusees(double x0, double x1, dou
     const std::string fin_remblai = T_("fin du remblai");
     const bool debut_refuse = !below_limit(x0, total);
     if (debut_refuse)
-        refus_fins.emplace_back(1009100, refus(x0, ">=", total, "m", qui + ", ABSCISSEDEBUT", fin_remblai).texte());
+        refus_fins.emplace_back(1009100,
+                                refus_tolere(x0, ">=", total, "m", qui + ", ABSCISSEDEBUT", fin_remblai).texte());
     const std::string qui_fin = qui + ", ABSCISSEFIN";
     const double fin_minimale = x0 + bornes_donnees::longueur_resolue;
     const std::string debut_plus = "ABSCISSEDEBUT " + typed_figure(x0) + " + " +

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -119,13 +120,14 @@ std::string beche_contre_bmax(double hauteur, double b_max, const std::string& n
 // Bounds of the geometry checks of a gravity wall, B its base width: the
 // rear level difference within -0.3 B to 0.3 B (1005350, 1005360), the
 // intermediate point's height at most 0.3 times its abscissa (1005380) and
-// its abscissa within 0.1 B to 0.9 B (1005390, 1005400). The ratios are
-// single-precision values, as the wall's rules state them. A front batter
+// its abscissa within 0.1 B to 0.9 B (1005390, 1005400). The ratios are the
+// decimals the refusals print (0.30, never the 0.3000000119 of a float), so
+// that a bound and its making read true. A front batter
 // lies within 0 to 100 % (1005120, 1005130).
 namespace bornes_donnees {
-inline constexpr double rapport_03 = static_cast<double>(0.3f);
-inline constexpr double rapport_01 = static_cast<double>(0.1f);
-inline constexpr double rapport_09 = static_cast<double>(0.9f);
+inline constexpr double rapport_03 = 0.3;
+inline constexpr double rapport_01 = 0.1;
+inline constexpr double rapport_09 = 0.9;
 // The footing underside of the wall library takes slopes to this tolerance:
 // a rear level difference above it times B rises (1005420); with an
 // intermediate point, a rear segment steeper than the front one by more
@@ -172,8 +174,12 @@ inline constexpr int segments_remblai_max_mur_te = segments_remblai_max - 2;
 // between them would make the facing-backfill verdict hang on a gap too
 // small to matter. Starting it at the face adds load, on the safe side.
 inline constexpr double ecart_parement_minimal = 0.05;
+// The tolerance with the rounding of the doubles compared on top: a value
+// typed the tolerance away from a product of typed values (0.3000001 against
+// 0.30 x 1.00) lies that far, whatever the rounding of the difference.
 inline double geometric_slack(double value, double limit) {
-    return geometric_tolerance * std::max({1.0, std::abs(value), std::abs(limit)});
+    const double scale = std::max({1.0, std::abs(value), std::abs(limit)});
+    return geometric_tolerance * scale + 8.0 * std::numeric_limits<double>::epsilon() * scale;
 }
 // VALUE lies above LIMIT by more than the tolerance.
 inline bool above_limit(double value, double limit) { return value - limit > geometric_slack(value, limit); }

@@ -28,11 +28,20 @@ struct refus_detail {
     std::string_view unite;
     std::string_view qui;
     std::string_view nom_limite{};
+    // The check refuses within the reading's tolerance of the bound
+    // (above_limit, below_limit); else it compares the doubles as they are.
+    bool tolere = false;
     std::string texte() const;
 };
 inline refus_detail refus(double valeur, std::string_view op, double limite, std::string_view unite,
                           std::string_view qui = {}, std::string_view nom_limite = {}) {
     return {valeur, op, limite, unite, qui, nom_limite};
+}
+// The refusal of a check that takes a value within the reading's tolerance
+// of its bound as on it.
+inline refus_detail refus_tolere(double valeur, std::string_view op, double limite, std::string_view unite,
+                                 std::string_view qui = {}, std::string_view nom_limite = {}) {
+    return {valeur, op, limite, unite, qui, nom_limite, true};
 }
 void si(bool faute, int code, const refus_detail& detail);
 // A number as the refusals print it.

@@ -99,7 +99,9 @@ criteria_verdict verdict_of_case(int cas, const KOB_00_TYPE_RESU_CRITERE& criter
             ++famille.total;
             if (c.VALIDE) continue;
             ++famille.instables;
-            const auto how_far = exceedance(c, famille.at_least);
+            // A row failing below its admissible value failed on a lower
+            // bound (the shaken N-bar against 1e-7): it is judged as one.
+            const auto how_far = exceedance(c, famille.at_least || c.CALCUL < c.ADMIS);
             if (how_far <= worst_here) continue;
             worst_here = how_far;
             famille.numero = c.NUMERO;
@@ -153,7 +155,7 @@ std::vector<std::string> verdict_lines(int cas, const criteria_verdict& verdict)
         const int d = row_decimals(f);
         lines.push_back(" " + tr(f.title) + " : " + std::to_string(f.instables) + " / " + std::to_string(f.total) +
                         ", " + tr(latin1<"pire n°">) + " " + std::to_string(f.numero) + " : " + fixed(f.calcul, d) +
-                        (f.at_least ? " < " : " > ") + with_unit(f.admis, d, f.unite));
+                        (f.at_least || f.calcul < f.admis ? " < " : " > ") + with_unit(f.admis, d, f.unite));
     }
     return lines;
 }

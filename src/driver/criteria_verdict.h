@@ -65,7 +65,8 @@ std::string section_line(int cas, const section_verdict& s);
 // bearing, overturning and sliding at ULS). The worst is the one that exceeds
 // its admissible value by the largest ratio: computed / admissible, or
 // admissible / computed for the French compressed width, which is a minimum
-// (REGLES_FRANCAISES); on a tie the first in the note's order. UNITE_SYSTEME
+// (REGLES_FRANCAISES), and for a row failing below its admissible value (the
+// shaken N-bar below 1e-7, printed "<"); on a tie the first in the note's order. UNITE_SYSTEME
 // is the data's unit system code.
 criteria_verdict verdict_of_case(int cas, const KOB_00_TYPE_RESU_CRITERE& criteres, bool regles_francaises,
                                  int unite_systeme);

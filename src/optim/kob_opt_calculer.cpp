@@ -327,8 +327,11 @@ void noter_echec(const verification& v, std::size_t rang, int cas) {
                      : T_(texte_combinaison) + " " + std::to_string(rang));
     const std::string avec_titre =
         numero != 0 && !is_blank(titre) ? critere + " (" + std::string(rtrim(titre)) + ")" : critere;
-    const std::string chiffres = fmt::format(" : {} {:.3f}{}, {} {:.3f}{}", T_(texte_calcule), calcul, unite,
-                                             T_(texte_admissible), admis, unite);
+    // At the decimals that tell the two apart (N-bar 0.0000000 against its
+    // lower bound 0.0000001, never 0.000 against 0.000).
+    const int d = decimals_apart(calcul, admis, 3);
+    const std::string chiffres = fmt::format(" : {} {:.{}f}{}, {} {:.{}f}{}", T_(texte_calcule), calcul, d, unite,
+                                             T_(texte_admissible), admis, d, unite);
     essai_courant.echec = avec_titre + chiffres;
     essai_courant.echec_combinaison = avec_titre;
     essai_courant.echec_chiffres = critere + chiffres;

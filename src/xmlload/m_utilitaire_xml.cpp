@@ -278,6 +278,7 @@ void to_double(bool read, const std::string& text, const place& at, double& valu
         }
         return;
     }
+    name_typed_real(v, rtrim(ltrim(text)), [&] { return path_of(at); });
     value = v;
 }
 

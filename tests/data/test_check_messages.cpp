@@ -176,10 +176,10 @@ const message_case message_cases[] = {
     // Lengths the thrust engine cannot place are refused with their bound.
     {"backfill segment beyond the longest", {{g2 + "LONGUEUR", "3e11"}, {g2 + "HAUTEUR", "0"}}, geometrie,
      "ERREUR : Projection horizontale du remblai trop elevee : " + g2 +
-         "LONGUEUR : 3e+11 > 99990.00 m (longueur du remblai au plus 100000.00 m)"},
+         "LONGUEUR : 300000000000.00 > 99990.00 m (longueur du remblai au plus 100000.00 m)"},
     {"english backfill segment beyond the longest", {{g2 + "LONGUEUR", "3e11"}, {g2 + "HAUTEUR", "0"}}, geometrie,
      "ERROR : Horizontal projection of the backfill is too high : " + g2 +
-         "LONGUEUR : 3e+11 > 99990.00 m (backfill length at most 100000.00 m)",
+         "LONGUEUR : 300000000000.00 > 99990.00 m (backfill length at most 100000.00 m)",
      code_langue::english},
     {"single backfill segment beyond the longest",
      {{"SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI/LONGUEUR", "100000.5"}}, geometrie,

@@ -83,11 +83,11 @@ std::vector<std::string> water_lines(bool english, double water, const std::vect
     const std::string n = std::to_string(g);
     if (english)
         return {"The upstream water table intersects the upstream backfill surface",
-                "upstream water level " + f2(water) + " m >= " + f2(y) + " m, end of backfill segment " + n,
+                "SOLS/COTEEAU/AMONT " + f2(water) + " m >= " + f2(y) + " m, end of backfill segment " + n,
                 "lower the upstream water below " + f2(y) + " m or raise the end of segment " + n + " above " +
                     f2(water) + " m"};
     return {"La nappe hydrostatique amont est secante avec la surface du remblai amont",
-            "cote de l'eau amont " + f2(water) + " m >= " + f2(y) + " m, fin du segment de remblai " + n,
+            "SOLS/COTEEAU/AMONT " + f2(water) + " m >= " + f2(y) + " m, fin du segment de remblai " + n,
             "abaisser l'eau amont sous " + f2(y) + " m ou relever la fin du segment " + n + " au-dessus de " +
                 f2(water) + " m"};
 }

@@ -296,14 +296,14 @@ const refusal_case cases[] = {
     {"top width below the wall model's", "mur_poids_minimal", {{"EPAISSEUR", "HAUT", "1e-9"}},
      [] {
          return std::vector<std::string>{
-             "Epaisseur en haut du voile incorrecte : KOB/VOILE/EPAISSEUR/HAUT : 1e-09 <= 1e-07 m",
-             "le modèle du mur confond les deux coins de la tête : donner plus de 1e-07 m"};
+             "Epaisseur en haut du voile incorrecte : KOB/VOILE/EPAISSEUR/HAUT : 0.000000001 <= 0.0000001 m",
+             "le modèle du mur confond les deux coins de la tête : donner plus de 0.0000001 m"};
      }},
     {"top width below the wall model's, T-wall, English", "mur_te", {{"EPAISSEUR", "HAUT", "1e-7"}},
      [] {
          return std::vector<std::string>{
-             "Wrong thickness at the top of the wall : KOB/VOILE/EPAISSEUR/HAUT : 1e-07 <= 1e-07 m",
-             "the wall model takes the head's two corners as one : give more than 1e-07 m"};
+             "Wrong thickness at the top of the wall : KOB/VOILE/EPAISSEUR/HAUT : 0.0000001 <= 0.0000001 m",
+             "the wall model takes the head's two corners as one : give more than 0.0000001 m"};
      },
      code_langue::english},
 };
@@ -392,8 +392,8 @@ TEST_F(BoundsAsNamed, TheNeighbourPassesAndTheRecallRefusesToo) {
         const std::string console = latin1_to_utf8(testing::internal::GetCapturedStdout());
         fs::current_path(dir.path());
         EXPECT_EQ(outcome, run_outcome::ended_with_error);
-        EXPECT_NE(console.find(" ERREUR : Epaisseur en haut du voile incorrecte : KOB/VOILE/EPAISSEUR/HAUT : 1e-09 "
-                               "<= 1e-07 m\n"),
+        EXPECT_NE(console.find(" ERREUR : Epaisseur en haut du voile incorrecte : KOB/VOILE/EPAISSEUR/HAUT : "
+                               "0.000000001 <= 0.0000001 m\n"),
                   std::string::npos)
             << console;
     }

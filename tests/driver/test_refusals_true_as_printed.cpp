@@ -187,7 +187,7 @@ const refusal_case cases[] = {
      {{"", "", "<COTEEAU>\n      <AMONT>4.500000001</AMONT>\n    </COTEEAU>\n    <COTETERRE>", "<COTETERRE>"}},
      [] {
          return std::vector<std::string>{
-             "cote de l'eau amont 4.500000001 m >= 4.50 m, fin du segment de remblai 1",
+             "SOLS/COTEEAU/AMONT 4.500000001 m >= 4.50 m, fin du segment de remblai 1",
              "abaisser l'eau amont sous 4.50 m ou relever la fin du segment 1 au-dessus de 4.500000001 m"};
      }},
     // A strip's values named by their element, as its end is.
@@ -224,7 +224,170 @@ const refusal_case cases[] = {
              "backfill's end 10.00 - 0.000001 (reading tolerance) = 9.999999 m"};
      },
      code_langue::english},
+    // The key against 0.15 x Bmax = 0.675, its quotient over 0.15 worked on
+    // the decimals typed: at the digits that put it on its side of Bmax;
+    // one typed below the bound's double, refused by the reading, says so.
+    {"key a hair above 0.15 Bmax", "mur_te_semelle_beche", {{"BECHE", "HAUTEUR", "0.6750000001"}},
+     [] {
+         return std::vector<std::string>{
+             "KOB/BECHE/HAUTEUR 0.6750000001 / 0.15 = 4.500000001 m > Bmax = H + hs = 4.500000000 m : "
+             "KOB/BECHE/HAUTEUR < 0.15 × Bmax = 0.675 m"};
+     }},
+    {"key typed below 0.15 Bmax as its double", "mur_te_semelle_beche",
+     {{"BECHE", "HAUTEUR", "0.67499999999999999"}},
+     [] {
+         return std::vector<std::string>{
+             "KOB/BECHE/HAUTEUR 0.67499999999999999 / 0.15 = 4.499999999999999933 m, Bmax = H + hs = 4.50 m : "
+             "KOB/BECHE/HAUTEUR < 0.15 × Bmax - tolérance de lecture = 0.675 - 0.0000001 = 0.6749999 m"};
+     }},
+    {"key 1e-13 above 0.15 Bmax", "mur_te_semelle_beche", {{"BECHE", "HAUTEUR", "0.6750000000001"}},
+     [] {
+         return std::vector<std::string>{
+             "KOB/BECHE/HAUTEUR 0.6750000000001 / 0.15 = 4.500000000001 m > Bmax = H + hs = 4.500000000000 m : "
+             "KOB/BECHE/HAUTEUR < 0.15 × Bmax = 0.675 m"};
+     }},
+    // A bound another element typed prints as typed: no exponent.
+    {"footing under the stem of 50 nanometres", "mur_te",
+     {{"SEMELLE", "SOUSVOILE", "0.00000005"}, {"SEMELLE", "AVANTPATIN", "0.0000001"}},
+     [] {
+         return std::vector<std::string>{
+             "Hauteur de la semelle a l'avant du patin trop elevee : KOB/SEMELLE/HAUTEUR/AVANTPATIN : 0.0000001 > "
+             "KOB/SEMELLE/HAUTEUR/SOUSVOILE 0.00000005 m"};
+     }},
+    {"friction angle of a nanodegree", "mur_te", {{"CARAREMBLAIS", "PHI", "0.000000001"}},
+     [] {
+         return std::vector<std::string>{
+             "Inclinaison de la poussee DELTA0 superieure a l'angle de frottement interne PHI du remblai : donner "
+             "DELTA0 <= PHI : SOLS/CARAREMBLAIS/DELTA0 : 20.00 > SOLS/CARAREMBLAIS/PHI 0.000000001°"};
+     }},
+    // The key's width typed as another decimal of the heel's double: the
+    // heel as typed, never 1.19999999999999996, and the reading's tolerance,
+    // within which the check takes the width as on the heel.
+    {"key width typed as the heel's double", "mur_te_semelle_beche", {{"BECHE", "LARGEUR", "1.19999999999999999"}},
+     [] {
+         return std::vector<std::string>{
+             "Largeur de la bêche au contact du sol de fondation trop elevee : KOB/BECHE/LARGEUR : 1.19999999999999999 "
+             ">= KOB/SEMELLE/LONGUEUR/TALON 1.20 - 0.00000012 (tolérance de lecture) = 1.19999988 m"};
+     }},
+    {"key width typed as the heel's double, English", "mur_te_semelle_beche",
+     {{"BECHE", "LARGEUR", "1.19999999999999999"}},
+     [] {
+         return std::vector<std::string>{
+             "Spade width in contact with the foundation soil is too high : KOB/BECHE/LARGEUR : 1.19999999999999999 "
+             ">= KOB/SEMELLE/LONGUEUR/TALON 1.20 - 0.00000012 (reading tolerance) = 1.19999988 m"};
+     },
+     code_langue::english},
+    // A width below 0 is refused as a width, never the height against it.
+    {"intermediate point's width below 0", "mur_poids_francais", {{"POINTINTERMEDIAIRE", "LARGEUR", "-0.0001"}},
+     [] {
+         return std::vector<std::string>{
+             "Abscisse du point intermediaire trop faible : KOB/POINTINTERMEDIAIRE/LARGEUR : -0.0001 < 0.10 × "
+             "KOB/VOILE/EPAISSEUR/BAS 2.00 = 0.20 m"};
+     }},
+    // 0.30 times the width typed, in double: 0.0600000006, never the
+    // 0.06000000298 of a single-precision 0.3.
+    {"intermediate point's height against a width of many digits", "mur_poids_francais",
+     {{"POINTINTERMEDIAIRE", "LARGEUR", "0.200000002"}},
+     [] {
+         return std::vector<std::string>{
+             "Hauteur du point intermediaire trop elevee : KOB/POINTINTERMEDIAIRE/HAUTEUR : 0.20 > 0.30 × "
+             "KOB/POINTINTERMEDIAIRE/LARGEUR 0.200000002 = 0.0600000006 m"};
+     }},
+    // Typed with an exponent: its digits, as a plain decimal.
+    {"strip end typed with an exponent", "mur_te",
+     {{"SURCHARGE", "ABSCISSEDEBUT", "2"}, {"SURCHARGE", "ABSCISSEFIN", "1.999999999E0"}},
+     [] {
+         return std::vector<std::string>{
+             "Abscisse de fin de la surcharge trop faible : chargement 1, surcharge 1, ABSCISSEFIN : 1.999999999 <= "
+             "ABSCISSEDEBUT 2.00 m"};
+     }},
+    // The same double as the segment's end 4.5, typed below it: refused
+    // down to half the gap to the double below 4.5, which the bound shows.
+    {"upstream water typed below the backfill as its double", "mur_te",
+     {{"", "", "<COTEEAU>\n      <AMONT>4.4999999999999999</AMONT>\n    </COTEEAU>\n    <COTETERRE>", "<COTETERRE>"}},
+     [] {
+         return std::vector<std::string>{
+             "SOLS/COTEEAU/AMONT 4.4999999999999999 m >= 4.50 - 0.0000000000000005 (tolérance de lecture) = "
+             "4.4999999999999995 m, fin du segment de remblai 1",
+             "abaisser l'eau amont sous 4.4999999999999995 m ou relever la fin du segment 1 au-dessus de "
+             "4.4999999999999999 m"};
+     }},
+    {"upstream water typed below the backfill as its double, English", "mur_te",
+     {{"", "", "<COTEEAU>\n      <AMONT>4.4999999999999999</AMONT>\n    </COTEEAU>\n    <COTETERRE>", "<COTETERRE>"}},
+     [] {
+         return std::vector<std::string>{
+             "SOLS/COTEEAU/AMONT 4.4999999999999999 m >= 4.50 - 0.0000000000000005 (reading tolerance) = "
+             "4.4999999999999995 m, end of backfill segment 1"};
+     },
+     code_langue::english},
+    // The cover and the ordinate as typed; the sum of the two as typed,
+    // exact.
+    {"cover at a section typed near the head", "mur_te",
+     {{"SECTIONSCALCUL", "ORDONNEE", "4.4995"}, {"ACIERPASSIF", "ENROBAGE", "0.09555"},
+      {"ACIERPASSIF", "DIAMETREARMATURE", "0.032"}},
+     [] {
+         return std::vector<std::string>{
+             "Enrobage trop eleve",
+             "section du voile à l'ordonnée 4.4995 m (KOB/SECTIONSCALCUL/ORDONNEE[1]) : épaisseur 0.250 m",
+             "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.09555 + 0.032) = 0.25510 m > 0.250 m",
+             "DIAMETREARMATURE au plus 0.250/2 - 0.09555 = 0.029 m", "ou ENROBAGE au plus 0.250/2 - 0.032 = 0.093 m"};
+     }},
+    {"footing under the stem of a nanometre under the cover", "mur_te", {{"SEMELLE", "SOUSVOILE", "0.000000001"},
+                                                                        {"SEMELLE", "AVANTPATIN", "0.000000001"},
+                                                                        {"SEMELLE", "ARRIERETALON", "0.000000001"},
+                                                                        {"COTETERRE", "AMONT", "4.0"}},
+     [] {
+         return std::vector<std::string>{
+             "Enrobage trop eleve", "semelle sous le voile (KOB/SEMELLE/HAUTEUR/SOUSVOILE) : épaisseur 0.000000001 m",
+             "2 x (ENROBAGE + DIAMETREARMATURE) = 2 x (0.05 + 0.016) = 0.132 m > 0.000000001 m"};
+     }},
 };
+
+// A unit weight typed at its bound 100 kN/m3 (10 t/m3) with an exponent, or
+// as a decimal of 17 digits whose double is the bound: the digits typed, the
+// comparison true of them, decimal by decimal.
+class UnitWeightsAsTyped : public driver_run<::testing::Test> {
+protected:
+    temp_dir dir;
+};
+
+TEST_F(UnitWeightsAsTyped, InTheirUnits) {
+    struct row {
+        const char* name;
+        const char* kn;
+        const char* t;
+        const char* line_kn;
+        const char* line_t;
+    };
+    const row rows[] = {
+        {"exponent", "0.100000000001E3", "0.100000000001E2",
+         "Poids specifique trop eleve : SOLS/CARAREMBLAIS/GAMMA : 100.000000001 >= 100.00 kN/m³",
+         "Poids specifique trop eleve : SOLS/CARAREMBLAIS/GAMMA : 10.0000000001 >= 10.00 t/m³"},
+        {"17 digits", "99.999999999999996", "9.9999999999999996",
+         "Poids specifique trop eleve : SOLS/CARAREMBLAIS/GAMMA : 99.999999999999996 >= 100.00 - 0.000000000000008 "
+         "(tolérance de lecture) = 99.999999999999992 kN/m³",
+         "Poids specifique trop eleve : SOLS/CARAREMBLAIS/GAMMA : 9.9999999999999996 >= 10.00 - 0.0000000000000009 "
+         "(tolérance de lecture) = 9.9999999999999991 t/m³"},
+    };
+    const std::string kn = read_file(std::string(KOB_EXAMPLES_DIR) + "/mur_te/mur_te.kob");
+    int k = 0;
+    for (const row& r : rows) {
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (tonnes ? ", tonnes" : ", kN"));
+            reset_driver_state();
+            set_glb_code_langue(code_langue::french);
+            // The value typed after the file is rewritten in tonnes, so that
+            // its text is the one the row types.
+            const std::string data =
+                edited(tonnes ? other_units(kn) : kn, {{"CARAREMBLAIS", "GAMMA", tonnes ? r.t : r.kn}});
+            const auto [outcome, console] = run_data_in(dir.path() / std::to_string(k++), data);
+            EXPECT_EQ(outcome, run_outcome::ended_with_error);
+            const std::string line = " ERREUR : " + std::string(tonnes ? r.line_t : r.line_kn) + "\n";
+            EXPECT_NE(console.find(line), std::string::npos) << line << console;
+            std::filesystem::current_path(dir.path());
+        }
+    }
+}
 
 class RefusalsTrueAsPrinted : public driver_run<::testing::TestWithParam<refusal_case>> {
 protected:

@@ -113,8 +113,14 @@ TEST_F(StripNearFace, CloserThanTheDistanceItIsAppliedFromTheStem) {
             SCOPED_TRACE(name.str());
             const run_result r = run(name.str(), mur_te(start, tonnes));
             ASSERT_EQ(r.status, 0);
+            // The start as the file types it (pugixml writes 17 digits,
+            // 5.0000000000000002e-05), every digit as a plain decimal.
             std::ostringstream figure;
-            figure << start;
+            if (start == 0.00005) {
+                figure << "0.000050000000000000002";
+            } else {
+                figure << start;
+            }
             const std::string said = "chargement 1, surcharge 1, ABSCISSEDEBUT : " + figure.str() +
                                      " < 0.05 m : surcharge appliqu\xe9" "e depuis le parement";
             EXPECT_EQ(count_of(r.log, said), 1u) << r.log;

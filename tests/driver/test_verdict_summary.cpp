@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "driver_state.h"
+#include "error_family.h"
 #include "kob_00_t_traduction.h"
 #include "kob_aa_principal.h"
 #include "kob_executer.h"
@@ -499,6 +500,43 @@ TEST_F(VerdictSummary, SeismicOverturningRowShowsTheVBarItFailsOn) {
             else
                 check_case(console, "Rising earthquake", asc, english);
         }
+    }
+}
+
+// N_MAX typed 1e12 (some 5e9 times N): N-bar falls below its lower bound
+// 1e-7 in every combination, and the row printed 0.000000 | 1.000000 beside
+// INSTABLE, the summary "0.000000 > 1.000000", both false as printed. Each
+// row now shows N-bar against that lower bound at the digits that tell them
+// apart, and the summary reads "<": in kN, in tonnes and in English.
+TEST_F(VerdictSummary, SeismicOverturningRowShowsNBarBelowItsLowerBound) {
+    for (const auto& [folder, tonnes, langue] : {std::tuple{"kn", false, code_langue::french},
+                                                 std::tuple{"t", true, code_langue::french},
+                                                 std::tuple{"en", false, code_langue::english}}) {
+        SCOPED_TRACE(folder);
+        const std::string data = cohesive_seismic("1000000000000");
+        const std::string console = run(std::string(folder) + "_nmax", tonnes ? other_units(data) : data, langue);
+        const std::string asc = note("_Seisme_Asc");
+        const auto tables = criteria_tables(asc);
+        ASSERT_EQ(tables.size(), 3u) << asc;
+        int instables = 0;
+        for (const printed_row& r : tables[1].rows) {
+            SCOPED_TRACE(r.numero + " | " + r.calcul + " | " + r.admis + " | " + r.etat);
+            const auto [n_bar, v_bar] = n_v_bar(asc, r.numero);
+            ASSERT_FALSE(n_bar.empty());
+            EXPECT_LT(std::stod(n_bar), 1e-7);
+            EXPECT_EQ(r.etat, "INSTABLE");
+            EXPECT_EQ(r.admis, "0.0000001");
+            EXPECT_LT(std::stod(r.calcul), std::stod(r.admis));
+            EXPECT_LT(compare_decimals(r.calcul, r.admis), 0);
+            ++instables;
+        }
+        EXPECT_GT(instables, 0);
+        const std::vector<std::string> shown =
+            langue == code_langue::french ? check_case(console, std::string(latin1<"Séisme ascendant">), asc, french)
+                                          : check_case(console, "Rising earthquake", asc, english);
+        ASSERT_EQ(shown.size(), 2u) << console;
+        const std::regex family(" : [0-9]+ / [0-9]+, [^\n]* : 0\\.0000000 < 0\\.0000001\n");
+        EXPECT_TRUE(std::regex_search(console, family)) << console;
     }
 }
 

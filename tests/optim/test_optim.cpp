@@ -432,7 +432,7 @@ const rule_case rule_cases[] = {
     {"batter 100", {}, 100.0, 1.0, 0},
     {"batter 100.5", {}, 100.5, 1.0, 1005130},
     {"batter below 0", {}, -0.5, 1.0, 1005120},
-    // -0.3 B in single precision: -0.3 stays within -0.3f x 1.0.
+    // -0.3 B: on the bound, accepted.
     {"level difference at -0.3 B", {{"KOB/VOILE/DENIVELEARRIERE", "-0.3"}}, 0.0, 1.0, 0},
     {"level difference below -0.3 B", {{"KOB/VOILE/DENIVELEARRIERE", "-0.25"}}, 0.0, 0.8, 1005350},
     {"level difference before batter", {{"KOB/VOILE/DENIVELEARRIERE", "-0.25"}}, 100.5, 0.8, 1005350},
@@ -441,8 +441,8 @@ const rule_case rule_cases[] = {
     {"rear segment as steep", rear_after_point, 0.0, 1.0, 0},
     {"rear segment steeper on a narrower base", rear_after_point, 0.0, 0.9, 1005430},
     {"point within 0.1 B to 0.9 B", point_at("0.5"), 0.0, 4.9, 0},
-    // 0.1f x 5.0 lies above 0.5.
-    {"point at 0.1 B in single precision", point_at("0.5"), 0.0, 5.0, 1005390},
+    // 0.1 x 5.0 is 0.5, the bound itself, in double as the refusal prints it.
+    {"point at 0.1 B", point_at("0.5"), 0.0, 5.0, 0},
     {"point below 0.1 B", point_at("0.5"), 0.0, 5.05, 1005390},
     {"point above 0.9 B", point_at("0.5"), 0.0, 0.55, 1005400},
 };
