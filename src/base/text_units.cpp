@@ -677,7 +677,7 @@ standing standing_at(const std::string& path) {
     return standing::special;
 }
 
-bool make_folder(const std::string& path, write_failure& failure) {
+bool make_folder(const std::string& path, write_failure& failure, bool take_standing_folder) {
     failure = write_failure{.path = path, .folder = true};
     std::string shown = path;
     while (shown.size() > 1 && shown.back() == '/') shown.pop_back();
@@ -686,9 +686,15 @@ bool make_folder(const std::string& path, write_failure& failure) {
     // Made here and now, then opened without following a link: what the
     // descriptor holds is the folder this run made, whatever is done later
     // at its name.
+    constexpr int folder_flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
     int fd = -1;
-    if (::mkdirat(at.dir, at.name.c_str(), 0777) == 0)
-        fd = ::openat(at.dir, at.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (::mkdirat(at.dir, at.name.c_str(), 0777) == 0) {
+        fd = ::openat(at.dir, at.name.c_str(), folder_flags);
+    } else if (errno == EEXIST && take_standing_folder && at.dir == AT_FDCWD) {
+        // In a folder the caller made: a real folder is taken, never a link.
+        fd = ::openat(at.dir, at.name.c_str(), folder_flags);
+        if (fd < 0) errno = EEXIST;
+    }
     if (fd < 0) {
         failure.reason = errno;
         failure.what = standing_at(shown);

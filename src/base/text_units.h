@@ -136,8 +136,11 @@ struct write_failure {
 // the folder's name later never receives one. A folder whose parent is a
 // folder made so is made in it the same way. False, FAILURE telling the
 // folder, the system's reason and what stands at its name, when it cannot
-// be made.
-bool make_folder(const std::string& path, write_failure& failure);
+// be made. With TAKE_STANDING_FOLDER, a real folder standing at PATH in a
+// folder this run did not make (a caller that prepared its own notes folder)
+// is taken as it is, opened without following a link; in a folder the run
+// made, anything standing there refuses it all the same.
+bool make_folder(const std::string& path, write_failure& failure, bool take_standing_folder = false);
 // Lets go of the folders made at or under UNDER (every folder when empty),
 // with the documents held aside in them.
 void forget_folders(const std::string& under = {});

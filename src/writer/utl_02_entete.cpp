@@ -149,10 +149,11 @@ void UTL_02_COPIER_LOGOS(std::string_view dossier, int type_logiciel) {
     namespace fs = std::filesystem;
     const fs::path target = fs::path(std::string(rtrim(dossier))) / dossier_logos;
     std::error_code ec;
-    // The run's own folder, made new: one that cannot be made is told as
-    // such, and no logo is copied into what stands there.
+    // The run's own folder, made new in the notes folder the run made: one
+    // that cannot be made is told as such, and no logo is copied into what
+    // stands there.
     units::write_failure failure;
-    if (!units::make_folder(target.string(), failure)) {
+    if (!units::make_folder(target.string(), failure, true)) {
         units::record_failure(failure);
         return;
     }
