@@ -16,8 +16,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 namespace kob::units {
@@ -32,17 +34,33 @@ namespace fs = std::filesystem;
 constexpr std::size_t max_temporaries = 128;
 struct temporary_slot {
     volatile std::sig_atomic_t in_use = 0;
+    // The folder the name is read from: a folder this run made, or the
+    // working folder with an absolute path.
+    int dir = AT_FDCWD;
     char path[PATH_MAX] = {};
 };
 temporary_slot temporaries[max_temporaries];
 
-int hold_temporary(const std::string& path) {
-    std::error_code ec;
-    const std::string absolute = fs::absolute(path, ec).string();
-    if (ec || absolute.size() >= PATH_MAX) return -1;
+// A name as the system's *at calls read it: relative to a folder this run
+// made and holds open, so that nothing planted at the folder's own name (a
+// link) ever receives a document; else the path, from the working folder.
+struct place {
+    int dir = AT_FDCWD;
+    std::string name;
+};
+
+int hold_temporary(const place& at) {
+    std::string name = at.name;
+    if (at.dir == AT_FDCWD) {
+        std::error_code ec;
+        name = fs::absolute(at.name, ec).string();
+        if (ec) return -1;
+    }
+    if (name.size() >= PATH_MAX) return -1;
     for (std::size_t i = 0; i < max_temporaries; ++i) {
         if (temporaries[i].in_use) continue;
-        std::memcpy(temporaries[i].path, absolute.c_str(), absolute.size() + 1);
+        temporaries[i].dir = at.dir;
+        std::memcpy(temporaries[i].path, name.c_str(), name.size() + 1);
         std::atomic_signal_fence(std::memory_order_seq_cst);
         temporaries[i].in_use = 1;
         return static_cast<int>(i);
@@ -56,22 +74,54 @@ void release_temporary(int slot) {
 
 extern "C" void remove_temporaries_and_stop(int signal_number) {
     for (auto& t : temporaries)
-        if (t.in_use) ::unlink(t.path);
+        if (t.in_use) ::unlinkat(t.dir, t.path, 0);
     // The stop goes on as the signal's own: the default action, raised again.
     ::signal(signal_number, SIG_DFL);
     ::raise(signal_number);
 }
 
+// The folders this run made for its documents, each held open from its
+// making: a document whose folder is one of them is made, renamed and
+// deleted in that very folder, whatever comes to stand at its path.
+struct made_folder {
+    std::string key;
+    int fd = -1;
+};
+std::vector<made_folder>& folders() {
+    static std::vector<made_folder> made;
+    return made;
+}
+
+// A folder's path as the registry compares it: absolute, normalised, without
+// a final separator.
+std::string folder_key(const fs::path& folder) {
+    std::error_code ec;
+    std::string key = fs::absolute(folder.empty() ? fs::path(".") : folder, ec).lexically_normal().string();
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
+}
+
+place locate(const std::string& path) {
+    if (folders().empty()) return {AT_FDCWD, path};
+    const fs::path p(path);
+    const std::string key = folder_key(p.parent_path());
+    for (const made_folder& f : folders())
+        if (f.key == key) return {f.fd, p.filename().string()};
+    return {AT_FDCWD, path};
+}
+
 struct open_unit {
     std::string path;
+    place at;
     // Written through the system's own calls, so that a temporary is made
     // exclusively and the system's reason of a failed write is exact.
     int fd = -1;
     std::string pending;
-    std::unique_ptr<std::ifstream> in;
+    std::unique_ptr<std::istream> in;
     // A document is written under this name and renamed to `path` once
     // closed whole; empty when written directly under its name.
     std::string aside;
+    place aside_at;
     int slot = -1;
     // The system's reason of the first write that failed, kept at once:
     // a later call may change errno.
@@ -100,6 +150,7 @@ std::vector<write_failure>& recorded_failures() {
 // dropping a document deletes the file under its name only when it is still
 // the one written here, never another run's.
 struct written_file {
+    place at;
     dev_t device = 0;
     ino_t inode = 0;
 };
@@ -112,16 +163,17 @@ std::map<std::string, written_file>& published() {
 void remove_own(const std::string& path) {
     const auto it = published().find(path);
     if (it == published().end()) return;
+    const place& at = it->second.at;
     struct stat standing {};
-    if (::lstat(path.c_str(), &standing) == 0 && standing.st_dev == it->second.device &&
-        standing.st_ino == it->second.inode)
-        ::unlink(path.c_str());
+    if (::fstatat(at.dir, at.name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
+        standing.st_dev == it->second.device && standing.st_ino == it->second.inode)
+        ::unlinkat(at.dir, at.name.c_str(), 0);
     published().erase(it);
 }
 
-// PATH now holds the file written aside as ASIDE's (of DEVICE and INODE).
-void note_published(const std::string& path, dev_t device, ino_t inode) {
-    published()[path] = written_file{device, inode};
+// PATH (found at AT) now holds the file written aside (of DEVICE and INODE).
+void note_published(const std::string& path, const place& at, dev_t device, ino_t inode) {
+    published()[path] = written_file{at, device, inode};
 }
 
 std::string& last_failed_path() {
@@ -133,12 +185,17 @@ std::string& last_failed_path() {
 // so that a stop signal deletes it) until published or discarded.
 struct held_document {
     std::string path;
-    std::string aside;
+    place at;
+    place aside_at;
     int slot = -1;
     dev_t device = 0;
     ino_t inode = 0;
+    // The set the document was written in: a search writes the documents
+    // of the wall it keeps as a new set.
+    int set = 0;
 };
 bool holding = false;
+int held_set = 0;
 std::vector<held_document>& held() {
     static std::vector<held_document> documents;
     return documents;
@@ -184,24 +241,25 @@ std::string temporary_name(const std::string& path, std::string_view tag) {
 // not what it points to). A folder with files in it refuses it (EISDIR).
 // The descriptor, or -1 with errno set and STANDING true when what stands at
 // the temporary's name refused it (the folder refused it otherwise).
-int create_temporary(const std::string& path, bool& standing_refused) {
+int create_temporary(const place& at, bool& standing_refused) {
     constexpr int tries = 4;
+    const char* name = at.name.c_str();
     for (int i = 0; i < tries; ++i) {
         standing_refused = false;
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd = ::openat(at.dir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
         standing_refused = true;
         struct stat standing {};
-        if (::lstat(path.c_str(), &standing) != 0) {
+        if (::fstatat(at.dir, name, &standing, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT) continue;
             return -1;
         }
         if (S_ISDIR(standing.st_mode)) {
-            if (::rmdir(path.c_str()) == 0 || errno == ENOENT) continue;
+            if (::unlinkat(at.dir, name, AT_REMOVEDIR) == 0 || errno == ENOENT) continue;
             errno = EISDIR;
             return -1;
         }
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+        if (::unlinkat(at.dir, name, 0) != 0 && errno != ENOENT) return -1;
     }
     errno = EEXIST;
     return -1;
@@ -239,7 +297,7 @@ void drop_held(const std::string& path) {
             ++it;
             continue;
         }
-        ::unlink(it->aside.c_str());
+        ::unlinkat(it->aside_at.dir, it->aside_at.name.c_str(), 0);
         release_temporary(it->slot);
         it = documents.erase(it);
     }
@@ -249,23 +307,26 @@ void drop_held(const std::string& path) {
 // DIRECT). False with errno set, and the path refused kept, when it cannot
 // be opened.
 bool open_stream(open_unit& u, const std::string& path, std::string_view tag, bool direct) {
-    std::error_code ec;
     last_failed_path() = path;
+    const place at = locate(path);
     // A folder in the document's place refuses it now, not at its closing.
-    if (fs::is_directory(fs::symlink_status(path, ec))) {
+    struct stat standing {};
+    if (::fstatat(at.dir, at.name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(standing.st_mode)) {
         errno = EISDIR;
         return false;
     }
     drop_held(path);
     u.path = path;
+    u.at = at;
     u.aside = direct ? std::string() : temporary_name(path, tag);
     if (direct) {
-        u.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        u.fd = ::openat(at.dir, at.name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         return u.fd >= 0;
     }
-    u.slot = hold_temporary(u.aside);
+    u.aside_at = {at.dir, at.dir == AT_FDCWD ? u.aside : fs::path(u.aside).filename().string()};
+    u.slot = hold_temporary(u.aside_at);
     bool standing_refused = false;
-    u.fd = create_temporary(u.aside, standing_refused);
+    u.fd = create_temporary(u.aside_at, standing_refused);
     if (u.fd >= 0) return true;
     const int reason = errno;
     release_temporary(u.slot);
@@ -296,23 +357,22 @@ bool finish(open_unit& u, bool keep) {
     }
     if (!u.aside.empty()) {
         if (keep && !u.failed && holding) {
-            held().push_back(held_document{u.path, u.aside, u.slot, u.device, u.inode});
+            held().push_back(held_document{u.path, u.at, u.aside_at, u.slot, u.device, u.inode, held_set});
             return true;
         }
-        std::error_code ec;
-        if (keep && !u.failed) fs::rename(u.aside, u.path, ec);
-        if (ec) {
+        if (keep && !u.failed &&
+            ::renameat(u.aside_at.dir, u.aside_at.name.c_str(), u.at.dir, u.at.name.c_str()) != 0) {
             u.failed = true;
-            u.reason = ec.value();
+            u.reason = errno;
         }
-        if (keep && !u.failed) note_published(u.path, u.device, u.inode);
-        if (!keep || u.failed) ::unlink(u.aside.c_str());
+        if (keep && !u.failed) note_published(u.path, u.at, u.device, u.inode);
+        if (!keep || u.failed) ::unlinkat(u.aside_at.dir, u.aside_at.name.c_str(), 0);
         // A document dropped: what this program wrote earlier under its
         // name goes with it.
         if (!keep) remove_own(u.path);
     } else if (!keep || u.failed) {
         // A file written directly (the log) is this run's own.
-        ::unlink(u.path.c_str());
+        ::unlinkat(u.at.dir, u.at.name.c_str(), 0);
     }
     release_temporary(u.slot);
     u.slot = -1;
@@ -389,6 +449,7 @@ log_opening open_log(int unit, const std::string& path, long& holder) {
     if (fd < 0) return log_opening::failed;
     open_unit u;
     u.path = path;
+    u.at = {AT_FDCWD, path};
     u.fd = fd;
     table()[unit] = std::move(u);
     return log_opening::opened;
@@ -396,36 +457,88 @@ log_opening open_log(int unit, const std::string& path, long& holder) {
 
 void hold_documents(bool on) { holding = on; }
 
+void hold_new_set() { ++held_set; }
+
 bool publish_held_documents() {
     bool whole = true;
     for (const held_document& d : std::exchange(held(), {})) {
-        std::error_code ec;
-        fs::rename(d.aside, d.path, ec);
-        if (ec) {
-            ::unlink(d.aside.c_str());
-            recorded_failures().push_back(write_failure{d.path, ec.value()});
+        if (::renameat(d.aside_at.dir, d.aside_at.name.c_str(), d.at.dir, d.at.name.c_str()) != 0) {
+            const int reason = errno;
+            ::unlinkat(d.aside_at.dir, d.aside_at.name.c_str(), 0);
+            recorded_failures().push_back(write_failure{d.path, reason});
             whole = false;
         } else {
-            note_published(d.path, d.device, d.inode);
+            note_published(d.path, d.at, d.device, d.inode);
         }
         release_temporary(d.slot);
     }
     return whole;
 }
 
-void discard_held_documents() {
-    for (const held_document& d : std::exchange(held(), {})) {
-        ::unlink(d.aside.c_str());
-        release_temporary(d.slot);
+namespace {
+// Deletes the documents held aside that DROPPED selects.
+template <typename Select>
+void discard_held_if(Select dropped) {
+    auto& documents = held();
+    for (auto it = documents.begin(); it != documents.end();) {
+        if (!dropped(*it)) {
+            ++it;
+            continue;
+        }
+        ::unlinkat(it->aside_at.dir, it->aside_at.name.c_str(), 0);
+        release_temporary(it->slot);
+        it = documents.erase(it);
     }
 }
+}  // namespace
+
+void discard_held_documents() {
+    discard_held_if([](const held_document&) { return true; });
+}
+
+void discard_earlier_held_documents() {
+    discard_held_if([](const held_document& d) { return d.set != held_set; });
+}
+
+namespace {
+// The file NAME of the folder made by this run and held on DIR, read whole
+// from that folder, never through a link: nothing planted at the folder's
+// name or the file's is read in its place. Null when it cannot be read.
+std::unique_ptr<std::istream> read_in_made_folder(int dir, const std::string& name) {
+    const int fd = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    std::string text;
+    bool whole = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char buffer[1 << 16];
+    while (whole) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            whole = n == 0;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!whole) return nullptr;
+    return std::make_unique<std::istringstream>(std::move(text), std::ios::in | std::ios::binary);
+}
+}  // namespace
 
 bool open_read(int unit, const std::string& path) {
     close(unit);
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    auto stream = std::make_unique<std::ifstream>(path, std::ios::in | std::ios::binary);
-    if (!stream->is_open()) return false;
+    std::unique_ptr<std::istream> stream;
+    if (const place at = locate(path); at.dir != AT_FDCWD) {
+        stream = read_in_made_folder(at.dir, at.name);
+        if (!stream) return false;
+    } else {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) return false;
+        auto file = std::make_unique<std::ifstream>(path, std::ios::in | std::ios::binary);
+        if (!file->is_open()) return false;
+        stream = std::move(file);
+    }
     open_unit u;
     u.path = path;
     u.in = std::move(stream);
@@ -453,7 +566,7 @@ bool read_line(int unit, std::string& line) { return read_record(unit, line) == 
 read_result read_record(int unit, std::string& line) {
     auto it = table().find(unit);
     if (it == table().end() || !it->second.in) return read_result::failure;
-    std::ifstream& in = *it->second.in;
+    std::istream& in = *it->second.in;
     if (!std::getline(in, line)) return in.bad() || !in.eof() ? read_result::failure : read_result::end_of_file;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return read_result::line;
@@ -552,6 +665,72 @@ void handle_stop_signals() {
     // Past a file-size limit a write fails, as on a full disk, and is told.
     ::signal(SIGXFSZ, SIG_IGN);
 }
+
+standing standing_at(const std::string& path) {
+    const place at = locate(path);
+    struct stat st {};
+    if (::fstatat(at.dir, at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return standing::nothing;
+    if (S_ISREG(st.st_mode)) return standing::file;
+    if (S_ISDIR(st.st_mode)) return standing::folder;
+    if (S_ISLNK(st.st_mode)) return standing::link;
+    if (S_ISFIFO(st.st_mode)) return standing::fifo;
+    return standing::special;
+}
+
+bool make_folder(const std::string& path, write_failure& failure, bool take_standing_folder) {
+    failure = write_failure{.path = path, .folder = true};
+    std::string shown = path;
+    while (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+    failure.path = shown;
+    const place at = locate(shown);
+    // Made here and now, then opened without following a link: what the
+    // descriptor holds is the folder this run made, whatever is done later
+    // at its name.
+    constexpr int folder_flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int fd = -1;
+    if (::mkdirat(at.dir, at.name.c_str(), 0777) == 0) {
+        fd = ::openat(at.dir, at.name.c_str(), folder_flags);
+    } else if (errno == EEXIST && take_standing_folder && at.dir == AT_FDCWD) {
+        // In a folder the caller made: a real folder is taken, never a link.
+        fd = ::openat(at.dir, at.name.c_str(), folder_flags);
+        if (fd < 0) errno = EEXIST;
+    }
+    if (fd < 0) {
+        failure.reason = errno;
+        failure.what = standing_at(shown);
+        return false;
+    }
+    const std::string key = folder_key(fs::path(shown));
+    for (made_folder& f : folders()) {
+        if (f.key != key) continue;
+        ::close(f.fd);
+        f.fd = fd;
+        return true;
+    }
+    folders().push_back(made_folder{key, fd});
+    return true;
+}
+
+void forget_folders(const std::string& under) {
+    const std::string top = under.empty() ? std::string() : folder_key(fs::path(under));
+    auto& made = folders();
+    for (auto it = made.begin(); it != made.end();) {
+        const bool inside = top.empty() || it->key == top || it->key.starts_with(top + "/");
+        if (!inside) {
+            ++it;
+            continue;
+        }
+        const int fd = it->fd;
+        // Nothing written later may be read from a descriptor closed here.
+        discard_held_if([fd](const held_document& d) { return d.at.dir == fd; });
+        for (auto p = published().begin(); p != published().end();)
+            p = p->second.at.dir == fd ? published().erase(p) : std::next(p);
+        ::close(fd);
+        it = made.erase(it);
+    }
+}
+
+void record_failure(const write_failure& failure) { recorded_failures().push_back(failure); }
 
 const std::vector<write_failure>& write_failures() { return recorded_failures(); }
 

@@ -56,6 +56,13 @@ void hold_documents(bool on);
 bool publish_held_documents();
 // Every document held aside is deleted: the run will not publish it.
 void discard_held_documents();
+// The documents held from now on are a new set (a search's kept wall,
+// written again over the typed wall's).
+void hold_new_set();
+// Every document held aside before the last hold_new_set is deleted: the
+// kept wall's were not all written, and no document of the typed wall may
+// take its name beside them.
+void discard_earlier_held_documents();
 // Opens an existing file for reading on `unit`. False when it cannot be opened.
 bool open_read(int unit, const std::string& path);
 bool is_open(int unit);
@@ -107,14 +114,38 @@ void remove_leftover_temporaries(const std::string& path);
 // told as on a full disk.
 void handle_stop_signals();
 
+// What stands at a name (a link is itself, never what it points to).
+enum class standing { nothing, file, folder, link, fifo, special };
+standing standing_at(const std::string& path);
+
 // A file that could not be written whole: its path and the system's reason
 // (an errno value, 0 when the system gave none); with `reading`, the file is
-// a copy's source that could not be read.
+// a copy's source that could not be read; with `folder`, a folder that could
+// not be made, and what stood at its name.
 struct write_failure {
     std::string path;
     int reason = 0;
     bool reading = false;
+    bool folder = false;
+    standing what = standing::nothing;
 };
+
+// Makes the folder PATH new (never an existing folder or link reused) and
+// holds it open for the run: every document of that folder is then made,
+// renamed and deleted in it through that hold, so that a link planted at
+// the folder's name later never receives one. A folder whose parent is a
+// folder made so is made in it the same way. False, FAILURE telling the
+// folder, the system's reason and what stands at its name, when it cannot
+// be made. With TAKE_STANDING_FOLDER, a real folder standing at PATH in a
+// folder this run did not make (a caller that prepared its own notes folder)
+// is taken as it is, opened without following a link; in a folder the run
+// made, anything standing there refuses it all the same.
+bool make_folder(const std::string& path, write_failure& failure, bool take_standing_folder = false);
+// Lets go of the folders made at or under UNDER (every folder when empty),
+// with the documents held aside in them.
+void forget_folders(const std::string& under = {});
+// Records a failure for write_failures, as a document's own.
+void record_failure(const write_failure& failure);
 // The files closed since the last clear_write_failures that could not be
 // written whole, in the order they were closed.
 const std::vector<write_failure>& write_failures();

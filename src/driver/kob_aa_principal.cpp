@@ -412,13 +412,15 @@ void banniere_calcul_complet() {
 // written.
 void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, optimisation type,
                                  const dimensions_optimisees& dim, int& ierr) {
+    // The kept wall's documents are a set of their own: where one of them
+    // is not written whole (whatever write fails), the typed wall's recall
+    // and drawings still held aside never take their names beside them.
+    units::hold_new_set();
     LOC_OUVRIR_FICHIER(unite_rap_txt, files.rap_txt, err_fichier_rap_txt, ierr);
     if (ierr == 0) LOC_OUVRIR_FICHIER(unite_rap_html, files.rap_html, err_fichier_rap_html, ierr);
     if (ierr != 0) {
         units::close(unite_rap_txt, false);
-        // The typed wall's recall and drawings held aside never take the
-        // names of the kept wall's.
-        units::discard_held_documents();
+        units::discard_earlier_held_documents();
         return;
     }
     const bool te = type == optimisation::kob_te;
@@ -428,7 +430,10 @@ void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, optim
     KOB_RAP_RAPPELLER(nom_base, type_exec, ierr, rappel);
     units::close(unite_rap_txt);
     units::close(unite_rap_html);
-    if (ierr == 0 && report_file_not_written(&ierr)) return;
+    if (ierr == 0 && report_file_not_written(&ierr)) {
+        units::discard_earlier_held_documents();
+        return;
+    }
     if (ierr == 0) {
         const KOB_DES_DIMENSIONS_OPTIONS dessin =
             te ? KOB_DES_DIMENSIONS_OPTIONS{.patin = dim.patin, .talon = dim.talon, .largeur_semelle = dim.largeur}
@@ -436,7 +441,7 @@ void rappel_et_dessins_optimises(std::string_view nom_base, int type_exec, optim
                      .fruit = dim.fruit, .largeur_base = dim.base, .epaisseur_haut = dim.epaisseur_haut};
         KOB_DES_DESSINER_UTL(files.dossier_svg, ierr, dessin);
     }
-    if (ierr != 0) units::discard_held_documents();
+    if (ierr != 0) units::discard_earlier_held_documents();
     if (ierr != 0 && !KOB_00_ERR_LIGNE_ECRITE()) KOB_00_ERR_EDIT_SEULEMENT(ierr);
 }
 

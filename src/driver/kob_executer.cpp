@@ -83,26 +83,48 @@ void write_usage() {
         console::write_line(std::string(rtrim(T_(line))));
 }
 
-// The output places of a run: the notes folder emptied and re-created with its
-// svg sub-folder, the previous general notes deleted with the temporaries a
-// run killed outright left of them (those of the notes folder go with it).
-// A folder that cannot be made is named with the system's reason, on the
-// console and in the log: false then, and the run is not made.
+// One line on the console and in the log.
+void tell(const std::string& line) {
+    console::write_line(line);
+    units::write_line(run_units::unite_log, line);
+}
+
+// " : <what stands at the name> ; <what to do>", or nothing when nothing
+// stands there.
+std::string standing_suffix(units::standing what) {
+    const std::string text = standing_text(what);
+    return text.empty() ? text : " : " + text;
+}
+
+// The output places of a run: the notes folder emptied and made again with
+// its svg sub-folder, both new and held for the run's documents, the
+// previous general notes deleted with the temporaries a run killed outright
+// left of them (those of the notes folder go with it). An earlier notes
+// folder that cannot be emptied, or a folder that cannot be made, is named
+// with the system's reason (the entry in the way, what stands at the name
+// and what to do), on the console and in the log: false then, and the run
+// is not made, so that no earlier document stays beside its notes.
 bool prepare_output_places(std::string_view folder, std::string_view base) {
     const std::string stem = std::string(rtrim(folder)) + std::string(rtrim(base));
-    KOB_00_SYS_FOLDERDELETE(stem + "_NDC_fichiers");
+    units::write_failure in_the_way;
+    KOB_00_SYS_FOLDERDELETE(stem + "_NDC_fichiers", &in_the_way);
     for (const char* note : {"_NDC.html", "_NDC.txt"}) {
         KOB_00_SYS_FILEDELETE(stem + note);
         units::remove_leftover_temporaries(stem + note);
     }
+    if (!in_the_way.path.empty()) {
+        tell(" " + std::string(rtrim(T_("ERREUR : Impossible de vider l'ancien dossier des notes :"))) + " " +
+             path_and_reason(in_the_way.path, in_the_way.reason) + " ; " +
+             std::string(rtrim(T_(latin1<"supprimez cette entrée ou donnez le droit de la supprimer, puis relancez le calcul">))));
+        return false;
+    }
     for (const std::string& made : {stem + "_NDC_fichiers", stem + "_NDC_fichiers/svg"}) {
-        int reason = 0;
-        KOB_00_SYS_FOLDERCREATE(made, &reason);
-        if (reason == 0) continue;
-        const std::string line = " " + std::string(rtrim(T_(latin1<"ERREUR : Impossible de créer le dossier :">))) +
-                                 " " + path_and_reason(made, reason);
-        console::write_line(line);
-        units::write_line(run_units::unite_log, line);
+        units::write_failure failure;
+        KOB_00_SYS_FOLDERCREATE(made, &failure);
+        if (failure.reason == 0) continue;
+        tell(" " + std::string(rtrim(T_(latin1<"ERREUR : Impossible de créer le dossier :">))) + " " +
+             path_and_reason(made, failure.reason) + standing_suffix(failure.what));
+        units::forget_folders();
         return false;
     }
     return true;
@@ -121,8 +143,12 @@ void write_banner(std::string_view base) {
 // read-only, a folder in the log's place): one console line naming the file
 // and the system's reason, nothing else written.
 void report_log_not_written(const std::string& log, int reason) {
+    // What is not a file of its own at the log's name (a folder, a fifo) is
+    // named, with what to do.
+    const units::standing what = units::standing_at(log);
     console::write_line(" " + std::string(rtrim(T_(latin1<"ERREUR : Impossible d'écrire le journal :">))) + " " +
-                        path_and_reason(log, reason));
+                        path_and_reason(log, reason) +
+                        standing_suffix(what == units::standing::file ? units::standing::nothing : what));
 }
 
 // Opens the log of the run of the data file STEM.kob and holds its lock. A
@@ -251,6 +277,7 @@ int run_one_data_file(const std::vector<std::string>& arguments) {
         return exit_failure;
     }
     const run_outcome outcome = KOB_AA_EXECUTER(chemin_calcul, rtrim(nom_fichier), type_exec);
+    units::forget_folders();
     if (!close_log()) return exit_failure;
     return run_status(outcome);
 }
@@ -325,6 +352,7 @@ bool KOB_LISTE(const std::string& list_file) {
             continue;
         }
         if (run_status(KOB_AA_EXECUTER(folder, e.name, e.flag)) != exit_success) all_succeeded = false;
+        units::forget_folders();
         if (!close_log()) all_succeeded = false;
     }
     return all_succeeded;

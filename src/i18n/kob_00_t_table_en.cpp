@@ -14,7 +14,7 @@ namespace {
 using namespace kob::literals;
 
 // Number of rows of the French-to-English table.
-constexpr std::size_t table_en_rows = 1528;
+constexpr std::size_t table_en_rows = 1537;
 
 // (French key, English text), in the table's fixed order.
 constexpr std::pair<std::string_view, std::string_view> table_en[] = {

@@ -162,13 +162,18 @@ bool report_file_not_written(int* ierr) {
     const std::vector<units::write_failure> failures = units::write_failures();
     units::clear_write_failures();
     for (const units::write_failure& failure : failures) {
-        const std::string texte = path_and_reason(failure.path, failure.reason);
+        std::string texte = path_and_reason(failure.path, failure.reason);
         // A copy's source that could not be read is told as such, under the
-        // same code: the document was not made.
-        const std::string lu =
-            failure.reading ? std::string(rtrim(T_(literals::latin1<"Impossible de lire le fichier :">))) : std::string();
+        // same code: the document was not made; so is a folder not made,
+        // with what stands at its name.
+        std::string lu;
+        if (failure.reading) lu = rtrim(T_(literals::latin1<"Impossible de lire le fichier :">));
+        if (failure.folder) {
+            lu = rtrim(T_(literals::latin1<"Impossible de créer le dossier :">));
+            if (const std::string standing = standing_text(failure.what); !standing.empty()) texte += " : " + standing;
+        }
         const std::optional<std::string_view> message =
-            failure.reading ? std::optional<std::string_view>(lu) : std::nullopt;
+            lu.empty() ? std::nullopt : std::optional<std::string_view>(lu);
         if (KOB_00_ERR_EXISTE()) {
             KOB_00_ERR_EDIT_SEULEMENT(err_fichier_non_ecrit, {.ierr = ierr, .texte_1 = message, .texte_2 = texte});
         } else {

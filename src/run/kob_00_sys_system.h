@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "text_units.h"
+
 namespace kob {
 
 // Operating-system codes (CODE_OS).
@@ -28,13 +30,21 @@ void set_glb_code_os(int code, std::optional<std::string> valeur_os = std::nullo
 
 // Deletes the named file (only that file; a folder of that name stays).
 void KOB_00_SYS_FILEDELETE(std::string_view path);
-// Deletes the named folder with everything in it. A link to a folder, or to
-// nothing, is removed itself, its target left untouched; a file of that name
-// (or a link to one) stays.
-void KOB_00_SYS_FOLDERDELETE(std::string_view path);
-// Creates the named folder (its parent must exist). With REASON, the
-// system's reason (an errno value) when no folder stands there after, else 0.
-void KOB_00_SYS_FOLDERCREATE(std::string_view path, int* reason = nullptr);
+// Deletes the named folder with everything in it, never following a link
+// inside it (a link goes itself). A link at the folder's name, to a folder
+// or to nothing, is removed itself, its target left untouched; a file of
+// that name (or a link to one) stays. What cannot be deleted stays and the
+// rest goes; with IN_THE_WAY, the first entry that stayed and the system's
+// reason (an empty path when everything went).
+void KOB_00_SYS_FOLDERDELETE(std::string_view path, units::write_failure* in_the_way = nullptr);
+// Makes the named folder new (its parent must exist), never reusing an
+// existing folder or link, and holds it for the run's documents
+// (units::make_folder). With FAILURE, the folder, the system's reason and
+// what stands at its name when it could not be made (reason 0 when made).
+void KOB_00_SYS_FOLDERCREATE(std::string_view path, units::write_failure* failure = nullptr);
+// What stands at a name the run needs, in words, and what to do with it:
+// empty for nothing.
+std::string standing_text(units::standing what);
 // Renames a file, replacing an existing file of the new name.
 void KOB_00_SYS_FILERENAME(std::string_view old_path, std::string_view new_path);
 

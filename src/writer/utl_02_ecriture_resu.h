@@ -155,9 +155,10 @@ inline constexpr std::string_view UTL_02_META_CHARSET = "<meta charset=\"windows
 
 // Copies the two logos that the HTML header of TYPE_LOGICIEL shows into
 // DOSSIER + "Images_Source_UTL/", from "Images_Source_UTL/" of the shipped
-// folder (shipped_files.h) or else of the working folder. A logo found
-// nowhere, or that cannot be copied, is skipped: the header then shows its
-// text.
+// folder (shipped_files.h) or else of the working folder, the folder made
+// new (units::make_folder). A logo found nowhere is skipped: the header then
+// shows its text. A folder that cannot be made, or a copy not made whole, is
+// recorded for the run to tell (units::write_failures).
 void UTL_02_COPIER_LOGOS(std::string_view dossier, int type_logiciel);
 
 // True when the style sheets, the script and the title-page template (English

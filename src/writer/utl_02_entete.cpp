@@ -149,7 +149,14 @@ void UTL_02_COPIER_LOGOS(std::string_view dossier, int type_logiciel) {
     namespace fs = std::filesystem;
     const fs::path target = fs::path(std::string(rtrim(dossier))) / dossier_logos;
     std::error_code ec;
-    fs::create_directories(target, ec);
+    // The run's own folder, made new in the notes folder the run made: one
+    // that cannot be made is told as such, and no logo is copied into what
+    // stands there.
+    units::write_failure failure;
+    if (!units::make_folder(target.string(), failure, true)) {
+        units::record_failure(failure);
+        return;
+    }
     for (const std::string_view image : {logo_nordal, product_logo(type_logiciel).image}) {
         for (const fs::path& folder : {fs::path(shipped_folder()) / dossier_logos, fs::path(dossier_logos)}) {
             if (!fs::is_regular_file(folder / image, ec)) continue;

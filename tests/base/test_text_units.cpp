@@ -493,3 +493,75 @@ TEST(TextUnits, LogIsLockedWhileItsRunRuns) {
     EXPECT_EQ(units::open_log(99, log, holder), units::log_opening::failed);
     EXPECT_EQ(errno, EISDIR);
 }
+
+// A search writes the kept wall's documents as a new set: where one of them
+// fails, the typed wall's still held never take their names beside them,
+// and the kept wall's written whole do.
+TEST(TextUnits, EarlierHeldSetIsDiscardedAlone) {
+    test_support::temp_dir dir;
+    units::hold_documents(true);
+    for (const char* name : {"recall.txt", "drawing_1.svg", "drawing_2.svg"}) {
+        ASSERT_TRUE(units::open_write(101, dir.file(name)));
+        units::write_line(101, "typed wall");
+        EXPECT_TRUE(units::close(101));
+    }
+    units::hold_new_set();
+    ASSERT_TRUE(units::open_write(101, dir.file("recall.txt")));
+    units::write_line(101, "kept wall");
+    EXPECT_TRUE(units::close(101));
+    ASSERT_TRUE(units::open_write(102, dir.file("drawing_1.svg")));
+    units::write_line(102, "kept wall");
+    EXPECT_TRUE(units::close(102));
+    units::discard_earlier_held_documents();
+    units::hold_documents(false);
+    EXPECT_TRUE(units::publish_held_documents());
+    EXPECT_EQ(names_in(dir.path()), (names{"recall.txt", "drawing_1.svg"}));
+    EXPECT_EQ(test_support::read_file(dir.file("recall.txt")), "kept wall\n");
+    EXPECT_EQ(test_support::read_file(dir.file("drawing_1.svg")), "kept wall\n");
+}
+
+// A folder the run writes into is made new, never an existing folder or
+// link, and what stands at its name is told; once made, its documents are
+// written, read and renamed in it, whatever is later planted at its name.
+TEST(TextUnits, MadeFolderIsNewAndKeepsItsDocuments) {
+    namespace fs = std::filesystem;
+    test_support::temp_dir dir, outside;
+    fs::create_directory(dir.path() / "existing");
+    fs::create_directory_symlink(outside.path(), dir.path() / "link");
+    test_support::write_file(dir.file("file"), "x");
+    const struct {
+        const char* name;
+        units::standing what;
+    } refused[] = {{"existing", units::standing::folder}, {"link", units::standing::link}, {"file", units::standing::file}};
+    for (const auto& r : refused) {
+        units::write_failure failure;
+        EXPECT_FALSE(units::make_folder(dir.file(r.name), failure)) << r.name;
+        EXPECT_EQ(failure.path, dir.file(r.name));
+        EXPECT_EQ(failure.reason, EEXIST);
+        EXPECT_TRUE(failure.folder);
+        EXPECT_EQ(failure.what, r.what) << r.name;
+    }
+
+    units::write_failure failure;
+    ASSERT_TRUE(units::make_folder(dir.file("notes/"), failure));
+    ASSERT_TRUE(units::make_folder(dir.file("notes/svg"), failure));
+    ASSERT_TRUE(units::open_write(101, dir.file("notes/svg/a.svg")));
+    units::write_line(101, "drawn");
+    // The folder moved away and a link to a folder outside put in its place:
+    // the document still goes into the folder made.
+    fs::rename(dir.path() / "notes", dir.path() / "moved");
+    fs::create_directory_symlink(outside.path(), dir.path() / "notes");
+    EXPECT_TRUE(units::close(101));
+    ASSERT_TRUE(units::open_write(102, dir.file("notes/svg/b.svg")));
+    EXPECT_TRUE(units::close(102));
+    EXPECT_TRUE(fs::is_empty(outside.path()));
+    EXPECT_EQ(names_in(dir.path() / "moved" / "svg"), (names{"a.svg", "b.svg"}));
+    ASSERT_TRUE(units::open_read(4, dir.file("notes/svg/a.svg")));
+    std::string line;
+    EXPECT_TRUE(units::read_line(4, line));
+    EXPECT_EQ(line, "drawn");
+    units::close(4);
+    units::forget_folders();
+    // Let go, the path is the system's again.
+    EXPECT_FALSE(units::open_read(4, dir.file("notes/svg/a.svg")));
+}

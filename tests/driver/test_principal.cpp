@@ -119,7 +119,8 @@ TEST_F(DriverTest, NotesFolderNotMadeInABatchStaysInItsOwnExample) {
     units::close_all();
 
     const std::string line = std::string(latin1<"ERREUR : Impossible de créer le dossier : ">) +
-                             (projets / "ex2/ex2_NDC_fichiers").lexically_normal().string() + " (File exists)";
+                             (projets / "ex2/ex2_NDC_fichiers").lexically_normal().string() +
+                             " (File exists) : un fichier occupe ce nom ; supprimez-le ou renommez-le, puis relancez le calcul";
     EXPECT_NE(console.find(" " + line + "\n"), std::string::npos) << console;
     EXPECT_NE(read_file((ex2 / "ex2.LOG").string()).find(line), std::string::npos);
     EXPECT_EQ(console.find("ex2_NDC_fichiers/"), std::string::npos) << console;

@@ -258,7 +258,7 @@ while IFS='|' read -r label data expected; do
   check "$label: one line" " ERROR : $expected" "$out"
   check "$label: status" 1 "$status"
 done <<EOF_CASES
-log is a folder|x.kob|Unable to write the log : $d/x.LOG (Is a directory)
+log is a folder|x.kob|Unable to write the log : $d/x.LOG (Is a directory) : a folder stands at this name ; delete or rename it, then run again
 no data folder|absent/x.kob|Unable to write the log : $d/absent/x.LOG (No such file or directory)
 path of 201 characters|x$name200|First program argument invalid: path longer than 200 characters
 EOF_CASES

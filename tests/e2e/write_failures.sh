@@ -133,8 +133,8 @@ for lang in fr en; do
   echo "not a folder" > "$d/mur_te_NDC_fichiers"
   run_kob "$d" mur_te.kob "$lang"
   check "notes folder a file ($lang): status" 1 "$status"
-  if [ "$lang" = fr ]; then line=$' ERREUR : Impossible de cr\xe9er le dossier : '"$d/mur_te_NDC_fichiers (File exists)"
-  else line=" ERROR : Unable to create the folder : $d/mur_te_NDC_fichiers (File exists)"; fi
+  if [ "$lang" = fr ]; then line=$' ERREUR : Impossible de cr\xe9er le dossier : '"$d/mur_te_NDC_fichiers (File exists) : un fichier occupe ce nom ; supprimez-le ou renommez-le, puis relancez le calcul"
+  else line=" ERROR : Unable to create the folder : $d/mur_te_NDC_fichiers (File exists) : a file stands at this name ; delete or rename it, then run again"; fi
   check "notes folder a file ($lang): the line" "$line" "$(grep -a '^ \(ERREUR\|ERROR\) :' <<<"$out")"
   lacks "notes folder a file ($lang): no line points into it" "mur_te_NDC_fichiers/" "$out"
   contains "notes folder a file ($lang): line in the log" "$line" "$(cat "$d/mur_te.LOG")"

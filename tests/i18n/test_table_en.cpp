@@ -75,7 +75,7 @@ std::vector<std::string_view> numbers_and_codes(std::string_view text) {
 }  // namespace
 
 TEST(TableEn, HoldsUniqueKeysEachWithItsEnglish) {
-    ASSERT_EQ(std::size(rows), 1528u);
+    ASSERT_EQ(std::size(rows), 1537u);
     std::set<std::string_view> keys;
     for (int row = 1; row <= static_cast<int>(std::size(rows)); ++row) {
         SCOPED_TRACE("row " + std::to_string(row) + ": " + show(key_of(row)));

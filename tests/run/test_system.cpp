@@ -115,3 +115,36 @@ TEST(FileOperationsUnknownSystem, StopBeforeAnything) {
     EXPECT_TRUE(fs::exists(log));
     reset_glb_code_langue();
 }
+
+// An earlier folder is emptied without following a link in it; what stays
+// is named, the rest goes. Root deletes anything a permission would keep: a
+// tree deeper than the walk goes stands in for an entry in the way.
+TEST(FileOperationsEmptying, EntryInTheWayIsNamed) {
+    set_glb_code_os(code_os::linux_system);
+    test_support::temp_dir dir, outside;
+    test_support::write_file((outside.path() / "kept.txt").string(), "x");
+    const fs::path notes = dir.path() / "f_NDC_fichiers";
+    fs::create_directories(notes / "svg");
+    test_support::write_file((notes / "svg/a.svg").string(), "x");
+    fs::create_directory_symlink(outside.path(), notes / "svg/lien");
+    fs::path deep = notes / "profond";
+    for (int i = 0; i < 70; ++i) deep /= "d";
+    fs::create_directories(deep);
+
+    units::write_failure in_the_way;
+    KOB_00_SYS_FOLDERDELETE(notes.string(), &in_the_way);
+    EXPECT_TRUE(fs::exists(outside.path() / "kept.txt"));
+    EXPECT_FALSE(fs::exists(notes / "svg"));
+    fs::path named = fs::absolute(notes).lexically_normal() / "profond";
+    for (int i = 0; i < 64; ++i) named /= "d";
+    EXPECT_EQ(in_the_way.path, named.string());
+    EXPECT_EQ(in_the_way.reason, ELOOP);
+
+    // Nothing in the way: no entry named.
+    fs::remove_all(notes);
+    fs::create_directories(notes / "svg");
+    KOB_00_SYS_FOLDERDELETE(notes.string(), &in_the_way);
+    EXPECT_EQ(in_the_way.path, "");
+    EXPECT_FALSE(fs::exists(notes));
+    set_glb_code_os(code_os::no_system);
+}

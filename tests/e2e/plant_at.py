@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""plant_at.py <folder> <pattern> <shell command> -- <command...>: runs the
+command in FOLDER, stops it (SIGSTOP) as soon as a file whose path matches
+PATTERN (fnmatch) appears under FOLDER, runs the shell command in FOLDER
+while it stands still (something planted where the run writes), then lets it
+go on to its end. Prints "stopped" or "ended" (the command ended before the
+file appeared) and the exit status on a line, then the command's output."""
+import fnmatch
+import os
+import signal
+import subprocess
+import sys
+import time
+
+
+def appeared(folder, pattern):
+    for root, _, files in os.walk(folder):
+        if any(fnmatch.fnmatch(os.path.join(root, f), pattern) for f in files):
+            return True
+    return False
+
+
+def main():
+    split = sys.argv.index("--")
+    folder, pattern, planting = sys.argv[1:split]
+    command = sys.argv[split + 1:]
+    run = subprocess.Popen(command, cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT)
+    stopped = False
+    while run.poll() is None:
+        if appeared(folder, pattern):
+            run.send_signal(signal.SIGSTOP)
+            os.waitpid(run.pid, os.WUNTRACED)
+            stopped = True
+            subprocess.run(planting, shell=True, cwd=folder, check=False)
+            run.send_signal(signal.SIGCONT)
+            break
+        time.sleep(0.0002)
+    output = run.communicate()[0]
+    print(("stopped" if stopped else "ended"), run.returncode)
+    sys.stdout.flush()
+    sys.stdout.buffer.write(output)
+
+
+main()
