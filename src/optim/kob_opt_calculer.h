@@ -150,6 +150,15 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
                              const KOB_CAL_DIMENSIONS& dimensions, bool limite, bool feasible, int& ierr,
                              int* cas_en_tete = nullptr);
 
+// Judges design case CAS alone of the trial of DIMENSIONS, one that
+// evaluate_trial judged and that failed another case first: what fails in
+// CAS as the trial's record names it (the check with its design case and
+// combination, or the calculation's stop by its code, cleared), empty when
+// CAS holds. The trial's record stays as evaluate_trial left it. A scan
+// comparing toes by what they fail learns so in which cases each fails.
+std::string judge_case_alone(const result_arrays& arrays, double& THETA, double& DELTA,
+                             const KOB_CAL_DIMENSIONS& dimensions, int cas);
+
 // The first rule of the data that a gravity wall with front batter FRUIT (%)
 // and base width BASE (m) breaks, the other dimensions from the data, with
 // the readers' comparisons and bounds: 1005350 or 1005360 (rear level
@@ -232,7 +241,8 @@ struct trial_record {
     std::string position;
     bool calcule = false;  // the trial reached the calculation
     // The code of that stop when no footing changes it (a slip line of the
-    // backfill alone, any stop at a stem section); 0 otherwise.
+    // backfill alone, any stop at a stem section, the soil's inertia F past
+    // its bound whatever the width); 0 otherwise.
     int arret_hors_semelle = 0;
     // The trial's dimensions as named, when it met such a stop.
     KOB_CAL_DIMENSIONS finales;
