@@ -669,15 +669,17 @@ void noter_chiffres_d_arret(int code) {
     essai_courant.arret_chiffre = std::to_string(code) + " " + c->de;
 }
 
-// Whether CODE, the stop of the last calculation, is one that no footing
-// changes: one the calculation knows so (a slip line of the backfill alone,
-// any stop at a T-wall's stem section), or one whose figures owe nothing to
-// the footing (the soil's inertia F past its bound, whatever the width).
-bool arret_sans_semelle(int code) {
-    if (KOB_CAL_ARRET_HORS_SEMELLE(code)) return true;
+// Whether the figures of CODE, the stop of the last calculation, owe
+// nothing to the footing (the soil's inertia F past its bound, whatever the
+// width).
+bool chiffres_sans_semelle(int code) {
     const std::optional<chiffres_arret> c = KOB_00_ERR_CHIFFRES(code);
     return c && c->toute_semelle;
 }
+// Whether CODE, the stop of the last calculation, is one that no footing
+// changes: one the calculation knows so (a slip line of the backfill alone,
+// any stop at a T-wall's stem section), or one of such figures.
+bool arret_sans_semelle(int code) { return KOB_CAL_ARRET_HORS_SEMELLE(code) || chiffres_sans_semelle(code); }
 
 // The current trial met CODE, a stop no footing changes, on the wall FINALES.
 void noter_arret_hors_semelle(int code, const KOB_CAL_DIMENSIONS& finales) {
@@ -1364,9 +1366,10 @@ int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions, bool* b
     // Every case, past those whose checks fail: only its stop is read.
     KOB_CAL_CALCUL_MUET(N, finales, false, lignes, ierr, {}, false);
     if (ierr == 0) return 0;
-    // Only a stop at a stem section, above the footing: a backfill's line
-    // met behind the heel may yet depend on where the heel ends.
-    if (!KOB_CAL_ARRET_AU_VOILE(ierr)) {
+    // Only a stop at a stem section, above the footing, or one whose figures
+    // owe nothing to the footing: a backfill's line met behind the heel may
+    // yet depend on where the heel ends.
+    if (!KOB_CAL_ARRET_AU_VOILE(ierr) && !chiffres_sans_semelle(ierr)) {
         if (backfill_line) *backfill_line = KOB_CAL_ARRET_HORS_SEMELLE(ierr);
         KOB_00_ERR_RAZ_ERREUR();
         return 0;

@@ -308,12 +308,13 @@ void pass_trial_stop(int code);
 // The last trial noted.
 trial_record current_trial();
 // Whether the whole calculation of the trial of DIMENSIONS, every case run
-// past the checks that fail, meets a stop at a stem section, one that no
-// footing changes: its code, noted as that trial's stop with its lines;
+// past the checks that fail, meets a stop at a stem section, or one whose
+// figures owe nothing to the footing (the soil's inertia F past its bound),
+// one that no footing changes: its code, noted as that trial's stop with its lines;
 // else 0, the trial's record as it was, and BACKFILL_LINE, when given, says
 // whether it stopped on a backfill's own slip line met elsewhere (behind the
 // heel, where another heel may get past it). Every footing meets a stop at
-// a stem section, so one trial tells it for a whole scan.
+// a stem section, or such figures, so one trial tells it for a whole scan.
 int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions, bool* backfill_line = nullptr);
 // A scan told by TRIAL, one of its trials, rather than by its last one.
 void tell_by_trial(const trial_record& trial);
