@@ -679,6 +679,18 @@ void noter_chiffres_d_arret(int code) {
     essai_courant.arret_chiffre = std::to_string(code) + " " + c->de;
 }
 
+// Whether the figures of CODE, the stop of the last calculation, owe
+// nothing to the footing (the soil's inertia F past its bound, whatever the
+// width).
+bool chiffres_sans_semelle(int code) {
+    const std::optional<chiffres_arret> c = KOB_00_ERR_CHIFFRES(code);
+    return c && c->toute_semelle;
+}
+// Whether CODE, the stop of the last calculation, is one that no footing
+// changes: one the calculation knows so (a slip line of the backfill alone,
+// any stop at a T-wall's stem section), or one of such figures.
+bool arret_sans_semelle(int code) { return KOB_CAL_ARRET_HORS_SEMELLE(code) || chiffres_sans_semelle(code); }
+
 // The current trial met CODE, a stop no footing changes, on the wall FINALES.
 void noter_arret_hors_semelle(int code, const KOB_CAL_DIMENSIONS& finales) {
     essai_courant.arret_hors_semelle = code;
@@ -692,7 +704,7 @@ void noter_arret_du_calcul(int code, const std::vector<std::string>& lignes, con
     noter_chiffres_d_arret(code);
     essai_courant.arret = lignes_d_arret(lignes);
     if (!essai_courant.arret.empty()) essai_courant.echec = essai_courant.arret.front();
-    if (KOB_CAL_ARRET_HORS_SEMELLE(code)) noter_arret_hors_semelle(code, finales);
+    if (arret_sans_semelle(code)) noter_arret_hors_semelle(code, finales);
     KOB_00_ERR_RAZ_ERREUR();
 }
 
@@ -808,7 +820,7 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
         }
         if (ierr != 0) {
             // A stop no footing changes: a search run as a way out ends there.
-            if (recherche_hors_donnees && KOB_CAL_ARRET_HORS_SEMELLE(ierr))
+            if (recherche_hors_donnees && arret_sans_semelle(ierr))
                 noter_arret_hors_semelle(ierr, finales_tel_que_nommees(dimensions));
             return trial_outcome::failed;
         }
@@ -832,6 +844,28 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
     }
     ecrire_rejet();
     return trial_outcome::rejected;
+}
+
+std::string judge_case_alone(const result_arrays& arrays, double& THETA, double& DELTA,
+                             const KOB_CAL_DIMENSIONS& dimensions, int cas) {
+    const dernier_essai courant = essai_courant, calcule = essai_calcule;
+    KOB_CAL_DIMENSIONS essai = dimensions;
+    essai.RECHERCHE_HORS_DONNEES = recherche_hors_donnees;
+    const records_cas r = cas_de(arrays, cas);
+    int ierr = 0;
+    KOB_CAL_CALCUL(cas, r.els, r.elu, r.criteres, r.sections, THETA, DELTA, ierr, essai);
+    std::string echec;
+    if (ierr != 0) {
+        // Its stop, by its code: the trial already failed, the scan goes on.
+        echec = std::to_string(ierr);
+        KOB_00_ERR_RAZ_ERREUR();
+        if (lignes_retenues::actives() != nullptr) lignes_retenues::actives()->oublier_depuis(lignes_avant_essai);
+    } else if (!cas_satisfait(cas, r.criteres)) {
+        echec = essai_courant.echec_combinaison.empty() ? essai_courant.echec : essai_courant.echec_combinaison;
+    }
+    essai_courant = courant;
+    essai_calcule = calcule;
+    return echec;
 }
 
 int broken_key_rule(double patin, double talon) {
@@ -1342,9 +1376,10 @@ int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions, bool* b
     // Every case, past those whose checks fail: only its stop is read.
     KOB_CAL_CALCUL_MUET(N, finales, false, lignes, ierr, {}, false);
     if (ierr == 0) return 0;
-    // Only a stop at a stem section, above the footing: a backfill's line
-    // met behind the heel may yet depend on where the heel ends.
-    if (!KOB_CAL_ARRET_AU_VOILE(ierr)) {
+    // Only a stop at a stem section, above the footing, or one whose figures
+    // owe nothing to the footing: a backfill's line met behind the heel may
+    // yet depend on where the heel ends.
+    if (!KOB_CAL_ARRET_AU_VOILE(ierr) && !chiffres_sans_semelle(ierr)) {
         if (backfill_line) *backfill_line = KOB_CAL_ARRET_HORS_SEMELLE(ierr);
         KOB_00_ERR_RAZ_ERREUR();
         return 0;

@@ -150,6 +150,15 @@ trial_outcome evaluate_trial(int N, const result_arrays& arrays, double& THETA, 
                              const KOB_CAL_DIMENSIONS& dimensions, bool limite, bool feasible, int& ierr,
                              int* cas_en_tete = nullptr);
 
+// Judges design case CAS alone of the trial of DIMENSIONS, one that
+// evaluate_trial judged and that failed another case first: what fails in
+// CAS as the trial's record names it (the check with its design case and
+// combination, or the calculation's stop by its code, cleared), empty when
+// CAS holds. The trial's record stays as evaluate_trial left it. A scan
+// comparing toes by what they fail learns so in which cases each fails.
+std::string judge_case_alone(const result_arrays& arrays, double& THETA, double& DELTA,
+                             const KOB_CAL_DIMENSIONS& dimensions, int cas);
+
 // The first rule of the data that a gravity wall with front batter FRUIT (%)
 // and base width BASE (m) breaks, the other dimensions from the data, with
 // the readers' comparisons and bounds: 1005350 or 1005360 (rear level
@@ -232,7 +241,8 @@ struct trial_record {
     std::string position;
     bool calcule = false;  // the trial reached the calculation
     // The code of that stop when no footing changes it (a slip line of the
-    // backfill alone, any stop at a stem section); 0 otherwise.
+    // backfill alone, any stop at a stem section, the soil's inertia F past
+    // its bound whatever the width); 0 otherwise.
     int arret_hors_semelle = 0;
     // The trial's dimensions as named, when it met such a stop.
     KOB_CAL_DIMENSIONS finales;
@@ -298,12 +308,13 @@ void pass_trial_stop(int code);
 // The last trial noted.
 trial_record current_trial();
 // Whether the whole calculation of the trial of DIMENSIONS, every case run
-// past the checks that fail, meets a stop at a stem section, one that no
-// footing changes: its code, noted as that trial's stop with its lines;
+// past the checks that fail, meets a stop at a stem section, or one whose
+// figures owe nothing to the footing (the soil's inertia F past its bound),
+// one that no footing changes: its code, noted as that trial's stop with its lines;
 // else 0, the trial's record as it was, and BACKFILL_LINE, when given, says
 // whether it stopped on a backfill's own slip line met elsewhere (behind the
 // heel, where another heel may get past it). Every footing meets a stop at
-// a stem section, so one trial tells it for a whole scan.
+// a stem section, or such figures, so one trial tells it for a whole scan.
 int stop_no_footing_changes(int N, const KOB_CAL_DIMENSIONS& dimensions, bool* backfill_line = nullptr);
 // A scan told by TRIAL, one of its trials, rather than by its last one.
 void tell_by_trial(const trial_record& trial);

@@ -184,9 +184,13 @@ std::string dans_la_langue(std::string_view texte) { return glb_code_langue() ==
 struct conseil_capacite {
     std::string texte;
     bool plus_large = false;
-    // N against its bound (1 - m F^k)^k' where those are the stop's figures.
+    // N against its bound (1 - m F^k)^k' where those are the stop's figures,
+    // or F against its own where F alone makes the stop.
     bool chiffres = false;
     double n = 0, borne = 0;
+    // Those figures owe nothing to the footing: F of a drained cohesionless
+    // soil, whatever the width.
+    bool toute_semelle = false;
 };
 // What the stop of a drained cohesionless soil whose inertia F is at LIMITE
 // (named NOM_LIMITE) or past it names, on a line of its own: phi, which
@@ -233,12 +237,13 @@ conseil_capacite conseil_borne_capacite(int kind, int situation, const charge_li
     KOB_CRIT_EC_SEISME_PARAMETRES(kind, a, b, c, d, e, f, m, k, k_p, c_t, c_m, c_mp, beta, gamma, code);
     const double base = 1.0 - m * std::pow(cl.f_barre, k);
     if (!(base > 0.0)) {
+        const double borne_f = std::pow(1.0 / m, 1.0 / k);
         const std::string nom_limite = k == 1.0 ? "1/m" : "(1/m)^(1/k)";
-        const std::string limite = nom_limite + " = " + refusal_figure(std::pow(1.0 / m, 1.0 / k));
+        const std::string limite = nom_limite + " = " + refusal_figure(borne_f);
         if (kind == SOL_FROTTANT && situation == SOL_DRAINE) {
             return {dans_la_langue("aucune largeur de semelle ne convient") + " : F = ag/(g.tan phi'd) = " +
-                    refusal_figure(cl.f_barre) + " >= " + limite +
-                    phi_a_changer(cl, std::pow(1.0 / m, 1.0 / k), nom_limite)};
+                        refusal_figure(cl.f_barre) + " >= " + limite + phi_a_changer(cl, borne_f, nom_limite),
+                    false, true, cl.f_barre, borne_f, true};
         }
         return {dans_la_langue(latin1<"aucune semelle plus large ne convient, F croît avec B">) + " : F = " +
                 refusal_figure(cl.f_barre) + " >= " + limite};
@@ -258,7 +263,8 @@ conseil_capacite conseil_borne_capacite(int kind, int situation, const charge_li
 // 2100048 name those. Where no width helps, the stop takes 2100046, the same
 // text without that advice, so that its two lines agree. Where it compares N
 // with its bound, those two figures are kept with it, as those of design
-// case CAS, combination NUMERO.
+// case CAS, combination NUMERO; where F alone, of a soil whose F owes
+// nothing to the footing, F and its bound, as the whole wall's.
 void arreter_borne_capacite(int kind, int situation, const charge_limite& cl, double n, int cas, int numero,
                             int& ierr) {
     const conseil_capacite conseil = conseil_borne_capacite(kind, situation, cl, n);
@@ -275,7 +281,9 @@ void arreter_borne_capacite(int kind, int situation, const charge_limite& cl, do
     KOB_ERR_CRIT_SIGNALER_ERREUR(code);
     KOB_ERR_CRIT_PRECISER(code, conseil.texte);
     if (conseil.chiffres)
-        KOB_ERR_CRIT_CHIFFRER({code, conseil.n, conseil.borne, std::to_string(cas) + "/" + std::to_string(numero)});
+        KOB_ERR_CRIT_CHIFFRER({code, conseil.n, conseil.borne,
+                               conseil.toute_semelle ? std::string() : std::to_string(cas) + "/" + std::to_string(numero),
+                               conseil.toute_semelle});
 }
 
 bool nmax_sismique(const contexte& x, int signe_av, charge_limite& r, int& ierr) {

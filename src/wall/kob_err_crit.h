@@ -25,6 +25,9 @@ struct chiffres_arret {
     int code = 0;
     double calcule = 0, borne = 0;
     std::string de;
+    // Both figures owe nothing to the footing (the soil's own, say): every
+    // footing meets the same stop.
+    bool toute_semelle = false;
 };
 // Keeps CHIFFRES with the recorded code when it is theirs and has none yet.
 void KOB_ERR_CRIT_CHIFFRER(const chiffres_arret& chiffres);

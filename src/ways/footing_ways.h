@@ -16,7 +16,8 @@ namespace kob::ways {
 // the footing of width Bmax nearest the data's toe that holds, or the last
 // trial of each and what failed there. A search whose trial meets a stop
 // that no footing changes (a slip line at a stem section or of the backfill
-// alone) tells that stop once, where it met it, and the searches end there.
+// alone, the seismic bearing check's soil inertia past its bound) tells that
+// stop once, where it met it, and the searches end there.
 // Nothing where the search stopped otherwise, or where no other search can
 // try. The recorded error stands.
 void write_footing_search_advice(int N, int code);

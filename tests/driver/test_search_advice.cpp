@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -964,6 +965,34 @@ TEST_F(SearchAdvice, FootingOfWidthBmaxWhereACheckDipsBelowItsBound) {
         }
     }
     EXPECT_EQ(first_holding, 248);
+}
+
+// A seismic T-wall stopping on overall stability, on a drained sand of phi
+// 26 under ag = 4.5 m/s2: the seismic bearing check's soil inertia F =
+// ag/(g.tan phi'd) is past its bound 1/m whatever the footing. The first
+// footing search that meets it tells it once, and neither the other
+// searches nor the footings of width Bmax are tried.
+TEST_F(SearchAdvice, SoilInertiaPastItsBoundEndsTheFootingSearches) {
+    const std::string wall = read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_te_sismique_f_bmax.kob");
+    // F of the drained sand, phi'd = atan(tan 26 / 1.25), against 1/m = 1/0.96.
+    const double f = 4.5 / (9.81 * std::tan(26.0 * std::numbers::pi / 180.0) / 1.25);
+    const std::string inertia = fmt::format("F = ag/(g.tan phi'd) = {:.2f} >= 1/m = {:.2f}", f, 1.0 / 0.96);
+    const std::string stop = "PATIN s'arrête à P = 1.80, T = 0.80, B = 3.05 m : Poinconnement non verifiable : "
+                             "(1-mF^k)^k_prime-N<0";
+    const std::vector<std::string> french = {
+        "ERREUR : Problème de stabilité générale du kob ! EC : ELU Gmin (Wmin) : e = 1.12 m > B/2 = 0.78 m",
+        "ERREUR : " + stop, "ERREUR : PATIN : aucune largeur de semelle ne convient : " + inertia,
+        "ERREUR : aucune semelle ne change cet arrêt : les recherches de semelle s'arrêtent là"};
+    EXPECT_EQ(stop_then_ways(wall, {{false, code_langue::french, french},
+                                    {true, code_langue::french, french},
+                                    {false, code_langue::english,
+                                     {"ERROR : General stability problem of the wall ! EC : ULS Gmin (Wmin) : e = 1.12 m "
+                                      "> B/2 = 0.78 m",
+                                      "ERROR : PATIN stops at P = 1.80, T = 0.80, B = 3.05 m",
+                                      "ERROR : PATIN : Bearing not checkable: (1-mF^k)^k_prime-N<0 : no footing width "
+                                      "will do : " + inertia,
+                                      "ERROR : no footing changes this stop : the footing searches end there"}}}),
+              0);
 }
 
 // A search run as a way out that stops at a trial on a stop of the
