@@ -977,11 +977,17 @@ TEST_F(SearchAdvice, SoilInertiaPastItsBoundEndsTheFootingSearches) {
     // F of the drained sand, phi'd = atan(tan 26 / 1.25), against 1/m = 1/0.96.
     const double f = 4.5 / (9.81 * std::tan(26.0 * std::numbers::pi / 180.0) / 1.25);
     const std::string inertia = fmt::format("F = ag/(g.tan phi'd) = {:.2f} >= 1/m = {:.2f}", f, 1.0 / 0.96);
+    // F < 1/m once tan phi > 1.25 m ag/g, rounded up to the hundredth.
+    const double deg = 180.0 / std::numbers::pi;
+    const double phi_least = std::ceil(std::atan(1.25 * 0.96 * 4.5 / 9.81) * deg * 100.0) / 100.0;
+    const std::string phi = fmt::format("SOLS/CARAFONDATION/PHI 26.00° (phi'd = {:.2f}°) : F < 1/m {} PHI > {:.2f}°",
+                                        std::atan(std::tan(26.0 / deg) / 1.25) * deg, "{}", phi_least);
     const std::string stop = "PATIN s'arrête à P = 1.80, T = 0.80, B = 3.05 m : Poinconnement non verifiable : "
                              "(1-mF^k)^k_prime-N<0";
     const std::vector<std::string> french = {
         "ERREUR : Problème de stabilité générale du kob ! EC : ELU Gmin (Wmin) : e = 1.12 m > B/2 = 0.78 m",
         "ERREUR : " + stop, "ERREUR : PATIN : aucune largeur de semelle ne convient : " + inertia,
+        "ERREUR : PATIN : " + fmt::format(fmt::runtime(phi), "avec"),
         "ERREUR : aucune semelle ne change cet arrêt : les recherches de semelle s'arrêtent là"};
     EXPECT_EQ(stop_then_ways(wall, {{false, code_langue::french, french},
                                     {true, code_langue::french, french},
@@ -991,6 +997,7 @@ TEST_F(SearchAdvice, SoilInertiaPastItsBoundEndsTheFootingSearches) {
                                       "ERROR : PATIN stops at P = 1.80, T = 0.80, B = 3.05 m",
                                       "ERROR : PATIN : Bearing not checkable: (1-mF^k)^k_prime-N<0 : no footing width "
                                       "will do : " + inertia,
+                                      "ERROR : PATIN : " + fmt::format(fmt::runtime(phi), "with"),
                                       "ERROR : no footing changes this stop : the footing searches end there"}}}),
               0);
 }
