@@ -967,6 +967,63 @@ TEST_F(SearchAdvice, FootingOfWidthBmaxWhereACheckDipsBelowItsBound) {
     EXPECT_EQ(first_holding, 248);
 }
 
+// A seismic wall with a key whose footings of width Bmax fail the seismic
+// bearing check of combination 12020 in the ascending case up to toe
+// 1.66 m, in the descending case from 1.68 m and in both from 1.71 m. The
+// coarse toes 1.66 and 1.71 m fail that check in other cases (one, both),
+// so the toes between them are judged: 1.67 m, the only toe that holds, is
+// named, and typed it holds, in kN and tonnes, between neighbours failing
+// in the cases said.
+TEST_F(SearchAdvice, FootingOfWidthBmaxBetweenToesFailingInOtherSeismicCases) {
+    const std::string wall = read_file(std::string(KOB_TEST_DATA_DIR) + "/mur_te_sismique_deux_cas_bmax.kob");
+    const std::vector<std::pair<int, std::string>> named = {
+        {code_langue::french, "ERREUR : à Bmax = H + hs = 5.60 m, le patin le plus proche de 1.10 m qui tient : "
+                              "patin 1.670, talon 3.480, semelle 5.600 m"},
+        {code_langue::english, "ERROR : at Bmax = H + hs = 5.60 m, the toe nearest 1.10 m that holds : toe 1.670, "
+                               "heel 3.480, footing 5.600 m"}};
+    expect_last_error_lines(wall, named);
+    const std::string typed = edited(wall, {{"ACCUEIL", "OPTIMISATION", "AUCUNE"}});
+    // Whether the seismic bearing row of combination 12020 is unstable in
+    // the last run's note of a seismic case.
+    const auto bearing_fails = [&](const char* suffix) {
+        const std::string note = read_file((dir.path() / ("run" + std::to_string(runs - 1)) / "mur_NDC_fichiers" /
+                                            (std::string("mur_NDC_Criteres") + suffix + ".txt"))
+                                               .string());
+        const std::size_t section = note.find("Annexe F");
+        const std::size_t row = note.find("12020 |", section == std::string::npos ? 0 : section);
+        EXPECT_NE(section, std::string::npos) << suffix;
+        EXPECT_NE(row, std::string::npos) << suffix;
+        if (section == std::string::npos || row == std::string::npos) return false;
+        const std::string line = note.substr(row, note.find('\n', row) - row);
+        return line.find("INSTABLE") != std::string::npos;
+    };
+    struct toe_case {
+        int toe_cm;
+        bool ascending_fails, descending_fails;
+    };
+    for (const toe_case& c : {toe_case{166, true, false}, toe_case{167, false, false}, toe_case{168, false, true},
+                              toe_case{171, true, true}})
+        for (const bool tonnes : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "toe " << c.toe_cm << " cm, " << (tonnes ? "tonnes" : "kN"));
+            // The stem 0.45 m, the heel what is left of 5.60 m.
+            const std::string wall_k =
+                edited(typed, {{"SEMELLE", "PATIN", fmt::format("{:.2f}", c.toe_cm / 100.0)},
+                               {"SEMELLE", "TALON", fmt::format("{:.2f}", (515 - c.toe_cm) / 100.0)}});
+            run_outcome outcome{};
+            run(tonnes ? other_units(wall_k) : wall_k, outcome);
+            EXPECT_EQ(bearing_fails("_Seisme_Asc"), c.ascending_fails);
+            EXPECT_EQ(bearing_fails("_Seisme_Dsc"), c.descending_fails);
+            if (!c.ascending_fails && !c.descending_fails) {
+                // The named toe holds: no error, no unstable row in any
+                // criteria note, seismic ones included.
+                EXPECT_EQ(outcome, run_outcome::ended_without_error);
+                const std::string notes = all_criteria_of_last_run();
+                EXPECT_FALSE(notes.empty());
+                EXPECT_EQ(notes.find("INSTABLE"), std::string::npos);
+            }
+        }
+}
+
 // A seismic T-wall stopping on overall stability, on a drained sand of phi
 // 26 under ag = 4.5 m/s2: the seismic bearing check's soil inertia F =
 // ag/(g.tan phi'd) is past its bound 1/m whatever the footing. The first
