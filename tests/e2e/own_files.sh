@@ -39,10 +39,15 @@ for case in "mur_te fr processus" "mur_poids_francais fr processus" "mur_te en p
   ref=$(fresh "ref_${example}_$lang" "$example")
   run_kob "$ref" "$example.kob" "$lang"
   check "$label: a run alone" 0 "$status"
-  d=$(fresh "overlap_${example}_$lang" "$example")
-  # The locale unset for the program itself: the interpreter sets one of its own.
-  mapfile -t lines < <(python3 "$(dirname "$0")/overlap.py" "$d" "*_NDC_Efforts.txt.*.part" -- \
-    env -u LANG -u LC_ALL -u LC_CTYPE OS=LINUX "$KOB" "$example.kob" "$lang")
+  # Run again where the first ended before the poller saw its temporary,
+  # which a loaded machine may make happen.
+  for attempt in 1 2 3 4 5 6; do
+    d=$(fresh "overlap_${example}_$lang" "$example")
+    # The locale unset for the program itself: the interpreter sets one of its own.
+    mapfile -t lines < <(python3 "$(dirname "$0")/overlap.py" "$d" "*_NDC_Efforts.txt.*.part" -- \
+      env -u LANG -u LC_ALL -u LC_CTYPE OS=LINUX "$KOB" "$example.kob" "$lang")
+    [ "${lines[0]:-}" = ended ] || break
+  done
   check "$label: the first stopped part way" stopped "${lines[0]:-}"
   check "$label: the second refused" "second 1" "${lines[2]:-}"
   check "$label: nothing of the first touched" untouched "${lines[3]:-}"

@@ -3,8 +3,10 @@
 command in FOLDER, stops it (SIGSTOP) as soon as a file whose path matches
 PATTERN (fnmatch) appears under FOLDER, runs the shell command in FOLDER
 while it stands still (something planted where the run writes), then lets it
-go on to its end. Prints "stopped" or "ended" (the command ended before the
-file appeared) and the exit status on a line, then the command's output."""
+go on to its end. Prints "stopped", "late" (the shell command failed: the run
+had gone past the moment before it stood still, as a loaded machine lets it)
+or "ended" (the command ended before the file appeared) and the exit status
+on a line, then the command's output."""
 import fnmatch
 import os
 import signal
@@ -27,17 +29,18 @@ def main():
     run = subprocess.Popen(command, cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT)
     stopped = False
+    planted = False
     while run.poll() is None:
         if appeared(folder, pattern):
             run.send_signal(signal.SIGSTOP)
             os.waitpid(run.pid, os.WUNTRACED)
             stopped = True
-            subprocess.run(planting, shell=True, cwd=folder, check=False)
+            planted = subprocess.run(planting, shell=True, cwd=folder, check=False).returncode == 0
             run.send_signal(signal.SIGCONT)
             break
         time.sleep(0.0002)
     output = run.communicate()[0]
-    print(("stopped" if stopped else "ended"), run.returncode)
+    print(("ended" if not stopped else "stopped" if planted else "late"), run.returncode)
     sys.stdout.flush()
     sys.stdout.buffer.write(output)
 

@@ -113,16 +113,28 @@ done
 # into the folder it made, or fails and is named; a folder it must make
 # where a link stands stops it, naming what stands there and what to do.
 err_moment="*/mur_te_ERR.txt.*.part"
+# plant_during <label> <moment> <planting> <language>: mur_te run afresh in
+# its folder d, the planting made while it stands still at the moment; run
+# again where the run had gone past the moment before it stood still (the
+# planting then fails), which a loaded machine may make happen. Sets d, how,
+# status and lines.
+plant_during() {
+  local attempt
+  for attempt in 1 2 3 4 5 6; do
+    d=$(fresh "$1" mur_te)
+    mapfile -t lines < <(python3 "$(dirname "$0")/plant_at.py" "$d" "$2" "$3" -- \
+      env -u LANG -u LC_ALL -u LC_CTYPE OS=LINUX "$KOB" mur_te.kob "$4")
+    read -r how status <<<"${lines[0]:-none}"
+    [ "$how" = late ] || return 0
+  done
+}
 for case in "svg_deleted:$err_moment:rmdir mur_te_NDC_fichiers/svg && ln -s $outside mur_te_NDC_fichiers/svg" \
             "svg_moved:*/svg/Geometrie.svg.*.part:mv mur_te_NDC_fichiers/svg mur_te_NDC_fichiers/ailleurs && ln -s $outside mur_te_NDC_fichiers/svg" \
             "notes_moved:*/svg/Geometrie.svg.*.part:mv mur_te_NDC_fichiers ailleurs && ln -s $outside mur_te_NDC_fichiers" \
-            "logos:$err_moment:ln -s $outside mur_te_NDC_fichiers/Images_Source_UTL"; do
+            "logos:$err_moment:ln -sT $outside mur_te_NDC_fichiers/Images_Source_UTL"; do
   IFS=: read -r name moment planting <<<"$case"
   label="planted during the run: $name"
-  d=$(fresh "during_$name" mur_te)
-  mapfile -t lines < <(python3 "$(dirname "$0")/plant_at.py" "$d" "$moment" "$planting" -- \
-    env -u LANG -u LC_ALL -u LC_CTYPE OS=LINUX "$KOB" mur_te.kob fr)
-  read -r how status <<<"${lines[0]:-none}"
+  plant_during "during_$name" "$moment" "$planting" fr
   check "$label: stopped part way" stopped "$how"
   untouched_outside "$label"
   errors=$(printf '%s\n' "${lines[@]:1}" | grep -a '^ ERREUR :')
@@ -145,10 +157,8 @@ for case in "svg_deleted:$err_moment:rmdir mur_te_NDC_fichiers/svg && ln -s $out
 done
 
 # In English, the logos' folder.
-d=$(fresh during_logos_en mur_te)
-mapfile -t lines < <(python3 "$(dirname "$0")/plant_at.py" "$d" "$err_moment" \
-  "ln -s $outside mur_te_NDC_fichiers/Images_Source_UTL" -- \
-  env -u LANG -u LC_ALL -u LC_CTYPE OS=LINUX "$KOB" mur_te.kob en)
+plant_during during_logos_en "$err_moment" "ln -sT $outside mur_te_NDC_fichiers/Images_Source_UTL" en
+check "planted during the run, in English: stopped part way" stopped "$how"
 check "planted during the run, in English: the line" \
   " ERROR : Unable to create the folder : $d/mur_te_NDC_fichiers/Images_Source_UTL (File exists) : a symbolic link stands at this name ; delete or rename it, then run again" \
   "$(printf '%s\n' "${lines[@]:1}" | grep -a '^ ERROR :')"
