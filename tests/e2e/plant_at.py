@@ -7,19 +7,13 @@ go on to its end. Prints "stopped", "late" (the shell command failed: the run
 had gone past the moment before it stood still, as a loaded machine lets it)
 or "ended" (the command ended before the file appeared) and the exit status
 on a line, then the command's output."""
-import fnmatch
 import os
 import signal
 import subprocess
 import sys
 import time
 
-
-def appeared(folder, pattern):
-    for root, _, files in os.walk(folder):
-        if any(fnmatch.fnmatch(os.path.join(root, f), pattern) for f in files):
-            return True
-    return False
+from overlap import appeared
 
 
 def main():
