@@ -197,6 +197,13 @@ std::optional<double> patin_tape, talon_tape;
 // The lines kept when the current trial of a scan began.
 std::size_t lignes_avant_essai = 0;
 
+// A stop of the current trial's calculation passed over: the error cleared
+// and the lines it kept forgotten, so that the next trial may run.
+void oublier_l_arret_de_l_essai() {
+    KOB_00_ERR_RAZ_ERREUR();
+    if (lignes_retenues::actives() != nullptr) lignes_retenues::actives()->oublier_depuis(lignes_avant_essai);
+}
+
 // The console says nothing while it lives.
 class console_muette {
 public:
@@ -858,8 +865,7 @@ std::string judge_case_alone(const result_arrays& arrays, double& THETA, double&
     if (ierr != 0) {
         // Its stop, by its code: the trial already failed, the scan goes on.
         echec = std::to_string(ierr);
-        KOB_00_ERR_RAZ_ERREUR();
-        if (lignes_retenues::actives() != nullptr) lignes_retenues::actives()->oublier_depuis(lignes_avant_essai);
+        oublier_l_arret_de_l_essai();
     } else if (!cas_satisfait(cas, r.criteres)) {
         echec = essai_courant.echec_combinaison.empty() ? essai_courant.echec : essai_courant.echec_combinaison;
     }
@@ -1360,8 +1366,7 @@ void begin_te_trial(double patin, double talon, double largeur) {
 void pass_trial_stop(int code) {
     noter_raison(std::string(rtrim(KOB_00_ERR_CH_MESSAGE(code))));
     noter_chiffres_d_arret(code);
-    KOB_00_ERR_RAZ_ERREUR();
-    if (lignes_retenues::actives() != nullptr) lignes_retenues::actives()->oublier_depuis(lignes_avant_essai);
+    oublier_l_arret_de_l_essai();
 }
 
 void note_trial_failure(std::string reason) { noter_raison(std::move(reason)); }

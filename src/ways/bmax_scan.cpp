@@ -75,8 +75,8 @@ gamme_des_patins gamme() {
 class balayage {
 public:
     balayage(int N, const optim::result_arrays& a, const gamme_des_patins& g)
-        : N_(N), a_(a), g_(g), taille_(static_cast<std::size_t>(g.k_max) + 2), verdicts_(taille_, -1),
-          echecs_(taille_), ecarts_(taille_, std::numeric_limits<double>::quiet_NaN()), grossier_(taille_, false) {
+        : N_(N), a_(a), g_(g), verdicts_(taille(g), -1), echecs_(taille(g)),
+          ecarts_(taille(g), std::numeric_limits<double>::quiet_NaN()), grossier_(taille(g), false) {
         for (const int k : g.grossiers) grossier_[i(k)] = true;
     }
 
@@ -103,6 +103,8 @@ public:
 
 private:
     static std::size_t i(int k) { return static_cast<std::size_t>(k); }
+    // Per-toe tables, indexed by K.
+    static std::size_t taille(const gamme_des_patins& g) { return i(g.k_max) + 2; }
 
     // The coarse toes where every toe fails: most fail as their neighbours
     // do, so first every fifth one (and the nearest and both extremes),
@@ -150,17 +152,10 @@ private:
     void entre_echecs_differents() {
         if (arret_ != 0) return;
         verdict_seul_ = true;
-        std::vector<int> echoues, entre;
-        for (int k = 1; k <= g_.k_max; ++k)
-            if (verdicts_[i(k)] == 0) echoues.push_back(k);
-        for (std::size_t n = 0; n + 1 < echoues.size(); ++n) {
-            const int a = echoues[n], b = echoues[n + 1];
-            if (echecs_[i(a)] == echecs_[i(b)]) continue;
-            for (int k = a + 1; k < b; ++k)
-                if (verdicts_[i(k)] < 0) entre.push_back(k);
-        }
-        std::stable_sort(entre.begin(), entre.end(), [this](int a, int b) { return g_.plus_pres(a, b); });
-        for (const int k : entre) {
+        const auto meme_echec = [this](const std::vector<int>& echoues, std::size_t n) {
+            return echecs_[i(echoues[n])] == echecs_[i(echoues[n + 1])];
+        };
+        for (const int k : entre_echoues(meme_echec, false)) {
             if (arret_ != 0 || au_dela_du_retenu(k)) return;
             if (tient_une_fois(k)) retenir_bord(k);
         }
@@ -192,23 +187,34 @@ private:
     // falls towards that dip and rises after it: the toe judged on either
     // side of the dip nearer the bound is such a low point.
     std::vector<int> a_juger_entre() const {
+        const auto passe = [this](const std::vector<int>& echoues, std::size_t n) {
+            const auto ecart = [&](std::size_t m) { return std::abs(ecarts_[i(echoues[m])]); };
+            const auto point_bas = [&](std::size_t m) {
+                for (const std::size_t j : {m - 1, m + 1}) {
+                    if (j >= echoues.size() || !comparables(echoues[m], echoues[j])) continue;
+                    // Two as near the bound, within rounding, are both low.
+                    if (ecart(j) < ecart(m) - 1e-9 * std::max(ecart(m), ecart(j))) return false;
+                }
+                return true;
+            };
+            return comparables(echoues[n], echoues[n + 1]) && !point_bas(n) && !point_bas(n + 1);
+        };
+        return entre_echoues(passe, true);
+    }
+
+    // The toes not yet judged (only the coarse ones where GROSSIERS_SEULS)
+    // between two neighbouring failing toes judged, those at N and N + 1 of
+    // the failing toes in order, unless PASSE(failing toes, N); nearest the
+    // data's toe first.
+    template <class Passe>
+    std::vector<int> entre_echoues(const Passe& passe, bool grossiers_seuls) const {
         std::vector<int> echoues, entre;
         for (int k = 1; k <= g_.k_max; ++k)
             if (verdicts_[i(k)] == 0) echoues.push_back(k);
-        const auto ecart = [&](std::size_t n) { return std::abs(ecarts_[i(echoues[n])]); };
-        const auto point_bas = [&](std::size_t n) {
-            for (const std::size_t j : {n - 1, n + 1}) {
-                if (j >= echoues.size() || !comparables(echoues[n], echoues[j])) continue;
-                // Two as near the bound, within rounding, are both low.
-                if (ecart(j) < ecart(n) - 1e-9 * std::max(ecart(n), ecart(j))) return false;
-            }
-            return true;
-        };
         for (std::size_t n = 0; n + 1 < echoues.size(); ++n) {
-            const int a = echoues[n], b = echoues[n + 1];
-            if (comparables(a, b) && !point_bas(n) && !point_bas(n + 1)) continue;
-            for (int k = a + 1; k < b; ++k)
-                if (grossier_[i(k)] && verdicts_[i(k)] < 0) entre.push_back(k);
+            if (passe(echoues, n)) continue;
+            for (int k = echoues[n] + 1; k < echoues[n + 1]; ++k)
+                if (verdicts_[i(k)] < 0 && (!grossiers_seuls || grossier_[i(k)])) entre.push_back(k);
         }
         std::stable_sort(entre.begin(), entre.end(), [this](int a, int b) { return g_.plus_pres(a, b); });
         return entre;
@@ -327,7 +333,6 @@ private:
     const int N_;
     const optim::result_arrays& a_;
     const gamme_des_patins& g_;
-    const std::size_t taille_;
     double theta_ = 0, delta_ = 0;
     // The case a verdict-only trial starts with.
     int cas_en_echec_ = 1;
