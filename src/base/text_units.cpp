@@ -289,11 +289,12 @@ long lock_holder([[maybe_unused]] int fd) {
     return 0;
 }
 
-// A document held aside under PATH is dropped: a new one replaces it.
-void drop_held(const std::string& path) {
+// Deletes the documents held aside that DROPPED selects.
+template <typename Select>
+void discard_held_if(Select dropped) {
     auto& documents = held();
     for (auto it = documents.begin(); it != documents.end();) {
-        if (it->path != path) {
+        if (!dropped(*it)) {
             ++it;
             continue;
         }
@@ -301,6 +302,11 @@ void drop_held(const std::string& path) {
         release_temporary(it->slot);
         it = documents.erase(it);
     }
+}
+
+// A document held aside under PATH is dropped: a new one replaces it.
+void drop_held(const std::string& path) {
+    discard_held_if([&path](const held_document& d) { return d.path == path; });
 }
 
 // Opens PATH for writing on U (aside under a temporary name of TAG, unless
@@ -474,23 +480,6 @@ bool publish_held_documents() {
     }
     return whole;
 }
-
-namespace {
-// Deletes the documents held aside that DROPPED selects.
-template <typename Select>
-void discard_held_if(Select dropped) {
-    auto& documents = held();
-    for (auto it = documents.begin(); it != documents.end();) {
-        if (!dropped(*it)) {
-            ++it;
-            continue;
-        }
-        ::unlinkat(it->aside_at.dir, it->aside_at.name.c_str(), 0);
-        release_temporary(it->slot);
-        it = documents.erase(it);
-    }
-}
-}  // namespace
 
 void discard_held_documents() {
     discard_held_if([](const held_document&) { return true; });
@@ -678,10 +667,9 @@ standing standing_at(const std::string& path) {
 }
 
 bool make_folder(const std::string& path, write_failure& failure, bool take_standing_folder) {
-    failure = write_failure{.path = path, .folder = true};
     std::string shown = path;
     while (shown.size() > 1 && shown.back() == '/') shown.pop_back();
-    failure.path = shown;
+    failure = write_failure{.path = shown, .folder = true};
     const place at = locate(shown);
     // Made here and now, then opened without following a link: what the
     // descriptor holds is the folder this run made, whatever is done later

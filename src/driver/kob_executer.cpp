@@ -89,13 +89,6 @@ void tell(const std::string& line) {
     units::write_line(run_units::unite_log, line);
 }
 
-// " : <what stands at the name> ; <what to do>", or nothing when nothing
-// stands there.
-std::string standing_suffix(units::standing what) {
-    const std::string text = standing_text(what);
-    return text.empty() ? text : " : " + text;
-}
-
 // The output places of a run: the notes folder emptied and made again with
 // its svg sub-folder, both new and held for the run's documents, the
 // previous general notes deleted with the temporaries a run killed outright
@@ -123,7 +116,7 @@ bool prepare_output_places(std::string_view folder, std::string_view base) {
         KOB_00_SYS_FOLDERCREATE(made, &failure);
         if (failure.reason == 0) continue;
         tell(" " + std::string(rtrim(T_(latin1<"ERREUR : Impossible de créer le dossier :">))) + " " +
-             path_and_reason(made, failure.reason) + standing_suffix(failure.what));
+             path_and_reason(made, failure.reason) + standing_text(failure.what));
         units::forget_folders();
         return false;
     }
@@ -148,7 +141,7 @@ void report_log_not_written(const std::string& log, int reason) {
     const units::standing what = units::standing_at(log);
     console::write_line(" " + std::string(rtrim(T_(latin1<"ERREUR : Impossible d'écrire le journal :">))) + " " +
                         path_and_reason(log, reason) +
-                        standing_suffix(what == units::standing::file ? units::standing::nothing : what));
+                        standing_text(what == units::standing::file ? units::standing::nothing : what));
 }
 
 // Opens the log of the run of the data file STEM.kob and holds its lock. A

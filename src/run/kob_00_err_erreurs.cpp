@@ -170,7 +170,7 @@ bool report_file_not_written(int* ierr) {
         if (failure.reading) lu = rtrim(T_(literals::latin1<"Impossible de lire le fichier :">));
         if (failure.folder) {
             lu = rtrim(T_(literals::latin1<"Impossible de créer le dossier :">));
-            if (const std::string standing = standing_text(failure.what); !standing.empty()) texte += " : " + standing;
+            texte += standing_text(failure.what);
         }
         const std::optional<std::string_view> message =
             lu.empty() ? std::nullopt : std::optional<std::string_view>(lu);

@@ -167,7 +167,7 @@ std::string standing_text(units::standing what) {
         case units::standing::fifo: stands = latin1<"un tube nommé (fifo) occupe ce nom">; break;
         case units::standing::special: stands = latin1<"un fichier spécial (périphérique ou socket) occupe ce nom">; break;
     }
-    return std::string(rtrim(T_(stands))) + " ; " +
+    return " : " + std::string(rtrim(T_(stands))) + " ; " +
            std::string(rtrim(T_("supprimez-le ou renommez-le, puis relancez le calcul")));
 }
 

@@ -42,8 +42,8 @@ void KOB_00_SYS_FOLDERDELETE(std::string_view path, units::write_failure* in_the
 // (units::make_folder). With FAILURE, the folder, the system's reason and
 // what stands at its name when it could not be made (reason 0 when made).
 void KOB_00_SYS_FOLDERCREATE(std::string_view path, units::write_failure* failure = nullptr);
-// What stands at a name the run needs, in words, and what to do with it:
-// empty for nothing.
+// " : <what stands at a name the run needs> ; <what to do with it>", to
+// follow the name: empty for nothing.
 std::string standing_text(units::standing what);
 // Renames a file, replacing an existing file of the new name.
 void KOB_00_SYS_FILERENAME(std::string_view old_path, std::string_view new_path);
