@@ -260,6 +260,19 @@ void ecrire_arret_contour(const contour_kob& c, int i) {
                              elements);
 }
 
+std::string nom_dimension(std::string_view chemin, double valeur) {
+    return std::string(chemin) + " " + typed_figure(valeur) + " m";
+}
+
+std::string noms_arriere_talon(const contour_kob& c, double ht) {
+    bool beche = false;
+    double hk = 0, wk = 0;
+    KOB_AB_BECHE(beche, hk, wk);
+    std::string arriere = nom_dimension("KOB/SEMELLE/HAUTEUR/ARRIERETALON", ht);
+    if (c.option) arriere += ", " + nom_dimension("KOB/BECHE/HAUTEUR", hk);
+    return arriere;
+}
+
 namespace {
 
 // Lengths of the outline segments in contact with the backfill.
@@ -277,23 +290,18 @@ std::vector<double> longueurs_nature(const contour_kob& c) {
 // one, or the trial's under a search): a T-wall's heel rear face (and key),
 // heel and stem, a gravity wall's stem.
 std::vector<std::string> noms_nature(const KOB_CAL_DIMENSIONS& d, const contour_kob& c) {
-    const auto nom = [](const char* chemin, double valeur) { return std::string(chemin) + " " + typed_figure(valeur) + " m"; };
     if (c.kob_te) {
         double h = 0, plot = 0, e = 0, E = 0, f = 0;
         KOB_AB_VOILE_KOB_TE(h, plot, e, E, f);
         double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
         KOB_AB_SEMELLE(p, t, hs, hp, ht);
         t = d.TALON_FINAL.value_or(d.TALON_ESSAI.value_or(t));
-        bool beche = false;
-        double hk = 0, wk = 0;
-        KOB_AB_BECHE(beche, hk, wk);
-        std::string arriere = nom("KOB/SEMELLE/HAUTEUR/ARRIERETALON", ht);
-        if (c.option) arriere += ", " + nom("KOB/BECHE/HAUTEUR", hk);
-        return {arriere, nom("KOB/SEMELLE/LONGUEUR/TALON", t), nom("KOB/VOILE/HAUTEUR", h)};
+        return {noms_arriere_talon(c, ht), nom_dimension("KOB/SEMELLE/LONGUEUR/TALON", t),
+                nom_dimension("KOB/VOILE/HAUTEUR", h)};
     }
     double h = 0, plot = 0, e = 0, b = 0, denivele = 0, f = 0;
     KOB_AB_VOILE_KOB_POIDS(h, plot, e, b, denivele, f);
-    return {nom("KOB/VOILE/HAUTEUR", h)};
+    return {nom_dimension("KOB/VOILE/HAUTEUR", h)};
 }
 
 // The widest wall the running search may still try, when its facing may be
