@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -120,9 +119,7 @@ int densite_points(std::span<const double> l, int fixes, int plafond, int code, 
             points.push_back(std::max(2.0, std::floor(x)));
             a_un += points.back();
         }
-        char compte[400];
-        std::snprintf(compte, sizeof compte, "%.0f", a_un);
-        figures = std::string(compte) + " points > " + std::to_string(plafond);
+        figures = fixed_figure(a_un, 0) + " points > " + std::to_string(plafond);
         const char* avant = " : ";
         for (const std::size_t i : segments_trop_longs(points, a_un, plafond)) {
             figures += avant + segments[i];
