@@ -311,23 +311,16 @@ void donner_stabilite(int cas, const contour_kob& c, int& ierr) {
 // over the heel, and the heel; its heel's rear face (and key) ends it. A
 // gravity wall's rear face reaches the upstream ground.
 std::vector<std::string> noms_parement(const contour_kob& c, std::span<const double> y, int nf) {
-    const auto nom = [](std::string_view chemin, double valeur) {
-        return std::string(chemin) + " " + typed_figure(valeur) + " m";
-    };
     double aval = 0, amont = 0;
     KOB_AB_COTE_TERRE(aval, amont);
-    const std::string terre = nom("SOLS/COTETERRE/AMONT", amont);
+    const std::string terre = nom_dimension("SOLS/COTETERRE/AMONT", amont);
     if (!c.kob_te) return std::vector<std::string>(static_cast<std::size_t>(std::max(nf, 0)), terre);
     double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
     KOB_AB_SEMELLE(p, t, hs, hp, ht);
     // The heel as the outline takes it: the typed one unless a trial's.
     const double talon = c.X(4) - c.X(5);
     if (std::abs(talon - t) > 1e-9 * std::max(1.0, std::abs(t))) t = talon;
-    bool beche = false;
-    double hk = 0, wk = 0;
-    KOB_AB_BECHE(beche, hk, wk);
-    std::string arriere = nom("KOB/SEMELLE/HAUTEUR/ARRIERETALON", ht);
-    if (c.option) arriere += ", " + nom("KOB/BECHE/HAUTEUR", hk);
+    const std::string arriere = noms_arriere_talon(c, ht);
     // The backfill segments that start before the heel end and rise.
     std::string dos = terre;
     if (nf >= 2 && y[0] > amont) {
@@ -341,11 +334,12 @@ std::vector<std::string> noms_parement(const contour_kob& c, std::span<const dou
         double debut = x0;
         for (std::size_t k = 0; k < longueurs.size() && debut < c.X(4) && longueurs[k] != VALEUR_VIDE; ++k) {
             if (hauteurs[k] > 0 && hauteurs[k] != VALEUR_VIDE)
-                dos += ", " + nom("SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[" + std::to_string(k + 1) + "]/HAUTEUR",
-                                  hauteurs[k]);
+                dos += ", " + nom_dimension("SOLS/GEOMETRIEREMBLAIAMONT/SEGMENTREMBLAI[" + std::to_string(k + 1) +
+                                                "]/HAUTEUR",
+                                            hauteurs[k]);
             debut += longueurs[k];
         }
-        dos += ", " + nom("KOB/SEMELLE/LONGUEUR/TALON", t);
+        dos += ", " + nom_dimension("KOB/SEMELLE/LONGUEUR/TALON", t);
     }
     std::vector<std::string> noms;
     for (int j = 1; j <= nf; ++j) noms.push_back(j == nf ? arriere : dos);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -120,9 +119,7 @@ int densite_points(std::span<const double> l, int fixes, int plafond, int code, 
             points.push_back(std::max(2.0, std::floor(x)));
             a_un += points.back();
         }
-        char compte[400];
-        std::snprintf(compte, sizeof compte, "%.0f", a_un);
-        figures = std::string(compte) + " points > " + std::to_string(plafond);
+        figures = fixed_figure(a_un, 0) + " points > " + std::to_string(plafond);
         const char* avant = " : ";
         for (const std::size_t i : segments_trop_longs(points, a_un, plafond)) {
             figures += avant + segments[i];
@@ -260,6 +257,19 @@ void ecrire_arret_contour(const contour_kob& c, int i) {
                              elements);
 }
 
+std::string nom_dimension(std::string_view chemin, double valeur) {
+    return std::string(chemin) + " " + typed_figure(valeur) + " m";
+}
+
+std::string noms_arriere_talon(const contour_kob& c, double ht) {
+    bool beche = false;
+    double hk = 0, wk = 0;
+    KOB_AB_BECHE(beche, hk, wk);
+    std::string arriere = nom_dimension("KOB/SEMELLE/HAUTEUR/ARRIERETALON", ht);
+    if (c.option) arriere += ", " + nom_dimension("KOB/BECHE/HAUTEUR", hk);
+    return arriere;
+}
+
 namespace {
 
 // Lengths of the outline segments in contact with the backfill.
@@ -277,23 +287,18 @@ std::vector<double> longueurs_nature(const contour_kob& c) {
 // one, or the trial's under a search): a T-wall's heel rear face (and key),
 // heel and stem, a gravity wall's stem.
 std::vector<std::string> noms_nature(const KOB_CAL_DIMENSIONS& d, const contour_kob& c) {
-    const auto nom = [](const char* chemin, double valeur) { return std::string(chemin) + " " + typed_figure(valeur) + " m"; };
     if (c.kob_te) {
         double h = 0, plot = 0, e = 0, E = 0, f = 0;
         KOB_AB_VOILE_KOB_TE(h, plot, e, E, f);
         double p = 0, t = 0, hs = 0, hp = 0, ht = 0;
         KOB_AB_SEMELLE(p, t, hs, hp, ht);
         t = d.TALON_FINAL.value_or(d.TALON_ESSAI.value_or(t));
-        bool beche = false;
-        double hk = 0, wk = 0;
-        KOB_AB_BECHE(beche, hk, wk);
-        std::string arriere = nom("KOB/SEMELLE/HAUTEUR/ARRIERETALON", ht);
-        if (c.option) arriere += ", " + nom("KOB/BECHE/HAUTEUR", hk);
-        return {arriere, nom("KOB/SEMELLE/LONGUEUR/TALON", t), nom("KOB/VOILE/HAUTEUR", h)};
+        return {noms_arriere_talon(c, ht), nom_dimension("KOB/SEMELLE/LONGUEUR/TALON", t),
+                nom_dimension("KOB/VOILE/HAUTEUR", h)};
     }
     double h = 0, plot = 0, e = 0, b = 0, denivele = 0, f = 0;
     KOB_AB_VOILE_KOB_POIDS(h, plot, e, b, denivele, f);
-    return {nom("KOB/VOILE/HAUTEUR", h)};
+    return {nom_dimension("KOB/VOILE/HAUTEUR", h)};
 }
 
 // The widest wall the running search may still try, when its facing may be

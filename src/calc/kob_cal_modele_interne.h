@@ -114,6 +114,12 @@ KOB_CAL_DIMENSIONS_KOB_POIDS dimensions_kob_poids(const D& d) {
 // Reads the wall type and its option and builds the outline; IERR receives
 // 1013020 (not recorded) or 1016010 (recorded), else 0.
 void construire_contour(const KOB_CAL_DIMENSIONS& d, contour_kob& c, int& ierr);
+// A dimension a facing too long names, with its value as the calculation
+// takes it: "KOB/SEMELLE/LONGUEUR/TALON 355.00 m".
+std::string nom_dimension(std::string_view chemin, double valeur);
+// A T-wall's heel rear face of height HT, and the key's height where the
+// outline has the key: the dimensions that make the back's last segment.
+std::string noms_arriere_talon(const contour_kob& c, double ht);
 
 // The figures of an unstable facing-backfill slip line's stop: the design
 // case and combination (and SECTION, the stem section cut, when not empty),
